@@ -23,15 +23,6 @@ template <class Make> Value indexedByLevel(int count, Make make) {
     return list;
 }
 
-std::string withLevelId(std::string_view pattern, int id) {
-    std::string out(pattern);
-    const auto at = out.find("{id}");
-    if (at != std::string::npos) {
-        out.replace(at, 4, std::to_string(id));
-    }
-    return out;
-}
-
 } // namespace
 
 const std::array<const char*, 25>& languageKeys() {
@@ -138,7 +129,7 @@ void ShellState::applyInitialValues(const DeclarationInputs& in) {
     arrskipvideoUrl = indexedByLevel(510, sevenTexts);
     arrPuzzleEnabled = indexedByLevel(510, sevenTexts);
     arrWalkthroughUrl = indexedByLevel(202, [&](int id) {
-        return Value(withLevelId(id <= 101 ? in.walkthroughPageA : in.walkthroughPageB, id));
+        return Value((id <= 101 ? in.walkthroughPageA : in.walkthroughPageB) + std::to_string(id));
     });
 
     // Gift box and daily bonus.

@@ -301,8 +301,8 @@ struct DeclarationInputs {
     std::string appVersion;          // the app descriptor's version number
     std::string appIdentifier;       // the app descriptor's identifier
     std::string storeAppIdPrefix;    // the store's fixed prefix of app identifiers
-    std::string walkthroughPageA;    // levels 1..101; "{id}" stands for the level id
-    std::string walkthroughPageB;    // levels 102..202
+    std::string walkthroughPageA;    // levels 1..101, followed by the id
+    std::string walkthroughPageB;    // levels 102..202, followed by the id
     std::string newGamePromotionUrl; // the promotion module's address, before the "?"
 };
 

@@ -14,8 +14,8 @@ ShellState declared() {
     s.applyInitialValues({.appVersion = "1.2.3",
                           .appIdentifier = "air.example.game",
                           .storeAppIdPrefix = "store:",
-                          .walkthroughPageA = "https://a.example.invalid/{id}",
-                          .walkthroughPageB = "https://b.example.invalid/w{id}",
+                          .walkthroughPageA = "https://a.example.invalid/",
+                          .walkthroughPageB = "https://b.example.invalid/w",
                           .newGamePromotionUrl = "https://offers.example.invalid/newGamepromotionsize1new"});
     return s;
 }

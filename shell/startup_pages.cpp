@@ -1,0 +1,191 @@
+// The page actions of the logo frame and the start-up chain, each in its stated order.
+#include "platform/runtime/text_field.h"
+#include "shell/main_screen.h"
+
+#include <ctime>
+
+namespace shell {
+
+namespace {
+
+void hide(const std::shared_ptr<platform::Clip>& clip) {
+    if (clip) {
+        clip->setVisible(false);
+    }
+}
+
+void stopAt(const std::shared_ptr<platform::Clip>& clip, int frame) {
+    if (clip) {
+        clip->gotoAndStop(frame);
+    }
+}
+
+std::shared_ptr<platform::Clip> keptClip(const char* className) {
+    auto clip = std::make_shared<platform::Clip>();
+    clip->setClassName(className);
+    clip->setName(className);
+    return clip;
+}
+
+} // namespace
+
+void MainScreen::logoFrame() {
+    stop();
+    serverURL = env_.settings.text("serverURL");
+    // The app delivers its deactivate and activate events to deActivate() and Activate().
+    if (auto popup = placedClip("popupMc")) {
+        popup->setVisible(false);
+        if (auto continu = popup->child("continu")) {
+            continu->on(platform::Pointer::Down, "continueFun", [this] { continueFun(); });
+        }
+    }
+    old_f = kMainSaveFile;
+    if (auto logo = placedClip("Tamsel")) {
+        logo->gotoAndPlay(2);
+    }
+    if (auto pause = placedClip("pauseMc")) {
+        pause->setVisible(false);
+        if (auto mc = pause->child("MC")) {
+            mc->on(platform::Pointer::Click, "resetpause", [this] { resetpause(); });
+        }
+    }
+}
+
+void MainScreen::declarationPage() {
+    stop();
+    const auto& settings = env_.settings;
+    applyInitialValues(
+        {.appVersion = env_.app.version,
+         .appIdentifier = env_.app.identifier,
+         .storeAppIdPrefix = settings.text("appStorePrefix"),
+         .walkthroughPageA = settings.text("walkthroughURLTo101"),
+         .walkthroughPageB = settings.text("walkthroughURLFrom102"),
+         .newGamePromotionUrl = settings.text("promotionFolderURL") + "newGamepromotionsize1new"});
+    mcEarnCoins = keptClip("store_mc");
+    if (auto vtxt = child<platform::TextField>("vtxt")) {
+        vtxt->setText("v" + CurrentVer);
+    }
+
+    readSavedState();
+
+    PromoRange = 6;
+    CheckPromoNum();
+    outerfalse();
+    BonusBox = keptClip("giftboxMc");
+    RewardBox = keptClip("rewardMc");
+    goAfter(kDeclarationStep, "purchase");
+    stopAt(placedClip("titlelogo"), 1);
+}
+
+void MainScreen::purchasePage() {
+    stop();
+    IWantToSeeVideoNow = BannerAdFailed = isBannerAdLoaded = false;
+    videoads = env_.settings.text("videoads");
+    Rewaredvideoads = env_.settings.text("Rewaredvideoads");
+    RewaredInterstitialAd = env_.settings.text("RewaredInterstitialAd");
+    InitAdverts();
+    InitAdIronSource();
+    isNetworkFailed = false;
+    _urlStr = env_.settings.text("_urlStr");
+    goAfter(kChainStep, "ganalytics");
+    exit_panel = keptClip("exit_mc");
+    exit_panel->setVisible(false);
+
+    MyFrame = Fframe;
+    sharedobj3.set("MyFrame", MyFrame);
+    MainStorage();
+
+    hide(placedClip("mailpop"));
+    hide(placedClip("rateuspanel"));
+    CmoreArr1 = Value::array();
+    for (const auto& game : env_.settings.json("otherGames")) {
+        Value entry = Value::record();
+        entry.set("name", game.value("name", ""));
+        entry.set("storeURL", game.value("storeURL", ""));
+        CmoreArr1.push(entry);
+    }
+    moreArr = CmoreArr1;
+    _morestr1 = _morestr2 = "";
+    nextvar = More_var = nextFin = previewcheck = startlevel = commenEnter = false;
+    outertrue();
+    if (auto button = placedClip("newReleaseButton")) {
+        if (auto caption = button->child<platform::Clip>("txt1")) {
+            caption->gotoAndStop(languge);
+        }
+    }
+    bgSoundFun();
+    levelVersionCheckFun();
+}
+
+void MainScreen::ganalyticsPage() {
+    stop();
+    initAnalytics();
+    isSignInFailed = true;
+    isConnectedToGames = isAutoCheck = LoadAndSave = false;
+    CheckPlayGamesServices();
+    MailSignIn = isSaving = isLoading = false;
+    CloudCoinCount = CloudLevelCount = 0;
+    sharedobj2 = Value::record();
+    goAfter(kChainStep, "admob");
+    SYNC_POP = keptClip("syncpop_mc");
+    showreterr = false;
+    CloudOrLocal = 0;
+    if (auto save = placedClip("saveMc")) {
+        stopAt(save->child<platform::Clip>("mc"), 1);
+    }
+    outertrue();
+    hide(placedClip("settMC"));
+}
+
+void MainScreen::admobPage() {
+    setUpPushNotifications();
+    goAfter(kChainStep, "promote");
+    outertrue();
+}
+
+void MainScreen::promotePage() {
+    stop();
+    goAfter(kChainStep, "coremob");
+    outertrue();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    NowMonth = std::to_string(local.tm_mon);
+    NowDate = std::to_string(local.tm_mday);
+    if (IEntered) {
+        LoadExternalOffers();
+    }
+    FullPromotionVersion = "";
+    newGamePromotionNew();
+    newGamePromotion1();
+}
+
+void MainScreen::coremobPage() {
+    requestTrackingAuthorisation();
+    consentInformation_checked();
+    version = env_.app.version;
+    MyOS = MyManufacturer = MyModel = MyMess = GameName = subj = MySpecs = "";
+    ContactDetails();
+    goAfter(kChainStep, "native");
+    outertrue();
+}
+
+void MainScreen::nativePage() {
+    ++SessionNumber;
+    sharedobj3.set("SessionNumber", SessionNumber);
+    MainStorage();
+    Loadstaticcount = (Loadstaticcount + 1) % 4;
+    sharedobj3.set("Loadstaticcount", Loadstaticcount);
+    checkNetworkAvailable();
+    noPromotion = onetime = false;
+    logPlayerEntryEvent();
+    hide(placedClip("promoyes"));
+    gotoAndStop(LangEnter ? "gameselection" : "lang");
+}
+
+void MainScreen::pageWithoutSetUp() {
+    stop();
+    outerfalse();
+}
+
+} // namespace shell

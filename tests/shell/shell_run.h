@@ -5,22 +5,27 @@
 #include "platform/core/settings.h"
 #include "platform/core/storage.h"
 #include "platform/runtime/stage.h"
+#include "platform/services/adverts.h"
 #include "shell/main_screen.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace shell::run {
 
 class ShellRun {
 public:
-    explicit ShellRun(platform::Storage& storage, ShellServices services = {})
-        : stage_(std::make_shared<platform::Stage>(scheduler_)), env_{scheduler_, storage,
-                                                                      settings_,  AppIdentity{},
-                                                                      services,   [this] { ++exits; }} {
+    // With standIns the device offers every outside service through the local stand-ins; without,
+    // it offers none.
+    explicit ShellRun(platform::Storage& storage, bool standIns = true)
+        : stage_(std::make_shared<platform::Stage>(scheduler_)),
+          adverts_(scheduler_, behaviours_, recorder), env_{scheduler_,    storage, settings_,
+                                                            AppIdentity{}, {},      [this] { ++exits; }} {
+        if (standIns) {
+            env_.services.adverts = &adverts_;
+        }
         main = std::make_shared<MainScreen>(env_);
         stage_->addChild(main);
     }
@@ -40,14 +45,19 @@ public:
     void advance(platform::Millis ms) { scheduler_.advance(ms); }
     platform::Millis now() const { return scheduler_.now(); }
 
-    std::shared_ptr<MainScreen> main;
+    platform::ServiceRecorder recorder;
     int exits = 0;
 
 private:
     platform::Scheduler scheduler_;
     platform::Settings settings_;
     std::shared_ptr<platform::Stage> stage_;
+    platform::StandInBehaviours behaviours_;
+    platform::LocalAdvertService adverts_;
     ShellEnvironment env_;
+
+public:
+    std::shared_ptr<MainScreen> main;
 };
 
 // A storage folder of its own for one test, removed at the end.
@@ -56,11 +66,14 @@ public:
     StorageFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
-                (std::string("shell-") + test->test_suite_name() + "-" + test->name());
+                (std::string("shell-") + test->test_suite_name() + "-" + test->name() + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(path_);
         storage_ = std::make_unique<platform::Storage>(platform::Storage::open(path_).value());
     }
     ~StorageFolder() { std::filesystem::remove_all(path_); }
+    StorageFolder(const StorageFolder&) = delete;
+    StorageFolder& operator=(const StorageFolder&) = delete;
     platform::Storage& storage() { return *storage_; }
 
 private:

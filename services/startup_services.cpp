@@ -1,6 +1,10 @@
 // What the start-up chain asks of the online services, in the least form: each service that the
 // device offers is set up; one it does not offer is skipped and the chain goes on.
+#include "platform/services/adverts.h"
+#include "platform/services/analytics.h"
+#include "platform/services/game_services.h"
 #include "platform/services/http.h"
+#include "platform/services/push.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -12,11 +16,82 @@ std::string uncached(const std::string& url, platform::Millis sinceStart) {
 }
 } // namespace
 
-void MainScreen::initAnalytics() {}
+void MainScreen::initAnalytics() {
+    if (platform::Analytics* analytics = env_.services.analytics;
+        analytics != nullptr && analytics->supported()) {
+        analytics->initialise();
+    }
+}
 
-void MainScreen::CheckPlayGamesServices() {}
+void MainScreen::CheckPlayGamesServices() {
+    platform::GameServices* games = env_.services.gameServices;
+    if (games == nullptr) {
+        return;
+    }
+    switch (games->checkAvailability()) {
+    case platform::GameServicesAvailability::Unavailable:
+        return;
+    case platform::GameServicesAvailability::RecoverableError:
+        games->showErrorDialog();
+        return;
+    case platform::GameServicesAvailability::Available:
+        break;
+    }
+    games->initialise([this, games] {
+        // Only from the second start on; the first start leaves signing in to the player.
+        if (SessionNumber < 1) {
+            return;
+        }
+        if (games->isSignedIn()) {
+            signInSuccessHandler();
+            return;
+        }
+        games->signIn([this] { signInSuccessHandler(); },
+                      [this](const std::string&) { signInFailedHandler(); });
+    });
+}
 
-void MainScreen::setUpPushNotifications() {}
+void MainScreen::signInSuccessHandler() {
+    isSignInFailed = false;
+    isConnectedToGames = true;
+}
+
+void MainScreen::signInFailedHandler() {
+    isSignInFailed = true;
+}
+
+void MainScreen::setUpPushNotifications() {
+    platform::PushNotifications* push = env_.services.push;
+    if (push == nullptr || !push->supported()) {
+        return;
+    }
+    platform::PushConfiguration configuration;
+    configuration.sandbox = false;
+    configuration.showWhileActive = true;
+    configuration.categories = {
+        {"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
+    configuration.channels = {{"test_channel", "Test Channel"}};
+    push->setup(configuration);
+    // None of the push events changes the app's state.
+    push->listener.authorisationChanged = [](platform::PushAuthorisation) {};
+    switch (push->authorisationStatus()) {
+    case platform::PushAuthorisation::Authorised:
+        push->listener.registered = [this](const platform::PushRegistration& r) { notifyFCM(r.deviceToken); };
+        push->listener.registerFailed = [this](const std::string& why) { notifyFCM(why); };
+        push->registerDevice();
+        break;
+    case platform::PushAuthorisation::NotDetermined:
+        if (!isNotificationDenied) {
+            push->requestAuthorisation();
+        }
+        break;
+    case platform::PushAuthorisation::Denied:
+        isNotificationDenied = true;
+        sharedobj3.set("isNotificationDenied", true);
+        MainStorage();
+        break;
+    }
+}
 
 void MainScreen::LoadExternalOffers() {
     if (env_.services.http == nullptr) {
@@ -31,6 +106,7 @@ void MainScreen::newGamePromotionNew() {
     if (env_.services.http == nullptr) {
         return;
     }
+    // The promotion's answer is the new-game promotion's own; a failure changes nothing here.
     env_.services.http->getText(
         uncached(env_.settings.text("promotionFolderURL") + "newGamePromotion.xml", env_.scheduler.now()),
         {});
@@ -53,7 +129,7 @@ void MainScreen::consentInformation_checked() {
     }
     platform::ConsentService& consent = ads->consent();
     consent.requestUpdate(
-        [this, &consent] {
+        [&consent] {
             if (!consent.formAvailable()) {
                 return;
             }
@@ -64,18 +140,23 @@ void MainScreen::consentInformation_checked() {
                     }
                 },
                 [](const std::string&) {});
-            notify("consent updated");
         },
         [](const std::string&) {});
 }
 
 void MainScreen::ContactDetails() {
+    // One text for every language until the contact panel brings its translations.
     GameName = "Escape Collection";
     subj = GameName + " " + version;
     MySpecs =
         "Version: " + version + "\nLanguage: " + languge + "\n\nDescribe the issue:\n\nLevel:\n\nComment:\n";
 }
 
-void MainScreen::logPlayerEntryEvent() {}
+void MainScreen::logPlayerEntryEvent() {
+    if (platform::Analytics* analytics = env_.services.analytics;
+        analytics != nullptr && analytics->supported()) {
+        analytics->logEvent(platform::analytics::kAppOpen, {{platform::analytics::kValue, "Player Entry"}});
+    }
+}
 
 } // namespace shell

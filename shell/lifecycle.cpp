@@ -1,4 +1,5 @@
 // Going to the background and coming back. Before the chain has passed "purchase" the app quits.
+#include "platform/services/device.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -19,8 +20,8 @@ void MainScreen::deActivate() {
         }
         MainStorage();
     }
-    if (frame <= kPurchase && env_.exitApp) {
-        env_.exitApp();
+    if (frame <= kPurchase && env_.services.app != nullptr) {
+        env_.services.app->exit();
     }
 }
 

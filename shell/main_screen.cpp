@@ -29,7 +29,7 @@ public:
 };
 
 std::shared_ptr<platform::Clip> makeClip(std::string name, int frames,
-                                     std::vector<platform::Placement> children = {}) {
+                                         std::vector<platform::Placement> children = {}) {
     auto c = std::make_shared<platform::Clip>();
     c->setName(name);
     c->setClassName(std::move(name));
@@ -97,7 +97,8 @@ void MainScreen::placeArt() {
     everyPage({"popupMc", 1, 0, [] { return makeClip("popupMc", 1, {artChild("continu")}); }});
     everyPage({"pauseMc", 1, 0, [] { return makeClip("pauseMc", 1, {artChild("MC")}); }});
     everyPage(artChild("OuterFrame"));
-    everyPage({"newReleaseButton", 1, 0, [] { return makeClip("newReleaseButton", 1, {artChild("txt1", 25)}); }});
+    everyPage(
+        {"newReleaseButton", 1, 0, [] { return makeClip("newReleaseButton", 1, {artChild("txt1", 25)}); }});
     everyPage(artChild("OutMc"));
     everyPage(artChild("NewDummy"));
     everyPage(artChild("mailpop"));

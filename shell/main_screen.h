@@ -6,6 +6,8 @@
 
 #include "platform/runtime/clip.h"
 #include "platform/services/adverts.h"
+#include "platform/services/connectivity.h"
+#include "platform/services/module_loader.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
@@ -82,11 +84,15 @@ public:
     void requestTrackingAuthorisation();
     void consentInformation_checked();
     void ContactDetails();
+    void signInSuccessHandler();
+    void signInFailedHandler();
     void checkNetworkAvailable() {}
     void logPlayerEntryEvent();
 
     // The level version list request (its handling comes with the version check).
     void levelVersionCheckFun() {}
+    // The common-UI module has loaded.
+    void sndgraphicsLoaded();
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
@@ -118,6 +124,18 @@ private:
     std::unique_ptr<platform::AdvertSlot> interstitial;
     std::unique_ptr<platform::AdvertSlot> rewardedVideoAd;
     std::unique_ptr<platform::AdvertSlot> rewardedAd;
+
+    // Connectivity monitors: the advert reload watch, and two for the cloud saves.
+    std::unique_ptr<platform::ConnectivityMonitor> monitor;
+    std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor;
+    std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor2;
+
+    // The common-UI module's loader and, once loaded, its class space and root.
+    std::unique_ptr<platform::ModuleLoader> sndloader;
+    std::shared_ptr<platform::ClassSpace> sndAD;
+    std::shared_ptr<platform::DisplayObject> commonUiRoot;
+    // The promotion module's loader, prepared on "promote".
+    std::unique_ptr<platform::ModuleLoader> sndloader1;
 
     // Kept clips made once at start.
     std::shared_ptr<platform::Clip> mcEarnCoins;

@@ -6,35 +6,46 @@
 #include "platform/core/storage.h"
 #include "platform/runtime/scheduler.h"
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
 class AdvertService;
+class Analytics;
+class AppLifecycle;
+class ConnectivityMonitor;
+class DeviceClock;
+class GameServices;
 class Http;
+class ModuleRegistry;
+class PushNotifications;
 } // namespace platform
 
 namespace shell {
 
-// The app descriptor's facts.
-struct AppIdentity {
-    std::string identifier = "com.example.escape";
-    std::string version = "1.0.0";
-};
-
 struct ShellServices {
+    platform::AppLifecycle* app = nullptr; // identity and exit
+    platform::DeviceClock* clock = nullptr;
     platform::AdvertService* adverts = nullptr;
+    platform::Analytics* analytics = nullptr;
+    platform::GameServices* gameServices = nullptr;
+    platform::PushNotifications* push = nullptr;
     platform::Http* http = nullptr; // no network requests without it
+    // A new connectivity monitor on a probe address; none without it.
+    std::function<std::unique_ptr<platform::ConnectivityMonitor>(const std::string& address)> connectivity;
 };
 
 struct ShellEnvironment {
     platform::Scheduler& scheduler;
     platform::Storage& storage;
     const platform::Settings& settings;
-    AppIdentity app;
     ShellServices services;
-    // Ends the app (the background during the first pages does).
-    std::function<void()> exitApp;
+    // The packaged modules (the common-UI module among them); none without it.
+    const platform::ModuleRegistry* modules = nullptr;
+    // Where resources/shell/ lies.
+    std::filesystem::path resourceDir;
 };
 
 } // namespace shell

@@ -1,8 +1,8 @@
 // The page actions of the logo frame and the start-up chain, each in its stated order.
+#include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
+#include "platform/services/device.h"
 #include "shell/main_screen.h"
-
-#include <ctime>
 
 namespace shell {
 
@@ -18,6 +18,10 @@ void stopAt(const std::shared_ptr<platform::Clip>& clip, int frame) {
     if (clip) {
         clip->gotoAndStop(frame);
     }
+}
+
+std::string appVersion(const ShellServices& services) {
+    return services.app != nullptr ? services.app->version() : "";
 }
 
 std::shared_ptr<platform::Clip> keptClip(const char* className) {
@@ -55,8 +59,8 @@ void MainScreen::declarationPage() {
     stop();
     const auto& settings = env_.settings;
     applyInitialValues(
-        {.appVersion = env_.app.version,
-         .appIdentifier = env_.app.identifier,
+        {.appVersion = appVersion(env_.services),
+         .appIdentifier = env_.services.app != nullptr ? env_.services.app->identifier() : "",
          .storeAppIdPrefix = settings.text("appStorePrefix"),
          .walkthroughPageA = settings.text("walkthroughURLTo101"),
          .walkthroughPageB = settings.text("walkthroughURLFrom102"),
@@ -73,12 +77,26 @@ void MainScreen::declarationPage() {
     outerfalse();
     BonusBox = keptClip("giftboxMc");
     RewardBox = keptClip("rewardMc");
+    if (env_.modules != nullptr) {
+        // Its classes join the shell's; a failed load has no handler, and getClass then finds the
+        // shell's own classes only.
+        sndloader = std::make_unique<platform::ModuleLoader>(env_.scheduler, *env_.modules, std::nullopt, [] {
+            return std::make_shared<platform::ClassSpace>("TCommonui");
+        });
+        sndloader->handlers.complete = [this] { sndgraphicsLoaded(); };
+        sndloader->loadPackaged("TCommonui");
+    }
     goAfter(kDeclarationStep, "purchase");
     stopAt(placedClip("titlelogo"), 1);
 }
 
 void MainScreen::purchasePage() {
     stop();
+    if (env_.services.connectivity) {
+        monitor = env_.services.connectivity(env_.settings.text("connectivityProbeURL"));
+        monitor->status = [this](bool available) { onConnection(available); };
+        monitor->start();
+    }
     IWantToSeeVideoNow = BannerAdFailed = isBannerAdLoaded = false;
     videoads = env_.settings.text("videoads");
     Rewaredvideoads = env_.settings.text("Rewaredvideoads");
@@ -86,6 +104,10 @@ void MainScreen::purchasePage() {
     InitAdverts();
     InitAdIronSource();
     isNetworkFailed = false;
+    if (env_.services.connectivity) {
+        CloudMonitor = env_.services.connectivity(env_.settings.text("connectivityProbeURL"));
+        CloudMonitor2 = env_.services.connectivity(env_.settings.text("connectivityProbeURL"));
+    }
     _urlStr = env_.settings.text("_urlStr");
     goAfter(kChainStep, "ganalytics");
     exit_panel = keptClip("exit_mc");
@@ -147,13 +169,16 @@ void MainScreen::promotePage() {
     stop();
     goAfter(kChainStep, "coremob");
     outertrue();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    NowMonth = std::to_string(local.tm_mon);
-    NowDate = std::to_string(local.tm_mday);
+    if (env_.services.clock != nullptr) {
+        const platform::DeviceDate today = env_.services.clock->today();
+        NowMonth = std::to_string(today.month);
+        NowDate = std::to_string(today.day);
+    }
     if (IEntered) {
         LoadExternalOffers();
+    }
+    if (env_.modules != nullptr) {
+        sndloader1 = std::make_unique<platform::ModuleLoader>(env_.scheduler, *env_.modules, std::nullopt);
     }
     FullPromotionVersion = "";
     newGamePromotionNew();
@@ -163,7 +188,7 @@ void MainScreen::promotePage() {
 void MainScreen::coremobPage() {
     requestTrackingAuthorisation();
     consentInformation_checked();
-    version = env_.app.version;
+    version = appVersion(env_.services);
     MyOS = MyManufacturer = MyModel = MyMess = GameName = subj = MySpecs = "";
     ContactDetails();
     goAfter(kChainStep, "native");
@@ -181,6 +206,11 @@ void MainScreen::nativePage() {
     logPlayerEntryEvent();
     hide(placedClip("promoyes"));
     gotoAndStop(LangEnter ? "gameselection" : "lang");
+}
+
+void MainScreen::sndgraphicsLoaded() {
+    sndAD = sndloader->classSpace();
+    commonUiRoot = sndloader->root();
 }
 
 void MainScreen::pageWithoutSetUp() {

@@ -58,7 +58,7 @@ void confirmLanguage(MainScreen& main) {
 
 TEST(StartupChain, FirstStartEndsOnTheLanguagePageWithTheInitialRecord) {
     StorageFolder folder;
-    ShellRun run(folder.storage());
+    ShellRun run(folder);
     EXPECT_EQ(run.main->currentFrame(), kLogoFrame);
     const Start start = startToTheEnd(run);
     EXPECT_EQ(start.endFrame, kLangPage);
@@ -84,7 +84,7 @@ TEST(StartupChain, LaterStartsCountAndEndOnTheHomePageOnceALanguageWasConfirmed)
     const int promoSlots[] = {2, 3, 4, 5, 6, 1};
     for (int n = 0; n < 6; ++n) {
         SCOPED_TRACE("start " + std::to_string(n + 1));
-        ShellRun run(folder.storage());
+        ShellRun run(folder);
         const Start start = startToTheEnd(run);
         EXPECT_EQ(start.endFrame, n == 0 ? kLangPage : kGameSelection);
         EXPECT_EQ(start.endTime - start.logoEnd, 2700);
@@ -111,7 +111,7 @@ TEST(StartupChain, MainFileWithoutWalletIsWrittenBackAtOnce) {
     old.set("SessionNumber", 7);
     old.set("fromAnOlderVersion", "kept");
     ASSERT_TRUE(folder.storage().write(kMainSaveFile, platform::amf3::encode(old).value()).ok());
-    ShellRun run(folder.storage());
+    ShellRun run(folder);
     ASSERT_GT(run.runUntilFrame(kDeclaration), 0);
     const Value written = decodeFile(folder.storage(), kMainSaveFile);
     EXPECT_EQ(written.get("tcoin"), Value(50));
@@ -128,7 +128,7 @@ TEST(StartupChain, MainFileOfRandomBytesIsKeptAsideAndTheRunStartsFresh) {
         garbage.push_back(static_cast<std::uint8_t>((i * 73 + 11) % 256));
     }
     ASSERT_TRUE(folder.storage().write(kMainSaveFile, garbage).ok());
-    ShellRun run(folder.storage());
+    ShellRun run(folder);
     const Start start = startToTheEnd(run);
     EXPECT_EQ(start.endFrame, kLangPage);
     EXPECT_EQ(folder.storage().read(run.main->keptAsideFile()).valueOr({}), garbage);
@@ -140,7 +140,7 @@ TEST(StartupChain, LevelRecordsStoredOnTheEndPageAreThereAfterARestart) {
     StorageFolder folder;
     const int ids[] = {1, 20, 21, 101, 102, 202, 203, 239, 240, 290, 291, 294, 295, 324};
     {
-        ShellRun run(folder.storage());
+        ShellRun run(folder);
         startToTheEnd(run);
         run.main->completion().set("Game21", true);
         for (int id : ids) {
@@ -152,7 +152,7 @@ TEST(StartupChain, LevelRecordsStoredOnTheEndPageAreThereAfterARestart) {
         }
         run.main->MainStorage();
     }
-    ShellRun run(folder.storage());
+    ShellRun run(folder);
     startToTheEnd(run);
     const Value mainRecord = decodeFile(folder.storage(), kMainSaveFile);
     for (int id : ids) {
@@ -176,14 +176,14 @@ TEST(StartupChain, BackgroundDuringTheFirstPages) {
                           Case{kPurchase, true, true}, Case{kGanalytics, false, true}}) {
         SCOPED_TRACE(c.frame);
         StorageFolder folder;
-        ShellRun run(folder.storage());
+        ShellRun run(folder);
         ASSERT_GT(run.runUntilFrame(c.frame), -1);
         const auto before = folder.storage().read(kMainSaveFile).valueOr({});
         if (c.frame >= kDeclaration) {
             run.main->languge = "german"; // only a save puts it into the file
         }
         run.main->deActivate();
-        EXPECT_EQ(run.exits, c.quits ? 1 : 0);
+        EXPECT_EQ(run.exitRequested(), c.quits);
         EXPECT_EQ(folder.storage().read(kMainSaveFile).valueOr({}) != before, c.saves);
         if (c.saves) {
             EXPECT_EQ(decodeFile(folder.storage(), kMainSaveFile).get("languge"), Value("german"));
@@ -195,14 +195,35 @@ TEST(StartupChain, BackgroundDuringTheFirstPages) {
 TEST(StartupChain, DeviceWithoutOutsideServicesReachesTheSamePageAtTheSameTime) {
     StorageFolder with;
     StorageFolder without;
-    ShellRun withServices(with.storage(), true);
-    ShellRun withoutServices(without.storage(), false);
+    ShellRun withServices(with, true);
+    ShellRun withoutServices(without, false);
     const Start a = startToTheEnd(withServices);
     const Start b = startToTheEnd(withoutServices);
     EXPECT_EQ(a.endFrame, b.endFrame);
     EXPECT_EQ(a.endTime, b.endTime);
-    EXPECT_FALSE(withServices.recorder.entries().empty()) << "the stand-ins were asked";
     EXPECT_EQ(decodeFile(with.storage(), kMainSaveFile), decodeFile(without.storage(), kMainSaveFile));
+    // The stand-ins were asked for what each page sets up.
+    for (const char* asked : {"analytics initialise", "analytics app_open value=Player Entry",
+                              "gameServices initialise", "push requestAuthorisation"}) {
+        EXPECT_FALSE(withServices.recorder.matching(asked).empty()) << asked;
+    }
+    EXPECT_TRUE(withoutServices.recorder.entries().empty());
+}
+
+TEST(StartupChain, ServicesThatFailOrRefuseDoNotHoldTheChainUp) {
+    StorageFolder folder;
+    for (int n = 0; n < 2; ++n) {
+        ShellRun run(folder);
+        run.behaviours.set("push.status", "denied");
+        run.behaviours.set("gameServices.signInSucceeds", "false");
+        run.behaviours.set("adverts.interstitial.fills", "false");
+        run.behaviours.set("connectivity.available", "false");
+        const Start start = startToTheEnd(run);
+        EXPECT_EQ(start.endTime - start.logoEnd, 2700);
+        EXPECT_EQ(decodeFile(folder.storage(), kMainSaveFile).get("isNotificationDenied"), Value(true));
+        EXPECT_TRUE(run.main->isNetworkFailed);
+        EXPECT_EQ(run.recorder.matching("gameServices signIn").empty(), n == 0) << "from the second start on";
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-// The main screen's shape: its frames and labels, the clips its pages place, and one page action per
-// frame.
+// The main screen's making: its shape comes from the shell's art (resources/shell/shell.json), its
+// behaviour is one page action per frame.
 #include "shell/main_screen.h"
 
-#include "platform/runtime/text_field.h"
+#include "platform/runtime/class_space.h"
 
 namespace shell {
 
@@ -15,8 +15,6 @@ public:
     static constexpr int kFrames = 97;
 
     Tamsel() {
-        setClassName("Tamsel");
-        setName("Tamsel");
         setTotalFrames(kFrames);
         frameAction(1, [this] { stop(); });
         frameAction(kFrames, [this] {
@@ -28,89 +26,39 @@ public:
     }
 };
 
-std::shared_ptr<platform::Clip> makeClip(std::string name, int frames,
-                                         std::vector<platform::Placement> children = {}) {
-    auto c = std::make_shared<platform::Clip>();
-    c->setName(name);
-    c->setClassName(std::move(name));
-    c->setTotalFrames(frames);
-    for (auto& child : children) {
-        c->place(std::move(child));
-    }
-    return c;
-}
-
-platform::Placement artChild(std::string name, int frames = 1) {
-    return {name, 1, 0, [name, frames] { return makeClip(name, frames); }};
-}
-
 } // namespace
+
+std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::string* error) {
+    auto classes = std::make_shared<platform::ClassSpace>("shell");
+    if (const auto failed = classes->loadArt(env.resourceDir / "shell" / "shell.json")) {
+        if (error != nullptr) {
+            *error = failed->text();
+        }
+        return nullptr;
+    }
+    classes->add<Tamsel>("Tamsel");
+    classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
+    auto screen = std::dynamic_pointer_cast<MainScreen>(classes->create("MainScreen"));
+    screen->shellClasses_ = classes;
+    return screen;
+}
 
 MainScreen::MainScreen(ShellEnvironment& env) : ShellCore(env.storage), env_(env) {
     setName("MainScreen");
-    setClassName("MainScreen");
     setTotalFrames(kMainScreenFrames);
-    const std::pair<int, const char*> labels[] = {
-        {kDeclaration, "declaration"},
-        {kPurchase, "purchase"},
-        {kGanalytics, "ganalytics"},
-        {kAdmob, "admob"},
-        {kPromote, "promote"},
-        {kCoremob, "coremob"},
-        {kNative, "native"},
-        {kHelpPage, "help"},
-        {kGameSelection, "gameselection"},
-        {kGamePage, "game page"},
-        {kLangPage, "lang"},
-    };
-    for (const auto& [frame, label] : labels) {
-        setLabel(label, frame);
-    }
-    placeArt();
     registerPageActions();
 }
 
 MainScreen::~MainScreen() = default;
 
-void MainScreen::placeArt() {
-    const auto everyPage = [this](platform::Placement p) {
-        p.from = kLogoFrame;
-        p.to = kMainScreenFrames;
-        place(std::move(p));
-    };
-    const auto pages = [this](platform::Placement p, int from, int to) {
-        p.from = from;
-        p.to = to;
-        place(std::move(p));
-    };
-
-    pages({"Tamsel", 1, 1, [] { return std::make_shared<Tamsel>(); }}, kLogoFrame, kLogoFrame);
-    pages(artChild("titlelogo", 2), kDeclaration, kNative);
-    pages({"vtxt", 1, 0,
-           [] {
-               auto text = std::make_shared<platform::TextField>();
-               text->setName("vtxt");
-               return text;
-           }},
-          kDeclaration, kNative);
-
-    everyPage({"popupMc", 1, 0, [] { return makeClip("popupMc", 1, {artChild("continu")}); }});
-    everyPage({"pauseMc", 1, 0, [] { return makeClip("pauseMc", 1, {artChild("MC")}); }});
-    everyPage(artChild("OuterFrame"));
-    everyPage(
-        {"newReleaseButton", 1, 0, [] { return makeClip("newReleaseButton", 1, {artChild("txt1", 25)}); }});
-    everyPage(artChild("OutMc"));
-    everyPage(artChild("NewDummy"));
-    everyPage(artChild("mailpop"));
-    everyPage(artChild("rateuspanel"));
-    everyPage({"saveMc", 1, 0, [] { return makeClip("saveMc", 1, {artChild("mc", 2)}); }});
-    everyPage(artChild("settMC", 2));
-    everyPage(artChild("promoyes", 2));
-
-    pages(artChild("gameselection"), kGameSelection, kGameSelection);
-    pages(artChild("MC1"), kGamePage, kGamePage);
-    pages(artChild("Titlecontinue5", 25), kGameSelection, kLangPage);
-    pages(artChild("languagePanel"), kGameSelection, kLangPage);
+std::shared_ptr<platform::Clip> MainScreen::makeKeptClip(std::string_view className) const {
+    auto clip = shellClasses_ ? shellClasses_->create(className) : nullptr;
+    if (clip == nullptr) {
+        clip = std::make_shared<platform::Clip>();
+        clip->setClassName(std::string(className));
+    }
+    clip->setName(std::string(className));
+    return clip;
 }
 
 void MainScreen::registerPageActions() {

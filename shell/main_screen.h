@@ -4,6 +4,7 @@
 // catalogue/, economy/ and services/.
 #pragma once
 
+#include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
@@ -12,6 +13,7 @@
 #include "shell/shell_environment.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -40,6 +42,11 @@ inline constexpr platform::Millis kChainStep = 500;
 
 class MainScreen : public platform::Clip, public ShellCore {
 public:
+    // The main screen with its art, ready to be added to the stage (its frame 1 then runs); null when
+    // the shell's art cannot be read, with the reason in error.
+    static std::shared_ptr<MainScreen> create(ShellEnvironment& env, std::string* error = nullptr);
+
+    // Without art; create() is the way to a working main screen.
     explicit MainScreen(ShellEnvironment& env);
     ~MainScreen() override;
 
@@ -103,7 +110,8 @@ protected:
     int shellFrame() const override { return currentFrame(); }
 
 private:
-    void placeArt();
+    // A clip of one of the shell's library classes.
+    std::shared_ptr<platform::Clip> makeKeptClip(std::string_view className) const;
     void registerPageActions();
     void goAfter(platform::Millis delay, std::string_view label);
 
@@ -119,6 +127,7 @@ private:
     void pageWithoutSetUp();
 
     ShellEnvironment& env_;
+    std::shared_ptr<platform::ClassSpace> shellClasses_;
 
     // Advert objects; none when the device has no advertising service.
     std::unique_ptr<platform::AdvertSlot> interstitial;

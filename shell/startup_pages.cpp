@@ -24,13 +24,6 @@ std::string appVersion(const ShellServices& services) {
     return services.app != nullptr ? services.app->version() : "";
 }
 
-std::shared_ptr<platform::Clip> keptClip(const char* className) {
-    auto clip = std::make_shared<platform::Clip>();
-    clip->setClassName(className);
-    clip->setName(className);
-    return clip;
-}
-
 } // namespace
 
 void MainScreen::logoFrame() {
@@ -65,7 +58,7 @@ void MainScreen::declarationPage() {
          .walkthroughPageA = settings.text("walkthroughURLTo101"),
          .walkthroughPageB = settings.text("walkthroughURLFrom102"),
          .newGamePromotionUrl = settings.text("promotionFolderURL") + "newGamepromotionsize1new"});
-    mcEarnCoins = keptClip("store_mc");
+    mcEarnCoins = makeKeptClip("store_mc");
     if (auto vtxt = child<platform::TextField>("vtxt")) {
         vtxt->setText("v" + CurrentVer);
     }
@@ -75,8 +68,8 @@ void MainScreen::declarationPage() {
     PromoRange = 6;
     CheckPromoNum();
     outerfalse();
-    BonusBox = keptClip("giftboxMc");
-    RewardBox = keptClip("rewardMc");
+    BonusBox = makeKeptClip("giftboxMc");
+    RewardBox = makeKeptClip("rewardMc");
     if (env_.modules != nullptr) {
         // Its classes join the shell's; a failed load has no handler, and getClass then finds the
         // shell's own classes only.
@@ -110,7 +103,7 @@ void MainScreen::purchasePage() {
     }
     _urlStr = env_.settings.text("_urlStr");
     goAfter(kChainStep, "ganalytics");
-    exit_panel = keptClip("exit_mc");
+    exit_panel = makeKeptClip("exit_mc");
     exit_panel->setVisible(false);
 
     MyFrame = Fframe;
@@ -149,7 +142,8 @@ void MainScreen::ganalyticsPage() {
     CloudCoinCount = CloudLevelCount = 0;
     sharedobj2 = Value::record();
     goAfter(kChainStep, "admob");
-    SYNC_POP = keptClip("syncpop_mc");
+    SYNC_POP = makeKeptClip("syncpop_mc");
+    stopAt(SYNC_POP->child<platform::Clip>("cloud_alert"), 1);
     showreterr = false;
     CloudOrLocal = 0;
     if (auto save = placedClip("saveMc")) {

@@ -77,7 +77,9 @@ public:
                 return std::make_unique<platform::LocalConnectivityMonitor>(scheduler_, behaviours);
             };
         }
-        main = std::make_shared<MainScreen>(env_);
+        std::string error;
+        main = MainScreen::create(env_, &error);
+        EXPECT_NE(main, nullptr) << error;
         stage_->addChild(main);
     }
     ~ShellRun() { stage_->removeChildren(); }

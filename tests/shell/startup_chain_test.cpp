@@ -1,6 +1,7 @@
 // The start-up chain over several starts on one storage folder, on the virtual clock.
 #include "catalogue/level_ranges.h"
 #include "platform/core/amf3.h"
+#include "platform/runtime/text_field.h"
 #include "shell/field_table.h"
 #include "tests/shell/shell_run.h"
 #include "tests/shell/value_print.h"
@@ -54,6 +55,34 @@ void confirmLanguage(MainScreen& main) {
     main.LangEnter = true;
     main.sharedobj3.set("LangEnter", true);
     main.MainStorage();
+}
+
+TEST(MainScreenArt, FramesLabelsAndThePlacedClipsOfEachPage) {
+    StorageFolder folder;
+    ShellRun run(folder);
+    MainScreen& main = *run.main;
+    EXPECT_EQ(main.totalFrames(), kMainScreenFrames);
+    const std::pair<const char*, int> labels[] = {{"declaration", 2}, {"purchase", 3}, {"ganalytics", 4},
+                                                  {"admob", 5},       {"promote", 6},  {"coremob", 7},
+                                                  {"native", 8},      {"help", 9},     {"gameselection", 10},
+                                                  {"game page", 11},  {"lang", 12}};
+    for (const auto& [label, frame] : labels) {
+        EXPECT_EQ(main.frameOf(label), frame) << label;
+    }
+    const std::pair<int, std::vector<const char*>> placed[] = {
+        {kLogoFrame, {"Tamsel", "popupMc", "pauseMc"}},
+        {kDeclaration, {"titlelogo", "vtxt", "OuterFrame", "newReleaseButton", "OutMc", "NewDummy"}},
+        {kPurchase, {"mailpop", "rateuspanel"}},
+        {kGanalytics, {"saveMc", "settMC"}},
+        {kLangPage, {"promoyes", "Titlecontinue5", "languagePanel"}},
+    };
+    for (const auto& [frame, names] : placed) {
+        ASSERT_GT(run.runUntilFrame(frame), -1) << frame;
+        for (const char* name : names) {
+            EXPECT_NE(main.child(name), nullptr) << name << " on frame " << frame;
+        }
+    }
+    EXPECT_EQ(main.child<platform::TextField>("vtxt"), nullptr) << "start-up pages only";
 }
 
 TEST(StartupChain, FirstStartEndsOnTheLanguagePageWithTheInitialRecord) {

@@ -65,10 +65,10 @@ LocalGameServices::~LocalGameServices() {
 }
 
 void LocalGameServices::applySignedInBehaviour() {
-    const nlohmann::json& wanted = behaviours_.value("gameServices.signedIn");
-    if (wanted.is_boolean()) {
+    const std::string wanted = behaviours_.text("gameServices.signedIn");
+    if (wanted == "true" || wanted == "false") {
         nlohmann::json state = account();
-        state["signedIn"] = wanted.get<bool>();
+        state["signedIn"] = wanted == "true";
         store(state);
     }
 }
@@ -217,7 +217,8 @@ void LocalGameServices::listSavedGames(std::function<void(std::vector<SavedGame>
             return;
         }
         std::vector<SavedGame> games;
-        for (const auto& entry : account()["savedGames"]) {
+        const nlohmann::json state = account();
+        for (const auto& entry : state["savedGames"]) {
             games.push_back(describe(entry));
         }
         if (listed) {

@@ -143,6 +143,14 @@ void ShellCore::readSavedState() {
     }
 }
 
+Value ShellCore::decodedFile(std::string_view name) const {
+    const auto bytes = storage().read(name);
+    if (!bytes.ok() || bytes.value().empty()) {
+        return Value();
+    }
+    return platform::amf3::decode(bytes.value()).valueOr(Value());
+}
+
 void ShellCore::keepAside(const platform::Storage::Bytes& bytes) {
     for (int n = 1; n < 1000; ++n) {
         const std::string name = old_f + ".damaged" + std::to_string(n);

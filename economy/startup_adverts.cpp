@@ -1,5 +1,5 @@
 // What the start-up chain asks of the adverts and the shell's sound: the adverts set up and loading,
-// and the network watch that reloads the interstitial.
+// the network watch that reloads the interstitial, the music and the click.
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -41,12 +41,32 @@ void MainScreen::onConnection(bool reachable) {
     }
 }
 
-void MainScreen::stopAllSounds() {}
+void MainScreen::stopAllSounds() {
+    if (env_.sound != nullptr) {
+        env_.sound->stopAll();
+    }
+}
 
 void MainScreen::bgSoundFun() {
     stopAllSounds();
+    if (env_.sound == nullptr) {
+        return;
+    }
+    if (bgsoundoff) {
+        mySoundChanel = env_.sound->loop("bgSnd", 0.3);
+    } else {
+        env_.sound->stop(mySoundChanel);
+    }
 }
 
-void MainScreen::ClickSoundFun() {}
+void MainScreen::Playsound(const std::string& name) {
+    if (effectsoundoff && env_.sound != nullptr) {
+        env_.sound->play(name);
+    }
+}
+
+void MainScreen::ClickSoundFun() {
+    Playsound("clickingSnd");
+}
 
 } // namespace shell

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
+#include "platform/runtime/sound.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
@@ -79,6 +80,7 @@ public:
     void onConnection(bool reachable);
     void bgSoundFun();
     void ClickSoundFun();
+    void Playsound(const std::string& name);
     void stopAllSounds();
 
     // Online services at start-up (services/startup_services.cpp).
@@ -133,6 +135,9 @@ private:
     std::unique_ptr<platform::AdvertSlot> interstitial;
     std::unique_ptr<platform::AdvertSlot> rewardedVideoAd;
     std::unique_ptr<platform::AdvertSlot> rewardedAd;
+
+    // The music's channel (its sound transform is the volume it is looped at).
+    platform::Channel mySoundChanel = 0;
 
     // Connectivity monitors: the advert reload watch, and two for the cloud saves.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;

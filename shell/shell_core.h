@@ -8,6 +8,7 @@
 #include "shell/shell_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -29,6 +30,9 @@ public:
     void MainStorage();
     // Applies the main record to the fields; run at start and by a cloud restore.
     void retriveDatas1();
+    // One save file's value as it is on disk, for the headless runner: undefined when the file is
+    // missing, empty or cannot be decoded.
+    Value decodedFile(std::string_view name) const;
     // Where a main save file that could not be read as a record was kept aside at start ("" if none).
     const std::string& keptAsideFile() const { return keptAside_; }
 
@@ -49,6 +53,7 @@ protected:
     virtual void updateCoins();
 
     platform::Storage& storage() { return storage_; }
+    const platform::Storage& storage() const { return storage_; }
 
 private:
     void keepAside(const platform::Storage::Bytes& bytes);

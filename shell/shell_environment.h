@@ -21,6 +21,7 @@ class GameServices;
 class Http;
 class ModuleRegistry;
 class PushNotifications;
+class Sound;
 } // namespace platform
 
 namespace shell {
@@ -42,6 +43,8 @@ struct ShellEnvironment {
     platform::Storage& storage;
     const platform::Settings& settings;
     ShellServices services;
+    // The shell's sound; silent without it.
+    platform::Sound* sound = nullptr;
     // The packaged modules (the common-UI module among them); none without it.
     const platform::ModuleRegistry* modules = nullptr;
     // Where resources/shell/ lies.

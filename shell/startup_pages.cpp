@@ -73,9 +73,7 @@ void MainScreen::declarationPage() {
     if (env_.modules != nullptr) {
         // Its classes join the shell's; a failed load has no handler, and getClass then finds the
         // shell's own classes only.
-        sndloader = std::make_unique<platform::ModuleLoader>(env_.scheduler, *env_.modules, std::nullopt, [] {
-            return std::make_shared<platform::ClassSpace>("TCommonui");
-        });
+        sndloader = std::make_unique<platform::ModuleLoader>(env_.scheduler, *env_.modules, std::nullopt);
         sndloader->handlers.complete = [this] { sndgraphicsLoaded(); };
         sndloader->loadPackaged("TCommonui");
     }

@@ -80,6 +80,8 @@ protected:
 TEST_F(SaveFiles, FirstStartWritesTheFreshRecordAndCreatesEmptyRangeFiles) {
     auto core = start();
     EXPECT_EQ(readFile(kMainSaveFile), record({{"data", Value::record()}, {"tcoin", 50}}));
+    EXPECT_EQ(core->decodedFile(kMainSaveFile), readFile(kMainSaveFile));
+    EXPECT_TRUE(core->decodedFile("File1to20.conf").isUndefined()) << "empty";
     for (const LevelRange& range : kLevelRanges) {
         ASSERT_TRUE(storage_->exists(range.fileName())) << range.fileName();
         EXPECT_TRUE(bytes(range.fileName()).empty()) << range.fileName();

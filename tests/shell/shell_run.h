@@ -65,7 +65,8 @@ public:
           adverts_(scheduler_, behaviours, recorder), analytics_(folder.deviceFolder(), behaviours, recorder),
           games_(scheduler_, folder.deviceFolder(), behaviours, recorder),
           push_(scheduler_, folder.deviceFolder(), behaviours, recorder),
-          env_{scheduler_, folder.storage(), settings_, {}, nullptr, GAME_SOURCE_DIR "/resources"} {
+          env_{scheduler_, folder.storage(), settings_, {}, nullptr, nullptr, GAME_SOURCE_DIR "/resources"} {
+        env_.sound = &sound_;
         env_.services.app = &app_;
         env_.services.clock = &clock_;
         if (standIns) {
@@ -101,11 +102,13 @@ public:
 
     platform::ServiceRecorder recorder;
     platform::StandInBehaviours behaviours;
+    platform::SoundRecorder sounds;
 
 private:
     platform::Scheduler scheduler_;
     platform::Settings settings_;
     std::shared_ptr<platform::Stage> stage_;
+    platform::Sound sound_{sounds};
     platform::LocalAppLifecycle app_;
     platform::LocalDeviceClock clock_;
     platform::LocalAdvertService adverts_;

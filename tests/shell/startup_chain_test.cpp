@@ -230,6 +230,8 @@ TEST(StartupChain, DeviceWithoutOutsideServicesReachesTheSamePageAtTheSameTime) 
     const Start b = startToTheEnd(withoutServices);
     EXPECT_EQ(a.endFrame, b.endFrame);
     EXPECT_EQ(a.endTime, b.endTime);
+    EXPECT_EQ(withServices.sounds.log(), (std::vector<std::string>{"stopAll", "loop bgSnd 0.3 #1"}))
+        << "the music starts on \"purchase\"";
     EXPECT_EQ(decodeFile(with.storage(), kMainSaveFile), decodeFile(without.storage(), kMainSaveFile));
     // The stand-ins were asked for what each page sets up.
     for (const char* asked : {"analytics initialise", "analytics app_open value=Player Entry",

@@ -30,7 +30,7 @@ public:
 
 std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::string* error) {
     auto classes = std::make_shared<platform::ClassSpace>("shell");
-    if (const auto failed = classes->loadArt(env.resourceDir / "shell" / "shell.json")) {
+    if (const auto failed = classes->loadArtFolder(env.resourceDir / "shell")) {
         if (error != nullptr) {
             *error = failed->text();
         }

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/language.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -408,6 +409,91 @@ ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
     }
     layout(result.art, placed);
     return result;
+}
+
+namespace {
+
+std::optional<std::string> readWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+ArtResult loadArtFolder(const std::filesystem::path& folder) {
+    ArtResult result;
+    result.art.file = folder.string();
+    auto fail = [&](std::string file, std::string entry, std::string message) {
+        result.error = ArtError{std::move(file), std::move(entry), std::move(message)};
+        return result;
+    };
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    if (ec || files.empty()) {
+        return fail(folder.string(), "(folder)", "holds no art file");
+    }
+    std::sort(files.begin(), files.end());
+
+    nlohmann::json merged = nlohmann::json::object();
+    std::map<std::string, std::string, std::less<>> fileOfClass;
+    for (const auto& path : files) {
+        const auto text = readWhole(path);
+        if (!text) {
+            return fail(path.string(), "(file)", "cannot be read");
+        }
+        // Each file must stand as art on its own shape-wise; class references are checked together.
+        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            return fail(path.string(), "(file)", "is not a JSON object");
+        }
+        if (!parsed.contains("module") || !parsed["module"].is_string()) {
+            return fail(path.string(), "module", "the module's name is missing");
+        }
+        if (!merged.contains("module")) {
+            merged["module"] = parsed["module"];
+            merged["classes"] = nlohmann::json::object();
+        } else if (merged["module"] != parsed["module"]) {
+            return fail(path.string(), "module", "differs from the other files of the folder");
+        }
+        if (!parsed.contains("classes") || !parsed["classes"].is_object()) {
+            return fail(path.string(), "classes", "the classes are missing");
+        }
+        for (auto& [name, value] : parsed["classes"].items()) {
+            if (const auto seen = fileOfClass.find(name); seen != fileOfClass.end()) {
+                return fail(path.string(), "classes." + name, "is defined in " + seen->second + " too");
+            }
+            fileOfClass.emplace(name, path.string());
+            merged["classes"][name] = std::move(value);
+        }
+        for (auto& [key, value] : parsed.items()) {
+            if (key != "module" && key != "classes") {
+                return fail(path.string(), key, "unknown entry");
+            }
+        }
+    }
+    ArtResult whole = parseArt(merged.dump(), folder.string());
+    if (!whole.ok()) {
+        // Name the file that holds the wrong class.
+        const std::string& entry = whole.error->entry;
+        if (entry.rfind("classes.", 0) == 0) {
+            const std::string rest = entry.substr(8);
+            const std::string name = rest.substr(0, rest.find_first_of(".["));
+            if (const auto found = fileOfClass.find(name); found != fileOfClass.end()) {
+                whole.error->file = found->second;
+            }
+        }
+    }
+    return whole;
 }
 
 ArtResult loadArtFile(const std::filesystem::path& path) {

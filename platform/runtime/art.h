@@ -81,5 +81,9 @@ inline constexpr Size kPlaceholderSize{96, 48};
 
 ArtResult parseArt(std::string_view json, const std::string& fileLabel);
 ArtResult loadArtFile(const std::filesystem::path& path);
+// Every *.json file of a folder as one module, so a module's art can be split by page: a child may
+// name a class of any file of the folder. Files are read in name order; all must name the same
+// module, and a class defined in two files is an error naming both.
+ArtResult loadArtFolder(const std::filesystem::path& folder);
 
 } // namespace platform

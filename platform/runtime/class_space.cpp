@@ -109,6 +109,17 @@ std::optional<ArtError> ClassSpace::loadArt(std::string_view json, const std::st
     return std::nullopt;
 }
 
+std::optional<ArtError> ClassSpace::loadArtFolder(const std::filesystem::path& folder) {
+    ArtResult result = platform::loadArtFolder(folder);
+    if (!result.ok()) {
+        return result.error;
+    }
+    for (auto& [name, art] : result.art.classes) {
+        addArt(std::move(art));
+    }
+    return std::nullopt;
+}
+
 void ClassSpace::addArt(ClassArt art) {
     const std::string name = art.name;
     registry_->classes[name].art = std::make_shared<const ClassArt>(std::move(art));

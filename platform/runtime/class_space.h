@@ -28,6 +28,8 @@ public:
     // nothing of that file is taken, and the error names the file and the wrong entry.
     std::optional<ArtError> loadArt(const std::filesystem::path& path);
     std::optional<ArtError> loadArt(std::string_view json, const std::string& fileLabel);
+    // All art files of a module's folder (see loadArtFolder).
+    std::optional<ArtError> loadArtFolder(const std::filesystem::path& folder);
     void addArt(ClassArt art);
 
     // The C++ side of a class, e.g. space.add("DialLock", [] { return std::make_shared<DialLock>(); }).

@@ -3,6 +3,8 @@
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using platform::ClassLookup;
@@ -164,3 +166,40 @@ TEST(Art, LookupSearchesSpacesInOrderAndGivesNothingForUnknownClasses) {
 }
 
 } // namespace
+
+TEST(Art, AFolderIsOneModuleWhoseFilesMayNameEachOthersClasses) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "art_folder";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write(
+        "a.json",
+        R"({ "module": "m", "classes": { "Page": { "children": [ { "name": "b", "class": "Button" } ] } } })");
+    write("b.json", R"({ "module": "m", "classes": { "Button": { "size": [10, 10] } } })");
+    platform::ClassSpace space("m");
+    ASSERT_FALSE(space.loadArtFolder(dir).has_value());
+    auto page = space.create("Page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->child("b"), nullptr);
+
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"c.json", R"({ "module": "m", "classes": { "Button": {} } })", "classes.Button"},
+        {"c.json", R"({ "module": "other", "classes": {} })", "module"},
+        {"c.json",
+         R"({ "module": "m", "classes": { "Bad": { "children": [ { "name": "x", "class": "Nope" } ] } } })",
+         "classes.Bad.children[0].class"},
+    };
+    for (const Case& c : cases) {
+        write(c.file, c.text);
+        const auto error = platform::loadArtFolder(dir).error;
+        ASSERT_TRUE(error.has_value()) << c.text;
+        EXPECT_EQ(error->entry, c.entry);
+        EXPECT_EQ(std::filesystem::path(error->file).filename(), c.file);
+        std::filesystem::remove(dir / c.file);
+    }
+}

@@ -271,6 +271,7 @@ void GameMc::hideinventary() {
         }
     } else {
         inventory_.load(state_.invFrameHint);
+        SetFrame(); // the record keeps the list as restored, without what restoring dropped
     }
     syncSlots();
     homes_.assign(Inventory::kSlots + 1, platform::Point{});

@@ -421,3 +421,70 @@ TEST_P(Playthrough, LeavingCancelsTheLevelsDelayedSteps) {
 
 } // namespace
 } // namespace fixture
+
+namespace fixture {
+namespace {
+
+using platform::Value;
+
+class Resume : public testing::TestWithParam<Bundle> {
+protected:
+    // Opens the level on a saved record and continues it.
+    void continueWith(const Value& record) {
+        h.shell.records[kLevelId] = record;
+        h.open(GetParam());
+        ASSERT_TRUE(h.click("continuebtn"));
+        h.wait(5);
+    }
+    static Value saved() {
+        Value r = Value::record();
+        r.set("saved", "saved");
+        r.set("saveCheck", true);
+        r.set("timeCount", 42);
+        return r;
+    }
+    Harness h;
+};
+
+INSTANTIATE_TEST_SUITE_P(Bundles, Resume, testing::Values(Bundle::Down, Bundle::Click),
+                         [](const auto& info) { return info.param == Bundle::Down ? "Down" : "Click"; });
+
+TEST_P(Resume, AGameWithEveryTaskShownEndsAgainWhereTheLevelSaysSo) {
+    Value r = saved();
+    r.set("labelname", "main2");
+    for (const char* key :
+         {"task1", "task2", "task3", "task_show", "task1_show", "task2_show", "task3_show"}) {
+        r.set(key, true);
+    }
+    continueWith(r);
+    if (GetParam() == Bundle::Click) {
+        EXPECT_EQ(h.label(), "final");
+        h.wait(1000);
+        EXPECT_EQ(h.label(), "cong");
+        EXPECT_EQ(h.game().scoreText(), std::to_string(engine::scoreFor(42)));
+    } else {
+        EXPECT_EQ(h.label(), "main2");
+    }
+}
+
+TEST_P(Resume, ADamagedRecordIsMendedOnRestore) {
+    Value r = saved();
+    r.set("labelname", "zoom99");
+    r.set("pcount", -4);
+    Value items = Value::array();
+    items.push(kKey);
+    items.push(77);
+    items.push("x");
+    items.push(kGem);
+    r.set("invFrameHint", items);
+    r.set("task_show", "yes");
+    continueWith(r);
+    EXPECT_EQ(h.label(), "main1") << "an unknown scene resumes in main1";
+    EXPECT_EQ(h.held(), std::vector<int>({kKey, kGem}));
+    EXPECT_EQ(h.savedHeld(), std::vector<int>({kKey, kGem})) << "the mended list is what is saved";
+    EXPECT_EQ(h.state().count("pcount"), 0);
+    EXPECT_TRUE(h.find("taskpanel")->visible()) << "a mistyped task_show reads as never closed";
+}
+
+} // namespace
+} // namespace fixture

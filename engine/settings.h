@@ -102,6 +102,7 @@ struct Settings {
     TaskScrollBar taskScrollBar = TaskScrollBar::None;
     bool taskCloseClick = true; // "ClickSnd1" when the task panel closes
     std::string finalLabel = "final";
+    std::string levelCompleteClip = "levelComplete"; // instance name of the end clip on the final scene
     bool scoreTurnsInputOn = false;
     bool scoreClearsTimeCount = false;
 

@@ -1,0 +1,392 @@
+// GameMc: pages before play, the level record, the game start and the input lock.
+#include "engine/game_mc.h"
+
+#include "engine/clock.h"
+#include "engine/game_rules.h"
+#include "engine/level_root.h"
+#include "engine/text.h"
+#include "platform/runtime/scroll_bar.h"
+
+namespace engine {
+
+using platform::Pointer;
+using platform::Value;
+
+GameMc::GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state, Audio& audio)
+    : root_(root), level_(level), state_(state), audio_(audio),
+      inventory_(Inventory::Options{level.settings.emptySlotFrame, level.settings.hiddenSlotFollow,
+                                    level.settings.hiddenSlotFollowOnCompact}) {
+    setClassName("GameMc");
+    for (const Scene& s : level_.scenes) {
+        if (s.kind == SceneKind::Room) {
+            nav_.roomViews.push_back(s.label);
+        }
+    }
+    nav_.innerViewButtons = level_.innerViewButtons;
+    nav_.nameRule = level_.nameRule;
+
+    frameAction("start", [this] { titleFrame(); });
+    frameAction("start1", [this] { start1Frame(); });
+    frameAction("inst", [this] { instructionsFrame(); });
+    frameAction("game", [this] { setUpFrame(); });
+    for (const Scene& s : level_.scenes) {
+        frameAction(s.label, [this, &s] { enterScene(s); });
+    }
+    frameAction(level_.settings.finalLabel, [this] { finalFrame(); });
+    frameAction("cong", [this] { congFrame(); });
+}
+
+GameMc::~GameMc() = default;
+
+std::shared_ptr<platform::Clip> GameMc::clip() {
+    return std::static_pointer_cast<platform::Clip>(shared_from_this());
+}
+
+contract::ShellHandle* GameMc::Mc_root() const {
+    return root_.parentContainer;
+}
+
+platform::Pointer GameMc::pointerOf(Press press) const {
+    return press == Press::Down ? Pointer::Down : Pointer::Click;
+}
+
+void GameMc::setFace(const std::string& path, int frame) {
+    if (auto c = child<platform::Clip>(path)) {
+        c->gotoAndStop(frame);
+    }
+}
+
+void GameMc::setTextOf(const std::string& path, const std::string& value) {
+    if (auto o = child(path)) {
+        setText(*o, value);
+    }
+}
+
+// --- Title page --------------------------------------------------------------------------------
+
+void GameMc::titleFrame() {
+    sount_ = false;
+    pausevar_ = false;
+    state_.bind(Value::record());
+    stop();
+    if (auto b = child("continuebtn")) {
+        b->setVisible(false);
+        b->on(Pointer::Click, "continuefun", [this] { continuefun(); });
+    }
+    if (auto b = child("playbtn")) {
+        b->on(Pointer::Click, "playfn", [this] { playfn(); });
+    }
+    if (auto popup = child("sharedPopup")) {
+        popup->setVisible(false);
+        if (auto b = popup->child("btnPlay")) {
+            b->on(Pointer::Click, "playfn1", [this] { playfn1(); });
+        }
+        if (auto b = popup->child("btnContinue")) {
+            b->on(Pointer::Click, "continuefun", [this] { continuefun(); });
+        }
+    }
+    state_.resets();
+}
+
+void GameMc::start1Frame() {
+    state_.erase("saved");
+    gotoAndStop("start");
+}
+
+void GameMc::call() {
+    const Value record = root_.bbj;
+    state_.bind(record);
+    const bool saved = hasSaveMarker(record, settings());
+    if (!saved) {
+        state_.resets();
+        state_.bind(Value::record());
+    } else {
+        RestoreRules rules;
+        rules.itemFrames = settings().itemFrames;
+        rules.emptyFrame = settings().emptySlotFrame;
+        rules.resumable = [this](const std::string& label) {
+            const Scene* s = scene(label);
+            return s != nullptr && (s->kind == SceneKind::Room || s->kind == SceneKind::Closeup) &&
+                   frameOf(label) != 0;
+        };
+        state_.restore(record, rules);
+        if (level_.restore) {
+            level_.restore(*this);
+        }
+    }
+    if (auto b = child("continuebtn")) {
+        b->setVisible(saved);
+    }
+}
+
+void GameMc::clean() {
+    Value fresh = Value::record();
+    state_.bind(fresh);
+    if (auto* shell = Mc_root()) {
+        shell->storeData1(fresh);
+    }
+}
+
+void GameMc::playfn() {
+    if (continueOffered(state_.record(), state_, settings())) {
+        showPopupLanguage(root_.languge);
+        if (auto popup = child("sharedPopup")) {
+            popup->setVisible(true);
+        }
+        return;
+    }
+    playfn1();
+}
+
+void GameMc::playfn1() {
+    state_.resets();
+    clean();
+    gotoAndStop("inst");
+}
+
+void GameMc::continuefun() {
+    gotoAndStop("game");
+}
+
+void GameMc::backfn() {
+    gotoAndStop("game");
+}
+
+void GameMc::showPopupLanguage(const std::string& languageKey) {
+    for (const char* path : {"sharedPopup.lang1", "sharedPopup.btnPlay", "sharedPopup.btnContinue"}) {
+        if (auto c = child<platform::Clip>(path)) {
+            c->gotoAndStop(languageKey);
+        }
+    }
+}
+
+void GameMc::instructionsFrame() {
+    if (auto b = child("backbtn")) {
+        b->on(pointerOf(settings().backButtonPress), "backfn", [this] { backfn(); });
+    }
+}
+
+// --- Set-up and game start ---------------------------------------------------------------------
+
+void GameMc::setUpFrame() {
+    if (auto panel = child("taskpanel")) {
+        panel->setVisible(false);
+    }
+    stoparrow_ = true;
+    sount_ = true;
+    NProgresscheck1();
+    setTextOf("txtobjMc.txtObject", "");
+    nums_ = 0;
+    flying_ = false;
+    homes_.assign(1, platform::Point{});
+    if (auto bar = child<platform::ScrollBar>("mcScrollbar")) {
+        if (auto strip = child("mcContent.mcContainer")) {
+            bar->attach(strip, 280, [this](double ratio) { update(ratio); });
+        }
+    }
+    tween12_ = child<platform::Clip>("_tween12");
+    if (tween12_) {
+        tween12_->setVisible(false);
+    }
+    if (level_.setUp) {
+        level_.setUp(*this);
+    }
+    if (settings().musicStart.setUp) {
+        levelsound();
+    }
+    updateCoins();
+    after(5, [this] { startgame(); });
+}
+
+void GameMc::startgame() {
+    lastFrame_.clear();
+    inventory_.setExamined(0);
+    examinedItem_ = 0;
+    if (settings().startClearsBackFrame) {
+        backFrame_.clear();
+    }
+    if (auto b = child("task")) {
+        b->on(Pointer::Down, "TASkappFun", [this] {
+            if (settings().taskButtonHidesHints) {
+                GlowVisFalseFun();
+            }
+            FinishAll();
+        });
+    }
+    hideMessage();
+    auto* shell = Mc_root();
+    setFace("btnMute", shell != nullptr && !shell->effectsoundoff() ? 2 : 1);
+    setFace("btnSound", shell != nullptr && !shell->bgsoundoff() ? 2 : 1);
+    if (settings().levelNumber && shell != nullptr) {
+        setTextOf("levelname.txt", std::to_string(shell->ssst()));
+    }
+    if (settings().saveMarker == SaveMarker::SaveCheck) {
+        state_.set("saveCheck", true);
+    }
+    interaction();
+    hideinventary();
+    if (level_.hidingHook) {
+        level_.hidingHook(*this);
+    }
+    zoomEvent_ = pointerOf(settings().navigationPress);
+    on(zoomEvent_, "zoomFun", [this](platform::PointerEvent& e) { zoomFun(e); });
+
+    if (settings().finalOnResume && levelFinished(state_, settings())) {
+        gotoAndStop(settings().finalLabel);
+    } else {
+        gotoAndStop(state_.text("currentlabel"));
+        if (taskPanelDue(state_, settings())) {
+            FinishAll();
+        }
+    }
+    GroupObjShow();
+    if (settings().musicStart.gameStart) {
+        levelsound();
+    }
+    updateCoins();
+    GlowVisFalseFun();
+    NProgresscheck1();
+}
+
+void GameMc::interaction() {
+    startClock();
+    const bool saved = state_.record().present("saved");
+    setTextOf("timeText", saved ? clockText(state_.count("timeCount")) : "0:0");
+    if (auto b = child("btnMute")) {
+        b->on(pointerOf(settings().effectsButtonPress), "soundActions", [this] { soundActions(); });
+    }
+    if (auto b = child("pausebut")) {
+        b->on(Pointer::Down, "pauseGame", [this] { pauseGame(); });
+    }
+    if (auto b = child("btnSound")) {
+        b->on(Pointer::Click, "bgsoundActions", [this] { bgsoundActions(); });
+    }
+}
+
+void GameMc::hideinventary() {
+    if (!state_.record().present("saved")) {
+        inventory_.clear();
+        for (int k = 1; k <= Inventory::kSlots; ++k) {
+            state_.write("inven" + std::to_string(k), Value::array());
+        }
+    } else {
+        inventory_.load(state_.invFrameHint);
+        SetFrame(); // the record keeps the list as restored, without what restoring dropped
+    }
+    syncSlots();
+    homes_.assign(Inventory::kSlots + 1, platform::Point{});
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        if (auto s = slot(k)) {
+            s->setMouseChildren(false);
+            s->setHandCursor(true);
+            homes_[static_cast<std::size_t>(k)] = platform::Point{s->x(), s->y()};
+        }
+    }
+    wireSlots(zoomEvent_);
+}
+
+void GameMc::wireSlots(Pointer) {
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        if (auto s = slot(k)) {
+            s->on(Pointer::Down, "downFun", [this, k] { slotDown(k); });
+            s->on(Pointer::Over, "mouseOver",
+                  [this, k] { setTextOf("txtobjMc.txtObject", itemName(inventory_.slot(k).frame)); });
+            s->on(Pointer::Out, "mouseOut", [this] { setTextOf("txtobjMc.txtObject", ""); });
+        }
+    }
+    on(Pointer::Leave, "upFun1", [this] { upFun1(); });
+    on(Pointer::Up, "upFun", [this] { upFun(); });
+}
+
+void GameMc::unwireSlots() {
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        if (auto s = slot(k)) {
+            s->off(Pointer::Down, "downFun");
+            s->off(Pointer::Over, "mouseOver");
+            s->off(Pointer::Out, "mouseOut");
+        }
+    }
+    off(Pointer::Leave, "upFun1");
+    off(Pointer::Up, "upFun");
+}
+
+void GameMc::enablefalse() {
+    setPointerInput(false);
+}
+
+void GameMc::enabletrue() {
+    setPointerInput(true);
+}
+
+// --- The shell's side -------------------------------------------------------------------------
+
+void GameMc::clearClock() {
+    cancelTimer(clock_);
+    clock_ = 0;
+}
+
+void GameMc::startClock() {
+    clearClock();
+    clock_ = every(1000, [this] { timerfun(); });
+}
+
+void GameMc::reattachInput() {
+    on(Pointer::Click, "zoomFun", [this](platform::PointerEvent& e) { zoomFun(e); });
+    zoomEvent_ = Pointer::Click;
+    wireSlots(zoomEvent_);
+    if (auto b = child("btnMute")) {
+        b->on(Pointer::Click, "soundActions", [this] { soundActions(); });
+    }
+    if (auto b = child("pausebut")) {
+        b->on(Pointer::Down, "pauseGame", [this] { pauseGame(); });
+    }
+}
+
+void GameMc::removel() {
+    audio_.stopAll();
+    clearClock();
+    unwireSlots();
+    for (Pointer p : {Pointer::Down, Pointer::Click}) {
+        if (auto b = child("btnMute")) {
+            b->off(p, "soundActions");
+        }
+        off(p, "zoomFun");
+    }
+    if (auto b = child("pausebut")) {
+        b->off(Pointer::Down, "pauseGame");
+    }
+}
+
+std::string GameMc::scoreText() const {
+    const auto s = child("score");
+    return s ? text(*s) : std::string();
+}
+
+// The hint system and the coin counter come with the hint layer; these are its entry points.
+void GameMc::updateCoins() {
+    auto* shell = Mc_root();
+    if (shell == nullptr) {
+        return;
+    }
+    setTextOf("Nearnbtn1.txtCoins", std::to_string(shell->totalCoins()));
+    if (auto b = shell->earnbtn1()) {
+        b->setPosition(2000, 1000);
+    }
+}
+
+void GameMc::skipcoinfun(int) {}
+
+void GameMc::GlowVisFalseFun() {}
+
+bool GameMc::mcHintContainerVisible() const {
+    const auto c = child("mcHintContainer");
+    return c && c->visible();
+}
+
+void GameMc::tutorial_fun() {
+    if (level_.tutorial) {
+        level_.tutorial(*this);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,186 @@
+// The game clip `GameMc`: the engine instance of a level. One class carries every level; the level's
+// definition (settings, tables, hooks) and its art make the difference. Its pages are "start", "inst",
+// "game", the scenes, the end scene and "cong". Method names follow the ones the levels and the shell
+// know (`zoomFun`, `clickFunction`, `FinishAll` ...). The implementation is split by subject:
+// game_mc.cpp (start and record), game_mc_scenes.cpp, game_mc_inventory.cpp, game_mc_tasks.cpp,
+// game_mc_sound.cpp.
+#pragma once
+
+#include "contract/level_module.h"
+#include "engine/audio.h"
+#include "engine/inventory.h"
+#include "engine/level.h"
+#include "engine/level_state.h"
+#include "engine/navigation.h"
+#include "platform/runtime/clip.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class LevelRoot;
+
+class GameMc : public platform::Clip, public contract::GameClip {
+public:
+    // The root owns the state (it outlives visits of the title page) and the definition.
+    GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state, Audio& audio);
+    ~GameMc() override;
+
+    LevelState& state() { return state_; }
+    const Settings& settings() const { return level_.settings; }
+    const LevelDefinition& level() const { return level_; }
+    Inventory& inventory() { return inventory_; }
+    contract::ShellHandle* Mc_root() const;
+
+    // --- contract::GameClip ---------------------------------------------------------------------
+    std::shared_ptr<platform::Clip> clip() override;
+    std::string currentLabel() const override { return Clip::currentLabel(); }
+    platform::Value sharedobjData() const override { return state_.record(); }
+    void sharedobjClear() override { clean(); }
+    void clearClock() override;
+    void startClock() override;
+    bool pausevar() const override { return pausevar_; }
+    void setPausevar(bool paused) override { pausevar_ = paused; }
+    void removel() override;
+    void reattachInput() override;
+    void soundreset() override;
+    void gotoPage(const std::string& label) override { gotoAndStop(label); }
+    std::string scoreText() const override;
+    void showPopupLanguage(const std::string& languageKey) override;
+    void updateCoins() override;
+    void skipcoinfun(int n) override;
+    void GlowVisFalseFun() override;
+    bool mcHintContainerVisible() const override;
+    void tutorial_fun() override;
+    void setVisible(bool visible) override { Clip::setVisible(visible); }
+
+    // --- Start and record (game_mc.cpp) ---------------------------------------------------------
+    // Binds the root's record: a saved game is restored, anything else starts fresh.
+    void call();
+    // `clear` of `sharedobj`: a new empty record, handed to the shell.
+    void clean();
+    void playfn();
+    void continuefun();
+    void playfn1(); // the ContinuePopup's play: a new game
+    void backfn();
+    void startgame();
+    void interaction();
+    void hideinventary();
+    bool sount() const { return sount_; }
+    // All pointer input of the game clip off and on (`Data_<id>.enablefalse` / `enabletrue`).
+    void enablefalse();
+    void enabletrue();
+
+    // --- Scenes (game_mc_scenes.cpp) -------------------------------------------------------------
+    void zoomFun(platform::PointerEvent& event);
+    // Resolves and acts on a press by instance name, as zoomFun does.
+    void navigate(const std::string& name);
+    const std::string& backFrame() const { return backFrame_; }
+    void setBackFrame(std::string label) { backFrame_ = std::move(label); }
+    const std::string& lastFrame() const { return lastFrame_; }
+    std::string lastobj() const;
+    int HID() const { return hid_; }
+    // Message page for a time (`MTxtFun`); 0 ms keeps it up.
+    void MTxtFun(int page, platform::Millis ms = 1500);
+    void hideMessage();
+
+    // --- Inventory, drag and drop (game_mc_inventory.cpp) ----------------------------------------
+    // Picks an item up into the inventory. Refused (false, the caller leaves the item in the scene)
+    // when all 30 slots are held and the item joins no stack.
+    bool clickFunction(int frame, const std::string& flag);
+    bool visiblefalse(int frame);
+    bool visibletrue(int frame);
+    void rearrange();
+    void SetFrame();
+    void restore();
+    // One use of a stackable item in the dragged slot: its counter minus 1; at 0 the slot empties.
+    void useStack(int frame, int slot);
+    void GroupObjShow();
+    void update(double ratio); // the scroll bar's callback
+    std::string itemName(int frame) const;
+    std::shared_ptr<platform::Clip> slot(int k) const;
+    bool clicked() const { return clicked_; }
+    int CframeL() const { return cframeL_; }
+    bool pickingUp() const { return flying_; }
+
+    // --- Tasks, progress, clock, end (game_mc_tasks.cpp) -----------------------------------------
+    // The level completes task k (1 .. 3): once, with the panel.
+    void completeTask(int k);
+    void FinishAll();
+    void taskclose_Fun();
+    void NProgresscheck();
+    void NProgresscheck1();
+    void timerfun();
+    void playagnfn();
+    void ff();
+    void shared_object();
+    void rFun();
+
+    // --- Sound and pause (game_mc_sound.cpp) ----------------------------------------------------
+    void levelsound();
+    void playsound(const std::string& name);
+    void playsound1(const std::string& name);
+    void stopSound();
+    void soundActions();
+    void bgsoundActions();
+    void pauseGame();
+    // The in-game menu button: input off, then the shell leaves the level.
+    void menuButton();
+
+private:
+    // Pages.
+    void titleFrame();
+    void instructionsFrame();
+    void setUpFrame();
+    void enterScene(const Scene& scene);
+    void finalFrame();
+    void congFrame();
+    void start1Frame();
+
+    void wireSlots(platform::Pointer navigationEvent);
+    void unwireSlots();
+    void syncSlots();
+    void slotDown(int k);
+    void upFun();
+    void upFun1();
+    bool tryDropRule(const DropRule& rule, int k, int frame);
+    void returnHome(int k);
+    void landInSlot(int k, int frame, const std::string& flag);
+    void finishPickup();
+    platform::Point landingPoint(int k) const;
+    void visitedHotspot(const std::string& name);
+    const Scene* scene(const std::string& label) const;
+    bool isInnerView(const std::string& label) const;
+    void setFace(const std::string& path, int frame);
+    void setTextOf(const std::string& path, const std::string& text);
+    platform::Pointer pointerOf(Press press) const;
+
+    LevelRoot& root_;
+    const LevelDefinition& level_;
+    LevelState& state_;
+    Audio& audio_;
+    Inventory inventory_;
+    NavTable nav_;
+
+    bool sount_ = false;
+    bool pausevar_ = false;
+    bool stoparrow_ = false;
+    bool clicked_ = false;
+    bool flying_ = false;
+    int globalMc_ = 0;     // the slot pressed or dragged
+    int examinedItem_ = 0; // the item whose inner view is open
+    int cframeL_ = 0;
+    int hid_ = 0;
+    int nums_ = 0;
+    std::string backFrame_;
+    std::string lastFrame_;
+    platform::TimerId clock_ = 0;
+    platform::TimerId messageTimer_ = 0;
+    platform::Pointer zoomEvent_ = platform::Pointer::Down;
+    std::vector<platform::Point> homes_;      // index k = slot k's home; index 0 unused
+    std::shared_ptr<platform::Clip> tween12_; // the flying copy of a slot
+};
+
+} // namespace engine

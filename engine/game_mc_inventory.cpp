@@ -1,0 +1,432 @@
+// GameMc: the inventory strip, the pick-up flight, drag, drop and examine.
+#include "engine/game_mc.h"
+#include "engine/level_root.h"
+#include "engine/text.h"
+#include "platform/runtime/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+using platform::Pointer;
+using platform::TweenProperty;
+using platform::Value;
+
+namespace {
+std::string slotPath(int k) {
+    return "mcContent.mcContainer.i" + std::to_string(k);
+}
+} // namespace
+
+std::shared_ptr<platform::Clip> GameMc::slot(int k) const {
+    return child<platform::Clip>(slotPath(k));
+}
+
+std::string GameMc::itemName(int frame) const {
+    const auto& tables = level_.itemNames;
+    std::size_t table = 0;
+    if (auto* shell = Mc_root()) {
+        const std::string number = shell->str3();
+        if (!number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) && number.size() < 3) {
+            table = static_cast<std::size_t>(std::stoi(number));
+        }
+    }
+    const auto pick = [&](std::size_t t) -> const std::string* {
+        if (t < tables.size() && frame >= 0 && static_cast<std::size_t>(frame) < tables[t].size()) {
+            return &tables[t][static_cast<std::size_t>(frame)];
+        }
+        return nullptr;
+    };
+    if (const auto* name = pick(table)) {
+        return *name;
+    }
+    const auto* fallback = pick(0);
+    return fallback != nullptr ? *fallback : std::string();
+}
+
+void GameMc::syncSlots() {
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        if (auto s = slot(k)) {
+            const auto& model = inventory_.slot(k);
+            s->setVisible(model.visible);
+            s->gotoAndStop(model.frame);
+        }
+    }
+    GroupObjShow();
+}
+
+void GameMc::GroupObjShow() {
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        auto s = slot(k);
+        auto badge = s ? s->child("txt") : nullptr;
+        if (!badge) {
+            continue;
+        }
+        const int kind = settings().stackKind(inventory_.slot(k).frame);
+        const bool stacked = kind != 0 && inventory_.slot(k).held;
+        badge->setVisible(stacked);
+        if (stacked) {
+            setText(*badge, std::to_string(state_.count("Gobj" + std::to_string(kind))));
+        }
+    }
+}
+
+void GameMc::SetFrame() {
+    Value list = Value::array();
+    for (int frame : inventory_.invFrameHint()) {
+        list.push(frame);
+    }
+    state_.invFrameHint = inventory_.invFrameHint();
+    state_.write("invFrameHint", list);
+}
+
+void GameMc::restore() {
+    SetFrame();
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        if (!inventory_.slot(k).held) {
+            state_.write("inven" + std::to_string(k), Value::array());
+        }
+    }
+}
+
+void GameMc::rearrange() {
+    inventory_.rearrange();
+    syncSlots();
+    restore();
+}
+
+bool GameMc::visiblefalse(int frame) {
+    if (!inventory_.visiblefalse(frame)) {
+        return false;
+    }
+    syncSlots();
+    restore();
+    return true;
+}
+
+bool GameMc::visibletrue(int frame) {
+    if (!inventory_.visibletrue(frame)) {
+        return false;
+    }
+    syncSlots();
+    restore();
+    return true;
+}
+
+// --- Pick-up -----------------------------------------------------------------------------------
+
+platform::Point GameMc::landingPoint(int k) const {
+    if (settings().landing == Landing::Fixed) {
+        if (auto p = child("pobjMc")) {
+            return {p->x(), p->y()};
+        }
+    }
+    auto s = slot(k);
+    if (!s) {
+        return {};
+    }
+    return globalToLocal(s->localToGlobal(platform::Point{0, 0}));
+}
+
+bool GameMc::clickFunction(int frame, const std::string& flag) {
+    auto* theStage = stage();
+    const int kind = settings().stackKind(frame);
+    const int stackSlot = kind != 0 ? inventory_.checkGroupplace(frame) : 0;
+    const bool toStack = kind != 0 && state_.count("Gobj" + std::to_string(kind)) >= 1 && stackSlot != 0;
+    if (theStage == nullptr || flying_ || (!toStack && inventory_.full())) {
+        return false;
+    }
+    flying_ = true;
+    enablefalse();
+    GlowVisFalseFun();
+    if (settings().pickupCount == PickupCount::Start) {
+        NProgresscheck();
+    }
+    auto fly = tween12_;
+    if (!fly) {
+        // Art without a flying copy: the item lands at once.
+        if (!toStack && inventory_.heldCount() > 0) {
+            inventory_.Goreverse();
+        }
+        landInSlot(toStack ? stackSlot : 1, frame, flag);
+        finishPickup();
+        return true;
+    }
+    fly->gotoAndStop(frame);
+    if (auto p = child("p_mc")) {
+        fly->setPosition(p->x(), p->y());
+    }
+    addChild(fly);
+    fly->setVisible(true);
+    fly->setScale(1);
+    if (auto box = fly->child("txtbox")) {
+        box->setVisible(false);
+    }
+    auto& tweens = theStage->tweens();
+
+    if (toStack) {
+        const platform::Point to = landingPoint(stackSlot);
+        tweens.to(fly, {{TweenProperty::X, to.x}, {TweenProperty::Y, to.y}}, 200, platform::Ease::QuadOut,
+                  [this, stackSlot, frame, flag] {
+                      landInSlot(stackSlot, frame, flag);
+                      finishPickup();
+                  });
+        return true;
+    }
+
+    if (inventory_.heldCount() > 0) {
+        inventory_.Goreverse();
+        syncSlots();
+    }
+    if (auto strip = child("mcContent.mcContainer")) {
+        strip->setPosition(0, 0);
+    }
+    nums_ = 0;
+    tweens.to(fly, {{TweenProperty::ScaleX, 4}, {TweenProperty::ScaleY, 4}}, 800, platform::Ease::QuadOut,
+              [this, frame, flag, fly] {
+                  if (auto box = fly->child("txtbox")) {
+                      box->setVisible(true);
+                      if (auto t = box->child("txtObject1")) {
+                          setText(*t, itemName(frame));
+                      }
+                  }
+                  after(1000, [this, frame, flag, fly] {
+                      if (auto box = fly->child("txtbox")) {
+                          box->setVisible(false);
+                      }
+                      const platform::Point to = landingPoint(1);
+                      auto* st = stage();
+                      if (st == nullptr) {
+                          return;
+                      }
+                      st->tweens().to(fly,
+                                      {{TweenProperty::X, to.x},
+                                       {TweenProperty::Y, to.y},
+                                       {TweenProperty::ScaleX, 1},
+                                       {TweenProperty::ScaleY, 1}},
+                                      300, platform::Ease::QuadOut, [this, frame, flag] {
+                                          landInSlot(1, frame, flag);
+                                          auto s = slot(1);
+                                          auto* st2 = stage();
+                                          if (!s || st2 == nullptr) {
+                                              finishPickup();
+                                              return;
+                                          }
+                                          s->setScale(0);
+                                          const double pop = settings().landingPopScale;
+                                          st2->tweens().to(
+                                              s, {{TweenProperty::ScaleX, pop}, {TweenProperty::ScaleY, pop}},
+                                              200, platform::Ease::QuadOut, [this] { finishPickup(); });
+                                      });
+                  });
+              });
+    return true;
+}
+
+// The landing moment: the slot holds the item and everything is saved at once.
+void GameMc::landInSlot(int k, int frame, const std::string& flag) {
+    inventory_.land(k, frame);
+    const int kind = settings().stackKind(frame);
+    if (kind != 0) {
+        const std::string counter = "Gobj" + std::to_string(kind);
+        state_.set(counter, state_.count(counter) + 1);
+    }
+    Value entry = Value::array();
+    entry.push(true);
+    entry.push(true);
+    entry.push(frame);
+    entry.push("i" + std::to_string(frame));
+    state_.write("inven" + std::to_string(k), entry);
+    if (state_.knows(flag)) {
+        state_.set(flag, true);
+    }
+    if (tween12_) {
+        tween12_->setVisible(false);
+    }
+    state_.write("saved", "saved");
+    syncSlots();
+    SetFrame();
+}
+
+void GameMc::finishPickup() {
+    flying_ = false;
+    enabletrue();
+    if (settings().pickupCount == PickupCount::End) {
+        NProgresscheck();
+    }
+    if (level_.pickupHook) {
+        level_.pickupHook(*this);
+    }
+}
+
+// --- Scroll ------------------------------------------------------------------------------------
+
+void GameMc::update(double ratio) {
+    auto strip = child("mcContent.mcContainer");
+    auto* st = stage();
+    if (!strip || st == nullptr) {
+        return;
+    }
+    const double offset = strip->height() - 280;
+    const int target = static_cast<int>(std::lround(-offset * std::clamp(ratio, 0.0, 1.0)));
+    nums_ = target;
+    st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut);
+}
+
+// --- Drag, drop and examine --------------------------------------------------------------------
+
+void GameMc::slotDown(int k) {
+    GlowVisFalseFun();
+    if (clicked_) {
+        return;
+    }
+    auto s = slot(k);
+    if (!s) {
+        return;
+    }
+    globalMc_ = k;
+    clicked_ = true;
+    if (auto strip = child("mcContent.mcContainer")) {
+        strip->moveToTop(s);
+    }
+    const int frame = inventory_.slot(k).frame;
+    if (settings().cframeL) {
+        cframeL_ = frame;
+    }
+    for (const Examine& e : level_.examine) {
+        if (e.item != frame) {
+            continue;
+        }
+        if (!isInnerView(Clip::currentLabel())) {
+            lastFrame_ = Clip::currentLabel();
+            inventory_.setVisible(k, false);
+            inventory_.setExamined(k);
+            examinedItem_ = frame;
+            s->setVisible(false);
+            gotoAndStop(e.inner);
+        }
+        return;
+    }
+    s->startDrag();
+    if (settings().stackKind(frame) != 0) {
+        if (auto badge = s->child("txt")) {
+            badge->setVisible(false);
+        }
+    }
+}
+
+void GameMc::upFun() {
+    if (!clicked_) {
+        return;
+    }
+    const int k = globalMc_;
+    auto s = slot(k);
+    clicked_ = false;
+    if (!s) {
+        return;
+    }
+    s->stopDrag();
+    const int frame = inventory_.slot(k).frame;
+    const bool dragged = inventory_.slot(k).held && inventory_.examined() != k;
+    bool used = false;
+    if (dragged) {
+        const std::string here = Clip::currentLabel();
+        for (const DropRule& rule : level_.dropRules) {
+            if (rule.scene == here && tryDropRule(rule, k, frame)) {
+                used = true;
+                break;
+            }
+        }
+        if (!used && level_.drop) {
+            used = level_.drop(*this, frame, k);
+        }
+    }
+    returnHome(k);
+    GroupObjShow();
+}
+
+bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
+    if (rule.item != frame || (!rule.useFlag.empty() && state_.flag(rule.useFlag))) {
+        return false;
+    }
+    auto target = child<platform::Clip>(rule.target);
+    if (!target) {
+        return false;
+    }
+    const int waiting = rule.waitLabel.empty() ? 1 : target->frameOf(rule.waitLabel);
+    if (target->currentFrame() != waiting || target->isPlaying()) {
+        return false;
+    }
+    auto area = rule.hitArea.empty() ? target : target->child(rule.hitArea);
+    if (!area) {
+        area = target;
+    }
+    auto s = slot(k);
+    if (!s || !area->hitTestObject(*s)) {
+        return false;
+    }
+    const int kind = settings().stackKind(frame);
+    if (kind == 0) {
+        inventory_.empty(k);
+        s->setVisible(false);
+    }
+    if (!rule.useFlag.empty()) {
+        state_.set(rule.useFlag, true);
+    }
+    if (!rule.sound.empty()) {
+        playsound(rule.sound);
+    }
+    if (rule.progress) {
+        NProgresscheck();
+    }
+    if (rule.playFrom.empty()) {
+        target->gotoAndPlay(2);
+    } else {
+        target->gotoAndPlay(rule.playFrom);
+    }
+    if (kind != 0) {
+        useStack(frame, k);
+    } else {
+        rearrange();
+    }
+    if (rule.then) {
+        rule.then(*this);
+    }
+    return true;
+}
+
+void GameMc::useStack(int frame, int k) {
+    const int kind = settings().stackKind(frame);
+    if (kind == 0) {
+        return;
+    }
+    const std::string counter = "Gobj" + std::to_string(kind);
+    const int left = std::max(state_.count(counter) - 1, 0);
+    state_.set(counter, left);
+    if (left == 0) {
+        inventory_.empty(k);
+        rearrange();
+    } else {
+        GroupObjShow();
+    }
+}
+
+void GameMc::returnHome(int k) {
+    auto s = slot(k);
+    if (s && static_cast<std::size_t>(k) < homes_.size()) {
+        s->setPosition(homes_[static_cast<std::size_t>(k)].x, homes_[static_cast<std::size_t>(k)].y);
+    }
+}
+
+void GameMc::upFun1() {
+    if (!clicked_) {
+        return;
+    }
+    clicked_ = false;
+    if (auto s = slot(globalMc_)) {
+        s->stopDrag();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,172 @@
+// GameMc: scenes and navigation.
+#include "engine/game_mc.h"
+#include "engine/level_root.h"
+#include "engine/text.h"
+
+namespace engine {
+
+using platform::Value;
+
+const Scene* GameMc::scene(const std::string& label) const {
+    for (const Scene& s : level_.scenes) {
+        if (s.label == label) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+bool GameMc::isInnerView(const std::string& label) const {
+    const Scene* s = scene(label);
+    return s != nullptr && s->kind == SceneKind::Inner;
+}
+
+std::string GameMc::lastobj() const {
+    const int k = inventory_.examined();
+    return k == 0 ? std::string() : "i" + std::to_string(k);
+}
+
+void GameMc::enterScene(const Scene& s) {
+    GlowVisFalseFun();
+    hideMessage();
+    const bool records =
+        s.kind == SceneKind::Closeup || (s.kind == SceneKind::Room && settings().roomViewsWriteSaved);
+    if (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) {
+        state_.set("currentlabel", s.label);
+    }
+    if (records) {
+        state_.write("saved", "saved");
+    }
+    if (!s.backFrame.empty()) {
+        backFrame_ = s.backFrame;
+    }
+    if (s.script) {
+        s.script(*this);
+    }
+}
+
+void GameMc::zoomFun(platform::PointerEvent& event) {
+    if (event.target) {
+        navigate(event.target->name());
+    }
+}
+
+void GameMc::navigate(const std::string& name) {
+    using K = NavAction::Kind;
+    const NavAction a = resolveNavigation(name, settings(), nav_);
+    switch (a.kind) {
+    case K::None:
+        return;
+    case K::Back:
+        GlowVisFalseFun();
+        playsound(a.sound);
+        hideMessage();
+        gotoAndStop(backFrame_);
+        tutorial_fun();
+        return;
+    case K::CloseInner: {
+        GlowVisFalseFun();
+        const int k = inventory_.examined();
+        const int item = examinedItem_;
+        examinedItem_ = 0;
+        if (k != 0) {
+            inventory_.setVisible(k, true);
+            syncSlots();
+        }
+        playsound(a.sound);
+        if (level_.closeRules && item != 0) {
+            level_.closeRules(*this, item);
+        }
+        inventory_.setExamined(0);
+        gotoAndStop(lastFrame_);
+        hideMessage();
+        tutorial_fun();
+        return;
+    }
+    case K::LeaveInner:
+        GlowVisFalseFun();
+        playsound(a.sound);
+        gotoAndStop(lastFrame_);
+        tutorial_fun();
+        return;
+    case K::ButtonClick:
+        playsound(a.sound);
+        return;
+    case K::GoTo:
+        playsound(a.sound);
+        gotoAndStop(a.label);
+        GlowVisFalseFun();
+        hideMessage();
+        tutorial_fun();
+        return;
+    case K::Message:
+        playsound(a.sound);
+        MTxtFun(1, 1500);
+        return;
+    case K::Strip:
+        playsound(a.sound);
+        GlowVisFalseFun();
+        return;
+    case K::Hotspot:
+        if (settings().visitedHotspotRecord) {
+            visitedHotspot(a.label);
+        }
+        GlowVisFalseFun();
+        gotoAndStop(a.label);
+        playsound(a.sound);
+        return;
+    }
+}
+
+// Entering a close-up through its hotspot makes that hotspot's room hint free.
+void GameMc::visitedHotspot(const std::string& name) {
+    auto* shell = Mc_root();
+    if (shell == nullptr) {
+        return;
+    }
+    const auto& table = level_.main2Arr;
+    bool found = false;
+    Value list = shell->SarrShownHint();
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (table[i] != name) {
+            continue;
+        }
+        found = true;
+        hid_ = static_cast<int>(i);
+        const std::string key = std::to_string(shell->ssst()) + std::to_string(i);
+        bool known = false;
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            known = known || list.at(j).asString() == key;
+        }
+        if (!known) {
+            list.push(key);
+        }
+    }
+    if (found) {
+        shell->sharedobj3().set("SarrShownHint", list);
+    }
+}
+
+void GameMc::MTxtFun(int page, platform::Millis ms) {
+    auto m = child<platform::Clip>("Mtxt");
+    if (!m) {
+        return;
+    }
+    m->gotoAndStop(page);
+    m->setVisible(true);
+    if (auto t = m->child<platform::Clip>("txt")) {
+        t->gotoAndStop(root_.languge);
+    }
+    cancelTimer(messageTimer_);
+    messageTimer_ = ms > 0 ? after(ms, [this] { hideMessage(); }) : 0;
+}
+
+void GameMc::hideMessage() {
+    cancelTimer(messageTimer_);
+    messageTimer_ = 0;
+    if (auto m = child("Mtxt")) {
+        m->setVisible(false);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,116 @@
+// GameMc: music, effects, the sound and pause buttons, resume and the in-game menu button.
+#include "engine/game_mc.h"
+#include "engine/level_root.h"
+
+namespace engine {
+
+using platform::Pointer;
+
+void GameMc::levelsound() {
+    if (settings().musicStart.titleGate && Clip::currentLabel() == "start") {
+        return;
+    }
+    if (settings().musicStart.stopOthersFirst) {
+        audio_.stopAll();
+    }
+    if (root_.bgsoundoff) {
+        audio_.playMusic(settings().musicName, settings().musicVolume);
+    } else {
+        audio_.stopMusic();
+    }
+}
+
+void GameMc::playsound(const std::string& name) {
+    auto* shell = Mc_root();
+    if (name.empty() || shell == nullptr || !shell->effectsoundoff()) {
+        return;
+    }
+    audio_.playEffect(name, 0.8, settings().effects == Effects::Replace);
+}
+
+void GameMc::playsound1(const std::string& name) {
+    auto* shell = Mc_root();
+    if (name.empty() || shell == nullptr || !shell->effectsoundoff()) {
+        return;
+    }
+    audio_.playOwn(name, 0.8);
+}
+
+void GameMc::stopSound() {
+    audio_.stopEffect();
+}
+
+void GameMc::soundActions() {
+    GlowVisFalseFun();
+    if (auto b = child<platform::Clip>("btnMute")) {
+        b->gotoAndStop(b->currentFrame() == 1 ? 2 : 1);
+    }
+    if (auto* shell = Mc_root()) {
+        shell->mutefun();
+    }
+    if (settings().effectsButtonClick) {
+        playsound("ClickSnd1");
+    }
+}
+
+void GameMc::bgsoundActions() {
+    if (auto b = child<platform::Clip>("btnSound")) {
+        if (b->currentFrame() == 1) {
+            audio_.stopAll();
+            root_.bgsoundoff = false;
+            b->gotoAndStop(2);
+        } else {
+            root_.bgsoundoff = true;
+            b->gotoAndStop(1);
+        }
+    }
+    GlowVisFalseFun();
+    if (auto* shell = Mc_root()) {
+        shell->bgmutefun();
+    }
+    levelsound();
+    playsound("ClickSnd1");
+}
+
+void GameMc::pauseGame() {
+    GlowVisFalseFun();
+    pausevar_ = true;
+    if (auto* shell = Mc_root()) {
+        if (auto popup = shell->pauseMc()) {
+            popup->setVisible(true);
+        }
+    }
+    audio_.stopAll();
+    if (settings().pauseExtras.callApp && level_.callApp) {
+        level_.callApp(*this);
+    }
+    if (settings().pauseExtras.clickSound) {
+        playsound("ClickSnd1");
+    }
+}
+
+void GameMc::soundreset() {
+    bool popupShowing = false;
+    if (auto* shell = Mc_root()) {
+        auto popup = shell->pauseMc();
+        popupShowing = popup && popup->visible();
+    }
+    pausevar_ = sount_ && popupShowing;
+    if (root_.bgsoundoff) {
+        levelsound();
+    }
+}
+
+void GameMc::menuButton() {
+    GlowVisFalseFun();
+    removel();
+    if (level_.leaveLevel) {
+        level_.leaveLevel(*this);
+    }
+    if (auto* shell = Mc_root()) {
+        shell->MainMenu();
+    }
+    playsound1("ClickSnd1");
+}
+
+} // namespace engine

@@ -1,0 +1,189 @@
+// GameMc: task panel, progress bar, clock, the end scene and the score page.
+#include "engine/clock.h"
+#include "engine/game_mc.h"
+#include "engine/game_rules.h"
+#include "engine/level_root.h"
+#include "engine/text.h"
+
+namespace engine {
+
+using platform::Pointer;
+using platform::Value;
+
+void GameMc::completeTask(int k) {
+    const std::string key = "task" + std::to_string(k);
+    if (k < 1 || k > 3 || state_.flag(key)) {
+        return;
+    }
+    state_.set(key, true);
+    FinishAll();
+}
+
+void GameMc::FinishAll() {
+    GlowVisFalseFun();
+    if (auto bar = child("mcScrollbar")) {
+        if (settings().taskScrollBar == TaskScrollBar::Hide) {
+            bar->setVisible(false);
+        }
+        if (settings().taskScrollBar != TaskScrollBar::None) {
+            bar->setAlpha(0.5);
+        }
+    }
+    auto panel = child("taskpanel");
+    if (!panel) {
+        return;
+    }
+    panel->setVisible(true);
+    const TaskPanelView view = taskPanelView(state_, settings());
+    for (int k = 1; k <= 3; ++k) {
+        setFace("taskpanel.Mission" + std::to_string(k) + ".a1", view.ticks[static_cast<std::size_t>(k - 1)]);
+    }
+    setFace("taskpanel.mpan.Tbtn", view.caption);
+    for (const char* path : {"taskpanel.txt", "taskpanel.txt1", "taskpanel.mpan.Tbtn.txt"}) {
+        if (auto c = child<platform::Clip>(path)) {
+            c->gotoAndStop(root_.languge);
+        }
+    }
+    if (auto b = panel->child("btclose")) {
+        b->on(Pointer::Down, "taskclose_Fun", [this] { taskclose_Fun(); });
+    }
+    if (view.barFull) {
+        if (auto bar = child<platform::Clip>("prog.lbar")) {
+            bar->gotoAndStop(bar->totalFrames());
+        }
+    }
+}
+
+void GameMc::taskclose_Fun() {
+    stoparrow_ = false;
+    if (settings().taskCloseClick) {
+        playsound("ClickSnd1");
+    }
+    enabletrue();
+    if (auto panel = child("taskpanel")) {
+        panel->setVisible(false);
+    }
+    if (auto bar = child("mcScrollbar")) {
+        bar->setVisible(true);
+        bar->setAlpha(1);
+    }
+    state_.set("task_show", true);
+    for (int k : settings().tasks()) {
+        if (state_.flag("task" + std::to_string(k))) {
+            state_.set("task" + std::to_string(k) + "_show", true);
+        }
+    }
+    if (levelFinished(state_, settings())) {
+        gotoAndStop(settings().taskCount == 1 ? std::string("cong") : settings().finalLabel);
+    }
+}
+
+void GameMc::NProgresscheck() {
+    const int pcount = state_.count("pcount");
+    state_.set("pcount", pcount + settings().progressStep.stepFor(pcount));
+    NProgresscheck1();
+}
+
+void GameMc::NProgresscheck1() {
+    auto bar = child<platform::Clip>("prog.lbar");
+    if (!bar) {
+        return;
+    }
+    if (!settings().barFullFlag.empty() && state_.flag(settings().barFullFlag)) {
+        bar->gotoAndStop(bar->totalFrames());
+        return;
+    }
+    // Frame numbers clamp: 0 shows the first frame, a count past the bar the last.
+    bar->gotoAndStop(state_.count("pcount") + (settings().barFramePlusOne ? 1 : 0));
+}
+
+void GameMc::timerfun() {
+    if (pausevar_) {
+        return;
+    }
+    if (settings().clockStop == ClockStop::IntervalAndLabel && Clip::currentLabel() == "cong") {
+        return;
+    }
+    const int seconds = state_.count("timeCount") + 1;
+    state_.set("timeCount", seconds);
+    setTextOf("timeText", clockText(seconds));
+    if (settings().clockExtras.markerEachTick) {
+        state_.write("saved", "saved");
+    }
+    if (settings().clockExtras.timerFunHook && level_.timerFun) {
+        level_.timerFun(*this);
+    }
+}
+
+// "final": the level-complete clip plays with input off; its last frame hands over to the score page.
+void GameMc::finalFrame() {
+    auto end = child<platform::Clip>(settings().levelCompleteClip);
+    if (!end) {
+        removel();
+        after(10, [this] { gotoAndStop("cong"); });
+        return;
+    }
+    enablefalse();
+    playsound("levelcomplete");
+    end->frameAction(end->totalFrames(), [this, weak = std::weak_ptr<platform::Clip>(end)] {
+        if (auto e = weak.lock()) {
+            e->stop();
+        }
+        enabletrue();
+        removel();
+        after(10, [this] { gotoAndStop("cong"); });
+    });
+    end->gotoAndPlay(2);
+}
+
+void GameMc::congFrame() {
+    stop();
+    setTextOf("score", std::to_string(scoreFor(state_.count("timeCount"))));
+    audio_.stopAll();
+    state_.resets();
+    clean();
+    if (settings().scoreTurnsInputOn) {
+        enabletrue();
+    }
+    if (auto b = child("playagnbtn")) {
+        b->on(Pointer::Click, "playagnfn", [this] { playagnfn(); });
+    }
+    sount_ = false;
+    if (auto* shell = Mc_root()) {
+        shell->checkRFun();
+    }
+    shared_object();
+    if (auto b = child("MainMeneumc")) {
+        b->on(Pointer::Click, "ff", [this] { ff(); });
+    }
+    GlowVisFalseFun();
+    if (settings().scoreClearsTimeCount) {
+        state_.set("timeCount", 0);
+    }
+}
+
+void GameMc::playagnfn() {
+    state_.resets();
+    clean();
+    gotoAndStop(settings().playAgainTarget);
+}
+
+void GameMc::ff() {
+    if (auto* shell = Mc_root()) {
+        shell->MainMenu();
+    }
+}
+
+void GameMc::shared_object() {
+    if (auto* shell = Mc_root()) {
+        shell->shared_object(root_.WalkThrough_url_no());
+    }
+}
+
+void GameMc::rFun() {
+    if (auto* shell = Mc_root()) {
+        shell->rFun();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "harness.h"
+
+#include "platform/runtime/scroll_bar.h"
+
+#include <gtest/gtest.h>
+
+namespace fixture {
+
+using platform::Value;
+
+Harness::~Harness() {
+    if (root) {
+        stage.removeChild(root->display());
+        root.reset();
+    }
+}
+
+void Harness::open(Bundle b) {
+    bundle = b;
+    auto space = std::make_shared<platform::ClassSpace>("fixture99");
+    const auto error = space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/fixture99.json");
+    EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
+    space->add<platform::ScrollBar>("InvScrollBar");
+    if (!shell.records.count(kLevelId)) {
+        shell.records[kLevelId] = Value::record();
+    }
+    root = std::make_unique<engine::LevelRoot>(level(b), space, "GameMc_99", sound);
+    stage.addChild(root->display());
+    root->setWalkThrough_url_no(kLevelId);
+    root->getAccess(shell, Value::record(), shell.language);
+}
+
+void Harness::leave() {
+    shell.MainMenu();
+    shell.storeData1(game().sharedobjData());
+    game().clearClock();
+    stage.removeChild(root->display());
+    root.reset();
+}
+
+void Harness::background() {
+    const std::string l = label();
+    if (l != "start" && l != "inst" && l != "game" && l != "cong") {
+        game().setPausevar(true);
+        game().removel();
+        game().clearClock();
+    }
+    shell.storeData1(game().sharedobjData());
+}
+
+void Harness::foreground() {
+    const std::string l = label();
+    if (l != "start" && l != "inst" && l != "game" && l != "cong") {
+        game().startClock();
+        game().reattachInput();
+        game().soundreset();
+    }
+}
+
+bool Harness::click(const std::string& path) {
+    auto o = find(path);
+    if (!o || !o->visible()) {
+        return false;
+    }
+    const platform::Rect b = o->bounds();
+    const double x = b.x + b.width / 2;
+    const double y = b.y + b.height / 2;
+    stage.pointerDown(x, y);
+    stage.pointerUp(x, y);
+    return true;
+}
+
+void Harness::drag(int k, const std::string& path) {
+    auto o = find(path);
+    ASSERT_TRUE(o) << path;
+    const platform::Rect b = o->bounds();
+    dragTo(k, b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void Harness::dragTo(int k, double x, double y) {
+    auto s = game().slot(k);
+    ASSERT_TRUE(s);
+    const platform::Rect b = s->bounds();
+    stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    stage.pointerMove(x, y);
+    stage.pointerUp(x, y);
+}
+
+void Harness::startNewGame() {
+    ASSERT_TRUE(click("playbtn"));
+    ASSERT_EQ(label(), "inst");
+    ASSERT_TRUE(click("backbtn"));
+    wait(10);
+    ASSERT_EQ(label(), "main1");
+    ASSERT_TRUE(click("taskpanel.btclose"));
+}
+
+void Harness::pick(const std::string& path) {
+    ASSERT_TRUE(click(path)) << path;
+    wait(2500);
+}
+
+std::vector<int> Harness::held() {
+    return game().inventory().invFrameHint();
+}
+
+std::vector<int> Harness::savedHeld() {
+    std::vector<int> out;
+    const Value list = record().get("invFrameHint");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out.push_back(list.at(i).asInt());
+    }
+    return out;
+}
+
+int Harness::sounds(const std::string& line) {
+    int n = 0;
+    for (const auto& l : recorder.log()) {
+        n += l.rfind(line, 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace fixture

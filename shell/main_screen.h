@@ -103,6 +103,18 @@ public:
     // The common-UI module has loaded.
     void sndgraphicsLoaded();
 
+    // --- Language page and panel, settings panel, pause and resume ---------------------------
+    // (shell/language.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp)
+
+    // --- Home page and level grid, promo links ----------------------------------------------
+    // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
+
+    // --- Level loading road, hosting, shell handle, version check ---------------------------
+    // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
+
+    // --- Leaving a level, completion, reward box, level-complete pages ----------------------
+    // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
+
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
 
@@ -157,6 +169,14 @@ private:
     std::shared_ptr<platform::Clip> RewardBox;
     std::shared_ptr<platform::Clip> exit_panel;
     std::shared_ptr<platform::Clip> SYNC_POP;
+
+    // --- Language page and panel, settings panel, pause and resume: private members ---------
+
+    // --- Home page and level grid: private members ------------------------------------------
+
+    // --- Level loading and hosting: private members -----------------------------------------
+
+    // --- Leaving and completion: private members --------------------------------------------
 };
 
 } // namespace shell

@@ -1,0 +1,657 @@
+#include "platform/core/amf3.h"
+
+#include <bit>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform::amf3 {
+namespace {
+
+constexpr std::uint32_t kU29Max = (1u << 29) - 1;
+constexpr std::uint32_t kLengthMax = (1u << 28) - 1; // a length or index shifted left by one
+constexpr std::int32_t kIntMin = -(1 << 28);
+constexpr std::int32_t kIntMax = (1 << 28) - 1;
+// The traits word of an anonymous dynamic object with no sealed members: not a reference, inline
+// traits, not externalizable, dynamic, 0 sealed members.
+constexpr std::uint32_t kDynamicTraits = 0x0B;
+
+// Payload sizes of the kept opaque kinds; 0 for kinds whose payload is not kept.
+std::size_t vectorItemSize(std::uint8_t marker) {
+    switch (marker) {
+    case kVectorInt:
+    case kVectorUint:
+        return 4;
+    case kVectorDouble:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+class Encoder {
+public:
+    Status value(const Value& v, int depth) {
+        switch (v.kind()) {
+        case Value::Kind::Undefined:
+            out_.push_back(kUndefined);
+            return {};
+        case Value::Kind::Null:
+            out_.push_back(kNull);
+            return {};
+        case Value::Kind::Boolean:
+            out_.push_back(v.asBool() ? kTrue : kFalse);
+            return {};
+        case Value::Kind::Int:
+            if (v.asInt() >= kIntMin && v.asInt() <= kIntMax) {
+                out_.push_back(kInteger);
+                u29(static_cast<std::uint32_t>(v.asInt()) & kU29Max);
+            } else {
+                number(v.asNumber());
+            }
+            return {};
+        case Value::Kind::Number:
+            number(v.asNumber());
+            return {};
+        case Value::Kind::String:
+            out_.push_back(kString);
+            return text(v.stringRef());
+        case Value::Kind::Array:
+        case Value::Kind::Record:
+        case Value::Kind::Opaque:
+            return object(v, depth);
+        }
+        return Error{"AMF 3: unknown value kind"};
+    }
+
+    Bytes take() { return std::move(out_); }
+
+private:
+    void u29(std::uint32_t n) {
+        if (n < 0x80) {
+            out_.push_back(static_cast<std::uint8_t>(n));
+        } else if (n < 0x4000) {
+            out_.push_back(static_cast<std::uint8_t>((n >> 7) | 0x80));
+            out_.push_back(static_cast<std::uint8_t>(n & 0x7F));
+        } else if (n < 0x200000) {
+            out_.push_back(static_cast<std::uint8_t>((n >> 14) | 0x80));
+            out_.push_back(static_cast<std::uint8_t>(((n >> 7) & 0x7F) | 0x80));
+            out_.push_back(static_cast<std::uint8_t>(n & 0x7F));
+        } else {
+            out_.push_back(static_cast<std::uint8_t>((n >> 22) | 0x80));
+            out_.push_back(static_cast<std::uint8_t>(((n >> 15) & 0x7F) | 0x80));
+            out_.push_back(static_cast<std::uint8_t>(((n >> 8) & 0x7F) | 0x80));
+            out_.push_back(static_cast<std::uint8_t>(n & 0xFF));
+        }
+    }
+
+    void number(double d) {
+        out_.push_back(kDouble);
+        auto bits = std::bit_cast<std::uint64_t>(d);
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+        }
+    }
+
+    Status length(std::size_t n) {
+        if (n > kLengthMax) {
+            return Error{"AMF 3: a text or list is too long to encode"};
+        }
+        u29(static_cast<std::uint32_t>(n << 1 | 1));
+        return {};
+    }
+
+    // UTF-8-vr: the empty text is always inline and never enters the table.
+    Status text(std::string_view s) {
+        if (s.empty()) {
+            out_.push_back(0x01);
+            return {};
+        }
+        if (auto it = strings_.find(s); it != strings_.end()) {
+            u29(it->second << 1);
+            return {};
+        }
+        if (Status st = length(s.size()); !st) {
+            return st;
+        }
+        strings_.emplace(s, static_cast<std::uint32_t>(strings_.size()));
+        out_.insert(out_.end(), s.begin(), s.end());
+        return {};
+    }
+
+    // Returns true when the object was written as a reference; otherwise enters it in the table.
+    bool reference(const void* id) {
+        if (auto it = objects_.find(id); it != objects_.end()) {
+            u29(it->second << 1);
+            return true;
+        }
+        objects_.emplace(id, static_cast<std::uint32_t>(objects_.size()));
+        return false;
+    }
+
+    Status members(const Record& record, int depth) {
+        for (const auto& [key, member] : record.entries()) {
+            if (key.empty()) {
+                continue;
+            }
+            if (Status st = text(key); !st) {
+                return st;
+            }
+            if (Status st = value(member, depth); !st) {
+                return st;
+            }
+        }
+        out_.push_back(0x01); // the empty text ends the list
+        return {};
+    }
+
+    Status object(const Value& v, int depth) {
+        if (depth >= kMaxDepth) {
+            return Error{"AMF 3: value nested too deeply to encode"};
+        }
+        if (const Opaque* o = v.asOpaque()) {
+            return opaque(*o);
+        }
+        if (const Array* a = v.asArray()) {
+            out_.push_back(kArray);
+            if (reference(a)) {
+                return {};
+            }
+            if (Status st = length(a->size()); !st) {
+                return st;
+            }
+            if (Status st = members(a->named(), depth + 1); !st) {
+                return st;
+            }
+            for (const auto& slot : a->slots()) {
+                if (!slot) {
+                    out_.push_back(kUndefined);
+                } else if (Status st = value(*slot, depth + 1); !st) {
+                    return st;
+                }
+            }
+            return {};
+        }
+        const Record* r = v.asRecord();
+        out_.push_back(kObject);
+        if (reference(r)) {
+            return {};
+        }
+        if (dynamicTraits_) {
+            u29(*dynamicTraits_ << 2 | 0x01); // traits reference
+        } else {
+            u29(kDynamicTraits);
+            out_.push_back(0x01); // anonymous: empty class name
+            dynamicTraits_ = 0;   // the only traits this writer defines
+        }
+        return members(*r, depth + 1);
+    }
+
+    Status opaque(const Opaque& o) {
+        std::size_t itemSize = vectorItemSize(o.marker);
+        bool kept = false;
+        switch (o.marker) {
+        case kDate:
+            kept = o.bytes.size() == 8;
+            break;
+        case kXml:
+        case kXmlDocument:
+        case kByteArray:
+            kept = true;
+            break;
+        default:
+            kept = itemSize != 0 && !o.bytes.empty() && (o.bytes.size() - 1) % itemSize == 0;
+            break;
+        }
+        if (!kept) {
+            out_.push_back(kUndefined);
+            return {};
+        }
+        out_.push_back(o.marker);
+        if (reference(&o)) {
+            return {};
+        }
+        if (o.marker == kDate) {
+            u29(0x01);
+        } else if (Status st = length(itemSize ? (o.bytes.size() - 1) / itemSize : o.bytes.size()); !st) {
+            return st;
+        }
+        out_.insert(out_.end(), o.bytes.begin(), o.bytes.end());
+        return {};
+    }
+
+    Bytes out_;
+    std::unordered_map<std::string_view, std::uint32_t> strings_;
+    std::unordered_map<const void*, std::uint32_t> objects_;
+    std::optional<std::uint32_t> dynamicTraits_;
+};
+
+class Decoder {
+public:
+    explicit Decoder(std::span<const std::uint8_t> in)
+        : in_(in), textBudget_(in.size() * 32 + (std::size_t{1} << 20)) {}
+
+    Result<Value> run() {
+        if (in_.empty()) {
+            return Error{"AMF 3: empty input"};
+        }
+        Value v;
+        if (!value(v, 0)) {
+            return Error{error_};
+        }
+        if (pos_ != in_.size()) {
+            return Error{"AMF 3: " + std::to_string(in_.size() - pos_) + " unexpected bytes after the value"};
+        }
+        return v;
+    }
+
+private:
+    struct Traits {
+        bool dynamic = false;
+        std::vector<std::string> sealed;
+    };
+    struct Entry {
+        Value value;
+        bool complete = false;
+    };
+
+    bool fail(const std::string& what) {
+        if (error_.empty()) {
+            error_ = "AMF 3: " + what + " at byte " + std::to_string(pos_);
+        }
+        return false;
+    }
+    std::size_t left() const { return in_.size() - pos_; }
+
+    bool byte(std::uint8_t& b) {
+        if (pos_ >= in_.size()) {
+            return fail("input ends early");
+        }
+        b = in_[pos_++];
+        return true;
+    }
+
+    bool u29(std::uint32_t& n) {
+        n = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t b = 0;
+            if (!byte(b)) {
+                return false;
+            }
+            if (i == 3) {
+                n = (n << 8) | b;
+                return true;
+            }
+            n = (n << 7) | (b & 0x7Fu);
+            if (!(b & 0x80)) {
+                return true;
+            }
+        }
+        return true;
+    }
+
+    bool need(std::size_t n, const char* what) {
+        if (n > left()) {
+            return fail(std::string(what) + " longer than the bytes left");
+        }
+        return true;
+    }
+
+    bool spend(std::size_t n) {
+        if (n > textBudget_) {
+            return fail("texts repeated beyond any plausible size");
+        }
+        textBudget_ -= n;
+        return true;
+    }
+
+    bool text(std::string& s) {
+        std::uint32_t u = 0;
+        if (!u29(u)) {
+            return false;
+        }
+        if (!(u & 1)) {
+            std::uint32_t index = u >> 1;
+            if (index >= strings_.size()) {
+                return fail("text reference " + std::to_string(index) + " out of range");
+            }
+            if (!spend(strings_[index].size())) {
+                return false;
+            }
+            s = strings_[index];
+            return true;
+        }
+        std::size_t n = u >> 1;
+        if (!need(n, "text")) {
+            return false;
+        }
+        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), n);
+        pos_ += n;
+        if (n != 0) {
+            strings_.push_back(s);
+        }
+        return true;
+    }
+
+    // Reads the U29 that starts every object kind; true in `done` when it was a reference, resolved
+    // into v.
+    bool objectHeader(std::uint32_t& u, Value& v, bool& done) {
+        done = false;
+        if (!u29(u)) {
+            return false;
+        }
+        if (u & 1) {
+            return true;
+        }
+        std::uint32_t index = u >> 1;
+        if (index >= objects_.size()) {
+            return fail("object reference " + std::to_string(index) + " out of range");
+        }
+        if (!objects_[index].complete) {
+            return fail("reference to an object that is still being read (a cycle)");
+        }
+        v = objects_[index].value;
+        done = true;
+        return true;
+    }
+
+    std::size_t enter(const Value& v) {
+        objects_.push_back({v, false});
+        return objects_.size() - 1;
+    }
+
+    bool value(Value& v, int depth) {
+        std::uint8_t marker = 0;
+        if (!byte(marker)) {
+            return false;
+        }
+        switch (marker) {
+        case kUndefined:
+            v = Value();
+            return true;
+        case kNull:
+            v = Value::null();
+            return true;
+        case kFalse:
+            v = false;
+            return true;
+        case kTrue:
+            v = true;
+            return true;
+        case kInteger: {
+            std::uint32_t u = 0;
+            if (!u29(u)) {
+                return false;
+            }
+            // Sign-extend the 29 bits.
+            v = static_cast<std::int32_t>(u << 3) >> 3;
+            return true;
+        }
+        case kDouble: {
+            if (!need(8, "number")) {
+                return false;
+            }
+            std::uint64_t bits = 0;
+            for (int i = 0; i < 8; ++i) {
+                bits = (bits << 8) | in_[pos_++];
+            }
+            v = std::bit_cast<double>(bits);
+            return true;
+        }
+        case kString: {
+            std::string s;
+            if (!text(s)) {
+                return false;
+            }
+            v = std::move(s);
+            return true;
+        }
+        default:
+            break;
+        }
+        if (depth >= kMaxDepth) {
+            return fail("values nested too deeply");
+        }
+        switch (marker) {
+        case kArray:
+            return array(v, depth + 1);
+        case kObject:
+            return object(v, depth + 1);
+        case kDate:
+        case kXml:
+        case kXmlDocument:
+        case kByteArray:
+        case kVectorInt:
+        case kVectorUint:
+        case kVectorDouble:
+            return keptOpaque(marker, v);
+        case kVectorObject:
+        case kDictionary:
+            return readThrough(marker, v, depth + 1);
+        default:
+            --pos_;
+            return fail("unknown marker " + std::to_string(marker));
+        }
+    }
+
+    bool array(Value& v, int depth) {
+        std::uint32_t u = 0;
+        bool done = false;
+        if (!objectHeader(u, v, done)) {
+            return false;
+        }
+        if (done) {
+            return true;
+        }
+        std::size_t dense = u >> 1;
+        auto a = std::make_shared<Array>();
+        v = Value(a);
+        std::size_t entry = enter(v);
+        for (;;) {
+            std::string key;
+            if (!text(key)) {
+                return false;
+            }
+            if (key.empty()) {
+                break;
+            }
+            Value member;
+            if (!value(member, depth)) {
+                return false;
+            }
+            a->named().set(key, std::move(member));
+        }
+        if (!need(dense, "list")) { // every slot takes at least one byte
+            return false;
+        }
+        a->resize(dense);
+        for (std::size_t i = 0; i < dense; ++i) {
+            if (pos_ < in_.size() && in_[pos_] == kUndefined) {
+                ++pos_; // stays unset
+                continue;
+            }
+            Value slot;
+            if (!value(slot, depth)) {
+                return false;
+            }
+            a->set(i, std::move(slot));
+        }
+        objects_[entry].complete = true;
+        return true;
+    }
+
+    bool object(Value& v, int depth) {
+        std::uint32_t u = 0;
+        bool done = false;
+        if (!objectHeader(u, v, done)) {
+            return false;
+        }
+        if (done) {
+            return true;
+        }
+        const Traits* traits = nullptr;
+        if (!(u & 2)) {
+            std::uint32_t index = u >> 2;
+            if (index >= traits_.size()) {
+                return fail("traits reference " + std::to_string(index) + " out of range");
+            }
+            traits = &traits_[index];
+        } else if (u & 4) {
+            std::string className;
+            if (!text(className)) {
+                return false;
+            }
+            return fail("externalizable object of class '" + className + "' cannot be read");
+        } else {
+            Traits t;
+            t.dynamic = (u & 8) != 0;
+            std::size_t count = u >> 4;
+            std::string className; // dropped: a typed object reads as a record
+            if (!text(className) || !need(count, "member list")) {
+                return false;
+            }
+            t.sealed.resize(count);
+            for (auto& name : t.sealed) {
+                if (!text(name)) {
+                    return false;
+                }
+            }
+            traits_.push_back(std::move(t));
+            traits = &traits_.back();
+        }
+        // Copied: reading members may add traits and move the table.
+        Traits local = *traits;
+        auto r = std::make_shared<Record>();
+        v = Value(r);
+        std::size_t entry = enter(v);
+        if (!need(local.sealed.size(), "member list")) {
+            return false;
+        }
+        for (const auto& name : local.sealed) {
+            Value member;
+            if (!spend(name.size()) || !value(member, depth)) {
+                return false;
+            }
+            r->set(name, std::move(member));
+        }
+        if (local.dynamic) {
+            for (;;) {
+                std::string key;
+                if (!text(key)) {
+                    return false;
+                }
+                if (key.empty()) {
+                    break;
+                }
+                Value member;
+                if (!value(member, depth)) {
+                    return false;
+                }
+                r->set(key, std::move(member));
+            }
+        }
+        objects_[entry].complete = true;
+        return true;
+    }
+
+    bool keptOpaque(std::uint8_t marker, Value& v) {
+        std::uint32_t u = 0;
+        bool done = false;
+        if (!objectHeader(u, v, done)) {
+            return false;
+        }
+        if (done) {
+            return true;
+        }
+        auto o = std::make_shared<Opaque>();
+        o->marker = marker;
+        std::size_t n = 0;
+        if (marker == kDate) {
+            n = 8; // the U29 carries no length
+        } else if (std::size_t itemSize = vectorItemSize(marker)) {
+            std::size_t count = u >> 1;
+            if (!need(count, "vector") || !need(1 + count * itemSize, "vector")) {
+                return false;
+            }
+            n = 1 + count * itemSize; // the fixed-length flag, then the items
+        } else {
+            n = u >> 1;
+        }
+        if (!need(n, "value")) {
+            return false;
+        }
+        o->bytes.assign(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                        in_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+        pos_ += n;
+        v = Value(std::shared_ptr<const Opaque>(std::move(o)));
+        objects_[enter(v)].complete = true;
+        return true;
+    }
+
+    // A vector of objects or a dictionary: its items must be read to stay in step with the reference
+    // tables, but nothing of them is kept.
+    bool readThrough(std::uint8_t marker, Value& v, int depth) {
+        std::uint32_t u = 0;
+        bool done = false;
+        if (!objectHeader(u, v, done)) {
+            return false;
+        }
+        if (done) {
+            return true;
+        }
+        auto o = std::make_shared<Opaque>();
+        o->marker = marker;
+        v = Value(std::shared_ptr<const Opaque>(std::move(o)));
+        std::size_t entry = enter(v);
+        std::size_t count = u >> 1;
+        std::uint8_t flag = 0;
+        if (!byte(flag)) {
+            return false;
+        }
+        std::size_t values = count;
+        if (marker == kVectorObject) {
+            std::string typeName;
+            if (!text(typeName)) {
+                return false;
+            }
+        } else {
+            values = count * 2; // key and value
+        }
+        if (!need(values, "collection")) {
+            return false;
+        }
+        for (std::size_t i = 0; i < values; ++i) {
+            Value item;
+            if (!value(item, depth)) {
+                return false;
+            }
+        }
+        objects_[entry].complete = true;
+        return true;
+    }
+
+    std::span<const std::uint8_t> in_;
+    std::size_t pos_ = 0;
+    std::size_t textBudget_;
+    std::string error_;
+    std::vector<std::string> strings_;
+    std::vector<Entry> objects_;
+    std::vector<Traits> traits_;
+};
+
+} // namespace
+
+Result<Bytes> encode(const Value& value) {
+    Encoder encoder;
+    if (Status st = encoder.value(value, 0); !st) {
+        return Error{st.error()};
+    }
+    return encoder.take();
+}
+
+Result<Value> decode(std::span<const std::uint8_t> bytes) {
+    return Decoder(bytes).run();
+}
+
+} // namespace platform::amf3

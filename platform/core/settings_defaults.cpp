@@ -1,0 +1,79 @@
+// Every setting with its built-in default, in one table. Addresses are placeholders on the reserved
+// .invalid domain, so nothing reaches a real host until a settings file says where. Where the shell
+// has a field that takes the setting, the key is that field's name.
+//
+// To add settings for a service, add a group here with a comment naming its owner.
+#include "platform/core/settings.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+json otherGames() {
+    // Index 0 is empty: tile frames 1 to 12 of the level-complete pages index the list directly.
+    json list = json::array({json::object({{"name", ""}, {"storeURL", ""}})});
+    for (int i = 1; i <= 12; ++i) {
+        list.push_back(json::object(
+            {{"name", "Other Game " + std::to_string(i)},
+             {"storeURL", "https://store.example.invalid/app/other-game-" + std::to_string(i)}}));
+    }
+    return list;
+}
+
+} // namespace
+
+const std::vector<SettingDefault>& settingDefaults() {
+    static const std::vector<SettingDefault> table = {
+        // Level catalogue: where level modules and the level version list are downloaded from.
+        {"serverURL", "https://levels.example.invalid/levels/", "level server base address"},
+        {"serverTestURL", "https://levels-test.example.invalid/Gorvane/file/Game",
+         "test server base address, chosen by the home page's hidden server button"},
+        {"walkthroughURLTo101", "https://walkthrough.example.invalid/level/",
+         "walkthrough page address of level ids 1 to 101, followed by the id"},
+        {"walkthroughURLFrom102", "https://walkthrough.example.invalid/downloaded/",
+         "walkthrough page address of level ids 102 to 202, followed by the id"},
+
+        // Shell and store links: this app, the maker and the maker's other games.
+        {"_urlStr", "https://store.example.invalid/app/escape-collection", "this app's store page"},
+        {"appStorePrefix", "https://store.example.invalid/app/",
+         "store address prefix in front of an app identifier"},
+        {"developerPageURL", "https://store.example.invalid/developer/maker", "the maker's developer page"},
+        {"otherGames", otherGames(),
+         "the maker's other games for the level-complete pages: name and store address, index 1 to 12"},
+        {"promoStoreURL72", "https://store.example.invalid/app/promoted-game",
+         "store page of the game behind promo code 72 (new-release banner, more-games page)"},
+        {"promoStoreURL255", "https://store.example.invalid/app/other-game-a",
+         "store page of the game behind promo code 255 (more-games page)"},
+        {"promoStoreURL256", "https://store.example.invalid/app/other-game-b",
+         "store page of the game behind promo code 256 (more-games page)"},
+        {"promoFallbackName", "Promoted Game", "name logged for the promoted game of the new-release banner"},
+
+        // Connectivity monitor (adverts and cloud save): a public web page that is probed.
+        {"connectivityProbeURL", "https://probe.example.invalid/", "connectivity probe address"},
+
+        // Adverts: unit ids.
+        {"videoads", "interstitial-unit.example", "interstitial advert unit id"},
+        {"Rewaredvideoads", "rewarded-video-unit.example", "rewarded video advert unit id"},
+        {"RewaredInterstitialAd", "rewarded-interstitial-unit.example",
+         "rewarded interstitial advert unit id"},
+
+        // Online services: offers and promotion lists, leaderboard, contact and social links.
+        {"offersFolderURL", "https://offers.example.invalid/offers/",
+         "folder of the offers list with the latest app version"},
+        {"promotionFolderURL", "https://offers.example.invalid/promotion/",
+         "folder of the new-game promotion list and its module"},
+        {"Lead_ID", "leaderboard.example", "leaderboard id for the number of completed levels"},
+        {"supportMail", "support@example.invalid", "address of the support mail"},
+        {"socialPages",
+         json::array({"https://social.example.invalid/page-a", "https://social.example.invalid/page-b",
+                      "https://social.example.invalid/page-c"}),
+         "the maker's social pages, in the order of the social popup's three links"},
+
+        // Common level UI: the fixed web page its rate button opens outside the mobile platform.
+        {"commonUiWebPageURL", "https://maker.example.invalid/", "web page of the common UI's rate button"},
+    };
+    return table;
+}
+
+} // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/core/storage.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string describe(const char* what, std::string_view name, int error) {
+    return std::string(what) + " '" + std::string(name) + "': " + std::strerror(error);
+}
+
+const char* variable(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+// Closes on every path out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    // Closing can report a failed write-back; keep that error.
+    int close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+Result<std::filesystem::path> Storage::defaultDirectory(const std::optional<std::filesystem::path>& chosen) {
+    if (chosen && !chosen->empty()) {
+        return *chosen;
+    }
+    if (const char* dir = variable("ESCAPE_DATA_DIR")) {
+        return std::filesystem::path(dir);
+    }
+    if (const char* xdg = variable("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "escape-collection";
+    }
+    if (const char* home = variable("HOME")) {
+        return std::filesystem::path(home) / ".local" / "share" / "escape-collection";
+    }
+    return Error{"no data directory: set ESCAPE_DATA_DIR or HOME, or pass --data-dir"};
+}
+
+Result<Storage> Storage::open(const std::filesystem::path& directory) {
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec || !std::filesystem::is_directory(directory, ec)) {
+        return Error{"cannot use data directory '" + directory.string() + "'" +
+                     (ec ? ": " + ec.message() : std::string(": not a directory"))};
+    }
+    return Storage(directory);
+}
+
+bool Storage::validName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+Result<std::filesystem::path> Storage::pathOf(std::string_view name) const {
+    if (!validName(name)) {
+        return Error{"invalid file name '" + std::string(name) + "'"};
+    }
+    return directory_ / std::string(name);
+}
+
+bool Storage::exists(std::string_view name) const {
+    auto path = pathOf(name);
+    struct stat st {};
+    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Result<Storage::Bytes> Storage::read(std::string_view name) const {
+    auto path = pathOf(name);
+    if (!path) {
+        return Error{path.error()};
+    }
+    // No following of links: a link placed in the directory could point anywhere.
+    Descriptor fd(::open(path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (fd.get() < 0) {
+        return Error{describe("cannot open", name, errno)};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return Error{"cannot read '" + std::string(name) + "': not a regular file"};
+    }
+    Bytes out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Error{describe("cannot read", name, errno)};
+        }
+        if (n == 0) {
+            return out;
+        }
+        out.insert(out.end(), buffer, buffer + n);
+    }
+}
+
+Status Storage::write(std::string_view name, std::string_view text) {
+    return write(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Status Storage::write(std::string_view name, std::span<const std::uint8_t> bytes) {
+    auto path = pathOf(name);
+    if (!path) {
+        return Error{path.error()};
+    }
+    // A fresh hidden name that no other writer can hold (mkstemp opens it exclusively, readable by the
+    // owner only, which suits private data).
+    std::string temp = (directory_ / ("." + std::string(name) + ".XXXXXX")).string();
+    Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        return Error{describe("cannot create a temporary file for", name, errno)};
+    }
+    auto fail = [&](const char* what) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return Error{describe(what, name, error)};
+    };
+    if (!writeAll(fd.get(), bytes)) {
+        return fail("cannot write");
+    }
+    if (sync_ && ::fsync(fd.get()) != 0) {
+        return fail("cannot sync");
+    }
+    if (fd.close() != 0) {
+        return fail("cannot write");
+    }
+    if (::rename(temp.c_str(), path.value().c_str()) != 0) {
+        return fail("cannot replace");
+    }
+    if (sync_) {
+        Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() >= 0) {
+            ::fsync(dir.get());
+        }
+    }
+    return {};
+}
+
+Status Storage::remove(std::string_view name) {
+    auto path = pathOf(name);
+    if (!path) {
+        return Error{path.error()};
+    }
+    if (::unlink(path.value().c_str()) != 0 && errno != ENOENT) {
+        return Error{describe("cannot delete", name, errno)};
+    }
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+// The app's private storage directory: whole files by plain name, nothing else. A write goes to a new
+// temporary file in the same directory and is renamed over the old one only once complete, so a write
+// cut off at any point leaves either the old file or the new one. Errors are returned, never thrown.
+#pragma once
+
+#include "platform/core/result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Storage {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // The directory to use: the caller's choice (the --data-dir flag) when given, else $ESCAPE_DATA_DIR,
+    // else $XDG_DATA_HOME/escape-collection, else ~/.local/share/escape-collection. Empty variables
+    // count as unset, and a relative XDG_DATA_HOME is ignored as the XDG rules say.
+    static Result<std::filesystem::path>
+    defaultDirectory(const std::optional<std::filesystem::path>& chosen = {});
+
+    // Creates the directory (and its parents) when missing.
+    static Result<Storage> open(const std::filesystem::path& directory);
+
+    const std::filesystem::path& directory() const { return directory_; }
+
+    // A plain file name: not empty, no '/', no NUL, not "." or "..".
+    static bool validName(std::string_view name);
+
+    bool exists(std::string_view name) const;
+    Result<Bytes> read(std::string_view name) const;
+    Status write(std::string_view name, std::span<const std::uint8_t> bytes);
+    Status write(std::string_view name, std::string_view text);
+    Status createEmpty(std::string_view name) { return write(name, std::string_view{}); }
+    // Deleting a missing file is not an error.
+    Status remove(std::string_view name);
+
+    // Off by default: a rename without fsync is enough against a crash of the app, which is what a
+    // phone kills; only a power cut could lose the newest write. On, each write also syncs the file and
+    // the directory.
+    void setSync(bool on) { sync_ = on; }
+
+private:
+    explicit Storage(std::filesystem::path directory) : directory_(std::move(directory)) {}
+    Result<std::filesystem::path> pathOf(std::string_view name) const;
+
+    std::filesystem::path directory_;
+    bool sync_ = false;
+};
+
+} // namespace platform

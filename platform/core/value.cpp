@@ -1,0 +1,381 @@
+#include "platform/core/value.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace platform {
+
+Value::Value(std::shared_ptr<Array> a) {
+    if (a) {
+        data_ = std::move(a);
+    }
+}
+
+Value::Value(std::shared_ptr<Record> r) {
+    if (r) {
+        data_ = std::move(r);
+    }
+}
+
+Value::Value(std::shared_ptr<const Opaque> o) {
+    if (o) {
+        data_ = std::move(o);
+    }
+}
+
+Value Value::null() {
+    Value v;
+    v.data_ = NullTag{};
+    return v;
+}
+
+Value Value::array() {
+    return Value(std::make_shared<Array>());
+}
+Value Value::record() {
+    return Value(std::make_shared<Record>());
+}
+
+bool Value::asBool(bool fallback) const {
+    return isBool() ? std::get<bool>(data_) : fallback;
+}
+
+std::int32_t Value::asInt(std::int32_t fallback) const {
+    if (isInt()) {
+        return std::get<std::int32_t>(data_);
+    }
+    if (kind() == Kind::Number) {
+        double d = std::trunc(std::get<double>(data_));
+        // The bounds are exact doubles, so these comparisons cannot round a value into range.
+        if (std::isfinite(d) && d >= -2147483648.0 && d <= 2147483647.0) {
+            return static_cast<std::int32_t>(d);
+        }
+    }
+    return fallback;
+}
+
+double Value::asNumber(double fallback) const {
+    if (isInt()) {
+        return std::get<std::int32_t>(data_);
+    }
+    if (kind() == Kind::Number) {
+        return std::get<double>(data_);
+    }
+    return fallback;
+}
+
+std::string Value::asString(std::string fallback) const {
+    return isString() ? std::get<std::string>(data_) : std::move(fallback);
+}
+
+const std::string& Value::stringRef() const {
+    static const std::string empty;
+    return isString() ? std::get<std::string>(data_) : empty;
+}
+
+Value Value::get(std::string_view key) const {
+    const Record* r = asRecord();
+    return r ? r->get(key) : Value();
+}
+
+bool Value::has(std::string_view key) const {
+    const Record* r = asRecord();
+    return r && r->has(key);
+}
+
+bool Value::present(std::string_view key) const {
+    const Record* r = asRecord();
+    return r && r->present(key);
+}
+
+bool Value::set(std::string_view key, Value v) const {
+    Record* r = asRecord();
+    if (!r) {
+        return false;
+    }
+    r->set(key, std::move(v));
+    return true;
+}
+
+bool Value::erase(std::string_view key) const {
+    Record* r = asRecord();
+    return r && r->erase(key);
+}
+
+std::vector<std::string> Value::keys() const {
+    const Record* r = asRecord();
+    return r ? r->keys() : std::vector<std::string>{};
+}
+
+Value Value::at(std::size_t index) const {
+    const Array* a = asArray();
+    return a ? a->get(index) : Value();
+}
+
+bool Value::setAt(std::size_t index, Value v) const {
+    Array* a = asArray();
+    if (!a) {
+        return false;
+    }
+    a->set(index, std::move(v));
+    return true;
+}
+
+bool Value::push(Value v) const {
+    Array* a = asArray();
+    if (!a) {
+        return false;
+    }
+    a->push(std::move(v));
+    return true;
+}
+
+std::size_t Value::size() const {
+    if (const Array* a = asArray()) {
+        return a->size();
+    }
+    if (const Record* r = asRecord()) {
+        return r->size();
+    }
+    return 0;
+}
+
+namespace {
+
+const void* identity(const Value& v) {
+    if (const Array* a = v.asArray()) {
+        return a;
+    }
+    if (const Record* r = v.asRecord()) {
+        return r;
+    }
+    return v.asOpaque();
+}
+
+// Copies with a table of objects already copied, so sharing and cycles carry over to the copy. An
+// explicit work list instead of recursion keeps very deep values off the call stack.
+class DeepCopier {
+public:
+    Value copy(const Value& v) {
+        Value result = copyShallow(v);
+        while (!work_.empty()) {
+            auto [from, to] = work_.back();
+            work_.pop_back();
+            fill(from, to);
+        }
+        return result;
+    }
+
+private:
+    Value copyShallow(const Value& v) {
+        const void* id = identity(v);
+        if (!id || v.isOpaque()) {
+            return v; // scalars are values; an opaque value is immutable and may stay shared
+        }
+        if (auto it = copies_.find(id); it != copies_.end()) {
+            return it->second;
+        }
+        Value fresh = v.isArray() ? Value::array() : Value::record();
+        copies_.emplace(id, fresh);
+        work_.emplace_back(v, fresh);
+        return fresh;
+    }
+
+    void fill(const Value& from, const Value& to) {
+        if (const Array* a = from.asArray()) {
+            Array* out = to.asArray();
+            out->resize(a->size());
+            for (std::size_t i = 0; i < a->size(); ++i) {
+                if (a->isSet(i)) {
+                    out->set(i, copyShallow(*a->slots()[i]));
+                }
+            }
+            for (const auto& [key, value] : a->named().entries()) {
+                out->named().set(key, copyShallow(value));
+            }
+        } else if (const Record* r = from.asRecord()) {
+            Record* out = to.asRecord();
+            for (const auto& [key, value] : r->entries()) {
+                out->set(key, copyShallow(value));
+            }
+        }
+    }
+
+    std::map<const void*, Value> copies_;
+    std::vector<std::pair<Value, Value>> work_;
+};
+
+bool numbersEqual(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Pairs of objects already under comparison count as equal, which makes cycles terminate. Work list
+// instead of recursion, as above.
+class DeepComparer {
+public:
+    bool equal(const Value& a, const Value& b) {
+        pending_.emplace_back(a, b);
+        while (!pending_.empty()) {
+            auto [x, y] = pending_.back();
+            pending_.pop_back();
+            if (!compareOne(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool compareOne(const Value& a, const Value& b) {
+        if (a.isNumber() && b.isNumber()) {
+            return numbersEqual(a.asNumber(), b.asNumber());
+        }
+        if (a.kind() != b.kind()) {
+            return false;
+        }
+        switch (a.kind()) {
+        case Value::Kind::Undefined:
+        case Value::Kind::Null:
+            return true;
+        case Value::Kind::Boolean:
+            return a.asBool() == b.asBool();
+        case Value::Kind::String:
+            return a.stringRef() == b.stringRef();
+        case Value::Kind::Opaque:
+            return a.asOpaque()->marker == b.asOpaque()->marker && a.asOpaque()->bytes == b.asOpaque()->bytes;
+        case Value::Kind::Array:
+        case Value::Kind::Record:
+            if (a.sameObject(b) || !seen_.emplace(identity(a), identity(b)).second) {
+                return true;
+            }
+            return a.isArray() ? queueArrays(*a.asArray(), *b.asArray())
+                               : queueRecords(*a.asRecord(), *b.asRecord());
+        default:
+            return false; // numbers were handled above
+        }
+    }
+
+    bool queueRecords(const Record& a, const Record& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        // Same keys, same order: insertion order is part of a record.
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a.entries()[i].first != b.entries()[i].first) {
+                return false;
+            }
+            pending_.emplace_back(a.entries()[i].second, b.entries()[i].second);
+        }
+        return true;
+    }
+
+    bool queueArrays(const Array& a, const Array& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a.isSet(i) != b.isSet(i)) {
+                return false;
+            }
+            if (a.isSet(i)) {
+                pending_.emplace_back(*a.slots()[i], *b.slots()[i]);
+            }
+        }
+        return queueRecords(a.named(), b.named());
+    }
+
+    std::set<std::pair<const void*, const void*>> seen_;
+    std::vector<std::pair<Value, Value>> pending_;
+};
+
+} // namespace
+
+bool Value::sameObject(const Value& other) const {
+    const void* mine = identity(*this);
+    return mine && mine == identity(other);
+}
+
+Value Value::deepCopy() const {
+    return DeepCopier().copy(*this);
+}
+
+bool operator==(const Value& a, const Value& b) {
+    return DeepComparer().equal(a, b);
+}
+
+bool Record::present(std::string_view key) const {
+    const Value* v = find(key);
+    return v && v->isPresent();
+}
+
+Value Record::get(std::string_view key) const {
+    const Value* v = find(key);
+    return v ? *v : Value();
+}
+
+const Value* Record::find(std::string_view key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+}
+
+Value* Record::find(std::string_view key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+}
+
+void Record::set(std::string_view key, Value v) {
+    if (Value* existing = find(key)) {
+        *existing = std::move(v);
+        return;
+    }
+    index_.emplace(std::string(key), entries_.size());
+    entries_.emplace_back(std::string(key), std::move(v));
+}
+
+bool Record::erase(std::string_view key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+        return false;
+    }
+    std::size_t pos = it->second;
+    index_.erase(it);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    for (std::size_t i = pos; i < entries_.size(); ++i) {
+        index_[entries_[i].first] = i;
+    }
+    return true;
+}
+
+void Record::clear() {
+    entries_.clear();
+    index_.clear();
+}
+
+std::vector<std::string> Record::keys() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        out.push_back(entry.first);
+    }
+    return out;
+}
+
+Value Array::get(std::size_t index) const {
+    return isSet(index) ? *slots_[index] : Value();
+}
+
+void Array::set(std::size_t index, Value v) {
+    if (index >= slots_.size()) {
+        slots_.resize(index + 1);
+    }
+    slots_[index] = std::move(v);
+}
+
+void Array::unset(std::size_t index) {
+    if (index < slots_.size()) {
+        slots_[index].reset();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,183 @@
+// The dynamic value that records, lists and save files are made of. Arrays and records are reference
+// types: copying a Value that holds one copies the handle, so two holders see the same object (the game
+// relies on a list being shared between a field and a saved record). deepCopy() is the explicit copy.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class Array;
+class Record;
+
+// A value of a kind that the game never writes but that a save file from another writer may hold
+// (a date, XML, a byte array, a typed vector, a dictionary). It is kept so the file still loads, and
+// written back in its own kind when its payload is known (see amf3.h).
+struct Opaque {
+    std::uint8_t marker = 0;         // the AMF 3 marker it was read with
+    std::vector<std::uint8_t> bytes; // payload in the kind's own layout; empty when not kept
+};
+
+class Value {
+public:
+    enum class Kind { Undefined, Null, Boolean, Int, Number, String, Array, Record, Opaque };
+
+    Value() = default; // undefined
+    Value(bool b) : data_(b) {}
+    Value(int i) : data_(std::int32_t{i}) {}
+    Value(double d) : data_(d) {}
+    Value(const char* s) : data_(std::string(s ? s : "")) {}
+    Value(std::string s) : data_(std::move(s)) {}
+    Value(std::string_view s) : data_(std::string(s)) {}
+    // Other whole numbers (uint timer handles, sizes): an int when they fit in 32 bits, else a Number.
+    template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, int>) Value(T i) {
+        if (std::in_range<std::int32_t>(i)) {
+            data_ = static_cast<std::int32_t>(i);
+        } else {
+            data_ = static_cast<double>(i);
+        }
+    }
+    Value(std::shared_ptr<Array> a);
+    Value(std::shared_ptr<Record> r);
+    Value(std::shared_ptr<const Opaque> o);
+
+    static Value null();
+    static Value array();  // a new empty array
+    static Value record(); // a new empty record
+
+    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    bool isUndefined() const { return kind() == Kind::Undefined; }
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isBool() const { return kind() == Kind::Boolean; }
+    bool isInt() const { return kind() == Kind::Int; }
+    bool isNumber() const { return kind() == Kind::Int || kind() == Kind::Number; } // whole or fractional
+    bool isString() const { return kind() == Kind::String; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isRecord() const { return kind() == Kind::Record; }
+    bool isOpaque() const { return kind() == Kind::Opaque; }
+    // Neither null nor undefined: the test the save rules call "present".
+    bool isPresent() const { return kind() != Kind::Undefined && kind() != Kind::Null; }
+
+    // Typed reads: the fallback when the value is of another kind. Numbers convert between int and
+    // double; a double read as int is truncated toward zero, and falls back when it is not finite or
+    // out of the 32-bit range. Nothing else converts (a text is not a number).
+    bool asBool(bool fallback = false) const;
+    std::int32_t asInt(std::int32_t fallback = 0) const;
+    double asNumber(double fallback = 0.0) const;
+    std::string asString(std::string fallback = {}) const;
+    // The stored text without a copy; empty for other kinds.
+    const std::string& stringRef() const;
+
+    // The object behind an array, record or opaque value; null for other kinds. Not owning.
+    Array* asArray() const { return isArray() ? std::get<ArrayPtr>(data_).get() : nullptr; }
+    Record* asRecord() const { return isRecord() ? std::get<RecordPtr>(data_).get() : nullptr; }
+    const Opaque* asOpaque() const { return isOpaque() ? std::get<OpaquePtr>(data_).get() : nullptr; }
+    std::shared_ptr<Array> arrayPtr() const { return isArray() ? std::get<ArrayPtr>(data_) : nullptr; }
+    std::shared_ptr<Record> recordPtr() const { return isRecord() ? std::get<RecordPtr>(data_) : nullptr; }
+    std::shared_ptr<const Opaque> opaquePtr() const {
+        return isOpaque() ? std::get<OpaquePtr>(data_) : nullptr;
+    }
+
+    // Record shortcuts; on a value that is not a record they read undefined and change nothing.
+    Value get(std::string_view key) const;
+    bool has(std::string_view key) const;
+    bool present(std::string_view key) const;
+    bool set(std::string_view key, Value v) const; // false when this is not a record
+    bool erase(std::string_view key) const;
+    std::vector<std::string> keys() const;
+
+    // Array shortcuts; on a value that is not an array they read undefined and change nothing.
+    Value at(std::size_t index) const;
+    bool setAt(std::size_t index, Value v) const;
+    bool push(Value v) const;
+    std::size_t size() const; // dense length of an array, key count of a record, else 0
+
+    // Same array, record or opaque object (not merely equal contents). False for other kinds.
+    bool sameObject(const Value& other) const;
+    // A copy that shares nothing with this one; objects shared inside stay shared inside the copy.
+    Value deepCopy() const;
+
+private:
+    struct NullTag {};
+    using ArrayPtr = std::shared_ptr<Array>;
+    using RecordPtr = std::shared_ptr<Record>;
+    using OpaquePtr = std::shared_ptr<const Opaque>;
+    // Alternatives in the order of Kind.
+    std::variant<std::monostate, NullTag, bool, std::int32_t, double, std::string, ArrayPtr, RecordPtr,
+                 OpaquePtr>
+        data_;
+};
+
+// Deep equality: same kinds and contents, recursively. Int and Number compare by numeric value (a
+// whole number may be stored either way); NaN equals NaN so a value always equals its own round trip.
+// An unset array slot equals only an unset slot. Safe on shared and cyclic structures.
+bool operator==(const Value& a, const Value& b);
+
+// Text keys in insertion order. Setting an existing key keeps its place; erasing and adding again
+// moves it to the end.
+class Record {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // The key exists and holds neither null nor undefined.
+    bool present(std::string_view key) const;
+    Value get(std::string_view key) const; // undefined when missing
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    void set(std::string_view key, Value v);
+    bool erase(std::string_view key);
+    void clear();
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::vector<std::string> keys() const;
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+};
+
+// A list indexed from 0 whose slots may be unset (a hole, which is not the same as a slot holding
+// undefined), plus an associative part of text keys that AMF 3 arrays may carry.
+class Array {
+public:
+    using Slot = std::optional<Value>; // nullopt: unset
+
+    std::size_t size() const { return slots_.size(); }
+    bool isSet(std::size_t index) const { return index < slots_.size() && slots_[index].has_value(); }
+    Value get(std::size_t index) const; // undefined when unset or beyond the end
+    // Grows the array with unset slots as needed.
+    void set(std::size_t index, Value v);
+    void push(Value v) { slots_.emplace_back(std::move(v)); }
+    void pushUnset() { slots_.emplace_back(std::nullopt); }
+    void unset(std::size_t index);
+    void resize(std::size_t size) { slots_.resize(size); } // new slots are unset
+    void clear() { slots_.clear(); }
+    const std::vector<Slot>& slots() const { return slots_; }
+
+    Record& named() { return named_; }
+    const Record& named() const { return named_; }
+
+private:
+    std::vector<Slot> slots_;
+    Record named_;
+};
+
+} // namespace platform

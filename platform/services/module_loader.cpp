@@ -1,0 +1,189 @@
+#include "platform/services/module_loader.h"
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool readWhole(const std::filesystem::path& path, Bytes& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool writeAll(int fd, const Bytes& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Code of a downloaded module may still run through objects it made (roots kept by the host, clips
+// of its classes), so an opened library stays mapped until the process ends. Its memory file stays
+// open too: a closed descriptor number could come back, and the dynamic loader would take the next
+// "/proc/self/fd/<n>" for the library it already holds under that name.
+struct OpenedLibrary {
+    void* handle;
+    int fd;
+};
+std::mutex openedMutex;
+std::vector<OpenedLibrary>& openedLibraries() {
+    static std::vector<OpenedLibrary> libraries;
+    return libraries;
+}
+
+} // namespace
+
+ModuleLoader::ModuleLoader(Scheduler& scheduler, const ModuleRegistry& registry,
+                           std::optional<PublicKey> publisherKey, ClassSpaceFactory classSpaces)
+    : scheduler_(scheduler), registry_(registry), publisherKey_(publisherKey),
+      classSpaces_(std::move(classSpaces)) {}
+
+ModuleLoader::~ModuleLoader() {
+    scheduler_.cancelOwnedBy(this);
+}
+
+void ModuleLoader::unload() {
+    scheduler_.cancelOwnedBy(this);
+    root_.reset();
+    classSpace_.reset();
+    definition_.reset();
+    state_ = State::Empty;
+}
+
+void ModuleLoader::loadPackaged(const std::string& name) {
+    unload();
+    state_ = State::Loading;
+    scheduler_.post(
+        [this, name] {
+            std::unique_ptr<ModuleDefinition> definition = registry_.create(name);
+            if (!definition) {
+                fail("no packaged module is named " + name);
+                return;
+            }
+            finish(std::move(definition));
+        },
+        this);
+}
+
+void ModuleLoader::loadFile(const std::filesystem::path& path) {
+    unload();
+    state_ = State::Loading;
+    scheduler_.post(
+        [this, path] {
+            auto bytes = std::make_shared<Bytes>();
+            if (!readWhole(path, *bytes)) {
+                fail("cannot read the module " + path.string());
+                return;
+            }
+            if (!publisherKey_) {
+                fail("no publisher key to check the module " + path.filename().string() + " against");
+                return;
+            }
+            Bytes signature;
+            std::filesystem::path signaturePath = path;
+            signaturePath += ".sig";
+            if (!readWhole(signaturePath, signature)) {
+                fail("the module " + path.filename().string() + " has no signature");
+                return;
+            }
+            if (!verifySignature(*bytes, signature, *publisherKey_)) {
+                fail("the signature of the module " + path.filename().string() + " does not match its bytes");
+                return;
+            }
+            // Opened on the next turn, from the bytes that were checked (never from the file again).
+            scheduler_.post([this, path, bytes] { openVerified(path, *bytes); }, this);
+            if (handlers.progress) {
+                auto progress = handlers.progress;
+                progress(HttpProgress{bytes->size(), bytes->size()});
+            }
+        },
+        this);
+}
+
+void ModuleLoader::openVerified(const std::filesystem::path& path, const Bytes& bytes) {
+    const std::string name = path.filename().string();
+    const int fd = memfd_create(name.c_str(), MFD_CLOEXEC);
+    if (fd < 0) {
+        fail("cannot stage the module " + name);
+        return;
+    }
+    if (!writeAll(fd, bytes)) {
+        ::close(fd);
+        fail("cannot stage the module " + name);
+        return;
+    }
+    const std::string staged = "/proc/self/fd/" + std::to_string(fd);
+    void* handle = dlopen(staged.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* reason = dlerror();
+        ::close(fd);
+        fail("cannot open the module " + name + ": " + (reason != nullptr ? reason : "unknown reason"));
+        return;
+    }
+    {
+        std::lock_guard lock(openedMutex);
+        openedLibraries().push_back({handle, fd});
+    }
+    void* symbol = dlsym(handle, kModuleEntryPointName);
+    ModuleEntryPoint entry = reinterpret_cast<ModuleEntryPoint>(symbol);
+    ModuleDefinition* definition = entry != nullptr ? entry() : nullptr;
+    if (definition == nullptr) {
+        fail("the module " + name + " has no entry point");
+        return;
+    }
+    // The library owns its definition.
+    finish(std::shared_ptr<ModuleDefinition>(definition, [](ModuleDefinition*) {}));
+}
+
+void ModuleLoader::finish(std::shared_ptr<ModuleDefinition> definition) {
+    try {
+        classSpace_ = classSpaces_ ? classSpaces_() : nullptr;
+        if (classSpace_) {
+            definition->registerClasses(*classSpace_);
+        }
+        root_ = definition->createRoot();
+    } catch (const std::exception& e) {
+        fail(std::string("the module failed to start: ") + e.what());
+        return;
+    }
+    definition_ = std::move(definition);
+    state_ = State::Loaded;
+    if (handlers.complete) {
+        auto complete = handlers.complete;
+        complete();
+    }
+}
+
+void ModuleLoader::fail(const std::string& message) {
+    root_.reset();
+    classSpace_.reset();
+    definition_.reset();
+    state_ = State::Failed;
+    if (handlers.error) {
+        auto error = handlers.error;
+        error(message);
+    }
+}
+
+} // namespace platform

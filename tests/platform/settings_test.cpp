@@ -1,0 +1,109 @@
+#include "platform/core/settings.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+
+namespace platform {
+namespace {
+
+// Every address in the defaults is a placeholder on the reserved .invalid domain.
+void expectPlaceholders(const nlohmann::json& v, const std::string& key) {
+    if (v.is_string()) {
+        static const std::regex url(R"(^https://[a-z0-9.-]+\.invalid(/.*)?$)");
+        static const std::regex mail(R"(^[^@\s]+@[a-z0-9.-]+\.invalid$)");
+        const auto s = v.get<std::string>();
+        if (s.find("://") != std::string::npos) {
+            EXPECT_TRUE(std::regex_match(s, url)) << key << ": " << s;
+        } else if (s.find('@') != std::string::npos) {
+            EXPECT_TRUE(std::regex_match(s, mail)) << key << ": " << s;
+        }
+    }
+    for (const auto& item : v.is_structured() ? v : nlohmann::json::array()) {
+        expectPlaceholders(item, key);
+    }
+}
+
+TEST(Settings, DefaultsCoverTheNamedSettingsWithPlaceholders) {
+    Settings s;
+    std::set<std::string> keys;
+    for (const auto& row : settingDefaults()) {
+        EXPECT_TRUE(keys.insert(row.key).second) << "twice: " << row.key;
+        EXPECT_FALSE(row.about.empty()) << row.key;
+        expectPlaceholders(row.value, row.key);
+    }
+    for (const char* key :
+         {"serverURL", "serverTestURL", "connectivityProbeURL", "videoads", "Rewaredvideoads",
+          "RewaredInterstitialAd", "_urlStr", "developerPageURL", "offersFolderURL", "promotionFolderURL",
+          "walkthroughURLTo101", "walkthroughURLFrom102", "Lead_ID"}) {
+        EXPECT_FALSE(s.text(key).empty()) << key;
+    }
+    EXPECT_EQ(s.text("serverURL"), "https://levels.example.invalid/levels/");
+    EXPECT_EQ(s.json("otherGames").size(), 13u);
+    EXPECT_EQ(s.json("otherGames")[12]["name"], "Other Game 12");
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("settings-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    void write(const std::string& text) { std::ofstream(path_) << text; }
+
+    std::filesystem::path path_;
+    Settings settings_{{
+        {"serverURL", "https://levels.example.invalid/levels/", "base"},
+        {"retries", 3, "a whole number"},
+        {"volume", 0.5, "a number"},
+        {"adsFill", true, "a flag"},
+        {"ids", nlohmann::json::array({1, 2}), "a list"},
+    }};
+};
+
+TEST_F(SettingsFile, FileOverridesKeyByKeyAndWarnsOfWhatItIgnores) {
+    write(R"({"serverURL": "https://other.example.invalid/", "volume": 1, "retries": 2.5,
+              "adsFill": false, "ids": [7], "serverUrl": "typo"})");
+    auto report = settings_.load(path_);
+    ASSERT_TRUE(report.ok()) << report.error;
+    EXPECT_EQ(settings_.text("serverURL"), "https://other.example.invalid/");
+    EXPECT_EQ(settings_.number("volume"), 1.0); // a whole number is a number
+    EXPECT_EQ(settings_.integer("retries"), 3); // 2.5 is not a whole number: default kept
+    EXPECT_FALSE(settings_.flag("adsFill"));
+    EXPECT_EQ(settings_.json("ids"), nlohmann::json::array({7}));
+
+    ASSERT_EQ(report.warnings.size(), 2u);
+    std::string all = report.warnings[0] + "\n" + report.warnings[1];
+    EXPECT_NE(all.find("unknown setting 'serverUrl'"), std::string::npos) << all;
+    EXPECT_NE(all.find("'retries' takes a whole number, not a number"), std::string::npos) << all;
+    EXPECT_NE(all.find(path_.string()), std::string::npos) << all;
+}
+
+TEST_F(SettingsFile, MalformedOrMissingFileIsAnErrorAndChangesNothing) {
+    const std::string bad[] = {"", "{\"serverURL\": \"https://x.example.invalid/\",", "[1, 2]", "{'a': 1}",
+                               "\"text\""};
+    for (const auto& text : bad) {
+        write(text);
+        auto report = settings_.load(path_);
+        EXPECT_FALSE(report.ok()) << text;
+        EXPECT_NE(report.error.find(path_.string()), std::string::npos) << report.error;
+        EXPECT_EQ(settings_.text("serverURL"), "https://levels.example.invalid/levels/") << text;
+    }
+    std::filesystem::remove(path_);
+    EXPECT_NE(settings_.load(path_).error.find("cannot read"), std::string::npos);
+}
+
+TEST_F(SettingsFile, SetCheckedLikeTheFile) {
+    EXPECT_TRUE(settings_.set("adsFill", false).ok());
+    EXPECT_FALSE(settings_.flag("adsFill"));
+    EXPECT_FALSE(settings_.set("adsFill", "no").ok());
+    EXPECT_FALSE(settings_.set("nothing", 1).ok());
+    EXPECT_EQ(settings_.text("nothing"), "");
+    EXPECT_TRUE(settings_.json("nothing").is_null());
+}
+
+} // namespace
+} // namespace platform

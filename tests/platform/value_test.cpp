@@ -1,0 +1,154 @@
+#include "platform/core/value.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace platform {
+namespace {
+
+TEST(Value, ArraysAndRecordsAreSharedByReference) {
+    Value list = Value::array();
+    Value record = Value::record();
+    record.set("hints", list); // the record and the field hold one list
+    Value field = list;
+    field.push("12");
+
+    EXPECT_EQ(record.get("hints").size(), 1u);
+    EXPECT_TRUE(record.get("hints").sameObject(field));
+    EXPECT_FALSE(Value::array().sameObject(Value::array()));
+    EXPECT_FALSE(Value(1).sameObject(Value(1)));
+}
+
+TEST(Value, UnsetSlotIsNotAnUndefinedValue) {
+    Array a;
+    a.set(3, Value());
+    EXPECT_EQ(a.size(), 4u);
+    EXPECT_FALSE(a.isSet(0));
+    EXPECT_TRUE(a.isSet(3));
+    EXPECT_TRUE(a.get(3).isUndefined());
+    EXPECT_TRUE(a.get(0).isUndefined()); // reads the same, but the slot is a hole
+    a.unset(3);
+    EXPECT_FALSE(a.isSet(3));
+    EXPECT_EQ(a.size(), 4u);
+
+    Array b;
+    b.resize(4);
+    b.set(3, Value());
+    Array c;
+    c.resize(4);
+    EXPECT_FALSE(Value(std::make_shared<Array>(b)) == Value(std::make_shared<Array>(c)));
+}
+
+TEST(Value, TypedReadsConvertNumbersOnly) {
+    struct Case {
+        Value v;
+        bool b;
+        int i;
+        double n;
+        std::string s;
+    };
+    const double big = 3e9;
+    Case cases[] = {
+        {Value(true), true, -1, -1.0, "-"},
+        {Value(7), false, 7, 7.0, "-"},
+        {Value(-2.75), false, -2, -2.75, "-"},
+        {Value(big), false, -1, big, "-"},
+        {Value(std::numeric_limits<double>::quiet_NaN()), false, -1, std::nan(""), "-"},
+        {Value("12"), false, -1, -1.0, "12"},
+        {Value::null(), false, -1, -1.0, "-"},
+        {Value(), false, -1, -1.0, "-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.v.asBool(false), c.b);
+        EXPECT_EQ(c.v.asInt(-1), c.i);
+        if (std::isnan(c.n)) {
+            EXPECT_TRUE(std::isnan(c.v.asNumber(-1.0)));
+        } else {
+            EXPECT_EQ(c.v.asNumber(-1.0), c.n);
+        }
+        EXPECT_EQ(c.v.asString("-"), c.s);
+    }
+    EXPECT_TRUE(Value(4000000000u).kind() == Value::Kind::Number);
+    EXPECT_TRUE(Value(std::int64_t{5}).isInt());
+}
+
+TEST(Value, PresentMeansNeitherNullNorUndefined) {
+    Value r = Value::record();
+    r.set("zero", 0);
+    r.set("empty", "");
+    r.set("nothing", Value::null());
+    r.set("undef", Value());
+    EXPECT_TRUE(r.present("zero"));
+    EXPECT_TRUE(r.present("empty"));
+    EXPECT_FALSE(r.present("nothing"));
+    EXPECT_TRUE(r.has("nothing"));
+    EXPECT_FALSE(r.present("undef"));
+    EXPECT_FALSE(r.present("missing"));
+    EXPECT_FALSE(Value(3).present("zero"));
+}
+
+TEST(Value, RecordKeepsInsertionOrder) {
+    Record r;
+    for (const char* k : {"tcoin", "data", "L1", "completed"}) {
+        r.set(k, 1);
+    }
+    r.set("data", 2); // keeps its place
+    r.erase("L1");
+    r.set("L1", 3); // moves to the end
+    EXPECT_EQ(r.keys(), (std::vector<std::string>{"tcoin", "data", "completed", "L1"}));
+    EXPECT_EQ(r.get("data").asInt(), 2);
+    EXPECT_EQ(r.get("completed").asInt(), 1);
+    EXPECT_FALSE(r.erase("missing"));
+}
+
+TEST(Value, DeepCopySharesNothingButKeepsInnerSharing) {
+    Value shared = Value::array();
+    shared.push(1);
+    Value original = Value::record();
+    original.set("a", shared);
+    original.set("b", shared);
+    original.set("self", original); // a cycle must not hang the copy
+
+    Value copy = original.deepCopy();
+    EXPECT_TRUE(copy == original);
+    EXPECT_FALSE(copy.sameObject(original));
+    EXPECT_FALSE(copy.get("a").sameObject(shared));
+    EXPECT_TRUE(copy.get("a").sameObject(copy.get("b")));
+    EXPECT_TRUE(copy.get("self").sameObject(copy));
+
+    copy.get("a").push(2);
+    EXPECT_EQ(shared.size(), 1u);
+    EXPECT_FALSE(copy == original);
+
+    original.erase("self"); // break the cycles so the test does not leak
+    copy.erase("self");
+}
+
+TEST(Value, DeepEquality) {
+    EXPECT_TRUE(Value(3) == Value(3.0)); // a whole number may be stored either way
+    EXPECT_FALSE(Value(3) == Value("3"));
+    EXPECT_FALSE(Value() == Value::null());
+    EXPECT_TRUE(Value(std::nan("")) == Value(std::nan("")));
+
+    auto make = [](const char* first, const char* second) {
+        Value r = Value::record();
+        r.set(first, 1);
+        r.set(second, Value::array());
+        r.get(second).setAt(2, "x");
+        return r;
+    };
+    EXPECT_TRUE(make("a", "b") == make("a", "b"));
+    Value ab = Value::record(), ba = Value::record();
+    ab.set("a", 1);
+    ab.set("b", 2);
+    ba.set("b", 2);
+    ba.set("a", 1);
+    EXPECT_FALSE(ab == ba); // order is part of a record
+    Value other = make("a", "b");
+    other.get("b").setAt(0, "x");
+    EXPECT_FALSE(make("a", "b") == other);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/services/http.h"
+#include "tests/support/drive.h"
+#include "tests/support/level_server.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+using platform::Bytes;
+using platform::Http;
+using platform::HttpError;
+using platform::HttpProgress;
+using platform::Scheduler;
+using test_support::LevelServer;
+using test_support::runUntil;
+
+namespace {
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("http_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        // Large enough to arrive in several pieces.
+        for (std::size_t i = 0; i < 300000; ++i) {
+            module_.push_back(static_cast<std::uint8_t>(i * 7 + i / 251));
+        }
+        std::ofstream(folder_ / "Game16.so", std::ios::binary)
+            .write(reinterpret_cast<const char*>(module_.data()),
+                   static_cast<std::streamsize>(module_.size()));
+        std::ofstream(folder_ / "LevelVersionCheck.xml") << "<list><L16>2</L16></list>";
+        server_.emplace(folder_);
+    }
+    void TearDown() override {
+        server_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    struct Outcome {
+        std::vector<HttpProgress> progress;
+        std::optional<Bytes> body;
+        std::optional<HttpError> error;
+        bool ended() const { return body || error; }
+    };
+
+    Outcome fetch(const std::string& url) {
+        Outcome outcome;
+        http_.getBytes(url, {[&](HttpProgress p) { outcome.progress.push_back(p); },
+                             [&](Bytes body) { outcome.body = std::move(body); },
+                             [&](const HttpError& e) { outcome.error = e; }});
+        EXPECT_TRUE(runUntil(scheduler_, http_, [&] { return outcome.ended(); }));
+        return outcome;
+    }
+
+    std::filesystem::path folder_;
+    Bytes module_;
+    std::optional<LevelServer> server_;
+    Scheduler scheduler_;
+    Http http_{scheduler_};
+};
+
+TEST_F(HttpTest, DownloadReportsGrowingProgressThenTheWholeBody) {
+    const Outcome outcome = fetch(server_->baseUrl() + "Game16.so");
+    ASSERT_TRUE(outcome.body);
+    EXPECT_EQ(*outcome.body, module_);
+    ASSERT_FALSE(outcome.progress.empty());
+    for (std::size_t i = 0; i < outcome.progress.size(); ++i) {
+        EXPECT_EQ(outcome.progress[i].total, module_.size());
+        if (i > 0) {
+            EXPECT_GT(outcome.progress[i].loaded, outcome.progress[i - 1].loaded);
+        }
+    }
+    EXPECT_EQ(outcome.progress.back().loaded, module_.size());
+}
+
+TEST_F(HttpTest, TextRequestCompletesWithTheDocument) {
+    std::optional<std::string> text;
+    http_.getText(server_->baseUrl() + "LevelVersionCheck.xml",
+                  {nullptr, [&](std::string t) { text = t; }, nullptr});
+    ASSERT_TRUE(runUntil(scheduler_, http_, [&] { return text.has_value(); }));
+    EXPECT_EQ(*text, "<list><L16>2</L16></list>");
+}
+
+TEST_F(HttpTest, FailuresAreErrorsAndNeverHandBackABody) {
+    struct Case {
+        const char* what;
+        std::function<void(LevelServer&)> arrange;
+        std::string file;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", [](LevelServer&) {}, "Game17.so", 404},
+        {"server error", [](LevelServer& s) { s.fail("Game16.so", 500); }, "Game16.so", 500},
+        {"cut-off body", [](LevelServer& s) { s.cutShort("Game16.so", 1000); }, "Game16.so", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_->reset("Game16.so");
+        c.arrange(*server_);
+        const Outcome outcome = fetch(server_->baseUrl() + c.file);
+        EXPECT_FALSE(outcome.body);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->status, c.status);
+        EXPECT_FALSE(outcome.error->message.empty());
+        if (c.status != 0) {
+            EXPECT_TRUE(outcome.progress.empty()) << "an error page is not progress of the file";
+        }
+    }
+}
+
+TEST_F(HttpTest, ConnectionRefusedIsANetworkError) {
+    const std::string url = server_->baseUrl() + "Game16.so";
+    server_.reset(); // nobody listens on that port any more
+    const Outcome outcome = fetch(url);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->status, 0);
+    EXPECT_TRUE(outcome.progress.empty());
+}
+
+TEST_F(HttpTest, ReportsOnlyOnLaterTurnsAndNothingAfterCancel) {
+    server_->delay("Game16.so", std::chrono::milliseconds(200));
+    int events = 0;
+    const auto counting = platform::BytesHandlers{[&](HttpProgress) { ++events; }, [&](Bytes) { ++events; },
+                                                  [&](const HttpError&) { ++events; }};
+    const auto cancelled = http_.getBytes(server_->baseUrl() + "Game16.so", counting);
+    http_.getBytes("not a url", counting); // fails, but not inside this call
+    EXPECT_EQ(events, 0);
+    http_.cancel(cancelled);
+    EXPECT_TRUE(runUntil(scheduler_, http_, [&] { return events == 1; }));
+    EXPECT_TRUE(runUntil(scheduler_, http_, [&] { return !http_.busy(); }));
+    EXPECT_EQ(events, 1);
+}
+
+} // namespace

@@ -5,12 +5,17 @@
 
 #include "app/harness/app_events.h"
 #include "app/harness/registry.h"
+#include "platform/core/settings.h"
+#include "platform/core/storage.h"
 #include "platform/runtime/scheduler.h"
+#include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -33,7 +38,9 @@ using GameFactory = std::function<std::unique_ptr<Game>(Core&)>;
 
 class Core {
 public:
-    explicit Core(CoreOptions options);
+    // Reads the settings file and opens app storage; check problems() before start(). Without a
+    // sound backend the game plays silently.
+    explicit Core(CoreOptions options, std::unique_ptr<platform::SoundBackend> sound = nullptr);
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
@@ -41,9 +48,19 @@ public:
     // Builds the game once; its first frame actions run inside.
     void start(const GameFactory& factory);
 
+    // Why the core cannot run (an unreadable settings file, no storage folder); empty when it can.
+    const std::vector<std::string>& problems() const { return problems_; }
+    // Settings keys that the file set wrongly and that were ignored.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
     const CoreOptions& options() const { return options_; }
+    platform::Settings& settings() { return settings_; }
+    // App storage; only absent when problems() says so.
+    platform::Storage* storage() { return storage_ ? &*storage_ : nullptr; }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::Stage& stage() { return *stage_; }
+    platform::Sound& sound() { return sound_; }
+    platform::SoundBackend& soundBackend() { return *soundBackend_; }
     AppEvents& events() { return events_; }
     // Extension points of the headless runner; the window ignores them.
     QueryRegistry& queries() { return queries_; }
@@ -55,6 +72,12 @@ public:
 
 private:
     CoreOptions options_;
+    std::vector<std::string> problems_;
+    std::vector<std::string> warnings_;
+    platform::Settings settings_;
+    std::optional<platform::Storage> storage_;
+    std::unique_ptr<platform::SoundBackend> soundBackend_;
+    platform::Sound sound_;
     platform::Scheduler scheduler_;
     std::shared_ptr<platform::Stage> stage_;
     AppEvents events_;

@@ -14,6 +14,8 @@ const std::vector<std::vector<const char*>> kFaceCandidates{
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"},
     {"/usr/share/fonts/truetype/freefont/FreeSans.ttf", "/usr/share/fonts/gnu-free/FreeSans.ttf"},
     {"/usr/share/fonts/truetype/freefont/FreeSerif.ttf", "/usr/share/fonts/gnu-free/FreeSerif.ttf"},
+    {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+     "/usr/share/fonts/google-droid-sans-fonts/DroidSansFallbackFull.ttf"},
 };
 
 bool within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }

@@ -1,5 +1,5 @@
 // Text for the renderer: DejaVu Sans first, then fonts that cover the scripts it lacks (Devanagari,
-// Thai), each text shaped for its script and direction as far as SDL2_ttf's HarfBuzz allows.
+// Thai, Chinese, Japanese, Korean), each text shaped for its script and direction as far as SDL2_ttf's HarfBuzz allows.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,10 @@
 #include "app/harness/harness.h"
 
 #include "app/harness/screenshot.h"
+#include "app/harness/value_json.h"
+#include "platform/core/amf3.h"
 #include "platform/runtime/clip.h"
+#include "platform/runtime/dump.h"
 
 #include <ostream>
 
@@ -47,7 +50,9 @@ std::string pathOf(const DisplayObject& object) {
     return path;
 }
 
-Harness::Harness(const GameFactory& factory, CoreOptions options) : core_(std::move(options)) {
+Harness::Harness(const GameFactory& factory, CoreOptions options)
+    : core_(std::move(options), std::make_unique<platform::SoundRecorder>()),
+      sounds_(static_cast<platform::SoundRecorder*>(&core_.soundBackend())) {
     registerQueries();
     core_.start(factory);
     settle();
@@ -214,6 +219,41 @@ void Harness::registerQueries() {
                     }
                     return Answer::of(names);
                 }));
+    queries.add("dump", "dump:PATH  the subtree at PATH: names, classes, frames, positions",
+                onObject([](const DisplayObject& o) { return Answer::of(json::parse(platform::dumpJson(o).dump())); }));
+    queries.add("sounds", "sounds  every sound request so far, in order (\"play ClickSnd1 1 #3\", \"stopAll\")",
+                [this](std::string_view) { return Answer::of(sounds_->log()); });
+    queries.add("save", "save:FILE  a file of app storage, decoded from AMF 3 to JSON", [this](std::string_view name) {
+        platform::Storage* storage = core_.storage();
+        if (storage == nullptr || !storage->exists(name)) {
+            return Answer::failure("no file '" + std::string(name) + "' in app storage");
+        }
+        const auto bytes = storage->read(name);
+        if (!bytes) {
+            return Answer::failure(bytes.error());
+        }
+        if (bytes.value().empty()) {
+            return Answer::of(nullptr); // an emptied save file
+        }
+        const auto value = platform::amf3::decode(bytes.value());
+        if (!value) {
+            return Answer::failure("'" + std::string(name) + "' does not decode: " + value.error());
+        }
+        return Answer::of(toJson(value.value()));
+    });
+
+    core_.setters().add("setting", "setting:KEY VALUE  a setting (VALUE as JSON, or as text)",
+                        [this](std::string_view key, std::string_view value) -> std::string {
+                            json parsed = json::parse(value, nullptr, false);
+                            if (parsed.is_discarded()) {
+                                parsed = std::string(value);
+                            }
+                            auto status = core_.settings().set(key, parsed);
+                            if (!status && !parsed.is_string()) {
+                                status = core_.settings().set(key, std::string(value)); // a text that looks like JSON
+                            }
+                            return status ? std::string{} : status.error();
+                        });
 }
 
 Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostream& err) {

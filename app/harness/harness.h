@@ -16,10 +16,13 @@ namespace app {
 
 class Harness {
 public:
+    // Starts the game unless the core has problems (see core().problems()).
     explicit Harness(const GameFactory& factory, CoreOptions options = {});
 
     Core& core() { return core_; }
     platform::Stage& stage() { return core_.stage(); }
+    // What the game asked of the sound, in order.
+    platform::SoundRecorder& sounds() { return *sounds_; }
 
     // --- Steps: an empty text on success, else what went wrong ----------------------------------
     std::string click(std::string_view path);
@@ -61,6 +64,7 @@ private:
     void settle() { core_.scheduler().runDue(); }
 
     Core core_;
+    platform::SoundRecorder* sounds_; // owned by the core
 };
 
 // "menu.play" for an object on the stage ("" for the stage itself).

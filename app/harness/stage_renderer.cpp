@@ -1,5 +1,7 @@
 #include "app/harness/stage_renderer.h"
 
+#include "platform/runtime/text_field.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,16 @@ SDL_Color colourOf(std::uint32_t rgb, double alpha) {
 // Output pixels per own unit along each axis of the transform.
 double scaleX(const Transform& t) { return std::hypot(t.a, t.b); }
 double scaleY(const Transform& t) { return std::hypot(t.c, t.d); }
+
+// No rotation or skew: a rectangle stays a rectangle, drawn in one piece. (Two triangles would blend
+// the pixels of their shared diagonal twice, which shows on translucent fills and glyph edges.)
+bool axisAligned(const Transform& t) { return t.b == 0 && t.c == 0; }
+
+SDL_FRect outputRect(const Transform& t, const Rect& r) {
+    const Rect o = t.apply(r);
+    return {static_cast<float>(o.x), static_cast<float>(o.y), static_cast<float>(o.width),
+            static_cast<float>(o.height)};
+}
 
 Rect grown(const Rect& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
@@ -91,8 +103,9 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     if (look.outline) {
         outline(t, own, *look.outline, alpha, kOutlinePixels, -kOutlinePixels);
     }
-    drawContent(object, t, alpha, own);
-    if (const std::string caption = object.caption(); !caption.empty()) {
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
+        drawText(*field, t, alpha, own);
+    } else if (const std::string caption = object.caption(); !caption.empty()) {
         const double fontSize = std::clamp(size.height * 0.4, 10.0, 22.0);
         text(t, grown(own, -4, -2), caption, fontSize, captionColour(look), TextAlign::Centre, true, alpha);
     }
@@ -124,11 +137,27 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     }
 }
 
+void StageRenderer::drawText(const platform::TextField& field, const Transform& t, double alpha, const Rect& own) {
+    const auto& style = field.style();
+    const TextAlign align = own.width <= 0 || style.align == platform::TextField::Align::Left ? TextAlign::Left
+                            : style.align == platform::TextField::Align::Right ? TextAlign::Right
+                                                                               : TextAlign::Centre;
+    // A field without a size shows its text on one line from its corner.
+    const Rect box = own.width > 0 ? own : Rect{0, 0, platform::Stage::kWidth * 4, style.fontSize * 2};
+    text(t, box, field.text(), style.fontSize, style.colour, align, false, alpha);
+}
+
 void StageRenderer::fill(const Transform& t, const Rect& r, std::uint32_t colour, double alpha) {
     if (r.empty()) {
         return;
     }
     const SDL_Color c = colourOf(colour, alpha);
+    if (axisAligned(t)) {
+        const SDL_FRect o = outputRect(t, r);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &o);
+        return;
+    }
     const platform::Point corners[4] = {t.apply(platform::Point{r.x, r.y}), t.apply(platform::Point{r.right(), r.y}),
                                         t.apply(platform::Point{r.x, r.bottom()}),
                                         t.apply(platform::Point{r.right(), r.bottom()})};
@@ -200,10 +229,20 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
     }
     const double w = cached.width / sy;
     const double h = cached.height / sy;
-    const double x = align == TextAlign::Left    ? box.x
+    const double x = align == TextAlign::Left  ? box.x
                      : align == TextAlign::Right ? box.right() - w
                                                  : box.x + (box.width - w) / 2;
     const double y = centreVertically ? box.y + (box.height - h) / 2 : box.y;
+    if (axisAligned(t)) {
+        SDL_SetTextureAlphaMod(cached.texture.get(), colourOf(0, alpha).a);
+        // Whole output pixels: glyphs made at their shown size stay sharp.
+        SDL_FRect o = outputRect(t, {x, y, w, h});
+        o.x = std::round(o.x);
+        o.y = std::round(o.y);
+        SDL_RenderCopyF(renderer_, cached.texture.get(), nullptr, &o);
+        return;
+    }
+    SDL_SetTextureAlphaMod(cached.texture.get(), 255);
     const platform::Point corners[4] = {t.apply(platform::Point{x, y}), t.apply(platform::Point{x + w, y}),
                                         t.apply(platform::Point{x, y + h}), t.apply(platform::Point{x + w, y + h})};
     static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};

@@ -17,6 +17,10 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 
+namespace platform {
+class TextField;
+}
+
 namespace app {
 
 class StageRenderer {
@@ -50,6 +54,8 @@ private:
 
     void drawObject(const platform::DisplayObject& object, const platform::Transform& toOutput, double alpha,
                     Clip clip);
+    void drawText(const platform::TextField& field, const platform::Transform& t, double alpha,
+                  const platform::Rect& own);
     void fill(const platform::Transform& t, const platform::Rect& r, std::uint32_t colour, double alpha);
     void outline(const platform::Transform& t, const platform::Rect& r, std::uint32_t colour, double alpha,
                  double thickness, double offset);

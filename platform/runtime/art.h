@@ -1,0 +1,85 @@
+// Art as data: the shape of a module's clip classes, read from resources/<module>/<name>.json.
+// Per class: frame count, labels, own size, placeholder look, per-frame captions, whether it starts
+// stopped, and its children (instance name, class, frame span, position and size when given). A
+// child without a position is laid out automatically inside its parent, so art can come later.
+//
+//   { "module": "demo",
+//     "classes": {
+//       "DemoScreen": { "frames": 3, "labels": { "start": 1, "game": 2 }, "size": [1280, 720],
+//                       "look": { "fill": "#203040", "outline": "#ffffff", "caption": "Demo" },
+//                       "stop": true,
+//                       "children": [ { "name": "playbtn", "class": "DemoButton", "frames": ["start",
+//                       "start"],
+//                                       "x": 100, "y": 200, "size": [160, 48] },
+//                                     { "name": "score", "class": "TextField", "text": "0" } ] },
+//       "DemoTitle": { "localised": "full", "captions": { "english": "Play", "french": "Jouer" } } } }
+//
+// Child classes are the module's own classes or the built-in "Clip" and "TextField". A localised
+// class ("full" or "short" keys) has one frame per language key, labelled by it, and starts stopped
+// at "english"; a key without a caption shows the English one.
+#pragma once
+
+#include "platform/runtime/display_object.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct ChildArt {
+    std::string name;
+    std::string className;
+    int from = 1;
+    int to = 0;     // 0: to the last frame
+    Point position; // laid out automatically when the file gives none
+    std::optional<Size> size;
+    std::optional<Look> look;
+    std::optional<std::string> text; // initial text of a TextField
+    bool visible = true;
+};
+
+struct ClassArt {
+    std::string name;
+    int frames = 1;
+    std::map<int, std::string> labels;
+    std::optional<Size> size;
+    Look look;
+    std::map<int, std::string> captions; // by frame
+    bool stopped = false;
+    std::vector<ChildArt> children;
+};
+
+struct ArtModule {
+    std::string module;
+    std::string file;
+    std::map<std::string, ClassArt, std::less<>> classes;
+};
+
+// What is wrong and where: the file, the entry (a path such as "classes.DemoScreen.children[2].frames").
+struct ArtError {
+    std::string file;
+    std::string entry;
+    std::string message;
+    std::string text() const { return file + ": " + entry + ": " + message; }
+};
+
+struct ArtResult {
+    ArtModule art;
+    std::optional<ArtError> error;
+    bool ok() const { return !error.has_value(); }
+};
+
+// Built-in classes a child may name besides the module's own.
+inline constexpr std::string_view kPlainClipClass = "Clip";
+inline constexpr std::string_view kTextFieldClass = "TextField";
+// Size of a child placeholder that the art gives no size for.
+inline constexpr Size kPlaceholderSize{96, 48};
+
+ArtResult parseArt(std::string_view json, const std::string& fileLabel);
+ArtResult loadArtFile(const std::filesystem::path& path);
+
+} // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/runtime/clip.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Clip::Clip() {
+    setClassName("Clip");
+}
+
+Clip::~Clip() = default;
+
+void Clip::setTotalFrames(int frames) {
+    total_ = std::max(frames, 1);
+    frame_ = std::min(frame_, total_);
+}
+
+void Clip::setLabel(std::string label, int frame) {
+    if (label.empty() || frame < 1) {
+        return;
+    }
+    std::erase_if(labels_, [&](const auto& entry) { return entry.second == label; });
+    labels_[frame] = std::move(label);
+}
+
+void Clip::place(Placement placement) {
+    placed_.push_back({std::move(placement), {}});
+    if (inSpan(placed_.back().placement, frame_)) {
+        create(placed_.size() - 1);
+        if (auto made = placed_.back().instance.lock(); made != nullptr && shown()) {
+            showNow(*made);
+        }
+    }
+}
+
+void Clip::frameAction(int frame, Action action) {
+    if (action) {
+        actions_[frame] = std::move(action);
+    } else {
+        actions_.erase(frame);
+    }
+}
+
+void Clip::frameAction(std::string label, Action action) {
+    if (action) {
+        labelActions_[std::move(label)] = std::move(action);
+    } else {
+        labelActions_.erase(label);
+    }
+}
+
+void Clip::setFrameCaption(int frame, std::string caption) {
+    captions_[frame] = std::move(caption);
+}
+
+std::string Clip::caption() const {
+    const auto found = captions_.find(frame_);
+    return found != captions_.end() ? found->second : DisplayObject::caption();
+}
+
+std::string Clip::currentLabel() const {
+    auto found = labels_.upper_bound(frame_);
+    if (found == labels_.begin()) {
+        return {};
+    }
+    return std::prev(found)->second;
+}
+
+std::string Clip::frameLabel() const {
+    const auto found = labels_.find(frame_);
+    return found != labels_.end() ? found->second : std::string();
+}
+
+int Clip::frameOf(std::string_view label) const {
+    if (label.empty()) {
+        return 0;
+    }
+    for (const auto& [frame, name] : labels_) {
+        if (name == label) {
+            return frame;
+        }
+    }
+    return 0;
+}
+
+bool Clip::inSpan(const Placement& p, int frame) const {
+    const int last = p.to <= 0 ? total_ : std::min(p.to, total_);
+    return frame >= p.from && frame <= last;
+}
+
+void Clip::play() {
+    if (!queue_.empty()) {
+        queue_.push_back({0, true});
+        return;
+    }
+    playing_ = true;
+}
+
+void Clip::stop() {
+    if (!queue_.empty()) {
+        queue_.push_back({0, false});
+        return;
+    }
+    playing_ = false;
+}
+
+void Clip::gotoAndStop(int frame) {
+    request(frame, false);
+}
+void Clip::gotoAndPlay(int frame) {
+    request(frame, true);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+    if (const int frame = frameOf(label); frame > 0) {
+        request(frame, false);
+    }
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    if (const int frame = frameOf(label); frame > 0) {
+        request(frame, true);
+    }
+}
+
+void Clip::nextFrame() {
+    if (frame_ < total_) {
+        request(frame_ + 1, false);
+    }
+}
+
+void Clip::prevFrame() {
+    if (frame_ > 1) {
+        request(frame_ - 1, false);
+    }
+}
+
+void Clip::request(int frame, bool play) {
+    const Step step{std::clamp(frame, 1, total_), play};
+    if (changing_ > 0 || !queue_.empty()) {
+        queue_.push_back(step);
+        return;
+    }
+    run(step);
+}
+
+void Clip::run(Step step) {
+    playing_ = step.play;
+    if (step.frame > 0 && step.frame != frame_) {
+        changeTo(step.frame);
+    }
+}
+
+void Clip::advance() {
+    if (!playing_ || total_ <= 1 || changing_ > 0) {
+        return;
+    }
+    changeTo(frame_ >= total_ ? 1 : frame_ + 1);
+}
+
+void Clip::changeTo(int frame) {
+    const auto keep = weak_from_this().lock(); // an action may remove this clip
+    const int from = frame_;
+    ++changing_;
+    frame_ = frame;
+    for (std::size_t i = placed_.size(); i-- > 0;) {
+        Placed& p = placed_[i];
+        if (inSpan(p.placement, from) && !inSpan(p.placement, frame)) {
+            if (auto instance = p.instance.lock(); instance != nullptr && instance->parent() == this) {
+                removeChild(instance);
+            }
+            p.instance.reset();
+        }
+    }
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (!inSpan(placed_[i].placement, from) && inSpan(placed_[i].placement, frame)) {
+            create(i);
+        }
+    }
+    setShown();
+    runAction(frame);
+    showChildren();
+    --changing_;
+    drain();
+}
+
+void Clip::show() {
+    const auto keep = weak_from_this().lock();
+    setShown();
+    ++changing_;
+    runAction(frame_);
+    showChildren();
+    --changing_;
+    drain();
+}
+
+void Clip::runAction(int frame) {
+    // Copies: an action may replace itself.
+    if (const auto found = actions_.find(frame); found != actions_.end()) {
+        const Action action = found->second;
+        action();
+    }
+    const auto label = labels_.find(frame);
+    if (label != labels_.end()) {
+        if (const auto found = labelActions_.find(label->second); found != labelActions_.end()) {
+            const Action action = found->second;
+            action();
+        }
+    }
+}
+
+void Clip::create(std::size_t index) {
+    Placed& p = placed_[index];
+    Ptr made = p.placement.make ? p.placement.make() : nullptr;
+    if (made == nullptr) {
+        return;
+    }
+    if (!p.placement.name.empty()) {
+        made->setName(p.placement.name);
+    }
+    // Depth follows the placement order: just above the nearest earlier placed child, else just
+    // below the nearest later one, else at the bottom (under children added by code).
+    std::size_t at = 0;
+    bool found = false;
+    for (std::size_t j = index; j-- > 0 && !found;) {
+        if (auto other = placed_[j].instance.lock(); other != nullptr && other->parent() == this) {
+            at = static_cast<std::size_t>(indexOf(*other)) + 1;
+            found = true;
+        }
+    }
+    for (std::size_t j = index + 1; j < placed_.size() && !found; ++j) {
+        if (auto other = placed_[j].instance.lock(); other != nullptr && other->parent() == this) {
+            at = static_cast<std::size_t>(indexOf(*other));
+            found = true;
+        }
+    }
+    insertChild(made, at, false);
+    p.instance = made;
+}
+
+void Clip::drain() {
+    if (draining_ || changing_ > 0) {
+        return;
+    }
+    const auto keep = weak_from_this().lock();
+    draining_ = true;
+    while (!queue_.empty()) {
+        const Step step = queue_.front();
+        queue_.pop_front();
+        run(step);
+    }
+    draining_ = false;
+}
+
+void Clip::removed() {
+    playing_ = false;
+    queue_.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/core/value_json.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+std::string text(const Value& v) {
+    auto r = valueToJsonText(v);
+    EXPECT_TRUE(r.ok()) << r.error();
+    return r.ok() ? r.value() : std::string();
+}
+
+Value parse(std::string_view json) {
+    auto r = valueFromJsonText(json);
+    EXPECT_TRUE(r.ok()) << r.error();
+    return r.ok() ? r.value() : Value();
+}
+
+TEST(ValueJson, RecordRulesAcrossJson) {
+    Value slots = Value::array();
+    slots.setAt(0, 0);
+    slots.setAt(1, Value());
+    slots.setAt(3, "x"); // slot 2 unset
+    slots.asArray()->named().set("k", 1);
+    Value shared = Value::record();
+    shared.set("a", true);
+    Value r = Value::record();
+    r.set("tcoin", 50);
+    r.set("gone", Value());
+    r.set("nothing", Value::null());
+    r.set("ratio", 2.5);
+    r.set("whole", 3.0);
+    r.set("nan", std::nan(""));
+    r.set("big", 4294967296.0);
+    r.set("unicode", "Ünï 世界 🎲");
+    r.set("slots", slots);
+    r.set("one", shared);
+    r.set("two", shared);
+    r.set("date", Value(std::make_shared<Opaque>(Opaque{0x08, {0, 0, 0, 0, 0, 0, 0, 0}})));
+
+    const std::string json = text(r);
+    EXPECT_EQ(json, R"({"tcoin":50,"nothing":null,"ratio":2.5,"whole":3.0,"nan":null,"big":4294967296.0,)"
+                    R"("unicode":"Ünï 世界 🎲","slots":[0,null,null,"x"],"one":{"a":true},"two":{"a":true},)"
+                    R"("date":null})");
+
+    Value back = parse(json);
+    EXPECT_FALSE(back.has("gone"));
+    EXPECT_TRUE(back.has("nothing"));
+    EXPECT_FALSE(back.present("nothing"));
+    EXPECT_TRUE(back.get("tcoin").isInt());
+    EXPECT_EQ(back.get("whole").kind(), Value::Kind::Number);
+    EXPECT_EQ(back.get("big").asNumber(), 4294967296.0);
+    EXPECT_TRUE(back.get("slots").at(2).isNull());
+    EXPECT_TRUE(back.get("slots").asArray()->isSet(2));
+    EXPECT_FALSE(back.get("one").sameObject(back.get("two")));
+    EXPECT_EQ(text(back), json); // stable from the second trip on
+}
+
+TEST(ValueJson, NumbersFromOtherWriters) {
+    Value v = parse(R"([2147483647, 2147483648, -2147483649, 18446744073709551615, 1e3, -0])");
+    EXPECT_TRUE(v.at(0).isInt());
+    EXPECT_EQ(v.at(1).kind(), Value::Kind::Number);
+    EXPECT_EQ(v.at(2).asNumber(), -2147483649.0);
+    EXPECT_EQ(v.at(3).kind(), Value::Kind::Number);
+    EXPECT_EQ(v.at(4).asNumber(), 1000.0);
+    EXPECT_TRUE(v.at(5).isInt());
+}
+
+TEST(ValueJson, BadInputAndCyclesAreErrors) {
+    for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "nul", "{\"a\":1} x"}) {
+        auto r = valueFromJsonText(bad);
+        EXPECT_FALSE(r.ok()) << bad;
+        EXPECT_EQ(r.error().rfind("JSON: ", 0), 0u) << r.error();
+    }
+    EXPECT_FALSE(valueFromJsonText(std::string(100000, '[') + std::string(100000, ']')).ok());
+
+    Value cyclic = Value::record();
+    cyclic.set("self", cyclic);
+    EXPECT_FALSE(valueToJsonText(cyclic).ok());
+    cyclic.erase("self");
+
+    Value badUtf8("ab\xFF");
+    EXPECT_EQ(text(badUtf8), "\"ab\xEF\xBF\xBD\"");
+}
+
+} // namespace
+} // namespace platform

@@ -59,7 +59,8 @@ public:
             // Sleep until input or the next due step, at most a screen refresh.
             const platform::Millis now = core_.scheduler().now();
             const platform::Millis due = core_.scheduler().nextDue();
-            const int timeout = due < 0 ? 16 : static_cast<int>(std::clamp<platform::Millis>(due - now, 0, 16));
+            const int timeout =
+                due < 0 ? 16 : static_cast<int>(std::clamp<platform::Millis>(due - now, 0, 16));
             if (SDL_WaitEventTimeout(&event, timeout) != 0) {
                 handle(event);
                 while (SDL_PollEvent(&event) != 0) {
@@ -179,12 +180,14 @@ std::string headlessHint() {
 int runWindow(const Options& options, const GameFactory& game) {
     // SDL would fall back to a driver that shows nothing; say so plainly instead.
     if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "escape: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).\n%s",
+        std::fprintf(stderr,
+                     "escape: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset).\n%s",
                      headlessHint().c_str());
         return kExitNoDisplay;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "escape: cannot open the display: %s\n%s", SDL_GetError(), headlessHint().c_str());
+        std::fprintf(stderr, "escape: cannot open the display: %s\n%s", SDL_GetError(),
+                     headlessHint().c_str());
         return kExitNoDisplay;
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

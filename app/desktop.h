@@ -8,7 +8,7 @@ namespace app {
 
 // Exit codes of the executable.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;     // a script error, a failed expect, a failed screenshot
+inline constexpr int kExitFailed = 1; // a script error, a failed expect, a failed screenshot
 inline constexpr int kExitBadArguments = 2;
 inline constexpr int kExitNoDisplay = 3;
 

@@ -15,7 +15,7 @@ using platform::DisplayObject;
 using platform::Pointer;
 
 // The code that opens the demo's dial lock.
-constexpr std::array<int, 3> kCode{2, 4, 1};
+constexpr std::array<int, 3> kCode{2, 4, 3};
 
 // The demo's main screen: a title page, a room with a dial lock and a draggable key, and a
 // congratulation page, over the runtime's demo art. It shows what the front-ends can do until the
@@ -137,7 +137,10 @@ private:
             look.caption = "key";
             key->setLook(look);
             key->setHandCursor(true);
-            key->on(Pointer::Down, "drag", [raw = key.get()] { raw->startDrag(); });
+            key->on(Pointer::Down, "drag", [raw = key.get()] {
+                raw->parent()->moveToTop(raw->shared_from_this()); // over the lock, so the drop lands on it
+                raw->startDrag();
+            });
             key->on(Pointer::Up, "drop", [this, raw = key.get(), lockRaw = lock.get()] {
                 raw->stopDrag();
                 if (raw->hitTestObject(*lockRaw)) {
@@ -181,6 +184,8 @@ private:
         core_.sound().play("levelcomplete");
         if (auto score = child<platform::TextField>("score")) {
             score->setStyle({28, 0xFFFFFF, platform::TextField::Align::Centre});
+            score->setPosition(340, 320);
+            score->setSize({600, 40});
             score->setText("Solved in " + std::to_string(moves_) + " moves");
         }
         if (auto again = child<Clip>("againbtn")) {

@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
         std::printf("escape %s\n", GAME_VERSION);
         return app::kExitOk;
     }
-    return options.headless ? app::runHeadless(options, app::createGame) : app::runWindow(options, app::createGame);
+    return options.headless ? app::runHeadless(options, app::createGame)
+                            : app::runWindow(options, app::createGame);
 }

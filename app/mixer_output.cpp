@@ -20,7 +20,9 @@ int mixVolume(double volume) {
 
 } // namespace
 
-void MixerOutput::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void MixerOutput::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 bool MixerOutput::isMusic(const std::string& name) {
     std::string lower(name);
@@ -103,6 +105,8 @@ void MixerOutput::setVolume(platform::Channel channel, double volume) {
     }
 }
 
-void MixerOutput::stopAll() { Mix_HaltChannel(-1); }
+void MixerOutput::stopAll() {
+    Mix_HaltChannel(-1);
+}
 
 } // namespace app

@@ -33,7 +33,17 @@ std::string usageText() {
            "  --script FILE       headless: play the script FILE ('-' reads standard input)\n"
            "  --screenshot FILE   headless: save the stage as a PNG at the end\n"
            "  --help              show this text\n"
-           "  --version           show the version\n";
+           "  --version           show the version\n"
+           "\n"
+           "A script has one command a line ('#' starts a comment line):\n"
+           "  click PATH | down PATH | up PATH | drag FROM TO     PATH: dotted instance path from the stage\n"
+           "  wait MS | frames N | background | foreground | back\n"
+           "  set NAME VALUE          a stand-in behaviour or a setting\n"
+           "  print QUERY | expect QUERY VALUE | screenshot FILE\n"
+           "QUERY: exists:PATH visible:PATH frame:PATH label:PATH text:PATH children:PATH dump:PATH\n"
+           "       sounds services[:PREFIX] setting:KEY behaviour:NAME save:FILE, and what the game adds.\n"
+           "Each print writes one JSON line; a summary line ends the run. Exit status: 0 passed, 1 a script\n"
+           "error or a failed expect, 2 bad arguments, 3 no display for the window.\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {

@@ -97,8 +97,8 @@ Pcm makeEffect(std::string_view name) {
     std::vector<double> mix;
     if (mentions(name, {"wrong", "error", "fail", "locked", "buzz"})) {
         addTone(mix, 0.0, 0.28, 150.0, 110.0, 0.35, true);
-    } else if (mentions(name,
-                        {"win", "complete", "correct", "success", "coin", "reward", "unlock", "bonus", "collect"})) {
+    } else if (mentions(name, {"win", "complete", "correct", "success", "coin", "reward", "unlock", "bonus",
+                               "collect"})) {
         addTone(mix, 0.00, 0.16, base, base, 0.4, false);
         addTone(mix, 0.09, 0.16, base * 1.25, base * 1.25, 0.4, false);
         addTone(mix, 0.18, 0.30, base * 1.5, base * 1.5, 0.4, false);

@@ -4,8 +4,8 @@ namespace app {
 
 Core::Core(CoreOptions options, std::unique_ptr<platform::SoundBackend> sound)
     : options_(std::move(options)),
-      soundBackend_(sound ? std::move(sound) : std::make_unique<platform::SilentSound>()), sound_(*soundBackend_),
-      stage_(std::make_shared<platform::Stage>(scheduler_)) {
+      soundBackend_(sound ? std::move(sound) : std::make_unique<platform::SilentSound>()),
+      sound_(*soundBackend_), stage_(std::make_shared<platform::Stage>(scheduler_)) {
     if (!options_.settingsFile.empty()) {
         const auto report = settings_.load(options_.settingsFile);
         if (!report.ok()) {

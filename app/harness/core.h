@@ -10,6 +10,7 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
+#include "platform/services/stand_ins.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     platform::Storage* storage() { return storage_ ? &*storage_ : nullptr; }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::Stage& stage() { return *stage_; }
+    // What the outside services' local stand-ins do, and the log of what the game asked of them.
+    platform::StandInBehaviours& behaviours() { return behaviours_; }
+    platform::ServiceRecorder& serviceLog() { return serviceLog_; }
     platform::Sound& sound() { return sound_; }
     platform::SoundBackend& soundBackend() { return *soundBackend_; }
     AppEvents& events() { return events_; }
@@ -76,6 +80,8 @@ private:
     std::vector<std::string> warnings_;
     platform::Settings settings_;
     std::optional<platform::Storage> storage_;
+    platform::StandInBehaviours behaviours_;
+    platform::ServiceRecorder serviceLog_;
     std::unique_ptr<platform::SoundBackend> soundBackend_;
     platform::Sound sound_;
     platform::Scheduler scheduler_;

@@ -18,12 +18,18 @@ const std::vector<std::vector<const char*>> kFaceCandidates{
      "/usr/share/fonts/google-droid-sans-fonts/DroidSansFallbackFull.ttf"},
 };
 
-bool within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool within(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
 
 } // namespace
 
-void SurfaceFree::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void Fonts::FontClose::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void SurfaceFree::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+void Fonts::FontClose::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
@@ -31,7 +37,11 @@ std::u32string decodeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         char32_t c = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
         bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
         for (int k = 1; ok && k <= extra; ++k) {
@@ -96,8 +106,11 @@ TTF_Font* Fonts::font(std::size_t face, int pixelSize) {
     const auto key = std::make_pair(face, pixelSize);
     auto found = open_.find(key);
     if (found == open_.end()) {
-        found = open_.emplace(key, std::unique_ptr<TTF_Font, FontClose>(TTF_OpenFont(faces_[face].c_str(), pixelSize)))
-                    .first;
+        found =
+            open_
+                .emplace(key,
+                         std::unique_ptr<TTF_Font, FontClose>(TTF_OpenFont(faces_[face].c_str(), pixelSize)))
+                .first;
     }
     return found->second.get();
 }
@@ -145,11 +158,12 @@ SurfacePtr Fonts::render(std::string_view text, int pixelSize, std::uint32_t col
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                            : TTF_WRAPPED_ALIGN_CENTER);
-    const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
-                      255};
+    const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                      static_cast<Uint8>(colour), 255};
     const std::string utf8(text);
     // The wrapped form also breaks lines at '\n'.
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(std::max(wrapWidth, 0))));
+    return SurfacePtr(
+        TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(std::max(wrapWidth, 0))));
 }
 
 } // namespace app

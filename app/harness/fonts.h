@@ -1,5 +1,6 @@
 // Text for the renderer: DejaVu Sans first, then fonts that cover the scripts it lacks (Devanagari,
-// Thai, Chinese, Japanese, Korean), each text shaped for its script and direction as far as SDL2_ttf's HarfBuzz allows.
+// Thai, Chinese, Japanese, Korean), each text shaped for its script and direction as far as SDL2_ttf's
+// HarfBuzz allows.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,8 @@ public:
 
     // The text in 0xRRGGBB at pixelSize, wrapped at wrapWidth pixels (0: one line per '\n'),
     // or nullptr for empty text or no font.
-    SurfacePtr render(std::string_view text, int pixelSize, std::uint32_t colour, int wrapWidth, TextAlign align);
+    SurfacePtr render(std::string_view text, int pixelSize, std::uint32_t colour, int wrapWidth,
+                      TextAlign align);
 
 private:
     struct FontClose {

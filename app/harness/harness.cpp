@@ -1,8 +1,8 @@
 #include "app/harness/harness.h"
 
 #include "app/harness/screenshot.h"
-#include "app/harness/value_json.h"
 #include "platform/core/amf3.h"
+#include "platform/core/value_json.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/dump.h"
 
@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using platform::DisplayObject;
 
 constexpr int kDragSteps = 5;
@@ -29,7 +29,8 @@ std::pair<DisplayObject*, std::string> resolve(platform::Stage& stage, std::stri
         const std::string_view name = path.substr(start, dot - start);
         DisplayObject::Ptr next = at->child(name);
         if (!next) {
-            const std::string where = at == &stage ? "on the stage" : "in '" + std::string(path.substr(0, start - 1)) + "'";
+            const std::string where =
+                at == &stage ? "on the stage" : "in '" + std::string(path.substr(0, start - 1)) + "'";
             return {nullptr, "no object '" + std::string(name) + "' " + where};
         }
         at = next.get();
@@ -38,7 +39,9 @@ std::pair<DisplayObject*, std::string> resolve(platform::Stage& stage, std::stri
     return {at, {}};
 }
 
-json visibleOf(const DisplayObject& o) { return o.visible(); }
+json visibleOf(const DisplayObject& o) {
+    return o.visible();
+}
 
 } // namespace
 
@@ -65,8 +68,9 @@ Harness::Target Harness::locate(std::string_view path, bool mustTakePress) {
     }
     for (const DisplayObject* at = object; at != nullptr; at = at->parent()) {
         if (!at->visible()) {
-            return {{}, at == object ? "'" + std::string(path) + "' is hidden"
-                                     : "'" + std::string(path) + "' is inside hidden '" + pathOf(*at) + "'"};
+            return {{},
+                    at == object ? "'" + std::string(path) + "' is hidden"
+                                 : "'" + std::string(path) + "' is inside hidden '" + pathOf(*at) + "'"};
         }
     }
     const platform::Rect box = object->bounds();
@@ -77,10 +81,12 @@ Harness::Target Harness::locate(std::string_view path, bool mustTakePress) {
     if (mustTakePress) {
         const DisplayObject::Ptr hit = core_.stage().hitTarget(centre);
         if (!hit || !object->contains(*hit)) {
-            const std::string other = !hit || hit.get() == &core_.stage() ? "the stage" : "'" + pathOf(*hit) + "'";
-            return {{}, "'" + std::string(path) + "' does not take the press at its centre (" +
-                            std::to_string(static_cast<int>(centre.x)) + ", " +
-                            std::to_string(static_cast<int>(centre.y)) + "): it goes to " + other};
+            const std::string other =
+                !hit || hit.get() == &core_.stage() ? "the stage" : "'" + pathOf(*hit) + "'";
+            return {{},
+                    "'" + std::string(path) + "' does not take the press at its centre (" +
+                        std::to_string(static_cast<int>(centre.x)) + ", " +
+                        std::to_string(static_cast<int>(centre.y)) + "): it goes to " + other};
         }
     }
     return {centre, {}};
@@ -145,7 +151,9 @@ std::string Harness::drag(std::string_view from, std::string_view to) {
     return {};
 }
 
-void Harness::wait(platform::Millis ms) { core_.scheduler().advance(ms); }
+void Harness::wait(platform::Millis ms) {
+    core_.scheduler().advance(ms);
+}
 
 void Harness::frames(int count) {
     platform::Scheduler& clock = core_.scheduler();
@@ -169,19 +177,46 @@ void Harness::back() {
 }
 
 std::string Harness::set(std::string_view name, std::string_view value) {
-    std::string error = core_.setters().set(name, value);
+    std::string error;
+    const std::string key(name);
+    if (key.find(':') != std::string::npos) {
+        error = core_.setters().set(name, value);
+    } else if (platform::StandInBehaviours::defaults().contains(key)) {
+        if (!core_.behaviours().set(key, std::string(value))) {
+            error = "'" + std::string(value) + "' is not a value for the behaviour " + key + " (default " +
+                    platform::StandInBehaviours::defaults().at(key).dump() + ")";
+        }
+    } else if (core_.settings().has(key)) {
+        json parsed = json::parse(value, nullptr, false);
+        if (parsed.is_discarded()) {
+            parsed = std::string(value);
+        }
+        auto status = core_.settings().set(key, nlohmann::json(parsed));
+        if (!status && !parsed.is_string()) {
+            status = core_.settings().set(key, std::string(value)); // a text that looks like JSON
+        }
+        error = status ? std::string{} : status.error();
+    } else {
+        error = "no stand-in behaviour or setting called '" + key + "'";
+        if (const std::string kinds = core_.setters().listing(); !kinds.empty()) {
+            error += " (nor a kind of " + kinds + ")";
+        }
+    }
     settle();
     return error;
 }
 
-std::string Harness::screenshot(const std::string& file) { return saveScreenshot(core_.stage(), file); }
+std::string Harness::screenshot(const std::string& file) {
+    return saveScreenshot(core_.stage(), file);
+}
 
 bool Harness::matches(const json& actual, std::string_view expected) {
     if (actual.is_string() && actual.get<std::string>() == expected) {
         return true;
     }
-    const json parsed = json::parse(expected, nullptr, false);
-    return !parsed.is_discarded() && parsed == actual;
+    // Compared without regard to key order.
+    const nlohmann::json parsed = nlohmann::json::parse(expected, nullptr, false);
+    return !parsed.is_discarded() && parsed == nlohmann::json::parse(actual.dump());
 }
 
 void Harness::registerQueries() {
@@ -202,12 +237,14 @@ void Harness::registerQueries() {
                 onObject([](const DisplayObject& o) { return Answer::of(visibleOf(o)); }));
     queries.add("frame", "frame:PATH  a clip's current frame number", onObject([](const DisplayObject& o) {
                     const auto* clip = dynamic_cast<const platform::Clip*>(&o);
-                    return clip ? Answer::of(clip->currentFrame()) : Answer::failure("'" + pathOf(o) + "' is not a clip");
+                    return clip ? Answer::of(clip->currentFrame())
+                                : Answer::failure("'" + pathOf(o) + "' is not a clip");
                 }));
     queries.add("label", "label:PATH  a clip's current label (nearest at or before its frame)",
                 onObject([](const DisplayObject& o) {
                     const auto* clip = dynamic_cast<const platform::Clip*>(&o);
-                    return clip ? Answer::of(clip->currentLabel()) : Answer::failure("'" + pathOf(o) + "' is not a clip");
+                    return clip ? Answer::of(clip->currentLabel())
+                                : Answer::failure("'" + pathOf(o) + "' is not a clip");
                 }));
     queries.add("text", "text:PATH  a text field's text, or the caption an object shows",
                 onObject([](const DisplayObject& o) { return Answer::of(o.caption()); }));
@@ -220,48 +257,77 @@ void Harness::registerQueries() {
                     return Answer::of(names);
                 }));
     queries.add("dump", "dump:PATH  the subtree at PATH: names, classes, frames, positions",
-                onObject([](const DisplayObject& o) { return Answer::of(json::parse(platform::dumpJson(o).dump())); }));
-    queries.add("sounds", "sounds  every sound request so far, in order (\"play ClickSnd1 1 #3\", \"stopAll\")",
+                onObject([](const DisplayObject& o) { return Answer::of(platform::dumpJson(o)); }));
+    queries.add("sounds",
+                "sounds  every sound request so far, in order (\"play ClickSnd1 1 #3\", \"stopAll\")",
                 [this](std::string_view) { return Answer::of(sounds_->log()); });
-    queries.add("save", "save:FILE  a file of app storage, decoded from AMF 3 to JSON", [this](std::string_view name) {
-        platform::Storage* storage = core_.storage();
-        if (storage == nullptr || !storage->exists(name)) {
-            return Answer::failure("no file '" + std::string(name) + "' in app storage");
+    queries.add("setting", "setting:KEY  a setting's value now", [this](std::string_view key) {
+        for (const auto& entry : platform::settingDefaults()) {
+            if (entry.key != key) {
+                continue;
+            }
+            platform::Settings& settings = core_.settings();
+            switch (entry.value.type()) {
+            case nlohmann::json::value_t::string:
+                return Answer::of(settings.text(key));
+            case nlohmann::json::value_t::boolean:
+                return Answer::of(settings.flag(key));
+            case nlohmann::json::value_t::number_integer:
+            case nlohmann::json::value_t::number_unsigned:
+                return Answer::of(settings.integer(key));
+            case nlohmann::json::value_t::number_float:
+                return Answer::of(settings.number(key));
+            default:
+                return Answer::of(json::parse(settings.json(key).dump()));
+            }
         }
-        const auto bytes = storage->read(name);
-        if (!bytes) {
-            return Answer::failure(bytes.error());
-        }
-        if (bytes.value().empty()) {
-            return Answer::of(nullptr); // an emptied save file
-        }
-        const auto value = platform::amf3::decode(bytes.value());
-        if (!value) {
-            return Answer::failure("'" + std::string(name) + "' does not decode: " + value.error());
-        }
-        return Answer::of(toJson(value.value()));
+        return Answer::failure("no setting '" + std::string(key) + "'");
     });
-
-    core_.setters().add("setting", "setting:KEY VALUE  a setting (VALUE as JSON, or as text)",
-                        [this](std::string_view key, std::string_view value) -> std::string {
-                            json parsed = json::parse(value, nullptr, false);
-                            if (parsed.is_discarded()) {
-                                parsed = std::string(value);
-                            }
-                            auto status = core_.settings().set(key, parsed);
-                            if (!status && !parsed.is_string()) {
-                                status = core_.settings().set(key, std::string(value)); // a text that looks like JSON
-                            }
-                            return status ? std::string{} : status.error();
-                        });
+    queries.add("behaviour", "behaviour:NAME  a stand-in behaviour's value now",
+                [this](std::string_view name) {
+                    const std::string key(name);
+                    if (!platform::StandInBehaviours::defaults().contains(key)) {
+                        return Answer::failure("no stand-in behaviour '" + key + "'");
+                    }
+                    return Answer::of(json::parse(core_.behaviours().value(key).dump()));
+                });
+    queries.add("services", "services[:PREFIX]  what the game asked of the outside services, in order",
+                [this](std::string_view prefix) { return Answer::of(core_.serviceLog().matching(prefix)); });
+    queries.add(
+        "save", "save:FILE  a file of app storage, decoded from AMF 3 to JSON",
+        [this](std::string_view name) {
+            platform::Storage* storage = core_.storage();
+            if (storage == nullptr || !storage->exists(name)) {
+                return Answer::failure("no file '" + std::string(name) + "' in app storage");
+            }
+            const auto bytes = storage->read(name);
+            if (!bytes) {
+                return Answer::failure(bytes.error());
+            }
+            if (bytes.value().empty()) {
+                return Answer::of(nullptr); // an emptied save file
+            }
+            const auto value = platform::amf3::decode(bytes.value());
+            if (!value) {
+                return Answer::failure("'" + std::string(name) + "' does not decode: " + value.error());
+            }
+            auto asJson = platform::valueToJson(value.value());
+            if (!asJson) {
+                return Answer::failure("'" + std::string(name) + "' has no JSON form: " + asJson.error());
+            }
+            return Answer::of(std::move(asJson).value());
+        });
 }
 
 Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostream& err) {
     Outcome outcome;
     auto where = [&](int line) { return script.name + ":" + std::to_string(line) + ": "; };
     auto summary = [&] {
-        json s{{"script", script.name},       {"commands", outcome.commands}, {"expects", outcome.expects},
-               {"failures", outcome.failures}, {"passed", outcome.passed()}};
+        json s{{"script", script.name},
+               {"commands", outcome.commands},
+               {"expects", outcome.expects},
+               {"failures", outcome.failures},
+               {"passed", outcome.passed()}};
         s["error"] = outcome.error.empty() ? json(nullptr) : json(outcome.error);
         if (outcome.exited) {
             s["exited"] = true;
@@ -336,11 +402,14 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
                 ++outcome.failures;
                 const json parsed = json::parse(a[1], nullptr, false);
                 const json expected = parsed.is_discarded() ? json(a[1]) : parsed;
-                out << json{{"line", command.line}, {"expect", a[0]}, {"expected", expected}, {"actual", *answer.value}}
+                out << json{{"line", command.line},
+                            {"expect", a[0]},
+                            {"expected", expected},
+                            {"actual", *answer.value}}
                            .dump()
                     << "\n";
-                err << where(command.line) << "expect " << a[0] << ": expected " << expected.dump() << ", actual "
-                    << answer.value->dump() << "\n";
+                err << where(command.line) << "expect " << a[0] << ": expected " << expected.dump()
+                    << ", actual " << answer.value->dump() << "\n";
             }
             break;
         }

@@ -34,18 +34,20 @@ public:
     void background();
     void foreground();
     void back();
+    // NAME is a stand-in behaviour ("adverts.interstitial.fills"), a setting ("serverURL"), or a
+    // kind added to the setter registry ("kind:argument").
     std::string set(std::string_view name, std::string_view value);
     Answer query(std::string_view query) { return core_.queries().ask(query); }
     std::string screenshot(const std::string& file);
 
     // Whether an expected value (JSON, or plain text for a text answer) matches an answer.
-    static bool matches(const nlohmann::json& actual, std::string_view expected);
+    static bool matches(const nlohmann::ordered_json& actual, std::string_view expected);
 
     struct Outcome {
         int commands = 0; // run
         int expects = 0;
-        int failures = 0; // expects that did not hold
-        std::string error; // the script error that stopped the run, "file:line: ..."
+        int failures = 0;    // expects that did not hold
+        std::string error;   // the script error that stopped the run, "file:line: ..."
         bool exited = false; // the game asked to end the run
         bool passed() const { return failures == 0 && error.empty(); }
     };

@@ -7,7 +7,7 @@ namespace {
 template <typename Entries> std::string listEntries(const Entries& entries) {
     std::string out;
     for (const auto& [kind, entry] : entries) {
-        out += "  " + kind + "  " + entry.help + "\n";
+        out += (out.empty() ? "" : ", ") + kind;
     }
     return out;
 }
@@ -30,7 +30,7 @@ Answer QueryRegistry::ask(std::string_view query) const {
     const auto [kind, argument] = splitName(query);
     const auto found = entries_.find(kind);
     if (found == entries_.end()) {
-        return Answer::failure("unknown query '" + std::string(kind) + "'; known:\n" + listing());
+        return Answer::failure("unknown query '" + std::string(kind) + "' (known: " + listing() + ")");
     }
     return found->second.handler(argument);
 }
@@ -47,7 +47,7 @@ std::string SetterRegistry::set(std::string_view name, std::string_view value) c
     const auto [kind, argument] = splitName(name);
     const auto found = entries_.find(kind);
     if (found == entries_.end()) {
-        return "nothing to set called '" + std::string(kind) + "'; known:\n" + listing();
+        return "nothing to set called '" + std::string(kind) + "' (known: " + listing() + ")";
     }
     return found->second.handler(argument, value);
 }

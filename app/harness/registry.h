@@ -15,10 +15,10 @@ namespace app {
 
 // A query's answer, or why there is none.
 struct Answer {
-    std::optional<nlohmann::json> value;
+    std::optional<nlohmann::ordered_json> value;
     std::string error;
 
-    static Answer of(nlohmann::json v) { return {std::move(v), {}}; }
+    static Answer of(nlohmann::ordered_json v) { return {std::move(v), {}}; }
     static Answer failure(std::string why) { return {std::nullopt, std::move(why)}; }
     bool ok() const { return value.has_value(); }
 };
@@ -33,7 +33,7 @@ public:
     // A later add of the same kind replaces the earlier one.
     void add(std::string kind, std::string help, Handler handler);
     Answer ask(std::string_view query) const;
-    // "kind  help" lines, for messages about unknown kinds.
+    // The kinds, comma separated, for messages about unknown ones.
     std::string listing() const;
 
 private:

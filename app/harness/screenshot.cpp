@@ -50,7 +50,8 @@ std::uint32_t pixelAt(const SDL_Surface& surface, int x, int y) {
     if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) {
         return 0;
     }
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
     std::uint32_t argb = 0;
     std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
     return argb & 0xFFFFFF;

@@ -22,12 +22,18 @@ SDL_Color colourOf(std::uint32_t rgb, double alpha) {
 }
 
 // Output pixels per own unit along each axis of the transform.
-double scaleX(const Transform& t) { return std::hypot(t.a, t.b); }
-double scaleY(const Transform& t) { return std::hypot(t.c, t.d); }
+double scaleX(const Transform& t) {
+    return std::hypot(t.a, t.b);
+}
+double scaleY(const Transform& t) {
+    return std::hypot(t.c, t.d);
+}
 
 // No rotation or skew: a rectangle stays a rectangle, drawn in one piece. (Two triangles would blend
 // the pixels of their shared diagonal twice, which shows on translucent fills and glyph edges.)
-bool axisAligned(const Transform& t) { return t.b == 0 && t.c == 0; }
+bool axisAligned(const Transform& t) {
+    return t.b == 0 && t.c == 0;
+}
 
 SDL_FRect outputRect(const Transform& t, const Rect& r) {
     const Rect o = t.apply(r);
@@ -51,7 +57,9 @@ std::uint32_t captionColour(const platform::Look& look) {
 
 } // namespace
 
-void StageRenderer::TextureFree::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void StageRenderer::TextureFree::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -68,7 +76,8 @@ void StageRenderer::draw(const platform::Stage& stage, int width, int height) {
     // The stage's own placement is the window's: only its look and children are drawn.
     drawObject(stage, toOutput * stage.localTransform().inverted(), 1.0, Clip{});
     SDL_RenderSetClipRect(renderer_, nullptr);
-    std::erase_if(texts_, [&](const auto& entry) { return entry.second.lastUsed + kTextKeptFrames < frame_; });
+    std::erase_if(texts_,
+                  [&](const auto& entry) { return entry.second.lastUsed + kTextKeptFrames < frame_; });
 }
 
 void StageRenderer::applyClip(const Clip& clip) {
@@ -137,9 +146,11 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     }
 }
 
-void StageRenderer::drawText(const platform::TextField& field, const Transform& t, double alpha, const Rect& own) {
+void StageRenderer::drawText(const platform::TextField& field, const Transform& t, double alpha,
+                             const Rect& own) {
     const auto& style = field.style();
-    const TextAlign align = own.width <= 0 || style.align == platform::TextField::Align::Left ? TextAlign::Left
+    const TextAlign align = own.width <= 0 || style.align == platform::TextField::Align::Left
+                                ? TextAlign::Left
                             : style.align == platform::TextField::Align::Right ? TextAlign::Right
                                                                                : TextAlign::Centre;
     // A field without a size shows its text on one line from its corner.
@@ -158,9 +169,9 @@ void StageRenderer::fill(const Transform& t, const Rect& r, std::uint32_t colour
         SDL_RenderFillRectF(renderer_, &o);
         return;
     }
-    const platform::Point corners[4] = {t.apply(platform::Point{r.x, r.y}), t.apply(platform::Point{r.right(), r.y}),
-                                        t.apply(platform::Point{r.x, r.bottom()}),
-                                        t.apply(platform::Point{r.right(), r.bottom()})};
+    const platform::Point corners[4] = {
+        t.apply(platform::Point{r.x, r.y}), t.apply(platform::Point{r.right(), r.y}),
+        t.apply(platform::Point{r.x, r.bottom()}), t.apply(platform::Point{r.right(), r.bottom()})};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i] = SDL_Vertex{{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, c, {0, 0}};
@@ -207,8 +218,8 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
     // Glyphs are made at the size they show, then stretched with the stage like everything else.
     const int pixels = static_cast<int>(std::lround(fontSize * sy));
     const int wrap = std::max(1, static_cast<int>(box.width * sy));
-    std::string key = std::to_string(pixels) + ':' + std::to_string(colour) + ':' + std::to_string(wrap) + ':' +
-                      std::to_string(static_cast<int>(align)) + ':' + utf8;
+    std::string key = std::to_string(pixels) + ':' + std::to_string(colour) + ':' + std::to_string(wrap) +
+                      ':' + std::to_string(static_cast<int>(align)) + ':' + utf8;
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         CachedText cached;
@@ -229,7 +240,7 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
     }
     const double w = cached.width / sy;
     const double h = cached.height / sy;
-    const double x = align == TextAlign::Left  ? box.x
+    const double x = align == TextAlign::Left    ? box.x
                      : align == TextAlign::Right ? box.right() - w
                                                  : box.x + (box.width - w) / 2;
     const double y = centreVertically ? box.y + (box.height - h) / 2 : box.y;
@@ -244,7 +255,8 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
     }
     SDL_SetTextureAlphaMod(cached.texture.get(), 255);
     const platform::Point corners[4] = {t.apply(platform::Point{x, y}), t.apply(platform::Point{x + w, y}),
-                                        t.apply(platform::Point{x, y + h}), t.apply(platform::Point{x + w, y + h})};
+                                        t.apply(platform::Point{x, y + h}),
+                                        t.apply(platform::Point{x + w, y + h})};
     static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     const SDL_Color c = colourOf(0xFFFFFF, alpha);
     SDL_Vertex v[4];

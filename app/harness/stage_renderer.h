@@ -61,8 +61,8 @@ private:
                  double thickness, double offset);
     void glow(const platform::Transform& t, const platform::Rect& r, double alpha);
     // Text laid into box (own coordinates) at fontSize stage units.
-    void text(const platform::Transform& t, const platform::Rect& box, const std::string& utf8, double fontSize,
-              std::uint32_t colour, TextAlign align, bool centreVertically, double alpha);
+    void text(const platform::Transform& t, const platform::Rect& box, const std::string& utf8,
+              double fontSize, std::uint32_t colour, TextAlign align, bool centreVertically, double alpha);
     void applyClip(const Clip& clip);
 
     SDL_Renderer* renderer_;

@@ -30,19 +30,99 @@ std::size_t vectorItemSize(std::uint8_t marker) {
     }
 }
 
+// The writer's table of texts already written: open addressing over (hash, text) with the hash kept,
+// since a save looks up every key and text and most lookups hit.
+class TextTable {
+public:
+    static constexpr std::uint32_t kMissing = ~0u;
+
+    TextTable() : slots_(1024) {}
+
+    // The index of s, or kMissing after entering it as the next index.
+    std::uint32_t findOrAdd(std::string_view s) {
+        std::uint64_t h = hash(s);
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.index == kMissing) {
+                slot = {h, s, count_++};
+                if (count_ * 2 > slots_.size()) {
+                    grow();
+                }
+                return kMissing;
+            }
+            if (slot.hash == h && slot.text == s) {
+                return slot.index;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view text;
+        std::uint32_t index = kMissing;
+    };
+
+    static std::uint64_t hash(std::string_view s) {
+        std::uint64_t h = 14695981039346656037ull; // FNV-1a: texts are short
+        for (unsigned char c : s) {
+            h = (h ^ c) * 1099511628211ull;
+        }
+        return h ^ (h >> 29);
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.index != kMissing) {
+                std::size_t i = slot.hash & mask;
+                while (slots_[i].index != kMissing) {
+                    i = (i + 1) & mask;
+                }
+                slots_[i] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t count_ = 0;
+};
+
+// Writes into out_; on failure error_ holds why and the output is dropped.
 class Encoder {
 public:
-    Status value(const Value& v, int depth) {
+    Encoder() {
+        out_.reserve(1 << 16);
+        objects_.reserve(1024);
+    }
+
+    Result<Bytes> run(const Value& v) {
+        if (!value(v, 0)) {
+            return Error{error_};
+        }
+        return std::move(out_);
+    }
+
+private:
+    bool fail(const char* what) {
+        error_ = std::string("AMF 3: ") + what;
+        return false;
+    }
+
+    bool value(const Value& v, int depth) {
         switch (v.kind()) {
         case Value::Kind::Undefined:
             out_.push_back(kUndefined);
-            return {};
+            return true;
         case Value::Kind::Null:
             out_.push_back(kNull);
-            return {};
+            return true;
         case Value::Kind::Boolean:
             out_.push_back(v.asBool() ? kTrue : kFalse);
-            return {};
+            return true;
         case Value::Kind::Int:
             if (v.asInt() >= kIntMin && v.asInt() <= kIntMax) {
                 out_.push_back(kInteger);
@@ -50,10 +130,10 @@ public:
             } else {
                 number(v.asNumber());
             }
-            return {};
+            return true;
         case Value::Kind::Number:
             number(v.asNumber());
-            return {};
+            return true;
         case Value::Kind::String:
             out_.push_back(kString);
             return text(v.stringRef());
@@ -62,12 +142,9 @@ public:
         case Value::Kind::Opaque:
             return object(v, depth);
         }
-        return Error{"AMF 3: unknown value kind"};
+        return fail("unknown value kind");
     }
 
-    Bytes take() { return std::move(out_); }
-
-private:
     void u29(std::uint32_t n) {
         if (n < 0x80) {
             out_.push_back(static_cast<std::uint8_t>(n));
@@ -94,61 +171,57 @@ private:
         }
     }
 
-    Status length(std::size_t n) {
+    bool length(std::size_t n) {
         if (n > kLengthMax) {
-            return Error{"AMF 3: a text or list is too long to encode"};
+            return fail("a text or list is too long to encode");
         }
         u29(static_cast<std::uint32_t>(n << 1 | 1));
-        return {};
+        return true;
     }
 
     // UTF-8-vr: the empty text is always inline and never enters the table.
-    Status text(std::string_view s) {
+    bool text(std::string_view s) {
         if (s.empty()) {
             out_.push_back(0x01);
-            return {};
+            return true;
         }
-        if (auto it = strings_.find(s); it != strings_.end()) {
-            u29(it->second << 1);
-            return {};
+        if (s.size() > kLengthMax) {
+            return fail("a text is too long to encode");
         }
-        if (Status st = length(s.size()); !st) {
-            return st;
+        if (std::uint32_t index = strings_.findOrAdd(s); index != TextTable::kMissing) {
+            u29(index << 1);
+            return true;
         }
-        strings_.emplace(s, static_cast<std::uint32_t>(strings_.size()));
+        u29(static_cast<std::uint32_t>(s.size() << 1 | 1));
         out_.insert(out_.end(), s.begin(), s.end());
-        return {};
+        return true;
     }
 
     // Returns true when the object was written as a reference; otherwise enters it in the table.
     bool reference(const void* id) {
-        if (auto it = objects_.find(id); it != objects_.end()) {
+        auto [it, added] = objects_.emplace(id, static_cast<std::uint32_t>(objects_.size()));
+        if (!added) {
             u29(it->second << 1);
-            return true;
         }
-        objects_.emplace(id, static_cast<std::uint32_t>(objects_.size()));
-        return false;
+        return !added;
     }
 
-    Status members(const Record& record, int depth) {
+    bool members(const Record& record, int depth) {
         for (const auto& [key, member] : record.entries()) {
             if (key.empty()) {
                 continue;
             }
-            if (Status st = text(key); !st) {
-                return st;
-            }
-            if (Status st = value(member, depth); !st) {
-                return st;
+            if (!text(key) || !value(member, depth)) {
+                return false;
             }
         }
         out_.push_back(0x01); // the empty text ends the list
-        return {};
+        return true;
     }
 
-    Status object(const Value& v, int depth) {
+    bool object(const Value& v, int depth) {
         if (depth >= kMaxDepth) {
-            return Error{"AMF 3: value nested too deeply to encode"};
+            return fail("value nested too deeply to encode");
         }
         if (const Opaque* o = v.asOpaque()) {
             return opaque(*o);
@@ -156,27 +229,24 @@ private:
         if (const Array* a = v.asArray()) {
             out_.push_back(kArray);
             if (reference(a)) {
-                return {};
+                return true;
             }
-            if (Status st = length(a->size()); !st) {
-                return st;
-            }
-            if (Status st = members(a->named(), depth + 1); !st) {
-                return st;
+            if (!length(a->size()) || !members(a->named(), depth + 1)) {
+                return false;
             }
             for (const auto& slot : a->slots()) {
                 if (!slot) {
                     out_.push_back(kUndefined);
-                } else if (Status st = value(*slot, depth + 1); !st) {
-                    return st;
+                } else if (!value(*slot, depth + 1)) {
+                    return false;
                 }
             }
-            return {};
+            return true;
         }
         const Record* r = v.asRecord();
         out_.push_back(kObject);
         if (reference(r)) {
-            return {};
+            return true;
         }
         if (dynamicTraits_) {
             u29(*dynamicTraits_ << 2 | 0x01); // traits reference
@@ -188,7 +258,7 @@ private:
         return members(*r, depth + 1);
     }
 
-    Status opaque(const Opaque& o) {
+    bool opaque(const Opaque& o) {
         std::size_t itemSize = vectorItemSize(o.marker);
         bool kept = false;
         switch (o.marker) {
@@ -206,23 +276,24 @@ private:
         }
         if (!kept) {
             out_.push_back(kUndefined);
-            return {};
+            return true;
         }
         out_.push_back(o.marker);
         if (reference(&o)) {
-            return {};
+            return true;
         }
         if (o.marker == kDate) {
             u29(0x01);
-        } else if (Status st = length(itemSize ? (o.bytes.size() - 1) / itemSize : o.bytes.size()); !st) {
-            return st;
+        } else if (!length(itemSize ? (o.bytes.size() - 1) / itemSize : o.bytes.size())) {
+            return false;
         }
         out_.insert(out_.end(), o.bytes.begin(), o.bytes.end());
-        return {};
+        return true;
     }
 
     Bytes out_;
-    std::unordered_map<std::string_view, std::uint32_t> strings_;
+    std::string error_;
+    TextTable strings_;
     std::unordered_map<const void*, std::uint32_t> objects_;
     std::optional<std::uint32_t> dynamicTraits_;
 };
@@ -643,11 +714,7 @@ private:
 } // namespace
 
 Result<Bytes> encode(const Value& value) {
-    Encoder encoder;
-    if (Status st = encoder.value(value, 0); !st) {
-        return Error{st.error()};
-    }
-    return encoder.take();
+    return Encoder().run(value);
 }
 
 Result<Value> decode(std::span<const std::uint8_t> bytes) {

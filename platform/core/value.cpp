@@ -314,14 +314,67 @@ Value Record::get(std::string_view key) const {
     return v ? *v : Value();
 }
 
+namespace {
+
+std::size_t hashKey(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a: keys are short
+    for (unsigned char c : s) {
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+} // namespace
+
+std::size_t Record::position(std::string_view key) const {
+    if (index_.empty()) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].first == key) {
+                return i;
+            }
+        }
+        return entries_.size();
+    }
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = hashKey(key) & mask;; slot = (slot + 1) & mask) {
+        std::uint32_t at = index_[slot];
+        if (at == 0) {
+            return entries_.size();
+        }
+        if (entries_[at - 1].first == key) {
+            return at - 1;
+        }
+    }
+}
+
+void Record::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() <= kScanLimit) {
+        return;
+    }
+    std::size_t capacity = 16;
+    while (capacity < entries_.size() * 2) {
+        capacity *= 2;
+    }
+    index_.assign(capacity, 0);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::size_t slot = hashKey(entries_[i].first) & mask;
+        while (index_[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        index_[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
 const Value* Record::find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    std::size_t at = position(key);
+    return at < entries_.size() ? &entries_[at].second : nullptr;
 }
 
 Value* Record::find(std::string_view key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    std::size_t at = position(key);
+    return at < entries_.size() ? &entries_[at].second : nullptr;
 }
 
 void Record::set(std::string_view key, Value v) {
@@ -329,21 +382,29 @@ void Record::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return;
     }
-    index_.emplace(std::string(key), entries_.size());
     entries_.emplace_back(std::string(key), std::move(v));
+    if (entries_.size() <= kScanLimit) {
+        return;
+    }
+    if (index_.size() < entries_.size() * 2) {
+        rebuildIndex(); // keeps the table at most half full
+        return;
+    }
+    const std::size_t mask = index_.size() - 1;
+    std::size_t slot = hashKey(key) & mask;
+    while (index_[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    index_[slot] = static_cast<std::uint32_t>(entries_.size());
 }
 
 bool Record::erase(std::string_view key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) {
+    std::size_t at = position(key);
+    if (at == entries_.size()) {
         return false;
     }
-    std::size_t pos = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (std::size_t i = pos; i < entries_.size(); ++i) {
-        index_[entries_[i].first] = i;
-    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    rebuildIndex();
     return true;
 }
 

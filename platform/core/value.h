@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -146,12 +145,14 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
+    // Small records are searched in order; larger ones keep an open-addressing table of positions
+    // (0 empty, else position + 1) so a lookup does not copy or allocate keys.
+    static constexpr std::size_t kScanLimit = 8;
+    std::size_t position(std::string_view key) const; // size() when missing
+    void rebuildIndex();
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+    std::vector<std::uint32_t> index_;
 };
 
 // A list indexed from 0 whose slots may be unset (a hole, which is not the same as a slot holding

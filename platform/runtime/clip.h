@@ -13,6 +13,8 @@
 //  - A child placed over a span keeps its identity while the playhead stays inside the span and is
 //    created anew each time the playhead enters it; one placed over all frames lives as long as
 //    the clip (unless code removes it).
+//  - A clip is first shown when it is added to a shown parent (the stage is always shown): its
+//    current frame's action runs then. A go-to on a clip not yet shown shows it at once.
 //  - A clip that is removed from its parent stops.
 #pragma once
 
@@ -51,7 +53,8 @@ public:
     // span the child is created at once.
     void place(Placement placement);
     // The action of a frame, replacing an earlier one; by label, it is the frame the label names
-    // when the frame is shown. A clip class sets them in its constructor.
+    // when the frame is shown (a frame with both runs the numbered one first). A clip class sets
+    // them in its constructor.
     void frameAction(int frame, Action action);
     void frameAction(std::string label, Action action);
     // Per-frame caption of the placeholder look (a localised clip shows each key's text).

@@ -51,6 +51,9 @@ Scheduler* DisplayObject::clock() const {
 }
 
 DisplayObject::Ptr DisplayObject::childNamed(std::string_view name) const {
+    if (name.empty()) {
+        return nullptr; // unnamed children are reached by index only
+    }
     for (const Ptr& c : children_) {
         if (c->name_ == name) {
             return c;

@@ -217,7 +217,8 @@ void LocalGameServices::listSavedGames(std::function<void(std::vector<SavedGame>
             return;
         }
         std::vector<SavedGame> games;
-        for (const auto& entry : account()["savedGames"]) {
+        const nlohmann::json state = account();
+        for (const auto& entry : state["savedGames"]) {
             games.push_back(describe(entry));
         }
         if (listed) {

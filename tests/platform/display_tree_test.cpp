@@ -71,6 +71,7 @@ TEST_F(DisplayTree, LookupByNameAndDottedPath) {
     EXPECT_EQ(stage.child("gameMc.mcContent.mcContainer.i3"), slot);
     EXPECT_EQ(stage.child<platform::Clip>("gameMc.mcContent.mcContainer"), container);
     EXPECT_EQ(stage.child<platform::Clip>("gameMc.mcContent"), nullptr); // not a clip
+    game->addChild(std::make_shared<DisplayObject>());                   // unnamed
     for (const char* missing : {"gameMc.nope.i3", "gameMc.", "", "i3", "gameMc.mcContent.mcContainer.i3.x"}) {
         EXPECT_EQ(stage.child(missing), nullptr) << missing;
     }

@@ -100,6 +100,24 @@ TEST(Value, RecordKeepsInsertionOrder) {
     EXPECT_EQ(r.get("data").asInt(), 2);
     EXPECT_EQ(r.get("completed").asInt(), 1);
     EXPECT_FALSE(r.erase("missing"));
+
+    // Past a handful of keys lookups go through an index; it must follow every change.
+    Record big;
+    for (int i = 0; i < 300; ++i) {
+        big.set("L" + std::to_string(i), i);
+    }
+    for (int i = 0; i < 300; i += 3) {
+        EXPECT_TRUE(big.erase("L" + std::to_string(i)));
+    }
+    big.set("L0", -1);
+    ASSERT_EQ(big.size(), 201u);
+    EXPECT_EQ(big.keys().front(), "L1");
+    EXPECT_EQ(big.keys().back(), "L0");
+    for (int i = 1; i < 300; ++i) {
+        EXPECT_EQ(big.has("L" + std::to_string(i)), i % 3 != 0) << i;
+    }
+    EXPECT_EQ(big.get("L299").asInt(), 299);
+    EXPECT_EQ(big.get("L0").asInt(), -1);
 }
 
 TEST(Value, DeepCopySharesNothingButKeepsInnerSharing) {

@@ -1,0 +1,87 @@
+// The shell as a running level sees it: the operations and fields a packaged level reaches through its
+// shell handle (`parentContainer` of the level root, `Mc_root` of the game clip). The shell implements
+// it; levels and the engine include only this header, never a shell header.
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class DisplayObject;
+} // namespace platform
+
+namespace contract {
+
+// Called by the shell with true (paid, or already owned) or false (closed without paying).
+using SpendCallback = std::function<void(bool paid)>;
+
+class ShellHandle {
+public:
+    virtual ~ShellHandle() = default;
+
+    // --- Hand-over, saving, completion, leaving ---------------------------------------------------
+    // Level-start report; a level calls it once per hand-over.
+    virtual void responseFun() = 0;
+    // The level record held for a level id (the member "Game" followed by the id); undefined when the
+    // shell holds none.
+    virtual platform::Value levelRecord(int levelId) = 0;
+    // Stores the record as the current level's record and writes its range file at once; an undefined
+    // value only rewrites the range file.
+    virtual void storeData1(platform::Value record) = 0;
+    // Completion report from the score page; the shell acts on its current id, not on the argument.
+    virtual void shared_object(int levelId) = 0;
+    virtual void checkRFun() = 0;
+    // Leaves the level for the home page (saves its record, unloads it).
+    virtual void MainMenu() = 0;
+    // Marks next and leaves the level (the starter level's next button).
+    virtual void onclickNextFun() = 0;
+
+    // --- Settings ---------------------------------------------------------------------------------
+    virtual void mutefun() = 0;   // flips effectsoundoff and saves
+    virtual void bgmutefun() = 0; // flips bgsoundoff and saves
+    virtual void main_langfun() = 0;
+    virtual void rFun() = 0; // rate-us
+
+    // --- Coins ------------------------------------------------------------------------------------
+    virtual void deductHint1PuzzleCoins(SpendCallback callback, int levelId, int hintNumber, int kind) = 0;
+    virtual void deductHintPuzzleCoins(int first, int second, SpendCallback callback) = 0;
+    virtual void deductSkipPuzzleCoins(int ignored, int puzzle, SpendCallback callback) = 0;
+    // The skip dialog; its yes answers through the game clip's skipcoinfun<n>, so no callback.
+    virtual void deductSkipPuzzleCoinsAsk(int ignored, int skipNumber) = 0;
+    virtual void deductskipvideoCoins(int video, int levelId) = 0;
+    virtual void deductWalkthroughCoins(int levelId) = 0;
+    virtual void earnCoins(int state) = 0;
+
+    // --- Class lookup -----------------------------------------------------------------------------
+    // A new instance of the named class (the shared hint animations); null when no module defines it.
+    virtual std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) = 0;
+
+    // --- Fields -----------------------------------------------------------------------------------
+    virtual int ssst() const = 0;                    // the current level id
+    virtual std::string languge() const = 0;         // the language key
+    virtual std::string str3() const = 0;            // the language number as text, "" before a choice
+    virtual bool effectsoundoff() const = 0;         // true while effects are on
+    virtual bool bgsoundoff() const = 0;             // true while music is on
+    virtual int totalCoins() const = 0;              // the wallet
+    virtual void setTotalCoins(int coins) = 0;       // a puzzle-hint page paid without a panel; not saved
+    virtual int requiredHintPuzzleCoins() const = 0; // REQUIRED_HINT_PUZZLE_COINS
+    virtual bool dontshow_hintvar() const = 0;
+    virtual bool hintvar() const = 0;
+    virtual void setHintvar(bool value) = 0;
+    // The shown-hint lists and the main record themselves (shared arrays and record, not copies).
+    virtual platform::Value SarrShownHint() = 0;
+    virtual platform::Value ZSarrShownHint() = 0;
+    virtual platform::Value sharedobj3() = 0;
+    // Address tables, written just before the matching request.
+    virtual void setWalkthroughUrl(int levelId, const std::string& url) = 0;
+    virtual void setSkipVideoUrl(int levelId, int video, const std::string& url) = 0;
+    // The shell's pause popup (visibility read and written by the level) and the floating coin button
+    // (moved, faded and switched by the level's coin display).
+    virtual std::shared_ptr<platform::DisplayObject> pauseMc() = 0;
+    virtual std::shared_ptr<platform::DisplayObject> earnbtn1() = 0;
+};
+
+} // namespace contract

@@ -1,0 +1,206 @@
+#include "engine/level_state.h"
+
+#include "engine/inventory.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+using platform::Value;
+
+FlagTable& FlagTable::add(FlagRow row) {
+    if (row.key.empty()) {
+        row.key = row.name;
+    }
+    rows_.push_back(std::move(row));
+    return *this;
+}
+
+FlagTable& FlagTable::flag(std::string name, bool start) {
+    return add({std::move(name), start, ""});
+}
+FlagTable& FlagTable::counter(std::string name, int start) {
+    return add({std::move(name), start, ""});
+}
+FlagTable& FlagTable::text(std::string name, std::string start) {
+    return add({std::move(name), std::move(start), ""});
+}
+
+FlagTable& FlagTable::flags(const std::string& prefix, int n) {
+    for (int i = 1; i <= n; ++i) {
+        flag(prefix + std::to_string(i));
+    }
+    return *this;
+}
+
+FlagTable FlagTable::engineRows(const Settings& settings) {
+    FlagTable t;
+    t.flag("task1").flag("task2").flag("task3");
+    t.flag("task_show").flag("task1_show").flag("task2_show").flag("task3_show");
+    t.counter("pcount").counter("timeCount").counter("hintnum");
+    t.add({"currentlabel", std::string(LevelState::kResumeDefault), "labelname"});
+    t.flags("roll", 30);
+    for (std::size_t k = 1; k <= settings.stackFrames.size(); ++k) {
+        t.counter("Gobj" + std::to_string(k));
+    }
+    if (settings.saveMarker == SaveMarker::SaveCheck) {
+        t.flag("saveCheck");
+    }
+    return t;
+}
+
+std::optional<FlagValue> flagFromValue(const Value& v, const FlagValue& like) {
+    if (std::holds_alternative<bool>(like)) {
+        return v.isBool() ? std::optional<FlagValue>(v.asBool()) : std::nullopt;
+    }
+    if (std::holds_alternative<int>(like)) {
+        if (!v.isNumber() || !std::isfinite(v.asNumber())) {
+            return std::nullopt;
+        }
+        return FlagValue(v.asInt());
+    }
+    return v.isString() ? std::optional<FlagValue>(v.asString()) : std::nullopt;
+}
+
+Value valueFromFlag(const FlagValue& v) {
+    return std::visit([](const auto& x) { return Value(x); }, v);
+}
+
+LevelState::LevelState(const Settings& settings, const FlagTable& levelFlags) {
+    const FlagTable engine = FlagTable::engineRows(settings);
+    for (const FlagTable* table : {&engine, &levelFlags}) {
+        for (const auto& r : table->rows()) {
+            if (index_.count(r.name) != 0) {
+                continue; // a level repeating an engine name keeps the engine's row
+            }
+            index_.emplace(r.name, rows_.size());
+            rows_.push_back(r);
+        }
+    }
+    values_.resize(rows_.size());
+    resets();
+}
+
+const FlagRow* LevelState::row(std::string_view name) const {
+    const auto it = index_.find(std::string(name));
+    return it == index_.end() ? nullptr : &rows_[it->second];
+}
+
+bool LevelState::flag(std::string_view name) const {
+    const auto it = index_.find(std::string(name));
+    if (it == index_.end()) {
+        return false;
+    }
+    const auto* b = std::get_if<bool>(&values_[it->second]);
+    return b != nullptr && *b;
+}
+
+int LevelState::count(std::string_view name) const {
+    const auto it = index_.find(std::string(name));
+    if (it == index_.end()) {
+        return 0;
+    }
+    const auto* i = std::get_if<int>(&values_[it->second]);
+    return i != nullptr ? *i : 0;
+}
+
+std::string LevelState::text(std::string_view name) const {
+    const auto it = index_.find(std::string(name));
+    if (it == index_.end()) {
+        return {};
+    }
+    const auto* s = std::get_if<std::string>(&values_[it->second]);
+    return s != nullptr ? *s : std::string();
+}
+
+void LevelState::set(std::string_view name, FlagValue value) {
+    const auto it = index_.find(std::string(name));
+    assert(it != index_.end() && "flag not declared in the level's table");
+    if (it == index_.end()) {
+        return;
+    }
+    const FlagRow& r = rows_[it->second];
+    assert(value.index() == r.start.index() && "flag set with a value of another type");
+    if (value.index() != r.start.index()) {
+        return;
+    }
+    values_[it->second] = value;
+    record_.set(r.key, valueFromFlag(value));
+}
+
+void LevelState::write(std::string_view key, Value value) {
+    record_.set(key, std::move(value));
+}
+
+void LevelState::erase(std::string_view key) {
+    record_.erase(key);
+}
+
+void LevelState::resets() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        values_[i] = rows_[i].start;
+    }
+    invFrameHint.clear();
+}
+
+RestoreReport LevelState::restore(const Value& record, const RestoreRules& rules) {
+    RestoreReport report;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const FlagRow& r = rows_[i];
+        values_[i] = r.start;
+        if (!record.has(r.key)) {
+            continue;
+        }
+        auto read = flagFromValue(record.get(r.key), r.start);
+        if (!read) {
+            ++report.mistypedKeys;
+            continue;
+        }
+        if (auto* n = std::get_if<int>(&*read); n != nullptr && *n < 0) {
+            *n = 0;
+            ++report.clampedCounters;
+        }
+        values_[i] = std::move(*read);
+    }
+
+    std::string& label = std::get<std::string>(values_[index_.at("currentlabel")]);
+    if (rules.resumable && !rules.resumable(label)) {
+        label = std::string(kResumeDefault);
+        report.labelReplaced = true;
+    }
+
+    // Without the key the held items of the state stay as they are (the level's own start).
+    if (record.has("invFrameHint")) {
+        invFrameHint.clear();
+        const Value list = record.get("invFrameHint");
+        const platform::Array* items = list.asArray();
+        const std::size_t n = items != nullptr ? items->size() : 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Value v = items->get(j);
+            const bool isFrame = v.isNumber() && v.asNumber() == std::floor(v.asNumber());
+            const int frame = isFrame ? v.asInt() : 0;
+            const bool good = frame >= 1 && frame <= rules.itemFrames && frame != rules.emptyFrame;
+            if (!good || invFrameHint.size() >= static_cast<std::size_t>(Inventory::kSlots)) {
+                ++report.droppedItems;
+                continue;
+            }
+            invFrameHint.push_back(frame);
+        }
+    }
+    return report;
+}
+
+bool LevelState::checkvariables(int k, std::string_view prefix) const {
+    if (k < 1) {
+        return false;
+    }
+    for (int n = 1; n <= k; ++n) {
+        if (!flag(std::string(prefix) + std::to_string(n))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace engine

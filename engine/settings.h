@@ -1,0 +1,140 @@
+// The per-level settings of the engine: every point at which the packaged levels' engines differ is one
+// field here, so a level states its differences as data and the engine code reads them.
+#pragma once
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class SaveMarker { Saved, SaveCheck }; // key `saved` = "saved", or key `saveCheck` = true
+enum class ContinueTest { Marker, Time }; // play offers the ContinuePopup: marker present, or timeCount >= 1
+enum class Press { Down, Click };         // the pointer event a handler is attached under
+enum class Landing { Slot, Fixed };       // pick-up flight ends on the receiving slot, or on `pobjMc`
+enum class PickupCount {
+    None,
+    Start,
+    End
+}; // progress step counted at the pick-up's start, at its end, never
+enum class ClockStop { Interval, IntervalAndLabel }; // the second also stops counting on "cong"
+enum class TaskScrollBar { Hide, Dim, None };        // what the open task panel does to the inventory bar
+enum class Effects { Replace, Overlap };             // playsound stops the previous effect, or not
+
+// One tier of a progress step: `step` is added while pcount is below `below`.
+struct ProgressTier {
+    int below = INT_MAX;
+    int step = 1;
+};
+
+struct ProgressStep {
+    std::vector<ProgressTier> tiers{ProgressTier{}};
+    int stepFor(int pcount) const {
+        for (const auto& tier : tiers) {
+            if (pcount < tier.below) {
+                return tier.step;
+            }
+        }
+        return tiers.empty() ? 0 : tiers.back().step;
+    }
+};
+
+struct ClockExtras {
+    bool markerEachTick = false; // record `saved` = "saved" on every tick
+    bool glowEachTick = false;   // the hint glow animation restarted on every tick
+    bool timerFunHook = false;   // the level's empty `timerFun` hook called on every tick
+};
+
+struct MusicStart {
+    bool handOver = false;
+    bool setUp = false;
+    bool gameStart = false;
+    bool titleGate = false;       // levelsound does nothing while the clip is on "start"
+    bool handOverWhenOff = false; // the hand-over call also runs with music off (it stops the channel)
+    bool stopOthersFirst = true;  // levelsound stops all sounds before starting the track
+};
+
+struct PauseExtras {
+    bool callApp = false;
+    bool clickSound = false;
+};
+
+struct Settings {
+    int levelId = 0;
+
+    // Record and start.
+    SaveMarker saveMarker = SaveMarker::Saved;
+    ContinueTest continueTest = ContinueTest::Marker;
+    bool roomViewsWriteSaved = true;       // room views (not only close-ups) write the marker on entry
+    std::string playAgainTarget = "start"; // or "start1", which drops `saved` and goes on to "start"
+    bool finalOnResume = false;
+    bool levelNumber = false; // `txt` of `levelname` shows the shell's current id
+
+    // Navigation.
+    Press navigationPress = Press::Down;
+    bool visitedHotspotRecord = true;
+    bool buttonsClickInNavigation = false; // btnMute, btnSound, pausebut play "ClickSnd1" in zoomFun
+    bool startClearsBackFrame = false;
+    std::string arrowSound;               // "arrowsnd_" + id unless a level says otherwise
+    std::string closeSound = "CloseBtn";  // some levels use their arrow sound
+    Press backButtonPress = Press::Click; // `backbtn` of "inst"
+
+    // Inventory.
+    int emptySlotFrame = 31; // LastFNo
+    int itemFrames = 30;     // item ids are 1 .. itemFrames; a record naming others is damaged
+    Landing landing = Landing::Slot;
+    std::vector<int> stackFrames; // kind k (from 1) is stackFrames[k - 1], counter Gobj<k>
+    bool hiddenSlotFollow = false;
+    bool hiddenSlotFollowOnCompact = false;
+    PickupCount pickupCount = PickupCount::Start;
+    double landingPopScale = 1.0;
+    bool cframeL = false; // keep `CframeL`, the frame of the slot last pressed
+
+    // Progress, clock, tasks and end.
+    ProgressStep progressStep;
+    bool barFramePlusOne = false;
+    std::string barFullFlag; // the bar shows its last frame once this flag is set (empty: none)
+    ClockStop clockStop = ClockStop::Interval;
+    ClockExtras clockExtras;
+    int taskCount = 3; // 3, 2 (last task task2) or 1 (only task2; closing goes straight to "cong")
+    bool taskButtonHidesHints = false;   // `task_Fun` rather than `TASkappFun`
+    bool captionAfterFirstClose = false; // the panel's caption at frame 2 once it was closed
+    TaskScrollBar taskScrollBar = TaskScrollBar::None;
+    bool taskCloseClick = true; // "ClickSnd1" when the task panel closes
+    std::string finalLabel = "final";
+    bool scoreTurnsInputOn = false;
+    bool scoreClearsTimeCount = false;
+
+    // Sound and pause.
+    std::string musicName = "bgSound";
+    double musicVolume = 0.8;
+    MusicStart musicStart;
+    Effects effects = Effects::Replace;
+    PauseExtras pauseExtras;
+    Press effectsButtonPress = Press::Click;
+    bool effectsButtonClick = true; // "ClickSnd1" after the effects button
+
+    // Stack kind (from 1) of an item frame, 0 when the frame does not stack.
+    int stackKind(int frame) const {
+        for (std::size_t i = 0; i < stackFrames.size(); ++i) {
+            if (stackFrames[i] == frame) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+        return 0;
+    }
+    // The id of the last task: task3 with three tasks, task2 otherwise.
+    int lastTask() const { return taskCount >= 3 ? 3 : 2; }
+    // The tasks the level has: 1 .. 3, 1 .. 2, or task2 alone.
+    std::vector<int> tasks() const {
+        if (taskCount >= 3) {
+            return {1, 2, 3};
+        }
+        if (taskCount == 2) {
+            return {1, 2};
+        }
+        return {2};
+    }
+};
+
+} // namespace engine

@@ -171,6 +171,16 @@ private:
 
 } // namespace
 
+bool reportProblems(const Core& core) {
+    for (const std::string& warning : core.warnings()) {
+        std::fprintf(stderr, "escape: warning: %s\n", warning.c_str());
+    }
+    for (const std::string& problem : core.problems()) {
+        std::fprintf(stderr, "escape: %s\n", problem.c_str());
+    }
+    return core.problems().empty();
+}
+
 std::string headlessHint() {
     return "Run it without a window instead, for example:\n"
            "  escape --headless --script play.txt --screenshot shot.png\n"
@@ -212,7 +222,18 @@ int runWindow(const Options& options, const GameFactory& game) {
         return kExitFailed;
     }
     {
-        Core core(CoreOptions{options.dataDir, options.settingsFile});
+        std::string why;
+        std::unique_ptr<platform::SoundBackend> sound = MixerOutput::open(&why);
+        if (!sound) {
+            std::fprintf(stderr, "escape: no sound (%s); playing silently\n", why.c_str());
+        }
+        Core core(CoreOptions{options.dataDir, options.settingsFile}, std::move(sound));
+        if (!reportProblems(core)) {
+            renderer.reset();
+            window.reset();
+            SDL_Quit();
+            return kExitFailed;
+        }
         core.start(game);
         Window(window.get(), renderer.get(), core).run();
     }

@@ -18,6 +18,9 @@ int runWindow(const Options& options, const GameFactory& game);
 // No window, a virtual clock: plays --script, then saves --screenshot.
 int runHeadless(const Options& options, const GameFactory& game);
 
+// Prints the core's warnings and problems; false when it cannot run.
+bool reportProblems(const Core& core);
+
 // How to run without a display, for the message the window prints when there is none.
 std::string headlessHint();
 

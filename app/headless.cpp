@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -72,14 +73,17 @@ int runHeadless(const Options& options, const GameFactory& game) {
         coreOptions.dataDir = scratch->path();
     }
     int code = kExitOk;
+    SDL_Init(0); // for the screenshots' software renderer and the quit below
     {
         Harness harness(game, coreOptions);
-        if (!options.scriptFile.empty()) {
+        if (!reportProblems(harness.core())) {
+            code = kExitFailed;
+        } else if (!options.scriptFile.empty()) {
             const std::string name = options.scriptFile == "-" ? "stdin" : options.scriptFile;
             const Harness::Outcome outcome = harness.run(parseScript(scriptText, name), std::cout, std::cerr);
             code = outcome.passed() ? kExitOk : kExitFailed;
         }
-        if (!options.screenshotFile.empty()) {
+        if (!options.screenshotFile.empty() && harness.core().problems().empty()) {
             if (const std::string error = harness.screenshot(options.screenshotFile); !error.empty()) {
                 std::fprintf(stderr, "escape: %s\n", error.c_str());
                 code = kExitFailed;

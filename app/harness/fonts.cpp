@@ -14,8 +14,7 @@ const std::vector<std::vector<const char*>> kFaceCandidates{
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"},
     {"/usr/share/fonts/truetype/freefont/FreeSans.ttf", "/usr/share/fonts/gnu-free/FreeSans.ttf"},
     {"/usr/share/fonts/truetype/freefont/FreeSerif.ttf", "/usr/share/fonts/gnu-free/FreeSerif.ttf"},
-    {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-     "/usr/share/fonts/google-droid-sans-fonts/DroidSansFallbackFull.ttf"},
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc"},
 };
 
 bool within(char32_t c, char32_t first, char32_t last) {
@@ -115,8 +114,16 @@ TTF_Font* Fonts::font(std::size_t face, int pixelSize) {
     return found->second.get();
 }
 
-std::size_t Fonts::faceFor(const std::u32string& text, int pixelSize) {
-    // The first face that has every glyph; failing that, the one that misses fewest.
+bool Fonts::covers(std::string_view text) {
+    if (faces_.empty()) {
+        return false;
+    }
+    std::size_t missing = 0;
+    faceFor(decodeUtf8(text), 16, &missing);
+    return missing == 0;
+}
+
+std::size_t Fonts::faceFor(const std::u32string& text, int pixelSize, std::size_t* missingOut) {
     std::size_t best = 0;
     std::size_t bestMissing = SIZE_MAX;
     for (std::size_t face = 0; face < faces_.size(); ++face) {
@@ -137,6 +144,9 @@ std::size_t Fonts::faceFor(const std::u32string& text, int pixelSize) {
         if (missing == 0) {
             break;
         }
+    }
+    if (missingOut != nullptr) {
+        *missingOut = bestMissing;
     }
     return best;
 }

@@ -41,6 +41,9 @@ public:
     // False when no font file could be found: text is then not drawn.
     bool available() const { return !faces_.empty(); }
 
+    // Whether one of the fonts has every glyph of the text.
+    bool covers(std::string_view text);
+
     // The text in 0xRRGGBB at pixelSize, wrapped at wrapWidth pixels (0: one line per '\n'),
     // or nullptr for empty text or no font.
     SurfacePtr render(std::string_view text, int pixelSize, std::uint32_t colour, int wrapWidth,
@@ -51,7 +54,8 @@ private:
         void operator()(TTF_Font* font) const;
     };
     TTF_Font* font(std::size_t face, int pixelSize);
-    std::size_t faceFor(const std::u32string& text, int pixelSize);
+    // The first face that has every glyph, else the one that misses fewest; missing counts those.
+    std::size_t faceFor(const std::u32string& text, int pixelSize, std::size_t* missing = nullptr);
 
     bool ttfStarted_ = false;
     std::vector<std::string> faces_; // font files, in order of preference

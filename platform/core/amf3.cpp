@@ -536,17 +536,19 @@ private:
         if (!need(dense, "list")) { // every slot takes at least one byte
             return false;
         }
-        a->resize(dense);
+        // Slots are added as they are read, not allocated from the claimed length: nested lists
+        // could otherwise each claim the rest of the input at once.
         for (std::size_t i = 0; i < dense; ++i) {
             if (pos_ < in_.size() && in_[pos_] == kUndefined) {
-                ++pos_; // stays unset
+                ++pos_;
+                a->pushUnset();
                 continue;
             }
             Value slot;
             if (!value(slot, depth)) {
                 return false;
             }
-            a->set(i, std::move(slot));
+            a->push(std::move(slot));
         }
         objects_[entry].complete = true;
         return true;

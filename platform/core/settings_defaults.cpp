@@ -72,6 +72,46 @@ const std::vector<SettingDefault>& settingDefaults() {
 
         // Common level UI: the fixed web page its rate button opens outside the mobile platform.
         {"commonUiWebPageURL", "https://maker.example.invalid/", "web page of the common UI's rate button"},
+
+        // Platform services (platform/services/): the publisher key of downloaded modules, the stand-ins'
+        // device folder, and the behaviours of the outside services' local stand-ins ("standIn." and the
+        // behaviour's name, which the headless runner's `set` also takes without the prefix).
+        {"modulePublicKey", "",
+         "Ed25519 key (64 hex digits) that downloaded modules are signed with; empty: none is opened"},
+        {"deviceFolder", "", "folder of the stand-ins' device state; empty: \"device\" beside app storage"},
+        {"standIn.adverts.available", true, "the advertising service is there"},
+        {"standIn.adverts.interstitial.fills", true, "interstitial requests fill"},
+        {"standIn.adverts.rewardedVideo.fills", true, "rewarded video requests fill"},
+        {"standIn.adverts.rewardedInterstitial.fills", true, "rewarded interstitial requests fill"},
+        {"standIn.adverts.loadMs", 500, "ms before an advert request is answered"},
+        {"standIn.adverts.showFails", false, "a loaded advert fails to show"},
+        {"standIn.adverts.closeAfterMs", -1,
+         "ms after which a shown advert closes itself; -1: the player closes it"},
+        {"standIn.adverts.rewardCountdownMs", 5000, "ms a rewarded advert shows before it rewards"},
+        {"standIn.consent.updateSucceeds", true, "the consent information update succeeds"},
+        {"standIn.consent.formAvailable", true, "a consent form is available"},
+        {"standIn.consent.required", false, "consent is required (the form is then shown)"},
+        {"standIn.consent.formLoads", true, "the consent form loads"},
+        {"standIn.consent.answerMs", 100, "ms before consent and tracking requests are answered"},
+        {"standIn.tracking.answer", "authorised",
+         "tracking answer: authorised, denied, restricted or notDetermined"},
+        {"standIn.analytics.available", true, "the analytics service is there"},
+        {"standIn.gameServices.available", true, "game services are available on the device"},
+        {"standIn.gameServices.recoverable", false, "when not available: the platform's dialog could fix it"},
+        {"standIn.gameServices.signInSucceeds", true, "sign-in requests succeed"},
+        {"standIn.gameServices.signedIn", "",
+         "\"true\" or \"false\" signs the account in or out; empty: as it was"},
+        {"standIn.gameServices.answerMs", 200, "ms before game-services requests are answered"},
+        {"standIn.push.available", true, "push notifications are there"},
+        {"standIn.push.status", "notDetermined",
+         "authorisation before the player answered: authorised, denied, notDetermined"},
+        {"standIn.push.requestAnswer", "authorised", "the player's answer to the authorisation request"},
+        {"standIn.push.registerSucceeds", true, "registration succeeds"},
+        {"standIn.push.answerMs", 100, "ms before push requests are answered"},
+        {"standIn.share.available", true, "the device offers a share sheet"},
+        {"standIn.connectivity.available", true, "the network is there (stand-in monitor)"},
+        {"standIn.connectivity.answerMs", 100, "ms before the stand-in monitor answers"},
+        {"standIn.device.date", "", "the device's date as YYYY-MM-DD; empty: today"},
     };
     return table;
 }

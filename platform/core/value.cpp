@@ -131,6 +131,20 @@ bool Value::push(Value v) const {
     return true;
 }
 
+bool Value::unsetAt(std::size_t index) const {
+    Array* a = asArray();
+    if (!a) {
+        return false;
+    }
+    a->unset(index);
+    return true;
+}
+
+bool Value::isSetAt(std::size_t index) const {
+    const Array* a = asArray();
+    return a && a->isSet(index);
+}
+
 std::size_t Value::size() const {
     if (const Array* a = asArray()) {
         return a->size();

@@ -100,7 +100,9 @@ public:
     Value at(std::size_t index) const;
     bool setAt(std::size_t index, Value v) const;
     bool push(Value v) const;
-    std::size_t size() const; // dense length of an array, key count of a record, else 0
+    bool unsetAt(std::size_t index) const;
+    bool isSetAt(std::size_t index) const; // false for unset slots, beyond the end and non-arrays
+    std::size_t size() const;              // dense length of an array, key count of a record, else 0
 
     // Same array, record or opaque object (not merely equal contents). False for other kinds.
     bool sameObject(const Value& other) const;

@@ -65,10 +65,10 @@ LocalGameServices::~LocalGameServices() {
 }
 
 void LocalGameServices::applySignedInBehaviour() {
-    const nlohmann::json& wanted = behaviours_.value("gameServices.signedIn");
-    if (wanted.is_boolean()) {
+    const std::string wanted = behaviours_.text("gameServices.signedIn");
+    if (wanted == "true" || wanted == "false") {
         nlohmann::json state = account();
-        state["signedIn"] = wanted.get<bool>();
+        state["signedIn"] = wanted == "true";
         store(state);
     }
 }

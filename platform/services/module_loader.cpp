@@ -1,5 +1,8 @@
 #include "platform/services/module_loader.h"
 
+#include "platform/core/settings.h"
+#include "platform/runtime/class_space.h"
+
 #include <cerrno>
 #include <dlfcn.h>
 #include <fstream>
@@ -54,10 +57,18 @@ std::vector<OpenedLibrary>& openedLibraries() {
 
 } // namespace
 
+std::optional<PublicKey> publisherKey(const Settings& settings) {
+    return parsePublicKey(settings.text("modulePublicKey"));
+}
+
 ModuleLoader::ModuleLoader(Scheduler& scheduler, const ModuleRegistry& registry,
                            std::optional<PublicKey> publisherKey, ClassSpaceFactory classSpaces)
     : scheduler_(scheduler), registry_(registry), publisherKey_(publisherKey),
-      classSpaces_(std::move(classSpaces)) {}
+      classSpaces_(std::move(classSpaces)) {
+    if (!classSpaces_) {
+        classSpaces_ = [](const std::string& module) { return std::make_shared<ClassSpace>(module); };
+    }
+}
 
 ModuleLoader::~ModuleLoader() {
     scheduler_.cancelOwnedBy(this);
@@ -81,7 +92,7 @@ void ModuleLoader::loadPackaged(const std::string& name) {
                 fail("no packaged module is named " + name);
                 return;
             }
-            finish(std::move(definition));
+            finish(name, std::move(definition));
         },
         this);
 }
@@ -153,18 +164,22 @@ void ModuleLoader::openVerified(const std::filesystem::path& path, const Bytes& 
         return;
     }
     // The library owns its definition.
-    finish(std::shared_ptr<ModuleDefinition>(definition, [](ModuleDefinition*) {}));
+    finish(path.stem().string(), std::shared_ptr<ModuleDefinition>(definition, [](ModuleDefinition*) {}));
 }
 
-void ModuleLoader::finish(std::shared_ptr<ModuleDefinition> definition) {
+void ModuleLoader::finish(const std::string& module, std::shared_ptr<ModuleDefinition> definition) {
     try {
-        classSpace_ = classSpaces_ ? classSpaces_() : nullptr;
+        classSpace_ = classSpaces_(module);
         if (classSpace_) {
             definition->registerClasses(*classSpace_);
         }
         root_ = definition->createRoot();
     } catch (const std::exception& e) {
-        fail(std::string("the module failed to start: ") + e.what());
+        fail("the module " + module + " failed to start: " + e.what());
+        return;
+    }
+    if (!root_) {
+        fail("the module " + module + " made no root");
         return;
     }
     definition_ = std::move(definition);

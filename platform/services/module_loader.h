@@ -17,6 +17,11 @@
 
 namespace platform {
 
+class Settings;
+
+// The publisher key that the settings hold ("modulePublicKey"); none when it is empty or malformed.
+std::optional<PublicKey> publisherKey(const Settings& settings);
+
 class ModuleLoader {
 public:
     struct Handlers {
@@ -24,9 +29,9 @@ public:
         std::function<void()> complete;             // root() and classSpace() are ready
         std::function<void(const std::string&)> error;
     };
-    // Makes the class space that a loaded module registers its classes into; without one, the module
-    // registers nothing and only its root is made.
-    using ClassSpaceFactory = std::function<std::shared_ptr<ClassSpace>()>;
+    // Makes the class space that a loaded module registers its classes into, given the module's name
+    // ("Game16" for "Game16.so"); by default a new, empty ClassSpace of that name.
+    using ClassSpaceFactory = std::function<std::shared_ptr<ClassSpace>(const std::string& module)>;
 
     enum class State { Empty, Loading, Loaded, Failed };
 
@@ -51,7 +56,7 @@ public:
 
 private:
     void fail(const std::string& message);
-    void finish(std::shared_ptr<ModuleDefinition> definition);
+    void finish(const std::string& module, std::shared_ptr<ModuleDefinition> definition);
     void openVerified(const std::filesystem::path& path, const Bytes& bytes);
 
     Scheduler& scheduler_;

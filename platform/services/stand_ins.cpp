@@ -1,5 +1,7 @@
 #include "platform/services/stand_ins.h"
 
+#include "platform/core/settings.h"
+
 namespace platform {
 
 namespace {
@@ -11,81 +13,48 @@ bool sameType(const nlohmann::json& current, const nlohmann::json& value) {
     return current.type() == value.type();
 }
 
-// Names whose default is null: they take a text, a flag or null.
-bool nullable(const std::string& name) {
-    return name == "device.date" || name == "gameServices.signedIn";
+std::string withoutPrefix(const std::string& name) {
+    const std::string_view prefix = StandInBehaviours::kSettingsPrefix;
+    return name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : name;
 }
 
 } // namespace
 
-const nlohmann::json& StandInBehaviours::defaults() {
-    static const nlohmann::json table = {
-        {"adverts.available", true},
-        {"adverts.interstitial.fills", true},
-        {"adverts.rewardedVideo.fills", true},
-        {"adverts.rewardedInterstitial.fills", true},
-        {"adverts.loadMs", 500},
-        {"adverts.showFails", false},
-        {"adverts.closeAfterMs", -1}, // -1: shows until the player closes it
-        {"adverts.rewardCountdownMs", 5000},
-        {"consent.updateSucceeds", true},
-        {"consent.formAvailable", true},
-        {"consent.required", false},
-        {"consent.formLoads", true},
-        {"consent.answerMs", 100},
-        {"tracking.answer", "authorised"}, // authorised, denied, restricted, notDetermined
-        {"analytics.available", true},
-        {"gameServices.available", true},
-        {"gameServices.recoverable", false}, // when not available: whether a dialog could fix it
-        {"gameServices.signInSucceeds", true},
-        {"gameServices.signedIn", nullptr}, // null: as the account in the device folder remembers
-        {"gameServices.answerMs", 200},
-        {"push.available", true},
-        {"push.status", "notDetermined"}, // until the player has answered on this device
-        {"push.requestAnswer", "authorised"},
-        {"push.registerSucceeds", true},
-        {"push.answerMs", 100},
-        {"share.available", true},
-        {"connectivity.available", true},
-        {"connectivity.answerMs", 100},
-        {"device.date", nullptr}, // null: today; else "YYYY-MM-DD"
-    };
-    return table;
+StandInBehaviours::StandInBehaviours() : values_(nlohmann::json::object()) {
+    for (const SettingDefault& setting : settingDefaults()) {
+        if (setting.key.compare(0, kSettingsPrefix.size(), kSettingsPrefix) == 0) {
+            values_[withoutPrefix(setting.key)] = setting.value;
+        }
+    }
 }
 
-StandInBehaviours::StandInBehaviours() : values_(defaults()) {}
-
-StandInBehaviours::StandInBehaviours(const nlohmann::json& values) : values_(defaults()) {
-    if (values.is_object()) {
-        for (const auto& [name, value] : values.items()) {
-            setValue(name, value);
+StandInBehaviours::StandInBehaviours(const Settings& settings) : StandInBehaviours() {
+    for (auto& [name, value] : values_.items()) {
+        const nlohmann::json& configured = settings.json(std::string(kSettingsPrefix) + name);
+        if (sameType(value, configured)) {
+            value = configured;
         }
     }
 }
 
 bool StandInBehaviours::set(const std::string& name, const std::string& text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
-        value = text;
+    const nlohmann::json& current = value(withoutPrefix(name));
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (current.is_string() || parsed.is_discarded()) {
+        parsed = text;
     }
-    return setValue(name, value);
+    return setValue(withoutPrefix(name), parsed);
 }
 
 bool StandInBehaviours::setValue(const std::string& name, const nlohmann::json& value) {
-    const auto found = values_.find(name);
-    if (found == values_.end()) {
-        return false;
-    }
-    const nlohmann::json& initial = defaults().at(name);
-    const bool fits = nullable(name) ? (value.is_null() || value.is_string() || value.is_boolean())
-                                     : sameType(initial, value);
-    if (!fits) {
+    const auto found = values_.find(withoutPrefix(name));
+    if (found == values_.end() || !sameType(*found, value)) {
         return false;
     }
     *found = value;
     const auto listeners = listeners_; // a listener may unlisten
     for (const auto& [id, listener] : listeners) {
-        listener(name);
+        listener(withoutPrefix(name));
     }
     return true;
 }
@@ -118,6 +87,15 @@ int StandInBehaviours::listen(Listener listener) {
 
 void StandInBehaviours::unlisten(int id) {
     listeners_.erase(id);
+}
+
+std::filesystem::path deviceFolder(const Settings& settings, const std::filesystem::path& appStorage) {
+    const std::string configured = settings.text("deviceFolder");
+    if (!configured.empty()) {
+        return configured;
+    }
+    const std::filesystem::path storage = appStorage.has_filename() ? appStorage : appStorage.parent_path();
+    return storage.parent_path() / "device";
 }
 
 std::vector<std::string> ServiceRecorder::matching(std::string_view prefix) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,19 +14,20 @@
 
 namespace platform {
 
-// Behaviours are read at each call, so a change acts on the next request. Only the names of the
-// built-in table exist, each keeping the JSON type of its default ("device.date" and
-// "gameServices.signedIn" also take null).
+class Settings;
+
+// Behaviours are read at each call, so a change acts on the next request. They are the settings
+// named "standIn." and the behaviour's name; each keeps the JSON type of its default.
 class StandInBehaviours {
 public:
-    StandInBehaviours();
-    // Values from the settings over the built-in table; unknown names and wrong types are skipped.
-    explicit StandInBehaviours(const nlohmann::json& values);
+    static constexpr std::string_view kSettingsPrefix = "standIn.";
 
-    static const nlohmann::json& defaults();
+    StandInBehaviours();                                  // the built-in defaults
+    explicit StandInBehaviours(const Settings& settings); // their values in the settings
 
-    // The text is read as JSON, and as a plain text when it is not JSON. False for an unknown name
-    // or a value of the wrong type; nothing changes then.
+    // The runner's `set NAME VALUE`: NAME with or without the settings prefix; VALUE is read as JSON,
+    // and taken as it stands by a behaviour that holds a text. False for an unknown name or a value
+    // of the wrong type; nothing changes then.
     bool set(const std::string& name, const std::string& text);
     bool setValue(const std::string& name, const nlohmann::json& value);
 
@@ -44,6 +46,10 @@ private:
     std::map<int, Listener> listeners_;
     int lastListener_ = 0;
 };
+
+// The setting "deviceFolder", or the folder "device" beside app storage: the stand-ins keep there
+// what the phone would keep, so installs with different app storage can share it.
+std::filesystem::path deviceFolder(const Settings& settings, const std::filesystem::path& appStorage);
 
 class ServiceRecorder {
 public:

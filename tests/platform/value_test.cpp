@@ -32,6 +32,14 @@ TEST(Value, UnsetSlotIsNotAnUndefinedValue) {
     EXPECT_FALSE(a.isSet(3));
     EXPECT_EQ(a.size(), 4u);
 
+    Value list = Value::array();
+    list.setAt(1, "x");
+    EXPECT_FALSE(list.isSetAt(0));
+    EXPECT_TRUE(list.isSetAt(1));
+    list.unsetAt(1);
+    EXPECT_FALSE(list.isSetAt(1));
+    EXPECT_EQ(list.size(), 2u);
+
     Array b;
     b.resize(4);
     b.set(3, Value());

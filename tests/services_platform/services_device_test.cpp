@@ -1,4 +1,5 @@
 // The URL opener, the behaviours hook, the device date, connectivity and the XML reader.
+#include "platform/core/settings.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/device.h"
 #include "platform/services/url_opener.h"
@@ -92,10 +93,12 @@ TEST(UrlOpener, DesktopOpenerPassesOneArgumentWithoutAShell) {
 }
 
 TEST(StandInBehaviours, TheSetHookTakesKnownNamesOfTheRightType) {
-    StandInBehaviours behaviours(
-        nlohmann::json{{"adverts.loadMs", 50}, {"adverts.available", "yes"}, {"nope", 1}});
-    EXPECT_EQ(behaviours.integer("adverts.loadMs"), 50) << "settings override the built-in table";
-    EXPECT_TRUE(behaviours.flag("adverts.available")) << "a value of the wrong type is skipped";
+    platform::Settings settings;
+    ASSERT_TRUE(
+        settings.loadText(R"({"standIn.adverts.loadMs": 50, "standIn.adverts.available": false})").ok());
+    StandInBehaviours behaviours(settings);
+    EXPECT_EQ(behaviours.integer("adverts.loadMs"), 50) << "the settings file chooses the behaviours";
+    EXPECT_FALSE(behaviours.flag("adverts.available"));
     std::vector<std::string> changed;
     behaviours.listen([&](const std::string& name) { changed.push_back(name); });
 
@@ -106,13 +109,14 @@ TEST(StandInBehaviours, TheSetHookTakesKnownNamesOfTheRightType) {
     };
     const std::vector<Case> cases = {
         {"adverts.interstitial.fills", "false", true},
-        {"adverts.loadMs", "2000", true},
+        {"standIn.adverts.loadMs", "2000", true},
         {"tracking.answer", "denied", true},
         {"device.date", "2026-03-04", true},
         {"gameServices.signedIn", "true", true},
         {"adverts.loadMs", "soon", false},
         {"adverts.showFails", "1", false},
         {"unknown.behaviour", "true", false},
+        {"modulePublicKey", "00", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(behaviours.set(c.name, c.text), c.accepted) << c.name << " " << c.text;
@@ -128,7 +132,7 @@ TEST(StandInBehaviours, TheSetHookTakesKnownNamesOfTheRightType) {
     EXPECT_EQ(date.year, 2026);
     EXPECT_EQ(date.month, 2) << "months count from 0";
     EXPECT_EQ(date.day, 4);
-    behaviours.set("device.date", "null");
+    behaviours.set("device.date", "");
     EXPECT_GE(clock.today().year, 2024);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/core/settings.h"
+#include "platform/runtime/class_space.h"
 #include "platform/services/module_loader.h"
 
 #include <filesystem>
@@ -86,6 +88,11 @@ TEST_F(ModuleLoaderTest, SignedDownloadedModuleOpensOnALaterTurn) {
     EXPECT_EQ(loader.state(), ModuleLoader::State::Loaded);
     EXPECT_EQ(openedCount["Game16"], 1);
     EXPECT_EQ(rootsMade["Game16"], 1);
+    ASSERT_TRUE(loader.root());
+    EXPECT_EQ(loader.root()->name(), "Game16");
+    ASSERT_TRUE(loader.classSpace());
+    EXPECT_EQ(loader.classSpace()->module(), "Game16");
+    EXPECT_TRUE(loader.classSpace()->has("FixtureMark"));
 
     // Loading again checks again and makes a fresh root from a fresh copy of the code.
     loader.loadFile(storage_ / "Game17.so");
@@ -187,12 +194,14 @@ TEST_F(ModuleLoaderTest, PackagedModulesComeFromTheRegistry) {
         void registerClasses(platform::ClassSpace&) override {}
         std::shared_ptr<platform::DisplayObject> createRoot() override {
             ++made_;
-            return nullptr;
+            return std::make_shared<platform::DisplayObject>();
         }
         int& made_;
     };
     int made = 0;
     registry_.add("level01", [&made] { return std::make_unique<Packaged>(made); });
+    EXPECT_FALSE(platform::publisherKey(platform::Settings()))
+        << "the built-in settings trust no downloaded code";
     ModuleLoader loader(scheduler_, registry_, std::nullopt); // packaged code needs no key
     Log log;
     listen(loader, log);

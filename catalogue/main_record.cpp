@@ -1,0 +1,249 @@
+// The main save file: one AMF 3 record read at start, applied by retriveDatas1, written whole after
+// nearly every change the shell makes.
+#include "platform/core/amf3.h"
+#include "shell/field_table.h"
+#include "shell/shell_core.h"
+
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+constexpr int kStartupFrame = 2; // "declaration"
+
+// Keys that a field takes whenever the record holds them. The key is the field's own name.
+constexpr std::string_view kRestoredIfPresent[] = {
+    // Catalogue.
+    "ssnum",
+    "Fframe",
+    "LevSelId1",
+    "LevSelId2",
+    "LevSelId3",
+    "LevSelId4",
+    "IEntered",
+    "FirstSelection",
+    "newGift",
+    "adsshow",
+    "ssstAdsINew",
+    "levels_completed_totally",
+    "previewcount",
+    "previewhand",
+    "morframe1",
+    "morframe2",
+    "morframe3",
+    "morframe4",
+    "rewarddisplay",
+    "rewclosecount",
+    "rewwatchadcount",
+    "LastShownPromo",
+    "serframe",
+    // Start-up.
+    "SessionNumber",
+    "Loadstaticcount",
+    "isNotificationDenied",
+    // Coins, rewards and adverts.
+    "dontshow_hintvar",
+    "dontshow_skipvar",
+    "dontshow_videovar",
+    "arrPuzzleEnabled",
+    "SpentCount",
+    "isGiftBoxAvaiable",
+    "rewardcount",
+    "setNewArra",
+    "GofferTimeFinish",
+    "RewardStance",
+    "watchvideo",
+    "Updateagain",
+    "saveUpdategame",
+    "isFacebookAvaiable",
+    // Online services and engagement.
+    "CloudCheck1",
+    "ULrateusstar",
+    "ULrateusstar11",
+    "socA",
+    "socB",
+    "socC",
+    "promoshowed",
+    "remind_me",
+    "remindLater",
+    "remindme_int",
+    "SessionCheckFull",
+    "dont_showN",
+    "get_now",
+    "ChangeIdNewCheck",
+    "NewgameNameId",
+    "FullPromotion",
+    "fpromonews1",
+    "fpromonews2",
+    "dontshow_Confirm",
+    "IsUpdateClicked",
+};
+
+// Taken only during start-up, so a cloud copy never changes the language or the sound switches.
+constexpr std::string_view kRestoredOnStartup[] = {"languge", "dummyLang",  "l_str",
+                                                   "str3",    "bgsoundoff", "effectsoundoff"};
+
+// If present the field takes the record's value, else the record takes the field's.
+constexpr std::string_view kStoredBack[] = {"SarrShownHint", "ZSarrShownHint", "clearLevelArray",
+                                            "SSKarrShownHint", "hintvar"};
+
+void restoreIfPresent(ShellState& s, const Value& record, std::string_view key) {
+    const Value v = record.get(key);
+    if (v.isPresent()) {
+        FieldTable::instance().set(s, key, v);
+    }
+}
+
+// A list of level ids rebuilt from the one-key-per-level records of earlier versions.
+Value idsFromLegacyKeys(Value list, std::string_view prefix, int lastId, const Value& record) {
+    list.push(0);
+    for (int id = 1; id <= lastId; ++id) {
+        if (record.present(std::string(prefix) + std::to_string(id))) {
+            list.push(id);
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+void ShellCore::readSavedState() {
+    sharedobj = Value::record();
+    sharedobj.set("data", Value::record());
+    sharedobj3 = Value::record();
+    sharedobj3.set("data", Value::record());
+
+    if (storage().exists(old_f)) {
+        const auto bytes = storage().read(old_f);
+        if (bytes.ok() && !bytes.value().empty()) {
+            auto decoded = platform::amf3::decode(bytes.value());
+            if (decoded.ok() && decoded.value().isRecord()) {
+                sharedobj3 = std::move(decoded).value();
+                if (sharedobj3.present("tcoin")) {
+                    retriveDatas1();
+                } else {
+                    // Unapplied until the next start; the write below puts it back with `tcoin`.
+                    (void)storage().createEmpty(old_f);
+                }
+            } else {
+                // The first write would overwrite what may still be someone's progress.
+                keepAside(bytes.value());
+            }
+        }
+    } else {
+        (void)storage().createEmpty(old_f);
+    }
+
+    for (const LevelRange& range : kLevelRanges) {
+        CreateFile(range);
+    }
+    if (!newGift) {
+        MainStorage();
+    }
+}
+
+Value ShellCore::decodedFile(std::string_view name) const {
+    const auto bytes = storage().read(name);
+    if (!bytes.ok() || bytes.value().empty()) {
+        return Value();
+    }
+    return platform::amf3::decode(bytes.value()).valueOr(Value());
+}
+
+void ShellCore::keepAside(const platform::Storage::Bytes& bytes) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = old_f + ".damaged" + std::to_string(n);
+        if (!storage().exists(name)) {
+            if (storage().write(name, bytes).ok()) {
+                keptAside_ = name;
+            }
+            return;
+        }
+    }
+}
+
+void ShellCore::MainStorage() {
+    if (!sharedobj3.isRecord()) {
+        return;
+    }
+    sharedobj3.set("tcoin", totalCoins);
+    const auto bytes = platform::amf3::encode(sharedobj3);
+    if (bytes.ok()) {
+        (void)storage().write(old_f, bytes.value());
+    }
+}
+
+void ShellCore::retriveDatas1() {
+    const Value record = sharedobj3;
+    const FieldTable& fields = FieldTable::instance();
+
+    for (int id = 1; id <= kLevelCount; ++id) {
+        restoreIfPresent(*this, record, "L" + std::to_string(id));
+    }
+    for (std::string_view key : kRestoredIfPresent) {
+        restoreIfPresent(*this, record, key);
+    }
+    for (const LevelRange& range : kLevelRanges) {
+        restoreIfPresent(*this, record, range.objectName());
+    }
+    if (shellFrame() == kStartupFrame) {
+        for (std::string_view key : kRestoredOnStartup) {
+            restoreIfPresent(*this, record, key);
+        }
+    }
+
+    // Taken even when absent, which reads as false or 0.
+    LangEnter = false;
+    assignField(LangEnter, record.get("LangEnter"));
+    totalCoins = 0;
+    assignField(totalCoins, record.get("tcoin"));
+
+    if (const Value completed = record.get("completed"); completed.isRecord()) {
+        sharedobj.set("data", completed);
+    }
+
+    for (std::string_view key : kStoredBack) {
+        const Value v = record.get(key);
+        if (!v.isPresent() || !fields.set(*this, key, v)) {
+            record.set(key, *fields.get(*this, key));
+        }
+    }
+
+    // Built from the legacy keys when the list itself is absent; the legacy keys stay.
+    if (!record.present("isAllreadyEnter_level") ||
+        !fields.set(*this, "isAllreadyEnter_level", record.get("isAllreadyEnter_level"))) {
+        isAllreadyEnter_level =
+            idsFromLegacyKeys(isAllreadyEnter_level.isArray() ? isAllreadyEnter_level : Value::array(),
+                              "isAllreadyEnter_level_", 290, record);
+        record.set("isAllreadyEnter_level", isAllreadyEnter_level);
+    }
+    if (!record.present("arrWalkthroughEnabled") ||
+        !fields.set(*this, "arrWalkthroughEnabled", record.get("arrWalkthroughEnabled"))) {
+        arrWalkthroughEnabled =
+            idsFromLegacyKeys(arrWalkthroughEnabled.isArray() ? arrWalkthroughEnabled : Value::array(),
+                              "isWalkthroughEnabled_level_id_", 350, record);
+        record.set("arrWalkthroughEnabled", arrWalkthroughEnabled);
+    }
+    if (!record.present("arrRewInstEnabled") ||
+        !fields.set(*this, "arrRewInstEnabled", record.get("arrRewInstEnabled"))) {
+        if (!arrRewInstEnabled.isArray()) {
+            arrRewInstEnabled = Value::array();
+        }
+        arrRewInstEnabled.setAt(0, 0);
+        for (int id = 1; id <= 101; ++id) {
+            const bool used = record.present("arrRewInstEnabled" + std::to_string(id));
+            arrRewInstEnabled.setAt(static_cast<std::size_t>(id), used ? id : 0);
+        }
+        record.set("arrRewInstEnabled", arrRewInstEnabled);
+    }
+
+    updateCoins();
+}
+
+void ShellCore::updateCoins() {
+    sharedobj3.set("tcoin", totalCoins);
+    MainStorage();
+}
+
+} // namespace shell

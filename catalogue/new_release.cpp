@@ -1,0 +1,12 @@
+// The new-release banner's slot, which rotates once per start.
+#include "shell/shell_core.h"
+
+namespace shell {
+
+void ShellCore::CheckPromoNum() {
+    LastShownPromo = LastShownPromo < PromoRange ? LastShownPromo + 1 : 1;
+    sharedobj3.set("LastShownPromo", LastShownPromo);
+    MainStorage();
+}
+
+} // namespace shell

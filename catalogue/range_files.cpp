@@ -1,0 +1,63 @@
+// Range files: the level records grouped by id range, one AMF 3 record per file.
+#include "platform/core/amf3.h"
+#include "shell/shell_core.h"
+
+namespace shell {
+
+namespace {
+constexpr int kHomePageFrame = 10; // "gameselection"; the pages after it count as well
+}
+
+void ShellCore::CreateFile(const LevelRange& range) {
+    const auto index = static_cast<std::size_t>(&range - kLevelRanges.data());
+    rangeObjects[index] = Value::record();
+    const std::string file = range.fileName();
+    if (!storage().exists(file)) {
+        (void)storage().createEmpty(file);
+        return;
+    }
+    // An empty or damaged file leaves the range empty; the next store of the range rewrites it.
+    const auto bytes = storage().read(file);
+    if (!bytes.ok() || bytes.value().empty()) {
+        return;
+    }
+    auto decoded = platform::amf3::decode(bytes.value());
+    if (decoded.ok() && decoded.value().isRecord()) {
+        rangeObjects[index] = std::move(decoded).value();
+    }
+}
+
+void ShellCore::storeData1(const Value& record) {
+    if (!record.isRecord()) {
+        return;
+    }
+    if (const auto index = rangeIndexOf(ssst)) {
+        writeRange(*index, record);
+    }
+    WriteGameData();
+}
+
+void ShellCore::writeRange(std::size_t index, const Value& record) {
+    Value& range = rangeObjects[index];
+    if (!range.isRecord()) {
+        range = Value::record();
+    }
+    levelRecords[ssst] = record;
+    range.set(levelRecordName(ssst), record);
+    const auto bytes = platform::amf3::encode(range);
+    if (bytes.ok()) {
+        (void)storage().write(kLevelRanges[index].fileName(), bytes.value());
+    }
+}
+
+void ShellCore::WriteGameData() {
+    if (shellFrame() < kHomePageFrame || ssst == 0 || completion().present(levelRecordName(ssst))) {
+        return;
+    }
+    // The range object itself, so later stores of the range reach the main record too.
+    if (const auto index = rangeIndexOf(ssst); index && sharedobj3.isRecord()) {
+        sharedobj3.set(kLevelRanges[*index].objectName(), rangeObjects[*index]);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,162 @@
+// What the start-up chain asks of the online services, in the least form: each service that the
+// device offers is set up; one it does not offer is skipped and the chain goes on.
+#include "platform/services/adverts.h"
+#include "platform/services/analytics.h"
+#include "platform/services/game_services.h"
+#include "platform/services/http.h"
+#include "platform/services/push.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+namespace {
+// Promotion and offers requests carry the time since start, so no cache answers them.
+std::string uncached(const std::string& url, platform::Millis sinceStart) {
+    return url + "?" + std::to_string(sinceStart);
+}
+} // namespace
+
+void MainScreen::initAnalytics() {
+    if (platform::Analytics* analytics = env_.services.analytics;
+        analytics != nullptr && analytics->supported()) {
+        analytics->initialise();
+    }
+}
+
+void MainScreen::CheckPlayGamesServices() {
+    platform::GameServices* games = env_.services.gameServices;
+    if (games == nullptr) {
+        return;
+    }
+    switch (games->checkAvailability()) {
+    case platform::GameServicesAvailability::Unavailable:
+        return;
+    case platform::GameServicesAvailability::RecoverableError:
+        games->showErrorDialog();
+        return;
+    case platform::GameServicesAvailability::Available:
+        break;
+    }
+    games->initialise([this, games] {
+        // Only from the second start on; the first start leaves signing in to the player.
+        if (SessionNumber < 1) {
+            return;
+        }
+        if (games->isSignedIn()) {
+            signInSuccessHandler();
+            return;
+        }
+        games->signIn([this] { signInSuccessHandler(); },
+                      [this](const std::string&) { signInFailedHandler(); });
+    });
+}
+
+void MainScreen::signInSuccessHandler() {
+    isSignInFailed = false;
+    isConnectedToGames = true;
+}
+
+void MainScreen::signInFailedHandler() {
+    isSignInFailed = true;
+}
+
+void MainScreen::setUpPushNotifications() {
+    platform::PushNotifications* push = env_.services.push;
+    if (push == nullptr || !push->supported()) {
+        return;
+    }
+    platform::PushConfiguration configuration;
+    configuration.sandbox = false;
+    configuration.showWhileActive = true;
+    configuration.categories = {
+        {"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
+    configuration.channels = {{"test_channel", "Test Channel"}};
+    push->setup(configuration);
+    // None of the push events changes the app's state.
+    push->listener.authorisationChanged = [](platform::PushAuthorisation) {};
+    switch (push->authorisationStatus()) {
+    case platform::PushAuthorisation::Authorised:
+        push->listener.registered = [this](const platform::PushRegistration& r) { notifyFCM(r.deviceToken); };
+        push->listener.registerFailed = [this](const std::string& why) { notifyFCM(why); };
+        push->registerDevice();
+        break;
+    case platform::PushAuthorisation::NotDetermined:
+        if (!isNotificationDenied) {
+            push->requestAuthorisation();
+        }
+        break;
+    case platform::PushAuthorisation::Denied:
+        isNotificationDenied = true;
+        sharedobj3.set("isNotificationDenied", true);
+        MainStorage();
+        break;
+    }
+}
+
+void MainScreen::LoadExternalOffers() {
+    if (env_.services.http == nullptr) {
+        return;
+    }
+    // The latest app version for the update popup; until that popup exists the answer is dropped.
+    env_.services.http->getText(
+        uncached(env_.settings.text("offersFolderURL") + "SeasonalOfferXML.xml", env_.scheduler.now()), {});
+}
+
+void MainScreen::newGamePromotionNew() {
+    if (env_.services.http == nullptr) {
+        return;
+    }
+    // The promotion's answer is the new-game promotion's own; a failure changes nothing here.
+    env_.services.http->getText(
+        uncached(env_.settings.text("promotionFolderURL") + "newGamePromotion.xml", env_.scheduler.now()),
+        {});
+}
+
+void MainScreen::newGamePromotion1() {
+    newGamePromotionNew();
+}
+
+void MainScreen::requestTrackingAuthorisation() {
+    if (platform::AdvertService* ads = env_.services.adverts; ads != nullptr && ads->available()) {
+        ads->requestTrackingAuthorisation([](platform::TrackingAuthorisation) {});
+    }
+}
+
+void MainScreen::consentInformation_checked() {
+    platform::AdvertService* ads = env_.services.adverts;
+    if (ads == nullptr || !ads->available()) {
+        return;
+    }
+    platform::ConsentService& consent = ads->consent();
+    consent.requestUpdate(
+        [&consent] {
+            if (!consent.formAvailable()) {
+                return;
+            }
+            consent.loadForm(
+                [&consent] {
+                    if (consent.status() == platform::ConsentStatus::Required) {
+                        consent.showForm([] {});
+                    }
+                },
+                [](const std::string&) {});
+        },
+        [](const std::string&) {});
+}
+
+void MainScreen::ContactDetails() {
+    // One text for every language until the contact panel brings its translations.
+    GameName = "Escape Collection";
+    subj = GameName + " " + version;
+    MySpecs =
+        "Version: " + version + "\nLanguage: " + languge + "\n\nDescribe the issue:\n\nLevel:\n\nComment:\n";
+}
+
+void MainScreen::logPlayerEntryEvent() {
+    if (platform::Analytics* analytics = env_.services.analytics;
+        analytics != nullptr && analytics->supported()) {
+        analytics->logEvent(platform::analytics::kAppOpen, {{platform::analytics::kValue, "Player Entry"}});
+    }
+}
+
+} // namespace shell

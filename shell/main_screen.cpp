@@ -1,0 +1,94 @@
+// The main screen's making: its shape comes from the shell's art (resources/shell/shell.json), its
+// behaviour is one page action per frame.
+#include "shell/main_screen.h"
+
+#include "platform/runtime/class_space.h"
+
+namespace shell {
+
+namespace {
+
+// The logo animation of the logo frame: it rests on frame 1 and, played from frame 2, ends the logo
+// at its last frame by sending the main screen to "declaration".
+class Tamsel : public platform::Clip {
+public:
+    static constexpr int kFrames = 97;
+
+    Tamsel() {
+        setTotalFrames(kFrames);
+        frameAction(1, [this] { stop(); });
+        frameAction(kFrames, [this] {
+            stop();
+            if (auto* main = dynamic_cast<platform::Clip*>(parent())) {
+                main->gotoAndStop("declaration");
+            }
+        });
+    }
+};
+
+} // namespace
+
+std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::string* error) {
+    auto classes = std::make_shared<platform::ClassSpace>("shell");
+    if (const auto failed = classes->loadArt(env.resourceDir / "shell" / "shell.json")) {
+        if (error != nullptr) {
+            *error = failed->text();
+        }
+        return nullptr;
+    }
+    classes->add<Tamsel>("Tamsel");
+    classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
+    auto screen = std::dynamic_pointer_cast<MainScreen>(classes->create("MainScreen"));
+    screen->shellClasses_ = classes;
+    return screen;
+}
+
+MainScreen::MainScreen(ShellEnvironment& env) : ShellCore(env.storage), env_(env) {
+    setName("MainScreen");
+    setTotalFrames(kMainScreenFrames);
+    registerPageActions();
+}
+
+MainScreen::~MainScreen() = default;
+
+std::shared_ptr<platform::Clip> MainScreen::makeKeptClip(std::string_view className) const {
+    auto clip = shellClasses_ ? shellClasses_->create(className) : nullptr;
+    if (clip == nullptr) {
+        clip = std::make_shared<platform::Clip>();
+        clip->setClassName(std::string(className));
+    }
+    clip->setName(std::string(className));
+    return clip;
+}
+
+void MainScreen::registerPageActions() {
+    frameAction(kLogoFrame, [this] { logoFrame(); });
+    frameAction(kDeclaration, [this] { declarationPage(); });
+    frameAction(kPurchase, [this] { purchasePage(); });
+    frameAction(kGanalytics, [this] { ganalyticsPage(); });
+    frameAction(kAdmob, [this] { admobPage(); });
+    frameAction(kPromote, [this] { promotePage(); });
+    frameAction(kCoremob, [this] { coremobPage(); });
+    frameAction(kNative, [this] { nativePage(); });
+    frameAction(kHelpPage, [this] { pageWithoutSetUp(); });
+    frameAction(kUnusedPage, [this] { pageWithoutSetUp(); });
+    // The home page, the game page and the language page begin by hiding the banner; the rest of
+    // each is its own.
+    for (int page : {kGameSelection, kGamePage, kLangPage}) {
+        frameAction(page, [this] {
+            stop();
+            outerfalse();
+        });
+    }
+}
+
+std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) const {
+    return child<platform::Clip>(name);
+}
+
+void MainScreen::goAfter(platform::Millis delay, std::string_view label) {
+    // Owned by the main screen, so nothing fires once it has left the stage.
+    after(delay, [this, page = std::string(label)] { gotoAndStop(page); });
+}
+
+} // namespace shell

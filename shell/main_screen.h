@@ -1,0 +1,162 @@
+// The main screen: the clip of 13 frames that is the whole shell. Frame 1 plays the logo, frames 2 to
+// 8 are the timed start-up chain, then the home page, the game page and the language page. Its
+// fields and save files are those of ShellCore; its methods are split by role over shell/,
+// catalogue/, economy/ and services/.
+#pragma once
+
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/sound.h"
+#include "platform/services/adverts.h"
+#include "platform/services/connectivity.h"
+#include "platform/services/module_loader.h"
+#include "shell/shell_core.h"
+#include "shell/shell_environment.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// Frame numbers are part of the contract: other code compares the current frame with them.
+enum ShellFrame : int {
+    kLogoFrame = 1,
+    kDeclaration = 2,
+    kPurchase = 3,
+    kGanalytics = 4,
+    kAdmob = 5,
+    kPromote = 6,
+    kCoremob = 7,
+    kNative = 8,
+    kHelpPage = 9,
+    kGameSelection = 10,
+    kGamePage = 11,
+    kLangPage = 12,
+    kUnusedPage = 13,
+};
+inline constexpr int kMainScreenFrames = 13;
+
+// Timer steps of the chain.
+inline constexpr platform::Millis kDeclarationStep = 200;
+inline constexpr platform::Millis kChainStep = 500;
+
+class MainScreen : public platform::Clip, public ShellCore {
+public:
+    // The main screen with its art, ready to be added to the stage (its frame 1 then runs); null when
+    // the shell's art cannot be read, with the reason in error.
+    static std::shared_ptr<MainScreen> create(ShellEnvironment& env, std::string* error = nullptr);
+
+    // Without art; create() is the way to a working main screen.
+    explicit MainScreen(ShellEnvironment& env);
+    ~MainScreen() override;
+
+    // Debug sinks: callers pass their diagnostics here and the app logs nothing.
+    using DisplayObject::notify;
+    void notify(std::string_view) {}
+    void notifyuaa(std::string_view) {}
+    void notifyuaa1(std::string_view) {}
+    void notifyuaa2(std::string_view) {}
+    void notifyAd(std::string_view) {}
+    void notifyAD(std::string_view) {}
+    void notify2(std::string_view) {}
+    void notify4(std::string_view) {}
+    void notifyFCM(std::string_view) {}
+    void notifyPIXEL(std::string_view) {}
+
+    // Background and foreground (shell/lifecycle.cpp).
+    void deActivate();
+    void Activate();
+    void continueFun();
+    void resetpause();
+
+    // New-release banner (catalogue/new_release_banner.cpp).
+    void outertrue();
+    void outerfalse();
+
+    // Coins, adverts and sound at start-up (economy/startup_adverts.cpp).
+    void InitAdverts();
+    void InitAdIronSource() {}
+    void onConnection(bool reachable);
+    void bgSoundFun();
+    void ClickSoundFun();
+    void Playsound(const std::string& name);
+    void stopAllSounds();
+
+    // Online services at start-up (services/startup_services.cpp).
+    void initAnalytics();
+    void CheckPlayGamesServices();
+    void setUpPushNotifications();
+    void LoadExternalOffers();
+    void newGamePromotionNew();
+    void newGamePromotion1();
+    void requestTrackingAuthorisation();
+    void consentInformation_checked();
+    void ContactDetails();
+    void signInSuccessHandler();
+    void signInFailedHandler();
+    void checkNetworkAvailable() {}
+    void logPlayerEntryEvent();
+
+    // The level version list request (its handling comes with the version check).
+    void levelVersionCheckFun() {}
+    // The common-UI module has loaded.
+    void sndgraphicsLoaded();
+
+    // A placed clip of the current page by instance name, or null.
+    std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
+
+    ShellEnvironment& environment() const { return env_; }
+
+protected:
+    int shellFrame() const override { return currentFrame(); }
+
+private:
+    // A clip of one of the shell's library classes.
+    std::shared_ptr<platform::Clip> makeKeptClip(std::string_view className) const;
+    void registerPageActions();
+    void goAfter(platform::Millis delay, std::string_view label);
+
+    // Page actions (shell/startup_pages.cpp).
+    void logoFrame();
+    void declarationPage();
+    void purchasePage();
+    void ganalyticsPage();
+    void admobPage();
+    void promotePage();
+    void coremobPage();
+    void nativePage();
+    void pageWithoutSetUp();
+
+    ShellEnvironment& env_;
+    std::shared_ptr<platform::ClassSpace> shellClasses_;
+
+    // Advert objects; none when the device has no advertising service.
+    std::unique_ptr<platform::AdvertSlot> interstitial;
+    std::unique_ptr<platform::AdvertSlot> rewardedVideoAd;
+    std::unique_ptr<platform::AdvertSlot> rewardedAd;
+
+    // The music's channel (its sound transform is the volume it is looped at).
+    platform::Channel mySoundChanel = 0;
+
+    // Connectivity monitors: the advert reload watch, and two for the cloud saves.
+    std::unique_ptr<platform::ConnectivityMonitor> monitor;
+    std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor;
+    std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor2;
+
+    // The common-UI module's loader and, once loaded, its class space and root.
+    std::unique_ptr<platform::ModuleLoader> sndloader;
+    std::shared_ptr<platform::ClassSpace> sndAD;
+    std::shared_ptr<platform::DisplayObject> commonUiRoot;
+    // The promotion module's loader, prepared on "promote".
+    std::unique_ptr<platform::ModuleLoader> sndloader1;
+
+    // Kept clips made once at start.
+    std::shared_ptr<platform::Clip> mcEarnCoins;
+    std::shared_ptr<platform::Clip> BonusBox;
+    std::shared_ptr<platform::Clip> RewardBox;
+    std::shared_ptr<platform::Clip> exit_panel;
+    std::shared_ptr<platform::Clip> SYNC_POP;
+};
+
+} // namespace shell

@@ -1,0 +1,66 @@
+// The shell's state together with its save files: what the main screen is apart from its display.
+// MainScreen derives from it, so its members are the main screen's own; it stands alone so that the
+// save files can be driven over a storage folder without a stage.
+#pragma once
+
+#include "catalogue/level_ranges.h"
+#include "platform/core/storage.h"
+#include "shell/shell_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+inline constexpr const char* kMainSaveFile = "Quorvex_01.conf";
+
+class ShellCore : public ShellState {
+public:
+    explicit ShellCore(platform::Storage& storage) : storage_(storage) {}
+    virtual ~ShellCore() = default;
+    ShellCore(const ShellCore&) = delete;
+    ShellCore& operator=(const ShellCore&) = delete;
+
+    // Main save file (catalogue/main_record.cpp).
+
+    // The storage step of "declaration": fresh records, the main save file read and restored, the
+    // range files read, and the closing write unless a run has reached the home page before.
+    void readSavedState();
+    // Wallet into `tcoin`, then the whole main record to the main save file; a failure is ignored.
+    void MainStorage();
+    // Applies the main record to the fields; run at start and by a cloud restore.
+    void retriveDatas1();
+    // One save file's value as it is on disk, for the headless runner: undefined when the file is
+    // missing, empty or cannot be decoded.
+    Value decodedFile(std::string_view name) const;
+    // Where a main save file that could not be read as a record was kept aside at start ("" if none).
+    const std::string& keptAsideFile() const { return keptAside_; }
+
+    // Range files and level records (catalogue/range_files.cpp).
+
+    void CreateFile(const LevelRange& range);
+    // Stores a level's saved game for the current level `ssst`; anything but a record does nothing.
+    void storeData1(const Value& record);
+    void WriteGameData();
+
+    // New-release banner slot (catalogue/new_release.cpp).
+    void CheckPromoNum();
+
+protected:
+    // The main screen's current frame number: the restore and the range placing depend on the page.
+    virtual int shellFrame() const = 0;
+    // Refreshes the coin displays and saves the wallet; the restore ends with it.
+    virtual void updateCoins();
+
+    platform::Storage& storage() { return storage_; }
+    const platform::Storage& storage() const { return storage_; }
+
+private:
+    void keepAside(const platform::Storage::Bytes& bytes);
+    void writeRange(std::size_t index, const Value& record);
+
+    platform::Storage& storage_;
+    std::string keptAside_;
+};
+
+} // namespace shell

@@ -1,0 +1,304 @@
+// The main save file and the range files over one storage folder, across several starts.
+#include "platform/core/amf3.h"
+#include "shell/field_table.h"
+#include "shell/shell_core.h"
+#include "tests/shell/value_print.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace shell {
+namespace {
+
+using platform::Value;
+namespace fs = std::filesystem;
+
+// The shell's core on a chosen page, standing in for the main screen.
+class Core : public ShellCore {
+public:
+    using ShellCore::ShellCore;
+    int frame = 2;
+
+protected:
+    int shellFrame() const override { return frame; }
+};
+
+Value record(std::initializer_list<std::pair<const char*, Value>> entries) {
+    Value r = Value::record();
+    for (const auto& [key, value] : entries) {
+        r.set(key, value);
+    }
+    return r;
+}
+
+Value list(std::initializer_list<Value> items) {
+    Value l = Value::array();
+    for (const Value& item : items) {
+        l.push(item);
+    }
+    return l;
+}
+
+class SaveFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("shell-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        auto opened = platform::Storage::open(dir_);
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        storage_ = std::make_unique<platform::Storage>(std::move(opened).value());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // One start up to the end of the start-up read, as the page "declaration" runs it.
+    std::unique_ptr<Core> start() {
+        auto core = std::make_unique<Core>(*storage_);
+        core->old_f = kMainSaveFile;
+        core->applyInitialValues({.appVersion = "1.0"});
+        core->readSavedState();
+        return core;
+    }
+
+    void writeFile(const std::string& name, const Value& v) {
+        ASSERT_TRUE(storage_->write(name, platform::amf3::encode(v).value()).ok());
+    }
+    platform::Storage::Bytes bytes(const std::string& name) { return storage_->read(name).valueOr({}); }
+    Value readFile(const std::string& name) {
+        auto decoded = platform::amf3::decode(bytes(name));
+        EXPECT_TRUE(decoded.ok()) << name << ": " << decoded.error();
+        return decoded.valueOr(Value());
+    }
+
+    fs::path dir_;
+    std::unique_ptr<platform::Storage> storage_;
+};
+
+TEST_F(SaveFiles, FirstStartWritesTheFreshRecordAndCreatesEmptyRangeFiles) {
+    auto core = start();
+    EXPECT_EQ(readFile(kMainSaveFile), record({{"data", Value::record()}, {"tcoin", 50}}));
+    EXPECT_EQ(core->decodedFile(kMainSaveFile), readFile(kMainSaveFile));
+    EXPECT_TRUE(core->decodedFile("File1to20.conf").isUndefined()) << "empty";
+    for (const LevelRange& range : kLevelRanges) {
+        ASSERT_TRUE(storage_->exists(range.fileName())) << range.fileName();
+        EXPECT_TRUE(bytes(range.fileName()).empty()) << range.fileName();
+    }
+    EXPECT_TRUE(storage_->exists("File291to292.conf"));
+    EXPECT_TRUE(core->keptAsideFile().empty());
+}
+
+TEST_F(SaveFiles, RecordWithoutWalletIsWrittenBackWithItAndAppliedNextStart) {
+    writeFile(kMainSaveFile,
+              record({{"SessionNumber", 4}, {"oldVersionKey", "kept"}, {"tcoin", Value::null()}}));
+    auto first = start();
+    EXPECT_EQ(first->SessionNumber, 0u) << "not applied on this start";
+    const Value written = readFile(kMainSaveFile);
+    EXPECT_EQ(written.get("tcoin"), Value(50));
+    EXPECT_EQ(written.get("SessionNumber"), Value(4));
+    EXPECT_EQ(written.get("oldVersionKey"), Value("kept"));
+
+    auto second = start();
+    EXPECT_EQ(second->SessionNumber, 4u);
+    EXPECT_EQ(readFile(kMainSaveFile).get("oldVersionKey"), Value("kept"));
+}
+
+TEST_F(SaveFiles, UnreadableMainFileIsKeptAsideAndTheRunStartsFresh) {
+    std::mt19937 random(7);
+    platform::Storage::Bytes garbage(300);
+    for (auto& b : garbage) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    garbage[0] = 0x0A; // an object marker, so the bytes look like a record at first
+    const std::vector<platform::Storage::Bytes> damaged = {
+        garbage, {0x0A, 0x0B, 0x01, 0x09}, platform::amf3::encode(Value(5)).value()};
+    for (const auto& content : damaged) {
+        ASSERT_TRUE(storage_->write(kMainSaveFile, content).ok());
+        auto core = start();
+        ASSERT_FALSE(core->keptAsideFile().empty());
+        EXPECT_EQ(bytes(core->keptAsideFile()), content);
+        EXPECT_EQ(core->totalCoins, 50);
+        EXPECT_EQ(readFile(kMainSaveFile), record({{"data", Value::record()}, {"tcoin", 50}}));
+    }
+    // Each damaged file got a name of its own.
+    EXPECT_EQ(bytes("Quorvex_01.conf.damaged1"), damaged[0]);
+    EXPECT_EQ(bytes("Quorvex_01.conf.damaged3"), damaged[2]);
+}
+
+TEST_F(SaveFiles, RestoreRules) {
+    struct Case {
+        const char* rule;
+        Value saved; // the main record's entries besides `tcoin`
+        int frame;   // page on which the restore runs: 2 at start, 10 for a cloud copy
+        const char* field;
+        Value expected;
+    };
+    const Case cases[] = {
+        {"if present", record({{"ssnum", 12}}), 2, "ssnum", 12},
+        {"if present, absent key", record({}), 2, "Fframe", 1},
+        {"if present, null", record({{"Fframe", Value::null()}}), 2, "Fframe", 1},
+        {"text converted", record({{"levels_completed_totally", "12"}}), 2, "levels_completed_totally", 12},
+        {"level version", record({{"L77", 4}}), 2, "L77", 4},
+        {"page 2", record({{"languge", "spanish"}, {"bgsoundoff", false}}), 2, "languge", "spanish"},
+        {"page 2 only", record({{"languge", "spanish"}, {"bgsoundoff", false}}), 10, "languge", "english"},
+        {"page 2 only, sound", record({{"bgsoundoff", false}}), 10, "bgsoundoff", true},
+        {"always, absent", record({}), 2, "LangEnter", false},
+        {"always", record({{"LangEnter", true}}), 10, "LangEnter", true},
+        {"not restored", record({{"MyFrame", 9}, {"LevSelId5", 3}}), 2, "MyFrame", 0},
+        {"not restored, LevSelId5", record({{"LevSelId5", 3}}), 2, "LevSelId5", 0},
+        {"built from legacy keys",
+         record({{"isAllreadyEnter_level_12", true}, {"isAllreadyEnter_level_3", 0}}), 2,
+         "isAllreadyEnter_level", list({0, 3, 12})},
+        {"built, the list wins",
+         record({{"isAllreadyEnter_level", list({0, 9})}, {"isAllreadyEnter_level_3", 1}}), 2,
+         "isAllreadyEnter_level", list({0, 9})},
+        {"built walkthroughs", record({{"isWalkthroughEnabled_level_id_350", true}}), 2,
+         "arrWalkthroughEnabled", list({0, 350})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Value saved = c.saved.deepCopy();
+        saved.set("tcoin", 30);
+        ASSERT_TRUE(storage_->remove(kMainSaveFile).ok());
+        auto core = start();
+        core->frame = c.frame;
+        core->sharedobj3 = saved;
+        core->retriveDatas1();
+        EXPECT_EQ(FieldTable::instance().get(*core, c.field).value_or(Value()), c.expected);
+        EXPECT_EQ(core->totalCoins, 30);
+    }
+}
+
+TEST_F(SaveFiles, RestoreSharesListsWithTheRecordAndKeepsUnknownKeys) {
+    writeFile(kMainSaveFile, record({{"tcoin", 0},
+                                     {"SpentCount", list({"", 3})},
+                                     {"arrRewInstEnabled2", true},
+                                     {"arrRewInstEnabled5", Value::null()},
+                                     {"arrRewInstEnabled7", "x"},
+                                     {"fromAnOlderVersion", record({{"n", 1}})},
+                                     {"completed", record({{"Game4", true}})}}));
+    auto core = start();
+    EXPECT_EQ(core->totalCoins, 0) << "a wallet of 0 is present";
+    EXPECT_TRUE(core->levelCompleted(4));
+
+    // Stored back: the field's own list now lives in the record, one object.
+    EXPECT_TRUE(core->sharedobj3.get("SSKarrShownHint").sameObject(core->SSKarrShownHint));
+    EXPECT_TRUE(core->sharedobj3.get("SpentCount").sameObject(core->SpentCount));
+    EXPECT_TRUE(core->sharedobj3.get("completed").sameObject(core->completion()));
+
+    // Slots 0..101, the id where the legacy key is present; null counts as absent.
+    ASSERT_EQ(core->arrRewInstEnabled.size(), 102u);
+    EXPECT_EQ(core->arrRewInstEnabled.at(2), Value(2));
+    EXPECT_EQ(core->arrRewInstEnabled.at(5), Value(0));
+    EXPECT_EQ(core->arrRewInstEnabled.at(7), Value(7));
+
+    core->SSKarrShownHint.push("1011");
+    core->SpentCount.setAt(1, 8);
+    core->completion().set("Rew4", true);
+    core->MainStorage();
+    const Value file = readFile(kMainSaveFile);
+    EXPECT_EQ(file.get("SSKarrShownHint"), list({"1011"}));
+    EXPECT_EQ(file.get("SpentCount"), list({"", 8}));
+    EXPECT_EQ(file.get("completed").get("Rew4"), Value(true));
+    EXPECT_EQ(file.get("fromAnOlderVersion"), record({{"n", 1}}));
+    EXPECT_TRUE(file.has("arrRewInstEnabled7")) << "legacy keys stay";
+}
+
+TEST_F(SaveFiles, StoredLevelRecordsLandInTheirRangeAndSurviveARestart) {
+    struct Case {
+        int id;
+        const char* range;
+    };
+    const Case cases[] = {{1, "1to20"},      {20, "1to20"},     {21, "21to40"},    {101, "81to101"},
+                          {102, "102to110"}, {202, "191to202"}, {203, "203to239"}, {239, "203to239"},
+                          {240, "240to290"}, {290, "240to290"}, {291, "291to292"}, {294, "291to292"},
+                          {295, "295to324"}, {324, "295to324"}};
+    {
+        auto core = start();
+        core->frame = 11; // "game page"
+        for (const Case& c : cases) {
+            core->ssst = c.id;
+            core->storeData1(record({{"saved", true}, {"id", c.id}}));
+        }
+        core->MainStorage();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            const std::string object = std::string("Object") + c.range;
+            const std::string game = levelRecordName(c.id);
+            EXPECT_EQ(readFile(std::string("File") + c.range + ".conf").get(game).get("id"), Value(c.id));
+            EXPECT_TRUE(core->sharedobj3.get(object).sameObject(*FieldTable::instance().get(*core, object)));
+            EXPECT_EQ(readFile(kMainSaveFile).get(object).get(game).get("id"), Value(c.id));
+            EXPECT_TRUE(core->levelRecords.at(c.id).sameObject(core->sharedobj3.get(object).get(game)));
+        }
+    }
+    auto restarted = start();
+    for (const Case& c : cases) {
+        const Value range = *FieldTable::instance().get(*restarted, std::string("Object") + c.range);
+        EXPECT_EQ(range.get(levelRecordName(c.id)).get("id"), Value(c.id)) << c.id;
+    }
+}
+
+TEST_F(SaveFiles, RangeObjectsComeFromTheRangeFilesAlone) {
+    writeFile(kMainSaveFile,
+              record({{"tcoin", 50}, {"Object1to20", record({{"Game7", record({{"a", 1}})}})}}));
+    writeFile("File1to20.conf", record({{"Game7", record({{"a", 2}})}}));
+    ASSERT_TRUE(storage_->write("File21to40.conf", std::string_view("\x0a\x0b")).ok());
+    auto core = start();
+    EXPECT_EQ(core->rangeObjects[0].get("Game7").get("a"), Value(2));
+    EXPECT_EQ(core->rangeObjects[1], Value::record()) << "a damaged range file reads as empty";
+    EXPECT_EQ(bytes("File21to40.conf").size(), 2u) << "and is left as it is until the next store";
+}
+
+TEST_F(SaveFiles, StoresThatPlaceNothingInTheMainRecord) {
+    struct Case {
+        const char* why;
+        int frame;
+        int id;
+        bool completed;
+        bool rangeFileWritten;
+    };
+    const Case cases[] = {
+        {"before the home page", 9, 7, false, true},
+        {"level already completed", 10, 7, true, true},
+        {"no level chosen", 11, 0, false, true},
+        {"no range above 324", 11, 325, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto core = start();
+        core->frame = c.frame;
+        core->ssst = c.id;
+        if (c.completed) {
+            core->completion().set(levelRecordName(c.id), true);
+        }
+        core->storeData1(record({{"saved", true}}));
+        for (const LevelRange& range : kLevelRanges) {
+            EXPECT_FALSE(core->sharedobj3.has(range.objectName()));
+        }
+        EXPECT_EQ(!bytes("File1to20.conf").empty(), c.rangeFileWritten && c.id <= 20);
+        EXPECT_EQ(core->levelRecords.count(c.id) == 1, c.rangeFileWritten);
+        ASSERT_TRUE(storage_->createEmpty("File1to20.conf").ok());
+    }
+}
+
+TEST_F(SaveFiles, PlacedRangeFollowsLaterStoresAndAbsentRecordsDoNothing) {
+    auto core = start();
+    core->frame = 11;
+    core->ssst = 7;
+    core->storeData1(record({{"step", 1}}));
+    core->completion().set("Game8", true);
+    core->ssst = 8; // completed: not placed again, but the placed range object follows
+    core->storeData1(record({{"step", 2}}));
+    EXPECT_EQ(core->sharedobj3.get("Object1to20").get("Game8").get("step"), Value(2));
+
+    const auto before = bytes("File1to20.conf");
+    core->storeData1(Value());
+    core->storeData1(Value::null());
+    core->storeData1(Value(3));
+    EXPECT_EQ(bytes("File1to20.conf"), before);
+}
+
+} // namespace
+} // namespace shell

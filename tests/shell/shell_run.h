@@ -1,0 +1,124 @@
+// A run of the app for the shell's tests: one main screen on a stage over a storage folder that
+// several runs share, on the virtual clock, with the local stand-ins of the outside services.
+#pragma once
+
+#include "platform/core/settings.h"
+#include "platform/core/storage.h"
+#include "platform/runtime/stage.h"
+#include "platform/services/adverts.h"
+#include "platform/services/analytics.h"
+#include "platform/services/connectivity.h"
+#include "platform/services/device.h"
+#include "platform/services/game_services.h"
+#include "platform/services/push.h"
+#include "shell/main_screen.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace shell::run {
+
+// A folder of its own for one test, removed at the end.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& role) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() /
+                (std::string("shell-") + role + "-" + test->test_suite_name() + "-" + test->name() + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The app storage folder and the stand-ins' device folder that several runs share.
+class StorageFolder {
+public:
+    StorageFolder()
+        : app_("app"), device_("device"),
+          storage_(std::make_unique<platform::Storage>(platform::Storage::open(app_.path()).value())) {}
+    platform::Storage& storage() { return *storage_; }
+    const std::filesystem::path& deviceFolder() const { return device_.path(); }
+
+private:
+    TempFolder app_;
+    TempFolder device_;
+    std::unique_ptr<platform::Storage> storage_;
+};
+
+class ShellRun {
+public:
+    // With standIns the device offers every outside service through the local stand-ins; without,
+    // it offers none.
+    explicit ShellRun(StorageFolder& folder, bool standIns = true)
+        : stage_(std::make_shared<platform::Stage>(scheduler_)),
+          app_("com.example.escape", "1.0.0", recorder), clock_(behaviours),
+          adverts_(scheduler_, behaviours, recorder), analytics_(folder.deviceFolder(), behaviours, recorder),
+          games_(scheduler_, folder.deviceFolder(), behaviours, recorder),
+          push_(scheduler_, folder.deviceFolder(), behaviours, recorder),
+          env_{scheduler_, folder.storage(), settings_, {}, nullptr, nullptr, GAME_SOURCE_DIR "/resources"} {
+        env_.sound = &sound_;
+        env_.services.app = &app_;
+        env_.services.clock = &clock_;
+        if (standIns) {
+            env_.services.adverts = &adverts_;
+            env_.services.analytics = &analytics_;
+            env_.services.gameServices = &games_;
+            env_.services.push = &push_;
+            env_.services.connectivity = [this](const std::string&) {
+                return std::make_unique<platform::LocalConnectivityMonitor>(scheduler_, behaviours);
+            };
+        }
+        std::string error;
+        main = MainScreen::create(env_, &error);
+        EXPECT_NE(main, nullptr) << error;
+        stage_->addChild(main);
+    }
+    ~ShellRun() { stage_->removeChildren(); }
+
+    // Advances the clock in 1 ms steps until the main screen is on frame, or limit ms have passed;
+    // returns the time it got there, or -1.
+    platform::Millis runUntilFrame(int frame, platform::Millis limit = 20000) {
+        for (platform::Millis t = 0; t <= limit; ++t) {
+            if (main->currentFrame() == frame) {
+                return scheduler_.now();
+            }
+            scheduler_.advance(1);
+        }
+        return -1;
+    }
+    void advance(platform::Millis ms) { scheduler_.advance(ms); }
+    platform::Millis now() const { return scheduler_.now(); }
+    bool exitRequested() const { return app_.exitRequested(); }
+
+    platform::ServiceRecorder recorder;
+    platform::StandInBehaviours behaviours;
+    platform::SoundRecorder sounds;
+
+private:
+    platform::Scheduler scheduler_;
+    platform::Settings settings_;
+    std::shared_ptr<platform::Stage> stage_;
+    platform::Sound sound_{sounds};
+    platform::LocalAppLifecycle app_;
+    platform::LocalDeviceClock clock_;
+    platform::LocalAdvertService adverts_;
+    platform::FileAnalytics analytics_;
+    platform::LocalGameServices games_;
+    platform::LocalPushNotifications push_;
+    ShellEnvironment env_;
+
+public:
+    std::shared_ptr<MainScreen> main;
+};
+
+} // namespace shell::run

@@ -12,6 +12,7 @@ Core::Core(CoreOptions options, std::unique_ptr<platform::SoundBackend> sound)
             problems_.push_back(report.error);
         }
         warnings_ = report.warnings;
+        behaviours_ = platform::StandInBehaviours(settings_);
     }
     std::optional<std::filesystem::path> chosen;
     if (!options_.dataDir.empty()) {

@@ -43,6 +43,22 @@ json visibleOf(const DisplayObject& o) {
     return o.visible();
 }
 
+// A stand-in behaviour is named with or without its settings prefix ("adverts.available").
+std::string behaviourName(const std::string& name) {
+    const std::string_view prefix = platform::StandInBehaviours::kSettingsPrefix;
+    return name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+}
+
+bool isBehaviour(const std::string& name) {
+    const std::string key = std::string(platform::StandInBehaviours::kSettingsPrefix) + behaviourName(name);
+    for (const auto& entry : platform::settingDefaults()) {
+        if (entry.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string pathOf(const DisplayObject& object) {
@@ -181,10 +197,10 @@ std::string Harness::set(std::string_view name, std::string_view value) {
     const std::string key(name);
     if (key.find(':') != std::string::npos) {
         error = core_.setters().set(name, value);
-    } else if (platform::StandInBehaviours::defaults().contains(key)) {
+    } else if (isBehaviour(key)) {
         if (!core_.behaviours().set(key, std::string(value))) {
-            error = "'" + std::string(value) + "' is not a value for the behaviour " + key + " (default " +
-                    platform::StandInBehaviours::defaults().at(key).dump() + ")";
+            error = "'" + std::string(value) + "' is not a value for the behaviour " + key + " (now " +
+                    core_.behaviours().value(behaviourName(key)).dump() + ")";
         }
     } else if (core_.settings().has(key)) {
         json parsed = json::parse(value, nullptr, false);
@@ -286,10 +302,10 @@ void Harness::registerQueries() {
     queries.add("behaviour", "behaviour:NAME  a stand-in behaviour's value now",
                 [this](std::string_view name) {
                     const std::string key(name);
-                    if (!platform::StandInBehaviours::defaults().contains(key)) {
+                    if (!isBehaviour(key)) {
                         return Answer::failure("no stand-in behaviour '" + key + "'");
                     }
-                    return Answer::of(json::parse(core_.behaviours().value(key).dump()));
+                    return Answer::of(json::parse(core_.behaviours().value(behaviourName(key)).dump()));
                 });
     queries.add("services", "services[:PREFIX]  what the game asked of the outside services, in order",
                 [this](std::string_view prefix) { return Answer::of(core_.serviceLog().matching(prefix)); });

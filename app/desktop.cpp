@@ -184,7 +184,7 @@ bool reportProblems(const Core& core) {
 std::string headlessHint() {
     return "Run it without a window instead, for example:\n"
            "  escape --headless --script play.txt --screenshot shot.png\n"
-           "(see escape --help for the script commands' options)\n";
+           "(escape --help lists the script commands)\n";
 }
 
 int runWindow(const Options& options, const GameFactory& game) {

@@ -1,21 +1,25 @@
-// Entry point of the game. For now it only answers --version and --help; the window and the
-// headless runner are added on top of the platform layer.
+// The game's entry point: reads the command line and runs the window or the headless runner.
+#include "app/desktop.h"
+#include "app/game.h"
+#include "app/options.h"
+
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("escape %s\n", GAME_VERSION);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: escape [--version] [--help]\n");
-            return 0;
-        }
-        std::fprintf(stderr, "escape: unknown argument '%s' (try --help)\n", argv[i]);
-        return 2;
+    const app::ParsedOptions parsed = app::parseOptions(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "escape: %s (try --help)\n", parsed.error.c_str());
+        return app::kExitBadArguments;
     }
-    std::printf("escape %s: the game window is not built yet.\n", GAME_VERSION);
-    return 0;
+    const app::Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(app::usageText().c_str(), stdout);
+        return app::kExitOk;
+    }
+    if (options.version) {
+        std::printf("escape %s\n", GAME_VERSION);
+        return app::kExitOk;
+    }
+    return options.headless ? app::runHeadless(options, app::createGame)
+                            : app::runWindow(options, app::createGame);
 }

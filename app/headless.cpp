@@ -1,0 +1,97 @@
+#include "app/desktop.h"
+#include "app/harness/harness.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+// A fresh app-storage folder for one headless run, removed afterwards: scripts start from a clean
+// install and never touch the player's saves unless --data-dir says so.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "escape-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        if (!path_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(path_, ec);
+        }
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool readAll(const std::string& file, std::string& text) {
+    if (file == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+        return true;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+} // namespace
+
+int runHeadless(const Options& options, const GameFactory& game) {
+    std::string scriptText;
+    if (!options.scriptFile.empty() && !readAll(options.scriptFile, scriptText)) {
+        std::fprintf(stderr, "escape: cannot read the script %s\n", options.scriptFile.c_str());
+        return kExitFailed;
+    }
+    std::optional<TemporaryFolder> scratch;
+    CoreOptions coreOptions{options.dataDir, options.settingsFile};
+    if (coreOptions.dataDir.empty()) {
+        scratch.emplace();
+        coreOptions.dataDir = scratch->path();
+    }
+    int code = kExitOk;
+    SDL_Init(0); // for the screenshots' software renderer and the quit below
+    {
+        Harness harness(game, coreOptions);
+        if (!reportProblems(harness.core())) {
+            code = kExitFailed;
+        } else if (!options.scriptFile.empty()) {
+            const std::string name = options.scriptFile == "-" ? "stdin" : options.scriptFile;
+            const Harness::Outcome outcome = harness.run(parseScript(scriptText, name), std::cout, std::cerr);
+            code = outcome.passed() ? kExitOk : kExitFailed;
+        }
+        if (!options.screenshotFile.empty() && harness.core().problems().empty()) {
+            if (const std::string error = harness.screenshot(options.screenshotFile); !error.empty()) {
+                std::fprintf(stderr, "escape: %s\n", error.c_str());
+                code = kExitFailed;
+            }
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace app

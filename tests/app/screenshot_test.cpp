@@ -1,0 +1,144 @@
+#include "app/harness/fonts.h"
+#include "app/harness/harness.h"
+#include "app/harness/screenshot.h"
+#include "app/harness/stage_renderer.h"
+#include "app_fixture.h"
+#include "platform/runtime/text_field.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::DisplayObject;
+using platform::Look;
+
+std::shared_ptr<DisplayObject> box(DisplayObject& parent, const char* name, double x, double y, double w,
+                                   double h, std::uint32_t fill) {
+    auto object = std::make_shared<DisplayObject>();
+    object->setName(name);
+    object->setPosition(x, y);
+    object->setSize({w, h});
+    object->setLook(Look{fill, std::nullopt, ""});
+    parent.addChild(object);
+    return object;
+}
+
+// Known boxes, one for each thing the renderer must honour.
+std::unique_ptr<app::Game> boxes(app::Core& core) {
+    platform::Stage& stage = core.stage();
+    box(stage, "red", 100, 100, 100, 100, 0xFF0000);
+    box(stage, "hidden", 300, 100, 100, 100, 0x00FF00)->setVisible(false);
+    auto half = box(stage, "half", 500, 100, 100, 100, 0xFFFFFF);
+    half->setAlpha(0.5);
+    auto strip = box(stage, "strip", 700, 100, 100, 100, 0x000080);
+    strip->setMask(platform::Rect{0, 0, 100, 100});
+    box(*strip, "inside", 50, 50, 100, 100, 0xFFFF00); // only its top-left quarter shows
+    auto turned = box(stage, "turned", 100, 400, 200, 20, 0x00FFFF);
+    turned->setRotation(90); // now covers x 80..100, y 400..600
+    auto big = box(stage, "big", 400, 400, 50, 50, 0xFF00FF);
+    big->setScale(2); // covers 400..500
+    box(stage, "lamp", 700, 400, 100, 100, 0x404040)->setGlow(true);
+    auto parent = box(stage, "faded", 1000, 400, 100, 100, 0xFFFFFF);
+    parent->setAlpha(0.5);
+    box(*parent, "child", 0, 0, 50, 50, 0x000000); // alpha multiplies down the tree
+    return nullptr;
+}
+
+TEST(Screenshot, DrawsKnownBoxesWithTheirLooks) {
+    app::Harness harness(boxes);
+    const app::SurfacePtr shot = app::renderStage(harness.stage());
+    ASSERT_TRUE(shot);
+    const auto at = [&](int x, int y) { return app::pixelAt(*shot, x, y); };
+    const std::uint32_t bg = app::StageRenderer::kBackground;
+    EXPECT_EQ(at(150, 150), 0xFF0000u);
+    EXPECT_EQ(at(99, 150), bg);
+    EXPECT_EQ(at(350, 150), bg); // hidden
+    const std::uint32_t half = at(550, 150);
+    EXPECT_NEAR(static_cast<int>(half >> 16), (0xFF + 0x1E) / 2, 2);
+    EXPECT_EQ(at(760, 160), 0xFFFF00u); // the shown part of the masked child
+    EXPECT_EQ(at(790, 190), 0xFFFF00u);
+    EXPECT_EQ(at(820, 160), bg); // outside the mask
+    EXPECT_EQ(at(760, 210), bg);
+    EXPECT_EQ(at(90, 500), 0x00FFFFu); // turned
+    EXPECT_EQ(at(200, 410), bg);
+    EXPECT_EQ(at(490, 490), 0xFF00FFu); // scaled
+    EXPECT_EQ(at(750, 450), 0x404040u);
+    const std::uint32_t halo = at(802, 450);
+    EXPECT_NE(halo, bg);
+    EXPECT_GT(halo >> 16 & 0xFF, bg >> 16 & 0xFF); // yellowish light around the box
+    EXPECT_EQ(at(830, 450), bg);
+    const std::uint32_t child = at(1020, 420);
+    EXPECT_NEAR(static_cast<int>(child >> 16), (0xFF + 0x1E) / 4, 2); // black at 0.5 over white at 0.5
+}
+
+TEST(Screenshot, StretchesTheStageToFitExactly) {
+    app::Harness harness(boxes);
+    const app::SurfacePtr shot = app::renderStage(harness.stage(), 640, 1440); // half as wide, twice as tall
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(app::pixelAt(*shot, 51, 202), 0xFF0000u);
+    EXPECT_EQ(app::pixelAt(*shot, 99, 398), 0xFF0000u);
+    EXPECT_EQ(app::pixelAt(*shot, 101, 300), app::StageRenderer::kBackground);
+    EXPECT_EQ(app::pixelAt(*shot, 75, 402), app::StageRenderer::kBackground);
+}
+
+TEST(Screenshot, ScriptCommandWritesAPng) {
+    apptest::ScratchFolder data;
+    const std::string file = data.path() + "/room.png";
+    const auto run =
+        apptest::playDemo("click demo.playbtn\nscreenshot " + file + "\n", data.path() + "/storage");
+    ASSERT_TRUE(run.outcome.passed()) << run.err;
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+    const auto bad =
+        apptest::playDemo("screenshot " + data.path() + "/no/such/dir/x.png\n", data.path() + "/storage");
+    EXPECT_FALSE(bad.outcome.passed());
+    EXPECT_NE(bad.outcome.error.find("cannot write"), std::string::npos);
+}
+
+TEST(Text, DrawsTextFieldsInTheirColour) {
+    app::Harness harness([](app::Core& core) -> std::unique_ptr<app::Game> {
+        auto field = std::make_shared<platform::TextField>();
+        field->setName("t");
+        field->setPosition(100, 100);
+        field->setSize({400, 80});
+        field->setStyle({60, 0x00FF00, platform::TextField::Align::Left});
+        field->setText("HHHH");
+        core.stage().addChild(field);
+        return nullptr;
+    });
+    const app::SurfacePtr shot = app::renderStage(harness.stage());
+    ASSERT_TRUE(shot);
+    int green = 0;
+    for (int y = 100; y < 180; ++y) {
+        for (int x = 100; x < 500; ++x) {
+            green += app::pixelAt(*shot, x, y) == 0x00FF00u;
+        }
+    }
+    EXPECT_GT(green, 500); // the strokes of the H's
+    EXPECT_EQ(app::pixelAt(*shot, 600, 140), app::StageRenderer::kBackground);
+}
+
+TEST(Text, FontsCoverTheScriptsOfEveryLanguage) {
+    app::Fonts fonts;
+    ASSERT_TRUE(fonts.available());
+    for (const char* name : {"English", "العربية", "Ελληνικά", "日本語", "한국어", "Русский", "Tiếng Việt",
+                             "简体中文", "繁體中文", "Čeština", "हिन्दी", "ภาษาไทย", "Türkçe", "Magyar"}) {
+        EXPECT_TRUE(fonts.covers(name)) << name;
+    }
+    EXPECT_EQ(std::string(app::detectScript(app::decodeUtf8("مرحبا")).script), "Arab");
+    EXPECT_TRUE(app::detectScript(app::decodeUtf8("مرحبا")).rightToLeft);
+    EXPECT_EQ(std::string(app::detectScript(app::decodeUtf8("नमस्ते")).script), "Deva");
+    EXPECT_EQ(std::string(app::detectScript(app::decodeUtf8("สวัสดี")).script), "Thai");
+    EXPECT_EQ(app::decodeUtf8("a\xff"
+                              "b"),
+              std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(app::decodeUtf8("\xe2\x82"), std::u32string(U"\uFFFD\uFFFD")); // cut short
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 // A packaged level module as the shell sees it: its root, which the shell hands the level over to, and
-// its game clip, which the shell pauses, resumes, saves and restarts.
+// its game clip, which the shell pauses, resumes, saves and restarts. The module's root display
+// object implements LevelRoot (engine family: ids 1..101 and 291..294); the other families'
+// contract is hosted_level.h.
 #pragma once
 
 #include "contract/shell_handle.h"

@@ -84,4 +84,64 @@ public:
     virtual std::shared_ptr<platform::DisplayObject> earnbtn1() = 0;
 };
 
+// The same shell as the common-UI module and the downloaded level modules see it: what packaged
+// levels use, and the members that only the common UI or the downloaded families call. The shell
+// hands this to every family; a packaged level keeps to its base.
+class ModuleShellHandle : public ShellHandle {
+public:
+    // --- Leaving and next -------------------------------------------------------------------------
+    virtual void rootcallfunction() = 0;    // as MainMenu
+    virtual void onclickNextprew() = 0;     // as onclickNextFun
+    virtual void onclickNextFunlevel() = 0; // as onclickNextFun
+    virtual void ClearShar() = 0;           // empties and drops the record of a container-hosted level
+    virtual void quitFun() = 0;             // quits the app at once, storing nothing
+
+    // --- Language and sound -----------------------------------------------------------------------
+    virtual void langfun() = 0;        // the renumbered family's language button
+    virtual void mutefunBgSound() = 0; // flips the music flag and saves
+
+    // --- Rating, sharing, contact, links ----------------------------------------------------------
+    virtual void Ratingfun1() = 0;
+    virtual void rateusFun() = 0;
+    virtual void rateusfunction() = 0;
+    virtual void shareGameFun() = 0;
+    virtual void contactfn() = 0; // click sound and the contact popup
+    virtual void postFun() = 0;   // a social share page of this app's store link
+    virtual void exlink(int link) = 0;
+    virtual void promouter() = 0;
+    virtual void RateusShortcut() = 0;
+    virtual void sharingFun1() = 0; // does nothing
+    virtual void cloudFun(int) = 0; // does nothing
+    virtual void clean1() = 0;      // does nothing
+
+    // --- Pause --------------------------------------------------------------------------------------
+    // The common UI's pause panel resumes a container-hosted level through this.
+    virtual void UrateusFun() = 0;
+
+    // --- Coins --------------------------------------------------------------------------------------
+    // Hides the floating coin button and answers true at once, without charge.
+    virtual void reduceHint(SpendCallback callback, int first, int second, int third) = 0;
+    // Never calls its callback.
+    virtual void deductvideoPuzzleCoins(int first, int second, SpendCallback callback) = 0;
+    virtual double CalculateCoin(double coins) = 0; // the number unchanged
+    virtual void Earnfun2() = 0;                    // the floating coin button (engine family only)
+    virtual void coinPanel() = 0;                   // the earn-coins panel
+    virtual void moregameFun1() = 0;                // the same
+    virtual void moregameFun() = 0;                 // does nothing
+    virtual void moregamesvisibleFun() = 0;         // the maker's store page
+    virtual void earnstore() = 0;                   // the level-complete overlay over the running level
+
+    // --- Fields -------------------------------------------------------------------------------------
+    // Copies of the sound flags for the renumbered family and the common UI.
+    virtual bool effctsound() const = 0;
+    virtual void setEffctsound(bool on) = 0;
+    virtual bool bgsoundon() const = 0;
+    virtual void setBgsoundon(bool on) = 0;
+    virtual int selectedGameId() const = 0; // sub-game 1 .. 6
+    virtual int GameIDS() const = 0;        // position inside the sub-game
+    virtual int TotalHintCount() const = 0; // the coin count when the level was loaded
+    // `sndAD`: a new instance of a class of the common-UI module; null when it has none of that name.
+    virtual std::shared_ptr<platform::DisplayObject> sndAD(const std::string& className) = 0;
+};
+
 } // namespace contract

@@ -4,20 +4,27 @@
 // catalogue/, economy/ and services/.
 #pragma once
 
+#include "contract/common_ui.h"
+#include "contract/hosted_level.h"
+#include "contract/level_module.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
+#include "platform/services/xml.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace shell {
+
+class ShellHandleImpl;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -98,8 +105,8 @@ public:
     void checkNetworkAvailable() {}
     void logPlayerEntryEvent();
 
-    // The level version list request (its handling comes with the version check).
-    void levelVersionCheckFun() {}
+    // The level version list request (catalogue/version_check.cpp).
+    void levelVersionCheckFun();
     // The common-UI module has loaded.
     void sndgraphicsLoaded();
 
@@ -112,8 +119,62 @@ public:
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
 
+    // The game page's roads to a loaded module: packaged (animated loader), cached and downloaded
+    // (percent bar), with the slow notice, the error notices, their retries and the home button.
+    void CheckFileValidate();
+    void Llod();
+    void progressListener(platform::HttpProgress progress);
+    void myDelayedFunction();
+    void ErrorOnLoading(const std::string& error);
+    void refFun();
+    void DownloadFile();
+    void displayDownloadprogress(platform::HttpProgress progress);
+    void DownloadComplete_handler(platform::Bytes bytes);
+    void jusDownloadDisplayError(const platform::HttpError& error);
+    void refDownloadFun();
+    void homebtn_fun();
+    void onclikeFun() { homebtn_fun(); }
+    // Deletes the cached module file (and its signature) of a level id that is not packaged.
+    void DeleteFile(int id);
+
+    // The level host: the hand-over per id family and what belongs to it.
+    void loadComple();
+    void responseFun();
+    // A new instance of the named class: the common-UI module's first, then the shell's and the
+    // running level's; a "Scrollbar" is given the stage. Null when no loaded module has the class.
+    std::shared_ptr<platform::DisplayObject> getClass(const std::string& name);
+    void commonfun(platform::PointerEvent& press);
+    void onclcikCont12();
+    void onclcikbtnPlay12();
+    void EarnFun1();
+    void onEarnFun();
+    void Earnfun2();
+    void main_langfun();
+    void langfun();
+    // The language panel's continue over a running level: the new language, by id family.
+    void relabelRunningLevel();
+    // The running level's game clip (`gameMc`, or `gamecontainer` for the container-hosted
+    // families); null while no level is loaded.
+    contract::GameClip* runningGameClip();
+    // A level is loaded while the level holder has a child.
+    bool levelLoaded() const;
+    // The shell as levels and the common UI reach it.
+    contract::ModuleShellHandle& shellHandle();
+    // The common-UI singleton once its module has loaded, else null.
+    const std::shared_ptr<contract::CommonUi>& commonSingleton() const { return commonObj; }
+
+    // The level version list's answer and failure; the version it lists for an id (none when the
+    // list lacks the id or its text is not a whole number).
+    void LevelUpdatecheck(const std::string& text);
+    void ErrorInLevelCkeck(const platform::HttpError& error);
+    std::optional<int> listedVersion(int id) const;
+
     // --- Leaving a level, completion, reward box, level-complete pages ----------------------
     // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
+
+    // Leaves the running level for the home page: its record stored, its clock cleared, the module
+    // removed and unloaded, the shell's music back.
+    void MainMenu();
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
@@ -175,6 +236,49 @@ private:
     // --- Home page and level grid: private members ------------------------------------------
 
     // --- Level loading and hosting: private members -----------------------------------------
+    // The loaded module's root, kept until the next load completes (`MainRefMc`).
+    struct HostedRoot {
+        std::shared_ptr<platform::DisplayObject> object; // keeps the module's root alive
+        contract::LevelRoot* engine = nullptr;           // the engine family
+        contract::ModuleLevelRoot* module = nullptr;     // the other families
+        int id = 0;
+    };
+
+    void gamePageAction();
+    void armLoader();
+    void showInterstitialFirst();
+    void advertDone();
+    void showPercent(platform::HttpProgress progress);
+    void showErrorNotice();
+    void showHomeButtonAfter();
+    void followDownload();
+    void downloadSignature();
+    void storeDownload(const platform::Bytes& signature);
+    void adoptListedVersion(int id);
+    void handOver();
+    void handOverEngine(contract::LevelRoot& root);
+    void handOverModule(contract::ModuleLevelRoot& root);
+    std::shared_ptr<platform::Clip> levelHolder() const { return placedClip("MC1"); }
+    void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+                    const std::string& label);
+
+    friend class ShellHandleImpl;
+    std::shared_ptr<ShellHandleImpl> shellHandle_;
+    std::unique_ptr<platform::ModuleLoader> loader;
+    // The visit's download: the module request, then its signature's; 0 when none runs.
+    platform::HttpRequestId downloadLoader = 0;
+    platform::HttpRequestId signatureLoader_ = 0;
+    bool visitDownloaded_ = false; // the visit started a download
+    bool followDownloadProgress_ = false;
+    platform::Bytes downloadedBytes_;
+    bool waitingForAdvert_ = false;
+    bool cachedLoad_ = false; // the visit's module load reads app storage
+    platform::TimerId homeButtonTimer_ = 0;
+    HostedRoot MainRefMc;
+    std::shared_ptr<contract::CommonUi> commonObj;
+    std::shared_ptr<contract::CommonUi> objCommon;
+    std::shared_ptr<platform::Clip> mcGameIndication;
+    platform::XmlDocument LevelVersionCheck;
 
     // --- Leaving and completion: private members --------------------------------------------
 };

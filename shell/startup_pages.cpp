@@ -203,6 +203,9 @@ void MainScreen::nativePage() {
 void MainScreen::sndgraphicsLoaded() {
     sndAD = sndloader->classSpace();
     commonUiRoot = sndloader->root();
+    if (auto* module = dynamic_cast<contract::CommonUiModule*>(commonUiRoot.get())) {
+        commonObj = module->commonObj();
+    }
 }
 
 void MainScreen::pageWithoutSetUp() {

@@ -27,6 +27,9 @@ public:
     bool scrollable() const;
     DisplayObject* thumb() const { return thumb_.get(); }
 
+    // The display root, given by the host's class lookup to a bar it makes before the bar is placed.
+    Stage* stageIns = nullptr;
+
 private:
     double travel() const;
     void layoutThumb();

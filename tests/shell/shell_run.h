@@ -14,6 +14,7 @@
 #include "shell/main_screen.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -58,8 +59,9 @@ private:
 class ShellRun {
 public:
     // With standIns the device offers every outside service through the local stand-ins; without,
-    // it offers none.
-    explicit ShellRun(StorageFolder& folder, bool standIns = true)
+    // it offers none. configure runs before the main screen is made (settings, HTTP, modules).
+    using Configure = std::function<void(platform::Settings&, ShellEnvironment&)>;
+    explicit ShellRun(StorageFolder& folder, bool standIns = true, const Configure& configure = {})
         : stage_(std::make_shared<platform::Stage>(scheduler_)),
           app_("com.example.escape", "1.0.0", recorder), clock_(behaviours),
           adverts_(scheduler_, behaviours, recorder), analytics_(folder.deviceFolder(), behaviours, recorder),
@@ -77,6 +79,9 @@ public:
             env_.services.connectivity = [this](const std::string&) {
                 return std::make_unique<platform::LocalConnectivityMonitor>(scheduler_, behaviours);
             };
+        }
+        if (configure) {
+            configure(settings_, env_);
         }
         std::string error;
         main = MainScreen::create(env_, &error);
@@ -97,6 +102,8 @@ public:
         return -1;
     }
     void advance(platform::Millis ms) { scheduler_.advance(ms); }
+    platform::Scheduler& scheduler() { return scheduler_; }
+    platform::Stage& stage() { return *stage_; }
     platform::Millis now() const { return scheduler_.now(); }
     bool exitRequested() const { return app_.exitRequested(); }
 

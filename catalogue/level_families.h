@@ -1,0 +1,95 @@
+// The five id families that share one hosting contract each, and the names of level modules. Only an
+// id from 1 to 324 names a level: module names and file names are made from such an id alone.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace shell {
+
+inline constexpr int kFirstLevelId = 1;
+inline constexpr int kLastLevelId = 324;
+inline constexpr int kPackagedMainLevels = 15; // `offcount`
+
+enum class LevelFamily {
+    None,       // no level id
+    Engine,     // 1..101 and 291..294: the packaged engine's contract, every packaged level
+    SubGame,    // 102..202: six sub-games in a container
+    Container,  // 203..239
+    CommonUi,   // 240..290: the common-UI family, whose root holds the singleton
+    Renumbered, // 295..324: shown as the id minus 4
+};
+
+// Tested in this order, as the host does; ids above 324 fall in none.
+constexpr LevelFamily levelFamily(int id) {
+    if (id < kFirstLevelId || id > kLastLevelId) {
+        return LevelFamily::None;
+    }
+    if (id <= 101 || (id >= 291 && id <= 294)) {
+        return LevelFamily::Engine;
+    }
+    if (id <= 202) {
+        return LevelFamily::SubGame;
+    }
+    if (id <= 239) {
+        return LevelFamily::Container;
+    }
+    if (id <= 290) {
+        return LevelFamily::CommonUi;
+    }
+    return LevelFamily::Renumbered;
+}
+
+constexpr bool isLevelId(int id) {
+    return id >= kFirstLevelId && id <= kLastLevelId;
+}
+
+// Ids 1..`offcount` and the starter levels ship with the app.
+constexpr bool isPackagedLevel(int id, int offcount = kPackagedMainLevels) {
+    return (id >= kFirstLevelId && id <= offcount) || (id >= 291 && id <= 294);
+}
+
+// Sub-game number and position for ids 102..202; none outside.
+struct SubGamePlace {
+    int selectedGameId;
+    int GameIDS;
+};
+constexpr std::optional<SubGamePlace> subGamePlace(int id) {
+    constexpr struct {
+        int first, last, game;
+    } kSubGames[] = {{102, 116, 1}, {117, 131, 2}, {132, 146, 3},
+                     {147, 162, 4}, {163, 187, 5}, {188, 202, 6}};
+    for (const auto& sub : kSubGames) {
+        if (id >= sub.first && id <= sub.last) {
+            return SubGamePlace{sub.game, id - sub.first + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// The extension of a downloaded module file, and of its detached signature beside it.
+inline constexpr const char* kModuleExtension = ".so";
+inline constexpr const char* kSignatureExtension = ".sig";
+
+// "Game" + id: the name a packaged module is registered under; none for a non-level id.
+inline std::optional<std::string> levelModuleName(int id) {
+    if (!isLevelId(id)) {
+        return std::nullopt;
+    }
+    return "Game" + std::to_string(id);
+}
+// "Game" + id + extension: a downloaded module's file in app storage and on the level server.
+inline std::optional<std::string> levelModuleFile(int id) {
+    auto name = levelModuleName(id);
+    if (name) {
+        *name += kModuleExtension;
+    }
+    return name;
+}
+
+// The level name of the start analytics event: "L1".."L4" for the starter levels, else the id.
+inline std::string levelStartName(int id) {
+    return id >= 291 && id <= 294 ? "L" + std::to_string(id - 290) : std::to_string(id);
+}
+
+} // namespace shell

@@ -1,0 +1,256 @@
+// The shell handle. The shell always acts on its current level id: ids that a level passes are
+// ignored. A level's changes to shell fields are not saved here; they reach the main save file with
+// the shell's next save.
+//
+// Least forms, until the subsystem that owns the member lands (none of them pretends a success):
+//   coins: the hint, skip, solution-video, walkthrough and earn-coins panels are not there, so those
+//     requests show nothing and call no callback;
+//   completion (`shared_object`) does nothing yet, and next (`onclickNextFun`) only leaves the level;
+//   rating, sharing, social and promotion links open nothing (the shell has no address opener yet);
+//   `earnstore`, `promouter`, `exlink` and `ClearShar` do nothing.
+#include "catalogue/shell_handle.h"
+
+#include "catalogue/level_families.h"
+#include "platform/runtime/class_space.h"
+#include "platform/services/device.h"
+#include "shell/main_screen.h"
+
+#include <algorithm>
+
+namespace shell {
+
+void ShellHandleImpl::responseFun() {
+    main_.responseFun();
+}
+
+platform::Value ShellHandleImpl::levelRecord(int levelId) {
+    const auto found = main_.levelRecords.find(levelId);
+    return found == main_.levelRecords.end() ? platform::Value() : found->second;
+}
+
+void ShellHandleImpl::storeData1(platform::Value record) {
+    main_.storeData1(record);
+}
+
+void ShellHandleImpl::shared_object(int) {}
+
+void ShellHandleImpl::MainMenu() {
+    main_.MainMenu();
+}
+
+void ShellHandleImpl::onclickNextFun() {
+    main_.MainMenu();
+}
+
+void ShellHandleImpl::mutefun() {
+    main_.effectsoundoff = !main_.effectsoundoff;
+    main_.sharedobj3.set("effectsoundoff", main_.effectsoundoff);
+    main_.MainStorage();
+    if (main_.effectsoundoff) {
+        main_.ClickSoundFun();
+    }
+}
+
+void ShellHandleImpl::bgmutefun() {
+    mutefunBgSound();
+}
+
+void ShellHandleImpl::mutefunBgSound() {
+    main_.bgsoundoff = !main_.bgsoundoff;
+    main_.sharedobj3.set("bgsoundoff", main_.bgsoundoff);
+    main_.MainStorage();
+}
+
+void ShellHandleImpl::main_langfun() {
+    main_.main_langfun();
+}
+
+void ShellHandleImpl::langfun() {
+    main_.langfun();
+}
+
+void ShellHandleImpl::deductHint1PuzzleCoins(contract::SpendCallback, int, int, int) {}
+void ShellHandleImpl::deductHintPuzzleCoins(int, int, contract::SpendCallback) {}
+void ShellHandleImpl::deductSkipPuzzleCoins(int, int, contract::SpendCallback) {}
+void ShellHandleImpl::deductSkipPuzzleCoinsAsk(int, int) {}
+void ShellHandleImpl::deductskipvideoCoins(int, int) {}
+void ShellHandleImpl::deductWalkthroughCoins(int) {}
+void ShellHandleImpl::earnCoins(int) {}
+
+void ShellHandleImpl::reduceHint(contract::SpendCallback callback, int, int, int) {
+    if (auto button = earnbtn1()) {
+        button->setVisible(false);
+    }
+    if (callback) {
+        callback(true);
+    }
+}
+
+std::shared_ptr<platform::DisplayObject> ShellHandleImpl::getClass(const std::string& name) {
+    return main_.getClass(name);
+}
+
+std::shared_ptr<platform::DisplayObject> ShellHandleImpl::sndAD(const std::string& className) {
+    const auto& space = main_.sndAD;
+    return space && space->has(className) ? space->create(className) : nullptr;
+}
+
+int ShellHandleImpl::ssst() const {
+    return main_.ssst;
+}
+std::string ShellHandleImpl::languge() const {
+    return main_.languge;
+}
+std::string ShellHandleImpl::str3() const {
+    return main_.str3;
+}
+bool ShellHandleImpl::effectsoundoff() const {
+    return main_.effectsoundoff;
+}
+bool ShellHandleImpl::bgsoundoff() const {
+    return main_.bgsoundoff;
+}
+int ShellHandleImpl::totalCoins() const {
+    return main_.totalCoins;
+}
+void ShellHandleImpl::setTotalCoins(int coins) {
+    main_.totalCoins = coins;
+}
+int ShellHandleImpl::requiredHintPuzzleCoins() const {
+    return ShellConstants::REQUIRED_HINT_PUZZLE_COINS;
+}
+bool ShellHandleImpl::dontshow_hintvar() const {
+    return main_.dontshow_hintvar;
+}
+bool ShellHandleImpl::hintvar() const {
+    return main_.hintvar;
+}
+void ShellHandleImpl::setHintvar(bool value) {
+    main_.hintvar = value;
+}
+platform::Value ShellHandleImpl::SarrShownHint() {
+    return main_.SarrShownHint;
+}
+platform::Value ShellHandleImpl::ZSarrShownHint() {
+    return main_.ZSarrShownHint;
+}
+platform::Value ShellHandleImpl::sharedobj3() {
+    return main_.sharedobj3;
+}
+bool ShellHandleImpl::effctsound() const {
+    return main_.effctsound;
+}
+void ShellHandleImpl::setEffctsound(bool on) {
+    main_.effctsound = on;
+}
+bool ShellHandleImpl::bgsoundon() const {
+    return main_.bgsoundon;
+}
+void ShellHandleImpl::setBgsoundon(bool on) {
+    main_.bgsoundon = on;
+}
+int ShellHandleImpl::selectedGameId() const {
+    return main_.selectedGameId;
+}
+int ShellHandleImpl::GameIDS() const {
+    return main_.GameIDS;
+}
+int ShellHandleImpl::TotalHintCount() const {
+    return main_.TotalHintCount;
+}
+
+void ShellHandleImpl::setWalkthroughUrl(int, const std::string& url) {
+    // Written under the current id, which is the one the shell will offer.
+    if (!main_.arrWalkthroughUrl.isArray()) {
+        main_.arrWalkthroughUrl = platform::Value::array();
+    }
+    main_.arrWalkthroughUrl.setAt(static_cast<std::size_t>(std::max(main_.ssst, 0)), url);
+}
+
+void ShellHandleImpl::setSkipVideoUrl(int, int video, const std::string& url) {
+    if (!main_.arrskipvideoUrl.isArray()) {
+        main_.arrskipvideoUrl = platform::Value::array();
+    }
+    const auto id = static_cast<std::size_t>(std::max(main_.ssst, 0));
+    platform::Value videos = main_.arrskipvideoUrl.at(id);
+    if (!videos.isArray()) {
+        videos = platform::Value::array();
+        main_.arrskipvideoUrl.setAt(id, videos);
+    }
+    videos.setAt(static_cast<std::size_t>(std::max(video, 0)), url);
+}
+
+std::shared_ptr<platform::DisplayObject> ShellHandleImpl::pauseMc() {
+    return main_.placedClip("pauseMc");
+}
+
+std::shared_ptr<platform::DisplayObject> ShellHandleImpl::earnbtn1() {
+    return main_.placedClip("earnbtn1");
+}
+
+void ShellHandleImpl::ClearShar() {}
+
+void ShellHandleImpl::quitFun() {
+    if (platform::AppLifecycle* app = main_.environment().services.app) {
+        app->exit();
+    }
+}
+
+void ShellHandleImpl::Ratingfun1() {}
+void ShellHandleImpl::shareGameFun() {}
+void ShellHandleImpl::postFun() {}
+void ShellHandleImpl::exlink(int) {}
+void ShellHandleImpl::promouter() {}
+void ShellHandleImpl::earnstore() {}
+
+void ShellHandleImpl::contactfn() {
+    main_.ClickSoundFun();
+    if (auto popup = main_.placedClip("mailpop")) {
+        popup->setVisible(true);
+        if (auto caption = popup->child<platform::Clip>("txt")) {
+            caption->gotoAndStop(main_.languge);
+        }
+    }
+}
+
+void ShellHandleImpl::RateusShortcut() {
+    contract::GameClip* game = main_.runningGameClip();
+    if (game != nullptr && game->currentLabel() != "cong") {
+        game->removel();
+        game->gotoPage("cong");
+    }
+}
+
+void ShellHandleImpl::UrateusFun() {
+    // Only the container-hosted families resume this way, and only off their idle pages.
+    const LevelFamily family = levelFamily(main_.ssst);
+    if (family != LevelFamily::SubGame && family != LevelFamily::Container &&
+        family != LevelFamily::Renumbered) {
+        return;
+    }
+    contract::GameClip* game = main_.runningGameClip();
+    if (game == nullptr) {
+        return;
+    }
+    const std::string label = game->currentLabel();
+    if (label != "add" && label != "start" && label != "cong" && label != "empty") {
+        game->reattachInput();
+        game->startClock();
+    }
+}
+
+void ShellHandleImpl::Earnfun2() {
+    main_.Earnfun2();
+}
+
+void ShellHandleImpl::coinPanel() {
+    main_.ClickSoundFun();
+    main_.outerfalse();
+    earnCoins(0);
+}
+
+void ShellHandleImpl::moregamesvisibleFun() {
+    main_.ClickSoundFun();
+}
+
+} // namespace shell

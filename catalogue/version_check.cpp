@@ -1,0 +1,87 @@
+// The level version list: fetched once per run; a cached module older than its listed version is
+// deleted, so that the next visit downloads it and adopts that version.
+#include "catalogue/level_families.h"
+#include "shell/main_screen.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+// A whole decimal number, blanks around it allowed; anything else is no version.
+std::optional<int> versionOf(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+void MainScreen::levelVersionCheckFun() {
+    platform::Http* http = env_.services.http;
+    if (http == nullptr) {
+        return;
+    }
+    std::weak_ptr<DisplayObject> alive = weak_from_this();
+    http->getText(serverURL + "LevelVersionCheck.xml", {.progress = nullptr,
+                                                        .complete =
+                                                            [this, alive](std::string text) {
+                                                                if (!alive.expired()) {
+                                                                    LevelUpdatecheck(text);
+                                                                }
+                                                            },
+                                                        .error =
+                                                            [this, alive](const platform::HttpError& error) {
+                                                                if (!alive.expired()) {
+                                                                    ErrorInLevelCkeck(error);
+                                                                }
+                                                            }});
+}
+
+void MainScreen::LevelUpdatecheck(const std::string& text) {
+    auto list = platform::XmlDocument::parse(text);
+    if (!list.ok() || !list.root()) {
+        return;
+    }
+    LevelVersionCheck = std::move(list);
+    for (int id = kFirstLevelId; id <= kLastLevelId; ++id) {
+        const auto listed = listedVersion(id);
+        if (listed && *listed > levelVersions[static_cast<std::size_t>(id)]) {
+            DeleteFile(id);
+        }
+    }
+}
+
+void MainScreen::ErrorInLevelCkeck(const platform::HttpError& error) {
+    notify(error.message);
+}
+
+std::optional<int> MainScreen::listedVersion(int id) const {
+    if (!isLevelId(id) || !LevelVersionCheck.root()) {
+        return std::nullopt;
+    }
+    const auto element = LevelVersionCheck.root().child("L" + std::to_string(id));
+    return element ? versionOf(element.text()) : std::nullopt;
+}
+
+void MainScreen::adoptListedVersion(int id) {
+    const auto listed = listedVersion(id);
+    if (listed && *listed > levelVersions[static_cast<std::size_t>(id)]) {
+        levelVersions[static_cast<std::size_t>(id)] = *listed;
+        sharedobj3.set("L" + std::to_string(id), *listed);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,237 @@
+#include "tests/shell/level_road.h"
+
+#include "commonui/commonui_module.h"
+#include "engine/level_root.h"
+#include "platform/core/settings.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/scroll_bar.h"
+#include "platform/runtime/stage.h"
+#include "tests/engine/fixture_level.h"
+#include "tests/support/drive.h"
+
+#include <fstream>
+#include <iterator>
+
+// The hook the downloaded fixture modules call; this executable exports it.
+extern "C" __attribute__((visibility("default"))) void shell_test_module_call(const char* line) {
+    shell::road::calls().push_back(line);
+}
+
+namespace shell::road {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string>& calls() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+std::vector<std::string> callsStartingWith(const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& call : calls()) {
+        if (call.rfind(prefix, 0) == 0) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
+void RecordingCommonUi::setRootAccess(contract::ModuleShellHandle* shell) {
+    calls().push_back(std::string("singleton rootAccess ") + (shell != nullptr ? "shell" : "none"));
+    CommonCode::setRootAccess(shell);
+}
+void RecordingCommonUi::setIsMobilePlatform(bool on) {
+    calls().push_back("singleton isMobilePlatform " + std::to_string(on));
+    CommonCode::setIsMobilePlatform(on);
+}
+void RecordingCommonUi::setLanguge(const std::string& key) {
+    calls().push_back("singleton languge " + key);
+    CommonCode::setLanguge(key);
+}
+void RecordingCommonUi::setEffctsound(bool on) {
+    calls().push_back("singleton effctsound " + std::to_string(on));
+    CommonCode::setEffctsound(on);
+}
+void RecordingCommonUi::setBgsoundon(bool on) {
+    calls().push_back("singleton bgsoundon " + std::to_string(on));
+    CommonCode::setBgsoundon(on);
+}
+void RecordingCommonUi::setCoins(int coins) {
+    calls().push_back("singleton coins " + std::to_string(coins));
+    CommonCode::setCoins(coins);
+}
+void RecordingCommonUi::setPausevar(bool paused) {
+    calls().push_back("singleton pausevar " + std::to_string(paused));
+    CommonCode::setPausevar(paused);
+}
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The engine's fixture level as a packaged module: its root display object carries the level root.
+class PackagedLevel : public platform::DisplayObject, public contract::LevelRoot {
+public:
+    PackagedLevel(std::shared_ptr<platform::ClassSpace> space, platform::Sound& sound)
+        : level_(fixture::level(fixture::Bundle::Down), std::move(space), "GameMc_99", sound) {}
+
+    void getAccess(contract::ShellHandle& shell, platform::Value record, const std::string& key) override {
+        calls().push_back("packaged getAccess " + key);
+        level_.getAccess(shell, std::move(record), key);
+    }
+    int WalkThrough_url_no() const override { return level_.WalkThrough_url_no(); }
+    void setWalkThrough_url_no(int id) override {
+        calls().push_back("packaged setWalkThrough_url_no " + std::to_string(id));
+        level_.setWalkThrough_url_no(id);
+    }
+    contract::GameClip& gameMc() override { return level_.gameMc(); }
+    std::shared_ptr<platform::Clip> display() override { return level_.display(); }
+
+private:
+    engine::LevelRoot level_;
+};
+
+class PackagedModule : public platform::ModuleDefinition {
+public:
+    explicit PackagedModule(platform::Sound& sound) : sound_(sound) {}
+    void registerClasses(platform::ClassSpace& space) override { (void)space.loadArt(artFile()); }
+    std::shared_ptr<platform::DisplayObject> createRoot() override {
+        auto space = std::make_shared<platform::ClassSpace>("Game7");
+        (void)space->loadArt(artFile());
+        space->add<platform::ScrollBar>("InvScrollBar");
+        return std::make_shared<PackagedLevel>(space, sound_);
+    }
+
+private:
+    static fs::path artFile() { return fs::path(GAME_SOURCE_DIR) / "tests/engine/fixture/fixture99.json"; }
+    platform::Sound& sound_;
+};
+
+// The common-UI module with one class of the shell's own name, to tell whose class a lookup found.
+class CommonUiWithMark : public platform::ModuleDefinition {
+public:
+    explicit CommonUiWithMark(std::shared_ptr<commonui::CommonCode> singleton)
+        : inner_(commonui::makeDefinition(fs::path(GAME_SOURCE_DIR) / "resources", std::move(singleton))) {}
+    void registerClasses(platform::ClassSpace& space) override {
+        inner_->registerClasses(space);
+        space.add("exit_mc", [] {
+            auto clip = std::make_shared<platform::Clip>();
+            clip->setName("commonui exit_mc");
+            return clip;
+        });
+    }
+    std::shared_ptr<platform::DisplayObject> createRoot() override { return inner_->createRoot(); }
+
+private:
+    std::unique_ptr<platform::ModuleDefinition> inner_;
+};
+
+} // namespace
+
+ServerFolder::ServerFolder() : folder_("server") {
+    for (const auto& entry : fs::directory_iterator(FAMILY_MODULE_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".so") || name.ends_with(".so.sig")) {
+            fs::copy_file(entry.path(), folder_.path() / name);
+        }
+    }
+}
+
+void ServerFolder::write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_.path() / name, std::ios::binary) << text;
+}
+
+LevelRoad::LevelRoad(run::StorageFolder& storage, test_support::LevelServer* levelServer, bool standIns)
+    : storageFolder(storage), server(levelServer) {
+    calls().clear();
+    registry.add("TCommonui",
+                 [singleton = singleton] { return std::make_unique<CommonUiWithMark>(singleton); });
+    run = std::make_unique<run::ShellRun>(
+        storage, standIns, [this](platform::Settings& settings, ShellEnvironment& env) {
+            if (server != nullptr) {
+                (void)settings.set("serverURL", server->baseUrl());
+                http = std::make_unique<platform::Http>(env.scheduler);
+                env.services.http = http.get();
+            }
+            (void)settings.set("modulePublicKey", readText(FIXTURE_PUBLIC_KEY_FILE));
+            platform::Sound* sound = env.sound;
+            registry.add("Game7", [sound] { return std::make_unique<PackagedModule>(*sound); });
+            env.modules = &registry;
+        });
+    // No advert in the way of a load unless a test asks for one.
+    run->behaviours.setValue("adverts.interstitial.fills", false);
+}
+
+LevelRoad::~LevelRoad() {
+    // The main screen first, then the transfers, then the scheduler they run on.
+    run->stage().removeChildren();
+    run->main.reset();
+    http.reset();
+    run.reset();
+}
+
+void LevelRoad::start() {
+    runUntil([this] {
+        const int frame = main().currentFrame();
+        return frame == kGameSelection || frame == kLangPage;
+    });
+    // Past the chain's timers and the common-UI module's load.
+    run->advance(50);
+}
+
+void LevelRoad::open(int id) {
+    if (main().currentFrame() == kGamePage) {
+        main().gotoAndStop("gameselection");
+    }
+    // The home page hides the language panel and its continue button on each visit.
+    for (const char* panel : {"languagePanel", "Titlecontinue5"}) {
+        if (auto clip = main().placedClip(panel)) {
+            clip->setVisible(false);
+        }
+    }
+    main().ssst = id;
+    main().gotoAndStop("game page");
+}
+
+bool LevelRoad::runUntil(const std::function<bool()>& condition, platform::Millis virtualLimit) {
+    if (http) {
+        const platform::Millis end = run->now() + virtualLimit;
+        return test_support::runUntil(run->scheduler(), *http,
+                                      [&] { return condition() || run->now() >= end; }) &&
+               condition();
+    }
+    for (platform::Millis t = 0; t < virtualLimit; t += 10) {
+        if (condition()) {
+            return true;
+        }
+        run->advance(10);
+    }
+    return condition();
+}
+
+bool LevelRoad::shows(const std::string& name) {
+    const auto clip = main().placedClip(name);
+    return clip && clip->visible();
+}
+
+void LevelRoad::press(const std::shared_ptr<platform::DisplayObject>& object) {
+    ASSERT_TRUE(object);
+    const platform::Rect b = object->bounds();
+    run->stage().pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void LevelRoad::click(const std::shared_ptr<platform::DisplayObject>& object) {
+    ASSERT_TRUE(object);
+    const platform::Rect b = object->bounds();
+    run->stage().pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    run->stage().pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+} // namespace shell::road

@@ -1,0 +1,83 @@
+// Runs of the shell that host levels: the engine's fixture level packaged as level 7, the common-UI
+// module (its singleton logging what the shell sets), and the signed downloaded modules of each id
+// family (Game20, Game120, Game210, Game250, Game300) on a loopback level server. Every step the
+// shell takes on a module and on the singleton lands in one call log.
+#pragma once
+
+#include "commonui/common_code.h"
+#include "platform/services/http.h"
+#include "platform/services/module.h"
+#include "tests/shell/shell_run.h"
+#include "tests/support/level_server.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shell::road {
+
+inline constexpr int kPackagedLevel = 7;
+inline constexpr int kEngineDownload = 20;
+inline constexpr int kSubGame = 120;
+inline constexpr int kContainer = 210;
+inline constexpr int kCommonUi = 250;
+inline constexpr int kRenumbered = 300;
+
+// The call log of the modules and the singleton, in order.
+std::vector<std::string>& calls();
+// The entries of the call log that start with prefix.
+std::vector<std::string> callsStartingWith(const std::string& prefix);
+
+// The common-UI singleton, logging every field the shell sets.
+class RecordingCommonUi : public commonui::CommonCode {
+public:
+    void setRootAccess(contract::ModuleShellHandle* shell) override;
+    void setIsMobilePlatform(bool on) override;
+    void setLanguge(const std::string& key) override;
+    void setEffctsound(bool on) override;
+    void setBgsoundon(bool on) override;
+    void setCoins(int coins) override;
+    void setPausevar(bool paused) override;
+};
+
+// The level server's folder, with the family modules and their signatures copied in.
+class ServerFolder {
+public:
+    ServerFolder();
+    const std::filesystem::path& path() const { return folder_.path(); }
+    void write(const std::string& name, const std::string& text) const;
+
+private:
+    run::TempFolder folder_;
+};
+
+class LevelRoad {
+public:
+    // Without a server the device has no network at all (no HTTP service).
+    explicit LevelRoad(run::StorageFolder& storage, test_support::LevelServer* server, bool standIns = true);
+    ~LevelRoad();
+
+    MainScreen& main() { return *run->main; }
+    // Through the start-up chain to its end page.
+    void start();
+    // As a tile does: the id, then the game page.
+    void open(int id);
+    // Until condition holds, driving the virtual clock while transfers run; false after the limit.
+    bool runUntil(const std::function<bool()>& condition, platform::Millis virtualLimit = 60000);
+    bool hosted() { return main().levelLoaded(); }
+    // The placed clip's visibility ("Homebtn", "refresBtn", "txtInfo1", "weak", ...).
+    bool shows(const std::string& name);
+    // Press and release at the centre of an object of the stage.
+    void click(const std::shared_ptr<platform::DisplayObject>& object);
+    void press(const std::shared_ptr<platform::DisplayObject>& object);
+    bool storageHas(const std::string& name) { return storageFolder.storage().exists(name); }
+
+    run::StorageFolder& storageFolder;
+    test_support::LevelServer* server;
+    std::shared_ptr<RecordingCommonUi> singleton = std::make_shared<RecordingCommonUi>();
+    platform::ModuleRegistry registry;
+    std::unique_ptr<platform::Http> http;
+    std::unique_ptr<run::ShellRun> run;
+};
+
+} // namespace shell::road

@@ -1,0 +1,235 @@
+// A downloaded level module of one id family (FIXTURE_FAMILY), small and signed like a real one. It
+// follows its family's hosting contract and tells the test executable, which exports the hook, every
+// step the shell takes on it, so a test can read the hand-over order from one call log.
+//   1 engine (downloaded ids 16..101)   2 sub-game   3 container   4 common-UI   5 renumbered
+#include "contract/common_ui.h"
+#include "contract/hosted_level.h"
+#include "contract/level_module.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/text_field.h"
+#include "platform/services/module.h"
+
+#include <string>
+
+extern "C" void shell_test_module_call(const char* line);
+
+namespace {
+
+void log(const std::string& line) {
+    shell_test_module_call(line.c_str());
+}
+
+// A clip with one frame per language key the tests use, labelled by it.
+[[maybe_unused]] std::shared_ptr<platform::Clip> localised(const std::string& name) {
+    auto clip = std::make_shared<platform::Clip>();
+    clip->setName(name);
+    const char* keys[] = {"english", "french", "chineses", "Chinesesimplified"};
+    clip->setTotalFrames(4);
+    for (int i = 0; i < 4; ++i) {
+        clip->setLabel(keys[i], i + 1);
+    }
+    clip->stop();
+    return clip;
+}
+
+[[maybe_unused]] std::shared_ptr<platform::Clip> button(const std::string& name, int frames = 1, double x = 0) {
+    auto clip = std::make_shared<platform::Clip>();
+    clip->setName(name);
+    clip->setTotalFrames(frames);
+    clip->setX(x);
+    clip->setSize({80, 40});
+    clip->setLook({0x808080, std::nullopt, name});
+    clip->stop();
+    return clip;
+}
+
+// Pages of a level's game or page clip, on "start" at first; each page shown is logged.
+std::shared_ptr<platform::Clip> pages(const std::string& name) {
+    auto clip = std::make_shared<platform::Clip>();
+    clip->setName(name);
+    const char* labels[] = {"start", "inst", "game", "cong", "add", "empty"};
+    clip->setTotalFrames(6);
+    for (int i = 0; i < 6; ++i) {
+        clip->setLabel(labels[i], i + 1);
+        clip->frameAction(labels[i], [page = std::string(labels[i])] { log("page " + page); });
+    }
+    clip->setSize({1280, 720});
+    return clip;
+}
+
+// What every fixture game clip shares: its record, clock and input switches, logged.
+class FixtureGame : public contract::GameContainer {
+public:
+    explicit FixtureGame(std::shared_ptr<platform::Clip> own, std::shared_ptr<platform::Clip> page)
+        : own_(std::move(own)), page_(std::move(page)) {}
+
+    contract::ShellHandle* shell = nullptr;
+    platform::Value record = platform::Value::record();
+
+    std::shared_ptr<platform::Clip> clip() override { return own_; }
+    std::string currentLabel() const override { return page_->currentLabel(); }
+    platform::Value sharedobjData() const override { return record; }
+    void sharedobjClear() override {
+        log("clear");
+        record = platform::Value::record();
+        if (shell != nullptr) {
+            shell->storeData1(record);
+        }
+    }
+    void clearClock() override { log("clearClock"); }
+    void startClock() override { log("startClock"); }
+    bool pausevar() const override { return paused_; }
+    void setPausevar(bool paused) override { paused_ = paused; }
+    void removel() override { log("removel"); }
+    void reattachInput() override { log("reattachInput"); }
+    void soundreset() override { log("soundreset"); }
+    void gotoPage(const std::string& label) override { page_->gotoAndStop(label); }
+    std::string scoreText() const override { return "1000"; }
+    void showPopupLanguage(const std::string& key) override { log("showPopupLanguage " + key); }
+    void updateCoins() override {}
+    void skipcoinfun(int) override {}
+    void GlowVisFalseFun() override { log("GlowVisFalseFun"); }
+    bool mcHintContainerVisible() const override { return false; }
+    void tutorial_fun() override {}
+    void setVisible(bool visible) override { own_->setVisible(visible); }
+    std::shared_ptr<platform::Clip> pageClip() override { return page_; }
+    void resets() override { log("resets"); }
+    void gamesound() override { log("gamesound"); }
+
+private:
+    std::shared_ptr<platform::Clip> own_;
+    std::shared_ptr<platform::Clip> page_;
+    bool paused_ = false;
+};
+
+#if FIXTURE_FAMILY == 1
+
+class Root : public platform::Clip, public contract::LevelRoot {
+public:
+    Root() {
+        setName("Game" + std::to_string(FIXTURE_LEVEL_ID));
+        auto clip = pages("gameMc");
+        clip->stop();
+        addChild(clip);
+        game_ = std::make_unique<FixtureGame>(clip, clip);
+    }
+    void getAccess(contract::ShellHandle& shell, platform::Value, const std::string& key) override {
+        log("getAccess " + key);
+        game_->shell = &shell;
+        shell.responseFun();
+        const platform::Value record = shell.levelRecord(id_);
+        game_->record = record.isRecord() ? record : platform::Value::record();
+    }
+    int WalkThrough_url_no() const override { return id_; }
+    void setWalkThrough_url_no(int id) override {
+        log("setWalkThrough_url_no " + std::to_string(id));
+        id_ = id;
+    }
+    contract::GameClip& gameMc() override { return *game_; }
+    std::shared_ptr<platform::Clip> display() override {
+        return std::static_pointer_cast<platform::Clip>(shared_from_this());
+    }
+
+private:
+    std::unique_ptr<FixtureGame> game_;
+    int id_ = 1;
+};
+
+#else
+
+class Root : public platform::Clip, public contract::ModuleLevelRoot {
+public:
+    Root() {
+        setName("Game" + std::to_string(FIXTURE_LEVEL_ID));
+#if FIXTURE_FAMILY == 4
+        auto game = pages("gameMc");
+        for (const char* holder : {"playbtn1", "btnLoad"}) {
+            auto b = button(holder);
+            b->addChild(localised("p1"));
+            game->addChild(b);
+        }
+        auto popup = button("sharedPopup");
+        for (const char* clip : {"lang1", "btnPlay", "btnContinue"}) {
+            popup->addChild(localised(clip));
+        }
+        game->addChild(popup);
+        game->stop();
+        addChild(game);
+        game_ = std::make_unique<FixtureGame>(game, game);
+#else
+        auto box = std::make_shared<platform::Clip>();
+        box->setName("gamecontainer");
+        auto page = pages("gameMc");
+        auto coins = std::make_shared<platform::TextField>();
+        coins->setName("txtCoins");
+        page->addChild(coins);
+        page->stop();
+        page->addChild(button("Olvikbtn", 2, 100));
+        page->addChild(button("btnSound", 2, 200));
+        page->addChild(button("btnPlay", 1, 300));
+        page->addChild(button("earnCoin_mc", 1, 400));
+        box->addChild(page);
+        auto title = std::make_shared<platform::Clip>();
+        title->setName("titilepage");
+        auto number = std::make_shared<platform::TextField>();
+        number->setName("levno");
+        title->addChild(number);
+        box->addChild(title);
+        addChild(box);
+        game_ = std::make_unique<FixtureGame>(box, page);
+#endif
+    }
+    void getAccess(contract::ModuleShellHandle& shell, platform::Value, const std::string& key,
+                   std::optional<int> id) override {
+        log("getAccess " + key + " " + (id ? std::to_string(*id) : std::string("-")));
+        game_->shell = &shell;
+    }
+    int WalkThrough_url_no() const override {
+        return id_;
+    }
+    void setWalkThrough_url_no(int id) override {
+        log("setWalkThrough_url_no " + std::to_string(id));
+        id_ = id;
+    }
+#if FIXTURE_FAMILY == 4
+    contract::GameClip* gameMc() override {
+        return game_.get();
+    }
+    contract::GameContainer* gamecontainer() override {
+        return nullptr;
+    }
+#else
+    contract::GameClip* gameMc() override {
+        return nullptr;
+    }
+    contract::GameContainer* gamecontainer() override {
+        return game_.get();
+    }
+#endif
+    void setObjCommon(std::shared_ptr<contract::CommonUi> singleton) override {
+        log(std::string("setObjCommon ") + (singleton ? "singleton" : "none"));
+    }
+    void setIsMobilePlatform(bool on) override {
+        log("setIsMobilePlatform " + std::to_string(on));
+    }
+    std::shared_ptr<platform::Clip> display() override {
+        return std::static_pointer_cast<platform::Clip>(shared_from_this());
+    }
+
+private:
+    std::unique_ptr<FixtureGame> game_;
+    int id_ = 1;
+};
+
+#endif
+
+class Definition : public platform::ModuleDefinition {
+public:
+    void registerClasses(platform::ClassSpace&) override {}
+    std::shared_ptr<platform::DisplayObject> createRoot() override { return std::make_shared<Root>(); }
+};
+
+} // namespace
+
+GAME_MODULE_ENTRY_POINT(Definition)

@@ -33,7 +33,8 @@ void log(const std::string& line) {
     return clip;
 }
 
-[[maybe_unused]] std::shared_ptr<platform::Clip> button(const std::string& name, int frames = 1, double x = 0) {
+[[maybe_unused]] std::shared_ptr<platform::Clip> button(const std::string& name, int frames = 1,
+                                                        double x = 0) {
     auto clip = std::make_shared<platform::Clip>();
     clip->setName(name);
     clip->setTotalFrames(frames);
@@ -44,11 +45,16 @@ void log(const std::string& line) {
     return clip;
 }
 
-// Pages of a level's game or page clip, on "start" at first; each page shown is logged.
+// Pages of a level's game or page clip; each page shown is logged.
 std::shared_ptr<platform::Clip> pages(const std::string& name) {
     auto clip = std::make_shared<platform::Clip>();
     clip->setName(name);
+#if FIXTURE_FAMILY == 1 || FIXTURE_FAMILY == 4
     const char* labels[] = {"start", "inst", "game", "cong", "add", "empty"};
+#else
+    // A container-hosted page clip rests on "empty" until the shell sends it to "start".
+    const char* labels[] = {"empty", "start", "inst", "game", "cong", "add"};
+#endif
     clip->setTotalFrames(6);
     for (int i = 0; i < 6; ++i) {
         clip->setLabel(labels[i], i + 1);

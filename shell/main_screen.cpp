@@ -80,6 +80,7 @@ void MainScreen::registerPageActions() {
             outerfalse();
         });
     }
+    frameAction(kGameSelection, [this] { gameselectionPage(); });
 }
 
 std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) const {

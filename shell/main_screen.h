@@ -4,6 +4,7 @@
 // catalogue/, economy/ and services/.
 #pragma once
 
+#include "contract/level_module.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
@@ -14,6 +15,7 @@
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +108,58 @@ public:
 
     // --- Language page and panel, settings panel, pause and resume ---------------------------
     // (shell/language.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp)
+
+    // Language page and panel (shell/language.cpp). The panel is `languagePanel`, its continue
+    // button `Titlecontinue5`; a language is chosen by its number 1..25 (the button `l<number>`).
+    void languagePage();
+    void languageStart();
+    void selectLanguageFun(platform::Clip& button);
+    void resetFrames();
+    void closeBTNFun();
+    // The continue button on "lang" (the first choice) and on the home page or over a level.
+    void Titlecontinuefun1();
+    void Titlecontinuefun15();
+    // The home page's title and share caption in the current language.
+    void LLLangFun();
+    void logLanguageEvent(const std::string& key);
+    // The shell's label clips, language panel and settings panel as classes of the shell's art;
+    // every localised class of the art folder becomes a label that picks the language when shown.
+    static void addLanguageClasses(platform::ClassSpace& classes, const std::filesystem::path& artFolder);
+
+    // Settings panel `settMC`, the help page and the sound switches levels call
+    // (shell/settings_panel.cpp).
+    void settingmcfun();
+    void settingsPanelSetUp(); // the panel's frame 1
+    void contactFrame();       // the panel's frame 2
+    void sonundfun();
+    void effectfun();
+    void bgsfun();
+    void closfun();
+    void languagfun();
+    void playfun();
+    void rateusfun();
+    void ContactFun();
+    void helplayfun();
+    void skipfun();
+    // The help page's set-up, and its answer to the back key: true when it took the key.
+    void helpPage();
+    bool helpPageBackKey();
+    void mutefun();
+    void bgmutefun();
+    void mutefunBgSound();
+    // Game-services buttons of the panel, in the least form the account service allows here.
+    void setoverridefun();
+    void CheckSnapShots();
+    void login();
+    void SwitchBetweenAccounts();
+    void showLeaderBoard();
+    void privacyfun();
+    void Ratingfun1();
+
+    // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
+    void UrateusFun();
+    void quitFun();
+    void clean1() {}
 
     // --- Home page and level grid, promo links ----------------------------------------------
     // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
@@ -201,6 +255,24 @@ private:
     std::shared_ptr<platform::Clip> SYNC_POP;
 
     // --- Language page and panel, settings panel, pause and resume: private members ---------
+    friend struct LifecycleTestAccess;
+
+    // The running level as pause and resume reach it, until the level host keeps it: the root of
+    // an engine or common-UI family level, or the `gamecontainer` and its page clip (`gameMc` of
+    // `gamecontainer`) of the other families. A level is running while `MC1` has a child.
+    std::shared_ptr<contract::LevelRoot> hostedLevel_;
+    std::shared_ptr<contract::GameClip> hostedContainer_;
+    std::shared_ptr<contract::GameClip> hostedPageClip_;
+    bool levelLoaded() const;
+    void pauseLevel();
+    void resumeLevel();
+    // A language change applied to the running level; the hand-over side completes it.
+    void relabelRunningLevel();
+    void wireSettingsButtons();
+    void putLanguageKeys();
+    void gameServicesSignedOut();
+    void showSignInPrompt();
+    bool gameServicesSupported() const;
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();

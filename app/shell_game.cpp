@@ -91,6 +91,8 @@ private:
         s.gameServices = &gameServices_;
         s.push = &push_;
         s.http = &http_;
+        s.urls = urls_.get();
+        s.share = &share_;
         s.connectivity = [this](const std::string&) {
             return std::make_unique<platform::LocalConnectivityMonitor>(core_.scheduler(),
                                                                         core_.behaviours());
@@ -151,8 +153,9 @@ private:
     platform::FileAnalytics analytics_;
     platform::LocalGameServices gameServices_;
     platform::LocalPushNotifications push_;
-    // Kept for the shell's outside links; the shell's environment has no place for it yet.
     std::unique_ptr<platform::UrlOpener> urls_;
+    // The desktop has no share sheet: the stand-in records what would be shared.
+    platform::LocalShareSheet share_{core_.behaviours(), core_.serviceLog()};
     shell::ShellEnvironment env_;
     std::shared_ptr<shell::MainScreen> main_;
     std::unique_ptr<AdvertOverlay> overlay_;

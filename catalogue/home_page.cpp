@@ -120,6 +120,7 @@ void MainScreen::gameselectionPage() {
     stop();
     if (titleContinue) {
         titleContinue->setHandCursor(true);
+        titleContinue->on(platform::Pointer::Click, "Titlecontinuefun15", [this] { Titlecontinuefun15(); });
     }
 
     if (!Entre_1) {
@@ -135,6 +136,7 @@ void MainScreen::gameselectionPage() {
 
     mcSkipPuzzleContainer = makeKeptClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);
+    setoverridefun();
 
     if (coinTxt) {
         coinTxt->setText(std::to_string(totalCoins));
@@ -209,6 +211,7 @@ void MainScreen::gameselectionPage() {
     }
     if (settingmc) {
         settingmc->setHandCursor(true);
+        settingmc->on(platform::Pointer::Down, "settingmcfun", [this] { settingmcfun(); });
     }
     if (moregames) {
         moregames->on(platform::Pointer::Down, "moreTFun", [this] { moreTFun(); });

@@ -492,7 +492,7 @@ TEST(HomePage, EveryVisitResetsPendingSpendsAndSetsTheBannerList) {
     EXPECT_FALSE(m.placedClip("rewardPanel1")->visible());
 }
 
-TEST(HomePage, NewsShareAndServerButtons) {
+TEST(HomePage, ButtonsAroundTheGrid) {
     StorageFolder folder;
     Value main = returningPlayer();
     main.set("serframe", 1);
@@ -512,6 +512,21 @@ TEST(HomePage, NewsShareAndServerButtons) {
         home.run.click(*homeChild(m, "sharebtn"));
         EXPECT_EQ(home.run.recorder.matching("share"),
                   std::vector<std::string>{"share Download now " + platform::Settings().text("_urlStr")});
+
+        home.run.click(*homeChild(m, "settingmc"));
+        EXPECT_TRUE(m.placedClip("settMC")->visible());
+        m.placedClip("settMC")->setVisible(false);
+
+        // The language panel's continue, once the settings panel has opened the panel.
+        const auto panel = m.placedClip("languagePanel");
+        const auto continueButton = m.placedClip("Titlecontinue5");
+        EXPECT_FALSE(panel->visible());
+        panel->setVisible(true);
+        continueButton->setVisible(true);
+        home.run.click(*continueButton);
+        EXPECT_FALSE(panel->visible());
+        EXPECT_FALSE(continueButton->visible());
+        EXPECT_EQ(m.currentFrame(), kGameSelection);
 
         const auto server = m.placedClip("serverbtn");
         EXPECT_EQ(server->currentFrame(), 1);

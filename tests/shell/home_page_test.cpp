@@ -508,6 +508,8 @@ TEST(HomePage, ButtonsAroundTheGrid) {
         home.run.click(*homeChild(m, "news_btn"));
         EXPECT_TRUE(m.placedClip("news_panel")->visible());
         EXPECT_EQ(m.placedClip("news_panel")->currentFrame(), 3);
+        home.run.click(*m.placedClip("news_panel")); // never left covering the home page
+        EXPECT_FALSE(m.placedClip("news_panel")->visible());
 
         home.run.click(*homeChild(m, "sharebtn"));
         EXPECT_EQ(home.run.recorder.matching("share"),

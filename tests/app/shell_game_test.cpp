@@ -1,5 +1,4 @@
 // The executable's game: the shell's main screen driven by scripts over one app-storage folder.
-#include "app/advert_overlay.h"
 #include "app/game.h"
 #include "app/harness/harness.h"
 #include "app/harness/screenshot.h"
@@ -13,14 +12,10 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The logo plays its frames 2 to 97 at 24 a second, so it ends on the 95th frame tick.
-constexpr platform::Millis kLogoEnd = 95 * 1000 / 24; // 3958
-
-// The first start to the language page: the chain after the logo takes 200 ms + 5 x 500 ms.
+// The first start to the language page. The logo plays its frames 2 to 97 at 24 a second, so it ends
+// on the 95th frame tick, at 3958 ms; the chain after it takes 200 ms + 5 x 500 ms.
 const std::string kToTheLanguagePage = "expect frame:MainScreen 1\n"
-                                       "wait " +
-                                       std::to_string(kLogoEnd - 1) +
-                                       "\n"
+                                       "wait 3957\n"
                                        "expect frame:MainScreen 1\n"
                                        "wait 1\n"
                                        "expect label:MainScreen declaration\n"
@@ -97,6 +92,20 @@ TEST(ShellGame, FieldAndFileQueriesAnswerOrSayWhy) {
         EXPECT_FALSE(a.ok()) << c.query;
         EXPECT_EQ(a.error, c.error);
     }
+}
+
+TEST(ShellGame, WithoutItsArtTheStageSaysWhy) {
+    apptest::ScratchFolder folder;
+    app::CoreOptions options{folder.path() + "/data", {}};
+    options.resourceDir = folder.path(); // holds no shell/ folder
+    app::Harness harness(app::createGame, options);
+    const app::Answer text = harness.query("text:problem");
+    ASSERT_TRUE(text.ok()) << text.error;
+    EXPECT_NE(text.value->get<std::string>().find("The shell's art could not be read."), std::string::npos);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_TRUE(harness.run(app::parseScript("wait 7000\nbackground\nforeground\nback\n", "t.txt"), out, err)
+                    .passed());
 }
 
 TEST(ShellGame, BackgroundOnTheLogoEndsTheRunAndLaterShowsThePausePopup) {

@@ -59,12 +59,19 @@ TEST(ShellGame, FirstStartReachesTheLanguagePageAndASecondKeepsTheProgress) {
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["SessionNumber"], 1);
         EXPECT_EQ(saved["tcoin"], 50);
-        EXPECT_EQ(run.answer("file:Quorvex_01.conf"), run.answer("save:Quorvex_01.conf"));
+        EXPECT_EQ(saved, run.answer("save:Quorvex_01.conf"));
+        // The player picks the third language and goes on to the home page.
+        EXPECT_TRUE(run.play("click MainScreen.languagePanel.l3\n"
+                             "click MainScreen.Titlecontinue5\n"
+                             "expect label:MainScreen gameselection\n")
+                        .passed())
+            << run.errors;
     }
     {
         ShellRun run(data);
-        const auto outcome = run.play("wait 7000\n"
-                                      "expect label:MainScreen lang\n"
+        const auto outcome = run.play("wait 6658\n"
+                                      "expect label:MainScreen gameselection\n"
+                                      "expect field:languge danish\n"
                                       "expect field:SessionNumber 2\n"
                                       "expect field:totalCoins 50\n");
         EXPECT_TRUE(outcome.passed()) << run.errors;

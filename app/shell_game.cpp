@@ -44,7 +44,7 @@ public:
           analytics_(deviceFolder(core), core.behaviours(), core.serviceLog()),
           gameServices_(core.scheduler(), deviceFolder(core), core.behaviours(), core.serviceLog()),
           push_(core.scheduler(), deviceFolder(core), core.behaviours(), core.serviceLog()),
-          urls_(urlOpener(front, core.serviceLog())),
+          urls_(urlOpener(front, core.serviceLog())), share_(core.behaviours(), core.serviceLog()),
           env_{core.scheduler(), *core.storage(), core.settings(),           services(),
                &core.sound(),    &modules_,       core.options().resourceDir} {}
 
@@ -100,9 +100,9 @@ private:
         return s;
     }
 
-    // The hook for the shell's back-key handler: the shell has no `buttonPressed` yet, so the back
-    // key does nothing until it does (the platform's default action before the exit panel exists).
-    void backKey() {}
+    // The back key goes to the shell. Only the help page answers it so far; the shell's key-down
+    // listener `buttonPressed` (the exit panel) does not exist yet and belongs here once it does.
+    void backKey() { main_->helpPageBackKey(); }
 
     void registerQueries() {
         QueryRegistry& queries = core_.queries();
@@ -154,8 +154,7 @@ private:
     platform::LocalGameServices gameServices_;
     platform::LocalPushNotifications push_;
     std::unique_ptr<platform::UrlOpener> urls_;
-    // The desktop has no share sheet: the stand-in records what would be shared.
-    platform::LocalShareSheet share_{core_.behaviours(), core_.serviceLog()};
+    platform::LocalShareSheet share_;
     shell::ShellEnvironment env_;
     std::shared_ptr<shell::MainScreen> main_;
     std::unique_ptr<AdvertOverlay> overlay_;

@@ -1,5 +1,4 @@
 // The executable's game: the shell's main screen driven by scripts over one app-storage folder.
-#include "app/advert_overlay.h"
 #include "app/game.h"
 #include "app/harness/harness.h"
 #include "app/harness/screenshot.h"
@@ -13,14 +12,10 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The logo plays its frames 2 to 97 at 24 a second, so it ends on the 95th frame tick.
-constexpr platform::Millis kLogoEnd = 95 * 1000 / 24; // 3958
-
-// The first start to the language page: the chain after the logo takes 200 ms + 5 x 500 ms.
+// The first start to the language page. The logo plays its frames 2 to 97 at 24 a second, so it ends
+// on the 95th frame tick, at 3958 ms; the chain after it takes 200 ms + 5 x 500 ms.
 const std::string kToTheLanguagePage = "expect frame:MainScreen 1\n"
-                                       "wait " +
-                                       std::to_string(kLogoEnd - 1) +
-                                       "\n"
+                                       "wait 3957\n"
                                        "expect frame:MainScreen 1\n"
                                        "wait 1\n"
                                        "expect label:MainScreen declaration\n"
@@ -64,12 +59,19 @@ TEST(ShellGame, FirstStartReachesTheLanguagePageAndASecondKeepsTheProgress) {
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["SessionNumber"], 1);
         EXPECT_EQ(saved["tcoin"], 50);
-        EXPECT_EQ(run.answer("file:Quorvex_01.conf"), run.answer("save:Quorvex_01.conf"));
+        EXPECT_EQ(saved, run.answer("save:Quorvex_01.conf"));
+        // The player picks the third language and goes on to the home page.
+        EXPECT_TRUE(run.play("click MainScreen.languagePanel.l3\n"
+                             "click MainScreen.Titlecontinue5\n"
+                             "expect label:MainScreen gameselection\n")
+                        .passed())
+            << run.errors;
     }
     {
         ShellRun run(data);
-        const auto outcome = run.play("wait 7000\n"
-                                      "expect label:MainScreen lang\n"
+        const auto outcome = run.play("wait 6658\n"
+                                      "expect label:MainScreen gameselection\n"
+                                      "expect field:languge danish\n"
                                       "expect field:SessionNumber 2\n"
                                       "expect field:totalCoins 50\n");
         EXPECT_TRUE(outcome.passed()) << run.errors;
@@ -97,6 +99,20 @@ TEST(ShellGame, FieldAndFileQueriesAnswerOrSayWhy) {
         EXPECT_FALSE(a.ok()) << c.query;
         EXPECT_EQ(a.error, c.error);
     }
+}
+
+TEST(ShellGame, WithoutItsArtTheStageSaysWhy) {
+    apptest::ScratchFolder folder;
+    app::CoreOptions options{folder.path() + "/data", {}};
+    options.resourceDir = folder.path(); // holds no shell/ folder
+    app::Harness harness(app::createGame, options);
+    const app::Answer text = harness.query("text:problem");
+    ASSERT_TRUE(text.ok()) << text.error;
+    EXPECT_NE(text.value->get<std::string>().find("The shell's art could not be read."), std::string::npos);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_TRUE(harness.run(app::parseScript("wait 7000\nbackground\nforeground\nback\n", "t.txt"), out, err)
+                    .passed());
 }
 
 TEST(ShellGame, BackgroundOnTheLogoEndsTheRunAndLaterShowsThePausePopup) {

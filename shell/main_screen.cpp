@@ -83,6 +83,7 @@ void MainScreen::registerPageActions() {
     }
     frameAction("lang", [this] { languagePage(); });
     frameAction("help", [this] { helpPage(); });
+    frameAction(kGameSelection, [this] { gameselectionPage(); });
 }
 
 std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
+#include "platform/runtime/text_field.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
@@ -163,6 +164,35 @@ public:
     // --- Home page and level grid, promo links ----------------------------------------------
     // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
 
+    // Level grid presses and paging; handlers of the home page's controls.
+    void fun(platform::PointerEvent& event);
+    void nextFun();
+    void prevFun();
+    void checkfun();
+    // Opens the current level `ssst` on the game page without a press on the grid.
+    void loadnext();
+    // `Fframe` to the selection page of `ssst`, kept in the main record without writing it.
+    void setFframe();
+    // Completed levels per id group into Tlevels1..Tlevels5 (added to what they hold).
+    void counttotalLevels();
+    void moreTFun();
+    void news_btnFun();
+    void shareGameFun();
+    void onEarnFun();
+    void serverfun();
+    // For downloaded levels, through the shell handle.
+    void moregameFun() {}
+    void moregameFun1();
+    void moregamesvisibleFun();
+
+    // The new-release button and the promo-link confirm for the code in `promoval`.
+    void ReleasedGame();
+    void promoyesfun();
+    void yesfun2();
+    void nofun2();
+    void DontShowLink();
+    void logNewReleaseEvent(const std::string& name);
+
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
 
@@ -245,6 +275,33 @@ private:
     bool gameServicesSupported() const;
 
     // --- Home page and level grid: private members ------------------------------------------
+    void gameselectionPage();
+    void selectionPageSetUp(int page);
+    void moreGamesPageSetUp();
+    // The address the promo-link confirm's yes opens for a promo code ("" for none).
+    std::string promoAddress(int code) const;
+    void openOutside(const std::string& address);
+
+    // Children of the home page clip, taken anew at each visit.
+    std::shared_ptr<platform::Clip> mcgameSelect;
+    std::shared_ptr<platform::Clip> TotalLevel;
+    std::shared_ptr<platform::Clip> prevBtn;
+    std::shared_ptr<platform::Clip> nextBtn;
+    std::shared_ptr<platform::Clip> moregames;
+    std::shared_ptr<platform::Clip> news_btn;
+    std::shared_ptr<platform::Clip> sharebtn;
+    std::shared_ptr<platform::Clip> settingmc;
+    std::shared_ptr<platform::Clip> earnbtn;
+    std::shared_ptr<platform::Clip> mcGiftBox;
+    std::shared_ptr<platform::Clip> GiftTimer;
+    std::shared_ptr<platform::TextField> coinTxt;
+
+    // Panels made anew, hidden, at each visit of the home page; the previous visit's are dropped.
+    std::shared_ptr<platform::Clip> privacy;
+    std::shared_ptr<platform::Clip> socialPopUps;
+    std::shared_ptr<platform::Clip> mcSkipPuzzleContainer;
+    std::shared_ptr<platform::Clip> mcHint11PuzzleContainer;
+    std::shared_ptr<platform::Clip> mcHintPuzzleContainer;
 
     // --- Level loading and hosting: private members -----------------------------------------
 

@@ -3,6 +3,7 @@
 // call. Every switch press writes the main record.
 #include "platform/services/analytics.h"
 #include "platform/services/game_services.h"
+#include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -330,7 +331,9 @@ void MainScreen::Ratingfun1() {
         analytics->logEvent("RATE", {{platform::analytics::kItemId, "RateLevel"},
                                      {platform::analytics::kContentType, "RATING_EVENT"}});
     }
-    // Opening the store page needs the address opener, which the shell's environment does not carry yet.
+    if (env_.services.urls != nullptr) {
+        env_.services.urls->open(_urlStr);
+    }
 }
 
 } // namespace shell

@@ -165,10 +165,8 @@ TEST(LanguagePanel, ContinueOnTheHomePageRelabelsTheNamedLabelsAtOnce) {
     ASSERT_GT(run.runUntilFrame(kGameSelection), -1);
     const auto proceed = main.placedClip("Titlecontinue5");
     const auto panel = main.placedClip("languagePanel");
-    // What the home page's set-up does on each visit.
-    proceed->setVisible(false);
-    panel->setVisible(false);
-    proceed->on(platform::Pointer::Click, "Titlecontinuefun15", [&main] { main.Titlecontinuefun15(); });
+    ASSERT_FALSE(panel->visible()) << "the home page hides the panel and its continue";
+    ASSERT_FALSE(proceed->visible());
 
     main.settingmcfun();
     const auto settings = main.placedClip("settMC");

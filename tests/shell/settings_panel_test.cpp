@@ -37,9 +37,6 @@ protected:
         }
         run = std::make_unique<ShellRun>(folder, standIns);
         EXPECT_GT(run->runUntilFrame(kGameSelection), -1);
-        // What the home page's set-up does on each visit.
-        main().placedClip("languagePanel")->setVisible(false);
-        main().placedClip("Titlecontinue5")->setVisible(false);
         main().settingmcfun();
     }
     MainScreen& main() { return *run->main; }

@@ -257,6 +257,17 @@ void MainScreen::Titlecontinuefun15() {
             }
         }
     }
+    // The coin panels made by the home page: the hint panel's captions, and the holders of the other
+    // two at the frame that holds their panel.
+    if (mcHint11PuzzleContainer) {
+        stopAt(mcHint11PuzzleContainer->child<Clip>("mcHint11Puzzle.txt"), languge);
+        stopAt(mcHint11PuzzleContainer->child<Clip>("mcHint11Puzzle.txt2"), languge);
+    }
+    for (const auto& holder : {mcSkipPuzzleContainer, mcHintPuzzleContainer}) {
+        if (holder) {
+            holder->gotoAndStop(2);
+        }
+    }
     ContactDetails();
 }
 

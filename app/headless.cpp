@@ -69,8 +69,13 @@ int runHeadless(const Options& options, const GameFactory& game) {
     std::optional<TemporaryFolder> scratch;
     CoreOptions coreOptions{options.dataDir, options.settingsFile};
     if (coreOptions.dataDir.empty()) {
+        // App storage one level down, so the stand-ins' device folder beside it goes with it too.
         scratch.emplace();
-        coreOptions.dataDir = scratch->path();
+        if (scratch->path().empty()) {
+            std::fprintf(stderr, "escape: cannot make a temporary folder for app storage (try --data-dir)\n");
+            return kExitFailed;
+        }
+        coreOptions.dataDir = scratch->path() + "/data";
     }
     int code = kExitOk;
     SDL_Init(0); // for the screenshots' software renderer and the quit below

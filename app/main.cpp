@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
         return app::kExitOk;
     }
     return options.headless ? app::runHeadless(options, app::createGame)
-                            : app::runWindow(options, app::createGame);
+                            : app::runWindow(options, app::createWindowGame);
 }

@@ -41,7 +41,10 @@ std::string usageText() {
            "  set NAME VALUE          a stand-in behaviour or a setting\n"
            "  print QUERY | expect QUERY VALUE | screenshot FILE\n"
            "QUERY: exists:PATH visible:PATH frame:PATH label:PATH text:PATH children:PATH dump:PATH\n"
-           "       sounds services[:PREFIX] setting:KEY behaviour:NAME save:FILE, and what the game adds.\n"
+           "       sounds services[:PREFIX] setting:KEY behaviour:NAME save:FILE, and the shell's:\n"
+           "       field:NAME (a shell field; field: alone lists all) file:FILE (as save:) advert\n"
+           "The shell's main screen is MainScreen (e.g. label:MainScreen). While the advert stand-in shows\n"
+           "an advert, advertOverlay covers the stage from the next frame on: click advertOverlay.close.\n"
            "Each print writes one JSON line; a summary line ends the run. Exit status: 0 passed, 1 a script\n"
            "error or a failed expect, 2 bad arguments, 3 no display for the window.\n";
 }

@@ -2,6 +2,8 @@
 // id from 1 to 324 names a level: module names and file names are made from such an id alone.
 #pragma once
 
+#include "catalogue/level_ids.h"
+
 #include <optional>
 #include <string>
 
@@ -9,7 +11,6 @@ namespace shell {
 
 inline constexpr int kFirstLevelId = 1;
 inline constexpr int kLastLevelId = 324;
-inline constexpr int kPackagedMainLevels = 15; // `offcount`
 
 enum class LevelFamily {
     None,       // no level id
@@ -44,11 +45,6 @@ constexpr bool isLevelId(int id) {
     return id >= kFirstLevelId && id <= kLastLevelId;
 }
 
-// Ids 1..`offcount` and the starter levels ship with the app.
-constexpr bool isPackagedLevel(int id, int offcount = kPackagedMainLevels) {
-    return (id >= kFirstLevelId && id <= offcount) || (id >= 291 && id <= 294);
-}
-
 // Sub-game number and position for ids 102..202; none outside.
 struct SubGamePlace {
     int selectedGameId;
@@ -67,8 +63,7 @@ constexpr std::optional<SubGamePlace> subGamePlace(int id) {
     return std::nullopt;
 }
 
-// The extension of a downloaded module file, and of its detached signature beside it.
-inline constexpr const char* kModuleExtension = ".so";
+// The extension of a downloaded module's detached signature, beside the module file.
 inline constexpr const char* kSignatureExtension = ".sig";
 
 // "Game" + id: the name a packaged module is registered under; none for a non-level id.

@@ -38,6 +38,28 @@ void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_vie
     }
 }
 
+// A common-UI family root as pause, resume and the language panel reach it: through its game clip,
+// like an engine root.
+class CommonUiFamilyRoot : public contract::LevelRoot {
+public:
+    CommonUiFamilyRoot(std::shared_ptr<platform::DisplayObject> keep, contract::ModuleLevelRoot& root,
+                       contract::ModuleShellHandle& shell)
+        : keep_(std::move(keep)), root_(root), shell_(shell) {}
+
+    void getAccess(contract::ShellHandle&, Value accessRecord, const std::string& languageKey) override {
+        root_.getAccess(shell_, std::move(accessRecord), languageKey, root_.WalkThrough_url_no());
+    }
+    int WalkThrough_url_no() const override { return root_.WalkThrough_url_no(); }
+    void setWalkThrough_url_no(int levelId) override { root_.setWalkThrough_url_no(levelId); }
+    contract::GameClip& gameMc() override { return *root_.gameMc(); }
+    std::shared_ptr<platform::Clip> display() override { return root_.display(); }
+
+private:
+    std::shared_ptr<platform::DisplayObject> keep_;
+    contract::ModuleLevelRoot& root_;
+    contract::ModuleShellHandle& shell_;
+};
+
 } // namespace
 
 contract::ModuleShellHandle& MainScreen::shellHandle() {
@@ -45,11 +67,6 @@ contract::ModuleShellHandle& MainScreen::shellHandle() {
         shellHandle_ = std::make_shared<ShellHandleImpl>(*this);
     }
     return *shellHandle_;
-}
-
-bool MainScreen::levelLoaded() const {
-    const auto holder = levelHolder();
-    return holder && holder->numChildren() > 0;
 }
 
 contract::GameClip* MainScreen::runningGameClip() {
@@ -123,7 +140,26 @@ void MainScreen::loadComple() {
         isWaitingTimeArr.push(ssst);
     }
     sharedobj3.set("isWaitingTimeArr", isWaitingTimeArr);
+    keepRunningLevel();
     handOver();
+}
+
+void MainScreen::keepRunningLevel() {
+    // What the background handling, the continue and the language panel reach the level through.
+    hostedLevel_.reset();
+    hostedContainer_.reset();
+    hostedPageClip_.reset();
+    const auto& object = MainRefMc.object;
+    if (MainRefMc.engine != nullptr) {
+        hostedLevel_ = std::shared_ptr<contract::LevelRoot>(object, MainRefMc.engine);
+    } else if (MainRefMc.module == nullptr) {
+        return;
+    } else if (auto* container = MainRefMc.module->gamecontainer(); container != nullptr) {
+        hostedContainer_ = std::shared_ptr<contract::GameClip>(object, container);
+        hostedPageClip_ = std::shared_ptr<contract::GameClip>(object, &container->gameMc());
+    } else {
+        hostedLevel_ = std::make_shared<CommonUiFamilyRoot>(object, *MainRefMc.module, shellHandle());
+    }
 }
 
 void MainScreen::handOver() {
@@ -161,7 +197,7 @@ void MainScreen::handOverEngine(contract::LevelRoot& root) {
 void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
     const int id = ssst;
     contract::GameContainer* container = root.gamecontainer();
-    const auto page = container != nullptr ? container->pageClip() : nullptr;
+    const auto page = container != nullptr ? container->gameMc().clip() : nullptr;
     const auto handToSingleton = [this] {
         objCommon = commonObj;
         if (commonObj) {
@@ -290,7 +326,7 @@ void MainScreen::commonfun(platform::PointerEvent& press) {
         } else if (label == "start" && name == "btnPlay") {
             ClickSoundFun();
             if (container.sharedobjData().has("saved")) {
-                const auto page = container.pageClip();
+                const auto page = container.gameMc().clip();
                 mcGameIndication = std::dynamic_pointer_cast<platform::Clip>(getClass("fgameIndicationUI"));
                 if (mcGameIndication && page) {
                     mcGameIndication->setName("mc_Indication");
@@ -356,11 +392,6 @@ void MainScreen::EarnFun1() {
     shellHandle().earnCoins(0);
 }
 
-void MainScreen::onEarnFun() {
-    shellHandle().earnCoins(0);
-    ClickSoundFun();
-}
-
 void MainScreen::Earnfun2() {
     if (levelFamily(ssst) != LevelFamily::Engine) {
         return;
@@ -377,7 +408,7 @@ void MainScreen::main_langfun() {
             game->setVisible(false);
         }
     } else if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
-        showObject(container->pageClip(), false);
+        container->gameMc().setVisible(false);
     }
     showObject(placedClip("Titlecontinue5"), true);
     showObject(placedClip("languagePanel"), true);
@@ -394,7 +425,7 @@ void MainScreen::langfun() {
     showObject(placedClip("languagePanel"), true);
 }
 
-void MainScreen::relabelRunningLevel() {
+void MainScreen::handLanguageToLevel() {
     if (!levelLoaded()) {
         return;
     }
@@ -410,7 +441,7 @@ void MainScreen::relabelRunningLevel() {
         return;
     }
     contract::GameContainer* container = root->gamecontainer();
-    const auto page = container != nullptr ? container->pageClip() : nullptr;
+    const auto page = container != nullptr ? container->gameMc().clip() : nullptr;
     const auto box = container != nullptr ? container->clip() : nullptr;
     switch (levelFamily(id)) {
     case LevelFamily::SubGame:

@@ -73,6 +73,7 @@ void MainScreen::gamePageAction() {
     downloadLoader = signatureLoader_ = 0;
     visitDownloaded_ = followDownloadProgress_ = cachedLoad_ = waitingForAdvert_ = false;
     downloadedBytes_.clear();
+    setFframe();
 
     after(kAdsFlagDelay, [this] {
         if ((ssst == 1 || ssst == 291) && ssstAdsINew == 0) {

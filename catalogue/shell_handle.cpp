@@ -6,13 +6,11 @@
 //   coins: the hint, skip, solution-video, walkthrough and earn-coins panels are not there, so those
 //     requests show nothing and call no callback;
 //   completion (`shared_object`) does nothing yet, and next (`onclickNextFun`) only leaves the level;
-//   rating, sharing, social and promotion links open nothing (the shell has no address opener yet);
-//   `earnstore`, `promouter`, `exlink` and `ClearShar` do nothing.
+//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing;
+//   `earnstore`, `promouter` and `ClearShar` do nothing.
 #include "catalogue/shell_handle.h"
 
-#include "catalogue/level_families.h"
 #include "platform/runtime/class_space.h"
-#include "platform/services/device.h"
 #include "shell/main_screen.h"
 
 #include <algorithm>
@@ -43,22 +41,15 @@ void ShellHandleImpl::onclickNextFun() {
 }
 
 void ShellHandleImpl::mutefun() {
-    main_.effectsoundoff = !main_.effectsoundoff;
-    main_.sharedobj3.set("effectsoundoff", main_.effectsoundoff);
-    main_.MainStorage();
-    if (main_.effectsoundoff) {
-        main_.ClickSoundFun();
-    }
+    main_.mutefun();
 }
 
 void ShellHandleImpl::bgmutefun() {
-    mutefunBgSound();
+    main_.bgmutefun();
 }
 
 void ShellHandleImpl::mutefunBgSound() {
-    main_.bgsoundoff = !main_.bgsoundoff;
-    main_.sharedobj3.set("bgsoundoff", main_.bgsoundoff);
-    main_.MainStorage();
+    main_.mutefunBgSound();
 }
 
 void ShellHandleImpl::main_langfun() {
@@ -191,13 +182,17 @@ std::shared_ptr<platform::DisplayObject> ShellHandleImpl::earnbtn1() {
 void ShellHandleImpl::ClearShar() {}
 
 void ShellHandleImpl::quitFun() {
-    if (platform::AppLifecycle* app = main_.environment().services.app) {
-        app->exit();
-    }
+    main_.quitFun();
 }
 
-void ShellHandleImpl::Ratingfun1() {}
-void ShellHandleImpl::shareGameFun() {}
+void ShellHandleImpl::Ratingfun1() {
+    main_.Ratingfun1();
+}
+
+void ShellHandleImpl::shareGameFun() {
+    main_.shareGameFun();
+}
+
 void ShellHandleImpl::postFun() {}
 void ShellHandleImpl::exlink(int) {}
 void ShellHandleImpl::promouter() {}
@@ -222,21 +217,7 @@ void ShellHandleImpl::RateusShortcut() {
 }
 
 void ShellHandleImpl::UrateusFun() {
-    // Only the container-hosted families resume this way, and only off their idle pages.
-    const LevelFamily family = levelFamily(main_.ssst);
-    if (family != LevelFamily::SubGame && family != LevelFamily::Container &&
-        family != LevelFamily::Renumbered) {
-        return;
-    }
-    contract::GameClip* game = main_.runningGameClip();
-    if (game == nullptr) {
-        return;
-    }
-    const std::string label = game->currentLabel();
-    if (label != "add" && label != "start" && label != "cong" && label != "empty") {
-        game->reattachInput();
-        game->startClock();
-    }
+    main_.UrateusFun();
 }
 
 void ShellHandleImpl::Earnfun2() {
@@ -244,13 +225,12 @@ void ShellHandleImpl::Earnfun2() {
 }
 
 void ShellHandleImpl::coinPanel() {
-    main_.ClickSoundFun();
-    main_.outerfalse();
+    main_.moregameFun1();
     earnCoins(0);
 }
 
 void ShellHandleImpl::moregamesvisibleFun() {
-    main_.ClickSoundFun();
+    main_.moregamesvisibleFun();
 }
 
 } // namespace shell

@@ -21,12 +21,14 @@ namespace contract {
 
 class CommonUi;
 
-// `gamecontainer`: the game clip of the sub-game, container and renumbered families, with its page
-// clip (`gameMc` of `gamecontainer`). As a GameClip, its label and page are the page clip's, its
-// record the container's `sharedobj`, and its clock the one its family keeps.
+// `gamecontainer`: the game clip of the sub-game, container and renumbered families. As a GameClip,
+// its label and page are its page clip's, its record is the container's `sharedobj`, and its clock,
+// pause flag and input are the container's own (the container and renumbered families keep their
+// clock there). Its page clip `gameMc` is a GameClip of its own: the sub-game family's clock and
+// pause flag are the page clip's.
 class GameContainer : public GameClip {
 public:
-    virtual std::shared_ptr<platform::Clip> pageClip() = 0;
+    virtual GameClip& gameMc() = 0;
     // The sub-game's reset of its state before a new game.
     virtual void resets() = 0;
     // Follows the shell's music flag after the shell flipped it.

@@ -37,8 +37,9 @@ public:
     virtual void setPausevar(bool paused) = 0;
 
     // Input and sound: `removel` takes the level's input handlers off and stops its sound;
-    // `reattachInput` is the shell's re-wiring after the background (zoomFun under click, the slot
-    // handlers, the sound and pause buttons, the release handlers); `soundreset` resumes.
+    // `reattachInput` arms them again after the background (view navigation, the slot handlers, the
+    // sound and pause buttons, the release handlers), each under the event the level itself armed it
+    // on, and never twice; `soundreset` resumes.
     virtual void removel() = 0;
     virtual void reattachInput() = 0;
     virtual void soundreset() = 0;

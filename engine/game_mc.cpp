@@ -331,11 +331,13 @@ void GameMc::startClock() {
 }
 
 void GameMc::reattachInput() {
-    on(Pointer::Click, "zoomFun", [this](platform::PointerEvent& e) { zoomFun(e); });
-    zoomEvent_ = Pointer::Click;
+    // Under the events the level armed them on at its start, so a level that navigates on pointer
+    // down still does after a return from the background.
+    zoomEvent_ = pointerOf(settings().navigationPress);
+    on(zoomEvent_, "zoomFun", [this](platform::PointerEvent& e) { zoomFun(e); });
     wireSlots(zoomEvent_);
     if (auto b = child("btnMute")) {
-        b->on(Pointer::Click, "soundActions", [this] { soundActions(); });
+        b->on(pointerOf(settings().effectsButtonPress), "soundActions", [this] { soundActions(); });
     }
     if (auto b = child("pausebut")) {
         b->on(Pointer::Down, "pauseGame", [this] { pauseGame(); });

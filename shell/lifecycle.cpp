@@ -1,8 +1,58 @@
-// Going to the background and coming back. Before the chain has passed "purchase" the app quits.
+// Going to the background and coming back, and the pause popup. Before the chain has passed
+// "purchase" the app quits. A running level is paused, stored and resumed by its id family: the
+// engine and common-UI families through their game clip, the others through their `gamecontainer`
+// and its page clip.
 #include "platform/services/device.h"
 #include "shell/main_screen.h"
 
+#include <array>
+#include <span>
+#include <string_view>
+
 namespace shell {
+
+namespace {
+
+enum class Family { Engine, SubGame, Container, CommonUi, Renumbered };
+
+Family familyOf(int id) {
+    if (id <= 101 || (id >= 291 && id <= 294)) {
+        return Family::Engine;
+    }
+    if (id <= 202) {
+        return Family::SubGame;
+    }
+    if (id <= 239) {
+        return Family::Container;
+    }
+    if (id <= 290) {
+        return Family::CommonUi;
+    }
+    return Family::Renumbered;
+}
+
+bool onAnyOf(const contract::GameClip& clip, std::span<const std::string_view> pages) {
+    const std::string label = clip.currentLabel();
+    for (const std::string_view page : pages) {
+        if (label == page) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pages on which a level is neither paused nor resumed: its title, instructions, pre-game and score.
+constexpr std::array<std::string_view, 4> kUnpausedPages = {"start", "inst", "game", "cong"};
+constexpr std::array<std::string_view, 3> kSubGameUnresumedPages = {"start", "inst", "cong"};
+constexpr std::array<std::string_view, 4> kRenumberedUnpausedPages = {"add", "start", "cong", "empty"};
+constexpr std::array<std::string_view, 2> kCommonUiNoInputPages = {"add", "empty"};
+
+} // namespace
+
+bool MainScreen::levelLoaded() const {
+    const auto holder = placedClip("MC1");
+    return holder && holder->numChildren() > 0;
+}
 
 void MainScreen::deActivate() {
     const int frame = currentFrame();
@@ -18,10 +68,67 @@ void MainScreen::deActivate() {
         if (auto popup = placedClip("popupMc")) {
             popup->setVisible(true);
         }
+    }
+    if (frame == kGamePage && levelLoaded()) {
+        pauseLevel();
+    }
+    if (frame >= kPurchase) {
+        // Carries the flags above and the range object that storing the level record placed in it.
         MainStorage();
     }
     if (frame <= kPurchase && env_.services.app != nullptr) {
         env_.services.app->exit();
+    }
+}
+
+void MainScreen::pauseLevel() {
+    switch (familyOf(ssst)) {
+    case Family::Engine:
+    case Family::CommonUi: {
+        if (!hostedLevel_) {
+            return;
+        }
+        contract::GameClip& game = hostedLevel_->gameMc();
+        if (!onAnyOf(game, kUnpausedPages)) {
+            game.setPausevar(true);
+            game.removel();
+            game.clearClock();
+        }
+        storeData1(game.sharedobjData());
+        return;
+    }
+    case Family::SubGame:
+        if (!hostedContainer_ || !hostedPageClip_) {
+            return;
+        }
+        sharedobj3.set("bgsoundoff", bgsoundoff);
+        sharedobj3.set("effectsoundoff", effectsoundoff);
+        hostedPageClip_->setPausevar(true);
+        storeData1(hostedContainer_->sharedobjData());
+        hostedPageClip_->clearClock();
+        return;
+    case Family::Container:
+        if (!hostedContainer_ || !hostedPageClip_) {
+            return;
+        }
+        if (!onAnyOf(*hostedPageClip_, kUnpausedPages)) {
+            hostedContainer_->setPausevar(true);
+            hostedContainer_->removel();
+            hostedContainer_->clearClock();
+        }
+        storeData1(hostedContainer_->sharedobjData());
+        return;
+    case Family::Renumbered:
+        if (!hostedContainer_ || !hostedPageClip_) {
+            return;
+        }
+        hostedContainer_->setPausevar(true);
+        if (!onAnyOf(*hostedPageClip_, kRenumberedUnpausedPages)) {
+            hostedContainer_->clearClock();
+            hostedContainer_->removel();
+        }
+        storeData1(hostedContainer_->sharedobjData());
+        return;
     }
 }
 
@@ -39,16 +146,105 @@ void MainScreen::continueFun() {
     }
     sharedobj3.set("effectsoundoff", effectsoundoff);
     sharedobj3.set("bgsoundoff", bgsoundoff);
-    if (bgsoundoff && currentFrame() != kGamePage) {
+    const bool levelRuns = currentFrame() == kGamePage && levelLoaded();
+    if (bgsoundoff && !levelRuns) {
         bgSoundFun();
     }
+    if (levelRuns) {
+        resumeLevel();
+    }
+}
+
+void MainScreen::resumeLevel() {
+    // startClock clears a clock still running under the level's handle: never two clocks.
+    switch (familyOf(ssst)) {
+    case Family::Engine: {
+        if (!hostedLevel_) {
+            return;
+        }
+        contract::GameClip& game = hostedLevel_->gameMc();
+        if (onAnyOf(game, kUnpausedPages)) {
+            return;
+        }
+        game.startClock();
+        // The level re-arms its handlers under the events it armed them on itself, so a level that
+        // navigates on pointer down keeps doing so after a return from the background.
+        game.reattachInput();
+        stopAllSounds();
+        game.soundreset();
+        return;
+    }
+    case Family::SubGame:
+        if (!hostedContainer_ || !hostedPageClip_ || onAnyOf(*hostedPageClip_, kSubGameUnresumedPages)) {
+            return;
+        }
+        if (const auto clip = hostedPageClip_->clip()) {
+            if (const auto ownPause = clip->child<platform::Clip>("pauseMc")) {
+                ownPause->gotoAndStop(1);
+            }
+        }
+        stopAllSounds();
+        hostedContainer_->soundreset();
+        return;
+    case Family::Container:
+        if (!hostedContainer_ || !hostedPageClip_ || onAnyOf(*hostedPageClip_, kUnpausedPages)) {
+            return;
+        }
+        hostedContainer_->startClock();
+        hostedContainer_->soundreset();
+        hostedContainer_->reattachInput();
+        return;
+    case Family::CommonUi: {
+        if (!hostedLevel_) {
+            return;
+        }
+        contract::GameClip& game = hostedLevel_->gameMc();
+        if (onAnyOf(game, kUnpausedPages)) {
+            return;
+        }
+        game.startClock();
+        game.soundreset();
+        if (!onAnyOf(game, kCommonUiNoInputPages)) {
+            game.reattachInput();
+        }
+        return;
+    }
+    case Family::Renumbered:
+        if (!hostedContainer_ || !hostedPageClip_ || onAnyOf(*hostedPageClip_, kSubGameUnresumedPages)) {
+            return;
+        }
+        // Its input comes back through the common UI's resume hook.
+        hostedContainer_->startClock();
+        stopAllSounds();
+        hostedContainer_->soundreset();
+        return;
+    }
+}
+
+void MainScreen::UrateusFun() {
+    if (!levelLoaded() || !hostedContainer_ || !hostedPageClip_ ||
+        onAnyOf(*hostedPageClip_, kRenumberedUnpausedPages)) {
+        return;
+    }
+    hostedContainer_->reattachInput();
+    hostedContainer_->startClock();
 }
 
 void MainScreen::resetpause() {
     if (auto pause = placedClip("pauseMc")) {
         pause->setVisible(false);
     }
+    // Only the packaged levels show the pause popup; a level hosted in a container is left alone.
+    if (levelLoaded() && hostedLevel_) {
+        hostedLevel_->gameMc().soundreset();
+    }
     ClickSoundFun();
+}
+
+void MainScreen::quitFun() {
+    if (env_.services.app != nullptr) {
+        env_.services.app->exit();
+    }
 }
 
 } // namespace shell

@@ -36,6 +36,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         }
         return nullptr;
     }
+    addLanguageClasses(*classes, env.resourceDir / "shell");
     classes->add<Tamsel>("Tamsel");
     classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
     auto screen = std::dynamic_pointer_cast<MainScreen>(classes->create("MainScreen"));
@@ -81,6 +82,9 @@ void MainScreen::registerPageActions() {
         });
     }
     frameAction(kGamePage, [this] { gamePageAction(); });
+    frameAction("lang", [this] { languagePage(); });
+    frameAction("help", [this] { helpPage(); });
+    frameAction(kGameSelection, [this] { gameselectionPage(); });
 }
 
 std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) const {

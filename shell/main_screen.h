@@ -10,6 +10,7 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
+#include "platform/runtime/text_field.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
@@ -17,6 +18,7 @@
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,8 +115,89 @@ public:
     // --- Language page and panel, settings panel, pause and resume ---------------------------
     // (shell/language.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp)
 
+    // Language page and panel (shell/language.cpp). The panel is `languagePanel`, its continue
+    // button `Titlecontinue5`; a language is chosen by its number 1..25 (the button `l<number>`).
+    void languagePage();
+    void languageStart();
+    void selectLanguageFun(platform::Clip& button);
+    void resetFrames();
+    void closeBTNFun();
+    // The continue button on "lang" (the first choice) and on the home page or over a level.
+    void Titlecontinuefun1();
+    void Titlecontinuefun15();
+    // The home page's title and share caption in the current language.
+    void LLLangFun();
+    void logLanguageEvent(const std::string& key);
+    // The shell's label clips, language panel and settings panel as classes of the shell's art;
+    // every localised class of the art folder becomes a label that picks the language when shown.
+    static void addLanguageClasses(platform::ClassSpace& classes, const std::filesystem::path& artFolder);
+
+    // Settings panel `settMC`, the help page and the sound switches levels call
+    // (shell/settings_panel.cpp).
+    void settingmcfun();
+    void settingsPanelSetUp(); // the panel's frame 1
+    void contactFrame();       // the panel's frame 2
+    void sonundfun();
+    void effectfun();
+    void bgsfun();
+    void closfun();
+    void languagfun();
+    void playfun();
+    void rateusfun();
+    void ContactFun();
+    void helplayfun();
+    void skipfun();
+    // The help page's set-up, and its answer to the back key: true when it took the key.
+    void helpPage();
+    bool helpPageBackKey();
+    void mutefun();
+    void bgmutefun();
+    void mutefunBgSound();
+    // Game-services buttons of the panel, in the least form the account service allows here.
+    void setoverridefun();
+    void CheckSnapShots();
+    void login();
+    void SwitchBetweenAccounts();
+    void showLeaderBoard();
+    void privacyfun();
+    void Ratingfun1();
+
+    // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
+    void UrateusFun();
+    void quitFun();
+    void clean1() {}
+
     // --- Home page and level grid, promo links ----------------------------------------------
     // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
+
+    // Level grid presses and paging; handlers of the home page's controls.
+    void fun(platform::PointerEvent& event);
+    void nextFun();
+    void prevFun();
+    void checkfun();
+    // Opens the current level `ssst` on the game page without a press on the grid.
+    void loadnext();
+    // `Fframe` to the selection page of `ssst`, kept in the main record without writing it.
+    void setFframe();
+    // Completed levels per id group into Tlevels1..Tlevels5 (added to what they hold).
+    void counttotalLevels();
+    void moreTFun();
+    void news_btnFun();
+    void shareGameFun();
+    void onEarnFun();
+    void serverfun();
+    // For downloaded levels, through the shell handle.
+    void moregameFun() {}
+    void moregameFun1();
+    void moregamesvisibleFun();
+
+    // The new-release button and the promo-link confirm for the code in `promoval`.
+    void ReleasedGame();
+    void promoyesfun();
+    void yesfun2();
+    void nofun2();
+    void DontShowLink();
+    void logNewReleaseEvent(const std::string& name);
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
@@ -147,17 +230,15 @@ public:
     void onclcikCont12();
     void onclcikbtnPlay12();
     void EarnFun1();
-    void onEarnFun();
     void Earnfun2();
     void main_langfun();
     void langfun();
-    // The language panel's continue over a running level: the new language, by id family.
-    void relabelRunningLevel();
+    // The language panel's continue over a running level: the new language handed to the level
+    // by its id family.
+    void handLanguageToLevel();
     // The running level's game clip (`gameMc`, or `gamecontainer` for the container-hosted
     // families); null while no level is loaded.
     contract::GameClip* runningGameClip();
-    // A level is loaded while the level holder has a child.
-    bool levelLoaded() const;
     // The shell as levels and the common UI reach it.
     contract::ModuleShellHandle& shellHandle();
     // The common-UI singleton once its module has loaded, else null.
@@ -232,8 +313,53 @@ private:
     std::shared_ptr<platform::Clip> SYNC_POP;
 
     // --- Language page and panel, settings panel, pause and resume: private members ---------
+    friend struct LifecycleTestAccess;
+
+    // The running level as pause and resume reach it, until the level host keeps it: the root of
+    // an engine or common-UI family level, or the `gamecontainer` and its page clip (`gameMc` of
+    // `gamecontainer`) of the other families. A level is running while `MC1` has a child.
+    std::shared_ptr<contract::LevelRoot> hostedLevel_;
+    std::shared_ptr<contract::GameClip> hostedContainer_;
+    std::shared_ptr<contract::GameClip> hostedPageClip_;
+    bool levelLoaded() const;
+    void pauseLevel();
+    void resumeLevel();
+    // A language change applied to the running level; the hand-over side completes it.
+    void relabelRunningLevel();
+    void wireSettingsButtons();
+    void putLanguageKeys();
+    void gameServicesSignedOut();
+    void showSignInPrompt();
+    bool gameServicesSupported() const;
 
     // --- Home page and level grid: private members ------------------------------------------
+    void gameselectionPage();
+    void selectionPageSetUp(int page);
+    void moreGamesPageSetUp();
+    // The address the promo-link confirm's yes opens for a promo code ("" for none).
+    std::string promoAddress(int code) const;
+    void openOutside(const std::string& address);
+
+    // Children of the home page clip, taken anew at each visit.
+    std::shared_ptr<platform::Clip> mcgameSelect;
+    std::shared_ptr<platform::Clip> TotalLevel;
+    std::shared_ptr<platform::Clip> prevBtn;
+    std::shared_ptr<platform::Clip> nextBtn;
+    std::shared_ptr<platform::Clip> moregames;
+    std::shared_ptr<platform::Clip> news_btn;
+    std::shared_ptr<platform::Clip> sharebtn;
+    std::shared_ptr<platform::Clip> settingmc;
+    std::shared_ptr<platform::Clip> earnbtn;
+    std::shared_ptr<platform::Clip> mcGiftBox;
+    std::shared_ptr<platform::Clip> GiftTimer;
+    std::shared_ptr<platform::TextField> coinTxt;
+
+    // Panels made anew, hidden, at each visit of the home page; the previous visit's are dropped.
+    std::shared_ptr<platform::Clip> privacy;
+    std::shared_ptr<platform::Clip> socialPopUps;
+    std::shared_ptr<platform::Clip> mcSkipPuzzleContainer;
+    std::shared_ptr<platform::Clip> mcHint11PuzzleContainer;
+    std::shared_ptr<platform::Clip> mcHintPuzzleContainer;
 
     // --- Level loading and hosting: private members -----------------------------------------
     // The loaded module's root, kept until the next load completes (`MainRefMc`).
@@ -251,10 +377,10 @@ private:
     void showPercent(platform::HttpProgress progress);
     void showErrorNotice();
     void showHomeButtonAfter();
-    void followDownload();
     void downloadSignature();
     void storeDownload(const platform::Bytes& signature);
     void adoptListedVersion(int id);
+    void keepRunningLevel();
     void handOver();
     void handOverEngine(contract::LevelRoot& root);
     void handOverModule(contract::ModuleLevelRoot& root);

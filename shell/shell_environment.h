@@ -21,7 +21,9 @@ class GameServices;
 class Http;
 class ModuleRegistry;
 class PushNotifications;
+class ShareSheet;
 class Sound;
+class UrlOpener;
 } // namespace platform
 
 namespace shell {
@@ -34,6 +36,9 @@ struct ShellServices {
     platform::GameServices* gameServices = nullptr;
     platform::PushNotifications* push = nullptr;
     platform::Http* http = nullptr; // no network requests without it
+    // Store pages and web pages outside the app; nothing opens without it.
+    platform::UrlOpener* urls = nullptr;
+    platform::ShareSheet* share = nullptr;
     // A new connectivity monitor on a probe address; none without it.
     std::function<std::unique_ptr<platform::ConnectivityMonitor>(const std::string& address)> connectivity;
 };

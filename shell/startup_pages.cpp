@@ -125,6 +125,7 @@ void MainScreen::purchasePage() {
         if (auto caption = button->child<platform::Clip>("txt1")) {
             caption->gotoAndStop(languge);
         }
+        button->on(platform::Pointer::Click, "ReleasedGame", [this] { ReleasedGame(); });
     }
     bgSoundFun();
     levelVersionCheckFun();

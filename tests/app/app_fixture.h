@@ -38,7 +38,7 @@ struct ScriptRun {
 };
 
 inline ScriptRun playDemo(const std::string& text, const std::string& dataDir) {
-    app::Harness harness(app::createGame, app::CoreOptions{dataDir, {}});
+    app::Harness harness(app::createDemo, app::CoreOptions{dataDir, {}});
     std::ostringstream out;
     std::ostringstream err;
     ScriptRun run;

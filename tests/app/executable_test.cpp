@@ -41,8 +41,9 @@ TEST(Executable, ExitCodesTellPassFailAndBadArguments) {
     apptest::ScratchFolder folder;
     const std::string pass = folder.path() + "/pass.txt";
     const std::string fail = folder.path() + "/fail.txt";
-    std::ofstream(pass) << "click demo.playbtn\nexpect label:demo game\n";
-    std::ofstream(fail) << "expect label:demo game\n";
+    // The executable runs the shell: its logo frame has no label, the language page comes later.
+    std::ofstream(pass) << "wait 7000\nexpect label:MainScreen lang\n";
+    std::ofstream(fail) << "expect label:MainScreen lang\n";
     const std::string data = " --data-dir " + folder.path() + "/data";
 
     const auto passed =
@@ -54,7 +55,7 @@ TEST(Executable, ExitCodesTellPassFailAndBadArguments) {
 
     const auto failed = runEscape("--headless --script " + fail + data, "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(failed.code, 1) << failed.output;
-    EXPECT_NE(failed.output.find("expected \"game\", actual \"start\""), std::string::npos);
+    EXPECT_NE(failed.output.find("expected \"lang\", actual \"\""), std::string::npos);
 
     const auto missing = runEscape("--headless --script " + folder.path() + "/none.txt" + data);
     EXPECT_EQ(missing.code, 1);

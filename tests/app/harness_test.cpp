@@ -164,7 +164,7 @@ TEST(HeadlessRunner, BackOnTheTitlePageEndsTheRun) {
 
 TEST(HeadlessRunner, SaveQueryDecodesAFileOfAppStorage) {
     ScratchFolder data;
-    app::Harness harness(app::createGame, app::CoreOptions{data.path(), {}});
+    app::Harness harness(app::createDemo, app::CoreOptions{data.path(), {}});
     ASSERT_TRUE(harness.core().problems().empty());
     platform::Value record = platform::Value::record();
     record.set("tcoin", 55);

@@ -305,6 +305,9 @@ TEST_P(Playthrough, ClockPausesWithThePauseButtonAndInTheBackground) {
     EXPECT_EQ(h.state().count("timeCount"), 4);
     ASSERT_TRUE(h.click("bmain2"));
     EXPECT_EQ(h.label(), "main2") << "the shell re-attaches navigation";
+    using platform::Pointer;
+    EXPECT_EQ(h.game().hasListener(Pointer::Down, "zoomFun"), down()) << "under the level's own press kind";
+    EXPECT_EQ(h.game().hasListener(Pointer::Click, "zoomFun"), !down());
 }
 
 TEST_P(Playthrough, SoundButtonsAndMusic) {

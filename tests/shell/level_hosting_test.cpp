@@ -129,9 +129,10 @@ TEST(HandOver, FieldsTheFamiliesAreGiven) {
         MainScreen& main = road.main();
         EXPECT_EQ(main.selectedGameId, 2);
         EXPECT_EQ(main.GameIDS, 4);
-        const auto page = main.runningGameClip() != nullptr
-                              ? dynamic_cast<contract::GameContainer*>(main.runningGameClip())->pageClip()
-                              : nullptr;
+        const auto page =
+            main.runningGameClip() != nullptr
+                ? dynamic_cast<contract::GameContainer*>(main.runningGameClip())->gameMc().clip()
+                : nullptr;
         EXPECT_EQ(textOf(page, "txtCoins"), "50");
         EXPECT_EQ(page->child<platform::Clip>("Olvikbtn")->currentFrame(), 1);
         EXPECT_EQ(main.obj.get("ycon").asBool(), true);
@@ -217,7 +218,7 @@ TEST(SubGame, StartPageNewGameChooserAndMusicButton) {
     MainScreen& main = road.main();
     auto* container = dynamic_cast<contract::GameContainer*>(main.runningGameClip());
     ASSERT_NE(container, nullptr);
-    const auto page = container->pageClip();
+    const auto page = container->gameMc().clip();
 
     road::calls().clear();
     road.press(page->child("btnPlay"));
@@ -269,11 +270,12 @@ TEST(LanguageInALevel, TheLevelIsHandedTheNewKeyByFamily) {
         EXPECT_TRUE(road.shows("Titlecontinue5"));
         // The engine and common-UI families hide their game clip, the others their page clip.
         auto* container = dynamic_cast<contract::GameContainer*>(main.runningGameClip());
-        const auto hidden = container != nullptr ? container->pageClip() : main.runningGameClip()->clip();
+        const auto hidden =
+            container != nullptr ? container->gameMc().clip() : main.runningGameClip()->clip();
         EXPECT_FALSE(hidden->visible());
-        main.languge = main.dummyLang = "french";
+        main.languge = "french";
         road::calls().clear();
-        main.relabelRunningLevel();
+        main.Titlecontinuefun15(); // the language panel's continue
         Calls steps;
         for (const auto& call : road::calls()) {
             if (call.find("getAccess") != std::string::npos || call.rfind("singleton", 0) == 0) {
@@ -324,7 +326,7 @@ TEST(CommonUi, RequestsGoToTheShellOnlyOnceItsMobileFlagIsSet) {
     EXPECT_EQ(answers, 0) << "the shell answers through its panels";
     singleton.funHome();
     EXPECT_EQ(main.currentFrame(), kGameSelection);
-    EXPECT_FALSE(main.levelLoaded());
+    EXPECT_EQ(main.runningGameClip(), nullptr);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(PackagedRoad, AnimatedLoaderStartsTheLoadAtItsFrame70AndTheMenuLeadsHome) {
     EXPECT_EQ(game->currentLabel(), "start");
     game->menuButton();
     EXPECT_EQ(main.currentFrame(), kGameSelection);
-    EXPECT_FALSE(main.levelLoaded());
+    EXPECT_EQ(main.runningGameClip(), nullptr);
     EXPECT_EQ(main.runningGameClip(), nullptr);
     const auto range = platform::amf3::decode(s.storage.storage().read("File1to20.conf").valueOr({}));
     EXPECT_TRUE(range.ok() && range.value().get("Game7").isRecord()) << "leaving stores the record";
@@ -75,7 +75,7 @@ TEST(PackagedRoad, AnIdWithoutABuiltModuleShowsTheErrorNoticeAndTheHomeButtonLea
     EXPECT_EQ(main.currentFrame(), kGamePage);
     road.run->advance(1);
     EXPECT_EQ(main.currentFrame(), kGameSelection);
-    EXPECT_FALSE(main.levelLoaded());
+    EXPECT_EQ(main.runningGameClip(), nullptr);
 }
 
 TEST(DownloadRoad, DownloadedOnceThenLoadedFromAppStorage) {
@@ -150,7 +150,7 @@ TEST(DownloadRoad, TheHomeButtonDropsOnlyAModuleThisVisitDownloaded) {
     ASSERT_TRUE(road.runUntil([&] { return main.currentFrame() == kGameSelection; }));
     road.runUntil([] { return false; }, 3000);
     EXPECT_FALSE(road.storageHas("Game20.so"));
-    EXPECT_FALSE(main.levelLoaded());
+    EXPECT_EQ(main.runningGameClip(), nullptr);
 
     // Cached on an earlier visit: it stays.
     s.server.reset("Game20.so");
@@ -212,7 +212,7 @@ TEST(GamePage, ALoadThatCompletesAfterThePlayerLeftIsDropped) {
     main.Llod();                       // the load under way ...
     main.gotoAndStop("gameselection"); // ... when the page is left by another way than its home button
     road.run->advance(100);
-    EXPECT_FALSE(main.levelLoaded());
+    EXPECT_EQ(main.runningGameClip(), nullptr);
     EXPECT_TRUE(road::callsStartingWith("packaged getAccess").empty());
 }
 

@@ -64,7 +64,7 @@ public:
     void open(int id);
     // Until condition holds, driving the virtual clock while transfers run; false after the limit.
     bool runUntil(const std::function<bool()>& condition, platform::Millis virtualLimit = 60000);
-    bool hosted() { return main().levelLoaded(); }
+    bool hosted() { return main().runningGameClip() != nullptr; }
     // The placed clip's visibility ("Homebtn", "refresBtn", "txtInfo1", "weak", ...).
     bool shows(const std::string& name);
     // Press and release at the centre of an object of the stage.

@@ -11,6 +11,7 @@
 #include "platform/services/device.h"
 #include "platform/services/game_services.h"
 #include "platform/services/push.h"
+#include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
 #include <filesystem>
@@ -71,6 +72,8 @@ public:
         env_.sound = &sound_;
         env_.services.app = &app_;
         env_.services.clock = &clock_;
+        env_.services.urls = &urls_;
+        env_.services.share = &share_;
         if (standIns) {
             env_.services.adverts = &adverts_;
             env_.services.analytics = &analytics_;
@@ -104,6 +107,15 @@ public:
     void advance(platform::Millis ms) { scheduler_.advance(ms); }
     platform::Scheduler& scheduler() { return scheduler_; }
     platform::Stage& stage() { return *stage_; }
+    // A press and release at the middle of the object, through the stage's hit test.
+    void click(const platform::DisplayObject& object) {
+        const platform::Rect box = object.bounds();
+        clickAt(box.x + box.width / 2, box.y + box.height / 2);
+    }
+    void clickAt(double x, double y) {
+        stage_->pointerDown(x, y);
+        stage_->pointerUp(x, y);
+    }
     platform::Millis now() const { return scheduler_.now(); }
     bool exitRequested() const { return app_.exitRequested(); }
 
@@ -122,6 +134,8 @@ private:
     platform::FileAnalytics analytics_;
     platform::LocalGameServices games_;
     platform::LocalPushNotifications push_;
+    platform::RecordingUrlOpener urls_{recorder};
+    platform::LocalShareSheet share_{behaviours, recorder};
     ShellEnvironment env_;
 
 public:

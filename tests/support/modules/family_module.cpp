@@ -64,11 +64,17 @@ std::shared_ptr<platform::Clip> pages(const std::string& name) {
     return clip;
 }
 
-// What every fixture game clip shares: its record, clock and input switches, logged.
+// What every fixture game clip shares: its record, clock and input switches, logged. As a container
+// its page clip is a game clip of its own, whose steps are logged with "page." in front.
 class FixtureGame : public contract::GameContainer {
 public:
-    explicit FixtureGame(std::shared_ptr<platform::Clip> own, std::shared_ptr<platform::Clip> page)
-        : own_(std::move(own)), page_(std::move(page)) {}
+    FixtureGame(std::shared_ptr<platform::Clip> own, std::shared_ptr<platform::Clip> page,
+                bool container = false, std::string tag = "")
+        : own_(std::move(own)), page_(std::move(page)), tag_(std::move(tag)) {
+        if (container) {
+            pageGame_ = std::make_unique<FixtureGame>(page_, page_, false, "page.");
+        }
+    }
 
     contract::ShellHandle* shell = nullptr;
     platform::Value record = platform::Value::record();
@@ -77,35 +83,39 @@ public:
     std::string currentLabel() const override { return page_->currentLabel(); }
     platform::Value sharedobjData() const override { return record; }
     void sharedobjClear() override {
-        log("clear");
+        log(tag_ + "clear");
         record = platform::Value::record();
         if (shell != nullptr) {
             shell->storeData1(record);
         }
     }
-    void clearClock() override { log("clearClock"); }
-    void startClock() override { log("startClock"); }
+    void clearClock() override { log(tag_ + "clearClock"); }
+    void startClock() override { log(tag_ + "startClock"); }
     bool pausevar() const override { return paused_; }
     void setPausevar(bool paused) override { paused_ = paused; }
-    void removel() override { log("removel"); }
-    void reattachInput() override { log("reattachInput"); }
-    void soundreset() override { log("soundreset"); }
+    void removel() override { log(tag_ + "removel"); }
+    void reattachInput() override { log(tag_ + "reattachInput"); }
+    void soundreset() override { log(tag_ + "soundreset"); }
     void gotoPage(const std::string& label) override { page_->gotoAndStop(label); }
     std::string scoreText() const override { return "1000"; }
     void showPopupLanguage(const std::string& key) override { log("showPopupLanguage " + key); }
     void updateCoins() override {}
     void skipcoinfun(int) override {}
-    void GlowVisFalseFun() override { log("GlowVisFalseFun"); }
+    void GlowVisFalseFun() override { log(tag_ + "GlowVisFalseFun"); }
     bool mcHintContainerVisible() const override { return false; }
     void tutorial_fun() override {}
     void setVisible(bool visible) override { own_->setVisible(visible); }
-    std::shared_ptr<platform::Clip> pageClip() override { return page_; }
-    void resets() override { log("resets"); }
-    void gamesound() override { log("gamesound"); }
+    contract::GameClip& gameMc() override {
+        return pageGame_ ? static_cast<contract::GameClip&>(*pageGame_) : *this;
+    }
+    void resets() override { log(tag_ + "resets"); }
+    void gamesound() override { log(tag_ + "gamesound"); }
 
 private:
     std::shared_ptr<platform::Clip> own_;
     std::shared_ptr<platform::Clip> page_;
+    std::string tag_;
+    std::unique_ptr<FixtureGame> pageGame_;
     bool paused_ = false;
 };
 
@@ -183,7 +193,7 @@ public:
         title->addChild(number);
         box->addChild(title);
         addChild(box);
-        game_ = std::make_unique<FixtureGame>(box, page);
+        game_ = std::make_unique<FixtureGame>(box, page, true);
 #endif
     }
     void getAccess(contract::ModuleShellHandle& shell, platform::Value, const std::string& key,

@@ -1,5 +1,4 @@
 #include "app/game.h"
-
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/language.h"
 #include "platform/runtime/text_field.h"
@@ -18,8 +17,7 @@ using platform::Pointer;
 constexpr std::array<int, 3> kCode{2, 4, 3};
 
 // The demo's main screen: a title page, a room with a dial lock and a draggable key, and a
-// congratulation page, over the runtime's demo art. It shows what the front-ends can do until the
-// shell's main screen takes its place.
+// congratulation page, over the runtime's demo art. The front-ends' tests drive it.
 class DemoScreen : public Clip {
 public:
     explicit DemoScreen(Core& core) : core_(core) {
@@ -208,20 +206,9 @@ public:
     std::vector<std::shared_ptr<void>> subscriptions;
 };
 
-// Shown instead of the game when its art cannot be read: the reason, on the stage.
-void showProblem(Core& core, const std::string& text) {
-    auto field = std::make_shared<platform::TextField>();
-    field->setName("problem");
-    field->setPosition(40, 40);
-    field->setSize({1200, 640});
-    field->setStyle({22, 0xFF8080, platform::TextField::Align::Left});
-    field->setText(text);
-    core.stage().addChild(field);
-}
-
 } // namespace
 
-std::unique_ptr<Game> createGame(Core& core) {
+std::unique_ptr<Game> createDemo(Core& core) {
     auto game = std::make_unique<DemoGame>();
     game->classes = std::make_shared<platform::ClassSpace>("demo");
     const auto artFile = std::filesystem::path(core.options().resourceDir) / "demo" / "demo.json";

@@ -1,0 +1,112 @@
+// The new-release button and the promo-link confirm: every way out of the app to a store page asks
+// first, and the promo code set by the caller decides which address the yes opens.
+#include "platform/services/analytics.h"
+#include "platform/services/url_opener.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+namespace {
+// Codes that open a fixed store page of one of the maker's games, from the settings.
+constexpr int kStorePageCodes[] = {72, 255, 256};
+constexpr int kDeveloperPageCode = 16;
+constexpr int kMoreGamesTileCode = 65;
+} // namespace
+
+void MainScreen::ReleasedGame() {
+    ClickSoundFun();
+    PromoGameName = env_.settings.text("promoFallbackName");
+    // Analytics is set up on "ganalytics"; a press on "purchase" logs nothing.
+    if (currentFrame() >= kGanalytics) {
+        logNewReleaseEvent(PromoGameName);
+    }
+    promoval = 72;
+    promopos = true;
+    promoyesfun();
+}
+
+void MainScreen::logNewReleaseEvent(const std::string& name) {
+    if (platform::Analytics* analytics = env_.services.analytics;
+        analytics != nullptr && analytics->supported()) {
+        analytics->logEvent("NEW_RELEASE", {{platform::analytics::kItemId, name},
+                                            {platform::analytics::kContentType, "NEW_RELEASE"}});
+    }
+}
+
+void MainScreen::promoyesfun() {
+    const auto confirm = placedClip("promoyes");
+    if (!confirm) {
+        return;
+    }
+    confirm->gotoAndStop(promopos ? 1 : 2);
+    if (!promopos) {
+        if (const auto box = confirm->child<platform::Clip>("chk_box")) {
+            box->gotoAndStop(1);
+            box->on(platform::Pointer::Click, "DontShowLink", [this] { DontShowLink(); });
+        }
+        if (const auto text = confirm->child<platform::Clip>("txt2")) {
+            text->gotoAndStop(languge);
+        }
+    }
+    if (const auto text = confirm->child<platform::Clip>("txt1")) {
+        text->gotoAndStop(languge);
+    }
+    confirm->setVisible(true);
+    if (const auto yes = confirm->child("yes")) {
+        yes->on(platform::Pointer::Click, "yesfun2", [this] { yesfun2(); });
+    }
+    if (const auto no = confirm->child("no")) {
+        no->on(platform::Pointer::Click, "nofun2", [this] { nofun2(); });
+    }
+}
+
+void MainScreen::yesfun2() {
+    ClickSoundFun();
+    if (const auto confirm = placedClip("promoyes")) {
+        confirm->setVisible(false);
+    }
+    openOutside(promoAddress(promoval));
+}
+
+void MainScreen::nofun2() {
+    ClickSoundFun();
+    if (const auto confirm = placedClip("promoyes")) {
+        confirm->setVisible(false);
+    }
+}
+
+void MainScreen::DontShowLink() {
+    const auto confirm = placedClip("promoyes");
+    const auto box = confirm ? confirm->child<platform::Clip>("chk_box") : nullptr;
+    if (!box) {
+        return;
+    }
+    box->gotoAndStop(box->currentFrame() == 1 ? 2 : 1);
+    dontshow_Confirm = box->currentFrame() == 2;
+    sharedobj3.set("dontshow_Confirm", dontshow_Confirm);
+    MainStorage();
+}
+
+std::string MainScreen::promoAddress(int code) const {
+    if (code == kDeveloperPageCode) {
+        return env_.settings.text("developerPageURL");
+    }
+    if (code == kMoreGamesTileCode) {
+        return _morestr1;
+    }
+    for (int storeCode : kStorePageCodes) {
+        if (code == storeCode) {
+            return env_.settings.text("promoStoreURL" + std::to_string(code));
+        }
+    }
+    // Code 9 (a downloaded level's link) and unknown codes only close the confirm.
+    return "";
+}
+
+void MainScreen::openOutside(const std::string& address) {
+    if (!address.empty() && env_.services.urls != nullptr) {
+        env_.services.urls->open(address);
+    }
+}
+
+} // namespace shell

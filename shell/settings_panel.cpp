@@ -1,0 +1,339 @@
+// The settings panel of the home page: music and effects switches saved at once, the account buttons,
+// the language panel, the help page, rating and the contact frame; and the sound switches that levels
+// call. Every switch press writes the main record.
+#include "platform/services/analytics.h"
+#include "platform/services/game_services.h"
+#include "platform/services/url_opener.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+namespace {
+
+using platform::Clip;
+using platform::Pointer;
+
+// Switch faces: frame 1 on, frame 2 off.
+constexpr int kOnFace = 1;
+constexpr int kOffFace = 2;
+constexpr platform::Millis kSignInAfterSignOut = 250;
+
+void showOrHide(const std::shared_ptr<platform::DisplayObject>& object, bool shown) {
+    if (object) {
+        object->setVisible(shown);
+    }
+}
+
+void arm(const std::shared_ptr<platform::DisplayObject>& button, Pointer event, const char* key,
+         std::function<void()> handler) {
+    if (button) {
+        button->setHandCursor(true);
+        button->on(event, key, std::move(handler));
+    }
+}
+
+} // namespace
+
+void MainScreen::settingmcfun() {
+    ClickSoundFun();
+    const auto panel = placedClip("settMC");
+    if (!panel) {
+        return;
+    }
+    panel->setVisible(true);
+    wireSettingsButtons();
+    // A level may have flipped a flag since the panel was set up; the faces follow the flags.
+    sonundfun();
+}
+
+void MainScreen::wireSettingsButtons() {
+    const auto panel = placedClip("settMC");
+    if (!panel) {
+        return;
+    }
+    arm(panel->child("LoadcloudSave"), Pointer::Click, "CheckSnapShots", [this] { CheckSnapShots(); });
+    arm(panel->child("switchAcc"), Pointer::Click, "SwitchBetweenAccounts",
+        [this] { SwitchBetweenAccounts(); });
+    arm(panel->child("gplayLogin"), Pointer::Click, "login", [this] { login(); });
+    arm(panel->child("privacy"), Pointer::Click, "privacyfun", [this] { privacyfun(); });
+}
+
+void MainScreen::settingsPanelSetUp() {
+    const auto panel = placedClip("settMC");
+    if (!panel) {
+        return;
+    }
+    panel->stop();
+    const auto effects = panel->child<Clip>("btnMute");
+    const auto music = panel->child<Clip>("btnSound");
+    for (const auto& face : {effects, music}) {
+        if (face) {
+            face->stop();
+        }
+    }
+    arm(effects, Pointer::Click, "effectfun", [this] { effectfun(); });
+    arm(music, Pointer::Click, "bgsfun", [this] { bgsfun(); });
+    wireSettingsButtons();
+    arm(panel->child("leaderbtn"), Pointer::Click, "showLeaderBoard", [this] { showLeaderBoard(); });
+    setoverridefun();
+    sonundfun();
+    arm(panel->child("clos"), Pointer::Down, "closfun", [this] { closfun(); });
+    arm(panel->child("languag"), Pointer::Down, "languagfun", [this] { languagfun(); });
+    arm(panel->child("playbtn"), Pointer::Down, "playfun", [this] { playfun(); });
+    arm(panel->child("rateus"), Pointer::Down, "rateusfun", [this] { rateusfun(); });
+    arm(panel->child("contact"), Pointer::Click, "ContactFun", [this] { ContactFun(); });
+}
+
+void MainScreen::contactFrame() {
+    const auto panel = placedClip("settMC");
+    if (!panel) {
+        return;
+    }
+    // The contact panel's mail and social links come with the online services; its close leads back.
+    arm(panel->child("mailpop.btnClose"), Pointer::Click, "closeContact", [this] {
+        ClickSoundFun();
+        if (const auto settings = placedClip("settMC")) {
+            settings->gotoAndStop(1);
+        }
+    });
+}
+
+void MainScreen::sonundfun() {
+    const auto panel = placedClip("settMC");
+    if (!panel) {
+        return;
+    }
+    if (const auto effects = panel->child<Clip>("btnMute")) {
+        effects->gotoAndStop(effectsoundoff ? kOnFace : kOffFace);
+    }
+    if (const auto music = panel->child<Clip>("btnSound")) {
+        music->gotoAndStop(bgsoundoff ? kOnFace : kOffFace);
+    }
+}
+
+// The switch's face decides, not the flag.
+void MainScreen::effectfun() {
+    const auto panel = placedClip("settMC");
+    const auto face = panel ? panel->child<Clip>("btnMute") : nullptr;
+    if (!face) {
+        return;
+    }
+    if (face->currentFrame() == kOnFace) {
+        ClickSoundFun(); // heard: effects are still on
+        face->gotoAndStop(kOffFace);
+        effectsoundoff = false;
+    } else {
+        face->gotoAndStop(kOnFace);
+        effectsoundoff = true;
+    }
+    sharedobj3.set("effectsoundoff", effectsoundoff);
+    MainStorage();
+}
+
+void MainScreen::bgsfun() {
+    const auto panel = placedClip("settMC");
+    const auto face = panel ? panel->child<Clip>("btnSound") : nullptr;
+    if (!face) {
+        return;
+    }
+    if (face->currentFrame() == kOnFace) {
+        face->gotoAndStop(kOffFace);
+        stopAllSounds();
+        bgsoundoff = false;
+        sharedobj3.set("bgsoundoff", false);
+        MainStorage();
+    } else {
+        face->gotoAndStop(kOnFace);
+        bgsoundoff = true;
+        sharedobj3.set("bgsoundoff", true);
+        MainStorage();
+        bgSoundFun();
+    }
+}
+
+void MainScreen::closfun() {
+    ClickSoundFun();
+    LLLangFun();
+    showOrHide(placedClip("settMC"), false);
+}
+
+void MainScreen::languagfun() {
+    ClickSoundFun();
+    // The settings panel stays open beneath; the language panel's continue relabels it.
+    showOrHide(placedClip("Titlecontinue5"), true);
+    showOrHide(placedClip("languagePanel"), true);
+}
+
+void MainScreen::playfun() {
+    ClickSoundFun();
+    helplayfun();
+}
+
+void MainScreen::rateusfun() {
+    Ratingfun1();
+    ClickSoundFun();
+}
+
+void MainScreen::ContactFun() {
+    ClickSoundFun();
+    if (const auto panel = placedClip("settMC")) {
+        panel->gotoAndStop(2);
+    }
+}
+
+void MainScreen::helplayfun() {
+    // The panel belongs to the home page: leaving the page closes it.
+    showOrHide(placedClip("settMC"), false);
+    gotoAndStop("help");
+}
+
+void MainScreen::skipfun() {
+    gotoAndStop("gameselection");
+}
+
+void MainScreen::helpPage() {
+    // Without a way back the help page would strand the player: its button and the back key lead home.
+    arm(placedClip("helpBack"), Pointer::Click, "skipfun", [this] {
+        ClickSoundFun();
+        skipfun();
+    });
+}
+
+bool MainScreen::helpPageBackKey() {
+    if (currentFrame() != kHelpPage) {
+        return false;
+    }
+    skipfun();
+    return true;
+}
+
+void MainScreen::mutefun() {
+    if (!effectsoundoff) {
+        effectsoundoff = true;
+        sharedobj3.set("effectsoundoff", true);
+        MainStorage();
+        ClickSoundFun(); // now heard
+    } else {
+        effectsoundoff = false;
+        sharedobj3.set("effectsoundoff", false);
+        MainStorage();
+    }
+}
+
+void MainScreen::bgmutefun() {
+    // The level plays or stops its own music.
+    bgsoundoff = !bgsoundoff;
+    sharedobj3.set("bgsoundoff", bgsoundoff);
+    MainStorage();
+}
+
+void MainScreen::mutefunBgSound() {
+    bgmutefun();
+}
+
+// --- The account buttons ---------------------------------------------------------------------------
+// Least forms over the game-services account: the cloud copy, its popups and the privacy pages are
+// the online services' own.
+
+bool MainScreen::gameServicesSupported() const {
+    const platform::GameServices* games = env_.services.gameServices;
+    return games != nullptr && games->checkAvailability() == platform::GameServicesAvailability::Available;
+}
+
+void MainScreen::setoverridefun() {
+    const auto panel = placedClip("settMC");
+    if (!panel) {
+        return;
+    }
+    if (!gameServicesSupported()) {
+        showOrHide(panel->child("switchAcc"), false);
+        return;
+    }
+    const bool signedIn = env_.services.gameServices->isSignedIn();
+    showOrHide(panel->child("gplayLogin"), !signedIn);
+    showOrHide(panel->child("switchAcc"), signedIn);
+}
+
+void MainScreen::showSignInPrompt() {
+    // The sign-in popup comes with the online services' art; without it there is nothing to show.
+    showOrHide(placedClip("loginpopup"), true);
+}
+
+void MainScreen::CheckSnapShots() {
+    clouchecknew = false;
+    if (!gameServicesSupported()) {
+        return;
+    }
+    platform::GameServices& games = *env_.services.gameServices;
+    if (!games.isSignedIn()) {
+        showSignInPrompt();
+        return;
+    }
+    // The manual check of the cloud copy; the sync popup that compares it is the cloud save's.
+    games.listSavedGames([this](const std::vector<platform::SavedGame>&) { notify("saved games listed"); },
+                         [this](const std::string& why) { notify(why); });
+}
+
+void MainScreen::login() {
+    if (!gameServicesSupported()) {
+        return;
+    }
+    env_.services.gameServices->signIn(
+        [this] {
+            signInSuccessHandler();
+            setoverridefun();
+            if (currentFrame() >= kHelpPage) {
+                showOrHide(placedClip("loginpopup"), false);
+            }
+        },
+        [this](const std::string&) { signInFailedHandler(); });
+}
+
+void MainScreen::SwitchBetweenAccounts() {
+    if (!gameServicesSupported()) {
+        return;
+    }
+    platform::GameServices& games = *env_.services.gameServices;
+    if (games.isSignedIn()) {
+        games.signOut([this] { gameServicesSignedOut(); });
+    } else {
+        showSignInPrompt();
+    }
+}
+
+void MainScreen::gameServicesSignedOut() {
+    isConnectedToGames = false;
+    if (const auto panel = placedClip("settMC")) {
+        showOrHide(panel->child("switchAcc"), false);
+        showOrHide(panel->child("gplayLogin"), true);
+    }
+    after(kSignInAfterSignOut, [this] { login(); });
+}
+
+void MainScreen::showLeaderBoard() {
+    platform::GameServices* games = env_.services.gameServices;
+    if (games == nullptr || !games->isSignedIn()) {
+        ClickSoundFun();
+        showSignInPrompt();
+        return;
+    }
+    const std::string board = Lead_ID.empty() ? env_.settings.text("Lead_ID") : Lead_ID;
+    games->showLeaderboard(board, [] {});
+}
+
+void MainScreen::privacyfun() {
+    // The privacy pages are made by each visit of the home page, which opens them.
+}
+
+void MainScreen::Ratingfun1() {
+    if (platform::Analytics* analytics = env_.services.analytics;
+        analytics != nullptr && analytics->supported()) {
+        analytics->logEvent("RATE", {{platform::analytics::kItemId, "RateLevel"},
+                                     {platform::analytics::kContentType, "RATING_EVENT"}});
+    }
+    if (env_.services.urls != nullptr) {
+        env_.services.urls->open(_urlStr);
+    }
+}
+
+} // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/shell_state.h"
 
+#include "platform/runtime/language.h"
+
 #include <string_view>
 
 namespace shell {
@@ -25,35 +27,6 @@ template <class Make> Value indexedByLevel(int count, Make make) {
 
 } // namespace
 
-const std::array<const char*, 25>& languageKeys() {
-    static const std::array<const char*, 25> keys = {"english",
-                                                     "arabic",
-                                                     "danish",
-                                                     "french",
-                                                     "german",
-                                                     "greek",
-                                                     "italian",
-                                                     "japanese",
-                                                     "korean",
-                                                     "malay",
-                                                     "polish",
-                                                     "portuguese",
-                                                     "russian",
-                                                     "spanish",
-                                                     "swedish",
-                                                     "turkish",
-                                                     "vietnamese",
-                                                     "Chinesesimplified",
-                                                     "Chinesetraditional",
-                                                     "dutch",
-                                                     "czech",
-                                                     "hindi",
-                                                     "thailand",
-                                                     "hungarian",
-                                                     "indonesia"};
-    return keys;
-}
-
 bool ShellState::levelCompleted(int id) const {
     return completion().get("Game" + std::to_string(id)).asBool();
 }
@@ -72,7 +45,7 @@ void ShellState::applyInitialValues(const DeclarationInputs& in) {
     l_str = 1;
     LangEnter = false;
     LanguageArray = listOf({""});
-    for (const char* key : languageKeys()) {
+    for (const std::string_view key : platform::kLanguageKeys) {
         LanguageArray.push(key);
     }
     effectsoundoff = true;

@@ -315,7 +315,4 @@ struct ShellState : StartupFields, CatalogueFields, EconomyFields, OnlineFields,
     bool levelCompleted(int id) const;
 };
 
-// The 25 language keys in language-number order (number k is entry k - 1).
-const std::array<const char*, 25>& languageKeys();
-
 } // namespace shell

@@ -302,3 +302,38 @@ TEST_F(SaveFiles, PlacedRangeFollowsLaterStoresAndAbsentRecordsDoNothing) {
 
 } // namespace
 } // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(SaveFiles, AnAdoptedCloudRecordKeepsItsLevelsProgressOverARestart) {
+    {
+        auto core = start();
+        core->frame = 10;
+        core->ssst = 7;
+        core->storeData1(record({{"saved", "saved"}, {"local", true}}));
+        // The cloud copy is ahead: it carries level 25's game and another game of level 7.
+        const Value cloud =
+            record({{"tcoin", 120},
+                    {"completed", record({{"Game3", true}})},
+                    {"Object1to20", record({{"Game7", record({{"saved", "saved"}, {"x", 3}})}})},
+                    {"Object21to40", record({{"Game25", record({{"saved", "saved"}})}})}});
+        core->adoptMainRecord(cloud);
+        EXPECT_EQ(core->totalCoins, 120);
+        EXPECT_EQ(core->rangeObjects[1].get("Game25").get("saved"), Value("saved"));
+    }
+    auto core = start();
+    EXPECT_EQ(core->totalCoins, 120);
+    EXPECT_TRUE(core->levelCompleted(3));
+    EXPECT_EQ(core->rangeObjects[0].get("Game7").get("x"), Value(3))
+        << "the range files hold the adopted games";
+    EXPECT_FALSE(core->rangeObjects[0].get("Game7").has("local"));
+    EXPECT_EQ(core->rangeObjects[1].get("Game25").get("saved"), Value("saved"));
+
+    // A record without a wallet is not applied, and its ranges are left alone.
+    core->adoptMainRecord(record({{"Object21to40", Value::record()}}));
+    EXPECT_EQ(readFile("File21to40.conf").get("Game25").get("saved"), Value("saved"));
+}
+
+} // namespace
+} // namespace shell

@@ -278,6 +278,22 @@ TEST(InventoryVariants, StackPickUpStepsAtItsStart) {
     }
 }
 
+// Level 12's bar is full only once its own flag is set, also when the panel shows every task done.
+TEST_P(Variants, FullBarFlagDecidesOverTheTasks) {
+    open([](LevelDefinition& d) { d.settings.barFullFlag = "Gem_Taken"; });
+    h.startNewGame();
+    for (const char* task : {"task1", "task2", "task3"}) {
+        h.state().set(task, true);
+    }
+    auto bar = h.game().child<platform::Clip>("prog.lbar");
+    ASSERT_TRUE(bar);
+    h.game().FinishAll();
+    EXPECT_LT(bar->currentFrame(), bar->totalFrames());
+    h.state().set("Gem_Taken", true);
+    h.game().FinishAll();
+    EXPECT_EQ(bar->currentFrame(), bar->totalFrames());
+}
+
 // A level's name rule may read its flags: here "zoom2" leads to "zoom3" until the key is taken.
 TEST_P(Variants, NameRuleReadsTheLevelsFlags) {
     open([](LevelDefinition& d) {

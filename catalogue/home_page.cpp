@@ -187,6 +187,7 @@ void MainScreen::gameselectionPage() {
     urlstr = "";
     claimrewArr = 0;
     Reward_ADS = false;
+    Calc_total_levels();
 
     if (prevBtn) {
         prevBtn->on(platform::Pointer::Click, "prevFun", [this] { prevFun(); });

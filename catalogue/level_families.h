@@ -82,6 +82,18 @@ inline std::optional<std::string> levelModuleFile(int id) {
     return name;
 }
 
+// The level after id in the next-level order: the starter levels first, then 1 upward, 290 followed by
+// the renumbered family from 295; after 324 comes 325, which names no level.
+constexpr int nextLevelId(int id) {
+    if (id == 294) {
+        return 1;
+    }
+    if (id == 290) {
+        return 295;
+    }
+    return id + 1;
+}
+
 // The level name of the start analytics event: "L1".."L4" for the starter levels, else the id.
 inline std::string levelStartName(int id) {
     return id >= 291 && id <= 294 ? "L" + std::to_string(id - 290) : std::to_string(id);

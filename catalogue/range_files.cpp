@@ -44,9 +44,30 @@ void ShellCore::writeRange(std::size_t index, const Value& record) {
     }
     levelRecords[ssst] = record;
     range.set(levelRecordName(ssst), record);
-    const auto bytes = platform::amf3::encode(range);
+    writeRangeFile(index);
+}
+
+void ShellCore::writeRangeFile(std::size_t index) {
+    const auto bytes = platform::amf3::encode(rangeObjects[index]);
     if (bytes.ok()) {
         (void)storage().write(kLevelRanges[index].fileName(), bytes.value());
+    }
+}
+
+void ShellCore::adoptMainRecord(const Value& record) {
+    if (!record.isRecord()) {
+        return;
+    }
+    sharedobj3 = record;
+    if (!record.present("tcoin")) {
+        return;
+    }
+    retriveDatas1();
+    for (std::size_t index = 0; index < kLevelRanges.size(); ++index) {
+        const Value carried = record.get(kLevelRanges[index].objectName());
+        if (carried.isRecord() && rangeObjects[index].sameObject(carried)) {
+            writeRangeFile(index);
+        }
     }
 }
 

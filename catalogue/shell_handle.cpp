@@ -5,9 +5,8 @@
 // Least forms, until the subsystem that owns the member lands (none of them pretends a success):
 //   coins: the hint, skip, solution-video, walkthrough and earn-coins panels are not there, so those
 //     requests show nothing and call no callback;
-//   completion (`shared_object`) does nothing yet, and next (`onclickNextFun`) only leaves the level;
 //   the social share page (`postFun`) and the promotion links (`exlink`) open nothing;
-//   `earnstore`, `promouter` and `ClearShar` do nothing.
+//   `promouter` does nothing.
 #include "catalogue/shell_handle.h"
 
 #include "platform/runtime/class_space.h"
@@ -30,14 +29,16 @@ void ShellHandleImpl::storeData1(platform::Value record) {
     main_.storeData1(record);
 }
 
-void ShellHandleImpl::shared_object(int) {}
+void ShellHandleImpl::shared_object(int levelId) {
+    main_.shared_object(levelId);
+}
 
 void ShellHandleImpl::MainMenu() {
     main_.MainMenu();
 }
 
 void ShellHandleImpl::onclickNextFun() {
-    main_.MainMenu();
+    main_.onclickNextFun();
 }
 
 void ShellHandleImpl::mutefun() {
@@ -179,7 +180,9 @@ std::shared_ptr<platform::DisplayObject> ShellHandleImpl::earnbtn1() {
     return main_.placedClip("earnbtn1");
 }
 
-void ShellHandleImpl::ClearShar() {}
+void ShellHandleImpl::ClearShar() {
+    main_.ClearShar();
+}
 
 void ShellHandleImpl::quitFun() {
     main_.quitFun();
@@ -196,16 +199,12 @@ void ShellHandleImpl::shareGameFun() {
 void ShellHandleImpl::postFun() {}
 void ShellHandleImpl::exlink(int) {}
 void ShellHandleImpl::promouter() {}
-void ShellHandleImpl::earnstore() {}
+void ShellHandleImpl::earnstore() {
+    main_.earnstore();
+}
 
 void ShellHandleImpl::contactfn() {
-    main_.ClickSoundFun();
-    if (auto popup = main_.placedClip("mailpop")) {
-        popup->setVisible(true);
-        if (auto caption = popup->child<platform::Clip>("txt")) {
-            caption->gotoAndStop(main_.languge);
-        }
-    }
+    main_.contactfn();
 }
 
 void ShellHandleImpl::RateusShortcut() {
@@ -225,8 +224,7 @@ void ShellHandleImpl::Earnfun2() {
 }
 
 void ShellHandleImpl::coinPanel() {
-    main_.moregameFun1();
-    earnCoins(0);
+    main_.coinPanel();
 }
 
 void ShellHandleImpl::moregamesvisibleFun() {

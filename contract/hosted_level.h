@@ -33,6 +33,10 @@ public:
     virtual void resets() = 0;
     // Follows the shell's music flag after the shell flipped it.
     virtual void gamesound() = 0;
+    // `sharedobj` emptied and left without a record (`data` unset), handing nothing to the shell.
+    virtual void unsetSharedobjData() = 0;
+    // The renumbered family's stars on its level-complete page.
+    virtual void starFun1() = 0;
 };
 
 class ModuleLevelRoot {
@@ -53,6 +57,10 @@ public:
     virtual void setObjCommon(std::shared_ptr<CommonUi> singleton) = 0;
     // Set true by the shell for the renumbered family.
     virtual void setIsMobilePlatform(bool on) = 0;
+    // The common-UI family's play again: `removeAll()` of its game clip, then a new empty record
+    // holder `sharedobj` and a new `bbj` without data; nothing is handed to the shell.
+    virtual void removeAll() = 0;
+    virtual void renewRecordHolder() = 0;
     // What the shell adds to its level holder.
     virtual std::shared_ptr<platform::Clip> display() = 0;
 };

@@ -37,6 +37,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         return nullptr;
     }
     addLanguageClasses(*classes, env.resourceDir / "shell");
+    addRewardClasses(*classes);
     classes->add<Tamsel>("Tamsel");
     classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
     auto screen = std::dynamic_pointer_cast<MainScreen>(classes->create("MainScreen"));

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -254,8 +255,74 @@ public:
     // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
 
     // Leaves the running level for the home page: its record stored, its clock cleared, the module
-    // removed and unloaded, the shell's music back.
+    // removed and unloaded, a cloud save when it was left during play, the shell's music back, and
+    // the next level opened when a next button asked for it (catalogue/level_exit.cpp).
     void MainMenu();
+    // Opens the next level of the order after `ssst` when `nextFin` is set, else `ssst` again.
+    void NextLevell();
+    void ClearShar();
+    void coinPanel();
+    // The exit panel's way out of a level: leaves it and takes the reward box away.
+    void quitFun22();
+
+    // Completion of the current level, in its fixed order (catalogue/completion.cpp).
+    void shared_object(int ignoredId);
+    void Calc_total_levels();
+    void CalculateCoinsSpent(int coins);
+    void submitScore();
+    void logSpendCoinsEvent(const std::string& count, const std::string& id);
+    void logLevelEndEvent(const std::string& name);
+    void logMoreGameCongEvent(const std::string& name);
+    // A cloud save when signed in and the network answers within 3 s.
+    void CheckNetBeforeSave();
+
+    // The reward box and the rewarded video that doubles it (economy/reward_box.cpp). One offer
+    // grants once: the first claim or video reward disarms both buttons.
+    void newrewardfun();
+    void newclaimrewardfun();
+    void doublerewardFun();
+    void newrewarDouble();
+    void rewardAfterClaim();
+    void displayIncentivizedAd();
+    void WatchVideoSuccess();
+    void congSoundFun();
+    // Every coin display that exists, then the wallet saved.
+    void updateCoins() override;
+    void CoinFun();
+    // The reward box's coin bursts as classes of the shell's art.
+    static void addRewardClasses(platform::ClassSpace& classes);
+
+    // Level-complete pages per id family and their buttons (catalogue/complete_pages.cpp).
+    void More_object();
+    void mrate();
+    void commore1();
+    void commore();
+    void commMoreCat2();
+    void commMoreCat3();
+    void EnterFun();
+    void func();
+    void earnstore();
+    void morefun(platform::Clip& tile);
+    void Cmorefun(platform::Clip& tile);
+    void morefunCat2(platform::Clip& tile);
+    void onclickNextFun();
+    void moregamelisten();
+    void ff();
+    void PonclickHomeFun();
+    void HonclickHomeFun();
+    void onclickHomeFun();
+    void playagnfn();
+    void Cplayagnfn();
+    void onclickRetryFun();
+    void HonclickRetryFun();
+    void rtttt();
+    void onclickRateFun();
+    void earnc();
+    void onEarnFun1();
+    void contactfn();
+    void rateuspanell();
+    void socialPop();
+    void socialclosefun();
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
@@ -407,6 +474,29 @@ private:
     platform::XmlDocument LevelVersionCheck;
 
     // --- Leaving and completion: private members --------------------------------------------
+    // The reward box's one offer: granting starts with the first claim or video reward, and the
+    // mark goes to the level it was offered for.
+    enum class RewardOffer { None, Offered, Granting };
+    RewardOffer rewardOffer_ = RewardOffer::None;
+    int rewardOfferId_ = 0;
+    void closeLoginPopup();
+    void cloudAutoSave();
+    void armRewardButtons(bool armed);
+    void closeRewardBox();
+    void levelPage();
+    void moreTiles(platform::Clip& page, void (MainScreen::*handler)(platform::Clip&));
+    void pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path, std::string key,
+                 void (MainScreen::*handler)());
+    void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+               const std::string& key);
+    void moreWatchers(platform::Clip& game);
+    void starFromRatePanel(int star);
+    // The engine family's page (`More`, over the game clip) and the sub-game family's (`More1`).
+    std::shared_ptr<platform::Clip> More;
+    std::shared_ptr<platform::Clip> More1;
+    platform::TimerId moreWatch_ = 0;
+    platform::TimerId cloudLimit_ = 0;
+    std::mt19937 scoreDraw_{std::random_device{}()};
 };
 
 } // namespace shell

@@ -255,8 +255,20 @@ void MainScreen::setoverridefun() {
 }
 
 void MainScreen::showSignInPrompt() {
-    // The sign-in popup comes with the online services' art; without it there is nothing to show.
-    showOrHide(placedClip("loginpopup"), true);
+    const auto popup = placedClip("loginpopup");
+    if (!popup) {
+        return;
+    }
+    for (const char* caption : {"txt1", "txt2", "loginBtn.txt"}) {
+        labelChild(popup, caption, languge);
+    }
+    if (const auto signIn = popup->child("loginBtn")) {
+        signIn->on(Pointer::Click, "login", [this] { login(); });
+    }
+    if (const auto close = popup->child("clbtn")) {
+        close->on(Pointer::Click, "closeLoginPopup", [this] { closeLoginPopup(); });
+    }
+    showOrHide(popup, true);
 }
 
 void MainScreen::CheckSnapShots() {

@@ -30,6 +30,10 @@ public:
     void MainStorage();
     // Applies the main record to the fields; run at start and by a cloud restore.
     void retriveDatas1();
+    // A main record taken from the cloud copy becomes the main record: applied when it holds a
+    // wallet, and the range objects it carries written to their range files, since the next start
+    // reads the range objects from those files alone.
+    void adoptMainRecord(const Value& record);
     // One save file's value as it is on disk, for the headless runner: undefined when the file is
     // missing, empty or cannot be decoded.
     Value decodedFile(std::string_view name) const;
@@ -58,6 +62,7 @@ protected:
 private:
     void keepAside(const platform::Storage::Bytes& bytes);
     void writeRange(std::size_t index, const Value& record);
+    void writeRangeFile(std::size_t index);
 
     platform::Storage& storage_;
     std::string keptAside_;

@@ -7,6 +7,7 @@
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/stage.h"
 #include "tests/engine/fixture_level.h"
+#include "tests/shell/press.h"
 #include "tests/support/drive.h"
 
 #include <fstream>
@@ -79,8 +80,8 @@ std::string readText(const fs::path& path) {
 // The engine's fixture level as a packaged module: its root display object carries the level root.
 class PackagedLevel : public platform::DisplayObject, public contract::LevelRoot {
 public:
-    PackagedLevel(std::shared_ptr<platform::ClassSpace> space, platform::Sound& sound)
-        : level_(fixture::level(fixture::Bundle::Down), std::move(space), "GameMc_99", sound) {}
+    PackagedLevel(std::shared_ptr<platform::ClassSpace> space, platform::Sound& sound, fixture::Bundle bundle)
+        : level_(fixture::level(bundle), std::move(space), "GameMc_99", sound) {}
 
     void getAccess(contract::ShellHandle& shell, platform::Value record, const std::string& key) override {
         calls().push_back("packaged getAccess " + key);
@@ -100,18 +101,19 @@ private:
 
 class PackagedModule : public platform::ModuleDefinition {
 public:
-    explicit PackagedModule(platform::Sound& sound) : sound_(sound) {}
+    PackagedModule(platform::Sound& sound, fixture::Bundle bundle) : sound_(sound), bundle_(bundle) {}
     void registerClasses(platform::ClassSpace& space) override { (void)space.loadArt(artFile()); }
     std::shared_ptr<platform::DisplayObject> createRoot() override {
         auto space = std::make_shared<platform::ClassSpace>("Game7");
         (void)space->loadArt(artFile());
         space->add<platform::ScrollBar>("InvScrollBar");
-        return std::make_shared<PackagedLevel>(space, sound_);
+        return std::make_shared<PackagedLevel>(space, sound_, bundle_);
     }
 
 private:
     static fs::path artFile() { return fs::path(GAME_SOURCE_DIR) / "tests/engine/fixture/fixture99.json"; }
     platform::Sound& sound_;
+    fixture::Bundle bundle_;
 };
 
 // The common-UI module with one class of the shell's own name, to tell whose class a lookup found.
@@ -148,8 +150,9 @@ void ServerFolder::write(const std::string& name, const std::string& text) const
     std::ofstream(folder_.path() / name, std::ios::binary) << text;
 }
 
-LevelRoad::LevelRoad(run::StorageFolder& storage, test_support::LevelServer* levelServer, bool standIns)
-    : storageFolder(storage), server(levelServer) {
+LevelRoad::LevelRoad(run::StorageFolder& storage, test_support::LevelServer* levelServer, bool standIns,
+                     fixture::Bundle bundle, std::function<void(ShellEnvironment&)> setUp)
+    : packagedBundle(bundle), beforeStart(std::move(setUp)), storageFolder(storage), server(levelServer) {
     calls().clear();
     registry.add("TCommonui",
                  [singleton = singleton] { return std::make_unique<CommonUiWithMark>(singleton); });
@@ -162,8 +165,12 @@ LevelRoad::LevelRoad(run::StorageFolder& storage, test_support::LevelServer* lev
             }
             (void)settings.set("modulePublicKey", readText(FIXTURE_PUBLIC_KEY_FILE));
             platform::Sound* sound = env.sound;
-            registry.add("Game7", [sound] { return std::make_unique<PackagedModule>(*sound); });
+            registry.add("Game7",
+                         [sound, this] { return std::make_unique<PackagedModule>(*sound, packagedBundle); });
             env.modules = &registry;
+            if (beforeStart) {
+                beforeStart(env);
+            }
         });
     // No advert in the way of a load unless a test asks for one.
     run->behaviours.setValue("adverts.interstitial.fills", false);
@@ -232,6 +239,80 @@ void LevelRoad::click(const std::shared_ptr<platform::DisplayObject>& object) {
     const platform::Rect b = object->bounds();
     run->stage().pointerDown(b.x + b.width / 2, b.y + b.height / 2);
     run->stage().pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+engine::GameMc& FixturePlayer::game() {
+    auto* game = dynamic_cast<engine::GameMc*>(road_.main().runningGameClip());
+    EXPECT_NE(game, nullptr) << "level 7 is not running";
+    return *game;
+}
+
+bool FixturePlayer::click(const std::string& path) {
+    const auto object = game().child(path);
+    if (!object || !run::onScreen(*object)) {
+        return false;
+    }
+    road_.click(object);
+    return true;
+}
+
+void FixturePlayer::drag(int slot, const std::string& path) {
+    const auto from = game().slot(slot);
+    const auto to = game().child(path);
+    ASSERT_TRUE(from && to) << path;
+    const platform::Rect a = from->bounds();
+    const platform::Rect b = to->bounds();
+    platform::Stage& stage = road_.run->stage();
+    stage.pointerDown(a.x + a.width / 2, a.y + a.height / 2);
+    stage.pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void FixturePlayer::pick(const std::string& path) {
+    ASSERT_TRUE(click(path)) << path;
+    road_.run->advance(2500);
+}
+
+void FixturePlayer::startNewGame() {
+    ASSERT_TRUE(click("playbtn"));
+    ASSERT_EQ(label(), "inst");
+    ASSERT_TRUE(click("backbtn"));
+    road_.run->advance(10);
+    ASSERT_EQ(label(), "main1");
+    ASSERT_TRUE(click("taskpanel.btclose"));
+}
+
+void FixturePlayer::playToScorePage() {
+    startNewGame();
+    pick("key");
+    ASSERT_TRUE(click("zoom1"));
+    pick("box");
+    for (const char* coin : {"coin1", "coin2", "coin3"}) {
+        pick(coin);
+    }
+    ASSERT_TRUE(click("mcContent.mcContainer.i2"));
+    pick("gem");
+    ASSERT_TRUE(click("closeBtn"));
+    ASSERT_TRUE(click("downbtn"));
+    ASSERT_TRUE(click("bmain2"));
+    ASSERT_TRUE(click("zoom2"));
+    for (int n = 0; n < 3; ++n) {
+        drag(2, "meter");
+    }
+    ASSERT_TRUE(click("taskpanel.btclose"));
+    ASSERT_TRUE(click("zoom3"));
+    drag(1, "socket");
+    road_.run->advance(1000);
+    ASSERT_TRUE(click("taskpanel.btclose"));
+    ASSERT_TRUE(click("downbtn"));
+    ASSERT_TRUE(click("downbtn"));
+    ASSERT_EQ(label(), "main2");
+    drag(1, "door");
+    road_.run->advance(1000);
+    ASSERT_TRUE(click("taskpanel.btclose"));
+    ASSERT_EQ(label(), "final");
+    road_.run->advance(1000);
+    ASSERT_EQ(label(), "cong");
 }
 
 } // namespace shell::road

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "commonui/common_code.h"
+#include "engine/game_mc.h"
 #include "platform/services/http.h"
 #include "platform/services/module.h"
+#include "tests/engine/fixture_level.h"
 #include "tests/shell/shell_run.h"
 #include "tests/support/level_server.h"
 
@@ -54,7 +56,9 @@ private:
 class LevelRoad {
 public:
     // Without a server the device has no network at all (no HTTP service).
-    explicit LevelRoad(run::StorageFolder& storage, test_support::LevelServer* server, bool standIns = true);
+    explicit LevelRoad(run::StorageFolder& storage, test_support::LevelServer* server, bool standIns = true,
+                       fixture::Bundle bundle = fixture::Bundle::Down,
+                       std::function<void(ShellEnvironment&)> beforeStart = {});
     ~LevelRoad();
 
     MainScreen& main() { return *run->main; }
@@ -72,12 +76,36 @@ public:
     void press(const std::shared_ptr<platform::DisplayObject>& object);
     bool storageHas(const std::string& name) { return storageFolder.storage().exists(name); }
 
+    // The settings bundle the packaged level 7 runs with; read when its module is made.
+    fixture::Bundle packagedBundle = fixture::Bundle::Down;
+    // Set up the device before the main screen is made (a test's own service wrappers).
+    std::function<void(ShellEnvironment&)> beforeStart;
+
     run::StorageFolder& storageFolder;
     test_support::LevelServer* server;
     std::shared_ptr<RecordingCommonUi> singleton = std::make_shared<RecordingCommonUi>();
     platform::ModuleRegistry registry;
     std::unique_ptr<platform::Http> http;
     std::unique_ptr<run::ShellRun> run;
+};
+
+// The packaged fixture level (level 7) played through the stage, as a player does.
+class FixturePlayer {
+public:
+    explicit FixturePlayer(LevelRoad& road) : road_(road) {}
+    engine::GameMc& game();
+    std::string label() { return game().currentLabel(); }
+    // Press and release on the centre of the object at path; false when it is missing or hidden.
+    bool click(const std::string& path);
+    void drag(int slot, const std::string& path);
+    void pick(const std::string& path);
+    // From the title page through the instructions into the first room.
+    void startNewGame();
+    // The whole level, from a new game to its score page.
+    void playToScorePage();
+
+private:
+    LevelRoad& road_;
 };
 
 } // namespace shell::road

@@ -136,6 +136,10 @@ TEST_F(SettingsPanel, SignInAndAccountSwitchFollowTheAccount) {
     ASSERT_TRUE(press(part("leaderbtn")));
     EXPECT_TRUE(run->recorder.matching("gameServices showLeaderboard").empty())
         << "signed out: no leaderboard";
+    const auto signInPrompt = main().placedClip("loginpopup");
+    EXPECT_TRUE(signInPrompt->visible()) << "but the sign-in prompt";
+    ASSERT_TRUE(press(signInPrompt->child("clbtn")));
+    EXPECT_FALSE(signInPrompt->visible());
 
     ASSERT_TRUE(press(part("gplayLogin")));
     run->advance(250);

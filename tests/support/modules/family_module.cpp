@@ -45,6 +45,80 @@ void log(const std::string& line) {
     return clip;
 }
 
+// A button whose own frames are the language keys, as the level-complete pages' captioned buttons.
+[[maybe_unused]] std::shared_ptr<platform::Clip> localisedButton(const std::string& name, double x,
+                                                                 double y) {
+    auto clip = localised(name);
+    clip->setPosition(x, y);
+    clip->setSize({80, 40});
+    return clip;
+}
+
+[[maybe_unused]] std::shared_ptr<platform::TextField> text(const std::string& name) {
+    auto field = std::make_shared<platform::TextField>();
+    field->setName(name);
+    return field;
+}
+
+// The level-complete page the container, common-UI and renumbered families bring (`mcGameCong`):
+// four more-games tiles of twelve frames, and the members the shell labels and wires.
+[[maybe_unused]] std::shared_ptr<platform::Clip> congPage() {
+    auto page = std::make_shared<platform::Clip>();
+    page->setName("mcGameCong");
+    page->setTotalFrames(3);
+    page->stop();
+    page->setPosition(50, 50);
+    for (int i = 1; i <= 4; ++i) {
+        auto tile = button("m" + std::to_string(i), 12, 100.0 * i);
+        tile->setY(100);
+        page->addChild(tile);
+    }
+    const auto row = [&page](std::initializer_list<const char*> names, double y, bool captioned) {
+        double x = 0;
+        for (const char* name : names) {
+            page->addChild(captioned ? localisedButton(name, x, y) : [&] {
+                auto b = button(name, 1, x);
+                b->setY(y);
+                return b;
+            }());
+            x += 100;
+        }
+    };
+#if FIXTURE_FAMILY == 3
+    for (const char* field : {"leveltxt", "txtCoins"}) {
+        page->addChild(text(field));
+    }
+    auto next = button("next_level", 1, 0);
+    next->setY(200);
+    next->addChild(localised("txt"));
+    page->addChild(next);
+    row({"CongHome", "CongRetry", "CongRate"}, 300, true);
+    row({"earnbtn1", "sharebtn", "supportbtn"}, 400, false);
+    row({"txt1", "txt2", "achivetxt2"}, 500, true);
+#elif FIXTURE_FAMILY == 4
+    for (const char* field : {"leveltxt", "score1", "txtCoins"}) {
+        page->addChild(text(field));
+    }
+    row({"mcNext1", "playagnbtn2", "CongRate", "earnbtn1", "moreg", "sharebtn", "supportbtn"}, 300, false);
+#else
+    for (const char* field : {"levelNo", "TtxtCoins1"}) {
+        page->addChild(text(field));
+    }
+    auto next = button("mcNext", 1, 0);
+    next->setY(200);
+    next->addChild(localised("txt1"));
+    page->addChild(next);
+    auto share = button("sharebtn", 1, 100);
+    share->setY(200);
+    share->addChild(localised("txt1"));
+    page->addChild(share);
+    row({"mccs", "earnbtn1", "star"}, 300, false);
+    row({"Home_btn", "commentMc", "playagnbtn1", "contactbtn"}, 400, true);
+    row({"txt1", "txt2", "txt3", "txt4", "achivetxt2"}, 500, true);
+#endif
+    return page;
+}
+
 // Pages of a level's game or page clip; each page shown is logged.
 std::shared_ptr<platform::Clip> pages(const std::string& name) {
     auto clip = std::make_shared<platform::Clip>();
@@ -110,6 +184,11 @@ public:
     }
     void resets() override { log(tag_ + "resets"); }
     void gamesound() override { log(tag_ + "gamesound"); }
+    void unsetSharedobjData() override {
+        log(tag_ + "unsetSharedobjData");
+        record = platform::Value();
+    }
+    void starFun1() override { log(tag_ + "starFun1"); }
 
 private:
     std::shared_ptr<platform::Clip> own_;
@@ -170,6 +249,7 @@ public:
             popup->addChild(localised(clip));
         }
         game->addChild(popup);
+        game->addChild(congPage());
         game->stop();
         addChild(game);
         game_ = std::make_unique<FixtureGame>(game, game);
@@ -192,6 +272,9 @@ public:
         number->setName("levno");
         title->addChild(number);
         box->addChild(title);
+#if FIXTURE_FAMILY != 2
+        box->addChild(congPage());
+#endif
         addChild(box);
         game_ = std::make_unique<FixtureGame>(box, page, true);
 #endif
@@ -228,6 +311,13 @@ public:
     }
     void setIsMobilePlatform(bool on) override {
         log("setIsMobilePlatform " + std::to_string(on));
+    }
+    void removeAll() override {
+        log("removeAll");
+    }
+    void renewRecordHolder() override {
+        log("renewRecordHolder");
+        game_->record = platform::Value::record();
     }
     std::shared_ptr<platform::Clip> display() override {
         return std::static_pointer_cast<platform::Clip>(shared_from_this());

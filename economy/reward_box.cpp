@@ -1,0 +1,279 @@
+// The level reward box: 5 coins for a claim, 10 after a rewarded video, granted when the box's coin
+// burst ends. One offer grants once, whatever the order of claim, double and video reward: the first
+// of the claim and the video reward starts the grant and disarms both buttons. Also the rewarded
+// video's grant that calls back into the box, the coin displays and the completion sound.
+#include "platform/runtime/text_field.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kPlainReward = 5;
+constexpr int kDoubledReward = 10;
+constexpr platform::Millis kCloseAfterGrant = 300;
+
+MainScreen* mainScreenAbove(platform::DisplayObject* object) {
+    for (platform::DisplayObject* o = object; o != nullptr; o = o->parent()) {
+        if (auto* main = dynamic_cast<MainScreen*>(o)) {
+            return main;
+        }
+    }
+    return nullptr;
+}
+
+// The reward box is made once and stays hidden until a completion offers it.
+class RewardBoxClip : public platform::Clip {
+public:
+    RewardBoxClip() { setVisible(false); }
+};
+
+// A coin burst of the box: rests on frame 1 without input; played from frame 2 it plays the coin
+// sound and on its last frame grants the box's amount once and rests again.
+class CoinBurst : public platform::Clip {
+public:
+    explicit CoinBurst(int frames) {
+        setTotalFrames(frames);
+        frameAction(1, [this] {
+            stop();
+            setPointerInput(false);
+        });
+        frameAction(2, [this] {
+            if (MainScreen* main = mainScreenAbove(this)) {
+                main->Playsound("coincollect");
+            }
+        });
+        frameAction(frames, [this] {
+            stop();
+            if (MainScreen* main = mainScreenAbove(this)) {
+                main->rewardAfterClaim();
+            }
+            gotoAndStop(1);
+        });
+    }
+};
+
+void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+             const std::string& text) {
+    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
+        field->setText(text);
+    }
+}
+
+std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayObject>& in,
+                                       std::string_view path) {
+    return in ? in->child<platform::Clip>(path) : nullptr;
+}
+
+} // namespace
+
+void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
+    classes.add<RewardBoxClip>("rewardMc");
+    classes.add("Symbol42copy_546", [] { return std::make_shared<CoinBurst>(15); });
+    classes.add("Symbol42copy2_548", [] { return std::make_shared<CoinBurst>(18); });
+}
+
+void MainScreen::newrewardfun() {
+    if (!RewardBox) {
+        return;
+    }
+    if (const auto holder = placedClip("RMc")) {
+        holder->addChild(RewardBox);
+    }
+    RewardBox->setVisible(true);
+    if (const auto burst = clipOf(RewardBox, "coin")) {
+        burst->gotoAndStop(1);
+    }
+    RewardBox->gotoAndStop(1);
+    setText(RewardBox, "coinTxt", std::to_string(totalCoins));
+    claimrewArr = kPlainReward;
+    setText(RewardBox, "r2", std::to_string(kPlainReward));
+    setText(RewardBox, "r3", std::to_string(kDoubledReward));
+    for (const char* caption : {"clm", "txt1", "txt2", "txt3", "extx2", "extx3"}) {
+        label(RewardBox, caption, languge);
+    }
+    rewardOffer_ = RewardOffer::Offered;
+    rewardOfferId_ = ssst;
+    armRewardButtons(true);
+}
+
+void MainScreen::armRewardButtons(bool armed) {
+    const auto claim = RewardBox ? RewardBox->child("clm") : nullptr;
+    const auto doubled = RewardBox ? RewardBox->child("doublereward") : nullptr;
+    if (claim) {
+        armed ? claim->on(platform::Pointer::Down, "newclaimrewardfun", [this] { newclaimrewardfun(); })
+              : claim->off(platform::Pointer::Down, "newclaimrewardfun");
+    }
+    if (doubled) {
+        armed ? doubled->on(platform::Pointer::Down, "doublerewardFun", [this] { doublerewardFun(); })
+              : doubled->off(platform::Pointer::Down, "doublerewardFun");
+    }
+}
+
+void MainScreen::newclaimrewardfun() {
+    if (rewardOffer_ != RewardOffer::Offered) {
+        return;
+    }
+    rewardOffer_ = RewardOffer::Granting;
+    armRewardButtons(false);
+    // The claim is final: a video reward that still comes is the video's own grant, not the box's.
+    Reward_ADS = false;
+    claimrewArr = kPlainReward;
+    if (const auto burst = clipOf(RewardBox, "coin")) {
+        burst->gotoAndPlay(2);
+    }
+}
+
+void MainScreen::doublerewardFun() {
+    if (rewardOffer_ != RewardOffer::Offered) {
+        return;
+    }
+    if (const auto spinner = clipOf(RewardBox, "pros")) {
+        spinner->gotoAndPlay(2);
+    }
+    Reward_ADS = true;
+    claimrewArr = kDoubledReward;
+    displayIncentivizedAd();
+}
+
+void MainScreen::newrewarDouble() {
+    if (rewardOffer_ != RewardOffer::Offered) {
+        return;
+    }
+    rewardOffer_ = RewardOffer::Granting;
+    armRewardButtons(false);
+    setText(RewardBox, "r3", std::to_string(claimrewArr));
+    if (const auto burst = clipOf(RewardBox, "coin1")) {
+        burst->gotoAndPlay(2);
+    }
+}
+
+void MainScreen::rewardAfterClaim() {
+    if (rewardOffer_ != RewardOffer::Granting) {
+        return;
+    }
+    rewardOffer_ = RewardOffer::None;
+    // The mark first, so the one save below carries it together with the coins.
+    Value done = completion();
+    if (done.isRecord()) {
+        done.set("Rew" + std::to_string(rewardOfferId_), true);
+        sharedobj3.set("completed", done);
+    }
+    totalCoins += claimrewArr;
+    updateCoins();
+    setText(RewardBox, "coinTxt", std::to_string(totalCoins));
+    if (RewardBox) {
+        RewardBox->after(kCloseAfterGrant, [this] {
+            if (RewardBox && RewardBox->visible()) {
+                closeRewardBox();
+            }
+        });
+    }
+    CheckNetBeforeSave();
+}
+
+void MainScreen::closeRewardBox() {
+    if (RewardBox) {
+        RewardBox->setVisible(false);
+        RewardBox->removeFromParent();
+    }
+}
+
+void MainScreen::displayIncentivizedAd() {
+    const int frame = currentFrame();
+    const auto spinner = mcEarnCoins ? mcEarnCoins->child<platform::Clip>("pros1") : nullptr;
+    if ((frame == kGameSelection || frame == kGamePage) && spinner) {
+        spinner->setVisible(true);
+        spinner->play();
+    }
+    if (!rewardedVideoAd) {
+        return;
+    }
+    auto& listener = rewardedVideoAd->listener;
+    const auto hideSpinner = [this] {
+        if (const auto pros = mcEarnCoins ? mcEarnCoins->child("pros1") : nullptr) {
+            pros->setVisible(false);
+        }
+    };
+    listener.opened = [this, hideSpinner] {
+        hideSpinner();
+        deActivate();
+    };
+    listener.closed = [this, hideSpinner] {
+        hideSpinner();
+        continueFun();
+        rewardedVideoAd->load();
+    };
+    listener.reward = [this] { WatchVideoSuccess(); };
+    listener.loaded = [this] {
+        if (IWantToSeeVideoNow) {
+            IWantToSeeVideoNow = false;
+            rewardedVideoAd->show();
+        }
+    };
+    if (rewardedVideoAd->isLoaded()) {
+        rewardedVideoAd->show();
+    } else {
+        IWantToSeeVideoNow = true;
+        rewardedVideoAd->load();
+    }
+}
+
+void MainScreen::WatchVideoSuccess() {
+    const bool earnPanelShown = mcEarnCoins && mcEarnCoins->visible() && mcEarnCoins->parent() != nullptr;
+    const bool hintPanelShown = mcHint11PuzzleContainer && mcHint11PuzzleContainer->visible() &&
+                                mcHint11PuzzleContainer->parent() != nullptr;
+    if (hintPanelShown && !earnPanelShown) {
+        totalCoins += WATCH_VIDEO_COINS;
+    } else if (RewardBox && RewardBox->visible() && Reward_ADS) {
+        // The box's doubled claim takes the reward; its coins come with that claim's grant.
+        Reward_ADS = false;
+        claimrewArr = kDoubledReward;
+        newrewarDouble();
+    } else if (BonusBox && BonusBox->visible() && Addon_ADS) {
+        // The gift box's grant takes the reward; it comes with the gift box.
+        Addon_ADS = false;
+    } else {
+        totalCoins += WATCH_VIDEO_COINS;
+    }
+    updateCoins();
+    CheckNetBeforeSave();
+}
+
+void MainScreen::congSoundFun() {
+    if (effectsoundoff && env_.sound != nullptr) {
+        env_.sound->play("congSnd");
+    }
+}
+
+void MainScreen::updateCoins() {
+    const std::string coins = std::to_string(totalCoins);
+    if (coinTxt && currentFrame() == kGameSelection) {
+        coinTxt->setText(coins);
+    }
+    if (levelLoaded()) {
+        setText(placedClip("earnbtn1"), "txtCoins", coins);
+        if (contract::GameClip* game = runningGameClip()) {
+            game->updateCoins();
+            // The score page's coin text, by family.
+            if (game->currentLabel() == "cong") {
+                setText(More, "mcEarn.coinTxt", coins);
+                setText(More1, "txtCoins", coins);
+                const auto own = game->clip();
+                setText(own, "mcGameCong.txtCoins", coins);
+                setText(own, "mcGameCong.TtxtCoins1", coins);
+            }
+        }
+    }
+    sharedobj3.set("tcoin", totalCoins);
+    MainStorage();
+    CoinFun();
+}
+
+void MainScreen::CoinFun() {
+    if (currentFrame() == kGameSelection && coinTxt) {
+        coinTxt->setText(std::to_string(totalCoins));
+    }
+}
+
+} // namespace shell

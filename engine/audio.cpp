@@ -28,10 +28,21 @@ void Audio::stopEffect() {
     effect_ = 0;
 }
 
+void Audio::playGlow(const std::string& name, double volume) {
+    sound_.stop(glow_);
+    glow_ = sound_.play(name, volume);
+}
+
+void Audio::stopGlow() {
+    sound_.stop(glow_);
+    glow_ = 0;
+}
+
 void Audio::stopAll() {
     sound_.stopAll();
     music_ = 0;
     effect_ = 0;
+    glow_ = 0;
 }
 
 } // namespace engine

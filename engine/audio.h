@@ -20,12 +20,16 @@ public:
     // On a channel of its own.
     void playOwn(const std::string& name, double volume);
     void stopEffect();
+    // The hint glow channel: a new glow sound replaces the one playing.
+    void playGlow(const std::string& name, double volume);
+    void stopGlow();
     void stopAll();
 
 private:
     platform::Sound& sound_;
     platform::Channel music_ = 0;
     platform::Channel effect_ = 0;
+    platform::Channel glow_ = 0;
 };
 
 } // namespace engine

@@ -23,7 +23,9 @@ GameMc::GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state,
         }
     }
     nav_.innerViewButtons = level_.innerViewButtons;
-    nav_.nameRule = level_.nameRule;
+    if (level_.nameRule) {
+        nav_.nameRule = [this](const std::string& name) { return level_.nameRule(*this, name); };
+    }
 
     frameAction("start", [this] { titleFrame(); });
     frameAction("start1", [this] { start1Frame(); });
@@ -176,6 +178,11 @@ void GameMc::setUpFrame() {
     sount_ = true;
     NProgresscheck1();
     setTextOf("txtobjMc.txtObject", "");
+    if (settings().hoverShowsField) {
+        if (auto field = child("txtobjMc.txtObject")) {
+            field->setVisible(false);
+        }
+    }
     nums_ = 0;
     flying_ = false;
     homes_.assign(1, platform::Point{});
@@ -194,8 +201,21 @@ void GameMc::setUpFrame() {
     if (settings().musicStart.setUp) {
         levelsound();
     }
-    updateCoins();
+    if (settings().saveMarker == SaveMarker::SaveCheck && settings().saveCheckAtSetUp) {
+        state_.set("saveCheck", true);
+    }
     after(5, [this] { startgame(); });
+    switch (settings().coinRefresh) {
+    case CoinRefresh::SetUp:
+        updateCoins();
+        break;
+    case CoinRefresh::AfterSetUp:
+        // A timer of the clip: leaving the level before it fires cancels it.
+        after(kCoinRefreshDelay, [this] { updateCoins(); });
+        break;
+    case CoinRefresh::GameStart:
+        break;
+    }
 }
 
 void GameMc::startgame() {
@@ -220,7 +240,7 @@ void GameMc::startgame() {
     if (settings().levelNumber && shell != nullptr) {
         setTextOf("levelname.txt", std::to_string(shell->ssst()));
     }
-    if (settings().saveMarker == SaveMarker::SaveCheck) {
+    if (settings().saveMarker == SaveMarker::SaveCheck && !settings().saveCheckAtSetUp) {
         state_.set("saveCheck", true);
     }
     interaction();
@@ -243,7 +263,9 @@ void GameMc::startgame() {
     if (settings().musicStart.gameStart) {
         levelsound();
     }
-    updateCoins();
+    if (settings().coinRefresh == CoinRefresh::GameStart) {
+        updateCoins();
+    }
     GlowVisFalseFun();
     NProgresscheck1();
 }
@@ -289,9 +311,8 @@ void GameMc::wireSlots(Pointer) {
     for (int k = 1; k <= Inventory::kSlots; ++k) {
         if (auto s = slot(k)) {
             s->on(Pointer::Down, "downFun", [this, k] { slotDown(k); });
-            s->on(Pointer::Over, "mouseOver",
-                  [this, k] { setTextOf("txtobjMc.txtObject", itemName(inventory_.slot(k).frame)); });
-            s->on(Pointer::Out, "mouseOut", [this] { setTextOf("txtobjMc.txtObject", ""); });
+            s->on(Pointer::Over, "mouseOver", [this, k] { mouseOver(k); });
+            s->on(Pointer::Out, "mouseOut", [this] { mouseOut(); });
         }
     }
     on(Pointer::Leave, "upFun1", [this] { upFun1(); });
@@ -308,6 +329,33 @@ void GameMc::unwireSlots() {
     }
     off(Pointer::Leave, "upFun1");
     off(Pointer::Up, "upFun");
+}
+
+void GameMc::mouseOver(int k) {
+    auto field = child("txtobjMc.txtObject");
+    if (!field) {
+        return;
+    }
+    setText(*field, itemName(inventory_.slot(k).frame));
+    if (settings().hoverShowsField) {
+        field->setVisible(true);
+    }
+}
+
+void GameMc::mouseOut() {
+    auto field = child("txtobjMc.txtObject");
+    if (!field) {
+        return;
+    }
+    setText(*field, "");
+    if (settings().hoverShowsField) {
+        field->setVisible(false);
+    }
+}
+
+std::shared_ptr<platform::DisplayObject> GameMc::getClass(const std::string& name) const {
+    auto* shell = Mc_root();
+    return shell != nullptr ? shell->getClass(name) : nullptr;
 }
 
 void GameMc::enablefalse() {

@@ -14,6 +14,7 @@
 #include "engine/navigation.h"
 #include "platform/runtime/clip.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     ~GameMc() override;
 
     LevelState& state() { return state_; }
+    const LevelState& state() const { return state_; }
     const Settings& settings() const { return level_.settings; }
     const LevelDefinition& level() const { return level_; }
     Inventory& inventory() { return inventory_; }
@@ -72,6 +74,10 @@ public:
     // All pointer input of the game clip off and on (`Data_<id>.enablefalse` / `enabletrue`).
     void enablefalse();
     void enabletrue();
+    // A new instance of a library class of the shell (the shared hint animations).
+    std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) const;
+    // The coin counter's first refresh in levels that draw it after the set-up frame.
+    static constexpr platform::Millis kCoinRefreshDelay = 50;
 
     // --- Scenes (game_mc_scenes.cpp) -------------------------------------------------------------
     void zoomFun(platform::PointerEvent& event);
@@ -96,9 +102,13 @@ public:
     void SetFrame();
     void restore();
     // One use of a stackable item in the dragged slot: its counter minus 1; at 0 the slot empties.
-    void useStack(int frame, int slot);
+    // False when nothing was used: the frame does not stack, or (levels keeping `CframeL`) the slot
+    // pressed last shows another frame.
+    bool useStack(int frame, int slot);
     void GroupObjShow();
     void update(double ratio); // the scroll bar's callback
+    void mouseOver(int slot);  // the hover name of a slot's item
+    void mouseOut();
     std::string itemName(int frame) const;
     std::shared_ptr<platform::Clip> slot(int k) const;
     bool clicked() const { return clicked_; }
@@ -113,6 +123,8 @@ public:
     void NProgresscheck();
     void NProgresscheck1();
     void timerfun();
+    // The score steps: score text, sound off, state and record cleared, the buttons, the completion.
+    void congendfun();
     void playagnfn();
     void ff();
     void shared_object();
@@ -123,6 +135,10 @@ public:
     void playsound(const std::string& name);
     void playsound1(const std::string& name);
     void stopSound();
+    // The hint glow effects, on a channel of their own.
+    void glowsound();
+    void glowsound1();
+    void glowsoundStop();
     void soundActions();
     void bgsoundActions();
     void pauseGame();
@@ -136,6 +152,8 @@ private:
     void setUpFrame();
     void enterScene(const Scene& scene);
     void finalFrame();
+    // Arms an end clip: its sounds, input on at its last frame, then the given step.
+    void runEndClip(const std::shared_ptr<platform::Clip>& end, std::function<void()> atEnd);
     void congFrame();
     void start1Frame();
 

@@ -140,7 +140,7 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
     flying_ = true;
     enablefalse();
     GlowVisFalseFun();
-    if (settings().pickupCount == PickupCount::Start) {
+    if (settings().pickupCount == PickupCount::Start || (toStack && settings().stackPickupCountsAtStart)) {
         NProgresscheck();
     }
     auto fly = tween12_;
@@ -271,6 +271,10 @@ void GameMc::update(double ratio) {
     const double offset = strip->height() - 280;
     const int target = static_cast<int>(std::lround(-offset * std::clamp(ratio, 0.0, 1.0)));
     nums_ = target;
+    if (settings().scrollHidesHints) {
+        GlowVisFalseFun();
+    }
+    playsound(settings().scrollSound);
     st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut);
 }
 
@@ -396,10 +400,10 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     return true;
 }
 
-void GameMc::useStack(int frame, int k) {
+bool GameMc::useStack(int frame, int k) {
     const int kind = settings().stackKind(frame);
-    if (kind == 0) {
-        return;
+    if (kind == 0 || (settings().cframeL && cframeL_ != frame)) {
+        return false;
     }
     const std::string counter = "Gobj" + std::to_string(kind);
     const int left = std::max(state_.count(counter) - 1, 0);
@@ -410,6 +414,7 @@ void GameMc::useStack(int frame, int k) {
     } else {
         GroupObjShow();
     }
+    return true;
 }
 
 void GameMc::returnHome(int k) {
@@ -424,8 +429,15 @@ void GameMc::upFun1() {
         return;
     }
     clicked_ = false;
-    if (auto s = slot(globalMc_)) {
-        s->stopDrag();
+    auto s = slot(globalMc_);
+    if (!s) {
+        return;
+    }
+    s->stopDrag();
+    if (settings().leaveShowsBadge && settings().stackKind(inventory_.slot(globalMc_).frame) != 0) {
+        if (auto badge = s->child("txt")) {
+            badge->setVisible(true);
+        }
     }
 }
 

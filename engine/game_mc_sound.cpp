@@ -40,6 +40,22 @@ void GameMc::stopSound() {
     audio_.stopEffect();
 }
 
+void GameMc::glowsound() {
+    if (auto* shell = Mc_root(); shell != nullptr && shell->effectsoundoff()) {
+        audio_.playGlow("glSound", 0.8);
+    }
+}
+
+void GameMc::glowsound1() {
+    if (auto* shell = Mc_root(); shell != nullptr && shell->effectsoundoff()) {
+        audio_.playGlow("glSound1", 0.8);
+    }
+}
+
+void GameMc::glowsoundStop() {
+    audio_.stopGlow();
+}
+
 void GameMc::soundActions() {
     GlowVisFalseFun();
     if (auto b = child<platform::Clip>("btnMute")) {

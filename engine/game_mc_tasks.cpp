@@ -5,6 +5,10 @@
 #include "engine/level_root.h"
 #include "engine/text.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace engine {
 
 using platform::Pointer;
@@ -48,7 +52,9 @@ void GameMc::FinishAll() {
         b->on(Pointer::Down, "taskclose_Fun", [this] { taskclose_Fun(); });
     }
     if (view.barFull) {
-        if (auto bar = child<platform::Clip>("prog.lbar")) {
+        if (!settings().barFullFlag.empty()) {
+            NProgresscheck1(); // the level's own full-bar flag decides
+        } else if (auto bar = child<platform::Clip>("prog.lbar")) {
             bar->gotoAndStop(bar->totalFrames());
         }
     }
@@ -73,9 +79,16 @@ void GameMc::taskclose_Fun() {
             state_.set("task" + std::to_string(k) + "_show", true);
         }
     }
-    if (levelFinished(state_, settings())) {
-        gotoAndStop(settings().taskCount == 1 ? std::string("cong") : settings().finalLabel);
+    if (!levelFinished(state_, settings())) {
+        return;
     }
+    if (settings().taskCount == 1) {
+        // Straight to the score page, with no end clip to stop the clock and the input first.
+        removel();
+        gotoAndStop("cong");
+        return;
+    }
+    gotoAndStop(settings().finalLabel);
 }
 
 void GameMc::NProgresscheck() {
@@ -115,29 +128,79 @@ void GameMc::timerfun() {
     }
 }
 
-// "final": the level-complete clip plays with input off; its last frame hands over to the score page.
-void GameMc::finalFrame() {
-    auto end = child<platform::Clip>(settings().levelCompleteClip);
-    if (!end) {
-        removel();
-        after(10, [this] { gotoAndStop("cong"); });
+void GameMc::runEndClip(const std::shared_ptr<platform::Clip>& end, std::function<void()> atEnd) {
+    const int last = end->totalFrames();
+    const auto sound = [this](const ClipSound& cs) {
+        if (cs.own) {
+            playsound1(cs.name);
+        } else {
+            playsound(cs.name);
+        }
+    };
+    if (last < 2) {
+        // Nothing to play through: its sounds and its end at once, so the level still ends.
+        for (const ClipSound& cs : settings().endSounds) {
+            sound(cs);
+        }
+        enabletrue();
+        atEnd();
         return;
     }
-    enablefalse();
-    playsound("levelcomplete");
-    end->frameAction(end->totalFrames(), [this, weak = std::weak_ptr<platform::Clip>(end)] {
+    std::map<int, std::vector<ClipSound>> byFrame;
+    for (const ClipSound& cs : settings().endSounds) {
+        byFrame[std::clamp(cs.frame, 2, last)].push_back(cs);
+    }
+    for (const auto& entry : byFrame) {
+        if (entry.first != last) {
+            end->frameAction(entry.first, [sound, sounds = entry.second] {
+                for (const ClipSound& cs : sounds) {
+                    sound(cs);
+                }
+            });
+        }
+    }
+    end->frameAction(last, [this, sound, sounds = byFrame[last], atEnd = std::move(atEnd),
+                            weak = std::weak_ptr<platform::Clip>(end)] {
+        for (const ClipSound& cs : sounds) {
+            sound(cs);
+        }
         if (auto e = weak.lock()) {
             e->stop();
         }
         enabletrue();
-        removel();
-        after(10, [this] { gotoAndStop("cong"); });
+        atEnd();
     });
     end->gotoAndPlay(2);
 }
 
+// "final": the level-complete clip plays with input off; its last frame hands over to the score page.
+void GameMc::finalFrame() {
+    const auto toScorePage = [this] {
+        removel();
+        after(10, [this] { gotoAndStop("cong"); });
+    };
+    auto end = child<platform::Clip>(settings().levelCompleteClip);
+    if (!end) {
+        toScorePage();
+        return;
+    }
+    enablefalse();
+    runEndClip(end, toScorePage);
+}
+
 void GameMc::congFrame() {
     stop();
+    if (settings().scorePage == ScorePage::EndClip) {
+        // The score clip stands on the page itself; the score steps wait for its end.
+        if (auto end = child<platform::Clip>(settings().scoreClip)) {
+            runEndClip(end, [this] { congendfun(); });
+            return;
+        }
+    }
+    congendfun();
+}
+
+void GameMc::congendfun() {
     setTextOf("score", std::to_string(scoreFor(state_.count("timeCount"))));
     audio_.stopAll();
     state_.resets();

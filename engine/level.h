@@ -61,8 +61,9 @@ struct LevelDefinition {
     std::vector<std::string> innerViewButtons;
     // The room hint table `main2Arr`: the close-up label of each hint number ("" at index 0).
     std::vector<std::string> main2Arr;
-    // The level's own navigation names (see NavTable::nameRule).
-    std::function<std::optional<std::string>(const std::string& name)> nameRule;
+    // The level's own navigation names (see NavTable::nameRule); it may read the level's flags, as a
+    // hotspot that leads elsewhere until a puzzle is solved.
+    std::function<std::optional<std::string>(const GameMc&, const std::string& name)> nameRule;
 
     // Hooks; each may be empty.
     std::function<void(GameMc&)> setUp;      // the level's part of the set-up frame "game"

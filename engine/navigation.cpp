@@ -1,6 +1,7 @@
 #include "engine/navigation.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -27,7 +28,8 @@ std::optional<std::string> secondCloseupButton(const std::string& name) {
 
 NavAction resolveNavigation(const std::string& name, const Settings& settings, const NavTable& table) {
     using K = NavAction::Kind;
-    const std::string& arrow = settings.arrowSound;
+    const std::string arrow =
+        settings.arrowSound.empty() ? "arrowsnd_" + std::to_string(settings.levelId) : settings.arrowSound;
     if (name == "downbtn") {
         return {K::Back, "", settings.closeSound};
     }

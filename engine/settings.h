@@ -17,9 +17,21 @@ enum class PickupCount {
     Start,
     End
 }; // progress step counted at the pick-up's start, at its end, never
-enum class ClockStop { Interval, IntervalAndLabel }; // the second also stops counting on "cong"
-enum class TaskScrollBar { Hide, Dim, None };        // what the open task panel does to the inventory bar
-enum class Effects { Replace, Overlap };             // playsound stops the previous effect, or not
+enum class ClockStop { Interval, IntervalAndLabel };     // the second also stops counting on "cong"
+enum class TaskScrollBar { Hide, Dim, None };            // what the open task panel does to the inventory bar
+enum class Effects { Replace, Overlap };                 // playsound stops the previous effect, or not
+enum class CoinRefresh { SetUp, GameStart, AfterSetUp }; // when the coin counter is first drawn
+// Where the score steps run: on entering "cong", or at the end of a clip that stands on "cong" itself
+// (`congendfun`), as in the starter levels.
+enum class ScorePage { OnEntry, EndClip };
+
+// A sound an end clip plays on reaching one of its frames; `own` plays it on a channel of its own
+// (`playsound1`) rather than the effect channel.
+struct ClipSound {
+    int frame = 2;
+    std::string name;
+    bool own = false;
+};
 
 // One tier of a progress step: `step` is added while pcount is below `below`.
 struct ProgressTier {
@@ -64,6 +76,8 @@ struct Settings {
 
     // Record and start.
     SaveMarker saveMarker = SaveMarker::Saved;
+    bool saveCheckAtSetUp = false; // `saveCheck` written by the set-up frame rather than the game start
+    CoinRefresh coinRefresh = CoinRefresh::SetUp;
     ContinueTest continueTest = ContinueTest::Marker;
     bool roomViewsWriteSaved = true;       // room views (not only close-ups) write the marker on entry
     std::string playAgainTarget = "start"; // or "start1", which drops `saved` and goes on to "start"
@@ -75,7 +89,7 @@ struct Settings {
     bool visitedHotspotRecord = true;
     bool buttonsClickInNavigation = false; // btnMute, btnSound, pausebut play "ClickSnd1" in zoomFun
     bool startClearsBackFrame = false;
-    std::string arrowSound;               // "arrowsnd_" + id unless a level says otherwise
+    std::string arrowSound;               // empty: "arrowsnd_" + the level id
     std::string closeSound = "CloseBtn";  // some levels use their arrow sound
     Press backButtonPress = Press::Click; // `backbtn` of "inst"
 
@@ -87,8 +101,15 @@ struct Settings {
     bool hiddenSlotFollow = false;
     bool hiddenSlotFollowOnCompact = false;
     PickupCount pickupCount = PickupCount::Start;
+    bool stackPickupCountsAtStart = false; // a pick-up joining a stack also steps progress at its start
     double landingPopScale = 1.0;
-    bool cframeL = false; // keep `CframeL`, the frame of the slot last pressed
+    // Keep `CframeL`, the frame of the slot last pressed; a use of a stack then acts only while the
+    // last pressed slot shows that stack's frame.
+    bool cframeL = false;
+    bool leaveShowsBadge = false; // the pointer leaving the stage mid-drag shows the stack badge again
+    bool hoverShowsField = false; // the hover name field is shown on over and hidden on out
+    bool scrollHidesHints = false;
+    std::string scrollSound; // played when the strip scrolls; empty: none
 
     // Progress, clock, tasks and end.
     ProgressStep progressStep;
@@ -103,6 +124,9 @@ struct Settings {
     bool taskCloseClick = true; // "ClickSnd1" when the task panel closes
     std::string finalLabel = "final";
     std::string levelCompleteClip = "levelComplete"; // instance name of the end clip on the final scene
+    std::vector<ClipSound> endSounds{ClipSound{2, "levelcomplete", false}}; // of the end clip in use
+    ScorePage scorePage = ScorePage::OnEntry;
+    std::string scoreClip = "scoreClip"; // the clip on "cong" whose end runs the score steps (EndClip)
     bool scoreTurnsInputOn = false;
     bool scoreClearsTimeCount = false;
 

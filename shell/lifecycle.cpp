@@ -2,6 +2,7 @@
 // "purchase" the app quits. A running level is paused, stored and resumed by its id family: the
 // engine and common-UI families through their game clip, the others through their `gamecontainer`
 // and its page clip.
+#include "catalogue/level_families.h"
 #include "platform/services/device.h"
 #include "shell/main_screen.h"
 
@@ -12,24 +13,6 @@
 namespace shell {
 
 namespace {
-
-enum class Family { Engine, SubGame, Container, CommonUi, Renumbered };
-
-Family familyOf(int id) {
-    if (id <= 101 || (id >= 291 && id <= 294)) {
-        return Family::Engine;
-    }
-    if (id <= 202) {
-        return Family::SubGame;
-    }
-    if (id <= 239) {
-        return Family::Container;
-    }
-    if (id <= 290) {
-        return Family::CommonUi;
-    }
-    return Family::Renumbered;
-}
 
 bool onAnyOf(const contract::GameClip& clip, std::span<const std::string_view> pages) {
     const std::string label = clip.currentLabel();
@@ -82,9 +65,11 @@ void MainScreen::deActivate() {
 }
 
 void MainScreen::pauseLevel() {
-    switch (familyOf(ssst)) {
-    case Family::Engine:
-    case Family::CommonUi: {
+    switch (levelFamily(ssst)) {
+    case LevelFamily::None:
+        return;
+    case LevelFamily::Engine:
+    case LevelFamily::CommonUi: {
         if (!hostedLevel_) {
             return;
         }
@@ -97,7 +82,7 @@ void MainScreen::pauseLevel() {
         storeData1(game.sharedobjData());
         return;
     }
-    case Family::SubGame:
+    case LevelFamily::SubGame:
         if (!hostedContainer_ || !hostedPageClip_) {
             return;
         }
@@ -107,7 +92,7 @@ void MainScreen::pauseLevel() {
         storeData1(hostedContainer_->sharedobjData());
         hostedPageClip_->clearClock();
         return;
-    case Family::Container:
+    case LevelFamily::Container:
         if (!hostedContainer_ || !hostedPageClip_) {
             return;
         }
@@ -118,7 +103,7 @@ void MainScreen::pauseLevel() {
         }
         storeData1(hostedContainer_->sharedobjData());
         return;
-    case Family::Renumbered:
+    case LevelFamily::Renumbered:
         if (!hostedContainer_ || !hostedPageClip_) {
             return;
         }
@@ -157,8 +142,10 @@ void MainScreen::continueFun() {
 
 void MainScreen::resumeLevel() {
     // startClock clears a clock still running under the level's handle: never two clocks.
-    switch (familyOf(ssst)) {
-    case Family::Engine: {
+    switch (levelFamily(ssst)) {
+    case LevelFamily::None:
+        return;
+    case LevelFamily::Engine: {
         if (!hostedLevel_) {
             return;
         }
@@ -174,7 +161,7 @@ void MainScreen::resumeLevel() {
         game.soundreset();
         return;
     }
-    case Family::SubGame:
+    case LevelFamily::SubGame:
         if (!hostedContainer_ || !hostedPageClip_ || onAnyOf(*hostedPageClip_, kSubGameUnresumedPages)) {
             return;
         }
@@ -186,7 +173,7 @@ void MainScreen::resumeLevel() {
         stopAllSounds();
         hostedContainer_->soundreset();
         return;
-    case Family::Container:
+    case LevelFamily::Container:
         if (!hostedContainer_ || !hostedPageClip_ || onAnyOf(*hostedPageClip_, kUnpausedPages)) {
             return;
         }
@@ -194,7 +181,7 @@ void MainScreen::resumeLevel() {
         hostedContainer_->soundreset();
         hostedContainer_->reattachInput();
         return;
-    case Family::CommonUi: {
+    case LevelFamily::CommonUi: {
         if (!hostedLevel_) {
             return;
         }
@@ -209,7 +196,7 @@ void MainScreen::resumeLevel() {
         }
         return;
     }
-    case Family::Renumbered:
+    case LevelFamily::Renumbered:
         if (!hostedContainer_ || !hostedPageClip_ || onAnyOf(*hostedPageClip_, kSubGameUnresumedPages)) {
             return;
         }

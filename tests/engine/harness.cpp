@@ -24,7 +24,11 @@ void Harness::open(Bundle b) {
     if (!shell.records.count(kLevelId)) {
         shell.records[kLevelId] = Value::record();
     }
-    root = std::make_unique<engine::LevelRoot>(level(b), space, "GameMc_99", sound);
+    engine::LevelDefinition definition = level(b);
+    if (tweak) {
+        tweak(definition);
+    }
+    root = std::make_unique<engine::LevelRoot>(std::move(definition), space, "GameMc_99", sound);
     stage.addChild(root->display());
     root->setWalkThrough_url_no(kLevelId);
     root->getAccess(shell, Value::record(), shell.language);

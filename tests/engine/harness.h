@@ -10,6 +10,7 @@
 #include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     platform::Sound sound{recorder};
     FakeShell shell;
     std::unique_ptr<engine::LevelRoot> root;
+    // Changes to the bundle's definition for one test (another level's setting of a variation point).
+    std::function<void(engine::LevelDefinition&)> tweak;
 
     ~Harness();
 

@@ -65,6 +65,11 @@ TEST(Navigation, NameTable) {
 
     settings.buttonsClickInNavigation = false;
     EXPECT_EQ(resolveNavigation("btnSound", settings, table).kind, K::None);
+
+    // A level that names no arrow sound gets the one of its id.
+    settings.arrowSound.clear();
+    settings.levelId = 13;
+    EXPECT_EQ(resolveNavigation("main2", settings, table).sound, "arrowsnd_13");
 }
 
 TEST(ClockAndScore, Texts) {

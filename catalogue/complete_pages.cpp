@@ -3,6 +3,7 @@
 // bring (`mcGameCong`), which the shell places, labels and wires. The starter levels end on their own
 // score page. Also the four more-games tiles that move on by one game at every completion, the
 // rate-us offer and the social popup of the completion.
+#include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
 #include "platform/runtime/text_field.h"
 #include "shell/main_screen.h"
@@ -20,19 +21,6 @@ constexpr int kSocialEvery = 8;
 constexpr platform::Millis kWireDelay = 5;
 constexpr int kLowestDivisor = 140;
 constexpr int kHighestDivisor = 150;
-
-void showObject(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
-    if (object) {
-        object->setVisible(visible);
-    }
-}
-
-void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-             const std::string& text) {
-    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
-        field->setText(text);
-    }
-}
 
 std::string storeAddressAt(const Value& games, int frame, const char* key) {
     return games.at(static_cast<std::size_t>(frame)).get(key).asString();
@@ -214,24 +202,8 @@ void MainScreen::commore1() {
             return;
         }
         contract::GameClip* game = MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc() : nullptr;
-        pressOn(More, "txt3", "rtttt", &MainScreen::rtttt);
-        label(More, "next_level.txt", languge);
-        pressOn(More, "next_level", "onclickNextFun", &MainScreen::onclickNextFun);
         label(More, "achivetxt2", languge);
-        setText(More, "score", game != nullptr ? game->scoreText() : "");
-        setText(More, "leveltxt", std::to_string(ssst));
-        label(More, "playagnbtn", languge);
-        pressOn(More, "playagnbtn", "playagnfn", &MainScreen::playagnfn);
-        label(More, "contactbtn", languge);
-        pressOn(More, "contactbtn", "contactfn", &MainScreen::contactfn);
-        label(More, "MainMeneumc", languge);
-        pressOn(More, "MainMeneumc", "ff", &MainScreen::ff);
-        pressOn(More, "mcEarn", "earnc", &MainScreen::earnc);
-        setText(More, "mcEarn.coinTxt", std::to_string(totalCoins));
-        for (const char* caption : {"txt1", "txt2", "txt3", "txt4"}) {
-            label(More, caption, languge);
-        }
-        showObject(More->child("next_level"), true);
+        wireMorePage(game != nullptr ? game->scoreText() : "");
     });
 }
 
@@ -246,24 +218,28 @@ void MainScreen::commore() {
         }
         contract::GameClip& pageClip = MainRefMc.module->gamecontainer()->gameMc();
         pageClip.clearClock();
-        pressOn(More, "txt3", "rtttt", &MainScreen::rtttt);
-        label(More, "next_level.txt", languge);
-        pressOn(More, "next_level", "onclickNextFun", &MainScreen::onclickNextFun);
-        setText(More, "score", pageClip.scoreText());
-        setText(More, "leveltxt", std::to_string(ssst));
-        label(More, "playagnbtn", languge);
-        pressOn(More, "playagnbtn", "playagnfn", &MainScreen::playagnfn);
-        label(More, "contactbtn", languge);
-        pressOn(More, "contactbtn", "contactfn", &MainScreen::contactfn);
-        label(More, "MainMeneumc", languge);
-        pressOn(More, "MainMeneumc", "ff", &MainScreen::ff);
-        pressOn(More, "mcEarn", "earnc", &MainScreen::earnc);
-        setText(More, "mcEarn.coinTxt", std::to_string(totalCoins));
-        for (const char* caption : {"txt1", "txt2", "txt3", "txt4"}) {
-            label(More, caption, languge);
-        }
-        showObject(More->child("next_level"), true);
+        wireMorePage(pageClip.scoreText());
     });
+}
+
+void MainScreen::wireMorePage(const std::string& score) {
+    pressOn(More, "txt3", "rtttt", &MainScreen::rtttt);
+    label(More, "next_level.txt", languge);
+    pressOn(More, "next_level", "onclickNextFun", &MainScreen::onclickNextFun);
+    setText(More, "score", score);
+    setText(More, "leveltxt", std::to_string(ssst));
+    label(More, "playagnbtn", languge);
+    pressOn(More, "playagnbtn", "playagnfn", &MainScreen::playagnfn);
+    label(More, "contactbtn", languge);
+    pressOn(More, "contactbtn", "contactfn", &MainScreen::contactfn);
+    label(More, "MainMeneumc", languge);
+    pressOn(More, "MainMeneumc", "ff", &MainScreen::ff);
+    pressOn(More, "mcEarn", "earnc", &MainScreen::earnc);
+    setText(More, "mcEarn.coinTxt", std::to_string(totalCoins));
+    for (const char* caption : {"txt1", "txt2", "txt3", "txt4"}) {
+        label(More, caption, languge);
+    }
+    showObject(More->child("next_level"), true);
 }
 
 void MainScreen::commMoreCat2() {

@@ -1,6 +1,7 @@
 // The level host: a loaded module becomes the running level through the hand-over of its id family,
 // and the requests that belong to the hand-over (level start, class lookup, presses on the game clip,
 // the coin buttons, the language button inside a level).
+#include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
 #include "catalogue/shell_handle.h"
 #include "platform/runtime/scroll_bar.h"
@@ -23,19 +24,6 @@ bool onePageOf(const std::string& label) {
         }
     }
     return false;
-}
-
-void showObject(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
-    if (object) {
-        object->setVisible(visible);
-    }
-}
-
-void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-             const std::string& text) {
-    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
-        field->setText(text);
-    }
 }
 
 // A common-UI family root as pause, resume and the language panel reach it: through its game clip,

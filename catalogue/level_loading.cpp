@@ -2,6 +2,7 @@
 // animated loader; a cached one from app storage behind the percent bar; any other is downloaded
 // (module and signature) into app storage first. Events of the advert, the download and the loader
 // come on later turns; each visit keeps its own loader, download and retry actions.
+#include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
 #include "catalogue/level_ranges.h"
 #include "shell/main_screen.h"
@@ -20,12 +21,6 @@ constexpr platform::Millis kLeaveDelay = 500;
 constexpr int kLoaderStartFrame = 70; // the animated loader starts the module load here
 constexpr int kLoaderEndFrame = 81;
 constexpr int kFullBarFrame = 101;
-
-void showObject(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
-    if (object) {
-        object->setVisible(visible);
-    }
-}
 
 const platform::ModuleRegistry& noModules() {
     static const platform::ModuleRegistry none;

@@ -485,6 +485,8 @@ private:
     void closeRewardBox();
     void levelPage();
     void moreTiles(platform::Clip& page, void (MainScreen::*handler)(platform::Clip&));
+    // The buttons, labels and texts shared by the engine and container families' level-complete page.
+    void wireMorePage(const std::string& score);
     void pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path, std::string key,
                  void (MainScreen::*handler)());
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,

@@ -1,0 +1,27 @@
+// Small steps on placed clips that may be missing from the art: the shell's pages set up whatever
+// their art holds and skip the rest.
+#pragma once
+
+#include "platform/runtime/display_object.h"
+#include "platform/runtime/text_field.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+inline void showObject(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
+    if (object) {
+        object->setVisible(visible);
+    }
+}
+
+inline void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+                    const std::string& text) {
+    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
+        field->setText(text);
+    }
+}
+
+} // namespace shell

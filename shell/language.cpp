@@ -3,6 +3,7 @@
 // labels the continue button names are sent to the new language at once.
 #include "platform/runtime/language.h"
 
+#include "catalogue/level_ids.h"
 #include "platform/runtime/art.h"
 #include "platform/services/analytics.h"
 #include "shell/main_screen.h"
@@ -119,19 +120,16 @@ constexpr const char* kSettingsLabels[] = {"txt1",         "contact",   "playbtn
                                            "btnSound.txt", "languag",   "privacy", "LoadcloudSave",
                                            "gplayLogin",   "switchAcc", "rateus",  "leaderbtn"};
 
-// The more-games page of the level grid and its four labels.
-constexpr int kMoreGamesPage = 23;
+// The four labels of the level grid's more-games page.
 constexpr const char* kMoreGamesLabels[] = {"s.txt", "d.txt", "f.txt", "mg"};
 
 } // namespace
 
-void MainScreen::addLanguageClasses(platform::ClassSpace& classes, const std::filesystem::path& artFolder) {
-    const platform::ArtResult art = platform::loadArtFolder(artFolder);
-    if (art.ok()) {
-        for (const auto& [name, shape] : art.art.classes) {
-            if (const auto kind = labelKind(shape)) {
-                classes.add(name, [kind = *kind] { return std::make_shared<LabelClip>(kind); });
-            }
+void MainScreen::addLanguageClasses(platform::ClassSpace& classes) {
+    for (const std::string& name : classes.classNames()) {
+        const platform::ClassArt* shape = classes.art(name);
+        if (const auto kind = shape != nullptr ? labelKind(*shape) : std::nullopt) {
+            classes.add(name, [kind = *kind] { return std::make_shared<LabelClip>(kind); });
         }
     }
     classes.add<LanguagePanel>("Symbol1copy15_283");

@@ -36,7 +36,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         }
         return nullptr;
     }
-    addLanguageClasses(*classes, env.resourceDir / "shell");
+    addLanguageClasses(*classes);
     addRewardClasses(*classes);
     classes->add<Tamsel>("Tamsel");
     classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });

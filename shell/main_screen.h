@@ -131,7 +131,7 @@ public:
     void logLanguageEvent(const std::string& key);
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
-    static void addLanguageClasses(platform::ClassSpace& classes, const std::filesystem::path& artFolder);
+    static void addLanguageClasses(platform::ClassSpace& classes);
 
     // Settings panel `settMC`, the help page and the sound switches levels call
     // (shell/settings_panel.cpp).

@@ -141,6 +141,11 @@ std::vector<std::string> ClassSpace::classNames() const {
     return names;
 }
 
+const ClassArt* ClassSpace::art(std::string_view className) const {
+    const auto found = registry_->classes.find(className);
+    return found != registry_->classes.end() ? found->second.art.get() : nullptr;
+}
+
 std::shared_ptr<Clip> ClassSpace::create(std::string_view className) const {
     return instantiate(registry_, className);
 }

@@ -40,6 +40,8 @@ public:
 
     bool has(std::string_view className) const;
     std::vector<std::string> classNames() const;
+    // The art of a class, or null when it has none (a class with a factory only, or unknown).
+    const ClassArt* art(std::string_view className) const;
     // A new instance with its art applied and the children of its first frame made (not yet shown:
     // that happens when it is added to the stage's tree), or nullptr for an unknown class.
     std::shared_ptr<Clip> create(std::string_view className) const;

@@ -14,6 +14,7 @@ namespace shell {
 namespace {
 
 using platform::Value;
+using road::CountingMonitor;
 using road::LevelRoad;
 
 // Forwards to the device's analytics and lets a test look at the shell when an event is logged.
@@ -30,34 +31,6 @@ public:
         }
         inner->logEvent(name, parameters);
     }
-};
-
-// Counts the starts of the connectivity probes after start-up: the cloud save's probe.
-struct ProbeCounter {
-    int starts = 0;
-};
-
-class CountingMonitor : public platform::ConnectivityMonitor {
-public:
-    CountingMonitor(std::unique_ptr<platform::ConnectivityMonitor> inner, ProbeCounter& counter)
-        : inner_(std::move(inner)), counter_(counter) {
-        inner_->status = [this](bool available) {
-            if (status) {
-                status(available);
-            }
-        };
-    }
-    void start() override {
-        ++counter_.starts;
-        inner_->start();
-    }
-    void stop() override { inner_->stop(); }
-    bool running() const override { return inner_->running(); }
-    bool available() const override { return inner_->available(); }
-
-private:
-    std::unique_ptr<platform::ConnectivityMonitor> inner_;
-    ProbeCounter& counter_;
 };
 
 struct Served {
@@ -99,7 +72,7 @@ struct Completing {
     }
 
     WatchedAnalytics analytics;
-    ProbeCounter probes;
+    int probes = 0; // starts of the connectivity probes after start-up: the cloud save's probe
     LevelRoad road;
 };
 
@@ -113,7 +86,7 @@ TEST(Completion, EachFamilyTakesItsStepsInOrder) {
         MainScreen& main = c.main();
         ASSERT_TRUE(c.road.run->behaviours.set("gameServices.signedIn", "true"));
         main.CalculateCoinsSpent(5);
-        const int probesBefore = c.probes.starts;
+        const int probesBefore = c.probes;
         const std::string gameKey = "Game" + std::to_string(id);
         const bool downloaded = !isPackagedLevel(id, main.offcount);
         ASSERT_EQ(c.road.storageHas("Game" + std::to_string(id) + ".so"), downloaded);
@@ -132,7 +105,7 @@ TEST(Completion, EachFamilyTakesItsStepsInOrder) {
                 EXPECT_TRUE(c.savedFile().get("completed").get(gameKey).asBool())
                     << "saved before the level end";
                 EXPECT_EQ(c.savedFile().get("levels_completed_totally"), Value("1"));
-                EXPECT_EQ(c.probes.starts, probesBefore) << "the cloud save comes after the level end";
+                EXPECT_EQ(c.probes, probesBefore) << "the cloud save comes after the level end";
                 EXPECT_FALSE(c.boxShown()) << "the reward box comes last";
             }
         };
@@ -144,7 +117,7 @@ TEST(Completion, EachFamilyTakesItsStepsInOrder) {
         EXPECT_EQ(steps, (std::vector<std::string>{"spent", "end"}));
         EXPECT_EQ(c.road.run->recorder.matching("analytics COINS_SPENT").size(), 1u);
         EXPECT_EQ(c.road.run->recorder.matching("gameServices submitScore leaderboard.example 1").size(), 1u);
-        EXPECT_EQ(c.probes.starts, probesBefore + 1) << "a cloud save was started";
+        EXPECT_EQ(c.probes, probesBefore + 1) << "a cloud save was started";
         EXPECT_TRUE(c.boxShown());
         EXPECT_EQ(main.levels_completed_totally, 1);
         const auto& sounds = c.road.run->sounds.log();

@@ -3,6 +3,7 @@
 #include "platform/runtime/text_field.h"
 #include "tests/shell/shell_run.h"
 #include "tests/shell/value_print.h"
+#include "tests/shell/values.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,21 +19,8 @@ using platform::Value;
 using run::ShellRun;
 using run::StorageFolder;
 
-Value record(std::initializer_list<std::pair<const char*, Value>> entries) {
-    Value r = Value::record();
-    for (const auto& [key, value] : entries) {
-        r.set(key, value);
-    }
-    return r;
-}
-
-Value list(std::initializer_list<Value> items) {
-    Value l = Value::array();
-    for (const Value& item : items) {
-        l.push(item);
-    }
-    return l;
-}
+using shelltest::list;
+using shelltest::record;
 
 // A player who has confirmed a language and been on the home page before: start-up ends there.
 Value returningPlayer() {

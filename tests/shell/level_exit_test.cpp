@@ -14,31 +14,9 @@ namespace shell {
 namespace {
 
 using platform::Value;
+using road::CountingMonitor;
 using road::FixturePlayer;
 using road::LevelRoad;
-
-class CountingMonitor : public platform::ConnectivityMonitor {
-public:
-    CountingMonitor(std::unique_ptr<platform::ConnectivityMonitor> inner, int& starts)
-        : inner_(std::move(inner)), starts_(starts) {
-        inner_->status = [this](bool available) {
-            if (status) {
-                status(available);
-            }
-        };
-    }
-    void start() override {
-        ++starts_;
-        inner_->start();
-    }
-    void stop() override { inner_->stop(); }
-    bool running() const override { return inner_->running(); }
-    bool available() const override { return inner_->available(); }
-
-private:
-    std::unique_ptr<platform::ConnectivityMonitor> inner_;
-    int& starts_;
-};
 
 // The packaged level 7 on a shell whose connectivity probes are counted (a cloud save starts one).
 struct Leaving {

@@ -6,6 +6,7 @@
 
 #include "commonui/common_code.h"
 #include "engine/game_mc.h"
+#include "platform/services/connectivity.h"
 #include "platform/services/http.h"
 #include "platform/services/module.h"
 #include "tests/engine/fixture_level.h"
@@ -29,6 +30,30 @@ inline constexpr int kRenumbered = 300;
 std::vector<std::string>& calls();
 // The entries of the call log that start with prefix.
 std::vector<std::string> callsStartingWith(const std::string& prefix);
+
+// Forwards to a connectivity monitor and counts its starts (a cloud save starts one).
+class CountingMonitor : public platform::ConnectivityMonitor {
+public:
+    CountingMonitor(std::unique_ptr<platform::ConnectivityMonitor> inner, int& starts)
+        : inner_(std::move(inner)), starts_(starts) {
+        inner_->status = [this](bool available) {
+            if (status) {
+                status(available);
+            }
+        };
+    }
+    void start() override {
+        ++starts_;
+        inner_->start();
+    }
+    void stop() override { inner_->stop(); }
+    bool running() const override { return inner_->running(); }
+    bool available() const override { return inner_->available(); }
+
+private:
+    std::unique_ptr<platform::ConnectivityMonitor> inner_;
+    int& starts_;
+};
 
 // The common-UI singleton, logging every field the shell sets.
 class RecordingCommonUi : public commonui::CommonCode {

@@ -3,6 +3,7 @@
 #include "shell/field_table.h"
 #include "shell/shell_core.h"
 #include "tests/shell/value_print.h"
+#include "tests/shell/values.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,21 +26,8 @@ protected:
     int shellFrame() const override { return frame; }
 };
 
-Value record(std::initializer_list<std::pair<const char*, Value>> entries) {
-    Value r = Value::record();
-    for (const auto& [key, value] : entries) {
-        r.set(key, value);
-    }
-    return r;
-}
-
-Value list(std::initializer_list<Value> items) {
-    Value l = Value::array();
-    for (const Value& item : items) {
-        l.push(item);
-    }
-    return l;
-}
+using shelltest::list;
+using shelltest::record;
 
 class SaveFiles : public ::testing::Test {
 protected:

@@ -108,6 +108,15 @@ int ShellHandleImpl::totalCoins() const {
 void ShellHandleImpl::setTotalCoins(int coins) {
     main_.totalCoins = coins;
 }
+bool ShellHandleImpl::spendCoins(int price) {
+    if (price < 0 || main_.totalCoins < price) {
+        return false;
+    }
+    main_.totalCoins -= price;
+    main_.CalculateCoinsSpent(price);
+    main_.MainStorage();
+    return true;
+}
 int ShellHandleImpl::requiredHintPuzzleCoins() const {
     return ShellConstants::REQUIRED_HINT_PUZZLE_COINS;
 }

@@ -41,6 +41,7 @@ public:
     bool bgsoundoff() const override;
     int totalCoins() const override;
     void setTotalCoins(int coins) override;
+    bool spendCoins(int price) override;
     int requiredHintPuzzleCoins() const override;
     bool dontshow_hintvar() const override;
     bool hintvar() const override;

@@ -85,6 +85,14 @@ public:
     bool bgsoundoff() const override { return music; }
     int totalCoins() const override { return coins; }
     void setTotalCoins(int c) override { coins = c; }
+    bool spendCoins(int price) override {
+        calls.push_back("spendCoins " + std::to_string(price));
+        if (price < 0 || coins < price) {
+            return false;
+        }
+        coins -= price;
+        return true;
+    }
     int requiredHintPuzzleCoins() const override { return 5; }
     bool dontshow_hintvar() const override { return false; }
     bool hintvar() const override { return false; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -72,7 +73,7 @@ std::optional<ArtError> readFolder(const std::vector<fs::path>& files, json& cla
 } // namespace
 
 std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path& engineArt,
-                                     const fs::path& levelArt) {
+                                     const fs::path& levelArt, const std::string& gameClass) {
     const std::vector<fs::path> levelFiles = artFiles(levelArt);
     if (levelFiles.empty()) {
         return ArtError{levelArt.string(), "(folder)", "holds no art file"};
@@ -82,8 +83,33 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
     if (auto error = readFolder(artFiles(engineArt), classes, fileOfClass)) {
         return error;
     }
+    json shared = classes.contains(kSharedGameParts) ? classes[kSharedGameParts] : json::object();
+    classes.erase(kSharedGameParts);
     if (auto error = readFolder(levelFiles, classes, fileOfClass)) {
         return error;
+    }
+    // The shared parts of the game clip go over the level's own children; a child of the same name in
+    // the level's art replaces the shared one.
+    if (classes.contains(gameClass) && classes[gameClass].is_object() && shared.contains("children") &&
+        shared["children"].is_array()) {
+        json& game = classes[gameClass];
+        if (!game.contains("children")) {
+            game["children"] = json::array();
+        }
+        if (game["children"].is_array()) {
+            std::set<std::string> own;
+            for (const json& child : game["children"]) {
+                if (child.is_object() && child.contains("name") && child["name"].is_string()) {
+                    own.insert(child["name"].get<std::string>());
+                }
+            }
+            for (const json& child : shared["children"]) {
+                if (!child.is_object() || !child.contains("name") || !child["name"].is_string() ||
+                    own.count(child["name"].get<std::string>()) == 0) {
+                    game["children"].push_back(child);
+                }
+            }
+        }
     }
     const json merged = {{"module", space.module()}, {"classes", std::move(classes)}};
     platform::ArtResult whole = platform::parseArt(merged.dump(), levelArt.string());
@@ -116,15 +142,23 @@ PackagedLevelModule::PackagedLevelModule(PackagedLevelSource source, platform::S
     : source_(std::move(source)), sound_(sound) {}
 
 void PackagedLevelModule::registerClasses(platform::ClassSpace& space) {
-    artError_ = loadLevelArt(space, source_.engineArt, source_.levelArt);
+    artError_ = loadLevelArt(space, source_.engineArt, source_.levelArt, gameClassName(levelId()));
+}
+
+int PackagedLevelModule::levelId() {
+    if (!levelId_) {
+        levelId_ = source_.definition ? source_.definition().settings.levelId : 0;
+    }
+    return *levelId_;
 }
 
 std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     auto space = std::make_shared<platform::ClassSpace>(moduleName(source_.id));
-    artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt);
+    LevelDefinition definition = source_.definition ? source_.definition() : LevelDefinition{};
+    levelId_ = definition.settings.levelId;
+    artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(*levelId_));
     space->add<platform::ScrollBar>("InvScrollBar");
-    return std::make_shared<PackagedRoot>(source_.definition ? source_.definition() : LevelDefinition{},
-                                          space, sound_);
+    return std::make_shared<PackagedRoot>(std::move(definition), space, sound_);
 }
 
 void registerPackagedLevel(platform::ModuleRegistry& registry, PackagedLevelSource source,

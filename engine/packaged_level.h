@@ -33,12 +33,18 @@ struct PackagedLevelSource {
 std::string moduleName(int id);
 std::string gameClassName(int levelId);
 
+// The engine art's pseudo-class whose children (title and score page buttons, the game pages' bar,
+// strip, task panel, message clip, flying copy) are placed on every level's game clip.
+inline constexpr const char* kSharedGameParts = "GameMc";
+
 // Reads the engine's art and the level's into one module: every *.json of each folder in name order
-// (a class twice within one folder is an error), the level's classes replacing the engine's. On an
-// error nothing is added and the error names the file of the wrong class.
+// (a class twice within one folder is an error), the level's classes replacing the engine's, and the
+// shared game parts added to the class gameClass unless it has a child of that name. On an error
+// nothing is added and the error names the file of the wrong class.
 std::optional<platform::ArtError> loadLevelArt(platform::ClassSpace& space,
                                                const std::filesystem::path& engineArt,
-                                               const std::filesystem::path& levelArt);
+                                               const std::filesystem::path& levelArt,
+                                               const std::string& gameClass);
 
 // The module's root display object, carrying the level root.
 class PackagedRoot : public platform::DisplayObject, public contract::LevelRoot {
@@ -73,8 +79,11 @@ public:
     const std::optional<platform::ArtError>& artError() const { return artError_; }
 
 private:
+    int levelId();
+
     PackagedLevelSource source_;
     platform::Sound& sound_;
+    std::optional<int> levelId_;
     std::optional<platform::ArtError> artError_;
 };
 

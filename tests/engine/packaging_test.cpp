@@ -26,7 +26,7 @@ protected:
     }
     void write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
     std::optional<platform::ArtError> load(platform::ClassSpace& space) {
-        return engine::loadLevelArt(space, root_ / "engine", root_ / "level");
+        return engine::loadLevelArt(space, root_ / "engine", root_ / "level", "GameMc_5");
     }
     fs::path root_;
 };
@@ -44,6 +44,24 @@ TEST_F(ArtFolders, TheLevelUsesAndReplacesSharedClasses) {
     auto game = space.create("GameMc_5");
     ASSERT_TRUE(game);
     EXPECT_TRUE(game->child("p"));
+}
+
+TEST_F(ArtFolders, TheSharedGamePartsSitOnTheLevelsGameClipUnlessItPlacesItsOwn) {
+    write("engine/engine.json", R"({"module": "engine", "classes": {"Button": {},
+        "GameMc": {"children": [{"name": "playbtn", "class": "Button", "frames": ["start", "start"]},
+                                {"name": "task", "class": "Button", "frames": ["game", "game"], "x": 5}]}}})");
+    write("level/level.json", R"({"module": "level", "classes": {"GameMc_5": {"frames": 2,
+        "labels": {"start": 1, "game": 2}, "children": [{"name": "task", "class": "Button", "x": 9}]}}})");
+    platform::ClassSpace space("Game5");
+    ASSERT_FALSE(load(space).has_value());
+    EXPECT_FALSE(space.has("GameMc"));
+    const platform::ClassArt* game = space.art("GameMc_5");
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->children.size(), 2U);
+    EXPECT_EQ(game->children[0].name, "task");
+    EXPECT_EQ(game->children[0].position.x, 9);
+    EXPECT_EQ(game->children[1].name, "playbtn");
+    EXPECT_EQ(game->children[1].to, 1);
 }
 
 TEST_F(ArtFolders, ErrorsNameTheFileAndAddNothing) {

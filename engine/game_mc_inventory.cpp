@@ -116,17 +116,28 @@ bool GameMc::visibletrue(int frame) {
 
 // --- Pick-up -----------------------------------------------------------------------------------
 
+// Where a new item's flight ends: the fixed point or the receiving slot.
 platform::Point GameMc::landingPoint(int k) const {
     if (settings().landing == Landing::Fixed) {
         if (auto p = child("pobjMc")) {
             return {p->x(), p->y()};
         }
     }
+    return slotLandingPoint(k);
+}
+
+// Slot k's place on screen for a flight, from the inventory window's x and the slot's y in the strip
+// (the strip at its top; the starter levels add the last scroll offset).
+platform::Point GameMc::slotLandingPoint(int k) const {
+    constexpr double kSlotX = 70;
+    constexpr double kSlotY = 138;
+    auto window = child("mcContent");
     auto s = slot(k);
-    if (!s) {
+    if (!window || !s) {
         return {};
     }
-    return globalToLocal(s->localToGlobal(platform::Point{0, 0}));
+    const double scroll = settings().landingCountsScroll ? nums_ : 0;
+    return {window->x() + kSlotX, scroll + s->y() + kSlotY};
 }
 
 bool GameMc::clickFunction(int frame, const std::string& flag) {
@@ -166,11 +177,12 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
     auto& tweens = theStage->tweens();
 
     if (toStack) {
-        const platform::Point to = landingPoint(stackSlot);
+        // Whatever the landing form, a stack flight goes to the stack's slot, which then pops.
+        const platform::Point to = slotLandingPoint(stackSlot);
         tweens.to(fly, {{TweenProperty::X, to.x}, {TweenProperty::Y, to.y}}, 200, platform::Ease::QuadOut,
                   [this, stackSlot, frame, flag] {
                       landInSlot(stackSlot, frame, flag);
-                      finishPickup();
+                      popSlot(stackSlot, 1.0);
                   });
         return true;
     }
@@ -180,9 +192,8 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
         syncSlots();
     }
     if (auto strip = child("mcContent.mcContainer")) {
-        strip->setPosition(0, 0);
+        strip->setPosition(0, 0); // `nums` keeps the last scroll offset
     }
-    nums_ = 0;
     tweens.to(fly, {{TweenProperty::ScaleX, 4}, {TweenProperty::ScaleY, 4}}, 800, platform::Ease::QuadOut,
               [this, frame, flag, fly] {
                   if (auto box = fly->child("txtbox")) {
@@ -207,21 +218,26 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
                                        {TweenProperty::ScaleY, 1}},
                                       300, platform::Ease::QuadOut, [this, frame, flag] {
                                           landInSlot(1, frame, flag);
-                                          auto s = slot(1);
-                                          auto* st2 = stage();
-                                          if (!s || st2 == nullptr) {
-                                              finishPickup();
-                                              return;
+                                          if (auto s = slot(1)) {
+                                              s->setScale(0);
                                           }
-                                          s->setScale(0);
-                                          const double pop = settings().landingPopScale;
-                                          st2->tweens().to(
-                                              s, {{TweenProperty::ScaleX, pop}, {TweenProperty::ScaleY, pop}},
-                                              200, platform::Ease::QuadOut, [this] { finishPickup(); });
+                                          popSlot(1, settings().landingPopScale);
                                       });
                   });
               });
     return true;
+}
+
+// The landed slot grows to its scale in 0.2 s; the pick-up ends after that.
+void GameMc::popSlot(int k, double scale) {
+    auto s = slot(k);
+    auto* st = stage();
+    if (!s || st == nullptr) {
+        finishPickup();
+        return;
+    }
+    st->tweens().to(s, {{TweenProperty::ScaleX, scale}, {TweenProperty::ScaleY, scale}}, 200,
+                    platform::Ease::QuadOut, [this] { finishPickup(); });
 }
 
 // The landing moment: the slot holds the item and everything is saved at once.
@@ -240,9 +256,13 @@ void GameMc::landInSlot(int k, int frame, const std::string& flag) {
     state_.write("inven" + std::to_string(k), entry);
     if (state_.knows(flag)) {
         state_.set(flag, true);
+    } else if (!flag.empty()) {
+        // A flag the table lacks is still saved, so the level's own record keeps the pick-up.
+        state_.write(flag, true);
     }
     if (tween12_) {
         tween12_->setVisible(false);
+        tween12_->removeFromParent();
     }
     state_.write("saved", "saved");
     syncSlots();

@@ -5,6 +5,7 @@
 
 #include "engine/level_state.h"
 #include "engine/settings.h"
+#include "platform/runtime/scheduler.h"
 
 #include <functional>
 #include <optional>
@@ -17,13 +18,27 @@ class GameMc;
 
 enum class SceneKind { Room, Closeup, Inner, End };
 
+// What entering a scene does to the message clip `Mtxt`: hides it, leaves it as it is ("-"), or shows a
+// page for a time while a flag is still false (when the flag is set, `Mtxt` is left as it is).
+struct SceneMessage {
+    enum class Rule { Hide, Keep, Page };
+    Rule rule = Rule::Hide;
+    int page = 0;
+    platform::Millis ms = 3500;
+    std::string whileFalse; // empty: always
+};
+
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene
-// recorded as the one to resume, the back arrow's target) runs before the level's script.
+// recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding)
+// runs before the level's script, the message rule's page after it.
 struct Scene {
     std::string label;
     SceneKind kind = SceneKind::Room;
     std::string backFrame;               // where `downbtn` leads; empty for scenes without one
-    std::function<void(GameMc&)> script; // hide rules, messages, clue flags, wiring of its clips
+    std::function<void(GameMc&)> script; // hide rules, clue flags, wiring of its clips
+    // Whether entering writes the save marker; unset: close-ups do, room views as the settings say.
+    std::optional<bool> writesSaved;
+    SceneMessage message;
 };
 
 // An item on the examine list opens an inner view.

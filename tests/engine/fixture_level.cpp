@@ -118,23 +118,41 @@ engine::LevelDefinition level(Bundle bundle) {
     d.examine = {{kBox, "iner1"}};
 
     d.scenes = {
-        {"main1", SceneKind::Room, "", [](GameMc& g) { pickup(g, "key", kKey, "Key_Taken"); }},
-        {"main2", SceneKind::Room, "", [](GameMc& g) { target(g, "door", "i1_Hit", 3); }},
-        {"zoom1", SceneKind::Closeup, "main1",
-         [](GameMc& g) {
-             pickup(g, "box", kBox, "Box_Taken");
-             for (int n = 1; n <= 3; ++n) {
-                 pickup(g, "coin" + std::to_string(n), kCoin, "Coin_Taken" + std::to_string(n));
-             }
-         }},
-        {"zoom2", SceneKind::Closeup, "main2",
-         [](GameMc& g) {
-             if (auto meter = g.child<Clip>("meter")) {
-                 meter->gotoAndStop(g.state().count("coinsIn") + 1);
-             }
-         }},
-        {"zoom3", SceneKind::Closeup, "zoom2", [](GameMc& g) { target(g, "socket", "i4_Hit", 1); }},
-        {"iner1", SceneKind::Inner, "", [](GameMc& g) { pickup(g, "gem", kGem, "Gem_Taken"); }},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .backFrame = "",
+         .script = [](GameMc& g) { pickup(g, "key", kKey, "Key_Taken"); }},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "",
+         .script = [](GameMc& g) { target(g, "door", "i1_Hit", 3); }},
+        {.label = "zoom1",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main1",
+         .script =
+             [](GameMc& g) {
+                 pickup(g, "box", kBox, "Box_Taken");
+                 for (int n = 1; n <= 3; ++n) {
+                     pickup(g, "coin" + std::to_string(n), kCoin, "Coin_Taken" + std::to_string(n));
+                 }
+             }},
+        {.label = "zoom2",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main2",
+         .script =
+             [](GameMc& g) {
+                 if (auto meter = g.child<Clip>("meter")) {
+                     meter->gotoAndStop(g.state().count("coinsIn") + 1);
+                 }
+             }},
+        {.label = "zoom3",
+         .kind = SceneKind::Closeup,
+         .backFrame = "zoom2",
+         .script = [](GameMc& g) { target(g, "socket", "i4_Hit", 1); }},
+        {.label = "iner1",
+         .kind = SceneKind::Inner,
+         .backFrame = "",
+         .script = [](GameMc& g) { pickup(g, "gem", kGem, "Gem_Taken"); }},
     };
 
     d.dropRules = {

@@ -229,6 +229,9 @@ void GameMc::startgame() {
     }
     if (auto b = child("task")) {
         b->on(Pointer::Down, "TASkappFun", [this] {
+            if (level_.taskButtonGate && !level_.taskButtonGate(*this)) {
+                return;
+            }
             if (settings().taskButtonHidesHints) {
                 GlowVisFalseFun();
             }

@@ -15,6 +15,7 @@
 #include "platform/runtime/clip.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ public:
     // pressed last shows another frame.
     bool useStack(int frame, int slot);
     void GroupObjShow();
+    // The end of a lent item's use: it shows in its slot again, or leaves the strip once the rule's
+    // lent-until flags are all set. False when the item is not lent.
+    bool returnLent(int frame);
     void update(double ratio); // the scroll bar's callback
     void mouseOver(int slot);  // the hover name of a slot's item
     void mouseOut();
@@ -170,6 +174,8 @@ private:
     void upFun();
     void upFun1();
     bool tryDropRule(const DropRule& rule, int k, int frame);
+    bool dropRuleWaits(const DropRule& rule, const platform::Clip& target) const;
+    void checkSet(const SetCheck& set);
     void returnHome(int k);
     void landInSlot(int k, int frame, const std::string& flag);
     void popSlot(int k, double scale);
@@ -206,6 +212,7 @@ private:
     platform::TimerId clock_ = 0;
     platform::Channel glowEffect_ = 0; // the glow sound on the effect channel, when it plays there
     platform::Pointer zoomEvent_ = platform::Pointer::Down;
+    std::map<int, const DropRule*> lent_;     // item frame -> the rule it is lent to
     std::vector<platform::Point> homes_;      // index k = slot k's home; index 0 unused
     std::shared_ptr<platform::Clip> tween12_; // the flying copy of a slot
 };

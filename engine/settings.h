@@ -122,6 +122,7 @@ struct Settings {
     ClockStop clockStop = ClockStop::Interval;
     ClockExtras clockExtras;
     int taskCount = 3; // 3, 2 (last task task2) or 1 (only task2; closing goes straight to "cong")
+    bool taskPanelAtFirstStart = true;   // a new game opens the task panel (a guided level opens it later)
     bool taskButtonHidesHints = false;   // `task_Fun` rather than `TASkappFun`
     bool captionAfterFirstClose = false; // the panel's caption at frame 2 once it was closed
     TaskScrollBar taskScrollBar = TaskScrollBar::None;

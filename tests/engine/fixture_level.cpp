@@ -168,23 +168,22 @@ engine::LevelDefinition level(Bundle bundle) {
          .target = "socket",
          .sound = "ObjectFix",
          .progress = true},
-    };
-    // The meter takes the coins one at a time: a use of the stack rather than a use flag.
-    d.drop = [](GameMc& g, int item, int slot) {
-        auto meter = g.child<Clip>("meter");
-        auto dragged = g.slot(slot);
-        if (item != kCoin || g.currentLabel() != "zoom2" || !meter || !dragged ||
-            !meter->hitTestObject(*dragged)) {
-            return false;
-        }
-        const int in = g.state().count("coinsIn") + 1;
-        g.state().set("coinsIn", in);
-        meter->gotoAndStop(in + 1);
-        g.useStack(item, slot);
-        if (in == 3) {
-            g.completeTask(2);
-        }
-        return true;
+        // The meter takes the coins one at a time and shows how many went in.
+        {.scene = "zoom2",
+         .item = kCoin,
+         .target = "meter",
+         .hitArea = "",
+         .atOrBelow = 3,
+         .use = engine::ItemUse::Counted,
+         .counter = "coinsIn",
+         .count = 3,
+         .action = engine::TargetAction::StopAtCount,
+         .then =
+             [](GameMc& g) {
+                 if (g.state().count("coinsIn") == 3) {
+                     g.completeTask(2);
+                 }
+             }},
     };
     d.closeRules = [](GameMc& g, int item) {
         if (item == kBox && g.state().flag("Gem_Taken")) {

@@ -37,6 +37,14 @@ TEST(DefinitionCheck, TheFixtureLevelIsClean) {
 
 TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
     const DropRule door{.scene = "main2", .item = kKey, .useFlag = "i1_Hit", .target = "door"};
+    // A copy of the door's rule with one change, added to the table.
+    const auto doorRule = [&door](std::function<void(DropRule&)> change) {
+        return [&door, change](LevelDefinition& d) {
+            DropRule r = door;
+            change(r);
+            d.dropRules.push_back(r);
+        };
+    };
     const struct {
         const char* slip;
         std::function<void(LevelDefinition&)> make;
@@ -59,26 +67,11 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
              d.scenes.push_back({.label = "zoom9", .kind = engine::SceneKind::Closeup});
          },
          "level 99: scenes: zoom9: no such label on the game clip"},
-        {"rule of an unknown scene",
-         [&](LevelDefinition& d) {
-             DropRule r = door;
-             r.scene = "main7";
-             d.dropRules.push_back(r);
-         },
+        {"rule of an unknown scene", doorRule([](DropRule& r) { r.scene = "main7"; }),
          "level 99: dropRules: main7: no such scene in the scene table"},
-        {"target naming nothing",
-         [&](LevelDefinition& d) {
-             DropRule r = door;
-             r.target = "doorX";
-             d.dropRules.push_back(r);
-         },
+        {"target naming nothing", doorRule([](DropRule& r) { r.target = "doorX"; }),
          "level 99: dropRules: doorX: names no object of the game clip on \"main2\""},
-        {"target of another scene",
-         [&](LevelDefinition& d) {
-             DropRule r = door;
-             r.scene = "main1";
-             d.dropRules.push_back(r);
-         },
+        {"target of another scene", doorRule([](DropRule& r) { r.scene = "main1"; }),
          "level 99: dropRules: door: names no object of the game clip on \"main1\""},
         {"missing hit area",
          [&](LevelDefinition& d) {
@@ -88,12 +81,7 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
              d.dropRules.push_back(r);
          },
          "level 99: dropRules: meter.f: names no object (\"f\" is missing)"},
-        {"item beyond the table",
-         [&](LevelDefinition& d) {
-             DropRule r = door;
-             r.item = 7;
-             d.dropRules.push_back(r);
-         },
+        {"item beyond the table", doorRule([](DropRule& r) { r.item = 7; }),
          "level 99: dropRules: 7: item frame outside 1 .. 4"},
         {"examined into no scene",
          [](LevelDefinition& d) {

@@ -1,6 +1,7 @@
 // Leaving a running level for the home page, by every way out (the level's menu buttons, the common
 // UI's home button, the level-complete pages and the exit panel), and the next-level order.
 #include "catalogue/level_families.h"
+#include "economy/coin_economy.h"
 #include "shell/main_screen.h"
 
 #include <array>
@@ -90,6 +91,7 @@ void MainScreen::MainMenu() {
         mcEarnCoins->setVisible(false);
         mcEarnCoins->removeFromParent();
     }
+    coins().levelLeft();
 }
 
 void MainScreen::NextLevell() {

@@ -31,6 +31,8 @@ void MainScreen::MainMenu() {
     if (auto pause = placedClip("pauseMc")) {
         pause->setVisible(false);
     }
+    // Its waiting coin panels close unanswered while they are still the ones on screen.
+    coins().levelLeft();
     const auto holder = levelHolder();
     const bool loaded = levelLoaded();
     const LevelFamily family = levelFamily(ssst);
@@ -91,7 +93,6 @@ void MainScreen::MainMenu() {
         mcEarnCoins->setVisible(false);
         mcEarnCoins->removeFromParent();
     }
-    coins().levelLeft();
 }
 
 void MainScreen::NextLevell() {

@@ -11,9 +11,14 @@ public:
     explicit MainScreenCoinHost(MainScreen& main) : m_(main) {}
 
     std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
-    std::shared_ptr<platform::Clip> hintPanel() override { return m_.mcHint11PuzzleContainer; }
-    std::shared_ptr<platform::Clip> puzzleHintPanel() override { return m_.mcHintPuzzleContainer; }
-    std::shared_ptr<platform::Clip> skipPanel() override { return m_.mcSkipPuzzleContainer; }
+    // Made by each visit of the home page; made here too when a level asks before any visit.
+    std::shared_ptr<platform::Clip> hintPanel() override {
+        return kept(m_.mcHint11PuzzleContainer, "hintMc1");
+    }
+    std::shared_ptr<platform::Clip> puzzleHintPanel() override {
+        return kept(m_.mcHintPuzzleContainer, "hintMc");
+    }
+    std::shared_ptr<platform::Clip> skipPanel() override { return kept(m_.mcSkipPuzzleContainer, "skip_mc"); }
     std::shared_ptr<platform::Clip> earnPanel() override { return m_.mcEarnCoins; }
 
     const void* levelIdentity() override { return m_.levelLoaded() ? m_.MainRefMc.object.get() : nullptr; }
@@ -74,6 +79,14 @@ public:
     }
 
 private:
+    std::shared_ptr<platform::Clip> kept(std::shared_ptr<platform::Clip>& panel, std::string_view className) {
+        if (!panel) {
+            panel = m_.makeKeptClip(className);
+            panel->setVisible(false);
+        }
+        return panel;
+    }
+
     MainScreen& m_;
 };
 

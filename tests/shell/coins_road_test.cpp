@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         road.run->behaviours.setValue("adverts.closeAfterMs", 5100);
         road.start();
+        main().gotoAndStop("gameselection");
         road.open(road::kPackagedLevel);
         ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
     }

@@ -1,5 +1,6 @@
 // GameMc: scenes and navigation.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -27,6 +28,7 @@ std::string GameMc::lastobj() const {
 }
 
 void GameMc::enterScene(const Scene& s) {
+    hints_->leaveView();
     GlowVisFalseFun();
     hideMessage();
     const bool records =
@@ -58,6 +60,7 @@ void GameMc::navigate(const std::string& name) {
     case K::None:
         return;
     case K::Back:
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         playsound(a.sound);
         hideMessage();
@@ -111,6 +114,7 @@ void GameMc::navigate(const std::string& name) {
         if (settings().visitedHotspotRecord) {
             visitedHotspot(a.label);
         }
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         gotoAndStop(a.label);
         playsound(a.sound);

@@ -28,7 +28,6 @@ std::string GameMc::lastobj() const {
 }
 
 void GameMc::enterScene(const Scene& s) {
-    hints_->leaveView();
     GlowVisFalseFun();
     hideMessage();
     const bool records =
@@ -42,6 +41,7 @@ void GameMc::enterScene(const Scene& s) {
     if (!s.backFrame.empty()) {
         backFrame_ = s.backFrame;
     }
+    hints_->enterView(s.label);
     if (s.script) {
         s.script(*this);
     }

@@ -1,5 +1,7 @@
 #include "engine/level_root.h"
 
+#include "engine/hints/level_ui.h"
+
 namespace engine {
 
 using platform::Value;
@@ -12,6 +14,7 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
     if (!classes_) {
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
     }
+    addLevelUiClips(*classes_);
     classes_->add(gameClass, [this] { return std::make_shared<GameMc>(*this, level_, state_, audio_); });
     game_ = std::dynamic_pointer_cast<GameMc>(classes_->create(gameClass));
     if (!game_) {

@@ -206,11 +206,13 @@ struct CluePage {
 // A puzzle-hint panel `hint<n>` in its view.
 struct PuzzlePanel {
     int number = 0;
+    std::string view; // set up on each entry of this view; empty: the level calls hintfun itself
     Condition shown; // its visibility at set-up (hidden once solved, shown once its clues were seen)
 };
 
 // A skippable puzzle: its buttons, the numbers passed to the shell and what the solve does.
 struct PuzzleSkip {
+    std::string view;              // armed on each entry of this view; empty: the level calls armSkip
     int skipNumber = 1;            // n: the shell answers yes through skipcoinfun<n>
     int puzzle = 1;                // k: the charge's callback is Puzzle<k>
     std::string skipButton = "skip";

@@ -109,6 +109,11 @@ void Hints::setUp() {
     if (auto coin = game_.child("coin5")) {
         coin->setVisible(false);
     }
+    for (int z = 1; z <= 3; ++z) {
+        if (auto zone = game_.child("mcContent.Hhit" + std::to_string(z))) {
+            zone->setPointerInput(false);
+        }
+    }
     wireButton();
 }
 
@@ -635,6 +640,20 @@ void Hints::leaveView() {
     }
     handTween_ = 0;
     coinTween_ = 0;
+}
+
+void Hints::enterView(const std::string& label) {
+    leaveView();
+    for (const auto& p : table().panels) {
+        if (p.view == label) {
+            hintfun(p.number);
+        }
+    }
+    for (const auto& s : table().skips) {
+        if (s.view == label) {
+            armSkip(s.skipNumber);
+        }
+    }
 }
 
 void Hints::scrollEnded() {

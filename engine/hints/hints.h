@@ -79,7 +79,8 @@ public:
     void GlowInventory();
     void TYROncompleteFunction();
     void GlowVisFalseFun();
-    // The view is left: the hand and the coin flight stop with it.
+    // A view is entered: the previous view's hand and coin flight stop, its panels and skips are set up.
+    void enterView(const std::string& label);
     void leaveView();
     // Inventory scroll ended; a scroll-arrow hint then follows the item.
     void scrollEnded();

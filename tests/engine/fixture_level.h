@@ -22,4 +22,9 @@ enum class Bundle {
 
 engine::LevelDefinition level(Bundle bundle);
 
+// The fixture's hints: every row kind, over the level's walkthrough (fixture_hints.cpp).
+engine::HintTable hints();
+inline constexpr const char* kVideoUrl = "https://video.example/fixture99-socket";
+inline constexpr const char* kWalkthroughUrl = "https://video.example/fixture99";
+
 } // namespace fixture

@@ -18,6 +18,9 @@ Harness::~Harness() {
 void Harness::open(Bundle b) {
     bundle = b;
     auto space = std::make_shared<platform::ClassSpace>("fixture99");
+    // The engine's shared art first, so the level's own classes of the same name win.
+    const auto shared = space->loadArt(std::string(GAME_SOURCE_DIR) + "/resources/engine/hints.json");
+    EXPECT_FALSE(shared.has_value()) << (shared ? shared->text() : "");
     const auto error = space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/fixture99.json");
     EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
     space->add<platform::ScrollBar>("InvScrollBar");
@@ -29,6 +32,10 @@ void Harness::open(Bundle b) {
         tweak(definition);
     }
     root = std::make_unique<engine::LevelRoot>(std::move(definition), space, "GameMc_99", sound);
+    if (!shell.classes) {
+        // The shell's class lookup finds the running level's classes.
+        shell.classes = [space](const std::string& name) { return space->create(name); };
+    }
     stage.addChild(root->display());
     root->setWalkThrough_url_no(kLevelId);
     root->getAccess(shell, Value::record(), shell.language);

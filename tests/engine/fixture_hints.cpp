@@ -46,16 +46,18 @@ HintTable hints() {
         {"zoom3",
          {
              {{"socket", "s1"}, unset("Gem_Taken"), list("walk")},
-             {{"socket", "s1"}, unset("i4_Hit"), clue(1, 5)},
+             {{"socket", "s1"}, holds(kGem), item(kGem, 4)},
+             {{"socket", "a"}, {}, clue(1, 5)},
              {{"socket", "s2"}, {}, back()},
          }},
     };
     t.paths = {
         {"zoom2", {}, {}, {kCoin}, 9},
         {"main2", {}, {}, {kKey}, 10},
-        {"zoom3", {"socket", "s1"}, unset("Box_Taken"), {}, 0, true},
+        {"zoom3", {"socket", "s1"}, {}, {kGem}, 10},
+        {"zoom3", {}, {}, {kBox}, 0, true},
     };
-    t.cluePages = {{"zoom3", unset("i4_Hit"), 1}};
+    t.cluePages = {{"zoom3", unset("i4_Hit"), 2}};
     t.panels = {{1, "zoom3", isSet("Box_Taken") && unset("i4_Hit")}};
     t.skips = {{
         .view = "zoom3",

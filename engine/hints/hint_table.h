@@ -278,10 +278,12 @@ struct HintTable {
     std::vector<CluePage> cluePages;
     std::vector<PuzzlePanel> panels;
     std::vector<PuzzleSkip> skips;
-    // Special cases: the back-arrow hint's own form (replaces the engine's), and a request the level
-    // answers itself (true: handled, the rows are not read).
+    // Special cases: the back-arrow hint's own form (replaces the engine's), and a press of the hint
+    // button the level takes itself (true: taken, no click and no rows).
     std::function<void(GameMc&)> backArrow;
     std::function<bool(GameMc&)> request;
+    // After a hotspot, spot, back-arrow or item hint is shown (a tutorial's lock, for one).
+    std::function<void(GameMc&, HintKind)> shown;
 };
 
 } // namespace engine

@@ -418,6 +418,12 @@ void Hints::showHint() {
     }
 }
 
+void Hints::notifyShown(HintKind kind) {
+    if (table().shown) {
+        table().shown(game_, kind);
+    }
+}
+
 void Hints::BGHintGlow() {
     auto o = overlay("BGHintpath_mc");
     if (!o) {
@@ -428,6 +434,7 @@ void Hints::BGHintGlow() {
     o->gotoAndStop(fields.HID);
     putInto(hintGlow_, o->child("mcHintVis"));
     game_.glowsound();
+    notifyShown(HintKind::Hotspot);
 }
 
 void Hints::DummyHandVis() {
@@ -440,11 +447,13 @@ void Hints::DummyHandVis() {
     o->gotoAndStop(fields.DummyNo);
     putInto(hintGlow_, o->child("mcHintVis"));
     game_.glowsound();
+    notifyShown(HintKind::Spot);
 }
 
 void Hints::DownVisible() {
     if (table().backArrow) {
         table().backArrow(game_);
+        notifyShown(HintKind::Back);
         return;
     }
     auto o = overlay("DownHintpath_mc");
@@ -467,6 +476,7 @@ void Hints::DownVisible() {
         break;
     }
     game_.glowsound();
+    notifyShown(HintKind::Back);
 }
 
 void Hints::InventoryDisplay() {
@@ -474,6 +484,7 @@ void Hints::InventoryDisplay() {
     if (!o) {
         return;
     }
+    notifyShown(HintKind::Item);
     HintFields& f = fields;
     f.GetFin = false;
     std::array<std::shared_ptr<platform::DisplayObject>, 4> zones{};

@@ -117,6 +117,7 @@ private:
     void InvenHintVis(bool scrollArrow);
     void putInto(const std::shared_ptr<platform::DisplayObject>& anim, const std::shared_ptr<platform::DisplayObject>& holder);
     void chargeHotspot();
+    void notifyShown(HintKind kind);
     void charge(int number, int kind);
     const PuzzleSkip* skipRow(int skipNumber) const;
     const PuzzleSkip* puzzleRow(int puzzle) const;

@@ -278,9 +278,9 @@ struct HintTable {
     std::vector<CluePage> cluePages;
     std::vector<PuzzlePanel> panels;
     std::vector<PuzzleSkip> skips;
-    // Special cases: the back-arrow hint's own form (replaces the engine's), and a press of the hint
-    // button the level takes itself (true: taken, no click and no rows).
-    std::function<void(GameMc&)> backArrow;
+    // Special cases: the back-arrow hint's own form (true: shown; false: the engine's form), and a
+    // press of the hint button the level takes itself (true: taken, no click and no rows).
+    std::function<bool(GameMc&)> backArrow;
     std::function<bool(GameMc&)> request;
     // After a hotspot, spot, back-arrow or item hint is shown (a tutorial's lock, for one).
     std::function<void(GameMc&, HintKind)> shown;

@@ -451,8 +451,7 @@ void Hints::DummyHandVis() {
 }
 
 void Hints::DownVisible() {
-    if (table().backArrow) {
-        table().backArrow(game_);
+    if (table().backArrow && table().backArrow(game_)) {
         notifyShown(HintKind::Back);
         return;
     }

@@ -183,6 +183,71 @@ TEST(HintRequest, LevelSettingsOfTheRequest) {
     }
 }
 
+TEST(HintRequest, LevelHooksForItsSpecialCases) {
+    bool tutorial = true;
+    std::vector<HintKind> shown;
+    Started h([&](engine::LevelDefinition& d) {
+        // The hint button is the level's own while its tutorial runs.
+        d.hints.request = [&tutorial](engine::GameMc&) { return tutorial; };
+        // Its own back arrow on main1, the engine's elsewhere: a frame by the last hotspot hinted.
+        d.hints.backArrow = [](engine::GameMc& g) {
+            if (g.currentLabel() != "main1") {
+                return false;
+            }
+            auto arrow = g.child<platform::Clip>("DownHintpath_mc");
+            arrow->setVisible(true);
+            arrow->gotoAndStop(g.hints().fields.HID == 1 ? 2 : 1);
+            return true;
+        };
+        d.hints.shown = [&shown](engine::GameMc&, HintKind kind) { shown.push_back(kind); };
+    });
+    h.press();
+    EXPECT_EQ(hintCalls(h), 0);
+    EXPECT_EQ(h.sounds("play ClickSnd1"), 1) << "only the task panel's close: the press was the level's";
+
+    tutorial = false;
+    h.shell.own("S", "991");
+    h.press();
+    h.find("zoom1")->setVisible(false);
+    h.press();
+    EXPECT_EQ(frameOf(h, "DownHintpath_mc"), 2);
+    EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("BGHintpath_mc.mcHintVis").get())
+        << "the level's form left the glow alone";
+    h.go("zoom1");
+    h.state().set("Box_Taken", true);
+    for (int n = 1; n <= 3; ++n) {
+        h.state().set("Coin_Taken" + std::to_string(n), true);
+    }
+    h.press();
+    EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("DownHintpath_mc").get()) << "the engine's form";
+    EXPECT_EQ(shown, (std::vector<HintKind>{HintKind::Hotspot, HintKind::Back, HintKind::Back}));
+
+    // A row that runs the level's own step.
+    h.state().set("i4_Hit", true);
+    h.state().set("coinsIn", 3);
+    h.go("zoom2");
+    h.press();
+    EXPECT_TRUE(visible(h, "Mtxt"));
+    EXPECT_EQ(frameOf(h, "Mtxt"), 2);
+}
+
+TEST(HintRequest, BackArrowForms) {
+    for (auto form : {engine::BackArrowForm::Frame2Holder, engine::BackArrowForm::Frame1Holder}) {
+        Started h([form](engine::LevelDefinition& d) { d.hints.settings.backArrow = form; });
+        h.go("zoom1");
+        h.state().set("Box_Taken", true);
+        for (int n = 1; n <= 3; ++n) {
+            h.state().set("Coin_Taken" + std::to_string(n), true);
+        }
+        h.press();
+        const bool two = form == engine::BackArrowForm::Frame2Holder;
+        EXPECT_EQ(frameOf(h, "DownHintpath_mc"), two ? 2 : 1);
+        if (two) {
+            EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("DownHintpath_mc.mcHintVis").get());
+        }
+    }
+}
+
 TEST(HintRequest, AnAnswerAfterTheLevelIsGoneIsIgnored) {
     Started h;
     h.press();

@@ -35,7 +35,8 @@ std::optional<HintChoice> evalRows(const HintTable& table, const HintQuery& q,
                                    const std::vector<HintRow>& rows, int first, int last, int depth);
 
 std::optional<HintChoice> decide(const HintTable& table, const HintQuery& q, const Hint& h, int depth) {
-    HintChoice c{.kind = h.kind, .hid = h.hid, .room = h.room, .key = h.key, .pre = h.pre, .action = h.action};
+    HintChoice c{
+        .kind = h.kind, .hid = h.hid, .room = h.room, .key = h.key, .pre = h.pre, .action = h.action};
     switch (h.kind) {
     case HintKind::Range:
         return scanRange(table, q, h.first, h.last);

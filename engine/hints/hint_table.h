@@ -23,11 +23,11 @@ class GameMc;
 class HintQuery {
 public:
     virtual ~HintQuery() = default;
-    virtual std::string view() const = 0;                       // the game clip's current label
-    virtual bool flag(std::string_view name) const = 0;         // a level flag
-    virtual int count(std::string_view name) const = 0;         // a level counter
-    virtual std::string stop(std::string_view clip) const = 0;  // current label of a clip in the view
-    virtual std::vector<int> heldVisible() const = 0;           // item frame of each visible slot, 1..30
+    virtual std::string view() const = 0;                      // the game clip's current label
+    virtual bool flag(std::string_view name) const = 0;        // a level flag
+    virtual int count(std::string_view name) const = 0;        // a level counter
+    virtual std::string stop(std::string_view clip) const = 0; // current label of a clip in the view
+    virtual std::vector<int> heldVisible() const = 0;          // item frame of each visible slot, 1..30
     virtual bool hotspotVisible(const std::string& name) const = 0;
     virtual bool suppressed(int hid) const = 0; // seeHintArr[hid] is 1
 };
@@ -38,8 +38,7 @@ struct Condition {
 
     Condition() = default;
     template <typename F>
-        requires std::is_invocable_r_v<bool, F, const HintQuery&>
-    Condition(F f) : test(std::move(f)) {}
+    requires std::is_invocable_r_v<bool, F, const HintQuery&> Condition(F f) : test(std::move(f)) {}
     bool operator()(const HintQuery& q) const { return !test || test(q); }
     explicit operator bool() const { return static_cast<bool>(test); }
 };
@@ -207,22 +206,22 @@ struct CluePage {
 struct PuzzlePanel {
     int number = 0;
     std::string view; // set up on each entry of this view; empty: the level calls hintfun itself
-    Condition shown; // its visibility at set-up (hidden once solved, shown once its clues were seen)
+    Condition shown;  // its visibility at set-up (hidden once solved, shown once its clues were seen)
 };
 
 // A skippable puzzle: its buttons, the numbers passed to the shell and what the solve does.
 struct PuzzleSkip {
-    std::string view;              // armed on each entry of this view; empty: the level calls armSkip
-    int skipNumber = 1;            // n: the shell answers yes through skipcoinfun<n>
-    int puzzle = 1;                // k: the charge's callback is Puzzle<k>
+    std::string view;   // armed on each entry of this view; empty: the level calls armSkip
+    int skipNumber = 1; // n: the shell answers yes through skipcoinfun<n>
+    int puzzle = 1;     // k: the charge's callback is Puzzle<k>
     std::string skipButton = "skip";
     std::string videoButton = "video"; // "" : none
     std::vector<std::string> badges;   // price badges hidden with the buttons
     Condition gate;                    // the clue gate of the puzzle
     std::string solvedFlag;
-    std::string testFlag;  // the flag tested before charging; empty: the solved flag
+    std::string testFlag; // the flag tested before charging; empty: the solved flag
     bool alwaysPay = false;
-    std::string clip;      // the puzzle's animation clip, played from frame 2 500 ms after the solve
+    std::string clip; // the puzzle's animation clip, played from frame 2 500 ms after the solve
     std::function<void(GameMc&)> solve; // the level's steps at the solve; the clip still plays after
     std::function<void(GameMc&)> play;  // replaces playing `clip` (the kit's board side)
     int video = 1;
@@ -237,8 +236,8 @@ enum class PanelForm { None, Free, Paid };
 enum class HintButtonSound { Before, After }; // the click before the request (or inside it), or after
 
 struct HintSettings {
-    bool showOnce = false;     // show-once guard `ShowEnter`
-    bool chargeReset = false;  // each request clears the shell's `hintvar`
+    bool showOnce = false;      // show-once guard `ShowEnter`
+    bool chargeReset = false;   // each request clears the shell's `hintvar`
     bool keyDerivation = false; // zoomID from the kind: go-to HID, item 100 + item, clue 150 + page
     bool freeHints = false;     // no request to the shell at all
     bool hideFirst = true;      // a request first hides earlier hint overlays

@@ -374,7 +374,8 @@ void Hints::showHint() {
         BGHintGlow();
         return;
     case 2: {
-        const std::string target = s.goToTarget == GoToTarget::BackFrame ? game_.backFrame() : fields.backGoLabel;
+        const std::string target =
+            s.goToTarget == GoToTarget::BackFrame ? game_.backFrame() : fields.backGoLabel;
         if (s.goToShowsSlot) {
             showExaminedSlot();
         }
@@ -398,9 +399,7 @@ void Hints::showHint() {
             game_.hideMessage();
         }
         if (s.clueHidesCoinButton) {
-            if (auto* shell = game_.Mc_root(); shell != nullptr && shell->earnbtn1()) {
-                shell->earnbtn1()->setVisible(false);
-            }
+            coinButton(false);
         }
         if (s.clueClose != ClueClose::BtnClose) {
             hintfuncom();
@@ -424,30 +423,26 @@ void Hints::notifyShown(HintKind kind) {
     }
 }
 
-void Hints::BGHintGlow() {
-    auto o = overlay("BGHintpath_mc");
+// An overlay shown at a frame with the glow in its holder there.
+void Hints::glowAt(const std::string& name, int frame, HintKind kind) {
+    auto o = overlay(name);
     if (!o) {
         return;
     }
     o->setVisible(true);
     o->setPointerInput(false);
-    o->gotoAndStop(fields.HID);
+    o->gotoAndStop(frame);
     putInto(hintGlow_, o->child("mcHintVis"));
     game_.glowsound();
-    notifyShown(HintKind::Hotspot);
+    notifyShown(kind);
+}
+
+void Hints::BGHintGlow() {
+    glowAt("BGHintpath_mc", fields.HID, HintKind::Hotspot);
 }
 
 void Hints::DummyHandVis() {
-    auto o = overlay("FreeZoomHintpath_mc");
-    if (!o) {
-        return;
-    }
-    o->setPointerInput(false);
-    o->setVisible(true);
-    o->gotoAndStop(fields.DummyNo);
-    putInto(hintGlow_, o->child("mcHintVis"));
-    game_.glowsound();
-    notifyShown(HintKind::Spot);
+    glowAt("FreeZoomHintpath_mc", fields.DummyNo, HintKind::Spot);
 }
 
 void Hints::DownVisible() {
@@ -674,28 +669,28 @@ void Hints::scrollEnded() {
 
 // --- Clue panel ----------------------------------------------------------------------------------
 
-void Hints::hintclose() {
-    if (auto panel = overlay("mcHintContainer")) {
-        panel->setVisible(false);
-    }
-    game_.playsound(table().settings.hintcloseSound);
-    if (table().settings.closeShowsCoinButton) {
-        if (auto* shell = game_.Mc_root(); shell != nullptr && shell->earnbtn1()) {
-            shell->earnbtn1()->setVisible(true);
-        }
+void Hints::coinButton(bool shown) {
+    if (auto* shell = game_.Mc_root(); shell != nullptr && shell->earnbtn1()) {
+        shell->earnbtn1()->setVisible(shown);
     }
 }
 
-void Hints::hideHint() {
-    game_.playsound(table().settings.hideHintSound);
-    if (table().settings.closeShowsCoinButton) {
-        if (auto* shell = game_.Mc_root(); shell != nullptr && shell->earnbtn1()) {
-            shell->earnbtn1()->setVisible(true);
-        }
-    }
+void Hints::closeCluePanel(const std::string& sound) {
     if (auto panel = overlay("mcHintContainer")) {
         panel->setVisible(false);
     }
+    game_.playsound(sound);
+    if (table().settings.closeShowsCoinButton) {
+        coinButton(true);
+    }
+}
+
+void Hints::hintclose() {
+    closeCluePanel(table().settings.hintcloseSound);
+}
+
+void Hints::hideHint() {
+    closeCluePanel(table().settings.hideHintSound);
 }
 
 void Hints::hintfuncom() {

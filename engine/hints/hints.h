@@ -115,8 +115,12 @@ private:
     void wireButton();
     void showExaminedSlot();
     void InvenHintVis(bool scrollArrow);
-    void putInto(const std::shared_ptr<platform::DisplayObject>& anim, const std::shared_ptr<platform::DisplayObject>& holder);
+    void putInto(const std::shared_ptr<platform::DisplayObject>& anim,
+                 const std::shared_ptr<platform::DisplayObject>& holder);
     void chargeHotspot();
+    void glowAt(const std::string& overlay, int frame, HintKind kind);
+    void coinButton(bool shown);
+    void closeCluePanel(const std::string& sound);
     void notifyShown(HintKind kind);
     void charge(int number, int kind);
     const PuzzleSkip* skipRow(int skipNumber) const;

@@ -99,8 +99,8 @@ public:
     void main_langfun() override { calls.push_back("main_langfun"); }
     void rFun() override { calls.push_back("rFun"); }
     void deductHint1PuzzleCoins(contract::SpendCallback callback, int level, int number, int kind) override {
-        calls.push_back("deductHint1PuzzleCoins " + std::to_string(level) + " " + std::to_string(number) + " " +
-                        std::to_string(kind));
+        calls.push_back("deductHint1PuzzleCoins " + std::to_string(level) + " " + std::to_string(number) +
+                        " " + std::to_string(kind));
         hold(std::move(callback), number, kind);
     }
     void deductHintPuzzleCoins(int, int, contract::SpendCallback callback) override {

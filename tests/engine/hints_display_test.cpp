@@ -1,7 +1,7 @@
 // Hint display on the fixture level: the item hint's hand and scroll continuation, the slot glow, the
 // clue panel, and overlays that end with the player's next action or with their view.
 #include "engine/hints/hints.h"
-#include "harness.h"
+#include "hint_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,6 @@ namespace {
 
 using namespace fixture;
 using platform::Pointer;
-
-bool visible(Harness& h, const std::string& path) {
-    auto o = h.find(path);
-    return o && o->visible();
-}
-
-int frameOf(Harness& h, const std::string& path) {
-    auto c = h.game().child<platform::Clip>(path);
-    return c ? c->currentFrame() : 0;
-}
 
 bool buttonArmed(Harness& h) {
     return h.find("hint_btn")->hasListener(Pointer::Down, "BghintFun");

@@ -2,7 +2,7 @@
 // and the walkthrough button.
 #include "engine/hints/hints.h"
 #include "engine/text.h"
-#include "harness.h"
+#include "hint_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,6 @@ namespace {
 
 using namespace fixture;
 using platform::Pointer;
-
-bool visible(Harness& h, const std::string& path) {
-    auto o = h.find(path);
-    return o && o->visible();
-}
-
-int frameOf(Harness& h, const std::string& path) {
-    auto c = h.game().child<platform::Clip>(path);
-    return c ? c->currentFrame() : 0;
-}
 
 struct AtSocket : Harness {
     explicit AtSocket(std::function<void(engine::LevelDefinition&)> change = {}) {
@@ -78,11 +68,14 @@ TEST(PuzzleSkip, TheTestBeforeCharging) {
     };
     const std::vector<Row> rows = {
         {"solved flag unset: charged", {}, true},
-        {"own skip flag already set: solved free", [](engine::PuzzleSkip& s) { s.testFlag = "Key_Taken"; }, false},
-        {"always charged", [](engine::PuzzleSkip& s) {
+        {"own skip flag already set: solved free", [](engine::PuzzleSkip& s) { s.testFlag = "Key_Taken"; },
+         false},
+        {"always charged",
+         [](engine::PuzzleSkip& s) {
              s.testFlag = "Key_Taken";
              s.alwaysPay = true;
-         }, true},
+         },
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

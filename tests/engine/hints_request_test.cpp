@@ -1,7 +1,7 @@
 // Hint requests on the fixture level: what the shell is asked, what is free, the coin flight and counter.
 #include "engine/hints/hints.h"
 #include "engine/text.h"
-#include "harness.h"
+#include "hint_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,6 @@ namespace {
 
 using namespace fixture;
 using engine::HintKind;
-
-bool visible(Harness& h, const std::string& path) {
-    auto o = h.find(path);
-    return o && o->visible();
-}
-
-int frameOf(Harness& h, const std::string& path) {
-    auto c = h.game().child<platform::Clip>(path);
-    return c ? c->currentFrame() : 0;
-}
 
 std::string lastCall(Harness& h) {
     return h.shell.calls.empty() ? std::string() : h.shell.calls.back();
@@ -93,11 +83,16 @@ TEST(HintRequest, FreeHintsNeverReachTheShell) {
         std::string overlay;
     };
     const std::vector<Row> rows = {
-        {"all hotspots hidden: back arrow",
-         [](Started& h) { h.find("zoom1")->setVisible(false); }, "DownHintpath_mc"},
-        {"suppressed hotspot: back arrow", [](Started& h) { h.game().hints().seeHintArr[1] = 1; }, "DownHintpath_mc"},
+        {"all hotspots hidden: back arrow", [](Started& h) { h.find("zoom1")->setVisible(false); },
+         "DownHintpath_mc"},
+        {"suppressed hotspot: back arrow", [](Started& h) { h.game().hints().seeHintArr[1] = 1; },
+         "DownHintpath_mc"},
         {"spot", [](Started& h) { h.go("zoom1"); }, "FreeZoomHintpath_mc"},
-        {"visited hotspot", [](Started& h) { ASSERT_TRUE(h.click("zoom1")); ASSERT_TRUE(h.click("downbtn")); },
+        {"visited hotspot",
+         [](Started& h) {
+             ASSERT_TRUE(h.click("zoom1"));
+             ASSERT_TRUE(h.click("downbtn"));
+         },
          "BGHintpath_mc"},
         {"owned hotspot key with a short wallet",
          [](Started& h) {

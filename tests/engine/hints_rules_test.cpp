@@ -3,7 +3,6 @@
 #include "fixture_level.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 
@@ -67,10 +66,17 @@ TEST(HintRules, FixtureTableGivesTheFirstUnmetStep) {
         {"room scan: first visible hotspot", {.label = "main1"}, HintKind::Hotspot, 1, {}, true},
         {"room scan: hidden hotspot, back arrow", {.label = "main1", .hidden = {"zoom1"}}, HintKind::Back, 0},
         {"room scan: suppressed hotspot, back arrow", {.label = "main1", .seen = {1}}, HintKind::Back, 0},
-        {"rule before the range", {.label = "main2", .flags = {"Key_Taken", "i4_Hit"}}, HintKind::Item, kKey, 1},
+        {"rule before the range",
+         {.label = "main2", .flags = {"Key_Taken", "i4_Hit"}},
+         HintKind::Item,
+         kKey,
+         1},
         {"rule unmet, the range", {.label = "main2", .flags = {"Key_Taken"}}, HintKind::Hotspot, 2, {}, true},
         {"spot", {.label = "zoom1"}, HintKind::Spot, 1},
-        {"spot, any unset of three", {.label = "zoom1", .flags = {"Box_Taken", "Coin_Taken2"}}, HintKind::Spot, 2},
+        {"spot, any unset of three",
+         {.label = "zoom1", .flags = {"Box_Taken", "Coin_Taken2"}},
+         HintKind::Spot,
+         2},
         {"view done: back", {.label = "zoom1", .flags = zoom1Done}, HintKind::Back, 0},
         {"inner view", {.label = "iner1"}, HintKind::Spot, 3},
         {"inner view leads away: slot first",
@@ -83,12 +89,11 @@ TEST(HintRules, FixtureTableGivesTheFirstUnmetStep) {
          PreAction::ShowSlot},
         {"held item wins", {.label = "zoom2", .held = {kKey, kCoin}}, HintKind::Item, kCoin, 2},
         {"shared list, one row", {.label = "zoom2"}, HintKind::GoTo, 1, {}, false, "main1"},
-        {"list row met falls through",
-         {.label = "zoom2", .flags = {"Box_Taken"}},
-         HintKind::Hotspot,
-         3,
-         3},
-        {"own step", {.label = "zoom2", .flags = {"Box_Taken", "i4_Hit"}, .counts = {{"coinsIn", 3}}}, HintKind::Run, 0},
+        {"list row met falls through", {.label = "zoom2", .flags = {"Box_Taken"}}, HintKind::Hotspot, 3, 3},
+        {"own step",
+         {.label = "zoom2", .flags = {"Box_Taken", "i4_Hit"}, .counts = {{"coinsIn", 3}}},
+         HintKind::Run,
+         0},
         {"stop label and whole list",
          {.label = "zoom3", .flags = with({"Box_Taken"}, kCoins), .stops = {{"socket", "s1"}}},
          HintKind::Item,

@@ -661,6 +661,12 @@ void Hints::enterView(const std::string& label) {
     }
 }
 
+void Hints::restartGlow() {
+    if (auto glow = std::dynamic_pointer_cast<platform::Clip>(hintGlow_)) {
+        glow->gotoAndPlay(1);
+    }
+}
+
 void Hints::scrollEnded() {
     if (fields.reomvFin) {
         InventoryDisplay();

@@ -89,6 +89,8 @@ public:
     void hintclose();
     void hideHint();
     void hintfuncom();
+    // The clock's pulse: the glow's animation from its start (clock extras).
+    void restartGlow();
     bool handMoving() const { return handTween_ != 0; }
     bool coinFlying() const { return coinTween_ != 0; }
     std::shared_ptr<platform::DisplayObject> hintGlow() const { return hintGlow_; }

@@ -191,6 +191,20 @@ TEST(HintDisplay, LeavingTheViewEndsTheHandAndTheCoinFlight) {
     }
 }
 
+TEST(HintDisplay, TheClockRestartsTheGlowWhereTheLevelSaysSo) {
+    for (bool pulse : {false, true}) {
+        SCOPED_TRACE(pulse);
+        Level h([pulse](engine::LevelDefinition& d) { d.settings.clockExtras.glowEachTick = pulse; });
+        h.press();
+        auto glow = std::dynamic_pointer_cast<platform::Clip>(h.game().hints().hintGlow());
+        ASSERT_TRUE(glow);
+        glow->gotoAndStop(6);
+        h.wait(1000);
+        EXPECT_EQ(glow->currentFrame() < 6, pulse);
+        EXPECT_EQ(glow->isPlaying(), pulse);
+    }
+}
+
 TEST(HintDisplay, GoToHintFromAnInnerViewShowsTheSlotAndJumps) {
     Level h;
     h.go("zoom1");

@@ -2,6 +2,17 @@
 // condition over the level's state with an outcome; shared decision lists, item hint paths, clue pages,
 // puzzle-hint panels and puzzle skips; and the level's setting of each hint variation point. One
 // evaluator (hint_rules.h) reads them; a level's special case is a hook, not a second evaluator.
+//
+// A level writes, for example:
+//   t.main1Arr = {"", "3", "5"};                     // HID 1 opens "zoom3", HID 2 "zoom5"
+//   t.lists = {{"door", {{{}, unset("lamp_taken"), goTo("main2", 4)}, ...}}};
+//   t.views = {
+//       {"main1", {{{}, {}, range(1, 2)}, {{}, {}, hotspot(17)}, {{}, {}, back()}}},
+//       {"zoom7", {{{"WAnim", "s1"}, unset("jug_taken"), goTo("main4", 12)},
+//                  {{"WAnim", "s1"}, unset("clue_seen"), item(6, 3)},
+//                  {{"WAnim", "s2"}, {}, list("door", 1, 16)}}},
+//       {"iner2", {{{}, isSet("page_taken"), goTo("main3", 11).showingSlot()}}},
+//   };
 #pragma once
 
 #include "engine/settings.h"

@@ -3,7 +3,6 @@
 #include "engine/hints/hint_rules.h"
 
 #include <benchmark/benchmark.h>
-
 #include <set>
 #include <string>
 

@@ -11,21 +11,30 @@ namespace {
 
 using road::LevelRoad;
 
-TEST(HintRoad, AHintIsPaidOnTheShellsPanelAndShownByTheLevel) {
+class HintRoad : public testing::Test {
+protected:
+    void SetUp() override {
+        road.start();
+        road.main().gotoAndStop("gameselection");
+        road.open(road::kPackagedLevel);
+        ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
+        player.startNewGame();
+        ASSERT_EQ(player.label(), "main1");
+    }
+    std::shared_ptr<platform::DisplayObject> at(const char* holder, const char* path) {
+        const auto clip = road.main().placedClip(holder);
+        return clip ? clip->child(path) : nullptr;
+    }
+
     run::StorageFolder storage;
     LevelRoad road{storage, nullptr};
-    road.start();
-    road.main().gotoAndStop("gameselection");
-    road.open(road::kPackagedLevel);
-    ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
-    road::FixturePlayer player(road);
-    player.startNewGame();
-    ASSERT_EQ(player.label(), "main1");
+    road::FixturePlayer player{road};
+};
 
+TEST_F(HintRoad, AHintIsPaidOnTheShellsPanelAndShownByTheLevel) {
     ASSERT_TRUE(player.click("hint_btn"));
-    const auto panel = road.main().placedClip("HMc1");
-    const auto confirm = panel ? panel->child("hintMc1.mcHint11Puzzle.btnConfirm") : nullptr;
-    ASSERT_TRUE(run::press(confirm, false)) << "the shell's hint panel asks for the coins";
+    ASSERT_TRUE(run::press(at("HMc1", "hintMc1.mcHint11Puzzle.btnConfirm"), false))
+        << "the shell's hint panel asks for the coins";
     road.run->advance(700);
     const auto glow = player.game().child("BGHintpath_mc");
     ASSERT_TRUE(glow);
@@ -39,6 +48,19 @@ TEST(HintRoad, AHintIsPaidOnTheShellsPanelAndShownByTheLevel) {
     ASSERT_TRUE(player.click("hint_btn"));
     EXPECT_TRUE(glow->visible()) << "an owned key shows at once";
     EXPECT_EQ(road.main().totalCoins, 45);
+}
+
+TEST_F(HintRoad, ASkipIsAnsweredYesOnTheShellsDialogAndPaidOnItsPanel) {
+    player.game().state().set("Box_Taken", true);
+    player.game().gotoAndStop("zoom3");
+    ASSERT_TRUE(player.click("skip"));
+    ASSERT_TRUE(run::press(at("mcSkipyes", "yes_btn"), false)) << "the shell's yes/no question";
+    ASSERT_TRUE(run::press(at("SkMc", "skip_mc.mcSkipPuzzle.btnConfirm"), false));
+    EXPECT_TRUE(player.game().state().flag("i4_Hit"));
+    EXPECT_FALSE(player.game().child("skip")->visible());
+    EXPECT_LT(road.main().totalCoins, 50);
+    road.run->advance(2000);
+    EXPECT_TRUE(player.game().state().flag("task1")) << "the socket played as when solved by hand";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // burst ends. One offer grants once, whatever the order of claim, double and video reward: the first
 // of the claim and the video reward starts the grant and disarms both buttons. Also the rewarded
 // video's grant that calls back into the box, the coin displays and the completion sound.
+#include "catalogue/display_helpers.h"
 #include "economy/main_screen_above.h"
 #include "platform/runtime/text_field.h"
 #include "shell/main_screen.h"
@@ -45,12 +46,21 @@ public:
     }
 };
 
-void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-             const std::string& text) {
-    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
-        field->setText(text);
+// A reward animation: rests on frame 1; played on, it stops on its last frame and grants.
+class RewardAnimation : public platform::Clip {
+public:
+    static constexpr int kFrames = 28;
+    RewardAnimation() {
+        setTotalFrames(kFrames);
+        frameAction(1, [this] { stop(); });
+        frameAction(kFrames, [this] {
+            stop();
+            if (MainScreen* main = mainScreenAbove(this)) {
+                main->rewardAfterClaim();
+            }
+        });
     }
-}
+};
 
 std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayObject>& in,
                                        std::string_view path) {
@@ -64,6 +74,7 @@ void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
     classes.add<RewardBoxClip>("rewardMc");
     classes.add("Symbol42copy_546", [] { return std::make_shared<CoinBurst>(15); });
     classes.add("Symbol42copy2_548", [] { return std::make_shared<CoinBurst>(18); });
+    classes.add<RewardAnimation>("Symbol72copy_525");
 }
 
 void MainScreen::newrewardfun() {
@@ -85,6 +96,7 @@ void MainScreen::newrewardfun() {
     for (const char* caption : {"clm", "txt1", "txt2", "txt3", "extx2", "extx3"}) {
         label(RewardBox, caption, languge);
     }
+    sharedobj3.set("rewarddisplay", rewarddisplay);
     rewardOffer_ = RewardOffer::Offered;
     rewardOfferId_ = ssst;
     armRewardButtons(true);

@@ -70,6 +70,45 @@ TEST(AdvertEvents, TheWaitingLevelLoadStartsExactlyOnce) {
     }
 }
 
+TEST(AdvertEvents, AConnectionBackAsksForAnInterstitialOnlyWhenNoneIsLoaded) {
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded);
+        run::StorageFolder storage;
+        LevelRoad road(storage, nullptr);
+        road.run->behaviours.setValue("adverts.interstitial.fills", loaded);
+        road.start();
+        road.run->advance(1000);
+        const std::size_t before = count(road, "adverts.interstitial load");
+        road.main().onConnection(false);
+        road.main().onConnection(true);
+        road.main().onConnection(true);
+        EXPECT_EQ(count(road, "adverts.interstitial load"), before + (loaded ? 0 : 1));
+    }
+}
+
+TEST(SoundHelpers, EachPlaysItsSoundOnceOnlyWhileEffectsAreOn) {
+    run::StorageFolder storage;
+    LevelRoad road(storage, nullptr);
+    road.start();
+    MainScreen& main = road.main();
+    const std::pair<void (MainScreen::*)(), const char*> helpers[] = {
+        {&MainScreen::ClickSoundFun, "clickingSnd"}, {&MainScreen::congSoundFun, "congSnd"},
+        {&MainScreen::FinishSound, "finish"},        {&MainScreen::Alertsound, "alert"},
+        {&MainScreen::giftSoundFun, "giftsound"},    {&MainScreen::PlayClapSound, "clapping"}};
+    for (const bool on : {true, false}) {
+        main.effectsoundoff = on;
+        for (const auto& [helper, name] : helpers) {
+            road.run->sounds.clear();
+            (main.*helper)();
+            const auto& log = road.run->sounds.log();
+            EXPECT_EQ(log.size(), on ? 1u : 0u) << name;
+            if (on && !log.empty()) {
+                EXPECT_EQ(log[0].rfind(std::string("play ") + name + " 1", 0), 0u) << log[0];
+            }
+        }
+    }
+}
+
 // A level running with its reward box or a coin panel up, a rewarded video watched to the end.
 class RewardedVideo : public testing::Test {
 protected:

@@ -131,6 +131,20 @@ CloudSave::Check CloudSave::runningCheck() const {
     return core_.LoadAndSave ? Check::AutoSave : Check::Manual;
 }
 
+platform::Result<std::string> CloudSave::uploadText() {
+    // A record that no level has completed yet still carries the keys every copy is checked for.
+    Value& record = core_.sharedobj3;
+    if (!record.get("completed").isRecord()) {
+        const Value done = core_.completion();
+        record.set("completed", done.isRecord() ? done : Value::record());
+    }
+    if (!record.present("levels_completed_totally")) {
+        record.set("levels_completed_totally", std::to_string(core_.levels_completed_totally));
+    }
+    record.set("tcoin", core_.totalCoins);
+    return platform::valueToJsonText(record);
+}
+
 // --- Probes ------------------------------------------------------------------------------------------
 
 void CloudSave::CheckNetBeforeSave() {
@@ -336,7 +350,7 @@ void CloudSave::CreateSaveGame() {
             savedGame_ = game;
             core_.isLoading = false;
             core_.isAutoCheck = false;
-            auto text = platform::valueToJsonText(core_.sharedobj3);
+            auto text = uploadText();
             if (!text) {
                 uploadEnded(false);
                 return;
@@ -379,7 +393,7 @@ void CloudSave::UpdateSavedGames() {
     }
     core_.isSaving = true;
     call(screen_.savingShown);
-    auto text = platform::valueToJsonText(core_.sharedobj3);
+    auto text = uploadText();
     if (!text) {
         uploadEnded(false);
         return;

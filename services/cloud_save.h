@@ -92,6 +92,7 @@ private:
     void CreateSaveGame();
     void UpdateSavedGames();
     void adopt(bool fromPopup);
+    platform::Result<std::string> uploadText();
 
     // A request ends by its one answer or its time-out; answered() is false for a late answer.
     std::uint64_t request(Track& track);

@@ -64,7 +64,6 @@ void GameAccount::initialisedHandler() {
 }
 
 void GameAccount::signIn() {
-    core_.MailSignIn = true;
     if (!available()) {
         return;
     }

@@ -57,7 +57,10 @@ void MainScreen::logFullVideoSuccessEvent() { analytics_.logFullVideoSuccessEven
 
 // --- Game-services account -------------------------------------------------------------------------
 
-void MainScreen::login() { if (account_) account_->signIn(); }
+void MainScreen::login() {
+    MailSignIn = true; // asked for by the player
+    signIn();
+}
 void MainScreen::signIn() { if (account_) account_->signIn(); }
 void MainScreen::SwitchBetweenAccounts() { if (account_) account_->SwitchBetweenAccounts(); }
 void MainScreen::submitScore() { if (account_) account_->submitScore(); }

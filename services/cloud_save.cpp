@@ -1,6 +1,7 @@
 #include "services/cloud_save.h"
 
 #include "platform/core/value_json.h"
+#include "services/hooks.h"
 
 #include <algorithm>
 
@@ -10,11 +11,6 @@ using platform::Value;
 
 namespace {
 
-void call(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
 
 // Nesting of arrays and objects, outside strings, before any parsing.
 bool nestedWithin(std::string_view text, int limit) {
@@ -209,7 +205,7 @@ void CloudSave::AutoSave() {
 
 void CloudSave::AutoCheckSnapShot() {
     if (core_.LoadAndSave && !core_.isAutoCheck) {
-        call(screen_.savingShown);
+        callHook(screen_.savingShown);
     }
     LoadSavedGames();
 }
@@ -306,7 +302,7 @@ void CloudSave::compare(const platform::SavedGame& game) {
     auto checked = checkedCloudRecord(text);
     if (!checked) {
         core_.LoadAndSave = false;
-        call(screen_.savingEnded);
+        callHook(screen_.savingEnded);
         failRetrieve();
         return;
     }
@@ -326,14 +322,14 @@ void CloudSave::compare(const platform::SavedGame& game) {
     case Check::AutoSave:
         core_.LoadAndSave = false;
         if (cloudAhead) {
-            call(screen_.savingEnded);
+            callHook(screen_.savingEnded);
             ShowSyncPop(2);
         } else {
             UpdateSavedGames();
         }
         break;
     case Check::Manual:
-        call(screen_.savingEnded);
+        callHook(screen_.savingEnded);
         ShowSyncPop(1);
         break;
     }
@@ -387,12 +383,12 @@ void CloudSave::UpdateSavedGames() {
     }
     if (!savedGame_ || !supported()) {
         core_.LoadAndSave = false;
-        call(screen_.savingEnded);
+        callHook(screen_.savingEnded);
         failRetrieve();
         return;
     }
     core_.isSaving = true;
-    call(screen_.savingShown);
+    callHook(screen_.savingShown);
     auto text = uploadText();
     if (!text) {
         uploadEnded(false);
@@ -424,7 +420,7 @@ void CloudSave::UpdateSavedGames() {
             }
             core_.isSaving = false;
             core_.LoadAndSave = false;
-            call(screen_.savingEnded);
+            callHook(screen_.savingEnded);
             failRetrieve();
         });
 }
@@ -436,7 +432,7 @@ void CloudSave::uploadEnded(bool success) {
     } else {
         core_.isLoading = core_.isAutoCheck = core_.LoadAndSave = core_.isSaving = false;
     }
-    call(screen_.savingEnded);
+    callHook(screen_.savingEnded);
     if (!success) {
         failRetrieve();
         return;
@@ -450,7 +446,7 @@ void CloudSave::uploadEnded(bool success) {
 
 void CloudSave::listingFailed() {
     core_.isLoading = core_.isAutoCheck = core_.LoadAndSave = core_.isSaving = false;
-    call(screen_.savingEnded);
+    callHook(screen_.savingEnded);
     failRetrieve();
 }
 
@@ -475,14 +471,14 @@ void CloudSave::CheckSnapShots() {
 void CloudSave::endRetrieve() {
     if (retrieveOpen_) {
         retrieveOpen_ = false;
-        call(screen_.retrieveEnded);
+        callHook(screen_.retrieveEnded);
     }
 }
 
 void CloudSave::failRetrieve() {
     if (retrieveOpen_) {
         retrieveOpen_ = false;
-        call(screen_.retrieveFailed);
+        callHook(screen_.retrieveFailed);
     }
 }
 
@@ -549,8 +545,8 @@ void CloudSave::adopt(bool fromPopup) {
     core_.MainStorage();
     if (fromPopup) {
         core_.isSaving = false;
-        call(screen_.savingEnded);
-        call(screen_.restored);
+        callHook(screen_.savingEnded);
+        callHook(screen_.restored);
     }
 }
 

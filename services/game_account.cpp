@@ -1,14 +1,8 @@
 #include "services/game_account.h"
 
-namespace shell {
+#include "services/hooks.h"
 
-namespace {
-void call(const std::function<void()>& hook) {
-    if (hook) {
-        hook();
-    }
-}
-} // namespace
+namespace shell {
 
 GameAccount::GameAccount(ShellCore& core, platform::Scheduler& scheduler, platform::GameServices* games,
                          std::string leaderboard, Screen screen)
@@ -75,13 +69,13 @@ void GameAccount::signInSuccessHandler() {
         return;
     }
     signedInSteps();
-    call(screen_.signedInPrompt);
+    callHook(screen_.signedInPrompt);
     // The player's record is asked for and nothing of it is used.
     games_->loadPlayer([](const platform::Player&) {}, [](const std::string&) {});
 }
 
 void GameAccount::signedInSteps() {
-    call(screen_.notice);
+    callHook(screen_.notice);
     core_.isSignInFailed = false;
     core_.isConnectedToGames = true;
     if (!core_.logcheck) {
@@ -99,7 +93,7 @@ void GameAccount::signedInSteps() {
         core_.sharedobj3.set("CloudCheck1", true);
         core_.MainStorage();
         core_.isAutoCheck = true;
-        call(screen_.firstSignInCheck);
+        callHook(screen_.firstSignInCheck);
     } else {
         core_.isAutoCheck = false;
     }
@@ -118,12 +112,12 @@ void GameAccount::SwitchBetweenAccounts() {
     if (signedIn()) {
         games_->signOut([this] { signOutSuccessHandler(); });
     } else {
-        call(screen_.signInPrompt);
+        callHook(screen_.signInPrompt);
     }
 }
 
 void GameAccount::signOutSuccessHandler() {
-    call(screen_.notice);
+    callHook(screen_.notice);
     core_.isSignInFailed = true;
     if (screen_.buttons) {
         screen_.buttons(false);
@@ -142,8 +136,8 @@ void GameAccount::submitScore() {
 
 void GameAccount::showLeaderBoard() {
     if (!signedIn()) {
-        call(screen_.clickSound);
-        call(screen_.signInPrompt);
+        callHook(screen_.clickSound);
+        callHook(screen_.signInPrompt);
         return;
     }
     games_->showLeaderboard(leaderboard_, [] {});

@@ -26,12 +26,6 @@ std::shared_ptr<Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in,
     return in ? in->child<Clip>(path) : nullptr;
 }
 
-void stopAt(const std::shared_ptr<Clip>& clip, const std::string& label) {
-    if (clip) {
-        clip->gotoAndStop(label);
-    }
-}
-
 } // namespace
 
 // --- Analytics events ------------------------------------------------------------------------------
@@ -138,11 +132,11 @@ void MainScreen::showSyncPopup(int mode) {
     SYNC_POP->setVisible(true);
     if (const auto alert = clipIn(SYNC_POP, "cloud_alert")) {
         alert->gotoAndStop(mode);
-        stopAt(clipIn(alert, "txt2"), languge);
+        labelChild(alert, "txt2", languge);
     }
     for (const char* label : {"txt1", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "LoadcloudSave",
                               "LoadlocalSave"}) {
-        stopAt(clipIn(SYNC_POP, label), languge);
+        labelChild(SYNC_POP, label, languge);
     }
     showObject(placedClip("RT_POP"), false);
     wireSyncPopup(true);
@@ -180,10 +174,10 @@ void MainScreen::confirmChoice(int choice) {
     CloudOrLocal = choice;
     if (const auto sure = clipIn(alert, "sure_txt")) {
         sure->gotoAndStop(choice);
-        stopAt(clipIn(sure, "txt2"), languge);
+        labelChild(sure, "txt2", languge);
     }
     for (const char* label : {"txt1", "yes.txt1", "no.txt1"}) {
-        stopAt(clipIn(alert, label), languge);
+        labelChild(alert, label, languge);
     }
 }
 
@@ -232,8 +226,8 @@ void MainScreen::ShowRetrievePop() {
         close->setVisible(false);
         close->on(Pointer::Click, "hideRetrievePop", [this] { showObject(placedClip("RT_POP"), false); });
     }
-    stopAt(clipIn(popup, "txt1"), languge);
-    stopAt(clipIn(popup, "txt2"), languge);
+    labelChild(popup, "txt1", languge);
+    labelChild(popup, "txt2", languge);
     popup->setVisible(true);
     showObject(popup->child("txt1"), true);
     showObject(popup->child("txt2"), false);
@@ -248,8 +242,8 @@ void MainScreen::ShowRetrievePopErr() {
         return;
     }
     showObject(popup->child("btnClose"), true);
-    stopAt(clipIn(popup, "txt1"), languge);
-    stopAt(clipIn(popup, "txt2"), languge);
+    labelChild(popup, "txt1", languge);
+    labelChild(popup, "txt2", languge);
     popup->setVisible(true);
     showObject(popup->child("txt1"), false);
     showObject(popup->child("txt2"), true);

@@ -18,7 +18,8 @@ void AnalyticsEvents::log(const std::string& name, const platform::AnalyticsPara
     }
 }
 
-void AnalyticsEvents::logItem(const std::string& name, const std::string& item, const std::string& contentType) {
+void AnalyticsEvents::logItem(const std::string& name, const std::string& item,
+                              const std::string& contentType) {
     log(name, {{kItemId, item}, {kContentType, contentType}});
 }
 

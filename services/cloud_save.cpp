@@ -11,7 +11,6 @@ using platform::Value;
 
 namespace {
 
-
 // Nesting of arrays and objects, outside strings, before any parsing.
 bool nestedWithin(std::string_view text, int limit) {
     int depth = 0;
@@ -116,7 +115,8 @@ CloudSave::~CloudSave() {
 }
 
 bool CloudSave::supported() const {
-    return games_ != nullptr && games_->checkAvailability() == platform::GameServicesAvailability::Available &&
+    return games_ != nullptr &&
+           games_->checkAvailability() == platform::GameServicesAvailability::Available &&
            games_->savedGamesSupported();
 }
 
@@ -254,8 +254,9 @@ bool CloudSave::LoadSavedGames() {
             if (!answered(listing_, id)) {
                 return;
             }
-            const auto named = std::find_if(games.begin(), games.end(),
-                                            [](const platform::SavedGame& g) { return g.name == kCloudSaveName; });
+            const auto named = std::find_if(games.begin(), games.end(), [](const platform::SavedGame& g) {
+                return g.name == kCloudSaveName;
+            });
             if (named == games.end()) {
                 CreateSaveGame();
                 return;
@@ -363,11 +364,13 @@ void CloudSave::CreateSaveGame() {
                     savedGame_ = *stored;
                     savedGame_->data.clear();
                 }
-                scheduler_.after(kCloudRewriteDelay, [this] { UpdateSavedGames(); }, this);
+                scheduler_.after(
+                    kCloudRewriteDelay, [this] { UpdateSavedGames(); }, this);
             };
             games_->saveSavedGame(
                 game, [again](platform::SavedGame stored) { again(&stored); },
-                [again](const std::string&) { again(nullptr); }, [again](platform::SavedGame) { again(nullptr); });
+                [again](const std::string&) { again(nullptr); },
+                [again](platform::SavedGame) { again(nullptr); });
         },
         [this, id](const std::string&) {
             if (answered(listing_, id)) {

@@ -38,13 +38,13 @@ std::int32_t cloudLevelCount(const platform::Value& record);
 class CloudSave {
 public:
     struct Screen {
-        std::function<void()> savingShown;      // the saving indicator slides in
-        std::function<void()> savingEnded;      // and out
+        std::function<void()> savingShown;       // the saving indicator slides in
+        std::function<void()> savingEnded;       // and out
         std::function<void(int mode)> syncPopup; // the sync popup (1 manual check, 2 cloud ahead)
-        std::function<void()> retrieveFailed;   // the retrieve popup's error state
-        std::function<void()> retrieveEnded;    // the retrieve popup hidden
-        std::function<void()> restored;         // the notice banner after adopting from the popup
-        std::function<bool()> levelRunning;     // nothing is adopted nor asked meanwhile
+        std::function<void()> retrieveFailed;    // the retrieve popup's error state
+        std::function<void()> retrieveEnded;     // the retrieve popup hidden
+        std::function<void()> restored;          // the notice banner after adopting from the popup
+        std::function<bool()> levelRunning;      // nothing is adopted nor asked meanwhile
     };
 
     // The monitors probe the network for the automatic save and the first-sign-in check.

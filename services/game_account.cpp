@@ -123,7 +123,8 @@ void GameAccount::signOutSuccessHandler() {
         screen_.buttons(false);
     }
     // So that the player can pick another account.
-    scheduler_.after(kSignInAfterSignOut, [this] { signIn(); }, this);
+    scheduler_.after(
+        kSignInAfterSignOut, [this] { signIn(); }, this);
 }
 
 void GameAccount::submitScore() {

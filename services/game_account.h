@@ -17,12 +17,12 @@ inline constexpr platform::Millis kSignInAfterSignOut = 250;
 class GameAccount {
 public:
     struct Screen {
-        std::function<void()> notice;             // the notice banner
+        std::function<void()> notice;               // the notice banner
         std::function<void(bool signedIn)> buttons; // the settings panel's account buttons
-        std::function<void()> signedInPrompt;     // a sign-in hides the prompt once start-up ended
-        std::function<void()> signInPrompt;       // shows the prompt
+        std::function<void()> signedInPrompt;       // a sign-in hides the prompt once start-up ended
+        std::function<void()> signInPrompt;         // shows the prompt
         std::function<void()> clickSound;
-        std::function<void()> firstSignInCheck;   // the cloud copy's first-sign-in check
+        std::function<void()> firstSignInCheck; // the cloud copy's first-sign-in check
     };
 
     GameAccount(ShellCore& core, platform::Scheduler& scheduler, platform::GameServices* games,

@@ -30,24 +30,48 @@ std::shared_ptr<Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in,
 
 // --- Analytics events ------------------------------------------------------------------------------
 
-void MainScreen::logLevelStartEvent(const std::string& name) { analytics_.logLevelStartEvent(name); }
-void MainScreen::logLevelEndEvent(const std::string& name) { analytics_.logLevelEndEvent(name); }
+void MainScreen::logLevelStartEvent(const std::string& name) {
+    analytics_.logLevelStartEvent(name);
+}
+void MainScreen::logLevelEndEvent(const std::string& name) {
+    analytics_.logLevelEndEvent(name);
+}
 void MainScreen::logSpendCoinsEvent(const std::string& count, const std::string& id) {
     analytics_.logSpendCoinsEvent(count, id);
 }
-void MainScreen::logPlayerEntryEvent() { analytics_.logPlayerEntryEvent(); }
-void MainScreen::logLanguageEvent(const std::string& key) { analytics_.logLanguageEvent(key); }
-void MainScreen::logRatingEvent(const std::string& what) { analytics_.logRatingEvent(what); }
-void MainScreen::logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
-void MainScreen::logMoreGameCongEvent(const std::string& name) { analytics_.logMoreGameCongEvent(name); }
-void MainScreen::logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
-void MainScreen::logMoreGameTitlePage(const std::string& what) { analytics_.logMoreGameTitlePage(what); }
+void MainScreen::logPlayerEntryEvent() {
+    analytics_.logPlayerEntryEvent();
+}
+void MainScreen::logLanguageEvent(const std::string& key) {
+    analytics_.logLanguageEvent(key);
+}
+void MainScreen::logRatingEvent(const std::string& what) {
+    analytics_.logRatingEvent(what);
+}
+void MainScreen::logNewReleaseEvent(const std::string& name) {
+    analytics_.logNewReleaseEvent(name);
+}
+void MainScreen::logMoreGameCongEvent(const std::string& name) {
+    analytics_.logMoreGameCongEvent(name);
+}
+void MainScreen::logMoreGameNewsEvent(const std::string& name) {
+    analytics_.logMoreGameNewsEvent(name);
+}
+void MainScreen::logMoreGameTitlePage(const std::string& what) {
+    analytics_.logMoreGameTitlePage(what);
+}
 void MainScreen::logRewardVideoOpenedEvent(const std::string& placement) {
     analytics_.logRewardVideoOpenedEvent(placement);
 }
-void MainScreen::logFullVideoRequestEvent() { analytics_.logFullVideoRequestEvent(); }
-void MainScreen::logFullVideoRequestFailed() { analytics_.logFullVideoRequestFailed(); }
-void MainScreen::logFullVideoSuccessEvent() { analytics_.logFullVideoSuccessEvent(); }
+void MainScreen::logFullVideoRequestEvent() {
+    analytics_.logFullVideoRequestEvent();
+}
+void MainScreen::logFullVideoRequestFailed() {
+    analytics_.logFullVideoRequestFailed();
+}
+void MainScreen::logFullVideoSuccessEvent() {
+    analytics_.logFullVideoSuccessEvent();
+}
 
 // --- Game-services account -------------------------------------------------------------------------
 
@@ -55,17 +79,41 @@ void MainScreen::login() {
     MailSignIn = true; // asked for by the player
     signIn();
 }
-void MainScreen::signIn() { if (account_) account_->signIn(); }
-void MainScreen::SwitchBetweenAccounts() { if (account_) account_->SwitchBetweenAccounts(); }
-void MainScreen::submitScore() { if (account_) account_->submitScore(); }
-void MainScreen::showLeaderBoard() { if (account_) account_->showLeaderBoard(); }
+void MainScreen::signIn() {
+    if (account_)
+        account_->signIn();
+}
+void MainScreen::SwitchBetweenAccounts() {
+    if (account_)
+        account_->SwitchBetweenAccounts();
+}
+void MainScreen::submitScore() {
+    if (account_)
+        account_->submitScore();
+}
+void MainScreen::showLeaderBoard() {
+    if (account_)
+        account_->showLeaderBoard();
+}
 
 // --- Cloud copy --------------------------------------------------------------------------------------
 
-void MainScreen::CheckNetBeforeSave() { if (cloud_) cloud_->CheckNetBeforeSave(); }
-void MainScreen::CheckNetBeforeAutoSave() { if (cloud_) cloud_->CheckNetBeforeAutoSave(); }
-void MainScreen::ShowSyncPop(int mode) { if (cloud_) cloud_->ShowSyncPop(mode); }
-void MainScreen::cloudHomePage() { if (cloud_) cloud_->levelLeft(); }
+void MainScreen::CheckNetBeforeSave() {
+    if (cloud_)
+        cloud_->CheckNetBeforeSave();
+}
+void MainScreen::CheckNetBeforeAutoSave() {
+    if (cloud_)
+        cloud_->CheckNetBeforeAutoSave();
+}
+void MainScreen::ShowSyncPop(int mode) {
+    if (cloud_)
+        cloud_->ShowSyncPop(mode);
+}
+void MainScreen::cloudHomePage() {
+    if (cloud_)
+        cloud_->levelLeft();
+}
 
 void MainScreen::startOnlineServices() {
     Lead_ID = env_.settings.text("Lead_ID");
@@ -92,8 +140,8 @@ void MainScreen::startOnlineServices() {
     cloud.retrieveEnded = [this] { showObject(placedClip("RT_POP"), false); };
     cloud.restored = [this] { RestoreSuccess(); };
     cloud.levelRunning = [this] { return levelLoaded() || currentFrame() == kGamePage; };
-    cloud_ = std::make_unique<CloudSave>(*this, env_.scheduler, env_.services.gameServices, CloudMonitor.get(),
-                                         CloudMonitor2.get(), std::move(cloud));
+    cloud_ = std::make_unique<CloudSave>(*this, env_.scheduler, env_.services.gameServices,
+                                         CloudMonitor.get(), CloudMonitor2.get(), std::move(cloud));
 
     if (const auto saving = placedClip("saveMc")) {
         saving->setX(kSavingHiddenX);
@@ -134,8 +182,8 @@ void MainScreen::showSyncPopup(int mode) {
         alert->gotoAndStop(mode);
         labelChild(alert, "txt2", languge);
     }
-    for (const char* label : {"txt1", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "LoadcloudSave",
-                              "LoadlocalSave"}) {
+    for (const char* label :
+         {"txt1", "txt3", "txt4", "txt5", "txt6", "txt7", "txt8", "LoadcloudSave", "LoadlocalSave"}) {
         labelChild(SYNC_POP, label, languge);
     }
     showObject(placedClip("RT_POP"), false);
@@ -181,8 +229,12 @@ void MainScreen::confirmChoice(int choice) {
     }
 }
 
-void MainScreen::loadMyProgressFromLocal() { confirmChoice(1); }
-void MainScreen::loadMyProgressFromCloud() { confirmChoice(2); }
+void MainScreen::loadMyProgressFromLocal() {
+    confirmChoice(1);
+}
+void MainScreen::loadMyProgressFromCloud() {
+    confirmChoice(2);
+}
 
 void MainScreen::abort() {
     CloudOrLocal = 0;
@@ -218,42 +270,38 @@ void MainScreen::synclosefun() {
 // --- Retrieve popup, notice banner, saving indicator ---------------------------------------------------
 
 void MainScreen::ShowRetrievePop() {
+    showRetrievePop(false);
+}
+void MainScreen::ShowRetrievePopErr() {
+    showRetrievePop(true);
+}
+
+void MainScreen::showRetrievePop(bool failed) {
     const auto popup = placedClip("RT_POP");
     if (!popup) {
         return;
     }
+    // Waiting: the spinner plays and there is no way out; failed: the close button leaves it.
     if (const auto close = clipIn(popup, "btnClose")) {
-        close->setVisible(false);
+        close->setVisible(failed);
         close->on(Pointer::Click, "hideRetrievePop", [this] { showObject(placedClip("RT_POP"), false); });
     }
     labelChild(popup, "txt1", languge);
     labelChild(popup, "txt2", languge);
     popup->setVisible(true);
-    showObject(popup->child("txt1"), true);
-    showObject(popup->child("txt2"), false);
+    showObject(popup->child("txt1"), !failed);
+    showObject(popup->child("txt2"), failed);
     if (const auto spinner = clipIn(popup, "pros")) {
-        spinner->gotoAndPlay(2);
+        if (failed) {
+            spinner->stop();
+        } else {
+            spinner->gotoAndPlay(2);
+        }
     }
 }
 
-void MainScreen::ShowRetrievePopErr() {
-    const auto popup = placedClip("RT_POP");
-    if (!popup) {
-        return;
-    }
-    showObject(popup->child("btnClose"), true);
-    labelChild(popup, "txt1", languge);
-    labelChild(popup, "txt2", languge);
-    popup->setVisible(true);
-    showObject(popup->child("txt1"), false);
-    showObject(popup->child("txt2"), true);
-    if (const auto spinner = clipIn(popup, "pros")) {
-        spinner->stop();
-    }
-}
-
-void MainScreen::slide(const std::shared_ptr<platform::DisplayObject>& object, TweenProperty property, double to,
-                       std::function<void()> done) {
+void MainScreen::slide(const std::shared_ptr<platform::DisplayObject>& object, TweenProperty property,
+                       double to, std::function<void()> done) {
     platform::Stage* stage = this->stage();
     if (!object || stage == nullptr) {
         return;

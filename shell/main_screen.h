@@ -453,6 +453,7 @@ private:
     void accountButtons(bool signedIn);
     void startOnlineServices();
     void showSyncPopup(int mode);
+    void showRetrievePop(bool failed);
     void wireSyncPopup(bool wired);
     void confirmChoice(int choice);
     void slide(const std::shared_ptr<platform::DisplayObject>& object, platform::TweenProperty property,

@@ -67,7 +67,8 @@ struct Install {
         screen.retrieveEnded = [this] { log.push_back("retrieve ended"); };
         screen.restored = [this] { log.push_back("restored"); };
         screen.levelRunning = [this] { return levelRunning; };
-        save = std::make_unique<CloudSave>(core, cloud.scheduler, &games, &saveMonitor, &checkMonitor, screen);
+        save =
+            std::make_unique<CloudSave>(core, cloud.scheduler, &games, &saveMonitor, &checkMonitor, screen);
     }
 
     void signIn() {
@@ -95,8 +96,8 @@ struct Install {
     // The account's copy as text ("" when there is none).
     std::string cloudText() {
         std::string text;
-        games.openSavedGame(kCloudSaveName, [&](platform::SavedGame g) { text.assign(g.data.begin(), g.data.end()); },
-                            {});
+        games.openSavedGame(kCloudSaveName,
+                            [&](platform::SavedGame g) { text.assign(g.data.begin(), g.data.end()); }, {});
         cloud.advance(300);
         return text;
     }
@@ -138,13 +139,16 @@ TEST(CloudRecordCheck, OnlyAWholeMainRecordPasses) {
     const Case cases[] = {
         {"the local record's JSON", good, true},
         {"a count as a number", R"({"tcoin":5,"levels_completed_totally":3,"completed":{}})", true},
-        {"brackets inside a text do not nest", R"({"tcoin":5,"levels_completed_totally":"3","completed":{},"t":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
+        {"brackets inside a text do not nest",
+         R"({"tcoin":5,"levels_completed_totally":"3","completed":{},"t":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         true},
         {"not JSON", "tcoin=5", false},
         {"cut short", good.substr(0, good.size() / 2), false},
         {"not a record", "[1,2,3]", false},
         {"no wallet", R"({"levels_completed_totally":"3","completed":{}})", false},
         {"a wallet as text", R"({"tcoin":"5","levels_completed_totally":"3","completed":{}})", false},
-        {"a count that is no number", R"({"tcoin":5,"levels_completed_totally":"three","completed":{}})", false},
+        {"a count that is no number", R"({"tcoin":5,"levels_completed_totally":"three","completed":{}})",
+         false},
         {"a negative count", R"({"tcoin":5,"levels_completed_totally":-1,"completed":{}})", false},
         {"no completion object", R"({"tcoin":5,"levels_completed_totally":"3"})", false},
         {"too deep", deep, false},

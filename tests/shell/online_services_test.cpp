@@ -27,20 +27,33 @@ TEST(AnalyticsEvents, EachLoggerSendsItsNameAndParameters) {
         const char* logged;
     };
     const Case cases[] = {
-        {[&] { events.logLevelStartEvent("L1"); }, "analytics LEVEL_START content_type=LEVEL STARTED level_name=L1"},
-        {[&] { events.logLevelEndEvent("291"); }, "analytics LEVEL_END content_type=LEVEL ENDED level_name=291"},
+        {[&] { events.logLevelStartEvent("L1"); },
+         "analytics LEVEL_START content_type=LEVEL STARTED level_name=L1"},
+        {[&] { events.logLevelEndEvent("291"); },
+         "analytics LEVEL_END content_type=LEVEL ENDED level_name=291"},
         {[&] { events.logSpendCoinsEvent("25", "7"); }, "analytics COINS_SPENT item_id=25_in_L7"},
         {[&] { events.logPlayerEntryEvent(); }, "analytics app_open value=Player Entry"},
-        {[&] { events.logLanguageEvent("french"); }, "analytics languge content_type=languge SELECTED item_id=french"},
-        {[&] { events.logRatingEvent("RatePop_in_L12"); }, "analytics RATE content_type=RATING_EVENT item_id=RatePop_in_L12"},
-        {[&] { events.logNewReleaseEvent("Next Escape"); }, "analytics NEW_RELEASE content_type=NEW_RELEASE item_id=Next Escape"},
-        {[&] { events.logMoreGameCongEvent("Other"); }, "analytics MOREGAME_CONG content_type=MOREGAME_CONG_EVENT item_id=Other"},
-        {[&] { events.logMoreGameNewsEvent("Other"); }, "analytics MOREGAME_NEWS content_type=MOREGAME_NEWS_EVENT item_id=Other"},
-        {[&] { events.logMoreGameTitlePage("remind_later 3"); }, "analytics TITLE_MOREGAMES item_id=remind_later 3"},
-        {[&] { events.logRewardVideoOpenedEvent("NoCoin_Shop"); }, "analytics REWARDED_AD_OPEN content_type=REWARD_AD_OPEN item_id=NoCoin_Shop"},
-        {[&] { events.logFullVideoRequestEvent(); }, "analytics INTERSTITIALS_REQ content_type=NTERSTITIAL_AD_REQUEST item_id=INTERSTITIAL_AD_REQ"},
-        {[&] { events.logFullVideoRequestFailed(); }, "analytics INTERSTITIALS_FAIL content_type=INTERSTITIAL_AD_FAILED item_id=INTERSTITIAL_AD_FAIL"},
-        {[&] { events.logFullVideoSuccessEvent(); }, "analytics INTERSTITIALS_SUCCESS content_type=INTERSTITIAL_AD_SUCCESS item_id=INTERSTITIALS_SUCCESS"},
+        {[&] { events.logLanguageEvent("french"); },
+         "analytics languge content_type=languge SELECTED item_id=french"},
+        {[&] { events.logRatingEvent("RatePop_in_L12"); },
+         "analytics RATE content_type=RATING_EVENT item_id=RatePop_in_L12"},
+        {[&] { events.logNewReleaseEvent("Next Escape"); },
+         "analytics NEW_RELEASE content_type=NEW_RELEASE item_id=Next Escape"},
+        {[&] { events.logMoreGameCongEvent("Other"); },
+         "analytics MOREGAME_CONG content_type=MOREGAME_CONG_EVENT item_id=Other"},
+        {[&] { events.logMoreGameNewsEvent("Other"); },
+         "analytics MOREGAME_NEWS content_type=MOREGAME_NEWS_EVENT item_id=Other"},
+        {[&] { events.logMoreGameTitlePage("remind_later 3"); },
+         "analytics TITLE_MOREGAMES item_id=remind_later 3"},
+        {[&] { events.logRewardVideoOpenedEvent("NoCoin_Shop"); },
+         "analytics REWARDED_AD_OPEN content_type=REWARD_AD_OPEN item_id=NoCoin_Shop"},
+        {[&] { events.logFullVideoRequestEvent(); },
+         "analytics INTERSTITIALS_REQ content_type=NTERSTITIAL_AD_REQUEST item_id=INTERSTITIAL_AD_REQ"},
+        {[&] { events.logFullVideoRequestFailed(); },
+         "analytics INTERSTITIALS_FAIL content_type=INTERSTITIAL_AD_FAILED item_id=INTERSTITIAL_AD_FAIL"},
+        {[&] { events.logFullVideoSuccessEvent(); },
+         "analytics INTERSTITIALS_SUCCESS content_type=INTERSTITIAL_AD_SUCCESS "
+         "item_id=INTERSTITIALS_SUCCESS"},
     };
     for (const Case& c : cases) {
         recorder.clear();
@@ -73,7 +86,9 @@ struct Starts {
         run->advance(3000);
         return run;
     }
-    Value saved(const char* key) { return run::ShellRun(folder, false).main->decodedFile(kMainSaveFile).get(key); }
+    Value saved(const char* key) {
+        return run::ShellRun(folder, false).main->decodedFile(kMainSaveFile).get(key);
+    }
 
     StorageFolder folder;
 };
@@ -90,7 +105,8 @@ TEST(GameAccount, SignsInAtStartFromTheSecondStartAndChecksTheCloudOncePerInstal
         EXPECT_EQ(second->recorder.matching("gameServices signIn").size(), 1u);
         EXPECT_FALSE(second->main->isSignInFailed);
         EXPECT_EQ(second->recorder.matching("gameServices submitScore").size(), 1u);
-        EXPECT_EQ(second->recorder.matching("gameServices listSavedGames").size(), 1u) << "the first-sign-in check";
+        EXPECT_EQ(second->recorder.matching("gameServices listSavedGames").size(), 1u)
+            << "the first-sign-in check";
         EXPECT_TRUE(second->main->CloudCheck1);
 
         // Switching account: sign-out, notice, a new sign-in 250 ms later, no second score.
@@ -121,14 +137,15 @@ TEST(GameAccount, ARecoverableFailureShowsThePlatformDialogAndCreatesNothing) {
     EXPECT_EQ(run->recorder.matching("gameServices errorDialog").size(), 1u);
     EXPECT_TRUE(run->recorder.matching("gameServices initialise").empty());
     run->main->login();
-    EXPECT_EQ(run->recorder.matching("gameServices errorDialog").size(), 2u) << "again at each sign-in request";
+    EXPECT_EQ(run->recorder.matching("gameServices errorDialog").size(), 2u)
+        << "again at each sign-in request";
     EXPECT_TRUE(run->recorder.matching("gameServices signIn").empty());
 }
 
 TEST(PushNotifications, TheStatusDecidesBetweenAskingRegisteringAndRememberingADenial) {
     struct Step {
-        const char* status;  // the platform's status at this start (unless the player answered)
-        const char* answer;  // the player's answer to a request
+        const char* status; // the platform's status at this start (unless the player answered)
+        const char* answer; // the player's answer to a request
         bool asks;
         bool registers;
         bool deniedAfter;
@@ -138,15 +155,20 @@ TEST(PushNotifications, TheStatusDecidesBetweenAskingRegisteringAndRememberingAD
         {"notDetermined", "authorised", true, false, false},    // granted: registers next start
         {"notDetermined", "authorised", false, true, false},
     };
-    Starts install;
-    for (const Step& s : steps) {
+    const auto play = [](Starts& install, const Step& s) {
         auto run = install.start([&](platform::StandInBehaviours& b) {
             b.set("push.status", s.status);
             b.set("push.requestAnswer", s.answer);
         });
         EXPECT_EQ(!run->recorder.matching("push requestAuthorisation").empty(), s.asks) << s.status;
         EXPECT_EQ(!run->recorder.matching("push registered").empty(), s.registers) << s.status;
-        EXPECT_EQ(run->main->isNotificationDenied, s.deniedAfter);
+        EXPECT_EQ(run->main->isNotificationDenied, s.deniedAfter) << s.status;
+        run.reset();
+        EXPECT_EQ(install.saved("isNotificationDenied").asBool(), s.deniedAfter) << s.status;
+    };
+    Starts install;
+    for (const Step& s : steps) {
+        play(install, s);
     }
     for (const char* key : {"local-registration", "local-device-token"}) {
         const auto bytes = install.folder.storage().read(kMainSaveFile).value();
@@ -160,13 +182,7 @@ TEST(PushNotifications, TheStatusDecidesBetweenAskingRegisteringAndRememberingAD
         {"authorised", "authorised", false, true, true},
     };
     for (const Step& s : later) {
-        auto run = denied.start([&](platform::StandInBehaviours& b) {
-            b.set("push.status", s.status);
-            b.set("push.requestAnswer", s.answer);
-        });
-        EXPECT_EQ(!run->recorder.matching("push requestAuthorisation").empty(), s.asks) << s.status;
-        EXPECT_EQ(!run->recorder.matching("push registered").empty(), s.registers) << s.status;
-        EXPECT_EQ(denied.saved("isNotificationDenied"), Value(s.deniedAfter)) << s.status;
+        play(denied, s);
     }
 }
 
@@ -180,8 +196,8 @@ TEST(AdvertConsent, TheFormShowsOnlyWhenAvailableAndRequiredAndAdvertsStartWhate
         bool shown;
     };
     const Case cases[] = {
-        {true, true, true, true, true, true},     {true, true, true, false, true, false},
-        {true, false, true, true, false, false},  {true, true, false, true, false, false},
+        {true, true, true, true, true, true},    {true, true, true, false, true, false},
+        {true, false, true, true, false, false}, {true, true, false, true, false, false},
         {false, true, true, true, false, false},
     };
     for (const Case& c : cases) {

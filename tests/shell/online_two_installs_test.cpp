@@ -14,8 +14,8 @@ using run::StorageFolder;
 // A start of one install up to its home page; the first start of an install confirms a language.
 std::unique_ptr<ShellRun> startOnHomePage(StorageFolder& folder) {
     auto run = std::make_unique<ShellRun>(folder);
-    for (int t = 0; t < 20000 && run->main->currentFrame() != kLangPage &&
-                    run->main->currentFrame() != kGameSelection;
+    for (int t = 0;
+         t < 20000 && run->main->currentFrame() != kLangPage && run->main->currentFrame() != kGameSelection;
          ++t) {
         run->advance(1);
     }

@@ -346,6 +346,38 @@ TEST(CloudSave, TriggersDuringAProbeJoinItAndItsTimeOutEndsIt) {
     EXPECT_EQ(cloud.recorder.matching("gameServices listSavedGames").size(), 1u);
 }
 
+TEST(CloudSave, ASaveAskedForDuringAnUploadRunsOnceItEnds) {
+    Cloud cloud;
+    Install a(cloud);
+    a.signIn();
+    a.hold(progress(1, 10));
+    a.autoSave();
+    a.save->CheckNetBeforeSave();
+    cloud.advance(520); // probe, listing and opening done: the upload of one level is under way
+    ASSERT_TRUE(a.core.isSaving);
+    a.hold(progress(2, 10));
+    a.save->CheckNetBeforeSave();
+    cloud.advance(5000);
+    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 2);
+    EXPECT_TRUE(a.idle());
+}
+
+TEST(CloudSave, AManualCheckDuringAListingTakesItOver) {
+    Cloud cloud;
+    Install a(cloud);
+    a.signIn();
+    a.seedCloud(jsonOf(progress(3, 10)));
+    a.hold(progress(1, 10));
+    a.save->CheckNetBeforeSave();
+    cloud.advance(150);
+    ASSERT_TRUE(a.core.isLoading);
+    a.save->CheckSnapShots();
+    cloud.advance(2000);
+    EXPECT_EQ(cloud.recorder.matching("gameServices listSavedGames").size(), 1u) << "its own listing refused";
+    EXPECT_EQ(a.log.back(), "popup 1");
+    EXPECT_EQ(a.core.levels_completed_totally, 1);
+}
+
 TEST(CloudSave, AnAccountThatNeverAnswersEndsTheCheckAndItsPopup) {
     Cloud cloud;
     Install a(cloud);

@@ -1,5 +1,6 @@
 // GameMc: scenes and navigation.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -44,6 +45,7 @@ void GameMc::enterScene(const Scene& s) {
     if (!s.backFrame.empty()) {
         backFrame_ = s.backFrame;
     }
+    hints_->enterView(s.label);
     if (s.script) {
         s.script(*this);
     }
@@ -66,6 +68,7 @@ void GameMc::navigate(const std::string& name) {
     case K::None:
         return;
     case K::Back:
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         playsound(a.sound);
         hideMessage();
@@ -124,6 +127,7 @@ void GameMc::navigate(const std::string& name) {
         if (settings().visitedHotspotRecord) {
             visitedHotspot(a.label);
         }
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         gotoAndStop(a.label);
         playsound(a.sound);

@@ -1,5 +1,7 @@
 #include "engine/level_root.h"
 
+#include "engine/hints/level_ui.h"
+
 #include <iostream>
 
 namespace engine {
@@ -14,6 +16,7 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
     if (!classes_) {
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
     }
+    addLevelUiClips(*classes_);
     problems_ = checkDefinition(level_, *classes_, gameClass, contributedRefs(level_));
     for (const DefinitionProblem& p : problems_) {
         std::cerr << p.text() << '\n';

@@ -478,9 +478,9 @@ void Hints::InventoryDisplay() {
     if (!o) {
         return;
     }
-    notifyShown(HintKind::Item);
     HintFields& f = fields;
     f.GetFin = false;
+    bool held = false;
     std::array<std::shared_ptr<platform::DisplayObject>, 4> zones{};
     for (int z = 1; z <= 3; ++z) {
         zones[static_cast<std::size_t>(z)] = game_.child("mcContent.Hhit" + std::to_string(z));
@@ -496,6 +496,7 @@ void Hints::InventoryDisplay() {
         const bool holds = s->visible() && s->currentFrame() == f.invDisNo;
         if (holds) {
             f.HitHHno = k;
+            held = true;
         }
         for (int z = 1; z <= 3; ++z) {
             const auto& zone = zones[static_cast<std::size_t>(z)];
@@ -509,6 +510,12 @@ void Hints::InventoryDisplay() {
             }
         }
     }
+    if (!held) {
+        // No slot shows the item (used up, or examined): no arrow would lead to it.
+        f.reomvFin = false;
+        return;
+    }
+    notifyShown(HintKind::Item);
     if (!f.GetFin) {
         f.kMLL = 0;
         for (int z = 1; z <= 3; ++z) {

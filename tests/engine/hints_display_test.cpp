@@ -92,6 +92,17 @@ TEST(HintDisplay, ItemOutOfTheWindowGlowsTheArrowThenFollowsTheScroll) {
     EXPECT_EQ(h.game().hints().ghintGlow()->parent(), h.find("InvenHintpath_mc.mcHintVis").get());
 }
 
+TEST(HintDisplay, AnItemNoSlotShowsGetsNoHint) {
+    Level h;
+    h.state().set("Key_Taken", true); // taken, but no slot shows it
+    h.state().set("i4_Hit", true);
+    h.go("main2");
+    h.press();
+    EXPECT_EQ(h.game().hints().fields.invDisNo, kKey);
+    EXPECT_FALSE(visible(h, "InvenHintpath_mc"));
+    EXPECT_FALSE(h.game().hints().fields.reomvFin) << "no scroll waits for it";
+}
+
 TEST(HintDisplay, ViewWithoutAPathGlowsTheSlotUntilTheNextAction) {
     Level h;
     h.go("zoom1");

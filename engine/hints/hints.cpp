@@ -125,6 +125,12 @@ void Hints::wireButton() {
 }
 
 void Hints::gameStart() {
+    // The previous game's instances leave the holders they were shown in.
+    for (const auto& old : {hintGlow_, ghintGlow_, hand_}) {
+        if (old) {
+            old->removeFromParent();
+        }
+    }
     hintGlow_ = game_.getClass("MHintani_mc");
     ghintGlow_ = game_.getClass("MHintani_mc1");
     hand_ = game_.getClass("Hand_Mc");
@@ -170,6 +176,7 @@ void Hints::apply(const HintChoice& c) {
         showExaminedSlot();
     }
     if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
+        game_.inventory().setExamined(0);
         game_.gotoAndStop(game_.lastFrame());
     }
     switch (c.kind) {

@@ -233,4 +233,23 @@ TEST(HintDisplay, GoToHintFromAnInnerViewShowsTheSlotAndJumps) {
     EXPECT_EQ(frameOf(h, "BGHintpath_mc"), 2);
 }
 
+TEST(HintDisplay, AHintMayFirstReturnFromTheInnerView) {
+    Level h([](engine::LevelDefinition& d) {
+        std::erase_if(d.hints.views, [](const engine::ViewHints& v) { return v.view == "iner1"; });
+        d.hints.views.push_back({"iner1", {{{}, {}, engine::spot(2).returningToLastFrame()}}});
+    });
+    h.go("zoom1");
+    h.pick("box");
+    ASSERT_TRUE(h.click("mcContent.mcContainer.i1"));
+    h.stage.pointerUp(0, 0);
+    h.wait(100);
+    ASSERT_EQ(h.label(), "iner1");
+    h.press();
+    EXPECT_EQ(h.label(), "zoom1");
+    EXPECT_TRUE(h.game().slot(1)->visible());
+    EXPECT_EQ(h.game().inventory().examined(), 0);
+    EXPECT_TRUE(visible(h, "FreeZoomHintpath_mc"));
+    EXPECT_EQ(frameOf(h, "FreeZoomHintpath_mc"), 2);
+}
+
 } // namespace

@@ -28,6 +28,14 @@ struct Level : Harness {
     void go(const std::string& label) { game().gotoAndStop(label); }
     void press() { ASSERT_TRUE(click("hint_btn")); }
     engine::HintFields& fields() { return game().hints().fields; }
+    // Takes the box in zoom1 and opens it from its slot.
+    void examineBox() {
+        go("zoom1");
+        pick("box");
+        click("mcContent.mcContainer.i1");
+        stage.pointerUp(0, 0);
+        wait(100);
+    }
 };
 
 TEST(HintDisplay, ItemInTheWindowGetsOneHandMoveWithTheButtonLocked) {
@@ -218,11 +226,7 @@ TEST(HintDisplay, TheClockRestartsTheGlowWhereTheLevelSaysSo) {
 
 TEST(HintDisplay, GoToHintFromAnInnerViewShowsTheSlotAndJumps) {
     Level h;
-    h.go("zoom1");
-    h.pick("box");
-    ASSERT_TRUE(h.click("mcContent.mcContainer.i1"));
-    h.stage.pointerUp(0, 0);
-    h.wait(100);
+    h.examineBox();
     ASSERT_EQ(h.label(), "iner1");
     ASSERT_FALSE(h.game().slot(1)->visible()) << "the examined item's slot is hidden";
     h.pick("gem");
@@ -238,11 +242,7 @@ TEST(HintDisplay, AHintMayFirstReturnFromTheInnerView) {
         std::erase_if(d.hints.views, [](const engine::ViewHints& v) { return v.view == "iner1"; });
         d.hints.views.push_back({"iner1", {{{}, {}, engine::spot(2).returningToLastFrame()}}});
     });
-    h.go("zoom1");
-    h.pick("box");
-    ASSERT_TRUE(h.click("mcContent.mcContainer.i1"));
-    h.stage.pointerUp(0, 0);
-    h.wait(100);
+    h.examineBox();
     ASSERT_EQ(h.label(), "iner1");
     h.press();
     EXPECT_EQ(h.label(), "zoom1");

@@ -1,5 +1,6 @@
 // GameMc: scenes and navigation.
 #include "engine/game_mc.h"
+#include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -40,6 +41,7 @@ void GameMc::enterScene(const Scene& s) {
     if (!s.backFrame.empty()) {
         backFrame_ = s.backFrame;
     }
+    kit::bindView(*this, s.label);
     if (s.script) {
         s.script(*this);
     }

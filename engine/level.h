@@ -3,6 +3,7 @@
 // the engine is the same for every level.
 #pragma once
 
+#include "engine/kit/kit.h"
 #include "engine/level_state.h"
 #include "engine/settings.h"
 
@@ -58,6 +59,8 @@ struct LevelDefinition {
     std::vector<Scene> scenes;
     std::vector<Examine> examine;
     std::vector<DropRule> dropRules;
+    // The puzzle-kit instances of the level's views, one row each (engine/kit/kit.h).
+    kit::Instances kit;
     std::vector<std::string> innerViewButtons;
     // The room hint table `main2Arr`: the close-up label of each hint number ("" at index 0).
     std::vector<std::string> main2Arr;

@@ -1,4 +1,5 @@
 #include "engine/level_root.h"
+#include "engine/kit/binding.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
     if (!classes_) {
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
     }
+    kit::registerClasses(*classes_, level_.kit);
     classes_->add(gameClass, [this] { return std::make_shared<GameMc>(*this, level_, state_, audio_); });
     game_ = std::dynamic_pointer_cast<GameMc>(classes_->create(gameClass));
     if (!game_) {

@@ -14,7 +14,8 @@ namespace {
 constexpr int kTiles = 9;
 constexpr Millis kSwapWait = 500; // the face swap's wait, during which presses are ignored
 
-using Cells = std::vector<std::shared_ptr<Clip>>;
+// Weak: the cells' handlers hold the board's state, which must not hold the cells back.
+using Cells = std::vector<std::weak_ptr<Clip>>;
 
 Cells cellsOf(const Clip& clip, const std::string& prefix, int count) {
     Cells cells;
@@ -24,9 +25,13 @@ Cells cellsOf(const Clip& clip, const std::string& prefix, int count) {
     return cells;
 }
 
+std::shared_ptr<Clip> cell(const Cells& cells, int number) {
+    return number >= 1 && number <= static_cast<int>(cells.size()) ? cells[number - 1].lock() : nullptr;
+}
+
 void disarmCells(const Cells& cells, Press press) {
-    for (const auto& c : cells) {
-        if (c) {
+    for (const auto& weak : cells) {
+        if (auto c = weak.lock()) {
             disarm(*c, press);
         }
     }
@@ -55,8 +60,8 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
         };
         auto st = std::make_shared<State>();
         auto check = [e, st, &k] {
-            for (auto& t : st->tiles) {
-                if (t && k.feedback)
+            for (const auto& weak : st->tiles) {
+                if (auto t = weak.lock(); t && k.feedback)
                     t->setGlow(false);
             }
             if (!isDone(e.game, k.kit) && st->model->solved(k.target) && allSet(e.game, k.kit.gate.flags)) {
@@ -70,20 +75,20 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
             st->model.emplace(kTiles);
             st->tiles = cellsOf(e.clip, k.tilePrefix, kTiles);
             for (int j = 1; j <= kTiles; ++j) {
-                auto tile = st->tiles[j - 1];
+                auto tile = cell(st->tiles, j);
                 if (!tile)
                     continue;
-                arm(*tile, k.kit.press, [e, st, &k, check, j, tile] {
+                arm(*tile, k.kit.press, [e, st, &k, check, j, raw = tile.get()] {
                     if (isDone(e.game, k.kit))
                         return;
                     if (k.feedback) {
                         sound(e.game, "ClickSnd1");
-                        tile->setGlow(true);
+                        raw->setGlow(true);
                     }
                     const auto swap = st->model->press(j);
                     if (swap.a == 0)
                         return;
-                    auto a = st->tiles[swap.a - 1], b = st->tiles[swap.b - 1];
+                    auto a = cell(st->tiles, swap.a), b = cell(st->tiles, swap.b);
                     if (a && b) {
                         const double ax = a->x(), ay = a->y();
                         a->setPosition(b->x(), b->y());
@@ -101,16 +106,16 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
         };
         auto st = std::make_shared<State>();
         auto marker = [st, &k](int tile, int face) {
-            if (auto t = st->tiles[tile - 1])
+            if (auto t = cell(st->tiles, tile))
                 setFace(control(*t, k.marker), face);
         };
         bindEntry(env, k.kit, [e, st, &k, marker] {
             st->model.emplace(facesOr(k.start, kTiles));
             st->tiles = cellsOf(e.clip, k.tilePrefix, kTiles);
             for (int j = 1; j <= kTiles; ++j) {
-                setFace(st->tiles[j - 1], st->model->face(j));
+                setFace(cell(st->tiles, j), st->model->face(j));
                 marker(j, 1);
-                auto tile = st->tiles[j - 1];
+                auto tile = cell(st->tiles, j);
                 if (!tile)
                     continue;
                 arm(*tile, k.kit.press, [e, st, &k, marker, j] {
@@ -126,7 +131,7 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
                     e.clip.after(kSwapWait, [e, st, &k, marker] {
                         const auto pair = st->model->commit();
                         for (int t : pair) {
-                            setFace(st->tiles[t - 1], st->model->face(t));
+                            setFace(cell(st->tiles, t), st->model->face(t));
                             marker(t, 1);
                         }
                         if (st->model->solved(k.target) && allSet(e.game, k.kit.gate.flags)) {
@@ -152,23 +157,23 @@ void armSlideCells(const Env& e, const Common& kit, const std::shared_ptr<SlideS
                    const std::vector<int>& target, bool glow, const std::string& pressSound,
                    const Cells& alsoDisarm) {
     for (std::size_t j = 1; j <= st->cells.size(); ++j) {
-        auto cell = st->cells[j - 1];
-        if (!cell)
+        auto piece = cell(st->cells, static_cast<int>(j));
+        if (!piece)
             continue;
-        arm(*cell, kit.press, [e, &kit, st, &target, glow, pressSound, alsoDisarm, j] {
+        arm(*piece, kit.press, [e, &kit, st, target, glow, pressSound, alsoDisarm, j] {
             if (isDone(e.game, kit))
                 return;
             sound(e.game, pressSound);
             const auto outcome = st->model->press(static_cast<int>(j));
             if (outcome == SlideModel::Outcome::Moved) {
                 for (std::size_t c = 1; c <= st->cells.size(); ++c) {
-                    setFace(st->cells[c - 1], st->model->face(static_cast<int>(c)));
+                    setFace(cell(st->cells, c), st->model->face(static_cast<int>(c)));
                 }
             }
             if (glow) {
                 for (std::size_t c = 0; c < st->cells.size(); ++c) {
-                    if (st->cells[c]) {
-                        st->cells[c]->setGlow(outcome != SlideModel::Outcome::Moved && c + 1 == j);
+                    if (auto other = cell(st->cells, static_cast<int>(c) + 1)) {
+                        other->setGlow(outcome != SlideModel::Outcome::Moved && c + 1 == j);
                     }
                 }
             }
@@ -190,9 +195,9 @@ void bindKind(const Env& env, const HexSlideBoard& k) {
         st->model.emplace(facesOr(k.start, 19), hexAdjacency());
         st->cells = cellsOf(e.clip, k.cellPrefix, 19);
         for (int c = 1; c <= 19; ++c) {
-            setFace(st->cells[c - 1], st->model->face(c));
+            setFace(cell(st->cells, c), st->model->face(c));
         }
-        armSlideCells(e, k.kit, st, k.target, k.glow, k.kit.pressSound, {});
+        armSlideCells(e, k.kit, st, facesOr(k.target, 19), k.glow, k.kit.pressSound, {});
     });
     bindTimeline(env, k.kit.timeline);
 }
@@ -204,25 +209,26 @@ void bindKind(const Env& env, const RingRotationBoard& k) {
         st->model.emplace(facesOr(k.start, 25), ringAdjacency());
         st->cells = cellsOf(e.clip, k.cellPrefix, 25);
         for (int c = 1; c <= 25; ++c) {
-            setFace(st->cells[c - 1], st->model->face(c));
+            setFace(cell(st->cells, c), st->model->face(c));
         }
         const Cells buttons = cellsOf(e.clip, k.ringPrefix, 3);
         for (std::size_t r = 0; r < buttons.size(); ++r) {
-            if (!buttons[r])
+            auto ring = buttons[r].lock();
+            if (!ring)
                 continue;
-            Clip* button = buttons[r].get();
-            arm(*buttons[r], k.kit.press, [e, st, &k, r, button] {
+            Clip* button = ring.get();
+            arm(*ring, k.kit.press, [e, st, &k, r, button] {
                 if (isDone(e.game, k.kit))
                     return;
                 sound(e.game, k.ringSound);
                 button->gotoAndPlay(2);
                 st->model->turn(rings()[r]);
                 for (int c : rings()[r]) {
-                    setFace(st->cells[c - 1], st->model->face(c));
+                    setFace(cell(st->cells, c), st->model->face(c));
                 }
             });
         }
-        armSlideCells(e, k.kit, st, k.target, false, k.kit.pressSound, buttons);
+        armSlideCells(e, k.kit, st, facesOr(k.target, 25), false, k.kit.pressSound, buttons);
     });
     bindTimeline(env, k.kit.timeline);
 }
@@ -239,17 +245,18 @@ void bindKind(const Env& env, const TokenGrid& k) {
         st->cells = cellsOf(e.clip, k.cellPrefix, 25);
         auto draw = [st, &k] {
             for (int c = 1; c <= 25; ++c) {
-                if (auto cell = st->cells[c - 1]) {
-                    cell->gotoAndStop(st->model->face(c));
-                    setFace(control(*cell, k.marker), st->model->chosen() == c ? 2 : 1);
+                if (auto token = cell(st->cells, c)) {
+                    token->gotoAndStop(st->model->face(c));
+                    setFace(control(*token, k.marker), st->model->chosen() == c ? 2 : 1);
                 }
             }
         };
         draw();
         for (int c = 1; c <= 25; ++c) {
-            if (!st->cells[c - 1])
+            auto token = cell(st->cells, c);
+            if (!token)
                 continue;
-            arm(*st->cells[c - 1], k.kit.press, [e, st, &k, c, draw] {
+            arm(*token, k.kit.press, [e, st, &k, c, draw] {
                 if (isDone(e.game, k.kit))
                     return;
                 sound(e.game, "ClickSnd1");
@@ -268,7 +275,7 @@ void bindKind(const Env& env, const TokenGrid& k) {
 void bindKind(const Env& env, const StepperPanel& k) {
     struct Group {
         Cells tiles;
-        std::shared_ptr<Clip> button;
+        std::weak_ptr<Clip> button;
         int chosen = 0;
     };
     struct State {
@@ -276,22 +283,19 @@ void bindKind(const Env& env, const StepperPanel& k) {
     };
     auto st = std::make_shared<State>();
     Env e = env;
-    auto all = [st] {
-        Cells c;
-        for (auto& g : st->groups) {
-            c.insert(c.end(), g.tiles.begin(), g.tiles.end());
-            c.push_back(g.button);
-        }
-        return c;
-    };
-    auto check = [e, st, &k, all] {
+    auto check = [e, st, &k] {
         std::vector<int> faces;
-        for (auto& g : st->groups) {
-            for (auto& t : g.tiles)
+        Cells all;
+        for (const auto& g : st->groups) {
+            for (const auto& weak : g.tiles) {
+                auto t = weak.lock();
                 faces.push_back(t ? t->currentFrame() : 1);
+            }
+            all.insert(all.end(), g.tiles.begin(), g.tiles.end());
+            all.push_back(g.button);
         }
         if (!isDone(e.game, k.kit) && faces == k.target && allSet(e.game, k.kit.gate.flags)) {
-            solveBoard(e, k.kit, all());
+            solveBoard(e, k.kit, all);
         }
     };
     bindEntry(env, k.kit, [e, st, &k, check] {
@@ -302,32 +306,32 @@ void bindKind(const Env& env, const StepperPanel& k) {
         }
         for (std::size_t g = 0; g < st->groups.size(); ++g) {
             const auto& spec = k.groups[g];
-            auto& group = st->groups[g];
-            for (std::size_t t = 0; t < group.tiles.size(); ++t) {
-                if (!group.tiles[t])
+            for (int t = 1; t <= spec.tiles; ++t) {
+                auto tile = cell(st->groups[g].tiles, t);
+                if (!tile)
                     continue;
-                setFace(control(*group.tiles[t], spec.marker), 1);
-                arm(*group.tiles[t], k.kit.press, [e, st, &k, &spec, g, t, check] {
+                setFace(control(*tile, spec.marker), 1);
+                arm(*tile, k.kit.press, [e, st, &k, &spec, g, t, check] {
                     if (isDone(e.game, k.kit))
                         return;
-                    auto& grp = st->groups[g];
-                    for (auto& tile : grp.tiles) {
-                        if (tile)
-                            setFace(control(*tile, spec.marker), 1);
+                    auto& group = st->groups[g];
+                    for (int other = 1; other <= spec.tiles; ++other) {
+                        if (auto o = cell(group.tiles, other))
+                            setFace(control(*o, spec.marker), other == t ? 2 : 1);
                     }
-                    setFace(control(*grp.tiles[t], spec.marker), 2);
-                    grp.chosen = static_cast<int>(t) + 1;
-                    if (grp.button) {
-                        arm(*grp.button, k.kit.press, [e, st, &k, g, check] {
-                            auto& gr = st->groups[g];
-                            if (isDone(e.game, k.kit) || gr.chosen == 0)
-                                return;
-                            sound(e.game, k.kit.pressSound);
-                            auto tile = gr.tiles[gr.chosen - 1];
-                            tile->gotoAndStop(nextFace(tile->currentFrame(), tile->totalFrames()));
-                            check();
-                        });
-                    }
+                    group.chosen = t;
+                    auto button = group.button.lock();
+                    if (!button)
+                        return;
+                    arm(*button, k.kit.press, [e, st, &k, g, check] {
+                        const auto& chosen = st->groups[g];
+                        auto stepped = cell(chosen.tiles, chosen.chosen);
+                        if (isDone(e.game, k.kit) || !stepped)
+                            return;
+                        sound(e.game, k.kit.pressSound);
+                        stepped->gotoAndStop(nextFace(stepped->currentFrame(), stepped->totalFrames()));
+                        check();
+                    });
                 });
             }
         }

@@ -18,23 +18,23 @@ void setTextAt(const Clip& clip, const std::string& name, const std::string& val
 void bindKind(const Env& env, const DialLock& k) {
     struct State {
         std::optional<DialModel> model;
-        std::vector<std::shared_ptr<Clip>> dials, steps;
-        std::shared_ptr<Clip> handle;
+        std::vector<std::weak_ptr<Clip>> dials, steps;
+        std::weak_ptr<Clip> handle;
     };
     auto st = std::make_shared<State>();
     GameMc* game = &env.game;
     Env e = env;
     auto disarmAll = [st, &k] {
-        for (auto& c : st->dials) {
-            if (c)
-                disarm(*c, k.kit.press);
+        for (const auto* list : {&st->dials, &st->steps}) {
+            for (const auto& weak : *list) {
+                if (auto c = weak.lock()) {
+                    disarm(*c, k.kit.press);
+                }
+            }
         }
-        for (auto& c : st->steps) {
-            if (c)
-                disarm(*c, k.kit.press);
+        if (auto h = st->handle.lock()) {
+            disarm(*h, k.kit.press);
         }
-        if (st->handle)
-            disarm(*st->handle, k.kit.press);
     };
     auto check = [e, st, &k, disarmAll] {
         if (isDone(e.game, k.kit) || !st->model || !st->model->matches(k.target) ||
@@ -43,7 +43,7 @@ void bindKind(const Env& env, const DialLock& k) {
         }
         setFlag(e.game, k.kit.doneFlag);
         disarmAll();
-        setFace(st->handle, 2);
+        setFace(st->handle.lock(), 2);
         applySolve(e, k.kit.solve);
         startOpening(e, k.kit.opening);
     };
@@ -63,12 +63,12 @@ void bindKind(const Env& env, const DialLock& k) {
             auto advance = [st, game, &k, j, check] {
                 sound(*game, k.kit.pressSound);
                 st->model->advance(j);
-                setFace(st->dials[j], st->model->face(j));
+                setFace(st->dials[j].lock(), st->model->face(j));
                 if (k.checkOnPress) {
                     check();
                 }
             };
-            auto target = st->dials[j];
+            auto target = st->dials[j].lock();
             if (!k.stepPrefix.empty()) {
                 target = control(e.clip, k.stepPrefix + std::to_string(j + 1));
                 st->steps.push_back(target);
@@ -77,12 +77,10 @@ void bindKind(const Env& env, const DialLock& k) {
                 arm(*target, k.kit.press, advance);
             }
         }
-        if (!k.handle.empty()) {
-            st->handle = control(e.clip, k.handle);
-            setFace(st->handle, 1);
-            if (st->handle) {
-                arm(*st->handle, k.kit.press, check);
-            }
+        if (auto handle = k.handle.empty() ? nullptr : control(e.clip, k.handle)) {
+            st->handle = handle;
+            setFace(handle, 1);
+            arm(*handle, k.kit.press, check);
         }
     });
     bindTimeline(env, k.kit.timeline);
@@ -91,7 +89,7 @@ void bindKind(const Env& env, const DialLock& k) {
 void bindKind(const Env& env, const KeypadLock& k) {
     struct State {
         KeypadModel model{3};
-        std::vector<std::shared_ptr<platform::DisplayObject>> controls;
+        std::vector<std::weak_ptr<platform::DisplayObject>> controls;
     };
     auto st = std::make_shared<State>();
     Env e = env;
@@ -125,8 +123,9 @@ void bindKind(const Env& env, const KeypadLock& k) {
                 return;
             }
             if (st->model.matches(k.code, k.compareDisplay) && allSet(e.game, k.kit.gate.flags)) {
-                for (auto& c : st->controls) {
-                    disarm(*c, k.kit.press);
+                for (const auto& weak : st->controls) {
+                    if (auto c = weak.lock())
+                        disarm(*c, k.kit.press);
                 }
                 solveCommon(e, k.kit);
             } else if (k.emptyOnWrong) {
@@ -145,7 +144,7 @@ void bindKind(const Env& env, const KeypadLock& k) {
 void bindKind(const Env& env, const WordLock& k) {
     struct State {
         WordModel model;
-        std::vector<std::shared_ptr<platform::DisplayObject>> controls;
+        std::vector<std::weak_ptr<platform::DisplayObject>> controls;
     };
     auto st = std::make_shared<State>();
     Env e = env;
@@ -183,8 +182,9 @@ void bindKind(const Env& env, const WordLock& k) {
             const bool right = st->model.submit(k.answer, allSet(e.game, k.kit.gate.flags));
             show();
             if (right) {
-                for (auto& c : st->controls) {
-                    disarm(*c, k.kit.press);
+                for (const auto& weak : st->controls) {
+                    if (auto c = weak.lock())
+                        disarm(*c, k.kit.press);
                 }
                 solveCommon(e, k.kit);
             }
@@ -196,7 +196,7 @@ void bindKind(const Env& env, const WordLock& k) {
 void bindKind(const Env& env, const PressOrderPanel& k) {
     struct State {
         PressOrderModel model{{}};
-        std::shared_ptr<Clip> progress;
+        std::weak_ptr<Clip> progress;
     };
     auto st = std::make_shared<State>();
     Env e = env;
@@ -206,7 +206,7 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 setFace(control(e.clip, b), 1);
             }
         }
-        setFace(st->progress, 1);
+        setFace(st->progress.lock(), 1);
     };
     bindEntry(env, k.kit, [e, st, &k, resetFaces] {
         st->model = PressOrderModel(k.target);
@@ -236,11 +236,11 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 if (k.faces) {
                     setFace(control(e.clip, name), 2);
                 }
-                if (st->progress) {
+                if (auto progress = st->progress.lock()) {
                     if (k.progressPlays) {
-                        st->progress->play();
+                        progress->play();
                     } else {
-                        st->progress->gotoAndStop(st->progress->currentFrame() + 1);
+                        progress->gotoAndStop(progress->currentFrame() + 1);
                     }
                 }
                 if (outcome == O::Complete && gate) {

@@ -20,16 +20,17 @@ engine::LevelDefinition level() {
     d.settings.levelId = 98;
     d.settings.itemFrames = 11;
     d.settings.emptySlotFrame = 31;
-    for (const char* v : {"vLock", "vLockCopy", "vWheel", "vKeypad", "vWord", "vPanel", "vTiles", "vFaces", "vHex",
-                          "vRing", "vTokens", "vStepper", "vPick", "vUse", "vReveal", "vStaged", "vDrawer", "vTask",
-                          "vSockets", "vJigsaw", "vOther"}) {
+    for (const char* v : {"vLock",   "vLockCopy", "vWheel",  "vKeypad", "vWord",    "vPanel",  "vTiles",
+                          "vFaces",  "vHex",      "vRing",   "vTokens", "vStepper", "vPick",   "vUse",
+                          "vReveal", "vStaged",   "vDrawer", "vTask",   "vSockets", "vJigsaw", "vOther"}) {
         d.scenes.push_back({.label = v, .kind = SceneKind::Closeup});
     }
-    for (const char* f : {"clue1", "clue2", "lockDone", "gemTaken", "wheelDone", "keypadDone", "wordDone",
-                          "panelDone", "tilesDone", "facesDone", "hexDone", "ringDone", "tokensDone", "stepperDone",
-                          "keyTaken", "coinTaken", "useHit", "useClue", "tokenTaken", "revealDone", "starTaken",
-                          "stagedMid", "stagedEnd", "open1", "drawerSeen", "bookTaken", "doorHit", "minkhit1",
-                          "minkhit2", "minkhit3", "socketsSet", "socketsClue", "piece1", "piece2", "jigsawDone"}) {
+    for (const char* f :
+         {"clue1",     "clue2",     "lockDone",   "gemTaken",    "wheelDone",  "keypadDone", "wordDone",
+          "panelDone", "tilesDone", "facesDone",  "hexDone",     "ringDone",   "tokensDone", "stepperDone",
+          "keyTaken",  "coinTaken", "useHit",     "useClue",     "tokenTaken", "revealDone", "starTaken",
+          "stagedMid", "stagedEnd", "open1",      "drawerSeen",  "bookTaken",  "doorHit",    "minkhit1",
+          "minkhit2",  "minkhit3",  "socketsSet", "socketsClue", "piece1",     "piece2",     "jigsawDone"}) {
         d.flags.flag(f);
     }
     const Timeline lockTimeline{.inputOn = 4, .pickups = {pickup("oc", kGem, "gemTaken")}};
@@ -62,9 +63,10 @@ engine::LevelDefinition level() {
                    .code = "103",
                    .emptyOnWrong = true,
                    .showCodeWhenSolved = true},
-        WordLock{.kit = {.at = {"vWord", "word", "KitWord"}, .doneFlag = "wordDone", .opening = {.delay = 200}},
-                 .letters = {"C", "A", "T", "D", "O", "G", "E", "S"},
-                 .answer = "CAT"},
+        WordLock{
+            .kit = {.at = {"vWord", "word", "KitWord"}, .doneFlag = "wordDone", .opening = {.delay = 200}},
+            .letters = {"C", "A", "T", "D", "O", "G", "E", "S"},
+            .answer = "CAT"},
         PressOrderPanel{.kit = {.at = {"vPanel", "panel", "KitPanel"},
                                 .pressSound = "ClickSnd1",
                                 .doneFlag = "panelDone",
@@ -90,10 +92,11 @@ engine::LevelDefinition level() {
                       .target = {1, 2, 3, 4, 5, 6, 7, 8, 9},
                       .start = {2, 1, 3, 4, 5, 6, 7, 8, 9},
                       .tilePrefix = "M"},
-        HexSlideBoard{.kit = {.at = {"vHex", "hex", "KitHex"}, .doneFlag = "hexDone", .opening = {.delay = 300}},
-                      .start = {2},
-                      .target = {1, 1, 1, 1, 1, 1, 2},
-                      .glow = true},
+        HexSlideBoard{
+            .kit = {.at = {"vHex", "hex", "KitHex"}, .doneFlag = "hexDone", .opening = {.delay = 300}},
+            .start = {2},
+            .target = {1, 1, 1, 1, 1, 1, 2},
+            .glow = true},
         RingRotationBoard{
             .kit = {.at = {"vRing", "ring", "KitRing"}, .doneFlag = "ringDone", .opening = {.delay = 500}},
             .start = {2},
@@ -110,9 +113,15 @@ engine::LevelDefinition level() {
                              .opening = {.delay = 300}},
                      .target = {2, 1, 1, 1, 1, 3, 1, 1, 1, 1}},
         PickupClip{.at = {"vPick", "pick", "KitPick"},
-                   .pickups = {{.child = "oc", .item = kKey, .takenFlag = "keyTaken", .sound = kPickSound,
+                   .pickups = {{.child = "oc",
+                                .item = kKey,
+                                .takenFlag = "keyTaken",
+                                .sound = kPickSound,
                                 .progress = true},
-                               {.child = "oc1", .item = kCoin, .takenFlag = "coinTaken", .sound = kPickSound,
+                               {.child = "oc1",
+                                .item = kCoin,
+                                .takenFlag = "coinTaken",
+                                .sound = kPickSound,
                                 .pickupFirst = true}}},
         ItemUseClip{.kit = {.at = {"vUse", "use", "KitUse"},
                             .doneFlag = "useHit",

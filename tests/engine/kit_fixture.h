@@ -38,7 +38,9 @@ public:
     bool flag(const std::string& name) { return state().flag(name); }
     void set(const std::string& name) { state().set(name, true); }
     void enter(const std::string& view) { game().gotoAndStop(view); }
-    std::shared_ptr<platform::Clip> clip(const std::string& path) { return game().child<platform::Clip>(path); }
+    std::shared_ptr<platform::Clip> clip(const std::string& path) {
+        return game().child<platform::Clip>(path);
+    }
     int face(const std::string& path);
     // Press and release on the centre of the object (false when missing or hidden).
     bool press(const std::string& path);

@@ -76,7 +76,9 @@ TEST(KitPressOrder, NamesAreComparedOneByOneAndAWrongPressEmptiesTheEntry) {
     };
     const Case cases[] = {
         {{"S1", "S2", "S3", "S4", "S5"}, {"S1", "S2", "S4"}, {O::Right, O::Right, O::Wrong}},
-        {{"S1", "S2", "S3", "S4", "S5"}, {"S1", "S2", "S3", "S4", "S5"}, {O::Right, O::Right, O::Right, O::Right, O::Complete}},
+        {{"S1", "S2", "S3", "S4", "S5"},
+         {"S1", "S2", "S3", "S4", "S5"},
+         {O::Right, O::Right, O::Right, O::Right, O::Complete}},
         // Same digit on another button is wrong; a button occurs at each of its turns.
         {{"V9", "Y1", "U7", "K8", "L7"}, {"V9", "Y1", "L7"}, {O::Right, O::Right, O::Wrong}},
         {{"S1", "S2", "S1"}, {"S1", "S2", "S1"}, {O::Right, O::Right, O::Complete}},

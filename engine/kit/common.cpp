@@ -149,9 +149,9 @@ void startOpening(const Env& env, const Opening& o) {
             return;
         }
         if (o.stopOn) {
-            target->gotoAndStop(2);
+            target->gotoAndStop(o.playFromFrame);
         } else if (o.playFrom.empty()) {
-            target->gotoAndPlay(2);
+            target->gotoAndPlay(o.playFromFrame);
         } else {
             target->gotoAndPlay(o.playFrom);
         }

@@ -91,11 +91,12 @@ struct Solve {
 struct Opening {
     Millis delay = 0;
     std::string sound;
-    std::string playFrom; // a label; empty: frame 2
-    std::string other;    // path from the clip of the clip that plays instead
-    std::string view;     // the game goes to this view instead
-    bool stopOn = false;  // stop on the frame instead of playing
-    bool none = false;    // nothing opens (the flag alone shows the end at the next entry)
+    std::string playFrom;  // a label; empty: playFromFrame
+    int playFromFrame = 2; // a panel armed at a later stop opens from the frame after it
+    std::string other;     // path from the clip of the clip that plays instead
+    std::string view;      // the game goes to this view instead
+    bool stopOn = false;   // stop on the frame instead of playing
+    bool none = false;     // nothing opens (the flag alone shows the end at the next entry)
 };
 
 // What every lock, panel and board has.
@@ -136,6 +137,8 @@ struct KeypadLock {
     std::string resetKey = "reset1";
     std::string enterKey = "ok";
     std::string displayField = "password_txt";
+    // false: no entry test (its view cannot be reached once solved): input on and the keys armed.
+    bool entryTest = true;
 };
 
 struct WordLock {
@@ -222,6 +225,7 @@ struct Stage {
     std::string part;              // a press on it plays on to the next stop; empty: a drop rule
     std::vector<std::string> sets;
     std::vector<Pickup> pickups;
+    std::vector<Consume> consume; // items used up once the stop is reached
 };
 struct StagedClip {
     Place at;

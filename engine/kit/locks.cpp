@@ -94,7 +94,7 @@ void bindKind(const Env& env, const KeypadLock& k) {
     auto st = std::make_shared<State>();
     Env e = env;
     auto show = [e, st, &k] { setTextAt(e.clip, k.displayField, st->model.display()); };
-    bindEntry(env, k.kit, [e, st, &k, show] {
+    auto armKeys = [e, st, &k, show] {
         st->model = KeypadModel(k.displayLimit);
         st->controls.clear();
         show();
@@ -133,7 +133,17 @@ void bindKind(const Env& env, const KeypadLock& k) {
                 show();
             }
         });
-    });
+    };
+    if (k.entryTest) {
+        bindEntry(env, k.kit, armKeys);
+    } else {
+        const int at = k.kit.armAt.empty() ? 1 : env.clip.frameOf(k.kit.armAt);
+        env.hooks.at(at, [e, armKeys] {
+            e.clip.stop();
+            e.game.enabletrue();
+            armKeys();
+        });
+    }
     if (k.showCodeWhenSolved) {
         const int end = endOf(env.clip, k.kit.timeline);
         env.hooks.at(end, [e, &k] { setTextAt(e.clip, k.displayField, k.code); });

@@ -74,6 +74,7 @@ void bindKind(const Env& env, const StagedClip& k) {
                 setFlag(e.game, f);
             }
             armPickups(e, stage.pickups);
+            consume(e.game, stage.consume);
             if (s + 1 < k.stages.size() && !k.stages[s + 1].when.empty() &&
                 allSet(e.game, k.stages[s + 1].when)) {
                 e.clip.gotoAndStop(stopFrame(e.clip, s + 1));

@@ -480,3 +480,91 @@ TEST(KitFixture, JigsawShowsItsPiecesAndCompletes) {
 }
 
 } // namespace
+
+namespace {
+
+using engine::kit::SocketSet;
+
+void forSockets(engine::LevelDefinition& d, const std::function<void(SocketSet&)>& change) {
+    for (auto& row : d.kit) {
+        if (auto* s = std::get_if<SocketSet>(&row)) {
+            change(*s);
+        }
+    }
+}
+
+bool dropHeld(Rig& rig, int item, const std::string& over) {
+    for (int k = 1; k <= 3; ++k) {
+        if (rig.game().inventory().slot(k).frame == item) {
+            rig.hold(k, over);
+            return engine::kit::drop(rig.game(), item, k);
+        }
+    }
+    return false;
+}
+
+TEST(KitFixture, SocketSetClipFormChecksWhenASocketFinishesFilling) {
+    Rig rig([](engine::LevelDefinition& d) {
+        forSockets(d, [](SocketSet& s) {
+            s.form = SocketSet::Form::Clip;
+            s.kit.timeline.endFlags.push_back("socketsSet"); // the receiver's end saves its done flag
+        });
+    });
+    for (int item : {kitfixture::kSym1, kitfixture::kSym2, kitfixture::kSym3}) {
+        rig.game().clickFunction(item, "");
+    }
+    rig.enter("vSockets");
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym1, "sockets.i1"));
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym2, "sockets.i2"));
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym3, "sockets.i3"));
+    EXPECT_EQ(rig.face("sockets"), 1) << "the check waits for the socket's end frame";
+    rig.wait(150);
+    EXPECT_GT(rig.face("sockets"), 1);
+    rig.wait(200);
+    EXPECT_TRUE(rig.flag("socketsSet"));
+    EXPECT_FALSE(rig.played("Wheel")) << "the clip form has no delayed opening of its own";
+}
+
+TEST(KitFixture, StackedSocketSetCompletesWhenTheStackIsUsedUp) {
+    Rig rig([](engine::LevelDefinition& d) {
+        d.settings.stackFrames = {kitfixture::kSym1};
+        forSockets(d, [](SocketSet& s) {
+            s.sockets = {{"i1", kitfixture::kSym1}, {"i2", kitfixture::kSym1}, {"i3", kitfixture::kSym1}};
+            s.stackedItem = kitfixture::kSym1;
+        });
+    });
+    for (int i = 0; i < 4; ++i) {
+        rig.game().clickFunction(kitfixture::kSym1, "");
+    }
+    rig.enter("vSockets");
+    for (const char* socket : {"sockets.i1", "sockets.i2", "sockets.i3"}) {
+        EXPECT_TRUE(dropHeld(rig, kitfixture::kSym1, socket)) << socket;
+    }
+    EXPECT_FALSE(rig.flag("socketsSet")) << "one left in the stack";
+    EXPECT_EQ(rig.state().count("Gobj1"), 1);
+}
+
+TEST(KitFixture, ExitDoorReplaysOnEveryEntryButCompletesItsTaskOnce) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* t = std::get_if<engine::kit::TaskClip>(&row)) {
+                t->replayOnEntry = true;
+                t->kit.opening.sound = "dooropen_98";
+            }
+        }
+    });
+    rig.set("doorHit");
+    rig.enter("vTask");
+    EXPECT_TRUE(rig.played("dooropen_98"));
+    rig.wait(200);
+    EXPECT_TRUE(rig.flag("task3"));
+    EXPECT_EQ(rig.state().count("pcount"), 1);
+    rig.recorder.clear();
+    rig.enter("vOther");
+    rig.enter("vTask");
+    EXPECT_TRUE(rig.played("dooropen_98"));
+    rig.wait(200);
+    EXPECT_EQ(rig.state().count("pcount"), 2);
+}
+
+} // namespace

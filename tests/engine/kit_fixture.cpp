@@ -169,7 +169,7 @@ engine::LevelDefinition level() {
 
 Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak) {
     auto space = std::make_shared<platform::ClassSpace>("kit98");
-    const auto error = space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/kit98.json");
+    const auto error = space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/kit/kit98.json");
     EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
     engine::LevelDefinition d = level();
     if (tweak) {

@@ -1,4 +1,4 @@
-// A small level holding one instance of every puzzle-kit kind, one view each (art: fixture/kit98.json),
+// A small level holding one instance of every puzzle-kit kind, one view each (art: fixture/kit/kit98.json),
 // run on the virtual clock against the fake shell with pointer input through the stage.
 #pragma once
 

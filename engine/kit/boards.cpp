@@ -152,6 +152,17 @@ struct SlideState {
     Cells cells;
 };
 
+// The start layout on the cells.
+void startSlide(SlideState& st, const Clip& clip, const std::vector<int>& start,
+                const SlideModel::Adjacency& adjacency, const std::string& prefix) {
+    const int n = static_cast<int>(adjacency.size());
+    st.model.emplace(facesOr(start, adjacency.size()), adjacency);
+    st.cells = cellsOf(clip, prefix, n);
+    for (int c = 1; c <= n; ++c) {
+        setFace(cell(st.cells, c), st.model->face(c));
+    }
+}
+
 // Cell presses of a slide board: choose a piece, then an empty neighbour; the check after each.
 void armSlideCells(const Env& e, const Common& kit, const std::shared_ptr<SlideState>& st,
                    const std::vector<int>& target, bool glow, const std::string& pressSound,
@@ -192,11 +203,7 @@ void bindKind(const Env& env, const HexSlideBoard& k) {
     auto st = std::make_shared<SlideState>();
     Env e = env;
     bindEntry(env, k.kit, [e, st, &k] {
-        st->model.emplace(facesOr(k.start, 19), hexAdjacency());
-        st->cells = cellsOf(e.clip, k.cellPrefix, 19);
-        for (int c = 1; c <= 19; ++c) {
-            setFace(cell(st->cells, c), st->model->face(c));
-        }
+        startSlide(*st, e.clip, k.start, hexAdjacency(), k.cellPrefix);
         armSlideCells(e, k.kit, st, facesOr(k.target, 19), k.glow, k.kit.pressSound, {});
     });
     bindTimeline(env, k.kit.timeline);
@@ -206,11 +213,7 @@ void bindKind(const Env& env, const RingRotationBoard& k) {
     auto st = std::make_shared<SlideState>();
     Env e = env;
     bindEntry(env, k.kit, [e, st, &k] {
-        st->model.emplace(facesOr(k.start, 25), ringAdjacency());
-        st->cells = cellsOf(e.clip, k.cellPrefix, 25);
-        for (int c = 1; c <= 25; ++c) {
-            setFace(cell(st->cells, c), st->model->face(c));
-        }
+        startSlide(*st, e.clip, k.start, ringAdjacency(), k.cellPrefix);
         const Cells buttons = cellsOf(e.clip, k.ringPrefix, 3);
         for (std::size_t r = 0; r < buttons.size(); ++r) {
             auto ring = buttons[r].lock();

@@ -13,6 +13,15 @@ void setTextAt(const Clip& clip, const std::string& name, const std::string& val
         setText(*o, value);
     }
 }
+// Arms a named control and keeps it (weakly: its handler holds the keeper) for disarming at solving.
+void armKept(const Clip& clip, const std::string& name, Press press,
+             std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler) {
+    if (auto c = clip.child(name)) {
+        kept.push_back(c);
+        arm(*c, press, std::move(handler));
+    }
+}
+
 } // namespace
 
 void bindKind(const Env& env, const DialLock& k) {
@@ -99,10 +108,7 @@ void bindKind(const Env& env, const KeypadLock& k) {
         st->controls.clear();
         show();
         auto add = [&](const std::string& name, std::function<void()> fn) {
-            if (auto c = e.clip.child(name)) {
-                st->controls.push_back(c);
-                arm(*c, k.kit.press, std::move(fn));
-            }
+            armKept(e.clip, name, k.kit.press, st->controls, std::move(fn));
         };
         for (int j = 1; j <= 10; ++j) {
             const char digit = j == 10 ? '0' : static_cast<char>('0' + j);
@@ -167,10 +173,7 @@ void bindKind(const Env& env, const WordLock& k) {
         st->controls.clear();
         show();
         auto add = [&](const std::string& name, std::function<void()> fn) {
-            if (auto c = e.clip.child(name)) {
-                st->controls.push_back(c);
-                arm(*c, k.kit.press, std::move(fn));
-            }
+            armKept(e.clip, name, k.kit.press, st->controls, std::move(fn));
         };
         for (std::size_t j = 0; j < k.letters.size() && j < 8; ++j) {
             add("a" + std::to_string(j + 1), [e, st, &k, show, j] {

@@ -14,8 +14,10 @@ class LevelState;
 
 namespace engine::kit {
 
-// One factory per art class the rows name; every clip of that class gets the rows' behaviour.
-// The rows must outlive the space's clips (they live in the level's definition).
+// One factory per art class the rows name; every clip of that class gets the rows' behaviour, bound
+// when it is first shown. The kit's factory replaces any other for that class, and a clip is bound
+// either by class or by path, not both: the frame actions of one binding replace another's. The rows
+// must outlive the space's clips (they live in the level's definition).
 void registerClasses(platform::ClassSpace& space, const Instances& rows);
 // Binds the rows without an art class whose view was just entered (before its clips are shown).
 void bindView(GameMc& game, const std::string& view);

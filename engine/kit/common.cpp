@@ -275,9 +275,10 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
     env.hooks.at(at, [e, &kit, armControls] {
         e.clip.stop();
         if (isDone(e.game, kit)) {
-            // Another clip that opens shows its own end by its own entry test.
             if (kit.opening.other.empty()) {
                 e.clip.gotoAndStop(endOf(e.clip, kit.timeline));
+            } else if (auto other = e.clip.child<Clip>(kit.opening.other)) {
+                other->gotoAndStop(endOf(*other, kit.timeline)); // the clip it opens stands on its end
             }
             return;
         }

@@ -18,11 +18,12 @@ Pickup pickup(const std::string& child, int item, const std::string& flag) {
 engine::LevelDefinition level() {
     engine::LevelDefinition d;
     d.settings.levelId = 98;
-    d.settings.itemFrames = 11;
+    d.settings.itemFrames = 12;
     d.settings.emptySlotFrame = 31;
-    for (const char* v : {"vLock",   "vLockCopy", "vWheel",  "vKeypad", "vWord",    "vPanel",  "vTiles",
-                          "vFaces",  "vHex",      "vRing",   "vTokens", "vStepper", "vPick",   "vUse",
-                          "vReveal", "vStaged",   "vDrawer", "vTask",   "vSockets", "vJigsaw", "vOther"}) {
+    for (const char* v :
+         {"vLock",   "vLockCopy", "vWheel",   "vKeypad",  "vWord",     "vPanel", "vTiles",  "vFaces",
+          "vHex",    "vRing",     "vTokens",  "vStepper", "vPick",     "vUse",   "vReveal", "vStaged",
+          "vDrawer", "vTask",     "vSockets", "vJigsaw",  "vKeyPanel", "vOther"}) {
         d.scenes.push_back({.label = v, .kind = SceneKind::Closeup});
     }
     for (const char* f :
@@ -162,6 +163,25 @@ engine::LevelDefinition level() {
                   .prefix = "minkhit"},
         JigsawFrame{.kit = {.at = {"vJigsaw", "jigsaw", "KitJigsaw"}, .doneFlag = "jigsawDone"},
                     .pieces = {{kPiece1, "p1", "piece1"}, {kPiece2, "p2", "piece2"}}},
+        // One clip, three rows: a key lock whose end stop is a press-order panel that opens a compartment.
+        ItemUseClip{.kit = {.at = {"vKeyPanel", "keypanel", "KitKeyPanel"},
+                            .doneFlag = "keyHit",
+                            .timeline = {.inputOn = 4}}},
+        PressOrderPanel{.kit = {.at = {"vKeyPanel", "keypanel", "KitKeyPanel"},
+                                .doneFlag = "bookPanel",
+                                .gate = {.flags = {"clue1"}},
+                                .armAt = "s2",
+                                .solve = {.consume = {{.item = kCoin}}},
+                                .opening = {.delay = 200, .other = "bk"},
+                                .timeline = {.inputOff = 0, .endLabel = "ends"}},
+                        .buttons = {"S1", "S2"},
+                        .target = {"S1", "S2"}},
+        ItemUseClip{.kit = {.at = {"vKeyPanel", "keypanel.bk", "KitBook"},
+                            .doneFlag = "bookCame",
+                            .doneAlso = {"bookPanel"},
+                            .timeline = {.endLabel = "ends",
+                                         .pickups = {pickup("oc", kBook2, "book2Taken")},
+                                         .endFlags = {"bookCame"}}}},
     };
     d.dropRules.push_back({.scene = "vUse", .item = kKey, .useFlag = "useHit", .target = "use"});
     return d;

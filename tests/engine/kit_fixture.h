@@ -16,7 +16,7 @@
 namespace kitfixture {
 
 inline constexpr int kGem = 1, kKey = 2, kCoin = 3, kToken = 4, kStar = 5, kBook = 6;
-inline constexpr int kSym1 = 7, kSym2 = 8, kSym3 = 9, kPiece1 = 10, kPiece2 = 11;
+inline constexpr int kSym1 = 7, kSym2 = 8, kSym3 = 9, kPiece1 = 10, kPiece2 = 11, kBook2 = 12;
 
 engine::LevelDefinition level();
 

@@ -568,3 +568,38 @@ TEST(KitFixture, ExitDoorReplaysOnEveryEntryButCompletesItsTaskOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KitFixture, RowsSharingOneClipChainAKeyLockAPanelAndItsCompartment) {
+    Rig rig;
+    rig.set("clue1");
+    rig.game().clickFunction(kitfixture::kCoin, "coinTaken");
+    rig.enter("vKeyPanel");
+    EXPECT_EQ(rig.clip("keypanel")->currentLabel(), "s1");
+    rig.set("keyHit"); // the key's drop rule
+    rig.clip("keypanel")->gotoAndPlay(2);
+    rig.wait(300);
+    EXPECT_EQ(rig.clip("keypanel")->currentLabel(), "s2");
+    EXPECT_EQ(rig.face("keypanel.bk"), 1);
+    rig.press("keypanel.S1");
+    rig.press("keypanel.S2");
+    EXPECT_TRUE(rig.flag("bookPanel"));
+    EXPECT_TRUE(rig.game().inventory().heldCount() == 0) << "the panel uses up its item";
+    rig.wait(199);
+    EXPECT_EQ(rig.face("keypanel.bk"), 1);
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("keypanel.bk")->currentLabel(), "ends");
+    EXPECT_TRUE(rig.flag("bookCame"));
+    EXPECT_TRUE(rig.game().child("keypanel.bk.oc")->visible());
+
+    Rig again; // solved before the compartment opened: the next entry shows it open
+    again.set("keyHit");
+    again.set("bookPanel");
+    again.enter("vKeyPanel");
+    EXPECT_EQ(again.clip("keypanel")->currentLabel(), "s2");
+    EXPECT_EQ(again.clip("keypanel.bk")->currentLabel(), "ends");
+    EXPECT_FALSE(again.game().child("keypanel.S1")->handCursor()) << "a solved panel arms nothing";
+}
+
+} // namespace

@@ -157,6 +157,22 @@ bool drop(GameMc& game, int item, int slot) {
     return detail::dropOnKit(game, item, slot);
 }
 
+void check(GameMc& game, const std::string& path) {
+    const std::string view = game.currentLabel();
+    for (const Instance& row : game.level().kit) {
+        const Place& at = placeOf(row);
+        auto receiver = at.view == view && at.path == path ? game.child<Clip>(path) : nullptr;
+        if (!receiver) {
+            continue;
+        }
+        if (const auto* s = std::get_if<SocketSet>(&row)) {
+            detail::socketFilled(game, *receiver, *s);
+        } else if (const auto* j = std::get_if<JigsawFrame>(&row)) {
+            detail::jigsawPlaced(game, *receiver, *j);
+        }
+    }
+}
+
 void solve(GameMc& game, const Instance& instance) {
     const Common* kit = std::visit([](const auto& k) { return commonOf(k); }, instance);
     if (kit == nullptr || game.state().flag(kit->doneFlag)) {

@@ -23,6 +23,9 @@ void registerClasses(platform::ClassSpace& space, const Instances& rows);
 void bindView(GameMc& game, const std::string& view);
 // The drops the kit's socket sets and jigsaw frames take (engine form); true when used.
 bool drop(GameMc& game, int item, int slot);
+// The completion check of the socket sets and jigsaw frames at path in the current view, for a
+// level whose own drop rules fill them (a drop rule's `then`).
+void check(GameMc& game, const std::string& path);
 // The board side of a puzzle skip: done flag, the view's skip and video hidden, the solving's
 // consumed items, and 500 ms later the clip plays from frame 2.
 void solve(GameMc& game, const Instance& instance);

@@ -26,5 +26,7 @@ void bindKind(const Env& env, const JigsawFrame& k);
 
 // The socket set's check when a socket has been filled (either form).
 void socketFilled(GameMc& game, platform::Clip& receiver, const SocketSet& k);
+// The jigsaw frame's check when a piece has been placed.
+void jigsawPlaced(GameMc& game, platform::Clip& receiver, const JigsawFrame& k);
 
 } // namespace engine::kit::detail

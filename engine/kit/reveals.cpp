@@ -229,6 +229,19 @@ void bindKind(const Env& env, const SocketSet& k) {
     }
 }
 
+void jigsawPlaced(GameMc& game, Clip& receiver, const JigsawFrame& k) {
+    for (const auto& piece : k.pieces) {
+        if (!game.state().flag(piece.flag)) {
+            return;
+        }
+    }
+    if (!isDone(game, k.kit)) {
+        setFlag(game, k.kit.doneFlag);
+        Hooks none;
+        startOpening(Env{game, receiver, none}, k.kit.opening);
+    }
+}
+
 void bindKind(const Env& env, const JigsawFrame& k) {
     Env e = env;
     env.hooks.at(1, [e, &k] {
@@ -297,15 +310,7 @@ bool dropOnJigsaw(GameMc& game, int item, int slot, const JigsawFrame& k) {
         }
         setFlag(game, piece.flag);
         sound(game, k.fillSound);
-        bool all = true;
-        for (const auto& other : k.pieces) {
-            all = all && game.state().flag(other.flag);
-        }
-        if (all && !isDone(game, k.kit)) {
-            setFlag(game, k.kit.doneFlag);
-            Hooks none;
-            startOpening(Env{game, *receiver, none}, k.kit.opening);
-        }
+        jigsawPlaced(game, *receiver, k);
         return true;
     }
     return false;

@@ -477,6 +477,15 @@ TEST(KitFixture, JigsawShowsItsPiecesAndCompletes) {
     ASSERT_TRUE(engine::kit::drop(rig.game(), kitfixture::kPiece2, 1));
     EXPECT_TRUE(rig.flag("jigsawDone"));
     EXPECT_TRUE(rig.clip("jigsaw")->isPlaying());
+
+    Rig byRules; // a level's own drop rules set the piece flags and ask for the check
+    byRules.enter("vJigsaw");
+    byRules.set("piece1");
+    engine::kit::check(byRules.game(), "jigsaw");
+    EXPECT_FALSE(byRules.flag("jigsawDone"));
+    byRules.set("piece2");
+    engine::kit::check(byRules.game(), "jigsaw");
+    EXPECT_TRUE(byRules.flag("jigsawDone"));
 }
 
 } // namespace

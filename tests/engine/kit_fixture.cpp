@@ -31,7 +31,8 @@ engine::LevelDefinition level() {
           "panelDone", "tilesDone", "facesDone",  "hexDone",     "ringDone",   "tokensDone", "stepperDone",
           "keyTaken",  "coinTaken", "useHit",     "useClue",     "tokenTaken", "revealDone", "starTaken",
           "stagedMid", "stagedEnd", "open1",      "drawerSeen",  "bookTaken",  "doorHit",    "minkhit1",
-          "minkhit2",  "minkhit3",  "socketsSet", "socketsClue", "piece1",     "piece2",     "jigsawDone"}) {
+          "minkhit2",  "minkhit3",  "socketsSet", "socketsClue", "piece1",     "piece2",     "jigsawDone",
+          "keyHit",    "bookPanel", "bookCame",   "book2Taken"}) {
         d.flags.flag(f);
     }
     const Timeline lockTimeline{.inputOn = 4, .pickups = {pickup("oc", kGem, "gemTaken")}};

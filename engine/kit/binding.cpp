@@ -125,6 +125,71 @@ std::vector<std::string> pathsOf(const Instance& instance) {
     return paths;
 }
 
+std::vector<std::string> flagsOf(const Instance& instance) {
+    std::vector<std::string> flags;
+    auto add = [&flags](const std::string& f) {
+        if (!f.empty()) {
+            flags.push_back(f);
+        }
+    };
+    auto addAll = [&add](const std::vector<std::string>& list) {
+        for (const auto& f : list)
+            add(f);
+    };
+    auto addPickups = [&add](const std::vector<Pickup>& pickups) {
+        for (const auto& p : pickups)
+            add(p.takenFlag);
+    };
+    auto addConsume = [&add](const std::vector<Consume>& items) {
+        for (const auto& c : items)
+            add(c.when);
+    };
+    auto addTimeline = [&](const Timeline& t) {
+        addPickups(t.pickups);
+        addAll(t.endFlags);
+        for (const auto& step : t.steps) {
+            addAll(step.setFlags);
+            addConsume(step.consume);
+        }
+    };
+    std::visit(
+        [&](const auto& k) {
+            using K = std::decay_t<decltype(k)>;
+            if constexpr (requires { k.kit; }) {
+                add(k.kit.doneFlag);
+                addAll(k.kit.doneAlso);
+                addAll(k.kit.gate.flags);
+                addConsume(k.kit.solve.consume);
+                addTimeline(k.kit.timeline);
+            }
+            if constexpr (std::is_same_v<K, PickupClip>) {
+                addPickups(k.pickups);
+            } else if constexpr (std::is_same_v<K, StagedClip>) {
+                addTimeline(k.timeline);
+                for (const auto& stage : k.stages) {
+                    addAll(stage.when);
+                    addAll(stage.sets);
+                    addPickups(stage.pickups);
+                    addConsume(stage.consume);
+                }
+            } else if constexpr (std::is_same_v<K, ClueClip>) {
+                add(k.flag);
+            } else if constexpr (std::is_same_v<K, TakenHider>) {
+                addAll(k.hideWhen);
+            } else if constexpr (std::is_same_v<K, TaskClip>) {
+                add("task" + std::to_string(k.task));
+            } else if constexpr (std::is_same_v<K, SocketSet>) {
+                for (std::size_t j = 1; j <= k.sockets.size(); ++j)
+                    add(k.prefix + std::to_string(j));
+            } else if constexpr (std::is_same_v<K, JigsawFrame>) {
+                for (const auto& p : k.pieces)
+                    add(p.flag);
+            }
+        },
+        instance);
+    return flags;
+}
+
 void registerClasses(platform::ClassSpace& space, const Instances& rows) {
     std::map<std::string, Rows> byClass;
     for (const Instance& row : rows) {

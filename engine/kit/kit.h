@@ -299,5 +299,7 @@ const Place& placeOf(const Instance& instance);
 const std::string& doneFlagOf(const Instance& instance);
 // Paths in the game clip that the instance names: the clip and its controls.
 std::vector<std::string> pathsOf(const Instance& instance);
+// Every flag the instance reads or sets, for checking them against the level's table.
+std::vector<std::string> flagsOf(const Instance& instance);
 
 } // namespace engine::kit

@@ -45,6 +45,22 @@ TEST(KitFixture, ASolvedClipShowsItsEndStateAtEntryWithoutAnimation) {
     }
 }
 
+TEST(KitFixture, EveryRowNamesDeclaredFlagsAndExistingPaths) {
+    Rig rig;
+    for (const auto& row : rig.game().level().kit) {
+        for (const auto& flag : engine::kit::flagsOf(row)) {
+            EXPECT_TRUE(rig.state().knows(flag)) << flag;
+        }
+    }
+    const auto& lock = rig.game().level().kit.front();
+    EXPECT_EQ(engine::kit::pathsOf(lock),
+              (std::vector<std::string>{"lock", "lock.N1", "lock.N2", "lock.N3"}));
+    const auto flags = engine::kit::flagsOf(lock);
+    for (const char* f : {"lockDone", "clue1", "gemTaken"}) {
+        EXPECT_NE(std::find(flags.begin(), flags.end(), f), flags.end()) << f;
+    }
+}
+
 TEST(KitFixture, DialLockNeedsItsGateAndOpensAfterItsDelay) {
     Rig rig;
     rig.enter("vLock");

@@ -191,7 +191,9 @@ void GameMc::setUpFrame() {
             bar->attach(strip, 280, [this](double ratio) { update(ratio); });
         }
     }
-    tween12_ = child<platform::Clip>("_tween12");
+    if (auto fly = child<platform::Clip>("_tween12")) {
+        tween12_ = fly; // else the copy a landing took off the clip
+    }
     if (tween12_) {
         tween12_->setVisible(false);
     }
@@ -227,6 +229,9 @@ void GameMc::startgame() {
     }
     if (auto b = child("task")) {
         b->on(Pointer::Down, "TASkappFun", [this] {
+            if (level_.taskButtonGate && !level_.taskButtonGate(*this)) {
+                return;
+            }
             if (settings().taskButtonHidesHints) {
                 GlowVisFalseFun();
             }
@@ -323,8 +328,10 @@ void GameMc::unwireSlots() {
     for (int k = 1; k <= Inventory::kSlots; ++k) {
         if (auto s = slot(k)) {
             s->off(Pointer::Down, "downFun");
-            s->off(Pointer::Over, "mouseOver");
-            s->off(Pointer::Out, "mouseOut");
+            if (!settings().removelKeepsHover) {
+                s->off(Pointer::Over, "mouseOver");
+                s->off(Pointer::Out, "mouseOut");
+            }
         }
     }
     off(Pointer::Leave, "upFun1");

@@ -29,9 +29,13 @@ std::string GameMc::lastobj() const {
 
 void GameMc::enterScene(const Scene& s) {
     GlowVisFalseFun();
-    hideMessage();
-    const bool records =
+    if (s.message.rule == SceneMessage::Rule::Hide) {
+        hideMessage();
+    }
+    const bool usual =
         s.kind == SceneKind::Closeup || (s.kind == SceneKind::Room && settings().roomViewsWriteSaved);
+    const bool records =
+        (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) && s.writesSaved.value_or(usual);
     if (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) {
         state_.set("currentlabel", s.label);
     }
@@ -44,6 +48,10 @@ void GameMc::enterScene(const Scene& s) {
     kit::bindView(*this, s.label);
     if (s.script) {
         s.script(*this);
+    }
+    const SceneMessage& m = s.message;
+    if (m.rule == SceneMessage::Rule::Page && (m.whileFalse.empty() || !state_.flag(m.whileFalse))) {
+        MTxtFun(m.page, m.ms);
     }
 }
 
@@ -100,6 +108,11 @@ void GameMc::navigate(const std::string& name) {
         GlowVisFalseFun();
         hideMessage();
         tutorial_fun();
+        return;
+    case K::Closeup:
+        // No room-view steps after the move, so the close-up's own entry message stays.
+        playsound(a.sound);
+        gotoAndStop(a.label);
         return;
     case K::Message:
         playsound(a.sound);
@@ -159,13 +172,13 @@ void GameMc::MTxtFun(int page, platform::Millis ms) {
     if (auto t = m->child<platform::Clip>("txt")) {
         t->gotoAndStop(root_.languge);
     }
-    cancelTimer(messageTimer_);
-    messageTimer_ = ms > 0 ? after(ms, [this] { hideMessage(); }) : 0;
+    // Each page has its own timer, and a later page cancels none: the earliest one hides the clip.
+    if (ms > 0) {
+        after(ms, [this] { hideMessage(); });
+    }
 }
 
 void GameMc::hideMessage() {
-    cancelTimer(messageTimer_);
-    messageTimer_ = 0;
     if (auto m = child("Mtxt")) {
         m->setVisible(false);
     }

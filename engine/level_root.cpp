@@ -1,6 +1,8 @@
 #include "engine/level_root.h"
 #include "engine/kit/binding.h"
 
+#include <iostream>
+
 namespace engine {
 
 using platform::Value;
@@ -14,6 +16,10 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
     }
     kit::registerClasses(*classes_, level_.kit);
+    problems_ = checkDefinition(level_, *classes_, gameClass, contributedRefs(level_));
+    for (const DefinitionProblem& p : problems_) {
+        std::cerr << p.text() << '\n';
+    }
     classes_->add(gameClass, [this] { return std::make_shared<GameMc>(*this, level_, state_, audio_); });
     game_ = std::dynamic_pointer_cast<GameMc>(classes_->create(gameClass));
     if (!game_) {

@@ -47,6 +47,20 @@ TEST(KitFixture, ASolvedClipShowsItsEndStateAtEntryWithoutAnimation) {
 
 TEST(KitFixture, EveryRowNamesDeclaredFlagsAndExistingPaths) {
     Rig rig;
+    for (const auto& p : rig.root->problems()) {
+        ADD_FAILURE() << p.text();
+    }
+    Rig wrong([](engine::LevelDefinition& d) {
+        auto& dial = std::get<engine::kit::DialLock>(d.kit.front());
+        dial.target.push_back(1); // a fourth dial the art lacks
+        dial.kit.doneFlag = "undeclared";
+    });
+    std::vector<std::string> names;
+    for (const auto& p : wrong.root->problems()) {
+        EXPECT_EQ(p.table, "kit");
+        names.push_back(p.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"undeclared", "lock.N4"}));
     for (const auto& row : rig.game().level().kit) {
         for (const auto& flag : engine::kit::flagsOf(row)) {
             EXPECT_TRUE(rig.state().knows(flag)) << flag;

@@ -7,10 +7,6 @@ namespace engine::kit {
 
 using platform::Clip;
 
-namespace detail {
-bool dropOnKit(GameMc& game, int item, int slot);
-} // namespace detail
-
 namespace {
 
 using Rows = std::vector<const Instance*>;

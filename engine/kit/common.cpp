@@ -19,10 +19,14 @@ void Hooks::at(int frame, Action action) {
 }
 
 void Hooks::install(Clip& clip) {
+    Clip* self = &clip;
     for (auto& [frame, list] : frames_) {
-        clip.frameAction(frame, [list = std::move(list)] {
+        clip.frameAction(frame, [self, at = frame, list = std::move(list)] {
             for (const Action& a : list) {
                 a();
+                if (self->currentFrame() != at) {
+                    return; // a go-to that ran at once left this frame: the rest belongs to it no more
+                }
             }
         });
     }

@@ -26,6 +26,8 @@ void bindKind(const Env& env, const JigsawFrame& k);
 
 // The socket set's check when a socket has been filled (either form).
 void socketFilled(GameMc& game, platform::Clip& receiver, const SocketSet& k);
+// The engine-form drops of the socket sets and jigsaw frames in the current view.
+bool dropOnKit(GameMc& game, int item, int slot);
 // The jigsaw frame's check when a piece has been placed.
 void jigsawPlaced(GameMc& game, platform::Clip& receiver, const JigsawFrame& k);
 

@@ -66,6 +66,12 @@ void bindKind(const Env& env, const StagedClip& k) {
         env.hooks.at(at, [e, &k, s, pressed, stopFrame] {
             const Stage& stage = k.stages[s];
             e.clip.stop();
+            // Only this stop's part takes presses (an earlier stop may have armed another, or the same).
+            for (const Stage& other : k.stages) {
+                if (auto part = other.part.empty() ? nullptr : e.clip.child(other.part)) {
+                    disarm(*part, k.press);
+                }
+            }
             if (*pressed) {
                 *pressed = false;
                 e.game.enabletrue();

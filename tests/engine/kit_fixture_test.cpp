@@ -400,6 +400,9 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     rig.enter("vOther");
     rig.enter("vStaged");
     EXPECT_EQ(rig.face("staged"), 5);
+    rig.press("staged.mc");
+    EXPECT_TRUE(rig.inputOn()) << "the last stop takes no press";
+    EXPECT_EQ(rig.face("staged"), 5);
 }
 
 TEST(KitFixture, DrawerOpensAndClosesAtOnce) {

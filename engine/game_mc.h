@@ -23,6 +23,7 @@
 namespace engine {
 
 class LevelRoot;
+class Hints;
 
 class GameMc : public platform::Clip, public contract::GameClip {
 public:
@@ -35,6 +36,9 @@ public:
     const Settings& settings() const { return level_.settings; }
     const LevelDefinition& level() const { return level_; }
     Inventory& inventory() { return inventory_; }
+    const Inventory& inventoryModel() const { return inventory_; }
+    Hints& hints() { return *hints_; }
+    int WalkThrough_url_no() const;
     contract::ShellHandle* Mc_root() const;
 
     // --- contract::GameClip ---------------------------------------------------------------------
@@ -215,6 +219,7 @@ private:
     std::map<int, const DropRule*> lent_;     // item frame -> the rule it is lent to
     std::vector<platform::Point> homes_;      // index k = slot k's home; index 0 unused
     std::shared_ptr<platform::Clip> tween12_; // the flying copy of a slot
+    std::unique_ptr<Hints> hints_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // GameMc: the inventory strip, the pick-up flight, drag, drop and examine.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
@@ -308,12 +309,14 @@ void GameMc::update(double ratio) {
         GlowVisFalseFun();
     }
     playsound(settings().scrollSound);
-    st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut);
+    st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut,
+                    [this] { hints_->scrollEnded(); });
 }
 
 // --- Drag, drop and examine --------------------------------------------------------------------
 
 void GameMc::slotDown(int k) {
+    hints_->stopScrollWait();
     GlowVisFalseFun();
     if (clicked_) {
         return;

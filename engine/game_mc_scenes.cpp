@@ -1,5 +1,6 @@
 // GameMc: scenes and navigation.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
@@ -46,6 +47,7 @@ void GameMc::enterScene(const Scene& s) {
         backFrame_ = s.backFrame;
     }
     kit::bindView(*this, s.label);
+    hints_->enterView(s.label);
     if (s.script) {
         s.script(*this);
     }
@@ -68,6 +70,7 @@ void GameMc::navigate(const std::string& name) {
     case K::None:
         return;
     case K::Back:
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         playsound(a.sound);
         hideMessage();
@@ -126,6 +129,7 @@ void GameMc::navigate(const std::string& name) {
         if (settings().visitedHotspotRecord) {
             visitedHotspot(a.label);
         }
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         gotoAndStop(a.label);
         playsound(a.sound);

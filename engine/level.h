@@ -3,6 +3,7 @@
 // the engine is the same for every level.
 #pragma once
 
+#include "engine/hints/hint_table.h"
 #include "engine/kit/kit.h"
 #include "engine/level_state.h"
 #include "engine/settings.h"
@@ -126,6 +127,8 @@ struct LevelDefinition {
     std::vector<std::string> innerViewButtons;
     // The room hint table `main2Arr`: the close-up label of each hint number ("" at index 0).
     std::vector<std::string> main2Arr;
+    // Its hints: settings, room hint ranges, step rules, item paths, clue pages, panels and skips.
+    HintTable hints;
     // The level's own navigation names (see NavTable::nameRule); it may read the level's flags, as a
     // hotspot that leads elsewhere until a puzzle is solved.
     std::function<std::optional<std::string>(const GameMc&, const std::string& name)> nameRule;

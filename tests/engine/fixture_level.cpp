@@ -115,6 +115,7 @@ engine::LevelDefinition level(Bundle bundle) {
     d.itemNames[5] = {"", "Schlüssel", "Kiste", "Münze", "Edelstein"}; // language number 5: German
 
     d.main2Arr = {"", "zoom1", "zoom2", "zoom3", "zoom1"};
+    d.hints = hints();
     d.examine = {{kBox, "iner1"}};
 
     d.scenes = {

@@ -9,8 +9,49 @@ std::string DefinitionProblem::text() const {
     return "level " + std::to_string(level) + ": " + table + ": " + name + ": " + message;
 }
 
-DefinitionRefs contributedRefs(const LevelDefinition&) {
-    return {};
+DefinitionRefs contributedRefs(const LevelDefinition& level) {
+    DefinitionRefs refs;
+    // The hint table: its views, the clips whose stops its rows read, its jumps and its skips.
+    const HintTable& hints = level.hints;
+    const auto rows = [&refs](const std::string& view, const std::vector<HintRow>& list) {
+        for (const HintRow& row : list) {
+            if (!row.stop.clip.empty()) {
+                refs.paths.push_back({"hints", row.stop.clip, view});
+            }
+            if (row.hint.kind == HintKind::GoTo && !row.hint.room.empty()) {
+                refs.labels.push_back({"hints", row.hint.room, ""});
+            }
+        }
+    };
+    for (const ViewHints& view : hints.views) {
+        refs.labels.push_back({"hints", view.view, ""});
+        rows(view.view, view.rows);
+    }
+    for (const HintList& list : hints.lists) {
+        rows("", list.rows);
+    }
+    for (const ItemPath& path : hints.paths) {
+        refs.labels.push_back({"hints", path.view, ""});
+        if (!path.stop.clip.empty()) {
+            refs.paths.push_back({"hints", path.stop.clip, path.view});
+        }
+    }
+    for (const CluePage& page : hints.cluePages) {
+        refs.labels.push_back({"hints", page.view, ""});
+    }
+    for (const PuzzleSkip& skip : hints.skips) {
+        refs.flags.push_back({"hints", skip.solvedFlag, ""});
+        refs.flags.push_back({"hints", skip.testFlag, ""});
+        if (!skip.view.empty()) {
+            refs.labels.push_back({"hints", skip.view, ""});
+            for (const std::string& path : {skip.skipButton, skip.videoButton, skip.clip}) {
+                if (!path.empty()) {
+                    refs.paths.push_back({"hints", path, skip.view});
+                }
+            }
+        }
+    }
+    return refs;
 }
 
 namespace {
@@ -199,6 +240,11 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
 
     for (const TableRef& ref : extra.flags) {
         c.flag(ref.table, ref.name);
+    }
+    for (const TableRef& ref : extra.labels) {
+        if (!ref.name.empty()) {
+            c.label(ref.table, ref.name);
+        }
     }
     for (const TableRef& ref : extra.paths) {
         c.path(ref.table, ref.name, ref.scene);

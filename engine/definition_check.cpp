@@ -213,6 +213,11 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
     for (const TableRef& ref : extra.flags) {
         c.flag(ref.table, ref.name);
     }
+    for (const TableRef& ref : extra.labels) {
+        if (!ref.name.empty()) {
+            c.label(ref.table, ref.name);
+        }
+    }
     for (const TableRef& ref : extra.paths) {
         c.path(ref.table, ref.name, ref.scene);
     }

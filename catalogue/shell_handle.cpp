@@ -5,8 +5,7 @@
 // Least forms, until the subsystem that owns the member lands (none of them pretends a success):
 //   coins: the hint, skip, solution-video, walkthrough and earn-coins panels are not there, so those
 //     requests show nothing and call no callback;
-//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing;
-//   `promouter` does nothing.
+//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing.
 #include "catalogue/shell_handle.h"
 
 #include "platform/runtime/class_space.h"
@@ -207,7 +206,9 @@ void ShellHandleImpl::shareGameFun() {
 
 void ShellHandleImpl::postFun() {}
 void ShellHandleImpl::exlink(int) {}
-void ShellHandleImpl::promouter() {}
+void ShellHandleImpl::promouter() {
+    main_.promouter();
+}
 void ShellHandleImpl::earnstore() {
     main_.earnstore();
 }

@@ -83,6 +83,8 @@ public:
     // New-release banner (catalogue/new_release_banner.cpp).
     void outertrue();
     void outerfalse();
+    // A level on its score page brings the banner back when its id is one of `promoARR`.
+    void promouter();
 
     // Coins, adverts and sound at start-up (economy/startup_adverts.cpp).
     void InitAdverts();
@@ -128,10 +130,17 @@ public:
     void Titlecontinuefun15();
     // The home page's title and share caption in the current language.
     void LLLangFun();
+    // The privacy pages' and the new-release button's captions in the current language.
+    void LangChange();
     void logLanguageEvent(const std::string& key);
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
     static void addLanguageClasses(platform::ClassSpace& classes);
+    // The shell's small clips (shell/small_clips.cpp): decorations that take no input, popups that
+    // their close button hides, and the main-menu button used inside a level's display.
+    static void addSmallClipClasses(platform::ClassSpace& classes);
+    // The main screen that object lies in, or null.
+    static MainScreen* above(const platform::DisplayObject& object);
 
     // Settings panel `settMC`, the help page and the sound switches levels call
     // (shell/settings_panel.cpp).
@@ -401,6 +410,8 @@ private:
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();
+    // The panels and popups opened over the home page, hidden when the page changes.
+    void closeHomePanels();
     void selectionPageSetUp(int page);
     void moreGamesPageSetUp();
     // The address the promo-link confirm's yes opens for a promo code ("" for none).

@@ -1,4 +1,5 @@
 // The page actions of the logo frame and the start-up chain, each in its stated order.
+#include "catalogue/display_helpers.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/device.h"
@@ -60,6 +61,7 @@ void MainScreen::declarationPage() {
          .newGamePromotionUrl = settings.text("promotionFolderURL") + "newGamepromotionsize1new"});
     mcEarnCoins = makeKeptClip("store_mc");
     if (auto vtxt = child<platform::TextField>("vtxt")) {
+        lightText(vtxt);
         vtxt->setText("v" + CurrentVer);
     }
 
@@ -146,6 +148,8 @@ void MainScreen::ganalyticsPage() {
     showreterr = false;
     CloudOrLocal = 0;
     if (auto save = placedClip("saveMc")) {
+        // Only an indicator: presses go to whatever lies beneath it.
+        save->setPointerInput(false);
         stopAt(save->child<platform::Clip>("mc"), 1);
     }
     outertrue();

@@ -236,6 +236,10 @@ TEST_P(FixtureThroughTheShell, PlaysFromStartToScorePageIsRewardedAndLeadsToTheN
         l.road.run->advance(1000);
         EXPECT_EQ(main.totalCoins, wallet + 5);
 
+        // The sign-in offer a signed-out player gets holds every press until it is closed.
+        const auto offer = main.placedClip("loginpopup");
+        ASSERT_TRUE(offer && offer->visible());
+        ASSERT_TRUE(run::press(offer->child("clbtn")));
         ASSERT_TRUE(run::press(page->child("next_level"), false));
         EXPECT_EQ(main.ssst, 8);
         EXPECT_EQ(main.currentFrame(), kGamePage) << "level 8's game page";

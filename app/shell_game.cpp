@@ -18,6 +18,7 @@
 #include "shell/main_screen.h"
 #include "shell/shell_environment.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -49,6 +50,7 @@ public:
           env_{core.scheduler(), *core.storage(), core.settings(),           services(),
                &core.sound(),    &modules_,       core.options().resourceDir} {
         commonui::registerModule(modules_, core.options().resourceDir);
+        env_.report = [](const std::string& text) { std::fprintf(stderr, "escape: %s\n", text.c_str()); };
     }
 
     ~ShellGame() override {

@@ -66,6 +66,10 @@ void MainScreen::declarationPage() {
     }
 
     readSavedState();
+    if (!keptAsideFile().empty() && env_.report) {
+        env_.report("the main save file could not be read: it was kept aside as '" + keptAsideFile() +
+                    "' in the data folder, and the game starts afresh");
+    }
 
     PromoRange = 6;
     CheckPromoNum();

@@ -205,6 +205,30 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
     }
 }
 
+TEST(CompletePages, ALevelOnItsScorePageBringsTheBannerBackForAListedId) {
+    Hosted h(road::kPackagedLevel);
+    MainScreen& main = h.main();
+    main.SessionNumber = 1;
+    const auto banner = main.placedClip("newReleaseButton");
+    road::FixturePlayer player(h.level);
+    player.startNewGame();
+    const struct {
+        int id;
+        bool score;
+        bool shown;
+    } cases[] = {{35, true, true},   {35, false, false}, {30, true, false}, {40, true, false},
+                 {100, true, false}, {101, true, true},  {295, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        player.game().gotoPage(c.score ? "cong" : "start");
+        h.level.run->advance(10);
+        main.outerfalse();
+        main.ssst = c.id;
+        main.shellHandle().promouter();
+        EXPECT_EQ(banner->visible(), c.shown);
+    }
+}
+
 TEST(CompletePages, RateUsOnEveryFifthIdUntilAStarAndSocialOnEveryEighth) {
     Hosted h(road::kPackagedLevel);
     MainScreen& main = h.main();

@@ -60,6 +60,24 @@ TEST(NextLevel, OrderRunsThroughTheStarterLevelsIntoLevelOneAndSkipsThemAfter290
     }
 }
 
+TEST(NextLevel, AfterTheLastLevelNoTileCarriesTheMarker) {
+    run::StorageFolder storage;
+    Leaving l(storage);
+    l.road.start();
+    MainScreen& main = l.main();
+    // Left from level 324 with its next button: the home page is set up first, then the next level.
+    main.ssst = main.ssnum = 324;
+    main.setFframe();
+    main.gotoAndStop("gameselection");
+    const auto marker = main.placedClip("gameselection")->child("TotalLevel.L324.Mc.GMC");
+    ASSERT_TRUE(marker && marker->visible());
+    main.nextFin = true;
+    main.NextLevell();
+    EXPECT_EQ(main.ssnum, 325);
+    EXPECT_EQ(main.currentFrame(), kGameSelection);
+    EXPECT_FALSE(marker->visible());
+}
+
 TEST(NextLevel, NextOpensTheNextIdSavedAndAfterTheLastStaysHome) {
     const struct {
         int id;

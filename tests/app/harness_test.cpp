@@ -199,6 +199,29 @@ TEST(HeadlessRunner, GameAddsItsOwnQueriesAndSetters) {
     EXPECT_TRUE(outcome.passed()) << err.str();
 }
 
+TEST(HeadlessRunner, SetRefusesValuesOutsideTheAllowedSetAndNamesWhatItKnows) {
+    ScratchFolder folder;
+    const struct {
+        const char* line;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"set tracking.answer maybe", {"\"authorised\"", "\"notDetermined\""}},
+        {"set modulePublicKey xyz", {"64 hex digits"}},
+        {"set nosuch 1", {"standIn.tracking.answer", "serverURL"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto run = playDemo(std::string(c.line) + "\n", folder.path());
+        EXPECT_FALSE(run.outcome.passed());
+        for (const std::string& name : c.named) {
+            EXPECT_NE(run.outcome.error.find(name), std::string::npos) << run.outcome.error;
+        }
+    }
+    EXPECT_TRUE(
+        playDemo("set tracking.answer denied\nexpect behaviour:tracking.answer denied\n", folder.path())
+            .outcome.passed());
+}
+
 TEST(HeadlessRunner, ExpectedValuesCompareAsJsonOrAsText) {
     using app::Harness;
     EXPECT_TRUE(Harness::matches(nlohmann::ordered_json(3), "3"));

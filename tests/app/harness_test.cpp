@@ -127,7 +127,6 @@ TEST(HeadlessRunner, InputThatWouldReachNothingStopsTheScriptNamingTheLine) {
                                       "the press at its centre (68, 688): "
                                       "it goes to 'demo.hud'"},
         {"drag demo.title nowhere\n", "t.txt:1: drag demo.title nowhere: no object 'nowhere' on the stage"},
-        {"set nothing 1\n", "t.txt:1: set nothing 1: no stand-in behaviour or setting called 'nothing'"},
         {"print colour:demo\n",
          "t.txt:1: print colour:demo: unknown query 'colour' (known: behaviour, children, "
          "dump, exists, frame, label, save, services, setting, sounds, text, visible)"},
@@ -207,7 +206,9 @@ TEST(HeadlessRunner, SetRefusesValuesOutsideTheAllowedSetAndNamesWhatItKnows) {
     } cases[] = {
         {"set tracking.answer maybe", {"\"authorised\"", "\"notDetermined\""}},
         {"set modulePublicKey xyz", {"64 hex digits"}},
-        {"set nosuch 1", {"standIn.tracking.answer", "serverURL"}},
+        {"set nosuch 1",
+         {"t.txt:1: set nosuch 1: no stand-in behaviour or setting called 'nosuch'", "standIn.tracking.answer",
+          "serverURL"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -123,6 +123,7 @@ TEST(DownloadRoad, FailedDownloadsShowTheNoticeKeepNoFileAndTheRetryDownloadsAga
         road.open(road::kEngineDownload);
         MainScreen& main = road.main();
         ASSERT_TRUE(road.runUntil([&] { return road.shows("txtInfo1"); }));
+        EXPECT_FALSE(road.shows("LoaderBar")) << "the percent bar would lie over the notice";
         EXPECT_TRUE(road.shows("refresBtn"));
         EXPECT_TRUE(road.shows("Homebtn"));
         EXPECT_FALSE(road.hosted());

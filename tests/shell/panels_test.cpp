@@ -13,13 +13,7 @@ namespace {
 using run::press;
 using run::ShellRun;
 using run::StorageFolder;
-
-// A first start through the language page to the home page.
-void toTheHomePage(ShellRun& run) {
-    ASSERT_GT(run.runUntilFrame(kLangPage), -1);
-    ASSERT_TRUE(press(run.main->placedClip("Titlecontinue5")));
-    ASSERT_EQ(run.main->currentFrame(), kGameSelection);
-}
+using run::toTheHomePage;
 
 std::shared_ptr<platform::DisplayObject> homeControl(const MainScreen& main, const std::string& path) {
     return main.placedClip("gameselection")->child(path);

@@ -16,12 +16,7 @@ using platform::Rect;
 using run::press;
 using run::ShellRun;
 using run::StorageFolder;
-
-void toTheHomePage(ShellRun& run) {
-    ASSERT_GT(run.runUntilFrame(kLangPage), -1);
-    ASSERT_TRUE(press(run.main->placedClip("Titlecontinue5")));
-    ASSERT_EQ(run.main->currentFrame(), kGameSelection);
-}
+using run::toTheHomePage;
 
 // The object's own rectangle on the stage (its children, a backdrop among them, left out).
 Rect ownRect(const DisplayObject& object) {

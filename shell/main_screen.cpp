@@ -37,9 +37,9 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         }
         return nullptr;
     }
-    // The shell's popups and panels over a page take every press beside them while they show.
-    for (const char* panel : {"promoyes", "news_panel", "rewardPanel1", "mailpop", "rateuspanel",
-                              "loginpopup", "pauseMc", "popupMc"}) {
+    // The shell's popups and panels over a page take every press beside them while they show. (The
+    // contact mail popup and the update-reward panel join once they have a way to close.)
+    for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc"}) {
         coverWithBackdrop(*classes, panel);
     }
     addLanguageClasses(*classes);

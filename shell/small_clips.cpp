@@ -1,6 +1,7 @@
 // The shell's small clips that carry a few lines of behaviour of their own: decorations that stand
 // still and take no input, popups that their close button hides, and the main-menu button that
 // serves inside a level's display. The labels are shell/language.cpp's.
+#include "shell/backdrop.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -50,7 +51,7 @@ public:
     }
 };
 
-// Plays the click and hides the popup.
+// Plays the click and hides the popup. The popups hold every press beside them while they show.
 void closeWith(Clip& popup, std::string_view buttonName, bool hideFirst) {
     if (const auto close = popup.child(buttonName)) {
         close->setHandCursor(true);
@@ -68,7 +69,7 @@ void closeWith(Clip& popup, std::string_view buttonName, bool hideFirst) {
 }
 
 // The cloud retrieve popup's clip: hidden at rest with its progress still; its owner shows it.
-class RetrievePopup : public Clip {
+class RetrievePopup : public BackdropPanel {
 public:
     RetrievePopup() {
         frameAction(1, [this] {
@@ -82,7 +83,7 @@ public:
 };
 
 // At rest on frame 1; its frame 2 sends it back there, which sets it up again.
-class RestingPopup : public Clip {
+class RestingPopup : public BackdropPanel {
 public:
     RestingPopup() {
         frameAction(1, [this] {
@@ -93,7 +94,7 @@ public:
     }
 };
 
-class ServerNotConnectedPopup : public Clip {
+class ServerNotConnectedPopup : public BackdropPanel {
 public:
     ServerNotConnectedPopup() {
         frameAction(1, [this] {

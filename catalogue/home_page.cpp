@@ -153,12 +153,8 @@ void MainScreen::gameselectionPage() {
     for (int coins : {10, 15, 20, 10, 15, 20, 10}) {
         BonusRewards.push(coins);
     }
-    if ((rewardcount == 1 || rewardcount == 2) && BonusBox) {
-        if (const auto giftLayer = placedClip("GMc")) {
-            giftLayer->addChild(BonusBox);
-            BonusBox->gotoAndStop(BonusBox->totalFrames());
-        }
-    }
+    InitDailyBonus();
+    showWaitingGiftBox();
 
     hide(placedClip("mcSkipyes"));
     hide(placedClip("mcWalkthrough"));

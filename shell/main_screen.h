@@ -88,14 +88,43 @@ public:
     // A level on its score page brings the banner back when its id is one of `promoARR`.
     void promouter();
 
-    // Coins, adverts and sound at start-up (economy/startup_adverts.cpp).
+    // Advert slots and their events (economy/adverts.cpp); the banner and the second ad network
+    // are empty.
     void InitAdverts();
     void InitAdIronSource() {}
+    void InitBanner() {}
+    void LoadBannerAD() {}
+    void AdArea() {}
+    void NoAdArea() {}
+    void InitInterstitials();
+    void LoadInterstitials();
+    void ShowInterstitials();
+    void funCalGoogleVideo() { ShowInterstitials(); }
+    void I_openedHandler();
+    void I_closedHandler();
+    void I_leftApplicationHandler();
+    void I_errorHandler();
+    void InitRewardedInterstitials();
+    void InitRewarded();
+    void LoadRewarded();
+    void ShowRewarded();
+    void R_loadedHandler();
+    void R_errorHandler();
+    void R_openedHandler();
+    void R_closedHandler();
+    void R_failedToShowHandler();
     void onConnection(bool reachable);
+
+    // Sound helpers (economy/sound_helpers.cpp).
     void bgSoundFun();
     void ClickSoundFun();
     void Playsound(const std::string& name);
     void stopAllSounds();
+    void congSoundFun();
+    void FinishSound();
+    void Alertsound();
+    void giftSoundFun();
+    void PlayClapSound();
 
     // Online services at start-up (services/startup_services.cpp).
     void initAnalytics();
@@ -296,12 +325,27 @@ public:
     void rewardAfterClaim();
     void displayIncentivizedAd();
     void WatchVideoSuccess();
-    void congSoundFun();
     // Every coin display that exists, then the wallet saved.
     void updateCoins() override;
     void CoinFun();
-    // The reward box's coin bursts as classes of the shell's art.
+    // The reward box's and the gift box's clips as classes of the shell's art.
     static void addRewardClasses(platform::ClassSpace& classes);
+    static void addGiftClasses(platform::ClassSpace& classes);
+
+    // The gift button and the gift box (economy/gift_box.cpp); the gift schedule's steps are empty.
+    void InitDailyBonus();
+    void CheckGiftAvailability();
+    void DailyGift();
+    void showWaitingGiftBox();
+    void FinboxFun();
+    void ClaimYourGift1();
+    void DoubleUp1();
+    void newcoingetfun2();
+    void getCoinFromGiftBox(int amount);
+    void Gifttimer() {}
+    void openGift() {}
+    void doGiftBoxAction() {}
+    void LookInToRewardArr() {}
 
     // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
     // (economy/coin_economy.cpp, economy/main_screen_coins.cpp).
@@ -378,6 +422,11 @@ private:
     std::shared_ptr<platform::ClassSpace> shellClasses_;
 
     // Advert objects; none when the device has no advertising service.
+    std::unique_ptr<platform::AdvertSlot> makeAdvertSlot(platform::AdvertKind kind,
+                                                         const std::string& unitId);
+    void logAdvertEvent(const std::string& name, const std::string& item, const std::string& type);
+    void hideVideoSpinner();
+    std::string rewardedPlacement() const;
     std::unique_ptr<platform::AdvertSlot> interstitial;
     std::unique_ptr<platform::AdvertSlot> rewardedVideoAd;
     std::unique_ptr<platform::AdvertSlot> rewardedAd;
@@ -506,6 +555,13 @@ private:
     // --- Leaving and completion: private members --------------------------------------------
     // The reward box's one offer: granting starts with the first claim or video reward, and the
     // mark goes to the level it was offered for.
+    // The gift box's one showing grants once, like the reward box's offer.
+    enum class GiftOffer { None, Offered, Granting };
+    GiftOffer giftOffer_ = GiftOffer::None;
+    int giftBaseAmount() const;
+    void armGiftButtons(bool claim, bool doubled);
+    // True when a rewarded video's reward is the gift box's doubled claim.
+    bool giftTakesVideoReward();
     enum class RewardOffer { None, Offered, Granting };
     RewardOffer rewardOffer_ = RewardOffer::None;
     int rewardOfferId_ = 0;

@@ -108,6 +108,9 @@ void MainScreen::gameselectionPage() {
     GiftTimer = take("GiftTimer");
     coinTxt = page ? page->child<platform::TextField>("coinTxt") : nullptr;
     lightText(coinTxt);
+    if (mcGiftBox) {
+        lightText(mcGiftBox->child<platform::TextField>("Nxt_Reward_txt"));
+    }
 
     privacy = makeKeptClip("privacyMc");
     privacy->setVisible(false);

@@ -50,6 +50,8 @@ TEST(ReadablePages, TextsStandOutFromWhatLiesBehindThem) {
     toTheHomePage(run);
     const auto page = main.placedClip("gameselection");
     expectReadable(page->child<platform::TextField>("coinTxt"), *page, "the coin count");
+    expectReadable(page->child<platform::TextField>("mcGiftBox.Nxt_Reward_txt"), *page->child("mcGiftBox"),
+                   "the gift's count");
     const auto tile = page->child("TotalLevel.L1");
     expectReadable(tile->child<platform::TextField>("Txt"), *tile->child("Mc"), "a tile's number");
 }

@@ -242,10 +242,15 @@ int runWindow(const Options& options, const GameFactory& game) {
         return kExitNoDisplay;
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    // SDL's own software renderer: the placeholder scene draws in about a millisecond and only when
+    // it changed, while a GL renderer on a machine without a GPU brings a software rasteriser with
+    // a compiler and a thread per core (some 90 MB). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SDL_Renderer, RendererFree> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     }
     if (!renderer) {
         std::fprintf(stderr, "escape: cannot draw into the window: %s\n", SDL_GetError());

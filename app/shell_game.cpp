@@ -3,6 +3,7 @@
 #include "app/advert_overlay.h"
 #include "app/game.h"
 #include "commonui/commonui_module.h"
+#include "levels/packaged_levels.h"
 #include "platform/core/value_json.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/adverts.h"
@@ -49,6 +50,7 @@ public:
           env_{core.scheduler(), *core.storage(), core.settings(),           services(),
                &core.sound(),    &modules_,       core.options().resourceDir} {
         commonui::registerModule(modules_, core.options().resourceDir);
+        levels::registerPackagedLevels(modules_, core.options().resourceDir, core.sound());
     }
 
     ~ShellGame() override {

@@ -137,6 +137,7 @@ void MainScreen::gameselectionPage() {
     mcSkipPuzzleContainer = makeKeptClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);
     setoverridefun();
+    cloudHomePage();
 
     if (coinTxt) {
         coinTxt->setText(std::to_string(totalCoins));
@@ -151,12 +152,8 @@ void MainScreen::gameselectionPage() {
     for (int coins : {10, 15, 20, 10, 15, 20, 10}) {
         BonusRewards.push(coins);
     }
-    if ((rewardcount == 1 || rewardcount == 2) && BonusBox) {
-        if (const auto giftLayer = placedClip("GMc")) {
-            giftLayer->addChild(BonusBox);
-            BonusBox->gotoAndStop(BonusBox->totalFrames());
-        }
-    }
+    InitDailyBonus();
+    showWaitingGiftBox();
 
     hide(placedClip("mcSkipyes"));
     hide(placedClip("mcWalkthrough"));
@@ -177,6 +174,7 @@ void MainScreen::gameselectionPage() {
         if (const auto coins = floatingCoins->child<platform::TextField>("txtCoins")) {
             coins->setText(std::to_string(totalCoins));
         }
+        floatingCoins->on(platform::Pointer::Down, "EarnFun1", [this] { EarnFun1(); });
     }
     if (earnbtn) {
         earnbtn->on(platform::Pointer::Down, "onEarnFun", [this] { onEarnFun(); });
@@ -441,7 +439,7 @@ void MainScreen::shareGameFun() {
 }
 
 void MainScreen::onEarnFun() {
-    // The earn-coins panel comes with the coin panels; until then only the click answers.
+    earnCoins(JUST_EARN_COINS);
     ClickSoundFun();
 }
 
@@ -453,6 +451,7 @@ void MainScreen::serverfun() {
 void MainScreen::moregameFun1() {
     ClickSoundFun();
     outerfalse();
+    earnCoins(JUST_EARN_COINS);
 }
 
 void MainScreen::moregamesvisibleFun() {

@@ -66,7 +66,7 @@ public:
     virtual bool effectsoundoff() const = 0;         // true while effects are on
     virtual bool bgsoundoff() const = 0;             // true while music is on
     virtual int totalCoins() const = 0;              // the wallet
-    virtual void setTotalCoins(int coins) = 0;       // a puzzle-hint page paid without a panel; not saved
+    virtual void setTotalCoins(int coins) = 0;       // a puzzle-hint page paid without a panel; saved
     // Charges a price the level decides itself (a puzzle-hint page): the wallet falls, the spend is
     // counted for the current level and saved. False, and nothing charged, when the wallet is short.
     virtual bool spendCoins(int price) = 0;

@@ -1,0 +1,23 @@
+#include "levels/packaged_levels.h"
+
+#include "engine/packaged_level.h"
+
+namespace levels {
+
+const std::vector<PackagedLevel>& packagedLevels() {
+    static const std::vector<PackagedLevel> levels = {};
+    return levels;
+}
+
+void registerPackagedLevels(platform::ModuleRegistry& registry, const std::filesystem::path& resourceDir,
+                            platform::Sound& sound) {
+    for (const PackagedLevel& level : packagedLevels()) {
+        engine::registerPackagedLevel(registry,
+                                      engine::PackagedLevelSource{level.id, level.definition,
+                                                                  resourceDir / "engine",
+                                                                  resourceDir / engine::moduleName(level.id)},
+                                      sound);
+    }
+}
+
+} // namespace levels

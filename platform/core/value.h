@@ -35,9 +35,9 @@ public:
     Value(bool b) : data_(b) {}
     Value(int i) : data_(std::int32_t{i}) {}
     Value(double d) : data_(d) {}
-    Value(const char* s) : data_(std::string(s ? s : "")) {}
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(const char* s) : data_(std::in_place_type<std::string>, s ? s : "") {}
+    Value(std::string s) : data_(std::in_place_type<std::string>, std::move(s)) {}
+    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
     // Other whole numbers (uint timer handles, sizes): an int when they fit in 32 bits, else a Number.
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, int>) Value(T i) {

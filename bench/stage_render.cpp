@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -137,6 +138,11 @@ void LevelViewFrame(benchmark::State& state) {
     clock.advance(100);
     drawFrames(state, stage);
     stage.removeChild(root.display());
+    // Peak memory of the process so far (the home page benchmarks ran in it before): about what the
+    // window holds, less its own surface.
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(LevelViewFrame)->Unit(benchmark::kMillisecond);
 

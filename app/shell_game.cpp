@@ -2,7 +2,9 @@
 // stand-in. The stand-ins keep the phone's side of things in the device folder beside app storage.
 #include "app/advert_overlay.h"
 #include "app/game.h"
+#include "app/level_queries.h"
 #include "commonui/commonui_module.h"
+#include "levels/packaged.h"
 #include "platform/core/value_json.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/adverts.h"
@@ -49,6 +51,7 @@ public:
           env_{core.scheduler(), *core.storage(), core.settings(),           services(),
                &core.sound(),    &modules_,       core.options().resourceDir} {
         commonui::registerModule(modules_, core.options().resourceDir);
+        levels::registerPackagedLevels(modules_, core.options().resourceDir, core.sound());
     }
 
     ~ShellGame() override {
@@ -75,6 +78,7 @@ public:
         subscriptions_.push_back(events.subscribe(AppEvent::Activate, [main] { main->Activate(); }));
         subscriptions_.push_back(events.subscribe(AppEvent::Back, [this] { backKey(); }));
         registerQueries();
+        registerLevelQueries(core_, [main] { return static_cast<platform::DisplayObject*>(main); });
         core_.stage().addChild(main_); // the logo frame runs inside
         overlay_ = std::make_unique<AdvertOverlay>(core_.stage(), adverts_);
         return true;
@@ -147,8 +151,7 @@ private:
     }
 
     Core& core_;
-    // The packaged modules: the common-UI module; no level is compiled in yet, so loads of levels
-    // fail as a missing module.
+    // The packaged modules: the common-UI module and the shipped levels.
     platform::ModuleRegistry modules_;
     platform::Http http_;
     platform::LocalAppLifecycle lifecycle_;

@@ -424,7 +424,11 @@ void GameMc::updateCoins() {
     }
 }
 
-void GameMc::skipcoinfun(int) {}
+void GameMc::skipcoinfun(int n) {
+    if (level_.skip) {
+        level_.skip(*this, n);
+    }
+}
 
 void GameMc::GlowVisFalseFun() {}
 

@@ -73,10 +73,11 @@ struct LevelDefinition {
     std::function<void(GameMc&, int item)> closeRules; // on closing the inner view of an examined item
     // Drops that no common rule says: true when the drop was used.
     std::function<bool(GameMc&, int item, int slot)> drop;
-    std::function<void(GameMc&)> timerFun;   // each clock tick (clock extras)
-    std::function<void(GameMc&)> callApp;    // pause extras
-    std::function<void(GameMc&)> tutorial;   // tutorial_fun
-    std::function<void(GameMc&)> leaveLevel; // the in-game menu button's extra steps (empty: none)
+    std::function<void(GameMc&)> timerFun;             // each clock tick (clock extras)
+    std::function<void(GameMc&)> callApp;              // pause extras
+    std::function<void(GameMc&)> tutorial;             // tutorial_fun
+    std::function<void(GameMc&)> leaveLevel;           // the in-game menu button's extra steps (empty: none)
+    std::function<void(GameMc&, int skipNumber)> skip; // skipcoinfun<n>: the yes answer of a skip question
 };
 
 } // namespace engine

@@ -37,7 +37,7 @@ int faceOf(const ClipPtr& parent, const std::string& name) {
 
 } // namespace
 
-void timeline(GameMc& g, const ClipPtr& clip, int off, int on, int end, Action atEnd) {
+void timeline(GameMc& g, const ClipPtr& clip, int off, int on, int end, ClipAction atEnd) {
     if (!clip) {
         return;
     }
@@ -53,7 +53,7 @@ void timeline(GameMc& g, const ClipPtr& clip, int off, int on, int end, Action a
                               g.enabletrue();
                           }
                           if (atEnd) {
-                              atEnd();
+                              atEnd(self);
                           }
                       }));
 }

@@ -16,10 +16,11 @@ namespace level1 {
 
 using ClipPtr = std::shared_ptr<platform::Clip>;
 using Action = std::function<void()>;
+using ClipAction = std::function<void(const ClipPtr& self)>; // given the clip, so it never holds itself
 
 // Input off at `off`, on at `on`, and at `end` the clip stops and `atEnd` runs (also when the clip is
 // sent straight to its end on entry).
-void timeline(engine::GameMc& g, const ClipPtr& clip, int off, int on, int end, Action atEnd = {});
+void timeline(engine::GameMc& g, const ClipPtr& clip, int off, int on, int end, ClipAction atEnd = {});
 
 // The pick-up `name` inside `parent`: hidden once `flag` is set, else a press plays "itemcollect_1"
 // and picks the item up, with `extraStep` progress steps of its own.

@@ -78,7 +78,7 @@ void main1(GameMc& g) {
     });
     door->frameAction(19, [&g] { g.stopSound(); });
     door->frameAction(20, [&g] { g.playsound("Escape"); });
-    timeline(g, door, 0, 0, 38, [&g] {
+    timeline(g, door, 0, 0, 38, [&g](const ClipPtr&) {
         g.enabletrue();
         g.NProgresscheck();
         g.completeTask(3);
@@ -147,9 +147,8 @@ void zoom1(GameMc& g) {
             }
         });
         tank->frameAction("a1", [&g] { g.enablefalse(); });
-        timeline(g, tank, 0, 128, tank->totalFrames(), [&g, weak = std::weak_ptr<platform::Clip>(tank)] {
-            pickup(g, weak.lock(), "oc", Key1, "key_taken1");
-        });
+        timeline(g, tank, 0, 128, tank->totalFrames(),
+                 [&g](const ClipPtr& self) { pickup(g, self, "oc", Key1, "key_taken1"); });
         if (on(g, "fish_ate")) {
             tank->gotoAndStop("a");
         } else {
@@ -164,9 +163,9 @@ void zoom1(GameMc& g) {
 void zoom3(GameMc& g) {
     pageWhen(g, kClueMissing, !on(g, "Clue_saw1"));
     auto lock = clipAt(g, "close3.Symbol25_355");
-    timeline(g, lock, 2, 11, 12, [&g, lock] {
-        pickup(g, lock, "oc", FishFood, "food_taken1", 1);
-        pickup(g, lock, "oc1", Scroll, "scroll_taken1", 1);
+    timeline(g, lock, 2, 11, 12, [&g](const ClipPtr& self) {
+        pickup(g, self, "oc", FishFood, "food_taken1", 1);
+        pickup(g, self, "oc1", Scroll, "scroll_taken1", 1);
     });
     bindDialLock(g, lock,
                  {.target = {4, 3, 4, 4},
@@ -187,11 +186,11 @@ void zoom4(GameMc& g) {
 void zoom5(GameMc& g) {
     pageWhen(g, kItemMissing, !on(g, "i1_Hit"));
     auto lock = clipAt(g, "close5.KAnim");
-    timeline(g, lock, 2, 16, 17, [&g, lock] {
-        auto compartment = lock->child<platform::Clip>("bk");
-        timeline(g, compartment, 0, 0, 16, [&g, compartment] {
+    timeline(g, lock, 2, 16, 17, [&g](const ClipPtr& self) {
+        auto compartment = self->child<platform::Clip>("bk");
+        timeline(g, compartment, 0, 0, 16, [&g](const ClipPtr& bk) {
             set(g, "book_came");
-            pickup(g, compartment, "oc", Book, "book_taken6");
+            pickup(g, bk, "oc", Book, "book_taken6");
         });
         if (on(g, "Frame_Clicked1")) {
             if (compartment) {
@@ -199,14 +198,14 @@ void zoom5(GameMc& g) {
             }
             return;
         }
-        armPressOrder(g, lock,
+        armPressOrder(g, self,
                       {.buttons = 5,
                        .gate = "sym_Saw",
                        .done = "Frame_Clicked1",
                        .sound = "ClickSnd1",
-                       .solved = [&g](const ClipPtr& self) {
+                       .solved = [&g](const ClipPtr& solved) {
                            g.visiblefalse(Scroll);
-                           after(self, 200, [](const ClipPtr& panel) {
+                           after(solved, 200, [](const ClipPtr& panel) {
                                if (auto bk = panel->child<platform::Clip>("bk")) {
                                    bk->gotoAndPlay(2);
                                }
@@ -234,7 +233,7 @@ void zoom7(GameMc& g) {
     for (int frame : {36, 56, 90, 120}) {
         target->frameAction(frame, [&g] { g.stopSound(); });
     }
-    timeline(g, target, 2, 148, 149, [&g] { set(g, "Clue_saw2"); });
+    timeline(g, target, 2, 148, 149, [&g](const ClipPtr&) { set(g, "Clue_saw2"); });
     if (on(g, "i6_Hit")) {
         target->gotoAndStop(149);
     }
@@ -243,7 +242,8 @@ void zoom7(GameMc& g) {
 void zoom8(GameMc& g) {
     pageWhen(g, kClueMissing, !on(g, "Clue_saw2"));
     auto lock = clipAt(g, "close8.Symbol79_58");
-    timeline(g, lock, 2, 11, 11, [&g, lock] { pickup(g, lock, "oc", Keychain, "keychain_taken1"); });
+    timeline(g, lock, 2, 11, 11,
+             [&g](const ClipPtr& self) { pickup(g, self, "oc", Keychain, "keychain_taken1"); });
     bindDialLock(g, lock,
                  {.target = {3, 4, 2, 5},
                   .gate = "Clue_saw2",
@@ -306,7 +306,8 @@ void zoom9(GameMc& g) {
         g.enabletrue();
         g.visiblefalse(Keychain);
     });
-    timeline(g, board, 0, 0, 49, [&g, board] { pickup(g, board, "oc", Symbol8, "symbol_taken1", 1); });
+    timeline(g, board, 0, 0, 49,
+             [&g](const ClipPtr& self) { pickup(g, self, "oc", Symbol8, "symbol_taken1", 1); });
     if (on(g, "i14_Hit")) {
         board->gotoAndStop(49);
     } else if (on(g, "elepuzzlesolved1")) {
@@ -328,7 +329,8 @@ void zoom9(GameMc& g) {
 
 void zoom10(GameMc& g) {
     auto spot = clipAt(g, "close10.Symbol128_257");
-    timeline(g, spot, 2, 14, 15, [&g, spot] { pickup(g, spot, "oc", Star, "star_taken1", 1); });
+    timeline(g, spot, 2, 14, 15,
+             [&g](const ClipPtr& self) { pickup(g, self, "oc", Star, "star_taken1", 1); });
     if (!spot) {
         return;
     }
@@ -346,7 +348,8 @@ void zoom10(GameMc& g) {
 void zoom11(GameMc& g) {
     pageWhen(g, kItemMissing, !on(g, "i9_Hit"));
     auto target = clipAt(g, "close11.SAnim");
-    timeline(g, target, 2, 19, 20, [&g, target] { pickup(g, target, "oc", WaterSpray, "spray_taken1"); });
+    timeline(g, target, 2, 19, 20,
+             [&g](const ClipPtr& self) { pickup(g, self, "oc", WaterSpray, "spray_taken1"); });
     if (target && on(g, "i9_Hit")) {
         target->gotoAndStop(20);
     }
@@ -360,7 +363,7 @@ void zoom12(GameMc& g) {
     }
     target->frameAction(10, [&g] { g.playsound("Spray"); });
     target->frameAction(41, [&g] { g.stopSound(); });
-    timeline(g, target, 2, 74, 75, [&g] { set(g, "flower_Saw"); });
+    timeline(g, target, 2, 74, 75, [&g](const ClipPtr&) { set(g, "flower_Saw"); });
     target->frameAction(2, [&g] {
         g.enablefalse();
         set(g, "flower_Saw");
@@ -377,9 +380,9 @@ void zoom13(GameMc& g) {
 // The mirror panel, and its display copy in "zoom14".
 void mirrorPanel(GameMc& g, const std::string& path, bool buttons) {
     auto panel = clipAt(g, path);
-    timeline(g, panel, 2, 13, 14, [&g, panel] {
+    timeline(g, panel, 2, 13, 14, [&g](const ClipPtr& self) {
         set(g, "mirror_saw");
-        pickup(g, panel, "oc", Mirror, "mirror_taken1");
+        pickup(g, self, "oc", Mirror, "mirror_taken1");
     });
     if (!panel) {
         return;
@@ -408,7 +411,7 @@ void zoom16(GameMc& g) {
         return;
     }
     target->frameAction(10, [&g] { g.playsound("ObjectFix"); });
-    timeline(g, target, 2, 24, 25, [&g] { set(g, "Clue_saw3"); });
+    timeline(g, target, 2, 24, 25, [&g](const ClipPtr&) { set(g, "Clue_saw3"); });
     if (on(g, "i11_Hit")) {
         target->gotoAndStop(25);
     }
@@ -417,7 +420,8 @@ void zoom16(GameMc& g) {
 void zoom17(GameMc& g) {
     pageWhen(g, kClueMissing, !on(g, "Clue_saw3"));
     auto lock = clipAt(g, "close17.HAnim");
-    timeline(g, lock, 2, 10, 11, [&g, lock] { pickup(g, lock, "oc", Symbol12, "symbol_taken2"); });
+    timeline(g, lock, 2, 10, 11,
+             [&g](const ClipPtr& self) { pickup(g, self, "oc", Symbol12, "symbol_taken2"); });
     bindDialLock(g, lock,
                  {.target = {3, 2, 4},
                   .gate = "Clue_saw3",
@@ -435,7 +439,7 @@ void zoom18(GameMc& g) {
     if (!receiver) {
         return;
     }
-    timeline(g, receiver, 2, 33, 34, [&g] { set(g, "Clue_saw5"); });
+    timeline(g, receiver, 2, 33, 34, [&g](const ClipPtr&) { set(g, "Clue_saw5"); });
     for (int k = 1; k <= 3; ++k) {
         auto socket = receiver->child<platform::Clip>("i" + std::to_string(k));
         timeline(g, socket, 0, 0, 12);
@@ -451,11 +455,11 @@ void zoom18(GameMc& g) {
 // The wheel lock: solved in "zoom20" it shows itself open in "zoom19".
 void wheelLock(GameMc& g, const std::string& path, bool openView) {
     auto lock = clipAt(g, path);
-    timeline(g, lock, 2, 9, 10, [&g, lock, openView] {
+    timeline(g, lock, 2, 9, 10, [&g, openView](const ClipPtr& self) {
         if (openView) {
             set(g, "wheel_done");
         }
-        pickup(g, lock, "oc", Key15, "key_taken4", 1);
+        pickup(g, self, "oc", Key15, "key_taken4", 1);
     });
     auto solved = openView ? std::function<void(const ClipPtr&)>([&g](const ClipPtr& self) {
         g.NProgresscheck();
@@ -478,7 +482,7 @@ void wheelLock(GameMc& g, const std::string& path, bool openView) {
 void zoom22(GameMc& g) {
     pageWhen(g, kItemMissing, !on(g, "i15_Hit"));
     auto lock = clipAt(g, "close22.KAnim");
-    timeline(g, lock, 2, 0, 14, [&g] {
+    timeline(g, lock, 2, 0, 14, [&g](const ClipPtr&) {
         g.NProgresscheck();
         g.gotoAndStop("main1");
     });
@@ -491,7 +495,7 @@ void zoom22(GameMc& g) {
 
 void iner1(GameMc& g) {
     auto scroll = clipAt(g, "inner1.xvcxdvdxvsdv_417");
-    timeline(g, scroll, 2, 44, 45, [&g] { set(g, "sym_Saw"); });
+    timeline(g, scroll, 2, 44, 45, [&g](const ClipPtr&) { set(g, "sym_Saw"); });
     if (!scroll) {
         return;
     }
@@ -510,7 +514,8 @@ void iner1(GameMc& g) {
 
 void iner2(GameMc& g) {
     auto book = clipAt(g, "inner2.PAnim");
-    timeline(g, book, 2, 23, 24, [&g, book] { pickup(g, book, "oc", Symbol13, "symbol_taken3"); });
+    timeline(g, book, 2, 23, 24,
+             [&g](const ClipPtr& self) { pickup(g, self, "oc", Symbol13, "symbol_taken3"); });
     if (!book) {
         return;
     }
@@ -527,9 +532,9 @@ void iner2(GameMc& g) {
 
 void iner3(GameMc& g) {
     auto keychain = clipAt(g, "inner3.PAnim");
-    timeline(g, keychain, 2, 11, 12, [&g, keychain] {
+    timeline(g, keychain, 2, 11, 12, [&g](const ClipPtr& self) {
         set(g, "key_clue");
-        pickup(g, keychain, "oc", Key14, "key_taken3", 1);
+        pickup(g, self, "oc", Key14, "key_taken3", 1);
     });
     if (!keychain) {
         return;

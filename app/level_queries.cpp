@@ -1,7 +1,6 @@
 #include "app/level_queries.h"
 
 #include "app/harness/harness.h"
-#include "contract/level_module.h"
 #include "engine/game_mc.h"
 #include "platform/core/value_json.h"
 
@@ -11,30 +10,13 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The game clip of the level shown under `at`, searched depth first.
-contract::GameClip* findGameClip(platform::DisplayObject& at) {
-    if (auto* game = dynamic_cast<contract::GameClip*>(&at)) {
-        return game;
-    }
-    for (const auto& child : at.children()) {
-        if (auto* game = findGameClip(*child)) {
-            return game;
-        }
-    }
-    return nullptr;
-}
-
 json flagJson(const engine::FlagValue& value) {
     return std::visit([](const auto& v) { return json(v); }, value);
 }
 
 } // namespace
 
-void registerLevelQueries(Core& core, std::function<platform::DisplayObject*()> host) {
-    auto running = [host]() -> contract::GameClip* {
-        platform::DisplayObject* root = host ? host() : nullptr;
-        return root != nullptr && root->stage() != nullptr ? findGameClip(*root) : nullptr;
-    };
+void registerLevelQueries(Core& core, std::function<contract::GameClip*()> running) {
     const std::string none = "no level is running";
     core.paths().add("level", "level  the running level's game clip", [running, none](std::string_view) {
         contract::GameClip* game = running();

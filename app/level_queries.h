@@ -4,12 +4,13 @@
 #pragma once
 
 #include "app/harness/core.h"
+#include "contract/level_module.h"
 
 #include <functional>
 
 namespace app {
 
-// `host` gives the object under which the shell places a loaded level (or null before the shell is up).
-void registerLevelQueries(Core& core, std::function<platform::DisplayObject*()> host);
+// `running` gives the game clip of the level the shell hosts now, or null.
+void registerLevelQueries(Core& core, std::function<contract::GameClip*()> running);
 
 } // namespace app

@@ -4,7 +4,7 @@
 #include "app/game.h"
 #include "app/level_queries.h"
 #include "commonui/commonui_module.h"
-#include "levels/packaged.h"
+#include "levels/packaged_levels.h"
 #include "platform/core/value_json.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/adverts.h"
@@ -78,7 +78,7 @@ public:
         subscriptions_.push_back(events.subscribe(AppEvent::Activate, [main] { main->Activate(); }));
         subscriptions_.push_back(events.subscribe(AppEvent::Back, [this] { backKey(); }));
         registerQueries();
-        registerLevelQueries(core_, [main] { return static_cast<platform::DisplayObject*>(main); });
+        registerLevelQueries(core_, [main] { return main->runningGameClip(); });
         core_.stage().addChild(main_); // the logo frame runs inside
         overlay_ = std::make_unique<AdvertOverlay>(core_.stage(), adverts_);
         return true;

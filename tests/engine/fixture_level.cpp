@@ -181,4 +181,10 @@ engine::LevelDefinition level(Bundle bundle) {
     return d;
 }
 
+engine::PackagedLevelSource packaged(Bundle bundle, int id) {
+    const std::filesystem::path source(GAME_SOURCE_DIR);
+    return {id, [bundle] { return level(bundle); }, source / "resources/engine",
+            source / "tests/engine/fixture"};
+}
+
 } // namespace fixture

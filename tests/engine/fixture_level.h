@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/level.h"
+#include "engine/packaged_level.h"
 
 namespace fixture {
 
@@ -21,5 +22,7 @@ enum class Bundle {
 };
 
 engine::LevelDefinition level(Bundle bundle);
+// The level packaged as the module "Game<id>" on its art folder over the engine's shared art.
+engine::PackagedLevelSource packaged(Bundle bundle, int id);
 
 } // namespace fixture

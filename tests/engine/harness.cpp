@@ -18,7 +18,8 @@ Harness::~Harness() {
 void Harness::open(Bundle b) {
     bundle = b;
     auto space = std::make_shared<platform::ClassSpace>("fixture99");
-    const auto error = space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/fixture99.json");
+    const engine::PackagedLevelSource source = packaged(b, kLevelId);
+    const auto error = engine::loadLevelArt(*space, source.engineArt, source.levelArt, "GameMc_99");
     EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
     space->add<platform::ScrollBar>("InvScrollBar");
     if (!shell.records.count(kLevelId)) {

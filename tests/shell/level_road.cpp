@@ -1,7 +1,7 @@
 #include "tests/shell/level_road.h"
 
 #include "commonui/commonui_module.h"
-#include "engine/level_root.h"
+#include "engine/packaged_level.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/scroll_bar.h"
@@ -77,43 +77,39 @@ std::string readText(const fs::path& path) {
     return text;
 }
 
-// The engine's fixture level as a packaged module: its root display object carries the level root.
-class PackagedLevel : public platform::DisplayObject, public contract::LevelRoot {
+// The packaged fixture level, its root wrapped to log the shell's calls on it.
+class LoggingRoot : public platform::DisplayObject, public contract::LevelRoot {
 public:
-    PackagedLevel(std::shared_ptr<platform::ClassSpace> space, platform::Sound& sound, fixture::Bundle bundle)
-        : level_(fixture::level(bundle), std::move(space), "GameMc_99", sound) {}
+    explicit LoggingRoot(std::shared_ptr<engine::PackagedRoot> inner) : inner_(std::move(inner)) {}
 
     void getAccess(contract::ShellHandle& shell, platform::Value record, const std::string& key) override {
         calls().push_back("packaged getAccess " + key);
-        level_.getAccess(shell, std::move(record), key);
+        inner_->getAccess(shell, std::move(record), key);
     }
-    int WalkThrough_url_no() const override { return level_.WalkThrough_url_no(); }
+    int WalkThrough_url_no() const override { return inner_->WalkThrough_url_no(); }
     void setWalkThrough_url_no(int id) override {
         calls().push_back("packaged setWalkThrough_url_no " + std::to_string(id));
-        level_.setWalkThrough_url_no(id);
+        inner_->setWalkThrough_url_no(id);
     }
-    contract::GameClip& gameMc() override { return level_.gameMc(); }
-    std::shared_ptr<platform::Clip> display() override { return level_.display(); }
+    contract::GameClip& gameMc() override { return inner_->gameMc(); }
+    std::shared_ptr<platform::Clip> display() override { return inner_->display(); }
 
 private:
-    engine::LevelRoot level_;
+    std::shared_ptr<engine::PackagedRoot> inner_;
 };
 
 class PackagedModule : public platform::ModuleDefinition {
 public:
-    PackagedModule(platform::Sound& sound, fixture::Bundle bundle) : sound_(sound), bundle_(bundle) {}
-    void registerClasses(platform::ClassSpace& space) override { (void)space.loadArt(artFile()); }
+    PackagedModule(platform::Sound& sound, fixture::Bundle bundle)
+        : inner_(fixture::packaged(bundle, kPackagedLevel), sound) {}
+    void registerClasses(platform::ClassSpace& space) override { inner_.registerClasses(space); }
     std::shared_ptr<platform::DisplayObject> createRoot() override {
-        auto space = std::make_shared<platform::ClassSpace>("Game7");
-        (void)space->loadArt(artFile());
-        space->add<platform::ScrollBar>("InvScrollBar");
-        return std::make_shared<PackagedLevel>(space, sound_, bundle_);
+        return std::make_shared<LoggingRoot>(
+            std::dynamic_pointer_cast<engine::PackagedRoot>(inner_.createRoot()));
     }
 
 private:
-    static fs::path artFile() { return fs::path(GAME_SOURCE_DIR) / "tests/engine/fixture/fixture99.json"; }
-    platform::Sound& sound_;
-    fixture::Bundle bundle_;
+    engine::PackagedLevelModule inner_;
 };
 
 // The common-UI module with one class of the shell's own name, to tell whose class a lookup found.
@@ -165,7 +161,7 @@ LevelRoad::LevelRoad(run::StorageFolder& storage, test_support::LevelServer* lev
             }
             (void)settings.set("modulePublicKey", readText(FIXTURE_PUBLIC_KEY_FILE));
             platform::Sound* sound = env.sound;
-            registry.add("Game7",
+            registry.add(engine::moduleName(kPackagedLevel),
                          [sound, this] { return std::make_unique<PackagedModule>(*sound, packagedBundle); });
             env.modules = &registry;
             if (beforeStart) {

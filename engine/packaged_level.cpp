@@ -1,0 +1,172 @@
+#include "engine/packaged_level.h"
+
+#include "platform/runtime/scroll_bar.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::ArtError;
+
+std::string moduleName(int id) {
+    return "Game" + std::to_string(id);
+}
+
+std::string gameClassName(int levelId) {
+    return "GameMc_" + std::to_string(levelId);
+}
+
+namespace {
+
+std::vector<fs::path> artFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+using FileOfClass = std::map<std::string, std::string, std::less<>>;
+
+// The classes of one folder's files into `classes`, over what is there from an earlier folder.
+std::optional<ArtError> readFolder(const std::vector<fs::path>& files, json& classes,
+                                   FileOfClass& fileOfClass) {
+    FileOfClass own;
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            return ArtError{path.string(), "(file)", "cannot be read"};
+        }
+        json parsed = json::parse(text.str(), nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            return ArtError{path.string(), "(file)", "is not a JSON object"};
+        }
+        if (!parsed.contains("classes") || !parsed["classes"].is_object()) {
+            return ArtError{path.string(), "classes", "the classes are missing"};
+        }
+        for (auto& [name, value] : parsed["classes"].items()) {
+            if (const auto seen = own.find(name); seen != own.end()) {
+                return ArtError{path.string(), "classes." + name, "is defined in " + seen->second + " too"};
+            }
+            own[name] = path.string();
+            fileOfClass[name] = path.string();
+            classes[name] = std::move(value);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path& engineArt,
+                                     const fs::path& levelArt, const std::string& gameClass) {
+    const std::vector<fs::path> levelFiles = artFiles(levelArt);
+    if (levelFiles.empty()) {
+        return ArtError{levelArt.string(), "(folder)", "holds no art file"};
+    }
+    json classes = json::object();
+    FileOfClass fileOfClass;
+    if (auto error = readFolder(artFiles(engineArt), classes, fileOfClass)) {
+        return error;
+    }
+    json shared = classes.contains(kSharedGameParts) ? classes[kSharedGameParts] : json::object();
+    classes.erase(kSharedGameParts);
+    if (auto error = readFolder(levelFiles, classes, fileOfClass)) {
+        return error;
+    }
+    // The shared parts of the game clip go over the level's own children; a child of the same name in
+    // the level's art replaces the shared one.
+    if (classes.contains(gameClass) && classes[gameClass].is_object() && shared.contains("children") &&
+        shared["children"].is_array()) {
+        json& game = classes[gameClass];
+        if (!game.contains("children")) {
+            game["children"] = json::array();
+        }
+        if (game["children"].is_array()) {
+            std::set<std::string> own;
+            for (const json& child : game["children"]) {
+                if (child.is_object() && child.contains("name") && child["name"].is_string()) {
+                    own.insert(child["name"].get<std::string>());
+                }
+            }
+            for (const json& child : shared["children"]) {
+                if (!child.is_object() || !child.contains("name") || !child["name"].is_string() ||
+                    own.count(child["name"].get<std::string>()) == 0) {
+                    game["children"].push_back(child);
+                }
+            }
+        }
+    }
+    const json merged = {{"module", space.module()}, {"classes", std::move(classes)}};
+    platform::ArtResult whole = platform::parseArt(merged.dump(), levelArt.string());
+    if (!whole.ok()) {
+        const std::string& entry = whole.error->entry;
+        if (entry.rfind("classes.", 0) == 0) {
+            const std::string rest = entry.substr(8);
+            if (const auto found = fileOfClass.find(rest.substr(0, rest.find_first_of(".[")));
+                found != fileOfClass.end()) {
+                whole.error->file = found->second;
+            }
+        }
+        return whole.error;
+    }
+    for (auto& [name, art] : whole.art.classes) {
+        space.addArt(std::move(art));
+    }
+    return std::nullopt;
+}
+
+PackagedRoot::PackagedRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace> classes,
+                           platform::Sound& sound)
+    : PackagedRoot(gameClassName(level.settings.levelId), std::move(level), std::move(classes), sound) {}
+
+PackagedRoot::PackagedRoot(const std::string& gameClass, LevelDefinition level,
+                           std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound)
+    : level_(std::move(level), std::move(classes), gameClass, sound) {}
+
+PackagedLevelModule::PackagedLevelModule(PackagedLevelSource source, platform::Sound& sound)
+    : source_(std::move(source)), sound_(sound) {}
+
+void PackagedLevelModule::registerClasses(platform::ClassSpace& space) {
+    artError_ = loadLevelArt(space, source_.engineArt, source_.levelArt, gameClassName(levelId()));
+}
+
+int PackagedLevelModule::levelId() {
+    if (!levelId_) {
+        levelId_ = source_.definition ? source_.definition().settings.levelId : 0;
+    }
+    return *levelId_;
+}
+
+std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
+    auto space = std::make_shared<platform::ClassSpace>(moduleName(source_.id));
+    LevelDefinition definition = source_.definition ? source_.definition() : LevelDefinition{};
+    levelId_ = definition.settings.levelId;
+    artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(*levelId_));
+    space->add<platform::ScrollBar>("InvScrollBar");
+    return std::make_shared<PackagedRoot>(std::move(definition), space, sound_);
+}
+
+void registerPackagedLevel(platform::ModuleRegistry& registry, PackagedLevelSource source,
+                           platform::Sound& sound) {
+    const std::string name = moduleName(source.id);
+    registry.add(name, [source = std::move(source), &sound] {
+        return std::make_unique<PackagedLevelModule>(source, sound);
+    });
+}
+
+} // namespace engine

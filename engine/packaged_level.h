@@ -1,0 +1,94 @@
+// A packaged level module made of a level's definition and its art: the module "Game<id>" whose root
+// is the level root around the game clip of class "GameMc_<level id>". The art is the engine's shared
+// art (title page, task panel, inventory strip, message pages, buttons) with the level's own art over
+// it: a class of the level replaces the engine's class of that name.
+#pragma once
+
+#include "engine/level.h"
+#include "engine/level_root.h"
+#include "platform/runtime/art.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/display_object.h"
+#include "platform/services/module.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Sound;
+} // namespace platform
+
+namespace engine {
+
+struct PackagedLevelSource {
+    int id = 0; // registered as "Game<id>"
+    std::function<LevelDefinition()> definition;
+    std::filesystem::path engineArt; // the shared engine art folder; a missing folder adds nothing
+    std::filesystem::path levelArt;  // the level's own art folder
+};
+
+std::string moduleName(int id);
+std::string gameClassName(int levelId);
+
+// The engine art's pseudo-class whose children (title and score page buttons, the game pages' bar,
+// strip, task panel, message clip, flying copy) are placed on every level's game clip.
+inline constexpr const char* kSharedGameParts = "GameMc";
+
+// Reads the engine's art and the level's into one module: every *.json of each folder in name order
+// (a class twice within one folder is an error), the level's classes replacing the engine's, and the
+// shared game parts added to the class gameClass unless it has a child of that name. On an error
+// nothing is added and the error names the file of the wrong class.
+std::optional<platform::ArtError> loadLevelArt(platform::ClassSpace& space,
+                                               const std::filesystem::path& engineArt,
+                                               const std::filesystem::path& levelArt,
+                                               const std::string& gameClass);
+
+// The module's root display object, carrying the level root.
+class PackagedRoot : public platform::DisplayObject, public contract::LevelRoot {
+public:
+    PackagedRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace> classes,
+                 platform::Sound& sound);
+
+    void getAccess(contract::ShellHandle& shell, platform::Value accessRecord,
+                   const std::string& languageKey) override {
+        level_.getAccess(shell, std::move(accessRecord), languageKey);
+    }
+    int WalkThrough_url_no() const override { return level_.WalkThrough_url_no(); }
+    void setWalkThrough_url_no(int levelId) override { level_.setWalkThrough_url_no(levelId); }
+    contract::GameClip& gameMc() override { return level_.gameMc(); }
+    std::shared_ptr<platform::Clip> display() override { return level_.display(); }
+
+    engine::LevelRoot& level() { return level_; }
+
+private:
+    PackagedRoot(const std::string& gameClass, LevelDefinition level,
+                 std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound);
+    engine::LevelRoot level_;
+};
+
+class PackagedLevelModule : public platform::ModuleDefinition {
+public:
+    PackagedLevelModule(PackagedLevelSource source, platform::Sound& sound);
+    void registerClasses(platform::ClassSpace& space) override;
+    std::shared_ptr<platform::DisplayObject> createRoot() override;
+
+    // The art's error of the last load, if any (the level then runs on an empty game clip).
+    const std::optional<platform::ArtError>& artError() const { return artError_; }
+
+private:
+    int levelId();
+
+    PackagedLevelSource source_;
+    platform::Sound& sound_;
+    std::optional<int> levelId_;
+    std::optional<platform::ArtError> artError_;
+};
+
+// Registers "Game<id>"; each load makes the module anew from the source.
+void registerPackagedLevel(platform::ModuleRegistry& registry, PackagedLevelSource source,
+                           platform::Sound& sound);
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "levels/packaged_levels.h"
+
+#include "engine/packaged_level.h"
+#include "levels/level1/level1.h"
+
+namespace levels {
+
+const std::vector<PackagedLevel>& packagedLevels() {
+    static const std::vector<PackagedLevel> levels = {{level1::kLevelId, level1::definition}};
+    return levels;
+}
+
+void registerPackagedLevels(platform::ModuleRegistry& registry, const std::filesystem::path& resourceDir,
+                            platform::Sound& sound) {
+    for (const PackagedLevel& level : packagedLevels()) {
+        engine::registerPackagedLevel(registry,
+                                      engine::PackagedLevelSource{level.id, level.definition,
+                                                                  resourceDir / "engine",
+                                                                  resourceDir / engine::moduleName(level.id)},
+                                      sound);
+    }
+}
+
+} // namespace levels

@@ -1,0 +1,29 @@
+// The levels packaged with the app, each registered as the module "Game<id>" from its definition and
+// its art folder resources/Game<id>/ over the engine's shared art in resources/engine/.
+#pragma once
+
+#include "engine/level.h"
+#include "platform/services/module.h"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace platform {
+class Sound;
+} // namespace platform
+
+namespace levels {
+
+struct PackagedLevel {
+    int id = 0;
+    std::function<engine::LevelDefinition()> definition;
+};
+
+// Every shipped level, by id.
+const std::vector<PackagedLevel>& packagedLevels();
+
+void registerPackagedLevels(platform::ModuleRegistry& registry, const std::filesystem::path& resourceDir,
+                            platform::Sound& sound);
+
+} // namespace levels

@@ -1,0 +1,129 @@
+// A level's art over the engine's shared art, and the packaged module made of them.
+#include "engine/packaged_level.h"
+#include "fixture_level.h"
+#include "platform/runtime/sound.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArtFolders : public ::testing::Test {
+protected:
+    ArtFolders() {
+        std::string pattern = (fs::temp_directory_path() / "level-art-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        fs::create_directories(root_ / "engine");
+        fs::create_directories(root_ / "level");
+    }
+    ~ArtFolders() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    void write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
+    std::optional<platform::ArtError> load(platform::ClassSpace& space) {
+        return engine::loadLevelArt(space, root_ / "engine", root_ / "level", "GameMc_5");
+    }
+    fs::path root_;
+};
+
+TEST_F(ArtFolders, TheLevelUsesAndReplacesSharedClasses) {
+    write("engine/engine.json", R"({"module": "engine", "classes": {
+        "Button": {"look": {"caption": "shared"}}, "Panel": {"children": [{"name": "b", "class": "Button"}]}}})");
+    write("engine/more.json", R"({"module": "engine", "classes": {"Strip": {"frames": 3}}})");
+    write("level/level.json", R"({"module": "level", "classes": {
+        "Button": {"look": {"caption": "own"}}, "GameMc_5": {"children": [{"name": "p", "class": "Panel"}]}}})");
+    platform::ClassSpace space("Game5");
+    ASSERT_FALSE(load(space).has_value());
+    EXPECT_EQ(space.art("Button")->look.caption, "own");
+    EXPECT_EQ(space.art("Strip")->frames, 3);
+    auto game = space.create("GameMc_5");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->child("p"));
+}
+
+TEST_F(ArtFolders, TheSharedGamePartsSitOnTheLevelsGameClipUnlessItPlacesItsOwn) {
+    write("engine/engine.json", R"({"module": "engine", "classes": {"Button": {},
+        "GameMc": {"children": [{"name": "playbtn", "class": "Button", "frames": ["start", "start"]},
+                                {"name": "task", "class": "Button", "frames": ["game", "game"], "x": 5}]}}})");
+    write("level/level.json", R"({"module": "level", "classes": {"GameMc_5": {"frames": 2,
+        "labels": {"start": 1, "game": 2}, "children": [{"name": "task", "class": "Button", "x": 9}]}}})");
+    platform::ClassSpace space("Game5");
+    ASSERT_FALSE(load(space).has_value());
+    EXPECT_FALSE(space.has("GameMc"));
+    const platform::ClassArt* game = space.art("GameMc_5");
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->children.size(), 2U);
+    EXPECT_EQ(game->children[0].name, "task");
+    EXPECT_EQ(game->children[0].position.x, 9);
+    EXPECT_EQ(game->children[1].name, "playbtn");
+    EXPECT_EQ(game->children[1].to, 1);
+}
+
+TEST_F(ArtFolders, ErrorsNameTheFileAndAddNothing) {
+    const struct {
+        const char* engine;
+        const char* level;
+        const char* file;
+        const char* entry;
+    } cases[] = {
+        // a class twice in one folder
+        {R"({"module": "e", "classes": {"A": {}}})", R"({"module": "l", "classes": {"A": {}}})", "", ""},
+        // a child of a level class naming a class nobody has
+        {R"({"module": "e", "classes": {"A": {}}})",
+         R"({"module": "l", "classes": {"G": {"children": [{"name": "x", "class": "Nope"}]}}})",
+         "level/level.json", "classes.G.children[0].class"},
+        // a shared class's child whose class is missing
+        {R"({"module": "e", "classes": {"A": {"children": [{"name": "x", "class": "Nope"}]}}})",
+         R"({"module": "l", "classes": {"G": {}}})", "engine/engine.json", "classes.A.children[0].class"},
+        {R"({"module": "e", "classes": {}})", "not json", "level/level.json", "(file)"},
+    };
+    for (const auto& c : cases) {
+        write("engine/engine.json", c.engine);
+        write("level/level.json", c.level);
+        if (std::string(c.file).empty()) {
+            write("level/level2.json", c.level);
+        } else {
+            fs::remove(root_ / "level/level2.json");
+        }
+        platform::ClassSpace space("Game5");
+        const auto error = load(space);
+        ASSERT_TRUE(error.has_value()) << c.level;
+        if (std::string(c.file).empty()) {
+            EXPECT_EQ(error->entry, "classes.A");
+            EXPECT_NE(error->message.find("level.json"), std::string::npos) << error->text();
+        } else {
+            EXPECT_EQ(error->file, (root_ / c.file).string());
+            EXPECT_EQ(error->entry, c.entry);
+        }
+        EXPECT_TRUE(space.classNames().empty());
+    }
+}
+
+TEST_F(ArtFolders, AnEmptyLevelFolderIsAnError) {
+    platform::ClassSpace space("Game5");
+    const auto error = load(space);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->entry, "(folder)");
+}
+
+TEST(PackagedLevel, TheModuleIsRegisteredByIdAndItsRootCarriesTheLevel) {
+    platform::ModuleRegistry registry;
+    platform::SilentSound silent;
+    platform::Sound sound(silent);
+    engine::registerPackagedLevel(registry, fixture::packaged(fixture::Bundle::Down, 7), sound);
+    ASSERT_TRUE(registry.contains("Game7"));
+    auto module = registry.create("Game7");
+    auto root = std::dynamic_pointer_cast<engine::PackagedRoot>(module->createRoot());
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(dynamic_cast<engine::PackagedLevelModule&>(*module).artError().has_value());
+    EXPECT_EQ(root->WalkThrough_url_no(), fixture::kLevelId);
+    EXPECT_EQ(root->gameMc().clip()->name(), "gameMc");
+    EXPECT_TRUE(root->gameMc().clip()->child("playbtn"));
+}
+
+} // namespace

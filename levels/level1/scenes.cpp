@@ -118,7 +118,10 @@ void main4(GameMc& g) {
 
 // The fish tank: fed after Fish Food, netted after the Net, then Key 1.
 void zoom1(GameMc& g) {
-    if (auto caption = g.child("close1.txt")) {
+    if (auto caption = g.child<platform::Clip>("close1.txt")) {
+        if (auto* shell = g.Mc_root()) {
+            caption->gotoAndStop(shell->languge());
+        }
         caption->setVisible(false);
     }
     set(g, "Clue_saw1");
@@ -597,6 +600,14 @@ void addScenes(engine::LevelDefinition& d) {
         // Messages lie over the scene without taking its presses.
         if (auto message = g.child("Mtxt")) {
             message->setPointerInput(false);
+        }
+        if (auto link = g.child("linkbtn")) {
+            link->setHandCursor(true);
+            link->on(platform::Pointer::Down, "linkFun", [&g] {
+                if (auto* shell = g.Mc_root()) {
+                    shell->openStorePage();
+                }
+            });
         }
     };
 }

@@ -63,6 +63,7 @@ public:
     }
     void main_langfun() override { calls.push_back("main_langfun"); }
     void rFun() override { calls.push_back("rFun"); }
+    void openStorePage() override { calls.push_back("openStorePage"); }
     void deductHint1PuzzleCoins(contract::SpendCallback, int, int, int) override {
         calls.push_back("deductHint1PuzzleCoins");
     }

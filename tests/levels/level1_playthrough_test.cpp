@@ -88,4 +88,12 @@ TEST(Level1, LeftInACloseUpAndInAnInnerViewContinuesInTheSavedViewWithTheSavedIt
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game1"], true);
 }
 
+TEST(Level1, TheLinkButtonOpensTheAppsOwnStorePage) {
+    level1test::ScratchFolder folder;
+    level1test::LevelRun run(folder.data());
+    ASSERT_TRUE(run.play(level1test::script("to_level1") + "click level.linkbtn\n"));
+    EXPECT_EQ(run.answer("services:url"),
+              level1test::json::array({"url open " + run.answer("field:_urlStr").get<std::string>()}));
+}
+
 } // namespace

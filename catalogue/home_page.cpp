@@ -177,6 +177,7 @@ void MainScreen::gameselectionPage() {
         if (const auto coins = floatingCoins->child<platform::TextField>("txtCoins")) {
             coins->setText(std::to_string(totalCoins));
         }
+        floatingCoins->on(platform::Pointer::Down, "EarnFun1", [this] { EarnFun1(); });
     }
     if (earnbtn) {
         earnbtn->on(platform::Pointer::Down, "onEarnFun", [this] { onEarnFun(); });
@@ -441,7 +442,7 @@ void MainScreen::shareGameFun() {
 }
 
 void MainScreen::onEarnFun() {
-    // The earn-coins panel comes with the coin panels; until then only the click answers.
+    earnCoins(JUST_EARN_COINS);
     ClickSoundFun();
 }
 
@@ -453,6 +454,7 @@ void MainScreen::serverfun() {
 void MainScreen::moregameFun1() {
     ClickSoundFun();
     outerfalse();
+    earnCoins(JUST_EARN_COINS);
 }
 
 void MainScreen::moregamesvisibleFun() {

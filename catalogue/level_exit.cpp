@@ -1,6 +1,7 @@
 // Leaving a running level for the home page, by every way out (the level's menu buttons, the common
 // UI's home button, the level-complete pages and the exit panel), and the next-level order.
 #include "catalogue/level_families.h"
+#include "economy/coin_economy.h"
 #include "shell/main_screen.h"
 
 #include <array>
@@ -30,6 +31,8 @@ void MainScreen::MainMenu() {
     if (auto pause = placedClip("pauseMc")) {
         pause->setVisible(false);
     }
+    // Its waiting coin panels close unanswered while they are still the ones on screen.
+    coins().levelLeft();
     const auto holder = levelHolder();
     const bool loaded = levelLoaded();
     const LevelFamily family = levelFamily(ssst);

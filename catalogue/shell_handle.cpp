@@ -1,18 +1,18 @@
 // The shell handle. The shell always acts on its current level id: ids that a level passes are
-// ignored. A level's changes to shell fields are not saved here; they reach the main save file with
-// the shell's next save.
+// ignored. A level's changes to shell fields are not saved here (the wallet excepted, which is saved
+// at every change); they reach the main save file with the shell's next save.
 //
 // Least forms, until the subsystem that owns the member lands (none of them pretends a success):
-//   coins: the hint, skip, solution-video, walkthrough and earn-coins panels are not there, so those
-//     requests show nothing and call no callback;
 //   the social share page (`postFun`) and the promotion links (`exlink`) open nothing;
 //   `promouter` does nothing.
 #include "catalogue/shell_handle.h"
 
+#include "economy/coin_economy.h"
 #include "platform/runtime/class_space.h"
 #include "shell/main_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -61,21 +61,31 @@ void ShellHandleImpl::langfun() {
     main_.langfun();
 }
 
-void ShellHandleImpl::deductHint1PuzzleCoins(contract::SpendCallback, int, int, int) {}
-void ShellHandleImpl::deductHintPuzzleCoins(int, int, contract::SpendCallback) {}
-void ShellHandleImpl::deductSkipPuzzleCoins(int, int, contract::SpendCallback) {}
-void ShellHandleImpl::deductSkipPuzzleCoinsAsk(int, int) {}
-void ShellHandleImpl::deductskipvideoCoins(int, int) {}
-void ShellHandleImpl::deductWalkthroughCoins(int) {}
-void ShellHandleImpl::earnCoins(int) {}
-
+// Coins: the level ids that levels pass are ignored; prices and keys use the current id.
+void ShellHandleImpl::deductHint1PuzzleCoins(contract::SpendCallback callback, int, int hintNumber,
+                                             int kind) {
+    main_.deductHint1PuzzleCoins(std::move(callback), hintNumber, kind);
+}
+void ShellHandleImpl::deductHintPuzzleCoins(int, int, contract::SpendCallback callback) {
+    main_.deductHintPuzzleCoins(std::move(callback));
+}
+void ShellHandleImpl::deductSkipPuzzleCoins(int, int puzzle, contract::SpendCallback callback) {
+    main_.deductSkipPuzzleCoins(puzzle, std::move(callback));
+}
+void ShellHandleImpl::deductSkipPuzzleCoinsAsk(int, int skipNumber) {
+    main_.deductSkipPuzzleCoinsAsk(skipNumber);
+}
+void ShellHandleImpl::deductskipvideoCoins(int video, int) {
+    main_.deductskipvideoCoins(video);
+}
+void ShellHandleImpl::deductWalkthroughCoins(int) {
+    main_.deductWalkthroughCoins();
+}
+void ShellHandleImpl::earnCoins(int state) {
+    main_.earnCoins(state);
+}
 void ShellHandleImpl::reduceHint(contract::SpendCallback callback, int, int, int) {
-    if (auto button = earnbtn1()) {
-        button->setVisible(false);
-    }
-    if (callback) {
-        callback(true);
-    }
+    main_.reduceHint(std::move(callback));
 }
 
 std::shared_ptr<platform::DisplayObject> ShellHandleImpl::getClass(const std::string& name) {
@@ -106,16 +116,10 @@ int ShellHandleImpl::totalCoins() const {
     return main_.totalCoins;
 }
 void ShellHandleImpl::setTotalCoins(int coins) {
-    main_.totalCoins = coins;
+    main_.coins().setTotalCoins(coins);
 }
 bool ShellHandleImpl::spendCoins(int price) {
-    if (price < 0 || main_.totalCoins < price) {
-        return false;
-    }
-    main_.totalCoins -= price;
-    main_.CalculateCoinsSpent(price);
-    main_.MainStorage();
-    return true;
+    return main_.coins().spendCoins(price);
 }
 int ShellHandleImpl::requiredHintPuzzleCoins() const {
     return ShellConstants::REQUIRED_HINT_PUZZLE_COINS;

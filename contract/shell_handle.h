@@ -61,13 +61,13 @@ public:
     virtual std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) = 0;
 
     // --- Fields -----------------------------------------------------------------------------------
-    virtual int ssst() const = 0;              // the current level id
-    virtual std::string languge() const = 0;   // the language key
-    virtual std::string str3() const = 0;      // the language number as text, "" before a choice
-    virtual bool effectsoundoff() const = 0;   // true while effects are on
-    virtual bool bgsoundoff() const = 0;       // true while music is on
-    virtual int totalCoins() const = 0;        // the wallet
-    virtual void setTotalCoins(int coins) = 0; // a puzzle-hint page paid without a panel; not saved
+    virtual int ssst() const = 0;                    // the current level id
+    virtual std::string languge() const = 0;         // the language key
+    virtual std::string str3() const = 0;            // the language number as text, "" before a choice
+    virtual bool effectsoundoff() const = 0;         // true while effects are on
+    virtual bool bgsoundoff() const = 0;             // true while music is on
+    virtual int totalCoins() const = 0;              // the wallet
+    virtual void setTotalCoins(int coins) = 0;       // a puzzle-hint page paid without a panel; saved
     // Charges a price the level decides itself (a puzzle-hint page): the wallet falls, the spend is
     // counted for the current level and saved. False, and nothing charged, when the wallet is short.
     virtual bool spendCoins(int price) = 0;

@@ -236,7 +236,8 @@ void MainScreen::WatchVideoSuccess() {
     } else {
         totalCoins += WATCH_VIDEO_COINS;
     }
-    updateCoins();
+    // Refreshes and saves, then brings back the spend that waited for these coins.
+    checkYouHaveEnoughCoins();
     CheckNetBeforeSave();
 }
 
@@ -248,6 +249,9 @@ void MainScreen::congSoundFun() {
 
 void MainScreen::updateCoins() {
     const std::string coins = std::to_string(totalCoins);
+    if (mcEarnCoins && (currentFrame() == kGameSelection || currentFrame() == kGamePage)) {
+        setText(mcEarnCoins, "txtCoins", coins);
+    }
     if (coinTxt && currentFrame() == kGameSelection) {
         coinTxt->setText(coins);
     }

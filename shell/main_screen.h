@@ -28,6 +28,8 @@
 namespace shell {
 
 class ShellHandleImpl;
+class CoinEconomy;
+class MainScreenCoinHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -292,6 +294,20 @@ public:
     // The reward box's coin bursts as classes of the shell's art.
     static void addRewardClasses(platform::ClassSpace& classes);
 
+    // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
+    // (economy/coin_economy.cpp, economy/main_screen_coins.cpp).
+    CoinEconomy& coins();
+    void deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind);
+    void deductHintPuzzleCoins(contract::SpendCallback callback);
+    void reduceHint(contract::SpendCallback callback);
+    void deductSkipPuzzleCoinsAsk(int puzzle);
+    void deductSkipPuzzleCoins(int puzzle, contract::SpendCallback callback);
+    void deductskipvideoCoins(int video);
+    void deductWalkthroughCoins();
+    void earnCoins(int code = JUST_EARN_COINS);
+    void checkYouHaveEnoughCoins();
+    void showCoinsPanel(bool shown);
+
     // Level-complete pages per id family and their buttons (catalogue/complete_pages.cpp).
     void More_object();
     void mrate();
@@ -456,6 +472,9 @@ private:
                     const std::string& label);
 
     friend class ShellHandleImpl;
+    friend class MainScreenCoinHost;
+    std::shared_ptr<MainScreenCoinHost> coinHost_;
+    std::shared_ptr<CoinEconomy> coins_;
     std::shared_ptr<ShellHandleImpl> shellHandle_;
     std::unique_ptr<platform::ModuleLoader> loader;
     // The visit's download: the module request, then its signature's; 0 when none runs.

@@ -1,5 +1,7 @@
 #include "platform/core/settings.h"
 
+#include "platform/core/json_text.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -61,18 +63,12 @@ Status Settings::set(std::string_view key, const nlohmann::json& value) {
 
 Settings::LoadReport Settings::loadText(std::string_view text, std::string_view source) {
     LoadReport report;
-    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again for the parser's message (line and column); the first pass stays exception-free.
-        std::string detail = "not valid JSON";
-        try {
-            (void)nlohmann::json::parse(text.begin(), text.end());
-        } catch (const nlohmann::json::parse_error& e) {
-            detail = e.what();
-        }
-        report.error = std::string(source) + ": " + detail;
+    auto result = parseJsonText<nlohmann::json>(text);
+    if (!result) {
+        report.error = std::string(source) + ": " + result.error();
         return report;
     }
+    const nlohmann::json& parsed = result.value();
     if (!parsed.is_object()) {
         report.error =
             std::string(source) + ": expected a JSON object of settings, found " + typeName(parsed);

@@ -1,5 +1,6 @@
 #include "platform/core/storage.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,33 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// The name write() gives its temporary file: "." + the file's name + "." + six letters or digits.
+bool isOwnTemporaryName(std::string_view name) {
+    constexpr std::size_t kSuffix = 7; // ".XXXXXX"
+    if (name.size() < 1 + 1 + kSuffix || name.front() != '.' || name[name.size() - kSuffix] != '.') {
+        return false;
+    }
+    for (char c : name.substr(name.size() - kSuffix + 1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return Storage::validName(name.substr(1, name.size() - 1 - kSuffix));
+}
+
+// A write cut off by a kill leaves its temporary file behind; nothing else would ever remove it.
+// Only regular files of that exact form go, so other files in the directory are left alone.
+void removeStaleTemporaries(const std::filesystem::path& directory) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+        std::error_code kind;
+        if (entry.is_regular_file(kind) && !entry.is_symlink(kind) &&
+            isOwnTemporaryName(entry.path().filename().string())) {
+            ::unlink(entry.path().c_str());
+        }
+    }
+}
+
 } // namespace
 
 Result<std::filesystem::path> Storage::defaultDirectory(const std::optional<std::filesystem::path>& chosen) {
@@ -81,6 +109,7 @@ Result<Storage> Storage::open(const std::filesystem::path& directory) {
         return Error{"cannot use data directory '" + directory.string() + "'" +
                      (ec ? ": " + ec.message() : std::string(": not a directory"))};
     }
+    removeStaleTemporaries(directory);
     return Storage(directory);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/value_json.h"
 
+#include "platform/core/json_text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,58 +10,111 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool toJson(const Value& v, Json& out, int depth) {
-    switch (v.kind()) {
-    case Value::Kind::Boolean:
-        out = v.asBool();
-        return true;
-    case Value::Kind::Int:
-        out = v.asInt();
-        return true;
-    case Value::Kind::Number:
-        if (std::isfinite(v.asNumber())) {
-            out = v.asNumber();
-        } else {
-            out = nullptr; // JSON has no NaN or infinity
-        }
-        return true;
-    case Value::Kind::String:
-        out = v.stringRef();
-        return true;
-    case Value::Kind::Array:
-    case Value::Kind::Record:
-        break;
-    default:
-        out = nullptr;
-        return true;
-    }
-    if (depth >= kJsonMaxDepth) {
-        return false;
-    }
-    if (const Array* a = v.asArray()) {
-        out = Json::array();
-        for (const auto& slot : a->slots()) {
-            Json item;
-            if (slot && !toJson(*slot, item, depth + 1)) {
-                return false;
-            }
-            out.push_back(std::move(item));
-        }
-        return true;
-    }
-    out = Json::object();
-    for (const auto& [key, member] : v.asRecord()->entries()) {
-        if (member.isUndefined()) {
-            continue;
-        }
-        Json item;
-        if (!toJson(member, item, depth + 1)) {
+// Shared objects are expanded at every place they occur, so a small value could stand for an
+// unbounded document: the size is counted first, without building anything, and only a value within
+// the limits is written.
+class ToJson {
+public:
+    bool run(const Value& v, Json& out) {
+        if (!measure(v, 0)) {
             return false;
         }
-        out[key] = std::move(item);
+        write(v, out);
+        return true;
     }
-    return true;
-}
+    const char* failure() const { return failure_; }
+
+private:
+    bool spend(std::size_t bytes) {
+        ++nodes_;
+        bytes_ += bytes;
+        if (nodes_ > kJsonMaxNodes || bytes_ > kJsonMaxTextBytes) {
+            failure_ = "JSON: value too large to write (shared parts expand at each place they occur)";
+            return false;
+        }
+        return true;
+    }
+
+    bool measure(const Value& v, int depth) {
+        if (!spend(v.stringRef().size())) {
+            return false;
+        }
+        if (!v.isArray() && !v.isRecord()) {
+            return true;
+        }
+        if (depth >= kJsonMaxDepth) {
+            failure_ = "JSON: value nested too deeply, or cyclic";
+            return false;
+        }
+        if (const Array* a = v.asArray()) {
+            for (const auto& slot : a->slots()) {
+                if (slot && !measure(*slot, depth + 1)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        for (const auto& [key, member] : v.asRecord()->entries()) {
+            bytes_ += key.size();
+            if (!member.isUndefined() && !measure(member, depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static void write(const Value& v, Json& out) {
+        switch (v.kind()) {
+        case Value::Kind::Boolean:
+            out = v.asBool();
+            return;
+        case Value::Kind::Int:
+            out = v.asInt();
+            return;
+        case Value::Kind::Number:
+            if (std::isfinite(v.asNumber())) {
+                out = v.asNumber();
+            } else {
+                out = nullptr; // JSON has no NaN or infinity
+            }
+            return;
+        case Value::Kind::String:
+            out = v.stringRef();
+            return;
+        case Value::Kind::Array:
+            break;
+        case Value::Kind::Record: {
+            out = Json::object();
+            // Record keys are unique already: append without the map's search for an equal key.
+            auto& members =
+                static_cast<std::vector<std::pair<const std::string, Json>>&>(out.get_ref<Json::object_t&>());
+            members.reserve(v.asRecord()->size());
+            for (const auto& [key, member] : v.asRecord()->entries()) {
+                if (!member.isUndefined()) {
+                    write(member, members.emplace_back(key, Json()).second);
+                }
+            }
+            return;
+        }
+        default:
+            out = nullptr;
+            return;
+        }
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        items.reserve(v.asArray()->size());
+        for (const auto& slot : v.asArray()->slots()) {
+            Json& item = items.emplace_back();
+            if (slot) {
+                write(*slot, item);
+            }
+        }
+    }
+
+    std::size_t nodes_ = 0;
+    std::size_t bytes_ = 0;
+    const char* failure_ = "";
+};
 
 bool fromJson(const Json& j, Value& out, int depth) {
     switch (j.type()) {
@@ -119,8 +174,9 @@ bool fromJson(const Json& j, Value& out, int depth) {
 
 Result<nlohmann::ordered_json> valueToJson(const Value& value) {
     Json out;
-    if (!toJson(value, out, 0)) {
-        return Error{"JSON: value nested too deeply, or cyclic"};
+    ToJson writer;
+    if (!writer.run(value, out)) {
+        return Error{writer.failure()};
     }
     return out;
 }
@@ -142,17 +198,11 @@ Result<Value> valueFromJson(const nlohmann::ordered_json& json) {
 }
 
 Result<Value> valueFromJsonText(std::string_view text) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        std::string detail = "not valid JSON";
-        try {
-            (void)Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& e) {
-            detail = e.what();
-        }
-        return Error{"JSON: " + detail};
+    auto parsed = parseJsonText<Json>(text);
+    if (!parsed) {
+        return Error{"JSON: " + parsed.error()};
     }
-    return valueFromJson(parsed);
+    return valueFromJson(parsed.value());
 }
 
 } // namespace platform

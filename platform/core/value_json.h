@@ -9,14 +9,19 @@
 #include "platform/core/result.h"
 #include "platform/core/value.h"
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Fails for nesting deeper than kJsonMaxDepth, which is also how a cyclic value shows itself.
+// Fails for nesting deeper than kJsonMaxDepth, which is also how a cyclic value shows itself, and for
+// a value that would write more than kJsonMaxNodes values or kJsonMaxTextBytes of texts and keys (a
+// shared object counts at every place it occurs). A full main record is a few tens of thousands of values.
 inline constexpr int kJsonMaxDepth = 256;
+inline constexpr std::size_t kJsonMaxNodes = std::size_t{1} << 20;
+inline constexpr std::size_t kJsonMaxTextBytes = std::size_t{32} << 20;
 
 Result<nlohmann::ordered_json> valueToJson(const Value& value);
 // Texts that are not valid UTF-8 have their bad bytes replaced, so the result is always valid JSON.

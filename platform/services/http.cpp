@@ -1,7 +1,9 @@
 #include "platform/services/http.h"
 
 #include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -43,6 +45,26 @@ long statusOf(CURL* easy) {
 
 bool successful(long status) {
     return status >= 200 && status < 300;
+}
+
+// The reserved .invalid domain never resolves: the built-in settings use it for every address until
+// a settings file says where, so such a request fails without asking DNS.
+bool placeholderHost(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return false; // libcurl reports a malformed address itself
+    }
+    std::string name(host);
+    curl_free(host);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!name.empty() && name.back() == '.') {
+        name.pop_back();
+    }
+    constexpr std::string_view kReserved = ".invalid";
+    return name == kReserved.substr(1) || name.ends_with(kReserved);
 }
 
 } // namespace
@@ -89,13 +111,20 @@ HttpRequestId Http::start(const std::string& url, HttpHandlers<std::string> hand
     transfer->handlers = std::move(handlers);
     transfer->easy.reset(curl_easy_init());
     CURL* easy = transfer->easy.get();
+    const char* refused = nullptr;
     if (easy == nullptr || multi_ == nullptr) {
+        refused = "the HTTP transfer could not be set up";
+    } else if (placeholderHost(url)) {
+        refused = "placeholder address on the reserved .invalid domain, never looked up (the settings "
+                  "file sets the real one)";
+    }
+    if (refused != nullptr) {
         // Reported like any other failure, on a later turn.
         auto error = transfer->handlers.error;
         scheduler_.post(
-            [error, alive = std::weak_ptr<bool>(alive_)] {
+            [error, message = std::string(refused) + ": " + url, alive = std::weak_ptr<bool>(alive_)] {
                 if (!alive.expired() && error) {
-                    error(HttpError{0, "the HTTP transfer could not be set up"});
+                    error(HttpError{0, message});
                 }
             },
             this);
@@ -103,6 +132,8 @@ HttpRequestId Http::start(const std::string& url, HttpHandlers<std::string> hand
     }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Abandoning a transfer (a cancel, the exit) must not wait for a name lookup still running.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -88,6 +88,34 @@ TEST(Level1, LeftInACloseUpAndInAnInnerViewContinuesInTheSavedViewWithTheSavedIt
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game1"], true);
 }
 
+TEST(Level1, WonWithTheTilePictureBoughtThroughItsSkip) {
+    ScratchFolder folder;
+    LevelRun run(folder.data());
+    const std::string strand = script("jug_to_symbol8");
+    const auto board = strand.find("click level.close9.KAnim.s1");
+    const auto keyhole = strand.find("drag slot:14");
+    ASSERT_TRUE(run.play(script("to_level1") + strand.substr(0, board)));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click level.close9.skip\n"
+                         "click MainScreen.mcSkipyes.yes_btn\n"
+                         "click MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnConfirm\n"
+                         "wait 1500\n"
+                         "expect levelflag:elepuzzlesolved1 true\n"
+                         "expect label:level.close9.KAnim a\n"
+                         "expect visible:level.close9.skip false\n"
+                         "expect visible:level.close9.video false\n"));
+    const int price = wallet - run.answer("field:totalCoins").get<int>();
+    EXPECT_GT(price, 0);
+    const json saved = run.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["tcoin"], wallet - price);
+    EXPECT_EQ(saved["SSKarrShownHint"], json::array({"12"}));
+    ASSERT_TRUE(run.play(strand.substr(keyhole) +
+                         level1test::scripts({"star_to_symbol12", "tank_to_symbol13", "sockets_to_door"}) +
+                         "wait 3000\n"
+                         "expect levellabel cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game1"], true);
+}
+
 TEST(Level1, TheLinkButtonOpensTheAppsOwnStorePage) {
     level1test::ScratchFolder folder;
     level1test::LevelRun run(folder.data());

@@ -83,8 +83,9 @@ TEST_F(SettingsFile, FileOverridesKeyByKeyAndWarnsOfWhatItIgnores) {
 }
 
 TEST_F(SettingsFile, MalformedOrMissingFileIsAnErrorAndChangesNothing) {
-    const std::string bad[] = {"", "{\"serverURL\": \"https://x.example.invalid/\",", "[1, 2]", "{'a': 1}",
-                               "\"text\""};
+    const std::string bad[] = {"",         "{\"serverURL\": \"https://x.example.invalid/\",",
+                               "[1, 2]",   "{'a': 1}",
+                               "\"text\"", "{\"serverURL\": 1e400}"};
     for (const auto& text : bad) {
         write(text);
         auto report = settings_.load(path_);

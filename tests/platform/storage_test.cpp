@@ -1,5 +1,6 @@
 #include "platform/core/storage.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -104,6 +105,30 @@ TEST_F(StorageTest, WriteKilledMidwayLeavesTheOldFile) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child finished its write";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
 
+    EXPECT_EQ(readText("Quorvex_01.conf"), old);
+    const auto hidden = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(s.directory())) {
+            if (entry.path().filename().string().front() == '.') {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    };
+    ASSERT_EQ(hidden().size(), 1u) << "the cut-off write left its temporary file";
+    // The next start removes it, and nothing but the game's own temporary files.
+    const std::string others[] = {".Quorvex_01.conf", ".notes",    "Quorvex_01.conf.AbC123",
+                                  ".x.AbC12",         ".x.AbC12!", "..AbC123"};
+    for (const auto& name : others) {
+        std::ofstream(s.directory() / name) << "kept";
+    }
+    fs::create_directory(s.directory() / ".dir.AbC123");
+    ASSERT_TRUE(Storage::open(s.directory()).ok());
+    std::vector<std::string> left = hidden();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"..AbC123", ".Quorvex_01.conf", ".dir.AbC123", ".notes",
+                                              ".x.AbC12", ".x.AbC12!"}));
+    EXPECT_TRUE(fs::exists(s.directory() / "Quorvex_01.conf.AbC123"));
     EXPECT_EQ(readText("Quorvex_01.conf"), old);
     // The cut-off temporary file does not disturb the next write.
     ASSERT_TRUE(s.write("Quorvex_01.conf", large).ok());

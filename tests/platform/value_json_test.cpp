@@ -69,7 +69,8 @@ TEST(ValueJson, NumbersFromOtherWriters) {
 }
 
 TEST(ValueJson, BadInputAndCyclesAreErrors) {
-    for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "nul", "{\"a\":1} x"}) {
+    for (const char* bad :
+         {"", "{", "{\"a\":}", "[1,]", "nul", "{\"a\":1} x", "1e400", "{\"tcoin\": -1e400}"}) {
         auto r = valueFromJsonText(bad);
         EXPECT_FALSE(r.ok()) << bad;
         EXPECT_EQ(r.error().rfind("JSON: ", 0), 0u) << r.error();
@@ -83,6 +84,47 @@ TEST(ValueJson, BadInputAndCyclesAreErrors) {
 
     Value badUtf8("ab\xFF");
     EXPECT_EQ(text(badUtf8), "\"ab\xEF\xBF\xBD\"");
+}
+
+// Shared objects are written at every place they occur: a few shared lists stand for a huge document.
+TEST(ValueJson, SharedObjectsExpandOnlyUpToTheLimit) {
+    Value doubling = Value::array(); // 2^40 leaves once expanded
+    for (int level = 0; level < 40; ++level) {
+        Value next = Value::array();
+        next.push(doubling);
+        next.push(doubling);
+        doubling = next;
+    }
+    Value wide = Value::record();
+    for (int k = 0; k < 300; ++k) {
+        wide.set("key" + std::to_string(k), k);
+    }
+    Value manyReferences = Value::array();
+    for (int i = 0; i < 30000; ++i) {
+        manyReferences.push(wide);
+    }
+    for (const Value& huge : {doubling, manyReferences}) {
+        auto r = valueToJsonText(huge);
+        ASSERT_FALSE(r.ok());
+        EXPECT_NE(r.error().find("too large"), std::string::npos) << r.error();
+    }
+
+    Value longTexts = Value::array();
+    const std::string chunk(1 << 20, 'x');
+    for (std::size_t i = 0; i <= kJsonMaxTextBytes / chunk.size(); ++i) {
+        longTexts.push(chunk);
+    }
+    EXPECT_FALSE(valueToJsonText(longTexts).ok());
+
+    // Below the limit a shared object is still written once per place.
+    Value some = Value::array();
+    for (int i = 0; i < 1000; ++i) {
+        some.push(wide);
+    }
+    auto fits = valueToJson(some);
+    ASSERT_TRUE(fits.ok()) << fits.error();
+    EXPECT_EQ(fits.value().size(), 1000u);
+    EXPECT_EQ(fits.value()[999]["key299"], 299);
 }
 
 } // namespace

@@ -136,4 +136,23 @@ TEST_F(HttpTest, ReportsOnlyOnLaterTurnsAndNothingAfterCancel) {
     EXPECT_EQ(events, 1);
 }
 
+// The built-in settings point every address at the reserved .invalid domain: such a request fails
+// on the next turn with a clear reason, without a name lookup that could outlive the app.
+TEST_F(HttpTest, PlaceholderHostsFailAtOnceWithoutALookup) {
+    for (const char* url :
+         {"https://levels.example.invalid/levels/Game16.so", "http://INVALID/", "https://a.Invalid./x"}) {
+        SCOPED_TRACE(url);
+        std::optional<HttpError> error;
+        http_.getText(url, {nullptr, nullptr, [&](const HttpError& e) { error = e; }});
+        EXPECT_FALSE(error);
+        scheduler_.runDue();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->status, 0);
+        EXPECT_NE(error->message.find(".invalid domain, never looked up"), std::string::npos)
+            << error->message;
+        EXPECT_NE(error->message.find(url), std::string::npos) << error->message;
+        EXPECT_FALSE(http_.busy());
+    }
+}
+
 } // namespace

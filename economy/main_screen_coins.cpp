@@ -1,0 +1,132 @@
+// The main screen as the coin economy sees it, and the main screen's coin members, which forward to
+// the economy.
+#include "catalogue/level_families.h"
+#include "economy/coin_economy.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenCoinHost final : public CoinHost {
+public:
+    explicit MainScreenCoinHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    // Made by each visit of the home page; made here too when a level asks before any visit.
+    std::shared_ptr<platform::Clip> hintPanel() override {
+        return kept(m_.mcHint11PuzzleContainer, "hintMc1");
+    }
+    std::shared_ptr<platform::Clip> puzzleHintPanel() override {
+        return kept(m_.mcHintPuzzleContainer, "hintMc");
+    }
+    std::shared_ptr<platform::Clip> skipPanel() override { return kept(m_.mcSkipPuzzleContainer, "skip_mc"); }
+    std::shared_ptr<platform::Clip> earnPanel() override { return m_.mcEarnCoins; }
+
+    const void* levelIdentity() override { return m_.levelLoaded() ? m_.MainRefMc.object.get() : nullptr; }
+    contract::GameClip* levelGameClip() override { return m_.levelLoaded() ? m_.runningGameClip() : nullptr; }
+    contract::GameClip* skipTarget() override {
+        if (!m_.levelLoaded()) {
+            return nullptr;
+        }
+        if (m_.MainRefMc.engine != nullptr) {
+            return &m_.MainRefMc.engine->gameMc();
+        }
+        return m_.MainRefMc.module != nullptr ? m_.MainRefMc.module->gameMc() : nullptr;
+    }
+
+    void clickSound() override { m_.ClickSoundFun(); }
+    void refreshCoinDisplays() override { m_.updateCoins(); }
+    void countSpent(int coins) override { m_.CalculateCoinsSpent(coins); }
+    void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
+    bool advertsSupported() override {
+        const platform::AdvertService* ads = m_.env_.services.adverts;
+        return ads != nullptr && ads->available();
+    }
+    bool rewardedInterstitialLoaded() override { return m_.rewardedAd && m_.rewardedAd->isLoaded(); }
+    void openAddress(const std::string& address) override { m_.openOutside(address); }
+
+    void afterEarnPanelClosed() override {
+        contract::GameClip* game = m_.levelLoaded() ? m_.runningGameClip() : nullptr;
+        if (game == nullptr || game->currentLabel() != "cong") {
+            return;
+        }
+        const auto pageOn = [](const std::shared_ptr<platform::Clip>& page, int frame) {
+            return page && page->currentFrame() == frame;
+        };
+        const auto congOf = [](contract::GameClip* clip) {
+            const auto own = clip != nullptr ? clip->clip() : nullptr;
+            return own ? own->child<platform::Clip>("mcGameCong") : nullptr;
+        };
+        contract::GameContainer* container =
+            m_.MainRefMc.module != nullptr ? m_.MainRefMc.module->gamecontainer() : nullptr;
+        bool back = false;
+        switch (levelFamily(m_.ssst)) {
+        case LevelFamily::Engine:
+            back = m_.ssst <= 101 && pageOn(m_.More, 1);
+            break;
+        case LevelFamily::Container:
+        case LevelFamily::Renumbered:
+            back = pageOn(congOf(container), 2);
+            break;
+        case LevelFamily::CommonUi:
+            back = pageOn(congOf(game), 3);
+            break;
+        default: // the sub-game page's own earn button keeps the overlay hidden
+            break;
+        }
+        if (back) {
+            m_.outertrue();
+        }
+    }
+
+private:
+    std::shared_ptr<platform::Clip> kept(std::shared_ptr<platform::Clip>& panel, std::string_view className) {
+        if (!panel) {
+            panel = m_.makeKeptClip(className);
+            panel->setVisible(false);
+        }
+        return panel;
+    }
+
+    MainScreen& m_;
+};
+
+CoinEconomy& MainScreen::coins() {
+    if (!coins_) {
+        coinHost_ = std::make_shared<MainScreenCoinHost>(*this);
+        coins_ = std::make_shared<CoinEconomy>(*this, *coinHost_);
+    }
+    return *coins_;
+}
+
+void MainScreen::deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind) {
+    coins().deductHint1PuzzleCoins(std::move(callback), hintNumber, kind);
+}
+void MainScreen::deductHintPuzzleCoins(contract::SpendCallback callback) {
+    coins().deductHintPuzzleCoins(std::move(callback));
+}
+void MainScreen::reduceHint(contract::SpendCallback callback) {
+    coins().reduceHint(std::move(callback));
+}
+void MainScreen::deductSkipPuzzleCoinsAsk(int puzzle) {
+    coins().deductSkipPuzzleCoinsAsk(puzzle);
+}
+void MainScreen::deductSkipPuzzleCoins(int puzzle, contract::SpendCallback callback) {
+    coins().deductSkipPuzzleCoins(puzzle, std::move(callback));
+}
+void MainScreen::deductskipvideoCoins(int video) {
+    coins().deductskipvideoCoins(video);
+}
+void MainScreen::deductWalkthroughCoins() {
+    coins().deductWalkthroughCoins();
+}
+void MainScreen::earnCoins(int code) {
+    coins().earnCoins(code);
+}
+void MainScreen::checkYouHaveEnoughCoins() {
+    coins().checkYouHaveEnoughCoins();
+}
+void MainScreen::showCoinsPanel(bool shown) {
+    coins().showCoinsPanel(shown);
+}
+
+} // namespace shell

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/harness/harness.h"
+#include "tests/app/app_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,28 +12,18 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace level1test {
 
 using json = nlohmann::ordered_json;
 
+// A scratch app-storage folder; the app keeps its data in data() below it.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "level1-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string{};
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string data() const { return path_ + "/data"; }
+    std::string data() const { return folder_.path() + "/data"; }
 
 private:
-    std::string path_;
+    apptest::ScratchFolder folder_;
 };
 
 // "to_level1", "jug_to_symbol8", "star_to_symbol12", "tank_to_symbol13", "sockets_to_door".

@@ -12,11 +12,12 @@ void Audio::stopMusic() {
     music_ = 0;
 }
 
-void Audio::playEffect(const std::string& name, double volume, bool replace) {
+platform::Channel Audio::playEffect(const std::string& name, double volume, bool replace) {
     if (replace) {
         sound_.stop(effect_);
     }
     effect_ = sound_.play(name, volume);
+    return effect_;
 }
 
 void Audio::playOwn(const std::string& name, double volume) {

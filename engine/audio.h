@@ -16,7 +16,8 @@ public:
     void playMusic(const std::string& name, double volume);
     void stopMusic();
     // On the effect channel; the previous effect stops first when replace is set.
-    void playEffect(const std::string& name, double volume, bool replace);
+    platform::Channel playEffect(const std::string& name, double volume, bool replace);
+    platform::Channel effectChannel() const { return effect_; }
     // On a channel of its own.
     void playOwn(const std::string& name, double volume);
     void stopEffect();

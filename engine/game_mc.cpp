@@ -3,6 +3,7 @@
 
 #include "engine/clock.h"
 #include "engine/game_rules.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 #include "platform/runtime/scroll_bar.h"
@@ -15,7 +16,8 @@ using platform::Value;
 GameMc::GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state, Audio& audio)
     : root_(root), level_(level), state_(state), audio_(audio),
       inventory_(Inventory::Options{level.settings.emptySlotFrame, level.settings.hiddenSlotFollow,
-                                    level.settings.hiddenSlotFollowOnCompact}) {
+                                    level.settings.hiddenSlotFollowOnCompact}),
+      hints_(std::make_unique<Hints>(*this)) {
     setClassName("GameMc");
     for (const Scene& s : level_.scenes) {
         if (s.kind == SceneKind::Room) {
@@ -191,10 +193,13 @@ void GameMc::setUpFrame() {
             bar->attach(strip, 280, [this](double ratio) { update(ratio); });
         }
     }
-    tween12_ = child<platform::Clip>("_tween12");
+    if (auto fly = child<platform::Clip>("_tween12")) {
+        tween12_ = fly; // else the copy a landing took off the clip
+    }
     if (tween12_) {
         tween12_->setVisible(false);
     }
+    hints_->setUp();
     if (level_.setUp) {
         level_.setUp(*this);
     }
@@ -219,6 +224,7 @@ void GameMc::setUpFrame() {
 }
 
 void GameMc::startgame() {
+    hints_->gameStart();
     lastFrame_.clear();
     inventory_.setExamined(0);
     examinedItem_ = 0;
@@ -227,6 +233,9 @@ void GameMc::startgame() {
     }
     if (auto b = child("task")) {
         b->on(Pointer::Down, "TASkappFun", [this] {
+            if (level_.taskButtonGate && !level_.taskButtonGate(*this)) {
+                return;
+            }
             if (settings().taskButtonHidesHints) {
                 GlowVisFalseFun();
             }
@@ -323,8 +332,10 @@ void GameMc::unwireSlots() {
     for (int k = 1; k <= Inventory::kSlots; ++k) {
         if (auto s = slot(k)) {
             s->off(Pointer::Down, "downFun");
-            s->off(Pointer::Over, "mouseOver");
-            s->off(Pointer::Out, "mouseOut");
+            if (!settings().removelKeepsHover) {
+                s->off(Pointer::Over, "mouseOver");
+                s->off(Pointer::Out, "mouseOut");
+            }
         }
     }
     off(Pointer::Leave, "upFun1");
@@ -412,25 +423,21 @@ std::string GameMc::scoreText() const {
     return s ? text(*s) : std::string();
 }
 
-// The hint system and the coin counter come with the hint layer; these are its entry points.
+int GameMc::WalkThrough_url_no() const {
+    return root_.WalkThrough_url_no();
+}
+
 void GameMc::updateCoins() {
-    auto* shell = Mc_root();
-    if (shell == nullptr) {
-        return;
-    }
-    setTextOf("Nearnbtn1.txtCoins", std::to_string(shell->totalCoins()));
-    if (auto b = shell->earnbtn1()) {
-        b->setPosition(2000, 1000);
-    }
+    hints_->updateCoins();
 }
 
 void GameMc::skipcoinfun(int n) {
-    if (level_.skip) {
-        level_.skip(*this, n);
-    }
+    hints_->skipcoinfun(n);
 }
 
-void GameMc::GlowVisFalseFun() {}
+void GameMc::GlowVisFalseFun() {
+    hints_->GlowVisFalseFun();
+}
 
 bool GameMc::mcHintContainerVisible() const {
     const auto c = child("mcHintContainer");

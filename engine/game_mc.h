@@ -15,6 +15,7 @@
 #include "platform/runtime/clip.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace engine {
 
 class LevelRoot;
+class Hints;
 
 class GameMc : public platform::Clip, public contract::GameClip {
 public:
@@ -34,6 +36,9 @@ public:
     const Settings& settings() const { return level_.settings; }
     const LevelDefinition& level() const { return level_; }
     Inventory& inventory() { return inventory_; }
+    const Inventory& inventoryModel() const { return inventory_; }
+    Hints& hints() { return *hints_; }
+    int WalkThrough_url_no() const;
     contract::ShellHandle* Mc_root() const;
 
     // --- contract::GameClip ---------------------------------------------------------------------
@@ -106,6 +111,9 @@ public:
     // pressed last shows another frame.
     bool useStack(int frame, int slot);
     void GroupObjShow();
+    // The end of a lent item's use: it shows in its slot again, or leaves the strip once the rule's
+    // lent-until flags are all set. False when the item is not lent.
+    bool returnLent(int frame);
     void update(double ratio); // the scroll bar's callback
     void mouseOver(int slot);  // the hover name of a slot's item
     void mouseOut();
@@ -114,6 +122,7 @@ public:
     bool clicked() const { return clicked_; }
     int CframeL() const { return cframeL_; }
     bool pickingUp() const { return flying_; }
+    int nums() const { return nums_; } // the strip's last scroll offset
 
     // --- Tasks, progress, clock, end (game_mc_tasks.cpp) -----------------------------------------
     // The level completes task k (1 .. 3): once, with the panel.
@@ -144,6 +153,11 @@ public:
     void pauseGame();
     // The in-game menu button: input off, then the shell leaves the level.
     void menuButton();
+    // The menu button's second form: the shell leaves the level, with "CloseBtn".
+    void menuButtonPlain();
+    enum class MenuForm { Leave, Plain };
+    // Arms a menu button under pointer down; the first form takes its own listener off when pressed.
+    void armMenuButton(const std::shared_ptr<platform::DisplayObject>& button, MenuForm form);
 
 private:
     // Pages.
@@ -164,10 +178,15 @@ private:
     void upFun();
     void upFun1();
     bool tryDropRule(const DropRule& rule, int k, int frame);
+    bool dropRuleWaits(const DropRule& rule, const platform::Clip& target) const;
+    void checkSet(const SetCheck& set);
     void returnHome(int k);
     void landInSlot(int k, int frame, const std::string& flag);
+    void popSlot(int k, double scale);
     void finishPickup();
     platform::Point landingPoint(int k) const;
+    platform::Point slotLandingPoint(int k) const;
+    void playGlowSound(const std::string& name);
     void visitedHotspot(const std::string& name);
     const Scene* scene(const std::string& label) const;
     bool isInnerView(const std::string& label) const;
@@ -195,10 +214,12 @@ private:
     std::string backFrame_;
     std::string lastFrame_;
     platform::TimerId clock_ = 0;
-    platform::TimerId messageTimer_ = 0;
+    platform::Channel glowEffect_ = 0; // the glow sound on the effect channel, when it plays there
     platform::Pointer zoomEvent_ = platform::Pointer::Down;
+    std::map<int, const DropRule*> lent_;     // item frame -> the rule it is lent to
     std::vector<platform::Point> homes_;      // index k = slot k's home; index 0 unused
     std::shared_ptr<platform::Clip> tween12_; // the flying copy of a slot
+    std::unique_ptr<Hints> hints_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // GameMc: the inventory strip, the pick-up flight, drag, drop and examine.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 #include "platform/runtime/stage.h"
@@ -91,12 +92,18 @@ void GameMc::restore() {
 }
 
 void GameMc::rearrange() {
+    if (level_.onRearrange) {
+        level_.onRearrange(*this);
+    }
     inventory_.rearrange();
     syncSlots();
     restore();
 }
 
 bool GameMc::visiblefalse(int frame) {
+    if (inventory_.checkGroupplace(frame) != 0 && level_.onRearrange) {
+        level_.onRearrange(*this);
+    }
     if (!inventory_.visiblefalse(frame)) {
         return false;
     }
@@ -106,6 +113,9 @@ bool GameMc::visiblefalse(int frame) {
 }
 
 bool GameMc::visibletrue(int frame) {
+    if (inventory_.checkGroupplace(frame) != 0 && level_.onRearrange) {
+        level_.onRearrange(*this);
+    }
     if (!inventory_.visibletrue(frame)) {
         return false;
     }
@@ -116,17 +126,28 @@ bool GameMc::visibletrue(int frame) {
 
 // --- Pick-up -----------------------------------------------------------------------------------
 
+// Where a new item's flight ends: the fixed point or the receiving slot.
 platform::Point GameMc::landingPoint(int k) const {
     if (settings().landing == Landing::Fixed) {
         if (auto p = child("pobjMc")) {
             return {p->x(), p->y()};
         }
     }
+    return slotLandingPoint(k);
+}
+
+// Slot k's place on screen for a flight, from the inventory window's x and the slot's y in the strip
+// (the strip at its top; the starter levels add the last scroll offset).
+platform::Point GameMc::slotLandingPoint(int k) const {
+    constexpr double kSlotX = 70;
+    constexpr double kSlotY = 138;
+    auto window = child("mcContent");
     auto s = slot(k);
-    if (!s) {
+    if (!window || !s) {
         return {};
     }
-    return globalToLocal(s->localToGlobal(platform::Point{0, 0}));
+    const double scroll = settings().landingCountsScroll ? nums_ : 0;
+    return {window->x() + kSlotX, scroll + s->y() + kSlotY};
 }
 
 bool GameMc::clickFunction(int frame, const std::string& flag) {
@@ -136,6 +157,9 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
     const bool toStack = kind != 0 && state_.count("Gobj" + std::to_string(kind)) >= 1 && stackSlot != 0;
     if (theStage == nullptr || flying_ || (!toStack && inventory_.full())) {
         return false;
+    }
+    if (level_.pickupStart) {
+        level_.pickupStart(*this);
     }
     flying_ = true;
     enablefalse();
@@ -166,11 +190,12 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
     auto& tweens = theStage->tweens();
 
     if (toStack) {
-        const platform::Point to = landingPoint(stackSlot);
+        // Whatever the landing form, a stack flight goes to the stack's slot, which then pops.
+        const platform::Point to = slotLandingPoint(stackSlot);
         tweens.to(fly, {{TweenProperty::X, to.x}, {TweenProperty::Y, to.y}}, 200, platform::Ease::QuadOut,
                   [this, stackSlot, frame, flag] {
                       landInSlot(stackSlot, frame, flag);
-                      finishPickup();
+                      popSlot(stackSlot, 1.0);
                   });
         return true;
     }
@@ -180,9 +205,8 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
         syncSlots();
     }
     if (auto strip = child("mcContent.mcContainer")) {
-        strip->setPosition(0, 0);
+        strip->setPosition(0, 0); // `nums` keeps the last scroll offset
     }
-    nums_ = 0;
     tweens.to(fly, {{TweenProperty::ScaleX, 4}, {TweenProperty::ScaleY, 4}}, 800, platform::Ease::QuadOut,
               [this, frame, flag, fly] {
                   if (auto box = fly->child("txtbox")) {
@@ -207,21 +231,26 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
                                        {TweenProperty::ScaleY, 1}},
                                       300, platform::Ease::QuadOut, [this, frame, flag] {
                                           landInSlot(1, frame, flag);
-                                          auto s = slot(1);
-                                          auto* st2 = stage();
-                                          if (!s || st2 == nullptr) {
-                                              finishPickup();
-                                              return;
+                                          if (auto s = slot(1)) {
+                                              s->setScale(0);
                                           }
-                                          s->setScale(0);
-                                          const double pop = settings().landingPopScale;
-                                          st2->tweens().to(
-                                              s, {{TweenProperty::ScaleX, pop}, {TweenProperty::ScaleY, pop}},
-                                              200, platform::Ease::QuadOut, [this] { finishPickup(); });
+                                          popSlot(1, settings().landingPopScale);
                                       });
                   });
               });
     return true;
+}
+
+// The landed slot grows to its scale in 0.2 s; the pick-up ends after that.
+void GameMc::popSlot(int k, double scale) {
+    auto s = slot(k);
+    auto* st = stage();
+    if (!s || st == nullptr) {
+        finishPickup();
+        return;
+    }
+    st->tweens().to(s, {{TweenProperty::ScaleX, scale}, {TweenProperty::ScaleY, scale}}, 200,
+                    platform::Ease::QuadOut, [this] { finishPickup(); });
 }
 
 // The landing moment: the slot holds the item and everything is saved at once.
@@ -240,9 +269,13 @@ void GameMc::landInSlot(int k, int frame, const std::string& flag) {
     state_.write("inven" + std::to_string(k), entry);
     if (state_.knows(flag)) {
         state_.set(flag, true);
+    } else if (!flag.empty()) {
+        // A flag the table lacks is still saved, so the level's own record keeps the pick-up.
+        state_.write(flag, true);
     }
     if (tween12_) {
         tween12_->setVisible(false);
+        tween12_->removeFromParent();
     }
     state_.write("saved", "saved");
     syncSlots();
@@ -275,12 +308,14 @@ void GameMc::update(double ratio) {
         GlowVisFalseFun();
     }
     playsound(settings().scrollSound);
-    st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut);
+    st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut,
+                    [this] { hints_->scrollEnded(); });
 }
 
 // --- Drag, drop and examine --------------------------------------------------------------------
 
 void GameMc::slotDown(int k) {
+    hints_->stopScrollWait();
     GlowVisFalseFun();
     if (clicked_) {
         return;
@@ -350,16 +385,32 @@ void GameMc::upFun() {
     GroupObjShow();
 }
 
+bool GameMc::dropRuleWaits(const DropRule& rule, const platform::Clip& target) const {
+    if (target.isPlaying()) {
+        return false;
+    }
+    if (rule.atOrBelow > 0) {
+        if (target.currentFrame() > rule.atOrBelow) {
+            return false;
+        }
+    } else if (target.currentFrame() != (rule.waitLabel.empty() ? 1 : target.frameOf(rule.waitLabel))) {
+        return false;
+    }
+    if (!rule.receiver.empty()) {
+        auto receiver = child<platform::Clip>(rule.receiver);
+        if (!receiver || receiver->currentFrame() != rule.receiverFrame) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.item != frame || (!rule.useFlag.empty() && state_.flag(rule.useFlag))) {
         return false;
     }
     auto target = child<platform::Clip>(rule.target);
-    if (!target) {
-        return false;
-    }
-    const int waiting = rule.waitLabel.empty() ? 1 : target->frameOf(rule.waitLabel);
-    if (target->currentFrame() != waiting || target->isPlaying()) {
+    if (!target || !dropRuleWaits(rule, *target)) {
         return false;
     }
     auto area = rule.hitArea.empty() ? target : target->child(rule.hitArea);
@@ -370,12 +421,23 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (!s || !area->hitTestObject(*s)) {
         return false;
     }
-    const int kind = settings().stackKind(frame);
-    if (kind == 0) {
+    const bool stacked = settings().stackKind(frame) != 0;
+    int counted = 0;
+    if (rule.use == ItemUse::Counted && !rule.counter.empty()) {
+        counted = state_.count(rule.counter) + 1;
+        state_.set(rule.counter, counted);
+    }
+    const bool done = rule.use != ItemUse::Counted || counted >= rule.count;
+    if (rule.use == ItemUse::Lent) {
+        // Held but hidden while the target uses it.
+        inventory_.setVisible(k, false);
+        s->setVisible(false);
+        lent_[frame] = &rule;
+    } else if (!stacked) {
         inventory_.empty(k);
         s->setVisible(false);
     }
-    if (!rule.useFlag.empty()) {
+    if (!rule.useFlag.empty() && done) {
         state_.set(rule.useFlag, true);
     }
     if (!rule.sound.empty()) {
@@ -384,20 +446,73 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.progress) {
         NProgresscheck();
     }
-    if (rule.playFrom.empty()) {
-        target->gotoAndPlay(2);
-    } else {
-        target->gotoAndPlay(rule.playFrom);
+    switch (rule.action) {
+    case TargetAction::Play:
+        if (rule.playFrom.empty()) {
+            target->gotoAndPlay(2);
+        } else {
+            target->gotoAndPlay(rule.playFrom);
+        }
+        break;
+    case TargetAction::StopAt:
+        target->gotoAndStop(rule.stopFrame);
+        break;
+    case TargetAction::StopAtCount:
+        target->gotoAndStop(counted + 1);
+        break;
+    case TargetAction::None:
+        break;
     }
-    if (kind != 0) {
-        useStack(frame, k);
-    } else {
-        rearrange();
+    if (!rule.alsoPlay.empty()) {
+        if (auto other = child<platform::Clip>(rule.alsoPlay)) {
+            other->gotoAndPlay(2);
+        }
+    }
+    if (rule.use != ItemUse::Lent) {
+        if (stacked) {
+            useStack(frame, k);
+        } else {
+            rearrange();
+        }
+    }
+    if (rule.set) {
+        checkSet(*rule.set);
     }
     if (rule.then) {
         rule.then(*this);
     }
     return true;
+}
+
+void GameMc::checkSet(const SetCheck& set) {
+    if (set.setFlag.empty() || state_.flag(set.setFlag) || !state_.checkvariables(set.count, set.prefix)) {
+        return;
+    }
+    state_.set(set.setFlag, true);
+    // A clip timer: leaving the view first drops the animation, and the receiver's entry shows its end.
+    after(set.delay, [this, set] {
+        if (auto receiver = child<platform::Clip>(set.receiver)) {
+            playsound(set.sound);
+            if (set.playFrom.empty()) {
+                receiver->gotoAndPlay(2);
+            } else {
+                receiver->gotoAndPlay(set.playFrom);
+            }
+        }
+    });
+}
+
+bool GameMc::returnLent(int frame) {
+    const auto found = lent_.find(frame);
+    if (found == lent_.end()) {
+        return false;
+    }
+    const DropRule& rule = *found->second;
+    lent_.erase(found);
+    if (!rule.lentUntilPrefix.empty() && state_.checkvariables(rule.lentUntilCount, rule.lentUntilPrefix)) {
+        return visiblefalse(frame);
+    }
+    return visibletrue(frame);
 }
 
 bool GameMc::useStack(int frame, int k) {

@@ -1,5 +1,6 @@
 // GameMc: scenes and navigation.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -28,9 +29,13 @@ std::string GameMc::lastobj() const {
 
 void GameMc::enterScene(const Scene& s) {
     GlowVisFalseFun();
-    hideMessage();
-    const bool records =
+    if (s.message.rule == SceneMessage::Rule::Hide) {
+        hideMessage();
+    }
+    const bool usual =
         s.kind == SceneKind::Closeup || (s.kind == SceneKind::Room && settings().roomViewsWriteSaved);
+    const bool records =
+        (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) && s.writesSaved.value_or(usual);
     if (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) {
         state_.set("currentlabel", s.label);
     }
@@ -40,8 +45,13 @@ void GameMc::enterScene(const Scene& s) {
     if (!s.backFrame.empty()) {
         backFrame_ = s.backFrame;
     }
+    hints_->enterView(s.label);
     if (s.script) {
         s.script(*this);
+    }
+    const SceneMessage& m = s.message;
+    if (m.rule == SceneMessage::Rule::Page && (m.whileFalse.empty() || !state_.flag(m.whileFalse))) {
+        MTxtFun(m.page, m.ms);
     }
 }
 
@@ -58,6 +68,7 @@ void GameMc::navigate(const std::string& name) {
     case K::None:
         return;
     case K::Back:
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         playsound(a.sound);
         hideMessage();
@@ -99,6 +110,11 @@ void GameMc::navigate(const std::string& name) {
         hideMessage();
         tutorial_fun();
         return;
+    case K::Closeup:
+        // No room-view steps after the move, so the close-up's own entry message stays.
+        playsound(a.sound);
+        gotoAndStop(a.label);
+        return;
     case K::Message:
         playsound(a.sound);
         MTxtFun(1, 1500);
@@ -111,6 +127,7 @@ void GameMc::navigate(const std::string& name) {
         if (settings().visitedHotspotRecord) {
             visitedHotspot(a.label);
         }
+        hints_->stopScrollWait();
         GlowVisFalseFun();
         gotoAndStop(a.label);
         playsound(a.sound);
@@ -157,13 +174,13 @@ void GameMc::MTxtFun(int page, platform::Millis ms) {
     if (auto t = m->child<platform::Clip>("txt")) {
         t->gotoAndStop(root_.languge);
     }
-    cancelTimer(messageTimer_);
-    messageTimer_ = ms > 0 ? after(ms, [this] { hideMessage(); }) : 0;
+    // Each page has its own timer, and a later page cancels none: the earliest one hides the clip.
+    if (ms > 0) {
+        after(ms, [this] { hideMessage(); });
+    }
 }
 
 void GameMc::hideMessage() {
-    cancelTimer(messageTimer_);
-    messageTimer_ = 0;
     if (auto m = child("Mtxt")) {
         m->setVisible(false);
     }

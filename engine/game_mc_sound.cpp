@@ -41,19 +41,33 @@ void GameMc::stopSound() {
 }
 
 void GameMc::glowsound() {
-    if (auto* shell = Mc_root(); shell != nullptr && shell->effectsoundoff()) {
-        audio_.playGlow("glSound", 0.8);
-    }
+    playGlowSound("glSound");
 }
 
 void GameMc::glowsound1() {
-    if (auto* shell = Mc_root(); shell != nullptr && shell->effectsoundoff()) {
-        audio_.playGlow("glSound1", 0.8);
+    playGlowSound("glSound1");
+}
+
+void GameMc::playGlowSound(const std::string& name) {
+    auto* shell = Mc_root();
+    if (shell == nullptr || !shell->effectsoundoff()) {
+        return;
+    }
+    if (settings().glowOnEffects) {
+        glowEffect_ = audio_.playEffect(name, 0.8, settings().effects == Effects::Replace);
+    } else {
+        audio_.playGlow(name, 0.8);
     }
 }
 
 void GameMc::glowsoundStop() {
-    audio_.stopGlow();
+    if (!settings().glowOnEffects) {
+        audio_.stopGlow();
+    } else if (glowEffect_ != 0 && glowEffect_ == audio_.effectChannel()) {
+        // Only the glow: an effect that replaced it plays on.
+        audio_.stopEffect();
+    }
+    glowEffect_ = 0;
 }
 
 void GameMc::soundActions() {
@@ -127,6 +141,30 @@ void GameMc::menuButton() {
         shell->MainMenu();
     }
     playsound1("ClickSnd1");
+}
+
+void GameMc::menuButtonPlain() {
+    if (auto* shell = Mc_root()) {
+        shell->MainMenu();
+    }
+    playsound1("CloseBtn");
+}
+
+void GameMc::armMenuButton(const std::shared_ptr<platform::DisplayObject>& button, MenuForm form) {
+    if (!button) {
+        return;
+    }
+    if (form == MenuForm::Plain) {
+        button->on(Pointer::Down, "menuButton", [this] { menuButtonPlain(); });
+        return;
+    }
+    button->on(Pointer::Down, "menuButton", [this, weak = std::weak_ptr<platform::DisplayObject>(button)] {
+        // Its own listener first: a second press cannot leave twice.
+        if (auto self = weak.lock()) {
+            self->off(Pointer::Down, "menuButton");
+        }
+        menuButton();
+    });
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // GameMc: task panel, progress bar, clock, the end scene and the score page.
 #include "engine/clock.h"
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/game_rules.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
@@ -122,6 +123,9 @@ void GameMc::timerfun() {
     setTextOf("timeText", clockText(seconds));
     if (settings().clockExtras.markerEachTick) {
         state_.write("saved", "saved");
+    }
+    if (settings().clockExtras.glowEachTick) {
+        hints_->restartGlow();
     }
     if (settings().clockExtras.timerFunHook && level_.timerFun) {
         level_.timerFun(*this);

@@ -58,7 +58,7 @@ bool levelFinished(const LevelState& state, const Settings& settings) {
 }
 
 bool taskPanelDue(const LevelState& state, const Settings& settings) {
-    if (!state.flag("task_show")) {
+    if (!state.flag("task_show") && settings.taskPanelAtFirstStart) {
         return true;
     }
     for (int k : settings.tasks()) {

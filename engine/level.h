@@ -3,8 +3,10 @@
 // the engine is the same for every level.
 #pragma once
 
+#include "engine/hints/hint_table.h"
 #include "engine/level_state.h"
 #include "engine/settings.h"
+#include "platform/runtime/scheduler.h"
 
 #include <functional>
 #include <optional>
@@ -17,13 +19,27 @@ class GameMc;
 
 enum class SceneKind { Room, Closeup, Inner, End };
 
+// What entering a scene does to the message clip `Mtxt`: hides it, leaves it as it is ("-"), or shows a
+// page for a time while a flag is still false (when the flag is set, `Mtxt` is left as it is).
+struct SceneMessage {
+    enum class Rule { Hide, Keep, Page };
+    Rule rule = Rule::Hide;
+    int page = 0;
+    platform::Millis ms = 3500;
+    std::string whileFalse; // empty: always
+};
+
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene
-// recorded as the one to resume, the back arrow's target) runs before the level's script.
+// recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding)
+// runs before the level's script, the message rule's page after it.
 struct Scene {
     std::string label;
     SceneKind kind = SceneKind::Room;
     std::string backFrame;               // where `downbtn` leads; empty for scenes without one
-    std::function<void(GameMc&)> script; // hide rules, messages, clue flags, wiring of its clips
+    std::function<void(GameMc&)> script; // hide rules, clue flags, wiring of its clips
+    // Whether entering writes the save marker; unset: close-ups do, room views as the settings say.
+    std::optional<bool> writesSaved;
+    SceneMessage message;
 };
 
 // An item on the examine list opens an inner view.
@@ -32,18 +48,65 @@ struct Examine {
     std::string inner; // "iner" + number
 };
 
-// The common form of a drop rule: the item, dropped on the target in its waiting state in this scene,
-// is used up, the use flag set and the target plays.
+// What a matching drop does with the item.
+enum class ItemUse {
+    UsedUp,  // its slot is emptied and the strip closes up (a stackable item: one of the stack)
+    Lent,    // its slot is hidden until `returnLent` gives it back, or takes it for good once the
+             // rule's lent-until flags are all set (an axe for five strokes)
+    Counted, // the rule's counter rises by one per drop, one item used up each time; the use flag is
+             // set when the counter reaches `count`
+};
+
+// What the target does on a matching drop.
+enum class TargetAction {
+    Play,        // plays from `playFrom`, or from frame 2
+    StopAt,      // stops on `stopFrame`
+    StopAtCount, // stops on the frame after the counter (a meter showing how many went in)
+    None,        // the level's `then` moves it
+};
+
+// A set of sockets filled by several rules: once the flags prefix + 1 .. prefix + count are all set,
+// the set flag is set and saved and, `delay` later, the receiver plays with its sound.
+struct SetCheck {
+    std::string prefix;
+    int count = 0;
+    std::string setFlag;
+    std::string receiver; // instance path in the game clip
+    std::string playFrom; // empty: from frame 2
+    platform::Millis delay = 500;
+    std::string sound;
+};
+
+// A drop rule: the item, dropped on the target's hit area in this scene while the rule's use flag is
+// false and its state tests hold, is used as the rule says, the use flag set and the target acts.
 struct DropRule {
     std::string scene;
     int item = 0;
-    std::string useFlag;               // `i<k>_Hit` by convention
-    std::string target;                // instance path of the target in the game clip
-    std::string hitArea = "f";         // the target's child that is its hit area; empty: the target itself
-    std::string waitLabel;             // the target waits on this label; empty: on frame 1
-    std::string sound;                 // "KeyOpen", "ObjectFix" ...; empty: none
-    bool progress = false;             // one progress step
-    std::string playFrom;              // the target plays from this label; empty: from frame 2
+    std::string useFlag;       // `i<k>_Hit` by convention, or a socket flag
+    std::string target;        // instance path of the target in the game clip
+    std::string hitArea = "f"; // the target's child that is its hit area; empty: the target itself
+    std::string sound;         // "KeyOpen", "ObjectFix" ...; empty: none
+    bool progress = false;     // one progress step
+
+    // State tests: the target waits on `waitLabel` (empty: frame 1), or on any frame up to
+    // `atOrBelow` when that is set, and is not playing; a receiver, when named, stands on its frame.
+    std::string waitLabel;
+    int atOrBelow = 0;
+    std::string receiver;
+    int receiverFrame = 1;
+
+    ItemUse use = ItemUse::UsedUp;
+    std::string lentUntilPrefix; // Lent: the item is used up once these flags are all set
+    int lentUntilCount = 0;
+    std::string counter; // Counted: the level's counter flag
+    int count = 0;
+
+    TargetAction action = TargetAction::Play;
+    std::string playFrom; // Play: the label; empty: frame 2
+    int stopFrame = 0;    // StopAt
+    std::string alsoPlay; // another clip that plays from frame 2 (a socket's fill, a reveal)
+    std::optional<SetCheck> set;
+
     std::function<void(GameMc&)> then; // the level's extra steps after the common ones
 };
 
@@ -61,6 +124,8 @@ struct LevelDefinition {
     std::vector<std::string> innerViewButtons;
     // The room hint table `main2Arr`: the close-up label of each hint number ("" at index 0).
     std::vector<std::string> main2Arr;
+    // Its hints: settings, room hint ranges, step rules, item paths, clue pages, panels and skips.
+    HintTable hints;
     // The level's own navigation names (see NavTable::nameRule); it may read the level's flags, as a
     // hotspot that leads elsewhere until a puzzle is solved.
     std::function<std::optional<std::string>(const GameMc&, const std::string& name)> nameRule;
@@ -73,11 +138,15 @@ struct LevelDefinition {
     std::function<void(GameMc&, int item)> closeRules; // on closing the inner view of an examined item
     // Drops that no common rule says: true when the drop was used.
     std::function<bool(GameMc&, int item, int slot)> drop;
-    std::function<void(GameMc&)> timerFun;             // each clock tick (clock extras)
-    std::function<void(GameMc&)> callApp;              // pause extras
-    std::function<void(GameMc&)> tutorial;             // tutorial_fun
-    std::function<void(GameMc&)> leaveLevel;           // the in-game menu button's extra steps (empty: none)
-    std::function<void(GameMc&, int skipNumber)> skip; // skipcoinfun<n>: the yes answer of a skip question
+    std::function<void(GameMc&)> timerFun;   // each clock tick (clock extras)
+    std::function<void(GameMc&)> callApp;    // pause extras
+    std::function<void(GameMc&)> tutorial;   // tutorial_fun
+    std::function<void(GameMc&)> leaveLevel; // the in-game menu button's extra steps (empty: none)
+
+    // Tutorial hooks of a level with a guide; each may be empty.
+    std::function<void(GameMc&)> pickupStart;          // the first step of every pick-up
+    std::function<void(GameMc&)> onRearrange;          // the first step of every compaction of the strip
+    std::function<bool(const GameMc&)> taskButtonGate; // the task button opens the panel only while true
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/level_root.h"
 
+#include "engine/hints/level_ui.h"
+
+#include <iostream>
+
 namespace engine {
 
 using platform::Value;
@@ -11,6 +15,11 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
       display_(std::make_shared<platform::Clip>()) {
     if (!classes_) {
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
+    }
+    addLevelUiClips(*classes_);
+    problems_ = checkDefinition(level_, *classes_, gameClass, contributedRefs(level_));
+    for (const DefinitionProblem& p : problems_) {
+        std::cerr << p.text() << '\n';
     }
     classes_->add(gameClass, [this] { return std::make_shared<GameMc>(*this, level_, state_, audio_); });
     game_ = std::dynamic_pointer_cast<GameMc>(classes_->create(gameClass));

@@ -5,6 +5,7 @@
 
 #include "contract/level_module.h"
 #include "engine/audio.h"
+#include "engine/definition_check.h"
 #include "engine/game_mc.h"
 #include "engine/level.h"
 #include "engine/level_state.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +40,8 @@ public:
     platform::ClassSpace& classes() { return *classes_; }
     LevelState& state() { return state_; }
     Audio& audio() { return audio_; }
+    // What the check of the definition against its flags and art found when the root was built.
+    const std::vector<DefinitionProblem>& problems() const { return problems_; }
 
     // Fields of the root.
     contract::ShellHandle* parentContainer = nullptr; // the shell outlives the level
@@ -54,6 +58,7 @@ private:
     std::shared_ptr<platform::ClassSpace> classes_;
     LevelState state_;
     Audio audio_;
+    std::vector<DefinitionProblem> problems_;
     int walkThroughUrlNo_ = 0;
     std::shared_ptr<platform::Clip> display_;
     std::shared_ptr<GameMc> game_;

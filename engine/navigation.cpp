@@ -60,11 +60,11 @@ NavAction resolveNavigation(const std::string& name, const Settings& settings, c
             if (label->empty()) {
                 return {};
             }
-            return {K::GoTo, *label, arrow};
+            return {K::Closeup, *label, arrow};
         }
     }
     if (auto closeup = secondCloseupButton(name)) {
-        return {K::GoTo, *closeup, arrow};
+        return {K::Closeup, *closeup, arrow};
     }
     if (name == "nonemc") {
         return {K::Message, "", arrow};

@@ -19,7 +19,8 @@ struct NavAction {
         CloseInner,  // closeBtn: show the examined slot again, close rules, go to lastFrame
         LeaveInner,  // closeBtn1, clstn: go to lastFrame
         ButtonClick, // the sound buttons and pause: their own handlers act, here only the click
-        GoTo,        // a room view, a second button for a close-up, a name rule, an inner-view button
+        GoTo,        // a room view or an inner-view button
+        Closeup,     // a second button for a close-up or a name rule: the sound and the move alone
         Message,     // "nonemc": message page 1
         Strip,       // a press on the inventory strip: hint overlays off
         Hotspot,     // a close-up opened from its hotspot: visited record, then go to the label

@@ -59,6 +59,15 @@ std::optional<ArtError> readFolder(const std::vector<fs::path>& files, json& cla
             return ArtError{path.string(), "classes", "the classes are missing"};
         }
         for (auto& [name, value] : parsed["classes"].items()) {
+            // Each file may add its own parts to the game clip.
+            if (name == kSharedGameParts && classes.contains(name) && value.is_object() &&
+                value.contains("children") && value["children"].is_array() &&
+                classes[name].contains("children") && classes[name]["children"].is_array()) {
+                for (auto& part : value["children"]) {
+                    classes[name]["children"].push_back(std::move(part));
+                }
+                continue;
+            }
             if (const auto seen = own.find(name); seen != own.end()) {
                 return ArtError{path.string(), "classes." + name, "is defined in " + seen->second + " too"};
             }

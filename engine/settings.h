@@ -103,6 +103,10 @@ struct Settings {
     PickupCount pickupCount = PickupCount::Start;
     bool stackPickupCountsAtStart = false; // a pick-up joining a stack also steps progress at its start
     double landingPopScale = 1.0;
+    // The slot landing point adds the strip's last scroll offset `nums` to the slot's y (the starter
+    // levels), though the strip was put back to its top for the flight.
+    bool landingCountsScroll = false;
+    bool removelKeepsHover = false; // `removel` leaves the slots' hover handlers on
     // Keep `CframeL`, the frame of the slot last pressed; a use of a stack then acts only while the
     // last pressed slot shows that stack's frame.
     bool cframeL = false;
@@ -118,6 +122,7 @@ struct Settings {
     ClockStop clockStop = ClockStop::Interval;
     ClockExtras clockExtras;
     int taskCount = 3; // 3, 2 (last task task2) or 1 (only task2; closing goes straight to "cong")
+    bool taskPanelAtFirstStart = true;   // a new game opens the task panel (a guided level opens it later)
     bool taskButtonHidesHints = false;   // `task_Fun` rather than `TASkappFun`
     bool captionAfterFirstClose = false; // the panel's caption at frame 2 once it was closed
     TaskScrollBar taskScrollBar = TaskScrollBar::None;
@@ -135,6 +140,9 @@ struct Settings {
     double musicVolume = 0.8;
     MusicStart musicStart;
     Effects effects = Effects::Replace;
+    // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
+    // effect in progress; otherwise they have a channel of their own.
+    bool glowOnEffects = false;
     PauseExtras pauseExtras;
     Press effectsButtonPress = Press::Click;
     bool effectsButtonClick = true; // "ClickSnd1" after the effects button

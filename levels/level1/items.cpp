@@ -1,5 +1,5 @@
-// Level 1's item rules: drop rules, the set of symbol sockets, the pick-up and hiding hooks, the close
-// of an inner view and the tile picture's skip.
+// Level 1's item rules: drop rules, the set of symbol sockets, the pick-up and hiding hooks and the
+// close of an inner view.
 #include "levels/level1/level1.h"
 #include "levels/level1/puzzles.h"
 
@@ -35,30 +35,8 @@ DropRule socket(int item, int k) {
             .target = "close18.pinkAnim.i" + std::to_string(k),
             .hitArea = "",
             .sound = "ObjectFix",
+            .receiver = "close18.pinkAnim",
             .then = socketSetCheck};
-}
-
-// The tile picture counts as solved: its buttons go, the Keychain leaves once Key 14 is out, and the
-// picture opens towards its keyhole.
-void tilePictureSkipped(GameMc& g) {
-    g.enabletrue();
-    g.state().set("elepuzzlesolved1", true);
-    for (const char* button : {"close9.skip", "close9.video"}) {
-        if (auto b = g.child(button)) {
-            b->setVisible(false);
-        }
-    }
-    if (g.state().flag("key_taken3")) {
-        g.visiblefalse(Keychain);
-    }
-    if (auto board = clipAt(g, "close9.KAnim")) {
-        board->after(500, [weak = std::weak_ptr<platform::Clip>(board)] {
-            if (auto self = weak.lock()) {
-                self->gotoAndPlay(2);
-            }
-        });
-    }
-    g.updateCoins();
 }
 
 } // namespace
@@ -75,8 +53,8 @@ void addItemRules(engine::LevelDefinition& d) {
          .item = Net,
          .useFlag = "i4_Hit",
          .target = "close1.TAnim.T",
-         .waitLabel = "a",
          .sound = "L1Snd4",
+         .waitLabel = "a",
          .playFrom = "a1"},
         {.scene = "zoom7", .item = WaterJug, .useFlag = "i6_Hit", .target = "close7.WAnim"},
         {.scene = "zoom11",
@@ -91,8 +69,8 @@ void addItemRules(engine::LevelDefinition& d) {
          .item = Key14,
          .useFlag = "i14_Hit",
          .target = "close9.KAnim",
-         .waitLabel = "a",
          .sound = "KeyOpen",
+         .waitLabel = "a",
          .playFrom = "a1"},
         {.scene = "zoom22",
          .item = Key15,
@@ -130,24 +108,6 @@ void addItemRules(engine::LevelDefinition& d) {
         if (item == Keychain && g.state().flag("key_taken3") && g.state().flag("elepuzzlesolved1")) {
             g.visiblefalse(Keychain);
         }
-    };
-    d.skip = [](GameMc& g, int skipNumber) {
-        if (skipNumber != 1) {
-            return;
-        }
-        auto* shell = g.Mc_root();
-        if (g.state().flag("elepuzzlesolved1") || shell == nullptr) {
-            tilePictureSkipped(g);
-            return;
-        }
-        shell->deductSkipPuzzleCoins(0, 2, [&g](bool paid) {
-            if (paid) {
-                tilePictureSkipped(g);
-            } else {
-                g.enabletrue();
-                g.updateCoins();
-            }
-        });
     };
 }
 

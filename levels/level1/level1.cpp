@@ -11,7 +11,6 @@ engine::Settings settings() {
     s.levelId = kLevelId;
     s.saveMarker = engine::SaveMarker::Saved;
     s.continueTest = engine::ContinueTest::Marker;
-    s.roomViewsWriteSaved = false; // "main2" to "main4" write the marker themselves, "main1" never
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.playAgainTarget = "start";
     s.finalOnResume = false;
@@ -111,6 +110,7 @@ engine::LevelDefinition definition() {
     d.callApp = [](engine::GameMc&) {};
     addScenes(d);
     addItemRules(d);
+    d.hints = hintTable();
     return d;
 }
 

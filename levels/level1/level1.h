@@ -33,5 +33,6 @@ engine::LevelDefinition definition();
 // Parts of the definition, one file each.
 void addScenes(engine::LevelDefinition& d);
 void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
 
 } // namespace level1

@@ -1,4 +1,5 @@
 // Level 1's scenes: hide rules, messages and clue flags on entry, and the clips of each view.
+#include "engine/hints/hints.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/puzzles.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr platform::Millis kMessageTime = 3500;
 constexpr int kClueMissing = 4; // message page: a lock whose clue was not seen yet
 constexpr int kItemMissing = 5; // message page: an item still has to be used here
-constexpr const char* kSolutionVideo = "https://videos.example.invalid/escape/level1/tiles.mp4";
 
 bool on(const GameMc& g, const char* flag) {
     return g.state().flag(flag);
@@ -29,15 +29,12 @@ void hideWhen(GameMc& g, const std::string& path, bool hidden) {
     }
 }
 
-void pageWhen(GameMc& g, int page, bool shown) {
-    if (shown) {
-        g.MTxtFun(page, kMessageTime);
+// The room hint passes over a clue spot whose clue was shown.
+void suppressWhen(GameMc& g, int hid, bool shown) {
+    auto& list = g.hints().seeHintArr;
+    if (shown && hid >= 0 && static_cast<std::size_t>(hid) < list.size()) {
+        list[static_cast<std::size_t>(hid)] = 1;
     }
-}
-
-// Room views other than the hub write the save marker.
-void marker(GameMc& g) {
-    g.state().write("saved", "saved");
 }
 
 void after(const ClipPtr& clip, platform::Millis ms, std::function<void(const ClipPtr&)> step) {
@@ -67,6 +64,10 @@ void main1(GameMc& g) {
     hideWhen(g, "room1.zoom1", on(g, "key_taken1"));
     hideWhen(g, "room1.zoom8", on(g, "keychain_taken1"));
     hideWhen(g, "room1.zoom12", on(g, "Frame_Clicked") && on(g, "mirror_saw"));
+    if (auto arrows = g.child("room1.DownHintpath_mc1")) {
+        arrows->setVisible(false);
+        arrows->setPointerInput(false);
+    }
     // The exit door opens again on every entry once its lock was opened.
     auto door = clipAt(g, "room1.Symbol130_79");
     if (!door) {
@@ -90,28 +91,28 @@ void main1(GameMc& g) {
 }
 
 void main2(GameMc& g) {
-    marker(g);
     hideWhen(g, "room2.zoom10", on(g, "star_taken1"));
     hideWhen(g, "room2.zoom9", on(g, "symbol_taken1"));
     hideWhen(g, "room2.zoom3", on(g, "food_taken1") && on(g, "scroll_taken1"));
     hideWhen(g, "room2.zoom18", on(g, "num5_Corrected") && on(g, "wheel_done"));
+    suppressWhen(g, 5, on(g, "Clue_saw5"));
 }
 
 void main3(GameMc& g) {
-    marker(g);
     hideWhen(g, "room3.zoom7", on(g, "num2_Corrected"));
     hideWhen(g, "room3.zoom17", on(g, "symbol_taken2"));
     hideWhen(g, "room3.zoom11", on(g, "spray_taken1"));
     hideWhen(g, "room3.zoom5", on(g, "book_taken6"));
+    suppressWhen(g, 8, on(g, "Clue_saw2"));
 }
 
 void main4(GameMc& g) {
-    marker(g);
     hideWhen(g, "room4.zoom6", on(g, "jug_taken1"));
     hideWhen(g, "room4.zoom4", on(g, "net_taken1"));
     hideWhen(g, "room4.zoom16", on(g, "num3_Corrected"));
     hideWhen(g, "room4.zoom20", on(g, "key_taken4"));
     hideWhen(g, "room4.zoom15", on(g, "mirror_taken1"));
+    suppressWhen(g, 14, on(g, "Clue_saw3"));
 }
 
 // --- Close-ups --------------------------------------------------------------------------------------
@@ -123,6 +124,16 @@ void zoom1(GameMc& g) {
             caption->gotoAndStop(shell->languge());
         }
         caption->setVisible(false);
+        if (g.hints().fields.ComeId == 2 && !on(g, "Clue_saw1")) {
+            caption->setVisible(true);
+            g.enablefalse();
+            caption->after(2000, [&g, weak = std::weak_ptr<platform::Clip>(caption)] {
+                g.enabletrue();
+                if (auto self = weak.lock()) {
+                    self->setVisible(false);
+                }
+            });
+        }
     }
     set(g, "Clue_saw1");
     auto holder = clipAt(g, "close1.TAnim");
@@ -164,7 +175,6 @@ void zoom1(GameMc& g) {
 }
 
 void zoom3(GameMc& g) {
-    pageWhen(g, kClueMissing, !on(g, "Clue_saw1"));
     auto lock = clipAt(g, "close3.Symbol25_355");
     timeline(g, lock, 2, 11, 12, [&g](const ClipPtr& self) {
         pickup(g, self, "oc", FishFood, "food_taken1", 1);
@@ -187,7 +197,6 @@ void zoom4(GameMc& g) {
 
 // The key lock, behind it the scroll-order panel and the book compartment.
 void zoom5(GameMc& g) {
-    pageWhen(g, kItemMissing, !on(g, "i1_Hit"));
     auto lock = clipAt(g, "close5.KAnim");
     timeline(g, lock, 2, 16, 17, [&g](const ClipPtr& self) {
         auto compartment = self->child<platform::Clip>("bk");
@@ -243,7 +252,6 @@ void zoom7(GameMc& g) {
 }
 
 void zoom8(GameMc& g) {
-    pageWhen(g, kClueMissing, !on(g, "Clue_saw2"));
     auto lock = clipAt(g, "close8.Symbol79_58");
     timeline(g, lock, 2, 11, 11,
              [&g](const ClipPtr& self) { pickup(g, self, "oc", Keychain, "keychain_taken1"); });
@@ -257,30 +265,6 @@ void zoom8(GameMc& g) {
 
 // The tile picture: solved (or skipped) it opens on a keyhole for Key 14, which gives Symbol 8.
 void zoom9(GameMc& g) {
-    const bool skippable = on(g, "key_clue") && !on(g, "elepuzzlesolved1");
-    for (const char* button : {"close9.skip", "close9.video"}) {
-        if (auto b = g.child(button)) {
-            b->setVisible(skippable);
-        }
-    }
-    if (auto b = g.child("close9.skip")) {
-        b->on(platform::Pointer::Down, "skipFun", [&g] {
-            g.playsound("ClickSnd1");
-            if (auto* shell = g.Mc_root()) {
-                shell->deductSkipPuzzleCoinsAsk(0, 1);
-            }
-        });
-    }
-    if (auto b = g.child("close9.video")) {
-        b->on(platform::Pointer::Down, "videoFun", [&g] {
-            g.playsound("ClickSnd1");
-            if (auto* shell = g.Mc_root()) {
-                shell->setSkipVideoUrl(kLevelId, 1, kSolutionVideo);
-                shell->deductskipvideoCoins(1, kLevelId);
-            }
-        });
-    }
-    pageWhen(g, kClueMissing, !on(g, "key_clue"));
     auto board = clipAt(g, "close9.KAnim");
     if (!board) {
         return;
@@ -349,7 +333,6 @@ void zoom10(GameMc& g) {
 }
 
 void zoom11(GameMc& g) {
-    pageWhen(g, kItemMissing, !on(g, "i9_Hit"));
     auto target = clipAt(g, "close11.SAnim");
     timeline(g, target, 2, 19, 20,
              [&g](const ClipPtr& self) { pickup(g, self, "oc", WaterSpray, "spray_taken1"); });
@@ -421,7 +404,6 @@ void zoom16(GameMc& g) {
 }
 
 void zoom17(GameMc& g) {
-    pageWhen(g, kClueMissing, !on(g, "Clue_saw3"));
     auto lock = clipAt(g, "close17.HAnim");
     timeline(g, lock, 2, 10, 11,
              [&g](const ClipPtr& self) { pickup(g, self, "oc", Symbol12, "symbol_taken2"); });
@@ -470,6 +452,9 @@ void wheelLock(GameMc& g, const std::string& path, bool openView) {
         self->gotoAndPlay(2);
     })
                            : std::function<void(const ClipPtr&)>([&g](const ClipPtr& self) {
+                                 if (auto panel = g.child("hint9")) {
+                                     panel->setVisible(false);
+                                 }
                                  after(self, 500, [&g](const ClipPtr&) { g.gotoAndStop("zoom19"); });
                              });
     bindDialLock(g, lock,
@@ -483,7 +468,6 @@ void wheelLock(GameMc& g, const std::string& path, bool openView) {
 
 // The exit door's lock: once open, the game goes on to "main1", where the door opens.
 void zoom22(GameMc& g) {
-    pageWhen(g, kItemMissing, !on(g, "i15_Hit"));
     auto lock = clipAt(g, "close22.KAnim");
     timeline(g, lock, 2, 0, 14, [&g](const ClipPtr&) {
         g.NProgresscheck();
@@ -552,49 +536,57 @@ void iner3(GameMc& g) {
     });
 }
 
-Scene closeup(int n, const char* back, std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script)};
+using engine::SceneMessage;
+
+// Message page shown for 3500 ms on entry while the flag is false.
+SceneMessage page(int n, const char* whileFalse) {
+    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+}
+const SceneMessage kHide{};
+const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+
+Scene closeup(int n, const char* back, std::function<void(GameMc&)> script = {},
+              SceneMessage message = kHide) {
+    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
 }
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1},
-        {"main2", SceneKind::Room, "main1", main2},
-        {"main3", SceneKind::Room, "main1", main3},
-        {"main4", SceneKind::Room, "main1", main4},
+        {"main1", SceneKind::Room, "", main1, false, kHide},
+        {"main2", SceneKind::Room, "main1", main2, true, kHide},
+        {"main3", SceneKind::Room, "main1", main3, true, kHide},
+        {"main4", SceneKind::Room, "main1", main4, true, kHide},
         closeup(1, "main1", zoom1),
         closeup(2, "main1"),
-        closeup(3, "main2", zoom3),
+        closeup(3, "main2", zoom3, page(kClueMissing, "Clue_saw1")),
         closeup(4, "main4", zoom4),
-        closeup(5, "main3", zoom5),
+        closeup(5, "main3", zoom5, page(kItemMissing, "i1_Hit")),
         closeup(6, "main4", zoom6),
-        closeup(7, "main3", zoom7),
-        closeup(8, "main1", zoom8),
-        closeup(9, "main2", zoom9),
+        closeup(7, "main3", zoom7, kKeep),
+        closeup(8, "main1", zoom8, page(kClueMissing, "Clue_saw2")),
+        closeup(9, "main2", zoom9, page(kClueMissing, "key_clue")),
         closeup(10, "main2", zoom10),
-        closeup(11, "main3", zoom11),
-        closeup(12, "main1", zoom12),
+        closeup(11, "main3", zoom11, page(kItemMissing, "i9_Hit")),
+        closeup(12, "main1", zoom12, kKeep),
         closeup(13, "main1", zoom13),
         closeup(14, "main4", [](GameMc& g) { mirrorPanel(g, "close14.GAnim", false); }),
         closeup(15, "main4", [](GameMc& g) { mirrorPanel(g, "close15.GAnim", true); }),
         closeup(16, "main4", zoom16),
-        closeup(17, "main3", zoom17),
-        closeup(18, "main2", zoom18),
-        closeup(19, "main4",
-                [](GameMc& g) {
-                    pageWhen(g, kClueMissing, !on(g, "Clue_saw5"));
-                    wheelLock(g, "close19.AAnim", true);
-                }),
+        closeup(17, "main3", zoom17, page(kClueMissing, "Clue_saw3")),
+        closeup(18, "main2", zoom18, kKeep),
+        closeup(
+            19, "main4", [](GameMc& g) { wheelLock(g, "close19.AAnim", true); },
+            page(kClueMissing, "Clue_saw5")),
         closeup(20, "main4", [](GameMc& g) { wheelLock(g, "close20.AAnim", false); }),
         closeup(21, "main1"),
-        closeup(22, "main1", zoom22),
-        closeup(23, "main2"),
-        closeup(24, "main2"),
-        {"iner1", SceneKind::Inner, "", iner1},
-        {"iner2", SceneKind::Inner, "", iner2},
-        {"iner3", SceneKind::Inner, "", iner3},
+        closeup(22, "main1", zoom22, page(kItemMissing, "i15_Hit")),
+        closeup(23, "main2", {}, kKeep),
+        closeup(24, "main2", {}, kKeep),
+        {"iner1", SceneKind::Inner, "", iner1, std::nullopt, kKeep},
+        {"iner2", SceneKind::Inner, "", iner2, std::nullopt, kKeep},
+        {"iner3", SceneKind::Inner, "", iner3, std::nullopt, kKeep},
     };
     d.setUp = [](GameMc& g) {
         // Messages lie over the scene without taking its presses.

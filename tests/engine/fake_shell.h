@@ -1,10 +1,12 @@
 // A stand-in for the shell behind the shell handle: it holds level records by id, the settings the level
-// reads, the shown-hint list and a pause popup, and lists the calls the level made.
+// reads, the shown-hint lists and a pause popup, and lists the calls the level made. Coin requests keep
+// their callback until the test answers: `pay` does what the shell's panel does on a payment.
 #pragma once
 
 #include "contract/shell_handle.h"
 #include "platform/runtime/display_object.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +31,39 @@ public:
     std::string language = "english";
     std::string languageNumber = "1";
     int coins = 50;
+    bool hintVar = false;
+    bool dontShow = false;
+    // The level's pending coin request (hint, puzzle-hint page or skip charge) and what it asked for.
+    contract::SpendCallback pending;
+    int pendingNumber = 0;
+    int pendingKind = 0;
+    std::map<std::pair<int, int>, std::string> videoUrls; // (level, video)
+    std::map<int, std::string> walkthroughUrls;
+    // Library classes for getClass; empty: none.
+    std::function<std::shared_ptr<platform::DisplayObject>(const std::string&)> classes;
+
+    // The shell's hint panel paid: 5 coins, the key recorded by kind, hintvar set, the callback true.
+    void pay() {
+        coins -= 5;
+        if (pendingKind >= 0) {
+            platform::Value list = pendingKind == 0 ? shown_ : zshown_;
+            list.push(std::to_string(current) + std::to_string(pendingNumber));
+        }
+        hintVar = true;
+        answer(true);
+    }
+    // Answers the pending request as the shell's panel would.
+    void answer(bool paid) {
+        auto callback = std::move(pending);
+        pending = nullptr;
+        if (callback) {
+            callback(paid);
+        }
+    }
+    void own(const std::string& list, const std::string& key) {
+        platform::Value l = list == "S" ? shown_ : zshown_;
+        l.push(key);
+    }
 
     int count(const std::string& name) const {
         int n = 0;
@@ -64,20 +99,32 @@ public:
     void main_langfun() override { calls.push_back("main_langfun"); }
     void rFun() override { calls.push_back("rFun"); }
     void openStorePage() override { calls.push_back("openStorePage"); }
-    void deductHint1PuzzleCoins(contract::SpendCallback, int, int, int) override {
-        calls.push_back("deductHint1PuzzleCoins");
+    void deductHint1PuzzleCoins(contract::SpendCallback callback, int level, int number, int kind) override {
+        calls.push_back("deductHint1PuzzleCoins " + std::to_string(level) + " " + std::to_string(number) +
+                        " " + std::to_string(kind));
+        hold(std::move(callback), number, kind);
     }
-    void deductHintPuzzleCoins(int, int, contract::SpendCallback) override {
+    void deductHintPuzzleCoins(int, int, contract::SpendCallback callback) override {
         calls.push_back("deductHintPuzzleCoins");
+        hold(std::move(callback), 0, -1);
     }
-    void deductSkipPuzzleCoins(int, int, contract::SpendCallback) override {
-        calls.push_back("deductSkipPuzzleCoins");
+    void deductSkipPuzzleCoins(int, int puzzle, contract::SpendCallback callback) override {
+        calls.push_back("deductSkipPuzzleCoins " + std::to_string(puzzle));
+        hold(std::move(callback), puzzle, -1);
     }
-    void deductSkipPuzzleCoinsAsk(int, int) override { calls.push_back("deductSkipPuzzleCoinsAsk"); }
-    void deductskipvideoCoins(int, int) override { calls.push_back("deductskipvideoCoins"); }
-    void deductWalkthroughCoins(int) override { calls.push_back("deductWalkthroughCoins"); }
-    void earnCoins(int) override { calls.push_back("earnCoins"); }
-    std::shared_ptr<platform::DisplayObject> getClass(const std::string&) override { return nullptr; }
+    void deductSkipPuzzleCoinsAsk(int, int n) override {
+        calls.push_back("deductSkipPuzzleCoinsAsk " + std::to_string(n));
+    }
+    void deductskipvideoCoins(int video, int level) override {
+        calls.push_back("deductskipvideoCoins " + std::to_string(video) + " " + std::to_string(level));
+    }
+    void deductWalkthroughCoins(int level) override {
+        calls.push_back("deductWalkthroughCoins " + std::to_string(level));
+    }
+    void earnCoins(int state) override { calls.push_back("earnCoins " + std::to_string(state)); }
+    std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) override {
+        return classes ? classes(name) : nullptr;
+    }
 
     int ssst() const override { return current; }
     std::string languge() const override { return language; }
@@ -95,18 +142,26 @@ public:
         return true;
     }
     int requiredHintPuzzleCoins() const override { return 5; }
-    bool dontshow_hintvar() const override { return false; }
-    bool hintvar() const override { return false; }
-    void setHintvar(bool) override {}
+    bool dontshow_hintvar() const override { return dontShow; }
+    bool hintvar() const override { return hintVar; }
+    void setHintvar(bool value) override { hintVar = value; }
     platform::Value SarrShownHint() override { return shown_; }
     platform::Value ZSarrShownHint() override { return zshown_; }
     platform::Value sharedobj3() override { return main_; }
-    void setWalkthroughUrl(int, const std::string&) override {}
-    void setSkipVideoUrl(int, int, const std::string&) override {}
+    void setWalkthroughUrl(int level, const std::string& url) override { walkthroughUrls[level] = url; }
+    void setSkipVideoUrl(int level, int video, const std::string& url) override {
+        videoUrls[{level, video}] = url;
+    }
     std::shared_ptr<platform::DisplayObject> pauseMc() override { return pause_; }
     std::shared_ptr<platform::DisplayObject> earnbtn1() override { return earn_; }
 
 private:
+    void hold(contract::SpendCallback callback, int number, int kind) {
+        pending = std::move(callback);
+        pendingNumber = number;
+        pendingKind = kind;
+    }
+
     platform::Value shown_ = platform::Value::array();
     platform::Value zshown_ = platform::Value::array();
     platform::Value main_ = platform::Value::record();

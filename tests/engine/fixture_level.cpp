@@ -115,26 +115,45 @@ engine::LevelDefinition level(Bundle bundle) {
     d.itemNames[5] = {"", "Schlüssel", "Kiste", "Münze", "Edelstein"}; // language number 5: German
 
     d.main2Arr = {"", "zoom1", "zoom2", "zoom3", "zoom1"};
+    d.hints = hints();
     d.examine = {{kBox, "iner1"}};
 
     d.scenes = {
-        {"main1", SceneKind::Room, "", [](GameMc& g) { pickup(g, "key", kKey, "Key_Taken"); }},
-        {"main2", SceneKind::Room, "", [](GameMc& g) { target(g, "door", "i1_Hit", 3); }},
-        {"zoom1", SceneKind::Closeup, "main1",
-         [](GameMc& g) {
-             pickup(g, "box", kBox, "Box_Taken");
-             for (int n = 1; n <= 3; ++n) {
-                 pickup(g, "coin" + std::to_string(n), kCoin, "Coin_Taken" + std::to_string(n));
-             }
-         }},
-        {"zoom2", SceneKind::Closeup, "main2",
-         [](GameMc& g) {
-             if (auto meter = g.child<Clip>("meter")) {
-                 meter->gotoAndStop(g.state().count("coinsIn") + 1);
-             }
-         }},
-        {"zoom3", SceneKind::Closeup, "zoom2", [](GameMc& g) { target(g, "socket", "i4_Hit", 1); }},
-        {"iner1", SceneKind::Inner, "", [](GameMc& g) { pickup(g, "gem", kGem, "Gem_Taken"); }},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .backFrame = "",
+         .script = [](GameMc& g) { pickup(g, "key", kKey, "Key_Taken"); }},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "",
+         .script = [](GameMc& g) { target(g, "door", "i1_Hit", 3); }},
+        {.label = "zoom1",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main1",
+         .script =
+             [](GameMc& g) {
+                 pickup(g, "box", kBox, "Box_Taken");
+                 for (int n = 1; n <= 3; ++n) {
+                     pickup(g, "coin" + std::to_string(n), kCoin, "Coin_Taken" + std::to_string(n));
+                 }
+             }},
+        {.label = "zoom2",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main2",
+         .script =
+             [](GameMc& g) {
+                 if (auto meter = g.child<Clip>("meter")) {
+                     meter->gotoAndStop(g.state().count("coinsIn") + 1);
+                 }
+             }},
+        {.label = "zoom3",
+         .kind = SceneKind::Closeup,
+         .backFrame = "zoom2",
+         .script = [](GameMc& g) { target(g, "socket", "i4_Hit", 1); }},
+        {.label = "iner1",
+         .kind = SceneKind::Inner,
+         .backFrame = "",
+         .script = [](GameMc& g) { pickup(g, "gem", kGem, "Gem_Taken"); }},
     };
 
     d.dropRules = {
@@ -150,23 +169,22 @@ engine::LevelDefinition level(Bundle bundle) {
          .target = "socket",
          .sound = "ObjectFix",
          .progress = true},
-    };
-    // The meter takes the coins one at a time: a use of the stack rather than a use flag.
-    d.drop = [](GameMc& g, int item, int slot) {
-        auto meter = g.child<Clip>("meter");
-        auto dragged = g.slot(slot);
-        if (item != kCoin || g.currentLabel() != "zoom2" || !meter || !dragged ||
-            !meter->hitTestObject(*dragged)) {
-            return false;
-        }
-        const int in = g.state().count("coinsIn") + 1;
-        g.state().set("coinsIn", in);
-        meter->gotoAndStop(in + 1);
-        g.useStack(item, slot);
-        if (in == 3) {
-            g.completeTask(2);
-        }
-        return true;
+        // The meter takes the coins one at a time and shows how many went in.
+        {.scene = "zoom2",
+         .item = kCoin,
+         .target = "meter",
+         .hitArea = "",
+         .atOrBelow = 3,
+         .use = engine::ItemUse::Counted,
+         .counter = "coinsIn",
+         .count = 3,
+         .action = engine::TargetAction::StopAtCount,
+         .then =
+             [](GameMc& g) {
+                 if (g.state().count("coinsIn") == 3) {
+                     g.completeTask(2);
+                 }
+             }},
     };
     d.closeRules = [](GameMc& g, int item) {
         if (item == kBox && g.state().flag("Gem_Taken")) {

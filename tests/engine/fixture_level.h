@@ -25,4 +25,9 @@ engine::LevelDefinition level(Bundle bundle);
 // The level packaged as the module "Game<id>" on its art folder over the engine's shared art.
 engine::PackagedLevelSource packaged(Bundle bundle, int id);
 
+// The fixture's hints: every row kind, over the level's walkthrough (fixture_hints.cpp).
+engine::HintTable hints();
+inline constexpr const char* kVideoUrl = "https://video.example/fixture99-socket";
+inline constexpr const char* kWalkthroughUrl = "https://video.example/fixture99";
+
 } // namespace fixture

@@ -30,6 +30,10 @@ void Harness::open(Bundle b) {
         tweak(definition);
     }
     root = std::make_unique<engine::LevelRoot>(std::move(definition), space, "GameMc_99", sound);
+    if (!shell.classes) {
+        // The shell's class lookup finds the running level's classes.
+        shell.classes = [space](const std::string& name) { return space->create(name); };
+    }
     stage.addChild(root->display());
     root->setWalkThrough_url_no(kLevelId);
     root->getAccess(shell, Value::record(), shell.language);

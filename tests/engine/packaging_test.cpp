@@ -50,6 +50,8 @@ TEST_F(ArtFolders, TheSharedGamePartsSitOnTheLevelsGameClipUnlessItPlacesItsOwn)
     write("engine/engine.json", R"({"module": "engine", "classes": {"Button": {},
         "GameMc": {"children": [{"name": "playbtn", "class": "Button", "frames": ["start", "start"]},
                                 {"name": "task", "class": "Button", "frames": ["game", "game"], "x": 5}]}}})");
+    write("engine/hints.json", R"({"module": "engine", "classes": {
+        "GameMc": {"children": [{"name": "hintGlow", "class": "Button", "frames": ["game", "game"]}]}}})");
     write("level/level.json", R"({"module": "level", "classes": {"GameMc_5": {"frames": 2,
         "labels": {"start": 1, "game": 2}, "children": [{"name": "task", "class": "Button", "x": 9}]}}})");
     platform::ClassSpace space("Game5");
@@ -57,11 +59,12 @@ TEST_F(ArtFolders, TheSharedGamePartsSitOnTheLevelsGameClipUnlessItPlacesItsOwn)
     EXPECT_FALSE(space.has("GameMc"));
     const platform::ClassArt* game = space.art("GameMc_5");
     ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->children.size(), 2U);
+    ASSERT_EQ(game->children.size(), 3U);
     EXPECT_EQ(game->children[0].name, "task");
     EXPECT_EQ(game->children[0].position.x, 9);
     EXPECT_EQ(game->children[1].name, "playbtn");
     EXPECT_EQ(game->children[1].to, 1);
+    EXPECT_EQ(game->children[2].name, "hintGlow") << "every shared file adds its parts";
 }
 
 TEST_F(ArtFolders, ErrorsNameTheFileAndAddNothing) {

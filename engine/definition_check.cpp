@@ -1,0 +1,209 @@
+#include "engine/definition_check.h"
+
+#include <set>
+#include <sstream>
+
+namespace engine {
+
+std::string DefinitionProblem::text() const {
+    return "level " + std::to_string(level) + ": " + table + ": " + name + ": " + message;
+}
+
+DefinitionRefs contributedRefs(const LevelDefinition&) {
+    return {};
+}
+
+namespace {
+
+class Checker {
+public:
+    Checker(const LevelDefinition& level, const platform::ClassSpace& art, const std::string& gameClass)
+        : level_(level), art_(art), game_(art.art(gameClass)) {
+        for (const FlagTable* table : {static_cast<const FlagTable*>(&engineRows_), &level.flags}) {
+            for (const FlagRow& row : table->rows()) {
+                declared_.insert(row.name);
+            }
+        }
+        if (game_ == nullptr) {
+            report("art", gameClass, "the game clip's class has no art");
+        }
+    }
+
+    std::vector<DefinitionProblem> problems;
+
+    void report(std::string table, std::string name, std::string message) {
+        problems.push_back({level_.settings.levelId, std::move(table), std::move(name), std::move(message)});
+    }
+
+    void flag(const std::string& table, const std::string& name) {
+        if (!name.empty() && declared_.count(name) == 0) {
+            report(table, name, "flag not declared in the level's flag table");
+        }
+    }
+    void flags(const std::string& table, const std::string& prefix, int n) {
+        for (int k = 1; k <= n; ++k) {
+            flag(table, prefix + std::to_string(k));
+        }
+    }
+
+    int frameOf(const std::string& label) const {
+        if (game_ != nullptr) {
+            for (const auto& [frame, name] : game_->labels) {
+                if (name == label) {
+                    return frame;
+                }
+            }
+        }
+        return 0;
+    }
+    void label(const std::string& table, const std::string& name) {
+        if (game_ != nullptr && frameOf(name) == 0) {
+            report(table, name, "no such label on the game clip");
+        }
+    }
+    bool isScene(const std::string& name) const {
+        for (const Scene& s : level_.scenes) {
+            if (s.label == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The path names a child of the game clip placed on the scene's frame (any frame without one),
+    // then children of its class.
+    void path(const std::string& table, const std::string& path, const std::string& scene) {
+        if (game_ == nullptr || path.empty()) {
+            return;
+        }
+        const int frame = scene.empty() ? 0 : frameOf(scene);
+        std::stringstream parts(path);
+        std::string part;
+        const platform::ClassArt* in = game_;
+        bool first = true;
+        while (std::getline(parts, part, '.')) {
+            if (in == nullptr) {
+                report(table, path, "\"" + part + "\" is inside an object without children");
+                return;
+            }
+            const platform::ChildArt* found = nullptr;
+            for (const platform::ChildArt& child : in->children) {
+                const int last = child.to == 0 ? in->frames : child.to;
+                if (child.name == part && (!first || frame == 0 || (frame >= child.from && frame <= last))) {
+                    found = &child;
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                report(table, path,
+                       first && frame != 0 ? "names no object of the game clip on \"" + scene + "\""
+                                           : "names no object (\"" + part + "\" is missing)");
+                return;
+            }
+            in = art_.art(found->className);
+            first = false;
+        }
+    }
+
+    void item(const std::string& table, int frame) {
+        if (frame < 1 || frame > level_.settings.itemFrames) {
+            report(table, std::to_string(frame),
+                   "item frame outside 1 .. " + std::to_string(level_.settings.itemFrames));
+        }
+    }
+
+private:
+    const LevelDefinition& level_;
+    const platform::ClassSpace& art_;
+    const platform::ClassArt* game_;
+    FlagTable engineRows_ = FlagTable::engineRows(level_.settings);
+    std::set<std::string> declared_;
+};
+
+} // namespace
+
+std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, const platform::ClassSpace& art,
+                                               const std::string& gameClass, const DefinitionRefs& extra) {
+    Checker c(level, art, gameClass);
+    const Settings& s = level.settings;
+
+    for (const char* page : {"start", "inst", "game", "cong"}) {
+        c.label("pages", page);
+    }
+    c.label("pages", s.finalLabel);
+    if (s.playAgainTarget != "start") {
+        c.label("pages", s.playAgainTarget);
+    }
+    c.flag("settings", s.barFullFlag);
+    for (int frame : s.stackFrames) {
+        c.item("stackFrames", frame);
+    }
+    if (s.emptySlotFrame <= s.itemFrames) {
+        c.report("settings", std::to_string(s.emptySlotFrame), "the empty slot frame is an item frame");
+    }
+
+    for (const Scene& scene : level.scenes) {
+        c.label("scenes", scene.label);
+        if (!scene.backFrame.empty()) {
+            c.label("scenes", scene.backFrame);
+        }
+        c.flag("scenes", scene.message.whileFalse);
+    }
+    for (const Examine& e : level.examine) {
+        c.item("examine", e.item);
+        if (!c.isScene(e.inner)) {
+            c.report("examine", e.inner, "no such scene in the scene table");
+        }
+        c.label("examine", e.inner);
+    }
+    for (std::size_t i = 1; i < level.main2Arr.size(); ++i) {
+        c.label("main2Arr", level.main2Arr[i]);
+    }
+    for (const std::string& button : level.innerViewButtons) {
+        c.label("innerViewButtons", button);
+    }
+    for (std::size_t t = 0; t < level.itemNames.size(); ++t) {
+        const auto& names = level.itemNames[t];
+        if (names.size() > static_cast<std::size_t>(s.itemFrames) + 1) {
+            c.report("itemNames", std::to_string(t), "names more items than the level has");
+        }
+    }
+
+    for (const DropRule& rule : level.dropRules) {
+        if (!c.isScene(rule.scene)) {
+            c.report("dropRules", rule.scene, "no such scene in the scene table");
+        }
+        c.item("dropRules", rule.item);
+        c.flag("dropRules", rule.useFlag);
+        c.flag("dropRules", rule.counter);
+        c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
+        if (rule.target.empty()) {
+            c.report("dropRules", rule.scene + " item " + std::to_string(rule.item),
+                     "the rule names no target");
+        }
+        c.path("dropRules", rule.target, rule.scene);
+        if (!rule.target.empty() && !rule.hitArea.empty()) {
+            c.path("dropRules", rule.target + "." + rule.hitArea, rule.scene);
+        }
+        c.path("dropRules", rule.receiver, rule.scene);
+        c.path("dropRules", rule.alsoPlay, rule.scene);
+        if (rule.use == ItemUse::Counted && (rule.counter.empty() || rule.count < 1)) {
+            c.report("dropRules", rule.target, "a counted rule needs its counter and count");
+        }
+        if (rule.set) {
+            c.flags("dropRules", rule.set->prefix, rule.set->count);
+            c.flag("dropRules", rule.set->setFlag);
+            c.path("dropRules", rule.set->receiver, rule.scene);
+        }
+    }
+
+    for (const TableRef& ref : extra.flags) {
+        c.flag(ref.table, ref.name);
+    }
+    for (const TableRef& ref : extra.paths) {
+        c.path(ref.table, ref.name, ref.scene);
+    }
+    return std::move(c.problems);
+}
+
+} // namespace engine

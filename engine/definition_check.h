@@ -1,0 +1,43 @@
+// The check of a level's definition against its flag table and its art, run when a level root is
+// built: every flag a table names is declared, every scene label is on the game clip, every path a
+// table names is an object of the game clip's art, every item frame is within the level's items.
+// Tables outside the engine core (kit instances, hint targets) contribute their names as plain
+// (table, name) pairs, so the check needs none of their types.
+#pragma once
+
+#include "engine/level.h"
+#include "platform/runtime/class_space.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DefinitionProblem {
+    int level = 0;
+    std::string table; // "flags", "scenes", "dropRules", "examine", "main2Arr", a contributing table...
+    std::string name;  // the flag, label, path or item frame at fault
+    std::string message;
+    std::string text() const;
+};
+
+// A name that a table outside the engine core uses; `scene`, when given, is where a path must exist.
+struct TableRef {
+    std::string table;
+    std::string name;
+    std::string scene;
+};
+
+struct DefinitionRefs {
+    std::vector<TableRef> paths; // instance paths in the game clip
+    std::vector<TableRef> flags; // flags of the level's table
+};
+
+// What the tables outside the engine core name; each such table adds its entries here.
+DefinitionRefs contributedRefs(const LevelDefinition& level);
+
+std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, const platform::ClassSpace& art,
+                                               const std::string& gameClass,
+                                               const DefinitionRefs& extra = {});
+
+} // namespace engine

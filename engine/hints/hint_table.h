@@ -1,0 +1,299 @@
+// A level's hints as rows: per view an ordered list of rows (room hint ranges and step rules), each a
+// condition over the level's state with an outcome; shared decision lists, item hint paths, clue pages,
+// puzzle-hint panels and puzzle skips; and the level's setting of each hint variation point. One
+// evaluator (hint_rules.h) reads them; a level's special case is a hook, not a second evaluator.
+//
+// A level writes, for example:
+//   t.main1Arr = {"", "3", "5"};                     // HID 1 opens "zoom3", HID 2 "zoom5"
+//   t.lists = {{"door", {{{}, unset("lamp_taken"), goTo("main2", 4)}, ...}}};
+//   t.views = {
+//       {"main1", {{{}, {}, range(1, 2)}, {{}, {}, hotspot(17)}, {{}, {}, back()}}},
+//       {"zoom7", {{{"WAnim", "s1"}, unset("jug_taken"), goTo("main4", 12)},
+//                  {{"WAnim", "s1"}, unset("clue_seen"), item(6, 3)},
+//                  {{"WAnim", "s2"}, {}, list("door", 1, 16)}}},
+//       {"iner2", {{{}, isSet("page_taken"), goTo("main3", 11).showingSlot()}}},
+//   };
+#pragma once
+
+#include "engine/settings.h"
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class GameMc;
+
+// What a condition may read of the running level.
+class HintQuery {
+public:
+    virtual ~HintQuery() = default;
+    virtual std::string view() const = 0;                      // the game clip's current label
+    virtual bool flag(std::string_view name) const = 0;        // a level flag
+    virtual int count(std::string_view name) const = 0;        // a level counter
+    virtual std::string stop(std::string_view clip) const = 0; // current label of a clip in the view
+    virtual std::vector<int> heldVisible() const = 0;          // item frame of each visible slot, 1..30
+    virtual bool hotspotVisible(const std::string& name) const = 0;
+    virtual bool suppressed(int hid) const = 0; // seeHintArr[hid] is 1
+};
+
+// A predicate over the level's state; combine with &&, || and !.
+struct Condition {
+    std::function<bool(const HintQuery&)> test;
+
+    Condition() = default;
+    template <typename F>
+    requires std::is_invocable_r_v<bool, F, const HintQuery&> Condition(F f) : test(std::move(f)) {}
+    bool operator()(const HintQuery& q) const { return !test || test(q); }
+    explicit operator bool() const { return static_cast<bool>(test); }
+};
+inline Condition operator&&(Condition a, Condition b) {
+    return Condition([a, b](const HintQuery& q) { return a(q) && b(q); });
+}
+inline Condition operator||(Condition a, Condition b) {
+    return Condition([a, b](const HintQuery& q) { return a(q) || b(q); });
+}
+inline Condition operator!(Condition a) {
+    return Condition([a](const HintQuery& q) { return !a(q); });
+}
+inline Condition isSet(std::string flag) {
+    return Condition([f = std::move(flag)](const HintQuery& q) { return q.flag(f); });
+}
+inline Condition unset(std::string flag) {
+    return Condition([f = std::move(flag)](const HintQuery& q) { return !q.flag(f); });
+}
+// True while any of these flags is unset.
+inline Condition anyUnset(std::initializer_list<std::string> flags) {
+    return Condition([f = std::vector<std::string>(flags)](const HintQuery& q) {
+        for (const auto& name : f) {
+            if (!q.flag(name)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+// A visible inventory slot holds the item.
+inline Condition holds(int item) {
+    return Condition([item](const HintQuery& q) {
+        for (int held : q.heldVisible()) {
+            if (held == item) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// The state a row depends on: the stop label of an animated clip of the view; empty: any state.
+struct Stop {
+    std::string clip;
+    std::string label;
+};
+
+enum class HintKind {
+    None,     // a view or rule that gives nothing
+    Range,    // room hint range: hotspot ids first..last
+    Hotspot,  // hotspot hint through the step charge (ComeId 0)
+    GoTo,     // jump to a room view and glow hotspot `hid`
+    Item,     // hand or glow from item `number`
+    HeldItem, // item hint on the first visible slot holding one of `items`
+    Clue,     // clue panel at page `number` (0: the level's clue page table)
+    Spot,     // glow on spot page `number` (free)
+    Back,     // back-arrow hint (free)
+    List,     // rows first..last (0, 0: all) of the shared decision list `list`
+    Run,      // the level's own step for a case no other kind says (free)
+};
+
+// Steps run before the hint shows.
+enum class PreAction {
+    None,
+    ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
+    LastFrame, // back to the view the inner view was opened from
+};
+
+struct Hint {
+    HintKind kind = HintKind::None;
+    int hid = 0;
+    std::string room; // GoTo: `backGoLabel` ("" leaves it as it is)
+    int number = 0;   // Item: invDisNo; Clue: page; Spot: DummyNo
+    int first = 0, last = 0;
+    std::vector<int> items;
+    std::string list;
+    std::optional<int> key; // `zoomID` of a step hint; unset: the value it holds
+    PreAction pre = PreAction::None;
+    std::function<void(GameMc&)> action; // Run
+
+    Hint showingSlot() const {
+        Hint h = *this;
+        h.pre = PreAction::ShowSlot;
+        return h;
+    }
+    Hint returningToLastFrame() const {
+        Hint h = *this;
+        h.pre = PreAction::LastFrame;
+        return h;
+    }
+};
+
+inline Hint range(int first, int last) {
+    return {.kind = HintKind::Range, .first = first, .last = last};
+}
+inline Hint hotspot(int hid, std::optional<int> key = std::nullopt) {
+    return {.kind = HintKind::Hotspot, .hid = hid, .key = key};
+}
+inline Hint goTo(std::string room, int hid, std::optional<int> key = std::nullopt) {
+    return {.kind = HintKind::GoTo, .hid = hid, .room = std::move(room), .key = key};
+}
+inline Hint item(int frame, std::optional<int> key = std::nullopt) {
+    return {.kind = HintKind::Item, .number = frame, .key = key};
+}
+inline Hint heldItem(std::vector<int> frames, std::optional<int> key = std::nullopt) {
+    return {.kind = HintKind::HeldItem, .items = std::move(frames), .key = key};
+}
+inline Hint clue(int page = 0, std::optional<int> key = std::nullopt) {
+    return {.kind = HintKind::Clue, .number = page, .key = key};
+}
+inline Hint spot(int page) {
+    return {.kind = HintKind::Spot, .number = page};
+}
+inline Hint back() {
+    return {.kind = HintKind::Back};
+}
+inline Hint nothing() {
+    return {.kind = HintKind::None};
+}
+inline Hint list(std::string name, int first = 0, int last = 0) {
+    return {.kind = HintKind::List, .first = first, .last = last, .list = std::move(name)};
+}
+
+inline Hint run(std::function<void(GameMc&)> action) {
+    return {.kind = HintKind::Run, .action = std::move(action)};
+}
+
+// One row: when the view's clip stands at `stop` and `when` holds, `hint` decides. A range or list
+// row that yields nothing falls through to the next row.
+struct HintRow {
+    Stop stop;
+    Condition when;
+    Hint hint;
+};
+
+struct ViewHints {
+    std::string view;
+    std::vector<HintRow> rows;
+};
+
+struct HintList {
+    std::string name;
+    std::vector<HintRow> rows;
+};
+
+// Where the hand of an item hint goes: path frame (9 and on) of `InvenHintpath_mc`; 0 glows the
+// item's slot alone.
+struct ItemPath {
+    std::string view;
+    Stop stop;
+    Condition when;
+    std::vector<int> items; // empty: any item
+    int frame = 0;
+    bool glowSound = false; // "glSound" with a slot glow
+};
+
+// A clue page by view and state (levels whose showHint holds the table).
+struct CluePage {
+    std::string view;
+    Condition when;
+    int page = 0;
+};
+
+// A puzzle-hint panel `hint<n>` in its view.
+struct PuzzlePanel {
+    int number = 0;
+    std::string view; // set up on each entry of this view; empty: the level calls hintfun itself
+    Condition shown;  // its visibility at set-up (hidden once solved, shown once its clues were seen)
+};
+
+// A skippable puzzle: its buttons, the numbers passed to the shell and what the solve does.
+struct PuzzleSkip {
+    std::string view;   // armed on each entry of this view; empty: the level calls armSkip
+    int skipNumber = 1; // n: the shell answers yes through skipcoinfun<n>
+    int puzzle = 1;     // k: the charge's callback is Puzzle<k>
+    std::string skipButton = "skip";
+    std::string videoButton = "video"; // "" : none
+    std::vector<std::string> badges;   // price badges hidden with the buttons
+    Condition gate;                    // the clue gate of the puzzle
+    std::string solvedFlag;
+    std::string testFlag; // the flag tested before charging; empty: the solved flag
+    bool alwaysPay = false;
+    std::string clip; // the puzzle's animation clip, played from frame 2 500 ms after the solve
+    std::function<void(GameMc&)> solve; // the level's steps at the solve; the clip still plays after
+    std::function<void(GameMc&)> play;  // replaces playing `clip` (the kit's board side)
+    int video = 1;
+    std::string videoUrl;
+};
+
+enum class CluePageChoice { Field, Table, Fixed }; // `hintId` by the rules; table in showHint; fixed and free
+enum class ClueClose { BtnClose, But, Both };
+enum class GoToTarget { BackGoLabel, BackFrame };
+enum class BackArrowForm { Glow, Frame2Holder, Frame1Holder };
+enum class PanelForm { None, Free, Paid };
+enum class HintButtonSound { Before, After }; // the click before the request (or inside it), or after
+
+struct HintSettings {
+    bool showOnce = false;      // show-once guard `ShowEnter`
+    bool chargeReset = false;   // each request clears the shell's `hintvar`
+    bool keyDerivation = false; // zoomID from the kind: go-to HID, item 100 + item, clue 150 + page
+    bool freeHints = false;     // no request to the shell at all
+    bool hideFirst = true;      // a request first hides earlier hint overlays
+    CluePageChoice cluePages = CluePageChoice::Field;
+    int clueFallbackPage = 0; // a table without a row opens this page (0: none)
+    ClueClose clueClose = ClueClose::BtnClose;
+    std::string hintcloseSound = "ClickSnd1";
+    std::string hideHintSound = "CloseBtn";
+    bool closeShowsCoinButton = false;
+    bool clueHidesCoinButton = false;
+    bool clueHidesMessage = false;
+    GoToTarget goToTarget = GoToTarget::BackGoLabel;
+    bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    int coinFlightMs = 600;
+    bool inputOffDuringFlight = false;
+    bool refreshBeforeShow = false;
+    BackArrowForm backArrow = BackArrowForm::Glow;
+    bool itemHidesHotspot = false;
+    bool inputOffDuringHand = false;
+    bool itemSound = true; // "glSound1" with the hand
+    PanelForm panels = PanelForm::None;
+    Press panelPress = Press::Click;
+    HintButtonSound buttonSound = HintButtonSound::Before;
+    std::string counter = "Nearnbtn1";
+    // Level UI clips.
+    std::string walkthroughUrl;
+    Press languagePress = Press::Click;
+    std::string languageSound = "ClickSnd1";
+};
+
+struct HintTable {
+    HintSettings settings;
+    std::vector<std::string> main1Arr; // by HID: the close-up number its hotspot "zoom" + n opens
+    std::vector<ViewHints> views;
+    std::vector<HintList> lists;
+    std::vector<ItemPath> paths;
+    std::vector<CluePage> cluePages;
+    std::vector<PuzzlePanel> panels;
+    std::vector<PuzzleSkip> skips;
+    // Special cases: the back-arrow hint's own form (true: shown; false: the engine's form), and a
+    // press of the hint button the level takes itself (true: taken, no click and no rows).
+    std::function<bool(GameMc&)> backArrow;
+    std::function<bool(GameMc&)> request;
+    // After a hotspot, spot, back-arrow or item hint is shown (a tutorial's lock, for one).
+    std::function<void(GameMc&, HintKind)> shown;
+};
+
+} // namespace engine

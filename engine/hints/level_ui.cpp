@@ -1,0 +1,123 @@
+#include "engine/hints/level_ui.h"
+
+#include "engine/game_mc.h"
+#include "engine/hints/hints.h"
+#include "engine/text.h"
+
+#include <functional>
+
+namespace engine {
+
+using platform::Clip;
+using platform::Pointer;
+
+namespace {
+
+GameMc* gameOf(const platform::DisplayObject& clip) {
+    for (auto* p = clip.parent(); p != nullptr; p = p->parent()) {
+        if (auto* game = dynamic_cast<GameMc*>(p)) {
+            return game;
+        }
+    }
+    return nullptr;
+}
+
+Pointer pointerFor(Press p) {
+    return p == Press::Down ? Pointer::Down : Pointer::Click;
+}
+
+// A clip whose script runs on its first frame with the game clip it sits in.
+class UiClip : public Clip {
+public:
+    using Script = std::function<void(UiClip&, GameMc&)>;
+    explicit UiClip(Script script) : script_(std::move(script)) {
+        frameAction(1, [this] {
+            if (auto* game = gameOf(*this)) {
+                script_(*this, *game);
+            }
+        });
+    }
+
+private:
+    Script script_;
+};
+
+std::string languageOf(const GameMc& game) {
+    auto* shell = game.Mc_root();
+    return shell != nullptr ? shell->languge() : std::string();
+}
+
+void add(platform::ClassSpace& space, const std::string& name, UiClip::Script script) {
+    space.add(name, [script] { return std::make_shared<UiClip>(script); });
+}
+
+} // namespace
+
+void addLevelUiClips(platform::ClassSpace& space) {
+    add(space, "WalkthroughButton", [](UiClip& c, GameMc& g) {
+        c.stop();
+        c.setHandCursor(true);
+        c.on(Pointer::Down, "walkthrough", [&g] { g.hints().walkthrough(); });
+    });
+    add(space, "LanguageButton", [](UiClip& c, GameMc& g) {
+        auto b = c.child("lan_btn");
+        if (!b) {
+            return;
+        }
+        b->setHandCursor(true);
+        b->on(pointerFor(g.level().hints.settings.languagePress), "main_langfun", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->main_langfun();
+            }
+            g.playsound(g.level().hints.settings.languageSound);
+        });
+    });
+    add(space, "RateButton", [](UiClip& c, GameMc& g) {
+        const std::string key = languageOf(g);
+        if (!key.empty() && c.frameOf(key) != 0) {
+            c.gotoAndStop(key);
+        } else {
+            c.stop();
+        }
+        c.setHandCursor(true);
+        c.on(Pointer::Down, "rFun", [&g] { g.rFun(); });
+    });
+    add(space, "RateHolder", [](UiClip& c, GameMc& g) {
+        c.setHandCursor(true);
+        c.on(Pointer::Click, "rFun", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->rFun();
+            }
+        });
+    });
+    add(space, "EarnButton", [](UiClip& c, GameMc& g) {
+        c.setHandCursor(true);
+        c.on(Pointer::Down, "earnCoins", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->earnCoins(0);
+            }
+        });
+    });
+    add(space, "LevelNumberLabel", [](UiClip& c, GameMc& g) {
+        auto* shell = g.Mc_root();
+        if (auto t = c.child("txt"); t && shell != nullptr) {
+            setText(*t, std::to_string(shell->ssst()));
+        }
+    });
+    add(space, "NameLabel", [](UiClip& c, GameMc& g) { c.gotoAndStop(languageOf(g) == "thailand" ? 1 : 2); });
+    add(space, "CluePanel", [](UiClip& c, GameMc&) {
+        c.stop();
+        c.setVisible(false);
+    });
+    add(space, "PlainButton", [](UiClip& c, GameMc&) {
+        c.gotoAndStop(1);
+        c.setHandCursor(true);
+    });
+    add(space, "CoinCaption", [](UiClip& c, GameMc& g) {
+        if (auto t = c.child<Clip>("txt")) {
+            t->gotoAndStop(languageOf(g));
+        }
+    });
+}
+
+} // namespace engine

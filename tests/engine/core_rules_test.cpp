@@ -1,0 +1,265 @@
+// The pick-up flight's landings and its end, navigation that keeps a close-up's message, message
+// timers, the scenes' own marker and message rules, glow sounds, hover after removel and the menu
+// button, on the fixture level.
+#include "harness.h"
+#include "platform/runtime/text_field.h"
+
+#include <gtest/gtest.h>
+
+namespace fixture {
+namespace {
+
+using engine::LevelDefinition;
+using engine::SceneMessage;
+using platform::Value;
+
+bool visible(Harness& h, const std::string& path) {
+    auto o = h.find(path);
+    return o && o->visible();
+}
+
+int frameOf(Harness& h, const std::string& path) {
+    auto c = h.game().child<platform::Clip>(path);
+    return c ? c->currentFrame() : -1;
+}
+
+engine::Scene& sceneOf(LevelDefinition& d, const std::string& label) {
+    for (auto& s : d.scenes) {
+        if (s.label == label) {
+            return s;
+        }
+    }
+    ADD_FAILURE() << "no scene " << label;
+    return d.scenes.front();
+}
+
+// Where the flight to slot k ends: the inventory window's x + 70, the slot's y in the strip + 138.
+platform::Point slotLanding(Harness& h, int k, double scroll = 0) {
+    return {h.find("mcContent")->x() + 70, scroll + h.game().slot(k)->y() + 138};
+}
+
+TEST(PickupFlight, LandsWhereItsFormSaysThenPopsBeforeTheHookAndLeavesTheGameClip) {
+    for (const Bundle bundle : {Bundle::Down, Bundle::Click}) {
+        SCOPED_TRACE(bundle == Bundle::Down ? "fixed landing" : "slot landing");
+        Harness h;
+        int hooks = 0;
+        h.tweak = [&hooks](LevelDefinition& d) { d.pickupHook = [&hooks](engine::GameMc&) { ++hooks; }; };
+        h.open(bundle);
+        h.startNewGame();
+        ASSERT_TRUE(h.click("zoom1"));
+        ASSERT_TRUE(h.click("coin1"));
+        auto fly = h.find("_tween12");
+        ASSERT_TRUE(fly);
+        h.wait(2500);
+        ASSERT_EQ(hooks, 1);
+        const platform::Point first = bundle == Bundle::Down
+                                          ? platform::Point{h.find("pobjMc")->x(), h.find("pobjMc")->y()}
+                                          : slotLanding(h, 1);
+        EXPECT_DOUBLE_EQ(fly->x(), first.x);
+        EXPECT_DOUBLE_EQ(fly->y(), first.y);
+        EXPECT_FALSE(fly->visible());
+        EXPECT_EQ(fly->parent(), nullptr) << "the flying copy is taken off the game clip when it lands";
+
+        // The second coin joins the stack: to the slot in either form, then the slot's pop, then the hook.
+        ASSERT_TRUE(h.click("coin2"));
+        EXPECT_EQ(fly->parent(), &h.game());
+        h.wait(260);
+        EXPECT_EQ(h.state().count("Gobj1"), 2) << "landed";
+        EXPECT_EQ(fly->parent(), nullptr);
+        const platform::Point stack = slotLanding(h, 1);
+        EXPECT_DOUBLE_EQ(fly->x(), stack.x);
+        EXPECT_DOUBLE_EQ(fly->y(), stack.y);
+        EXPECT_EQ(hooks, 1) << "the hook waits for the slot's pop";
+        h.wait(240);
+        EXPECT_EQ(hooks, 2);
+        EXPECT_DOUBLE_EQ(h.game().slot(1)->scaleX(), 1.0);
+        EXPECT_TRUE(h.game().mouseEnabled());
+    }
+}
+
+TEST(PickupFlight, TheSlotLandingIsTheSlotOnScreenAndTheStarterFormCountsTheScroll) {
+    for (const bool countsScroll : {false, true}) {
+        SCOPED_TRACE(countsScroll ? "counts the scroll" : "strip at its top");
+        Harness h;
+        h.tweak = [countsScroll](LevelDefinition& d) { d.settings.landingCountsScroll = countsScroll; };
+        h.open(Bundle::Click);
+        h.startNewGame();
+        h.game().update(0.5);
+        h.wait(600);
+        const int nums = h.game().nums();
+        ASSERT_LT(nums, 0);
+        ASSERT_TRUE(h.click("key"));
+        auto fly = h.find("_tween12");
+        h.wait(2500);
+        EXPECT_EQ(h.game().nums(), nums) << "the pick-up keeps the scroll offset";
+        EXPECT_EQ(h.find("mcContent.mcContainer")->y(), 0) << "the strip is back at its top";
+        const platform::Point to = slotLanding(h, 1, countsScroll ? nums : 0);
+        EXPECT_DOUBLE_EQ(fly->x(), to.x);
+        EXPECT_DOUBLE_EQ(fly->y(), to.y);
+        if (!countsScroll) {
+            const platform::Point onScreen =
+                h.game().globalToLocal(h.game().slot(1)->localToGlobal(platform::Point{0, 0}));
+            EXPECT_DOUBLE_EQ(onScreen.x, to.x) << "the shared art puts the slot where the flight ends";
+            EXPECT_DOUBLE_EQ(onScreen.y, to.y);
+        }
+    }
+}
+
+TEST(PickupFlight, AFlagTheTableLacksIsStillSavedUnderItsName) {
+    Harness h;
+    h.open(Bundle::Down);
+    h.startNewGame();
+    ASSERT_TRUE(h.game().clickFunction(kGem, "gem_fromElsewhere"));
+    h.wait(2500);
+    EXPECT_EQ(h.record().get("gem_fromElsewhere"), Value(true));
+    EXPECT_EQ(h.held(), std::vector<int>({kGem}));
+}
+
+TEST(Navigation, SecondButtonsAndNameRulesKeepTheCloseUpsEntryMessage) {
+    const struct {
+        const char* press;
+        bool nameRule;
+    } cases[] = {{"bzoom1", false}, {"zoom2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        Harness h;
+        h.tweak = [&c](LevelDefinition& d) {
+            sceneOf(d, "zoom1").message = {SceneMessage::Rule::Page, 2, 3500, ""};
+            if (c.nameRule) {
+                d.nameRule = [](const engine::GameMc&,
+                                const std::string& name) -> std::optional<std::string> {
+                    return name == "zoom2" ? std::optional<std::string>("zoom1") : std::nullopt;
+                };
+            }
+        };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        ASSERT_TRUE(h.click("bmain2"));
+        h.recorder.clear();
+        ASSERT_TRUE(h.click(c.press));
+        EXPECT_EQ(h.label(), "zoom1");
+        EXPECT_TRUE(visible(h, "Mtxt"));
+        EXPECT_EQ(frameOf(h, "Mtxt"), 2);
+        EXPECT_EQ(h.sounds("play arrowsnd_99"), 1);
+        EXPECT_EQ(h.game().HID(), 0) << "not a hotspot visit";
+    }
+}
+
+TEST(Messages, ALaterPageDoesNotCancelAnEarlierPagesTimer) {
+    Harness h;
+    h.open(Bundle::Down);
+    h.startNewGame();
+    h.game().MTxtFun(1, 1500);
+    h.wait(1000);
+    h.game().MTxtFun(2, 1500);
+    EXPECT_EQ(frameOf(h, "Mtxt"), 2);
+    h.wait(520);
+    EXPECT_FALSE(visible(h, "Mtxt")) << "the first page's time ran out";
+    h.game().MTxtFun(3, 0);
+    h.wait(1000);
+    EXPECT_FALSE(visible(h, "Mtxt")) << "the second page's timer still runs";
+}
+
+TEST(Scenes, EachSceneHasItsOwnMarkerAndMessageRule) {
+    Harness h;
+    h.tweak = [](LevelDefinition& d) {
+        sceneOf(d, "main1").writesSaved = false;
+        sceneOf(d, "zoom1").message.rule = SceneMessage::Rule::Keep;
+        sceneOf(d, "zoom3").message = {SceneMessage::Rule::Page, 4, 3500, "i4_Hit"};
+    };
+    h.open(Bundle::Down);
+    h.startNewGame();
+    EXPECT_FALSE(h.record().present("saved")) << "the hub view writes no marker";
+    ASSERT_TRUE(h.click("bmain2"));
+    EXPECT_EQ(h.record().get("saved"), Value("saved")) << "the other room views do";
+    ASSERT_TRUE(h.click("main1"));
+
+    h.game().MTxtFun(3, 0);
+    ASSERT_TRUE(h.click("zoom1"));
+    EXPECT_TRUE(visible(h, "Mtxt")) << "\"-\" leaves the message as it is";
+    EXPECT_EQ(frameOf(h, "Mtxt"), 3);
+    h.game().navigate("downbtn"); // the message lies over the back arrow
+    EXPECT_FALSE(visible(h, "Mtxt"));
+
+    ASSERT_TRUE(h.click("bmain2"));
+    ASSERT_TRUE(h.click("zoom2"));
+    ASSERT_TRUE(h.click("zoom3"));
+    EXPECT_TRUE(visible(h, "Mtxt"));
+    EXPECT_EQ(frameOf(h, "Mtxt"), 4);
+    h.wait(3600);
+    EXPECT_FALSE(visible(h, "Mtxt"));
+    h.state().set("i4_Hit", true);
+    h.game().navigate("downbtn");
+    h.game().MTxtFun(1, 0);
+    ASSERT_TRUE(h.click("zoom3"));
+    EXPECT_EQ(frameOf(h, "Mtxt"), 1) << "once the flag is set the page is not shown and Mtxt stays";
+    EXPECT_TRUE(visible(h, "Mtxt"));
+}
+
+TEST(Sound, GlowSoundsGoThroughTheEffectWhereTheLevelSaysSo) {
+    for (const bool onEffects : {false, true}) {
+        SCOPED_TRACE(onEffects ? "through the effect" : "own channel");
+        Harness h;
+        h.tweak = [onEffects](LevelDefinition& d) { d.settings.glowOnEffects = onEffects; };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        h.recorder.clear();
+        h.game().playsound("KeyOpen");
+        h.game().glowsound();
+        const auto& log = h.recorder.log();
+        const auto key = std::find_if(log.begin(), log.end(),
+                                      [](const std::string& l) { return l.rfind("play KeyOpen", 0) == 0; });
+        ASSERT_NE(key, log.end());
+        const std::string keyChannel = key->substr(key->find('#'));
+        const bool stopped = std::find(key, log.end(), "stop " + keyChannel) != log.end();
+        EXPECT_EQ(stopped, onEffects) << "the glow interrupts the effect in progress";
+        EXPECT_EQ(h.sounds("play glSound 0.8"), 1);
+        h.shell.effects = false;
+        h.game().glowsound1();
+        EXPECT_EQ(h.sounds("play glSound1"), 0);
+    }
+}
+
+TEST(Inventory, HoverStaysAfterRemovelWhereTheLevelSaysSo) {
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "keeps hover" : "drops hover");
+        Harness h;
+        h.tweak = [keeps](LevelDefinition& d) { d.settings.removelKeepsHover = keeps; };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        h.pick("key");
+        h.game().removel();
+        const platform::Rect b = h.game().slot(1)->bounds();
+        h.stage.pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        auto field = h.game().child<platform::TextField>("txtobjMc.txtObject");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), keeps ? "Key" : "");
+        h.stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        EXPECT_FALSE(h.game().clicked()) << "a press does nothing after removel";
+    }
+}
+
+TEST(MenuButton, TheFirstFormLeavesOnceAndTheSecondPlaysCloseBtn) {
+    for (const auto form : {engine::GameMc::MenuForm::Leave, engine::GameMc::MenuForm::Plain}) {
+        const bool first = form == engine::GameMc::MenuForm::Leave;
+        SCOPED_TRACE(first ? "first form" : "second form");
+        Harness h;
+        h.open(Bundle::Down);
+        h.startNewGame();
+        auto button = std::make_shared<platform::Clip>();
+        button->setName("menu");
+        button->setSize({80, 40});
+        button->setPosition(10, 650);
+        h.game().addChild(button);
+        h.game().armMenuButton(button, form);
+        h.recorder.clear();
+        ASSERT_TRUE(h.click("menu"));
+        EXPECT_EQ(h.shell.count("MainMenu"), 1);
+        EXPECT_EQ(h.sounds(first ? "play ClickSnd1" : "play CloseBtn"), 1);
+        ASSERT_TRUE(h.click("menu"));
+        EXPECT_EQ(h.shell.count("MainMenu"), first ? 1 : 2) << "the first form took its listener off";
+    }
+}
+
+} // namespace
+} // namespace fixture

@@ -1,0 +1,127 @@
+// The definition check: the fixture level is clean, and a slip of each kind is reported with the
+// level, its table and its name.
+#include "engine/definition_check.h"
+#include "fixture_level.h"
+
+#include <gtest/gtest.h>
+
+namespace fixture {
+namespace {
+
+using engine::DefinitionRefs;
+using engine::DropRule;
+using engine::LevelDefinition;
+
+std::shared_ptr<platform::ClassSpace> fixtureArt() {
+    auto space = std::make_shared<platform::ClassSpace>("Game7");
+    const engine::PackagedLevelSource source = packaged(Bundle::Down, 7);
+    const auto error = engine::loadLevelArt(*space, source.engineArt, source.levelArt, "GameMc_99");
+    EXPECT_FALSE(error.has_value()) << error->text();
+    return space;
+}
+
+std::vector<std::string> check(const LevelDefinition& d, const DefinitionRefs& refs = {}) {
+    static const auto art = fixtureArt();
+    std::vector<std::string> texts;
+    for (const auto& p : engine::checkDefinition(d, *art, engine::gameClassName(d.settings.levelId), refs)) {
+        texts.push_back(p.text());
+    }
+    return texts;
+}
+
+TEST(DefinitionCheck, TheFixtureLevelIsClean) {
+    for (const Bundle bundle : {Bundle::Down, Bundle::Click}) {
+        EXPECT_EQ(check(level(bundle)), std::vector<std::string>());
+    }
+}
+
+TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
+    const DropRule door{.scene = "main2", .item = kKey, .useFlag = "i1_Hit", .target = "door"};
+    // A copy of the door's rule with one change, added to the table.
+    const auto doorRule = [&door](std::function<void(DropRule&)> change) {
+        return [&door, change](LevelDefinition& d) {
+            DropRule r = door;
+            change(r);
+            d.dropRules.push_back(r);
+        };
+    };
+    const struct {
+        const char* slip;
+        std::function<void(LevelDefinition&)> make;
+        std::string report;
+    } cases[] = {
+        {"undeclared use flag", [&](LevelDefinition& d) { d.dropRules[0].useFlag = "i9_Hit"; },
+         "level 99: dropRules: i9_Hit: flag not declared in the level's flag table"},
+        {"undeclared socket flags",
+         [&](LevelDefinition& d) {
+             d.dropRules[1].set = engine::SetCheck{"sock", 1, "i4_Hit", "socket", "", 500, ""};
+         },
+         "level 99: dropRules: sock1: flag not declared in the level's flag table"},
+        {"undeclared message flag",
+         [](LevelDefinition& d) {
+             d.scenes[2].message = {engine::SceneMessage::Rule::Page, 2, 3500, "seen"};
+         },
+         "level 99: scenes: seen: flag not declared in the level's flag table"},
+        {"scene not on the game clip",
+         [](LevelDefinition& d) {
+             d.scenes.push_back({.label = "zoom9", .kind = engine::SceneKind::Closeup});
+         },
+         "level 99: scenes: zoom9: no such label on the game clip"},
+        {"rule of an unknown scene", doorRule([](DropRule& r) { r.scene = "main7"; }),
+         "level 99: dropRules: main7: no such scene in the scene table"},
+        {"target naming nothing", doorRule([](DropRule& r) { r.target = "doorX"; }),
+         "level 99: dropRules: doorX: names no object of the game clip on \"main2\""},
+        {"target of another scene", doorRule([](DropRule& r) { r.scene = "main1"; }),
+         "level 99: dropRules: door: names no object of the game clip on \"main1\""},
+        {"missing hit area",
+         [&](LevelDefinition& d) {
+             DropRule r = door;
+             r.scene = "zoom2";
+             r.target = "meter";
+             d.dropRules.push_back(r);
+         },
+         "level 99: dropRules: meter.f: names no object (\"f\" is missing)"},
+        {"item beyond the table", doorRule([](DropRule& r) { r.item = 7; }),
+         "level 99: dropRules: 7: item frame outside 1 .. 4"},
+        {"examined into no scene",
+         [](LevelDefinition& d) {
+             d.examine.push_back({kGem, "iner1x"});
+         },
+         "level 99: examine: iner1x: no such scene in the scene table"},
+        {"hint table label", [](LevelDefinition& d) { d.main2Arr.push_back("zoom8"); },
+         "level 99: main2Arr: zoom8: no such label on the game clip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slip);
+        LevelDefinition d = level(Bundle::Down);
+        c.make(d);
+        const auto found = check(d);
+        EXPECT_NE(std::find(found.begin(), found.end(), c.report), found.end())
+            << testing::PrintToString(found);
+    }
+}
+
+TEST(DefinitionCheck, OtherTablesContributeTheirPathsAndFlags) {
+    DefinitionRefs refs;
+    refs.paths = {
+        {"kit", "socket.f", "zoom3"}, {"kit", "lock1", "zoom3"}, {"hints", "taskpanel.btclose", ""}};
+    refs.flags = {{"kit", "Gem_Taken", ""}, {"kit", "lock1_open", ""}};
+    EXPECT_EQ(
+        check(level(Bundle::Down), refs),
+        std::vector<std::string>({"level 99: kit: lock1_open: flag not declared in the level's flag table",
+                                  "level 99: kit: lock1: names no object of the game clip on \"zoom3\""}));
+}
+
+TEST(DefinitionCheck, TheRootReportsWhenItIsBuilt) {
+    LevelDefinition d = level(Bundle::Down);
+    d.dropRules[0].useFlag = "i9_Hit";
+    platform::SilentSound silent;
+    platform::Sound sound(silent);
+    engine::LevelRoot root(std::move(d), fixtureArt(), "GameMc_99", sound);
+    ASSERT_EQ(root.problems().size(), 1U);
+    EXPECT_EQ(root.problems()[0].table, "dropRules");
+    EXPECT_EQ(root.problems()[0].name, "i9_Hit");
+}
+
+} // namespace
+} // namespace fixture

@@ -1,0 +1,254 @@
+// Hint requests on the fixture level: what the shell is asked, what is free, the coin flight and counter.
+#include "engine/hints/hints.h"
+#include "engine/text.h"
+#include "hint_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fixture;
+using engine::HintKind;
+
+std::string lastCall(Harness& h) {
+    return h.shell.calls.empty() ? std::string() : h.shell.calls.back();
+}
+
+int hintCalls(Harness& h) {
+    int n = 0;
+    for (const auto& c : h.shell.calls) {
+        n += c.rfind("deductHint1PuzzleCoins", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+bool hasKey(const platform::Value& list, const std::string& key) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list.at(i).asString() == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Started : Harness {
+    explicit Started(std::function<void(engine::LevelDefinition&)> change = {}) {
+        tweak = std::move(change);
+        open(Bundle::Down);
+        startNewGame();
+    }
+    void go(const std::string& label) { game().gotoAndStop(label); }
+    void press() { ASSERT_TRUE(click("hint_btn")); }
+};
+
+TEST(HintRequest, HotspotHintIsChargedOnceThenFree) {
+    Started h;
+    h.press();
+    EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 1 0");
+    EXPECT_FALSE(visible(h, "BGHintpath_mc")) << "nothing shows before the shell answers";
+
+    h.shell.pay();
+    EXPECT_TRUE(visible(h, "coin5")) << "the coin flies to the counter";
+    EXPECT_TRUE(h.game().hints().coinFlying());
+    h.wait(650);
+    EXPECT_FALSE(visible(h, "coin5"));
+    EXPECT_TRUE(visible(h, "BGHintpath_mc"));
+    EXPECT_EQ(frameOf(h, "BGHintpath_mc"), 1);
+    EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("BGHintpath_mc.mcHintVis").get());
+    EXPECT_EQ(engine::text(*h.find("Nearnbtn1.txtCoins")), "45");
+    EXPECT_EQ(h.shell.earnbtn1()->x(), 2000);
+    EXPECT_TRUE(hasKey(h.shell.SarrShownHint(), "991"));
+
+    h.press();
+    EXPECT_EQ(hintCalls(h), 1) << "an owned key shows at once";
+    EXPECT_TRUE(visible(h, "BGHintpath_mc"));
+    EXPECT_FALSE(visible(h, "coin5"));
+}
+
+TEST(HintRequest, ClosedPanelChangesNothing) {
+    Started h;
+    h.press();
+    h.shell.answer(false);
+    h.wait(1000);
+    EXPECT_FALSE(visible(h, "BGHintpath_mc"));
+    EXPECT_FALSE(visible(h, "coin5"));
+    EXPECT_EQ(h.shell.coins, 50);
+    EXPECT_EQ(h.shell.SarrShownHint().size(), 0U);
+}
+
+TEST(HintRequest, FreeHintsNeverReachTheShell) {
+    struct Row {
+        const char* what;
+        std::function<void(Started&)> arrange;
+        std::string overlay;
+    };
+    const std::vector<Row> rows = {
+        {"all hotspots hidden: back arrow", [](Started& h) { h.find("zoom1")->setVisible(false); },
+         "DownHintpath_mc"},
+        {"suppressed hotspot: back arrow", [](Started& h) { h.game().hints().seeHintArr[1] = 1; },
+         "DownHintpath_mc"},
+        {"spot", [](Started& h) { h.go("zoom1"); }, "FreeZoomHintpath_mc"},
+        {"visited hotspot",
+         [](Started& h) {
+             ASSERT_TRUE(h.click("zoom1"));
+             ASSERT_TRUE(h.click("downbtn"));
+         },
+         "BGHintpath_mc"},
+        {"owned hotspot key with a short wallet",
+         [](Started& h) {
+             h.shell.coins = 2;
+             h.shell.own("S", "991");
+         },
+         "BGHintpath_mc"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Started h;
+        row.arrange(h);
+        h.press();
+        EXPECT_EQ(hintCalls(h), 0);
+        EXPECT_TRUE(visible(h, row.overlay));
+    }
+}
+
+TEST(HintRequest, StepKeysAreSharedByRulesAndKeptByKind) {
+    Started h;
+    h.state().set("Box_Taken", true);
+    h.go("zoom3");
+    h.press(); // the list's item hint on the box, key 1
+    EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 1 1");
+    h.shell.pay();
+    h.wait(650);
+    EXPECT_TRUE(hasKey(h.shell.ZSarrShownHint(), "991"));
+
+    // Another rule with key 1: free.
+    h.state().set("Key_Taken", true);
+    h.state().set("i4_Hit", true);
+    h.go("main2");
+    h.press();
+    EXPECT_EQ(hintCalls(h), 1);
+    EXPECT_TRUE(visible(h, "InvenHintpath_mc"));
+
+    // A hotspot hint of a rule is tested among the step keys but kept among the hotspot keys, so the
+    // shell is asked each time (it answers without charging once the key is there).
+    h.state().set("i4_Hit", false);
+    h.state().set("coinsIn", 3);
+    h.go("zoom2");
+    h.press();
+    EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 3 0");
+    h.shell.pay();
+    EXPECT_TRUE(hasKey(h.shell.SarrShownHint(), "993"));
+    h.wait(650);
+    h.press();
+    EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 3 0");
+}
+
+TEST(HintRequest, LevelSettingsOfTheRequest) {
+    {
+        Started h([](engine::LevelDefinition& d) { d.hints.settings.freeHints = true; });
+        h.press();
+        EXPECT_EQ(hintCalls(h), 0);
+        EXPECT_TRUE(visible(h, "BGHintpath_mc"));
+    }
+    {
+        Started h([](engine::LevelDefinition& d) { d.hints.settings.keyDerivation = true; });
+        h.state().set("Box_Taken", true);
+        h.go("zoom3");
+        h.press();
+        EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 102 1") << "item hint: 100 + the item";
+    }
+    {
+        Started h([](engine::LevelDefinition& d) { d.hints.settings.chargeReset = true; });
+        h.shell.hintVar = true;
+        h.press();
+        EXPECT_FALSE(h.shell.hintVar);
+        EXPECT_EQ(h.shell.sharedobj3().get("hintvar").asBool(), false);
+    }
+    {
+        // A clue page table without a page for the state: nothing shown and nothing charged.
+        Started h([](engine::LevelDefinition& d) {
+            d.hints.settings.cluePages = engine::CluePageChoice::Table;
+            d.hints.views = {{"zoom3", {{{}, {}, engine::clue(0, 5)}}}};
+        });
+        h.state().set("i4_Hit", true);
+        h.go("zoom3");
+        h.press();
+        EXPECT_EQ(hintCalls(h), 0);
+        EXPECT_FALSE(visible(h, "mcHintContainer"));
+    }
+}
+
+TEST(HintRequest, LevelHooksForItsSpecialCases) {
+    bool tutorial = true;
+    std::vector<HintKind> shown;
+    Started h([&](engine::LevelDefinition& d) {
+        // The hint button is the level's own while its tutorial runs.
+        d.hints.request = [&tutorial](engine::GameMc&) { return tutorial; };
+        // Its own back arrow on main1, the engine's elsewhere: a frame by the last hotspot hinted.
+        d.hints.backArrow = [](engine::GameMc& g) {
+            if (g.currentLabel() != "main1") {
+                return false;
+            }
+            auto arrow = g.child<platform::Clip>("DownHintpath_mc");
+            arrow->setVisible(true);
+            arrow->gotoAndStop(g.hints().fields.HID == 1 ? 2 : 1);
+            return true;
+        };
+        d.hints.shown = [&shown](engine::GameMc&, HintKind kind) { shown.push_back(kind); };
+    });
+    h.press();
+    EXPECT_EQ(hintCalls(h), 0);
+    EXPECT_EQ(h.sounds("play ClickSnd1"), 1) << "only the task panel's close: the press was the level's";
+
+    tutorial = false;
+    h.shell.own("S", "991");
+    h.press();
+    h.find("zoom1")->setVisible(false);
+    h.press();
+    EXPECT_EQ(frameOf(h, "DownHintpath_mc"), 2);
+    EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("BGHintpath_mc.mcHintVis").get())
+        << "the level's form left the glow alone";
+    h.go("zoom1");
+    h.state().set("Box_Taken", true);
+    for (int n = 1; n <= 3; ++n) {
+        h.state().set("Coin_Taken" + std::to_string(n), true);
+    }
+    h.press();
+    EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("DownHintpath_mc").get()) << "the engine's form";
+    EXPECT_EQ(shown, (std::vector<HintKind>{HintKind::Hotspot, HintKind::Back, HintKind::Back}));
+
+    // A row that runs the level's own step.
+    h.state().set("i4_Hit", true);
+    h.state().set("coinsIn", 3);
+    h.go("zoom2");
+    h.press();
+    EXPECT_TRUE(visible(h, "Mtxt"));
+    EXPECT_EQ(frameOf(h, "Mtxt"), 2);
+}
+
+TEST(HintRequest, BackArrowForms) {
+    for (auto form : {engine::BackArrowForm::Frame2Holder, engine::BackArrowForm::Frame1Holder}) {
+        Started h([form](engine::LevelDefinition& d) { d.hints.settings.backArrow = form; });
+        h.go("zoom1");
+        h.state().set("Box_Taken", true);
+        for (int n = 1; n <= 3; ++n) {
+            h.state().set("Coin_Taken" + std::to_string(n), true);
+        }
+        h.press();
+        const bool two = form == engine::BackArrowForm::Frame2Holder;
+        EXPECT_EQ(frameOf(h, "DownHintpath_mc"), two ? 2 : 1);
+        if (two) {
+            EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("DownHintpath_mc.mcHintVis").get());
+        }
+    }
+}
+
+TEST(HintRequest, AnAnswerAfterTheLevelIsGoneIsIgnored) {
+    Started h;
+    h.press();
+    h.leave();
+    h.shell.pay(); // the callback finds no level and does nothing
+    SUCCEED();
+}
+
+} // namespace

@@ -61,9 +61,9 @@ std::function<void(const ClipPtr&)> openLater(GameMc& g, std::string sound, bool
 // --- Room views -------------------------------------------------------------------------------------
 
 void main1(GameMc& g) {
-    hideWhen(g, "room1.zoom1", on(g, "key_taken1"));
-    hideWhen(g, "room1.zoom8", on(g, "keychain_taken1"));
-    hideWhen(g, "room1.zoom12", on(g, "Frame_Clicked") && on(g, "mirror_saw"));
+    hideWhen(g, "zoom1", on(g, "key_taken1"));
+    hideWhen(g, "zoom8", on(g, "keychain_taken1"));
+    hideWhen(g, "zoom12", on(g, "Frame_Clicked") && on(g, "mirror_saw"));
     if (auto arrows = g.child("room1.DownHintpath_mc1")) {
         arrows->setVisible(false);
         arrows->setPointerInput(false);
@@ -91,27 +91,27 @@ void main1(GameMc& g) {
 }
 
 void main2(GameMc& g) {
-    hideWhen(g, "room2.zoom10", on(g, "star_taken1"));
-    hideWhen(g, "room2.zoom9", on(g, "symbol_taken1"));
-    hideWhen(g, "room2.zoom3", on(g, "food_taken1") && on(g, "scroll_taken1"));
-    hideWhen(g, "room2.zoom18", on(g, "num5_Corrected") && on(g, "wheel_done"));
+    hideWhen(g, "zoom10", on(g, "star_taken1"));
+    hideWhen(g, "zoom9", on(g, "symbol_taken1"));
+    hideWhen(g, "zoom3", on(g, "food_taken1") && on(g, "scroll_taken1"));
+    hideWhen(g, "zoom18", on(g, "num5_Corrected") && on(g, "wheel_done"));
     suppressWhen(g, 5, on(g, "Clue_saw5"));
 }
 
 void main3(GameMc& g) {
-    hideWhen(g, "room3.zoom7", on(g, "num2_Corrected"));
-    hideWhen(g, "room3.zoom17", on(g, "symbol_taken2"));
-    hideWhen(g, "room3.zoom11", on(g, "spray_taken1"));
-    hideWhen(g, "room3.zoom5", on(g, "book_taken6"));
+    hideWhen(g, "zoom7", on(g, "num2_Corrected"));
+    hideWhen(g, "zoom17", on(g, "symbol_taken2"));
+    hideWhen(g, "zoom11", on(g, "spray_taken1"));
+    hideWhen(g, "zoom5", on(g, "book_taken6"));
     suppressWhen(g, 8, on(g, "Clue_saw2"));
 }
 
 void main4(GameMc& g) {
-    hideWhen(g, "room4.zoom6", on(g, "jug_taken1"));
-    hideWhen(g, "room4.zoom4", on(g, "net_taken1"));
-    hideWhen(g, "room4.zoom16", on(g, "num3_Corrected"));
-    hideWhen(g, "room4.zoom20", on(g, "key_taken4"));
-    hideWhen(g, "room4.zoom15", on(g, "mirror_taken1"));
+    hideWhen(g, "zoom6", on(g, "jug_taken1"));
+    hideWhen(g, "zoom4", on(g, "net_taken1"));
+    hideWhen(g, "zoom16", on(g, "num3_Corrected"));
+    hideWhen(g, "zoom20", on(g, "key_taken4"));
+    hideWhen(g, "zoom15", on(g, "mirror_taken1"));
     suppressWhen(g, 14, on(g, "Clue_saw3"));
 }
 

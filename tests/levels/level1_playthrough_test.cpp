@@ -51,7 +51,7 @@ TEST(Level1, LeftInACloseUpAndInAnInnerViewContinuesInTheSavedViewWithTheSavedIt
     {
         LevelRun run(folder.data());
         ASSERT_TRUE(run.play(script("to_level1") + "click level.room1.bmain4\n"
-                                                   "click level.room4.zoom6\n"
+                                                   "click level.zoom6\n"
                                                    "click level.close6.Symbol72_310.oc\n"
                                                    "wait 2500\n"
                                                    "background\n"));

@@ -35,11 +35,11 @@ TEST(Level1, RefusedActionsChangeNothing) {
     const std::string toZoom5WithKey1 = until("tank_to_symbol13", "click slot:3") +
                                         "click level.close1.downbtn\n"
                                         "click level.room1.bmain3\n"
-                                        "click level.room3.zoom5\n"
+                                        "click level.zoom5\n"
                                         "drag slot:1 level.close5.KAnim.f\n"
                                         "wait 800\n";
     const std::vector<Refusal> rows = {
-        {"a lock's right faces before its clue", "click level.room1.bmain2\nclick level.room2.zoom3\n",
+        {"a lock's right faces before its clue", "click level.room1.bmain2\nclick level.zoom3\n",
          "click level.close3.Symbol25_355.N1\nclick level.close3.Symbol25_355.N1\n"
          "click level.close3.Symbol25_355.N1\nclick level.close3.Symbol25_355.N2\n"
          "click level.close3.Symbol25_355.N2\nclick level.close3.Symbol25_355.N3\n"
@@ -57,12 +57,12 @@ TEST(Level1, RefusedActionsChangeNothing) {
         {"the Net before the fish were fed", until("tank_to_symbol13", "drag slot:2"),
          "drag slot:4 level.close1.TAnim.f\n", "dump:level.close1.TAnim", 4},
         {"a key on the wrong lock",
-         until("tank_to_symbol13", "click slot:3") + "click level.close1.downbtn\nclick level.room1.zoom22\n",
+         until("tank_to_symbol13", "click slot:3") + "click level.close1.downbtn\nclick level.zoom22\n",
          "drag slot:1 level.close22.KAnim.f\n", "dump:level.close22.KAnim", 1},
         {"a symbol on the wrong socket",
-         script("star_to_symbol12") + "click level.room1.bmain2\nclick level.room2.zoom18\n",
+         script("star_to_symbol12") + "click level.room1.bmain2\nclick level.zoom18\n",
          "drag slot:12 level.close18.pinkAnim.i1\n", "dump:level.close18.pinkAnim", 12},
-        {"tile presses before the tiles are armed", "click level.room1.bmain2\nclick level.room2.zoom9\n",
+        {"tile presses before the tiles are armed", "click level.room1.bmain2\nclick level.zoom9\n",
          "click level.close9.KAnim.s1\nclick level.close9.KAnim.s9\n", "dump:level.close9.KAnim"},
     };
     for (const Refusal& row : rows) {

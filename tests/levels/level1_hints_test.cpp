@@ -1,6 +1,7 @@
 // Level 1's hint table read by the engine's evaluator: for a state of the game (flags set, the view,
 // the stop label of its clip, the items held), which hint a request gives and under which key.
 #include "engine/hints/hint_rules.h"
+#include "level1_run.h"
 #include "levels/level1/level1.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,47 @@ TEST(Level1, TheHubPointsAtTheNextOpenHotspotAndPassesOverShownClues) {
     state.at = "main3";
     state.seen = {8}; // the jug target's clue was shown
     EXPECT_EQ(engine::chooseHint(table, state).hid, 9);
+}
+
+} // namespace
+
+namespace {
+
+// Through the shell: the first go-to hint is charged once under its key, clue pages are free.
+TEST(Level1, AGoToHintIsChargedOnceAndClueHintsAreFree) {
+    level1test::ScratchFolder folder;
+    level1test::LevelRun run(folder.data());
+    ASSERT_TRUE(run.play(level1test::script("to_level1") +
+                         "click level.room1.bmain2\n"
+                         "click level.zoom3\n"
+                         "click level.hint_btn\n"
+                         "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                         "wait 1000\n"
+                         "expect levellabel main1\n"
+                         "expect frame:level.BGHintpath_mc 1\n"));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    EXPECT_EQ(wallet, before - 5);
+    // The fish tank right after a go-to hint shows its caption for 2000 ms.
+    ASSERT_TRUE(run.play("click level.zoom1\n"
+                         "expect visible:level.close1.txt true\n"
+                         "wait 2100\n"
+                         "expect visible:level.close1.txt false\n"
+                         "click level.close1.downbtn\n"
+                         "click level.room1.bmain2\n"
+                         "click level.zoom3\n"
+                         "click level.hint_btn\n"
+                         "wait 1000\n"
+                         "expect visible:level.mcHintContainer true\n"
+                         "expect frame:level.mcHintContainer 1\n"
+                         "click level.mcHintContainer.btnclose\n"
+                         "click level.close3.downbtn\n"
+                         "click level.room2.downbtn\n"
+                         "click level.zoom8\n"
+                         "click level.hint_btn\n"
+                         "wait 1000\n"
+                         "expect levellabel main4\n"));
+    EXPECT_EQ(run.answer("field:totalCoins"), wallet);
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet);
 }
 
 } // namespace

@@ -231,8 +231,9 @@ namespace {
 TEST(Level1, AGoToHintIsChargedOnceAndClueHintsAreFree) {
     level1test::ScratchFolder folder;
     level1test::LevelRun run(folder.data());
-    ASSERT_TRUE(run.play(level1test::script("to_level1") +
-                         "click level.room1.bmain2\n"
+    ASSERT_TRUE(run.play(level1test::script("to_level1")));
+    const int before = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click level.room1.bmain2\n"
                          "click level.zoom3\n"
                          "click level.hint_btn\n"
                          "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"

@@ -137,6 +137,7 @@ void MainScreen::gameselectionPage() {
     mcSkipPuzzleContainer = makeKeptClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);
     setoverridefun();
+    cloudHomePage();
 
     if (coinTxt) {
         coinTxt->setText(std::to_string(totalCoins));
@@ -151,12 +152,8 @@ void MainScreen::gameselectionPage() {
     for (int coins : {10, 15, 20, 10, 15, 20, 10}) {
         BonusRewards.push(coins);
     }
-    if ((rewardcount == 1 || rewardcount == 2) && BonusBox) {
-        if (const auto giftLayer = placedClip("GMc")) {
-            giftLayer->addChild(BonusBox);
-            BonusBox->gotoAndStop(BonusBox->totalFrames());
-        }
-    }
+    InitDailyBonus();
+    showWaitingGiftBox();
 
     hide(placedClip("mcSkipyes"));
     hide(placedClip("mcWalkthrough"));

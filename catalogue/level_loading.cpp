@@ -117,26 +117,14 @@ void MainScreen::armLoader() {
 }
 
 void MainScreen::showInterstitialFirst() {
-    // The advert stand-in's least form of the advert flow: the background handling while it shows,
-    // the continue handling when it closes; its end, a failed request or a failed show, starts the
-    // waiting load.
+    // The advert's end, a failed request or a failed show starts the waiting load.
     waitingForAdvert_ = true;
-    auto& listener = interstitial->listener;
-    listener.opened = [this] { deActivate(); };
-    listener.closed = [this] {
-        continueFun();
-        advertDone();
-    };
-    listener.failedToShow = [this] { advertDone(); };
-    listener.error = [this](int) {
-        notifyAd("advert failed to load");
-        advertDone();
-    };
-    interstitial->show();
+    ShowInterstitials();
 }
 
 void MainScreen::advertDone() {
-    if (currentFrame() == kGamePage && waitingForAdvert_) {
+    const auto holder = levelHolder();
+    if (currentFrame() == kGamePage && waitingForAdvert_ && (!holder || holder->numChildren() == 0)) {
         waitingForAdvert_ = false;
         CheckFileValidate();
     }

@@ -697,6 +697,7 @@ void CoinEconomy::earnCoins(int code) {
     armPresses(panel, "earnPress", &CoinEconomy::earnPanelPress);
     showCoinsOn(panel);
     host_.refreshCoinDisplays();
+    host_.earnPanelOpened();
 }
 
 void CoinEconomy::showCoinsPanel(bool shown) {

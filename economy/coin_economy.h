@@ -68,6 +68,8 @@ public:
     virtual bool advertsSupported() = 0;
     virtual bool rewardedInterstitialLoaded() = 0;
     virtual void openAddress(const std::string& address) = 0;
+    // The earn-coins panel opened: its gift button armed and checked.
+    virtual void earnPanelOpened() = 0;
     // The earn-coins panel was closed: the new-release overlay comes back on the level-complete page
     // states that hid it.
     virtual void afterEarnPanelClosed() = 0;

@@ -44,6 +44,14 @@ public:
     bool rewardedInterstitialLoaded() override { return m_.rewardedAd && m_.rewardedAd->isLoaded(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
 
+    void earnPanelOpened() override {
+        if (m_.levelLoaded()) {
+            m_.CheckGiftAvailability();
+        }
+        if (const auto gift = m_.mcEarnCoins ? m_.mcEarnCoins->child("bonus") : nullptr) {
+            gift->on(platform::Pointer::Click, "DailyGift", [this] { m_.DailyGift(); });
+        }
+    }
     void afterEarnPanelClosed() override {
         contract::GameClip* game = m_.levelLoaded() ? m_.runningGameClip() : nullptr;
         if (game == nullptr || game->currentLabel() != "cong") {

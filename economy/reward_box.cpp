@@ -2,6 +2,8 @@
 // burst ends. One offer grants once, whatever the order of claim, double and video reward: the first
 // of the claim and the video reward starts the grant and disarms both buttons. Also the rewarded
 // video's grant that calls back into the box, the coin displays and the completion sound.
+#include "catalogue/display_helpers.h"
+#include "economy/main_screen_above.h"
 #include "platform/runtime/text_field.h"
 #include "shell/main_screen.h"
 
@@ -12,15 +14,6 @@ namespace {
 constexpr int kPlainReward = 5;
 constexpr int kDoubledReward = 10;
 constexpr platform::Millis kCloseAfterGrant = 300;
-
-MainScreen* mainScreenAbove(platform::DisplayObject* object) {
-    for (platform::DisplayObject* o = object; o != nullptr; o = o->parent()) {
-        if (auto* main = dynamic_cast<MainScreen*>(o)) {
-            return main;
-        }
-    }
-    return nullptr;
-}
 
 // The reward box is made once and stays hidden until a completion offers it.
 class RewardBoxClip : public platform::Clip {
@@ -53,12 +46,21 @@ public:
     }
 };
 
-void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-             const std::string& text) {
-    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
-        field->setText(text);
+// A reward animation: rests on frame 1; played on, it stops on its last frame and grants.
+class RewardAnimation : public platform::Clip {
+public:
+    static constexpr int kFrames = 28;
+    RewardAnimation() {
+        setTotalFrames(kFrames);
+        frameAction(1, [this] { stop(); });
+        frameAction(kFrames, [this] {
+            stop();
+            if (MainScreen* main = mainScreenAbove(this)) {
+                main->rewardAfterClaim();
+            }
+        });
     }
-}
+};
 
 std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayObject>& in,
                                        std::string_view path) {
@@ -68,9 +70,11 @@ std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayOb
 } // namespace
 
 void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
+    addGiftClasses(classes);
     classes.add<RewardBoxClip>("rewardMc");
     classes.add("Symbol42copy_546", [] { return std::make_shared<CoinBurst>(15); });
     classes.add("Symbol42copy2_548", [] { return std::make_shared<CoinBurst>(18); });
+    classes.add<RewardAnimation>("Symbol72copy_525");
 }
 
 void MainScreen::newrewardfun() {
@@ -92,6 +96,7 @@ void MainScreen::newrewardfun() {
     for (const char* caption : {"clm", "txt1", "txt2", "txt3", "extx2", "extx3"}) {
         label(RewardBox, caption, languge);
     }
+    sharedobj3.set("rewarddisplay", rewarddisplay);
     rewardOffer_ = RewardOffer::Offered;
     rewardOfferId_ = ssst;
     armRewardButtons(true);
@@ -179,46 +184,6 @@ void MainScreen::closeRewardBox() {
     }
 }
 
-void MainScreen::displayIncentivizedAd() {
-    const int frame = currentFrame();
-    const auto spinner = mcEarnCoins ? mcEarnCoins->child<platform::Clip>("pros1") : nullptr;
-    if ((frame == kGameSelection || frame == kGamePage) && spinner) {
-        spinner->setVisible(true);
-        spinner->play();
-    }
-    if (!rewardedVideoAd) {
-        return;
-    }
-    auto& listener = rewardedVideoAd->listener;
-    const auto hideSpinner = [this] {
-        if (const auto pros = mcEarnCoins ? mcEarnCoins->child("pros1") : nullptr) {
-            pros->setVisible(false);
-        }
-    };
-    listener.opened = [this, hideSpinner] {
-        hideSpinner();
-        deActivate();
-    };
-    listener.closed = [this, hideSpinner] {
-        hideSpinner();
-        continueFun();
-        rewardedVideoAd->load();
-    };
-    listener.reward = [this] { WatchVideoSuccess(); };
-    listener.loaded = [this] {
-        if (IWantToSeeVideoNow) {
-            IWantToSeeVideoNow = false;
-            rewardedVideoAd->show();
-        }
-    };
-    if (rewardedVideoAd->isLoaded()) {
-        rewardedVideoAd->show();
-    } else {
-        IWantToSeeVideoNow = true;
-        rewardedVideoAd->load();
-    }
-}
-
 void MainScreen::WatchVideoSuccess() {
     const bool earnPanelShown = mcEarnCoins && mcEarnCoins->visible() && mcEarnCoins->parent() != nullptr;
     const bool hintPanelShown = mcHint11PuzzleContainer && mcHint11PuzzleContainer->visible() &&
@@ -230,21 +195,14 @@ void MainScreen::WatchVideoSuccess() {
         Reward_ADS = false;
         claimrewArr = kDoubledReward;
         newrewarDouble();
-    } else if (BonusBox && BonusBox->visible() && Addon_ADS) {
-        // The gift box's grant takes the reward; it comes with the gift box.
-        Addon_ADS = false;
+    } else if (giftTakesVideoReward()) {
+        // The gift box's doubled claim took the reward.
     } else {
         totalCoins += WATCH_VIDEO_COINS;
     }
     // Refreshes and saves, then brings back the spend that waited for these coins.
     checkYouHaveEnoughCoins();
     CheckNetBeforeSave();
-}
-
-void MainScreen::congSoundFun() {
-    if (effectsoundoff && env_.sound != nullptr) {
-        env_.sound->play("congSnd");
-    }
 }
 
 void MainScreen::updateCoins() {

@@ -11,10 +11,14 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/text_field.h"
+#include "platform/runtime/tween.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
 #include "platform/services/xml.h"
+#include "services/analytics_events.h"
+#include "services/cloud_save.h"
+#include "services/game_account.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
@@ -86,16 +90,47 @@ public:
     void outertrue();
     void outerfalse();
 
-    // Coins, adverts and sound at start-up (economy/startup_adverts.cpp).
+    // Advert slots and their events (economy/adverts.cpp); the banner and the second ad network
+    // are empty.
     void InitAdverts();
     void InitAdIronSource() {}
+    void InitBanner() {}
+    void LoadBannerAD() {}
+    void AdArea() {}
+    void NoAdArea() {}
+    void InitInterstitials();
+    void LoadInterstitials();
+    void ShowInterstitials();
+    void funCalGoogleVideo() { ShowInterstitials(); }
+    void I_openedHandler();
+    void I_closedHandler();
+    void I_leftApplicationHandler();
+    void I_errorHandler();
+    void InitRewardedInterstitials();
+    void InitRewarded();
+    void LoadRewarded();
+    void ShowRewarded();
+    void R_loadedHandler();
+    void R_errorHandler();
+    void R_openedHandler();
+    void R_closedHandler();
+    void R_failedToShowHandler();
     void onConnection(bool reachable);
+
+    // Sound helpers (economy/sound_helpers.cpp).
     void bgSoundFun();
     void ClickSoundFun();
     void Playsound(const std::string& name);
     void stopAllSounds();
+    void congSoundFun();
+    void FinishSound();
+    void Alertsound();
+    void giftSoundFun();
+    void PlayClapSound();
 
-    // Online services at start-up (services/startup_services.cpp).
+    // --- Online services (services/) --------------------------------------------------------
+    // Start-up set-ups (services/startup_services.cpp): analytics, the game-services account, push
+    // notifications, tracking and advert consent, offers and promotion requests.
     void initAnalytics();
     void CheckPlayGamesServices();
     void setUpPushNotifications();
@@ -105,10 +140,52 @@ public:
     void requestTrackingAuthorisation();
     void consentInformation_checked();
     void ContactDetails();
-    void signInSuccessHandler();
-    void signInFailedHandler();
     void checkNetworkAvailable() {}
+
+    // Analytics events (services/analytics_events.h); silent without the service.
+    void logLevelStartEvent(const std::string& name);
+    void logLevelEndEvent(const std::string& name);
+    void logSpendCoinsEvent(const std::string& count, const std::string& id);
     void logPlayerEntryEvent();
+    void logLanguageEvent(const std::string& key);
+    void logRatingEvent(const std::string& what);
+    void logNewReleaseEvent(const std::string& name);
+    void logMoreGameCongEvent(const std::string& name);
+    void logMoreGameNewsEvent(const std::string& name);
+    void logMoreGameTitlePage(const std::string& what);
+    void logRewardVideoOpenedEvent(const std::string& placement);
+    void logFullVideoRequestEvent();
+    void logFullVideoRequestFailed();
+    void logFullVideoSuccessEvent();
+    void GAnalytics_Ad_Reward_Requested(int) {}
+    void GAnalytics_MoreGamesClicked(int, const std::string&) {}
+
+    // Game-services account (services/game_account.h) and the settings panel's account buttons.
+    void login();
+    void signIn();
+    void SwitchBetweenAccounts();
+    void submitScore();
+    void showLeaderBoard();
+    void setoverridefun();
+
+    // The cloud copy (services/cloud_save.h) and its popups (services/cloud_popups.cpp).
+    void CheckNetBeforeSave();
+    void CheckNetBeforeAutoSave();
+    void CheckSnapShots();
+    void ShowSyncPop(int mode);
+    void loadMyProgressFromLocal();
+    void loadMyProgressFromCloud();
+    void proceed();
+    void abort();
+    void synclosefun();
+    void ShowRetrievePop();
+    void ShowRetrievePopErr();
+    void RestoreSuccess();
+    void ShowNotiPop();
+    void CheckTimeToSave();
+    void CheckTimeToSaveEnd();
+    // Each entry of the home page: a sync popup or adoption that waited for the level comes now.
+    void cloudHomePage();
 
     // The level version list request (catalogue/version_check.cpp).
     void levelVersionCheckFun();
@@ -130,7 +207,6 @@ public:
     void Titlecontinuefun15();
     // The home page's title and share caption in the current language.
     void LLLangFun();
-    void logLanguageEvent(const std::string& key);
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
     static void addLanguageClasses(platform::ClassSpace& classes);
@@ -156,12 +232,6 @@ public:
     void mutefun();
     void bgmutefun();
     void mutefunBgSound();
-    // Game-services buttons of the panel, in the least form the account service allows here.
-    void setoverridefun();
-    void CheckSnapShots();
-    void login();
-    void SwitchBetweenAccounts();
-    void showLeaderBoard();
     void privacyfun();
     void Ratingfun1();
 
@@ -200,7 +270,6 @@ public:
     void yesfun2();
     void nofun2();
     void DontShowLink();
-    void logNewReleaseEvent(const std::string& name);
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
@@ -271,12 +340,6 @@ public:
     void shared_object(int ignoredId);
     void Calc_total_levels();
     void CalculateCoinsSpent(int coins);
-    void submitScore();
-    void logSpendCoinsEvent(const std::string& count, const std::string& id);
-    void logLevelEndEvent(const std::string& name);
-    void logMoreGameCongEvent(const std::string& name);
-    // A cloud save when signed in and the network answers within 3 s.
-    void CheckNetBeforeSave();
 
     // The reward box and the rewarded video that doubles it (economy/reward_box.cpp). One offer
     // grants once: the first claim or video reward disarms both buttons.
@@ -287,12 +350,27 @@ public:
     void rewardAfterClaim();
     void displayIncentivizedAd();
     void WatchVideoSuccess();
-    void congSoundFun();
     // Every coin display that exists, then the wallet saved.
     void updateCoins() override;
     void CoinFun();
-    // The reward box's coin bursts as classes of the shell's art.
+    // The reward box's and the gift box's clips as classes of the shell's art.
     static void addRewardClasses(platform::ClassSpace& classes);
+    static void addGiftClasses(platform::ClassSpace& classes);
+
+    // The gift button and the gift box (economy/gift_box.cpp); the gift schedule's steps are empty.
+    void InitDailyBonus();
+    void CheckGiftAvailability();
+    void DailyGift();
+    void showWaitingGiftBox();
+    void FinboxFun();
+    void ClaimYourGift1();
+    void DoubleUp1();
+    void newcoingetfun2();
+    void getCoinFromGiftBox(int amount);
+    void Gifttimer() {}
+    void openGift() {}
+    void doGiftBoxAction() {}
+    void LookInToRewardArr() {}
 
     // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
     // (economy/coin_economy.cpp, economy/main_screen_coins.cpp).
@@ -369,6 +447,11 @@ private:
     std::shared_ptr<platform::ClassSpace> shellClasses_;
 
     // Advert objects; none when the device has no advertising service.
+    std::unique_ptr<platform::AdvertSlot> makeAdvertSlot(platform::AdvertKind kind,
+                                                         const std::string& unitId);
+    void logAdvertEvent(const std::string& name, const std::string& item, const std::string& type);
+    void hideVideoSpinner();
+    std::string rewardedPlacement() const;
     std::unique_ptr<platform::AdvertSlot> interstitial;
     std::unique_ptr<platform::AdvertSlot> rewardedVideoAd;
     std::unique_ptr<platform::AdvertSlot> rewardedAd;
@@ -411,9 +494,23 @@ private:
     void relabelRunningLevel();
     void wireSettingsButtons();
     void putLanguageKeys();
-    void gameServicesSignedOut();
-    void showSignInPrompt();
+
+    // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;
+    void showSignInPrompt();
+    void closeLoginPopup();
+    void accountButtons(bool signedIn);
+    void startOnlineServices();
+    void showSyncPopup(int mode);
+    void showRetrievePop(bool failed);
+    void wireSyncPopup(bool wired);
+    void confirmChoice(int choice);
+    void slide(const std::shared_ptr<platform::DisplayObject>& object, platform::TweenProperty property,
+               double to, std::function<void()> done = {});
+    AnalyticsEvents analytics_;
+    std::unique_ptr<GameAccount> account_;
+    std::unique_ptr<CloudSave> cloud_;
+    platform::TimerId noticeWait_ = 0;
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();
@@ -495,11 +592,16 @@ private:
     // --- Leaving and completion: private members --------------------------------------------
     // The reward box's one offer: granting starts with the first claim or video reward, and the
     // mark goes to the level it was offered for.
+    // The gift box's one showing grants once, like the reward box's offer.
+    enum class GiftOffer { None, Offered, Granting };
+    GiftOffer giftOffer_ = GiftOffer::None;
+    int giftBaseAmount() const;
+    void armGiftButtons(bool claim, bool doubled);
+    // True when a rewarded video's reward is the gift box's doubled claim.
+    bool giftTakesVideoReward();
     enum class RewardOffer { None, Offered, Granting };
     RewardOffer rewardOffer_ = RewardOffer::None;
     int rewardOfferId_ = 0;
-    void closeLoginPopup();
-    void cloudAutoSave();
     void armRewardButtons(bool armed);
     void closeRewardBox();
     void levelPage();
@@ -516,7 +618,6 @@ private:
     std::shared_ptr<platform::Clip> More;
     std::shared_ptr<platform::Clip> More1;
     platform::TimerId moreWatch_ = 0;
-    platform::TimerId cloudLimit_ = 0;
     std::mt19937 scoreDraw_{std::random_device{}()};
 };
 

@@ -99,6 +99,7 @@ public:
     bool advertsSupported() override { return true; }
     bool rewardedInterstitialLoaded() override { return interstitialLoaded; }
     void openAddress(const std::string& address) override { opened.push_back(address); }
+    void earnPanelOpened() override {}
     void afterEarnPanelClosed() override {}
 
     std::shared_ptr<platform::Clip> made(const char* className) {

@@ -1,5 +1,7 @@
 #include "engine/definition_check.h"
 
+#include "engine/hints/hint_refs.h"
+
 #include <set>
 #include <sstream>
 
@@ -9,8 +11,10 @@ std::string DefinitionProblem::text() const {
     return "level " + std::to_string(level) + ": " + table + ": " + name + ": " + message;
 }
 
-DefinitionRefs contributedRefs(const LevelDefinition&) {
-    return {};
+DefinitionRefs contributedRefs(const LevelDefinition& level) {
+    DefinitionRefs refs;
+    addHintRefs(level.hints, refs);
+    return refs;
 }
 
 namespace {

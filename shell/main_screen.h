@@ -449,7 +449,6 @@ private:
     // Advert objects; none when the device has no advertising service.
     std::unique_ptr<platform::AdvertSlot> makeAdvertSlot(platform::AdvertKind kind,
                                                          const std::string& unitId);
-    void logAdvertEvent(const std::string& name, const std::string& item, const std::string& type);
     void hideVideoSpinner();
     std::string rewardedPlacement() const;
     std::unique_ptr<platform::AdvertSlot> interstitial;

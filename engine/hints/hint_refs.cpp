@@ -13,13 +13,37 @@ void addHintRefs(const HintTable& table, DefinitionRefs& refs) {
             refs.flags.push_back({"hints", name, ""});
         }
     };
+    const auto label = [&refs](const std::string& name) {
+        if (!name.empty()) {
+            refs.labels.push_back({"hints", name, ""});
+        }
+    };
+    const auto jumps = [&label](const std::vector<HintRow>& rows) {
+        for (const auto& row : rows) {
+            if (row.hint.kind == HintKind::GoTo) {
+                label(row.hint.room);
+            }
+        }
+    };
     for (const auto& view : table.views) {
+        label(view.view);
+        jumps(view.rows);
         for (const auto& row : view.rows) {
             path(row.stop.clip, view.view);
         }
     }
+    for (const auto& list : table.lists) {
+        jumps(list.rows);
+        for (const auto& row : list.rows) {
+            path(row.stop.clip, "");
+        }
+    }
     for (const auto& p : table.paths) {
+        label(p.view);
         path(p.stop.clip, p.view);
+    }
+    for (const auto& page : table.cluePages) {
+        label(page.view);
     }
     for (const auto& p : table.panels) {
         if (!p.view.empty()) {
@@ -30,6 +54,7 @@ void addHintRefs(const HintTable& table, DefinitionRefs& refs) {
         flag(s.solvedFlag);
         flag(s.testFlag);
         if (!s.view.empty()) {
+            label(s.view);
             for (const auto& name : {s.skipButton, s.videoButton, s.clip}) {
                 path(name, s.view);
             }

@@ -1,45 +1,10 @@
-// Level 1's item rules: drop rules, the set of symbol sockets, the pick-up and hiding hooks and the
-// close of an inner view.
+// Level 1's item rules: drop rules, the pick-up and hiding hooks and the close of an inner view.
+#include "engine/game_mc.h"
 #include "levels/level1/level1.h"
-#include "levels/level1/puzzles.h"
 
 namespace level1 {
 
-using engine::DropRule;
 using engine::GameMc;
-
-namespace {
-
-// When the three sockets are filled the receiver shows the wheel lock's code, 500 ms later.
-void socketSetCheck(GameMc& g) {
-    if (!g.state().checkvariables(3, "minkhit") || g.state().flag("minksolved1")) {
-        return;
-    }
-    g.state().set("minksolved1", true);
-    auto receiver = clipAt(g, "close18.pinkAnim");
-    if (!receiver) {
-        return;
-    }
-    receiver->after(500, [&g, weak = std::weak_ptr<platform::Clip>(receiver)] {
-        if (auto self = weak.lock()) {
-            g.playsound("Wheel");
-            self->gotoAndPlay(2);
-        }
-    });
-}
-
-DropRule socket(int item, int k) {
-    return {.scene = "zoom18",
-            .item = item,
-            .useFlag = "minkhit" + std::to_string(k),
-            .target = "close18.pinkAnim.i" + std::to_string(k),
-            .hitArea = "",
-            .sound = "ObjectFix",
-            .receiver = "close18.pinkAnim",
-            .then = socketSetCheck};
-}
-
-} // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
     d.dropRules = {
@@ -77,9 +42,6 @@ void addItemRules(engine::LevelDefinition& d) {
          .useFlag = "i15_Hit",
          .target = "close22.KAnim",
          .sound = "KeyOpen"},
-        socket(Symbol8, 1),
-        socket(Symbol13, 2),
-        socket(Symbol12, 3),
     };
     d.pickupHook = [](GameMc& g) {
         g.enabletrue();

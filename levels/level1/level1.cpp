@@ -111,6 +111,7 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    d.kit = kitRows();
     return d;
 }
 

@@ -34,5 +34,6 @@ engine::LevelDefinition definition();
 void addScenes(engine::LevelDefinition& d);
 void addItemRules(engine::LevelDefinition& d);
 engine::HintTable hintTable();
+engine::kit::Instances kitRows();
 
 } // namespace level1

@@ -19,6 +19,11 @@ Pickup take(int item, const char* flag, bool progress = false, const char* child
 } // namespace
 
 Instances kitRows() {
+    // The mirror panel's opening, the same in its view and in its display copy.
+    const Timeline mirrorOpening{.inputOn = 13,
+                                 .endLabel = "ends",
+                                 .pickups = {take(Mirror, "mirror_taken1")},
+                                 .endFlags = {"mirror_saw"}};
     return {
         // Lock 1, the fish tank's code.
         DialLock{.kit = {.at = {"zoom3", "close3.Symbol25_355", "Symbol25_355"},
@@ -60,7 +65,6 @@ Instances kitRows() {
             .kit = {.at = {"zoom20", "close20.AAnim", "Symbol118copy2_389"},
                     .doneFlag = "num5_Corrected",
                     .gate = {.flags = {"Clue_saw5"}},
-                    .solve = {.hide = {"hint9"}},
                     .opening = {.delay = 500, .view = "zoom19"},
                     .timeline = {.inputOn = 9, .endFrame = 10, .pickups = {take(Key15, "key_taken4", true)}}},
             .target = {6, 3, 9},
@@ -105,19 +109,13 @@ Instances kitRows() {
                                 .gate = {.flags = {"flower_Saw"}},
                                 .solve = {.progress = true},
                                 .opening = {.sound = "Slide1"},
-                                .timeline = {.inputOn = 13,
-                                             .endLabel = "ends",
-                                             .pickups = {take(Mirror, "mirror_taken1")},
-                                             .endFlags = {"mirror_saw"}}},
+                                .timeline = mirrorOpening},
                         .buttons = {"S1", "S2", "S3", "S4"},
                         .target = {"S1", "S2", "S3", "S4"}},
         PressOrderPanel{.kit = {.at = {"zoom14", "close14.GAnim", "Symbol91copy4_337"},
                                 .doneFlag = "Frame_Clicked",
                                 .display = true,
-                                .timeline = {.inputOn = 13,
-                                             .endLabel = "ends",
-                                             .pickups = {take(Mirror, "mirror_taken1")},
-                                             .endFlags = {"mirror_saw"}}},
+                                .timeline = mirrorOpening},
                         .buttons = {"S1", "S2", "S3", "S4"},
                         .target = {"S1", "S2", "S3", "S4"}},
         // The tile picture, its keyhole and Symbol 8.

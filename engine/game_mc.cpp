@@ -264,7 +264,7 @@ void GameMc::startgame() {
         gotoAndStop(settings().finalLabel);
     } else {
         gotoAndStop(state_.text("currentlabel"));
-        if (taskPanelDue(state_, settings())) {
+        if (taskPanelDue(state_, settings()) || (level_.taskPanelAtStart && level_.taskPanelAtStart(*this))) {
             FinishAll();
         }
     }

@@ -333,6 +333,9 @@ void GameMc::slotDown(int k) {
     if (settings().cframeL) {
         cframeL_ = frame;
     }
+    if (level_.slotPress) {
+        level_.slotPress(*this);
+    }
     for (const Examine& e : level_.examine) {
         if (e.item != frame) {
             continue;
@@ -383,6 +386,9 @@ void GameMc::upFun() {
     }
     returnHome(k);
     GroupObjShow();
+    if (level_.slotRelease) {
+        level_.slotRelease(*this);
+    }
 }
 
 bool GameMc::dropRuleWaits(const DropRule& rule, const platform::Clip& target) const {

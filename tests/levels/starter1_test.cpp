@@ -1,0 +1,266 @@
+// Starter level L1 through the shell: won with and without its tutorial, resumed, and its refusals
+// and free hints.
+#include "engine/hints/hints.h"
+#include "starter1_run.h"
+
+namespace {
+
+using starter1test::LevelRun;
+
+// The walkthrough from the room view to the task panel; `guided` waits for the guide to point back
+// before each back arrow, as tutorial mode asks.
+void walkthrough(LevelRun& r, bool guided) {
+    const auto back = [&](const char* path = "downbtn") {
+        if (guided) {
+            r.wait(1100);
+        }
+        r.click(path);
+        ASSERT_EQ(r.label(), "main1");
+    };
+    r.pick("cloth_49"); // slot 1: Towel
+    r.click("trafficcone_50");
+    r.wait(800);
+    r.pick("trafficcone_50.oc"); // slot 2: Hammer
+    r.click("zoom4");
+    r.click("bricks_71");
+    r.wait(800);
+    r.pick("bricks_71.oc"); // slot 3: Tape
+    back();
+    r.click("zoom1");
+    r.drag(1, "SAnim"); // Hammer, Tape
+    ASSERT_TRUE(r.flag("towel_hit1"));
+    r.wait(1500);
+    r.pick("SAnim.oc"); // Hammer, Tape, dipped Towel
+    back();
+    r.click("woodani_35");
+    r.wait(800);
+    r.click("woodani_35.zoom2");
+    ASSERT_EQ(r.label(), "zoom2");
+    r.drag(1, "WAnim"); // Tape, dipped Towel
+    r.wait(2500);
+    r.click("WAnim");
+    r.wait(800);
+    r.drag(2, "WAnim"); // Tape
+    ASSERT_TRUE(r.flag("towel_hit2"));
+    r.wait(3000);
+    back();
+    r.click("zoom3");
+    for (const auto& [button, presses] : {std::pair{"N1", 6}, {"N2", 7}, {"N3", 4}}) {
+        for (int i = 0; i < presses; ++i) {
+            r.click(std::string("lock1_61.") + button);
+        }
+    }
+    ASSERT_TRUE(r.flag("num4_Corrected"));
+    r.wait(1800);
+    r.pick("box.oc"); // Tape, Access card
+    back();
+    r.click("mcContent.mcContainer.i1");
+    ASSERT_EQ(r.label(), "iner1");
+    r.click("cellotape_234");
+    r.wait(800);
+    r.pick("cellotape_234.oc"); // Tape, Access card, Tape piece
+    back("closeBtn");
+    ASSERT_FALSE(r.visible("mcContent.mcContainer.i3")) << "the Tape left with its piece cut";
+    r.click("zoom5");
+    r.drag(2, "SAnim"); // Access card
+    ASSERT_TRUE(r.flag("tape_hit"));
+    r.wait(1200);
+    ASSERT_EQ(r.label(), "main1") << "the electric box sends the game back";
+    r.click("zoom6");
+    r.drag(1, "SAnim");
+    ASSERT_TRUE(r.flag("card_hit"));
+    r.wait(1500);
+    ASSERT_EQ(r.label(), "main1");
+    r.wait(2500); // the door
+    ASSERT_TRUE(r.flag("task2"));
+    ASSERT_TRUE(r.visible("taskpanel"));
+}
+
+// The task panel's close, the score page and the shell's completion; still completed after a restart.
+void finish(LevelRun& r, const std::string& data) {
+    r.click("taskpanel.btclose");
+    ASSERT_EQ(r.label(), "cong");
+    r.wait(2500);
+    const auto saved = r.harness.query("file:Quorvex_01.conf");
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ((*saved.value)["completed"]["Game291"], true);
+    EXPECT_EQ(r.game()->state().flag("tutovar"), false) << "the next game asks again";
+    LevelRun again(data);
+    again.toTitlePage(false);
+    EXPECT_FALSE(again.visible("continuebtn"));
+    const auto after = again.harness.query("file:Quorvex_01.conf");
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ((*after.value)["completed"]["Game291"], true);
+}
+
+TEST(StarterL1, WonWithTheTutorialDeclined) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    LevelRun r(data);
+    r.toTitlePage();
+    ASSERT_EQ(r.label(), "start");
+    r.newGame();
+    ASSERT_EQ(r.label(), "main1");
+    EXPECT_TRUE(r.visible("tutorial"));
+    EXPECT_FALSE(r.visible("taskpanel")) << "the tutorial's answer opens the task panel";
+    for (const char* spot : {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6"}) {
+        EXPECT_FALSE(r.visible(spot)) << spot;
+    }
+    r.click("tutorial.nobtn");
+    EXPECT_TRUE(r.flag("tutovar"));
+    EXPECT_TRUE(r.flag("starttuto"));
+    EXPECT_FALSE(r.visible("tutorial"));
+    EXPECT_FALSE(r.visible("tutorialskip"));
+    for (const char* spot : {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6"}) {
+        EXPECT_TRUE(r.visible(spot)) << spot << " shows in free play";
+    }
+    walkthrough(r, false);
+    // Eleven steps of +10; the bar is asked for a frame past its end and shows its last.
+    EXPECT_EQ(r.game()->state().count("pcount"), 110);
+    EXPECT_EQ(r.frame("prog.lbar"), 100);
+    finish(r, data);
+}
+
+TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    LevelRun r(data);
+    r.toTitlePage();
+    r.newGame();
+    // Yes, then next: page 3 leads to page 12, and page 17's button starts the mode.
+    const std::pair<const char*, int> pages[] = {{"tutorial.yesbtn", 2}, {"tutorial.btnclose", 3},
+                                                   {"tutorial.btnclose", 12}, {"tutorial.btnclose", 13},
+                                                   {"tutorial.btnclose", 14}, {"tutorial.btnclose", 15},
+                                                   {"tutorial.btnclose", 16}, {"tutorial.btnclose", 17}};
+    for (const auto& [button, page] : pages) {
+        r.click(button);
+        ASSERT_EQ(r.frame("tutorial"), page) << button;
+    }
+    const int hintsBefore = r.sounds("play glSound");
+    r.click("hint_btn");
+    EXPECT_EQ(r.sounds("play glSound"), hintsBefore) << "the hint button is inert before the answer";
+    r.click("tutorial.btnclose");
+    EXPECT_TRUE(r.flag("starttuto"));
+    EXPECT_FALSE(r.flag("tutovar"));
+    EXPECT_TRUE(r.visible("taskpanel"));
+    EXPECT_TRUE(r.visible("tutorialskip"));
+    r.wait(1100);
+    EXPECT_FALSE(r.visible("BGHintpath_mc")) << "the guide waits for the task panel's first close";
+    r.click("taskpanel.btclose");
+    r.wait(1100);
+    EXPECT_TRUE(r.visible("BGHintpath_mc"));
+    EXPECT_EQ(r.frame("BGHintpath_mc"), 1) << "the guide points at the Towel";
+
+    // The skip dialog: No goes back to the guide, its press pauses it.
+    r.click("tutorialskip");
+    EXPECT_TRUE(r.visible("tutorialskip_mc"));
+    r.click("tutorialskip_mc.nobtn");
+    EXPECT_FALSE(r.visible("tutorialskip_mc"));
+    EXPECT_FALSE(r.flag("tutovar"));
+
+    r.pick("cloth_49");
+    r.click("trafficcone_50");
+    r.wait(800);
+    r.pick("trafficcone_50.oc");
+    r.wait(1100);
+    EXPECT_TRUE(r.visible("zoom4")) << "the next step's hotspot alone";
+    EXPECT_FALSE(r.visible("zoom1"));
+    r.click("zoom4");
+    r.click("bricks_71");
+    r.wait(800);
+    r.pick("bricks_71.oc");
+    r.click("downbtn");
+    EXPECT_EQ(r.label(), "zoom4") << "the back arrow waits for the guide";
+    r.wait(1100);
+    r.click("downbtn");
+    ASSERT_EQ(r.label(), "main1");
+    r.wait(1100);
+    r.click("zoom1");
+    r.drag(1, "SAnim");
+    r.wait(1500);
+    r.pick("SAnim.oc");
+    r.wait(1100);
+    r.click("downbtn");
+    ASSERT_EQ(r.label(), "main1");
+    ASSERT_TRUE(r.flag("towel_taken2"));
+    r.wait(1100);
+    r.click("woodani_35");
+    r.wait(800);
+    r.click("woodani_35.zoom2");
+    r.drag(1, "WAnim");
+    r.wait(2500);
+    r.click("WAnim");
+    r.wait(800);
+    r.drag(2, "WAnim");
+    r.wait(3000);
+    r.wait(1100);
+    r.click("downbtn");
+    ASSERT_EQ(r.label(), "main1");
+    r.wait(1100);
+    r.click("zoom3");
+    r.wait(1100);
+    EXPECT_EQ(r.frame("puzhint") > 1, true) << "the lock's demonstration plays";
+    for (const auto& [button, presses] : {std::pair{"N1", 6}, {"N2", 7}, {"N3", 4}}) {
+        for (int i = 0; i < presses; ++i) {
+            r.click(std::string("lock1_61.") + button);
+        }
+    }
+    r.wait(1800);
+    r.pick("box.oc");
+    r.wait(1100);
+    r.click("downbtn");
+    ASSERT_EQ(r.label(), "main1");
+    r.click("mcContent.mcContainer.i1");
+    r.click("cellotape_234");
+    r.wait(800);
+    r.pick("cellotape_234.oc");
+    r.wait(1100);
+    r.click("closeBtn");
+    ASSERT_EQ(r.label(), "main1");
+    r.wait(1100);
+    r.click("zoom5");
+    r.drag(2, "SAnim");
+    r.wait(1200);
+    ASSERT_EQ(r.label(), "main1");
+    // The electric box does not arm the guide again; a slot pressed and released does.
+    r.click("mcContent.mcContainer.i1");
+    r.wait(1100);
+    r.click("zoom6");
+    r.drag(1, "SAnim");
+    r.wait(4000);
+    ASSERT_TRUE(r.flag("task2"));
+    finish(r, data);
+}
+
+// Left in tutorial mode before the task panel was ever closed: the game start opens it again, so the
+// guide can run.
+TEST(StarterL1, ResumedTutorialReopensATaskPanelNeverClosed) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun r(data);
+        r.toTitlePage();
+        r.newGame();
+        r.click("tutorial.yesbtn");
+        for (int i = 0; i < 8; ++i) {
+            r.click("tutorial.btnclose");
+        }
+        ASSERT_TRUE(r.flag("starttuto"));
+        r.pick("cloth_49");
+        r.harness.background();
+    }
+    LevelRun r(data);
+    r.toTitlePage(false);
+    ASSERT_TRUE(r.visible("continuebtn"));
+    r.click("continuebtn");
+    r.wait(100);
+    EXPECT_EQ(r.label(), "main1");
+    EXPECT_TRUE(r.visible("taskpanel"));
+    EXPECT_FALSE(r.visible("tutorial")) << "the question was answered";
+    EXPECT_TRUE(r.flag("towel_taken1"));
+    r.click("taskpanel.btclose");
+    r.wait(1100);
+    EXPECT_EQ(r.frame("BGHintpath_mc"), 2) << "the guide points at the cone";
+}
+
+} // namespace

@@ -327,7 +327,7 @@ TEST_P(Variants, BackGateAndSlotPressHooks) {
         d.backGate = [gateOpen](const engine::GameMc&) { return *gateOpen; };
         d.slotPress = [events](engine::GameMc&) { events->push_back("press"); };
         d.slotRelease = [events](engine::GameMc& g) {
-            events->push_back(g.state().flag("i1_Hit") ? "release used" : "release");
+            events->push_back(g.state().count("coinsIn") == 0 ? "release" : "release after the use");
         };
     });
     h.startNewGame();
@@ -342,13 +342,13 @@ TEST_P(Variants, BackGateAndSlotPressHooks) {
     *gateOpen = true;
     ASSERT_TRUE(h.click("closeBtn"));
     EXPECT_EQ(h.label(), "zoom1");
+    h.pick("coin1");
     ASSERT_TRUE(h.click("downbtn"));
     EXPECT_EQ(h.label(), "main1");
-    h.pick("key");
     ASSERT_TRUE(h.click("bmain2"));
-    h.drag(2, "door");
-    ASSERT_TRUE(h.state().flag("i1_Hit"));
-    EXPECT_EQ(*events, (std::vector<std::string>{"press", "release", "press", "release used"}));
+    ASSERT_TRUE(h.click("zoom2"));
+    h.drag(1, "meter"); // the newest item is in slot 1
+    EXPECT_EQ(*events, (std::vector<std::string>{"press", "release", "press", "release after the use"}));
 }
 
 } // namespace

@@ -17,30 +17,33 @@ void walkthrough(LevelRun& r, bool guided) {
         r.click(path);
         ASSERT_EQ(r.label(), "main1");
     };
-    r.pick("cloth_49"); // slot 1: Towel
+    r.pick("cloth_49");
+    ASSERT_TRUE(r.flag("towel_taken1"));
     r.click("trafficcone_50");
     r.wait(800);
-    r.pick("trafficcone_50.oc"); // slot 2: Hammer
+    r.pick("trafficcone_50.oc"); // Hammer, Towel
+    ASSERT_TRUE(r.flag("hammer"));
     r.click("zoom4");
     r.click("bricks_71");
     r.wait(800);
-    r.pick("bricks_71.oc"); // slot 3: Tape
+    r.pick("bricks_71.oc"); // Tape, Hammer, Towel
+    ASSERT_TRUE(r.flag("tape_taken"));
     back();
     r.click("zoom1");
-    r.drag(1, "SAnim"); // Hammer, Tape
+    r.drag(3, "SAnim"); // the newest item takes slot 1: Tape, Hammer
     ASSERT_TRUE(r.flag("towel_hit1"));
     r.wait(1500);
-    r.pick("SAnim.oc"); // Hammer, Tape, dipped Towel
+    r.pick("SAnim.oc"); // dipped Towel, Tape, Hammer
     back();
     r.click("woodani_35");
     r.wait(800);
     r.click("woodani_35.zoom2");
     ASSERT_EQ(r.label(), "zoom2");
-    r.drag(1, "WAnim"); // Tape, dipped Towel
+    r.drag(3, "WAnim"); // dipped Towel, Tape
     r.wait(2500);
     r.click("WAnim");
     r.wait(800);
-    r.drag(2, "WAnim"); // Tape
+    r.drag(1, "WAnim"); // Tape
     ASSERT_TRUE(r.flag("towel_hit2"));
     r.wait(3000);
     back();
@@ -52,17 +55,17 @@ void walkthrough(LevelRun& r, bool guided) {
     }
     ASSERT_TRUE(r.flag("num4_Corrected"));
     r.wait(1800);
-    r.pick("box.oc"); // Tape, Access card
+    r.pick("box.oc"); // Access card, Tape
     back();
-    r.click("mcContent.mcContainer.i1");
+    r.click("mcContent.mcContainer.i2");
     ASSERT_EQ(r.label(), "iner1");
     r.click("cellotape_234");
     r.wait(800);
-    r.pick("cellotape_234.oc"); // Tape, Access card, Tape piece
+    r.pick("cellotape_234.oc"); // Tape piece, Access card, Tape
     back("closeBtn");
     ASSERT_FALSE(r.visible("mcContent.mcContainer.i3")) << "the Tape left with its piece cut";
     r.click("zoom5");
-    r.drag(2, "SAnim"); // Access card
+    r.drag(1, "SAnim"); // Access card
     ASSERT_TRUE(r.flag("tape_hit"));
     r.wait(1200);
     ASSERT_EQ(r.label(), "main1") << "the electric box sends the game back";
@@ -176,7 +179,7 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     ASSERT_EQ(r.label(), "main1");
     r.wait(1100);
     r.click("zoom1");
-    r.drag(1, "SAnim");
+    r.drag(3, "SAnim");
     r.wait(1500);
     r.pick("SAnim.oc");
     r.wait(1100);
@@ -187,11 +190,11 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.click("woodani_35");
     r.wait(800);
     r.click("woodani_35.zoom2");
-    r.drag(1, "WAnim");
+    r.drag(3, "WAnim");
     r.wait(2500);
     r.click("WAnim");
     r.wait(800);
-    r.drag(2, "WAnim");
+    r.drag(1, "WAnim");
     r.wait(3000);
     r.wait(1100);
     r.click("downbtn");
@@ -210,7 +213,7 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.wait(1100);
     r.click("downbtn");
     ASSERT_EQ(r.label(), "main1");
-    r.click("mcContent.mcContainer.i1");
+    r.click("mcContent.mcContainer.i2");
     r.click("cellotape_234");
     r.wait(800);
     r.pick("cellotape_234.oc");
@@ -219,7 +222,7 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     ASSERT_EQ(r.label(), "main1");
     r.wait(1100);
     r.click("zoom5");
-    r.drag(2, "SAnim");
+    r.drag(1, "SAnim");
     r.wait(1200);
     ASSERT_EQ(r.label(), "main1");
     // The electric box does not arm the guide again; a slot pressed and released does.

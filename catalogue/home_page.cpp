@@ -137,6 +137,7 @@ void MainScreen::gameselectionPage() {
     mcSkipPuzzleContainer = makeKeptClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);
     setoverridefun();
+    cloudHomePage();
 
     if (coinTxt) {
         coinTxt->setText(std::to_string(totalCoins));

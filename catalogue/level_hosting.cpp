@@ -6,7 +6,6 @@
 #include "catalogue/shell_handle.h"
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/text_field.h"
-#include "platform/services/analytics.h"
 #include "shell/main_screen.h"
 
 #include <array>
@@ -261,11 +260,7 @@ void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
 }
 
 void MainScreen::responseFun() {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->logEvent("LEVEL_START", {{platform::analytics::kLevelName, levelStartName(ssst)},
-                                            {platform::analytics::kContentType, "LEVEL STARTED"}});
-    }
+    logLevelStartEvent(levelStartName(ssst));
 }
 
 std::shared_ptr<platform::DisplayObject> MainScreen::getClass(const std::string& name) {

@@ -1,6 +1,5 @@
 // The new-release button and the promo-link confirm: every way out of the app to a store page asks
 // first, and the promo code set by the caller decides which address the yes opens.
-#include "platform/services/analytics.h"
 #include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
@@ -23,14 +22,6 @@ void MainScreen::ReleasedGame() {
     promoval = 72;
     promopos = true;
     promoyesfun();
-}
-
-void MainScreen::logNewReleaseEvent(const std::string& name) {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->logEvent("NEW_RELEASE", {{platform::analytics::kItemId, name},
-                                            {platform::analytics::kContentType, "NEW_RELEASE"}});
-    }
 }
 
 void MainScreen::promoyesfun() {

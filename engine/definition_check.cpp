@@ -1,5 +1,7 @@
 #include "engine/definition_check.h"
 
+#include "engine/hints/hint_refs.h"
+
 #include <set>
 #include <sstream>
 
@@ -9,8 +11,19 @@ std::string DefinitionProblem::text() const {
     return "level " + std::to_string(level) + ": " + table + ": " + name + ": " + message;
 }
 
-DefinitionRefs contributedRefs(const LevelDefinition&) {
-    return {};
+DefinitionRefs contributedRefs(const LevelDefinition& level) {
+    DefinitionRefs refs;
+    addHintRefs(level.hints, refs);
+    for (const kit::Instance& row : level.kit) {
+        const std::string& view = kit::placeOf(row).view;
+        for (std::string& path : kit::pathsOf(row)) {
+            refs.paths.push_back({"kit", std::move(path), view});
+        }
+        for (std::string& flag : kit::flagsOf(row)) {
+            refs.flags.push_back({"kit", std::move(flag), ""});
+        }
+    }
+    return refs;
 }
 
 namespace {
@@ -202,6 +215,11 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
 
     for (const TableRef& ref : extra.flags) {
         c.flag(ref.table, ref.name);
+    }
+    for (const TableRef& ref : extra.labels) {
+        if (!ref.name.empty()) {
+            c.label(ref.table, ref.name);
+        }
     }
     for (const TableRef& ref : extra.paths) {
         c.path(ref.table, ref.name, ref.scene);

@@ -29,8 +29,9 @@ struct TableRef {
 };
 
 struct DefinitionRefs {
-    std::vector<TableRef> paths; // instance paths in the game clip
-    std::vector<TableRef> flags; // flags of the level's table
+    std::vector<TableRef> paths;  // instance paths in the game clip
+    std::vector<TableRef> flags;  // flags of the level's table
+    std::vector<TableRef> labels; // labels of the game clip
 };
 
 // What the tables outside the engine core name; each such table adds its entries here.

@@ -228,6 +228,7 @@ void GameMc::startgame() {
     lastFrame_.clear();
     inventory_.setExamined(0);
     examinedItem_ = 0;
+    lent_.clear(); // the slots come from the record, all shown
     if (settings().startClearsBackFrame) {
         backFrame_.clear();
     }

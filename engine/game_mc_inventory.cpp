@@ -1,6 +1,7 @@
 // GameMc: the inventory strip, the pick-up flight, drag, drop and examine.
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 #include "platform/runtime/stage.h"
@@ -379,6 +380,9 @@ void GameMc::upFun() {
                 used = true;
                 break;
             }
+        }
+        if (!used) {
+            used = kit::drop(*this, frame, k);
         }
         if (!used && level_.drop) {
             used = level_.drop(*this, frame, k);

@@ -1,6 +1,7 @@
 // GameMc: scenes and navigation.
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -45,6 +46,7 @@ void GameMc::enterScene(const Scene& s) {
     if (!s.backFrame.empty()) {
         backFrame_ = s.backFrame;
     }
+    kit::bindView(*this, s.label);
     hints_->enterView(s.label);
     if (s.script) {
         s.script(*this);

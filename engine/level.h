@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/hints/hint_table.h"
+#include "engine/kit/kit.h"
 #include "engine/level_state.h"
 #include "engine/settings.h"
 #include "platform/runtime/scheduler.h"
@@ -121,6 +122,8 @@ struct LevelDefinition {
     std::vector<Scene> scenes;
     std::vector<Examine> examine;
     std::vector<DropRule> dropRules;
+    // The puzzle-kit instances of the level's views, one row each (engine/kit/kit.h).
+    kit::Instances kit;
     std::vector<std::string> innerViewButtons;
     // The room hint table `main2Arr`: the close-up label of each hint number ("" at index 0).
     std::vector<std::string> main2Arr;

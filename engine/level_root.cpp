@@ -1,4 +1,5 @@
 #include "engine/level_root.h"
+#include "engine/kit/binding.h"
 
 #include "engine/hints/level_ui.h"
 
@@ -17,6 +18,7 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
     }
     addLevelUiClips(*classes_);
+    kit::registerClasses(*classes_, level_.kit);
     problems_ = checkDefinition(level_, *classes_, gameClass, contributedRefs(level_));
     for (const DefinitionProblem& p : problems_) {
         std::cerr << p.text() << '\n';

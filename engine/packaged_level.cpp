@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -166,6 +167,9 @@ std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     LevelDefinition definition = source_.definition ? source_.definition() : LevelDefinition{};
     levelId_ = definition.settings.levelId;
     artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(*levelId_));
+    if (artError_) {
+        std::cerr << moduleName(source_.id) << ": the art cannot be read: " << artError_->text() << '\n';
+    }
     space->add<platform::ScrollBar>("InvScrollBar");
     return std::make_shared<PackagedRoot>(std::move(definition), space, sound_);
 }

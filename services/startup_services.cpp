@@ -1,8 +1,6 @@
-// What the start-up chain asks of the online services, in the least form: each service that the
-// device offers is set up; one it does not offer is skipped and the chain goes on.
+// What the start-up chain asks of the online services: each service that the device offers is set
+// up; one it does not offer is skipped and the chain goes on.
 #include "platform/services/adverts.h"
-#include "platform/services/analytics.h"
-#include "platform/services/game_services.h"
 #include "platform/services/http.h"
 #include "platform/services/push.h"
 #include "shell/main_screen.h"
@@ -17,47 +15,13 @@ std::string uncached(const std::string& url, platform::Millis sinceStart) {
 } // namespace
 
 void MainScreen::initAnalytics() {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->initialise();
-    }
+    analytics_.initialise();
 }
 
 void MainScreen::CheckPlayGamesServices() {
-    platform::GameServices* games = env_.services.gameServices;
-    if (games == nullptr) {
-        return;
+    if (account_) {
+        account_->CheckPlayGamesServices();
     }
-    switch (games->checkAvailability()) {
-    case platform::GameServicesAvailability::Unavailable:
-        return;
-    case platform::GameServicesAvailability::RecoverableError:
-        games->showErrorDialog();
-        return;
-    case platform::GameServicesAvailability::Available:
-        break;
-    }
-    games->initialise([this, games] {
-        // Only from the second start on; the first start leaves signing in to the player.
-        if (SessionNumber < 1) {
-            return;
-        }
-        if (games->isSignedIn()) {
-            signInSuccessHandler();
-            return;
-        }
-        games->signIn([this] { signInSuccessHandler(); },
-                      [this](const std::string&) { signInFailedHandler(); });
-    });
-}
-
-void MainScreen::signInSuccessHandler() {
-    isSignInFailed = false;
-    isConnectedToGames = true;
-}
-
-void MainScreen::signInFailedHandler() {
-    isSignInFailed = true;
 }
 
 void MainScreen::setUpPushNotifications() {
@@ -72,12 +36,20 @@ void MainScreen::setUpPushNotifications() {
         {"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
     configuration.channels = {{"test_channel", "Test Channel"}};
     push->setup(configuration);
-    // None of the push events changes the app's state.
+    // None of the push events changes the app's state; an authorisation granted now registers at the
+    // next start. The registration id and device token go nowhere: they are never logged nor kept.
     push->listener.authorisationChanged = [](platform::PushAuthorisation) {};
     switch (push->authorisationStatus()) {
     case platform::PushAuthorisation::Authorised:
-        push->listener.registered = [this](const platform::PushRegistration& r) { notifyFCM(r.deviceToken); };
-        push->listener.registerFailed = [this](const std::string& why) { notifyFCM(why); };
+        push->listener.registering = [] {};
+        push->listener.registered = [](const platform::PushRegistration&) {};
+        push->listener.registrationChanged = [](const std::string&) {};
+        push->listener.registerFailed = [](const std::string&) {};
+        push->listener.error = [](const std::string&) {};
+        push->listener.notification = [](const std::string&) {};
+        push->listener.notificationSelected = [](const std::string&) {};
+        push->listener.action = [](const std::string&) {};
+        push->listener.groupSelected = [](const std::string&) {};
         push->registerDevice();
         break;
     case platform::PushAuthorisation::NotDetermined:
@@ -150,13 +122,6 @@ void MainScreen::ContactDetails() {
     subj = GameName + " " + version;
     MySpecs =
         "Version: " + version + "\nLanguage: " + languge + "\n\nDescribe the issue:\n\nLevel:\n\nComment:\n";
-}
-
-void MainScreen::logPlayerEntryEvent() {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->logEvent(platform::analytics::kAppOpen, {{platform::analytics::kValue, "Player Entry"}});
-    }
 }
 
 } // namespace shell

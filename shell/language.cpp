@@ -5,7 +5,6 @@
 
 #include "catalogue/level_ids.h"
 #include "platform/runtime/art.h"
-#include "platform/services/analytics.h"
 #include "shell/main_screen.h"
 
 #include <charconv>
@@ -289,14 +288,6 @@ void MainScreen::LLLangFun() {
     if (const auto page = placedClip("gameselection")) {
         stopAt(page->child<Clip>("mcgameSelect"), languge);
         stopAt(page->child<Clip>("sharebtn.txt1"), languge);
-    }
-}
-
-void MainScreen::logLanguageEvent(const std::string& key) {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->logEvent("languge", {{platform::analytics::kItemId, key},
-                                        {platform::analytics::kContentType, "languge SELECTED"}});
     }
 }
 

@@ -45,7 +45,8 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
     return screen;
 }
 
-MainScreen::MainScreen(ShellEnvironment& env) : ShellCore(env.storage), env_(env) {
+MainScreen::MainScreen(ShellEnvironment& env)
+    : ShellCore(env.storage), env_(env), analytics_(env.services.analytics) {
     setName("MainScreen");
     setTotalFrames(kMainScreenFrames);
     registerPageActions();

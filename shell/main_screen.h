@@ -11,10 +11,14 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/text_field.h"
+#include "platform/runtime/tween.h"
 #include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
 #include "platform/services/xml.h"
+#include "services/analytics_events.h"
+#include "services/cloud_save.h"
+#include "services/game_account.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
@@ -124,7 +128,9 @@ public:
     void giftSoundFun();
     void PlayClapSound();
 
-    // Online services at start-up (services/startup_services.cpp).
+    // --- Online services (services/) --------------------------------------------------------
+    // Start-up set-ups (services/startup_services.cpp): analytics, the game-services account, push
+    // notifications, tracking and advert consent, offers and promotion requests.
     void initAnalytics();
     void CheckPlayGamesServices();
     void setUpPushNotifications();
@@ -134,10 +140,52 @@ public:
     void requestTrackingAuthorisation();
     void consentInformation_checked();
     void ContactDetails();
-    void signInSuccessHandler();
-    void signInFailedHandler();
     void checkNetworkAvailable() {}
+
+    // Analytics events (services/analytics_events.h); silent without the service.
+    void logLevelStartEvent(const std::string& name);
+    void logLevelEndEvent(const std::string& name);
+    void logSpendCoinsEvent(const std::string& count, const std::string& id);
     void logPlayerEntryEvent();
+    void logLanguageEvent(const std::string& key);
+    void logRatingEvent(const std::string& what);
+    void logNewReleaseEvent(const std::string& name);
+    void logMoreGameCongEvent(const std::string& name);
+    void logMoreGameNewsEvent(const std::string& name);
+    void logMoreGameTitlePage(const std::string& what);
+    void logRewardVideoOpenedEvent(const std::string& placement);
+    void logFullVideoRequestEvent();
+    void logFullVideoRequestFailed();
+    void logFullVideoSuccessEvent();
+    void GAnalytics_Ad_Reward_Requested(int) {}
+    void GAnalytics_MoreGamesClicked(int, const std::string&) {}
+
+    // Game-services account (services/game_account.h) and the settings panel's account buttons.
+    void login();
+    void signIn();
+    void SwitchBetweenAccounts();
+    void submitScore();
+    void showLeaderBoard();
+    void setoverridefun();
+
+    // The cloud copy (services/cloud_save.h) and its popups (services/cloud_popups.cpp).
+    void CheckNetBeforeSave();
+    void CheckNetBeforeAutoSave();
+    void CheckSnapShots();
+    void ShowSyncPop(int mode);
+    void loadMyProgressFromLocal();
+    void loadMyProgressFromCloud();
+    void proceed();
+    void abort();
+    void synclosefun();
+    void ShowRetrievePop();
+    void ShowRetrievePopErr();
+    void RestoreSuccess();
+    void ShowNotiPop();
+    void CheckTimeToSave();
+    void CheckTimeToSaveEnd();
+    // Each entry of the home page: a sync popup or adoption that waited for the level comes now.
+    void cloudHomePage();
 
     // The level version list request (catalogue/version_check.cpp).
     void levelVersionCheckFun();
@@ -159,7 +207,6 @@ public:
     void Titlecontinuefun15();
     // The home page's title and share caption in the current language.
     void LLLangFun();
-    void logLanguageEvent(const std::string& key);
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
     static void addLanguageClasses(platform::ClassSpace& classes);
@@ -185,12 +232,6 @@ public:
     void mutefun();
     void bgmutefun();
     void mutefunBgSound();
-    // Game-services buttons of the panel, in the least form the account service allows here.
-    void setoverridefun();
-    void CheckSnapShots();
-    void login();
-    void SwitchBetweenAccounts();
-    void showLeaderBoard();
     void privacyfun();
     void Ratingfun1();
 
@@ -229,7 +270,6 @@ public:
     void yesfun2();
     void nofun2();
     void DontShowLink();
-    void logNewReleaseEvent(const std::string& name);
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
@@ -300,12 +340,6 @@ public:
     void shared_object(int ignoredId);
     void Calc_total_levels();
     void CalculateCoinsSpent(int coins);
-    void submitScore();
-    void logSpendCoinsEvent(const std::string& count, const std::string& id);
-    void logLevelEndEvent(const std::string& name);
-    void logMoreGameCongEvent(const std::string& name);
-    // A cloud save when signed in and the network answers within 3 s.
-    void CheckNetBeforeSave();
 
     // The reward box and the rewarded video that doubles it (economy/reward_box.cpp). One offer
     // grants once: the first claim or video reward disarms both buttons.
@@ -460,9 +494,23 @@ private:
     void relabelRunningLevel();
     void wireSettingsButtons();
     void putLanguageKeys();
-    void gameServicesSignedOut();
-    void showSignInPrompt();
+
+    // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;
+    void showSignInPrompt();
+    void closeLoginPopup();
+    void accountButtons(bool signedIn);
+    void startOnlineServices();
+    void showSyncPopup(int mode);
+    void showRetrievePop(bool failed);
+    void wireSyncPopup(bool wired);
+    void confirmChoice(int choice);
+    void slide(const std::shared_ptr<platform::DisplayObject>& object, platform::TweenProperty property,
+               double to, std::function<void()> done = {});
+    AnalyticsEvents analytics_;
+    std::unique_ptr<GameAccount> account_;
+    std::unique_ptr<CloudSave> cloud_;
+    platform::TimerId noticeWait_ = 0;
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();
@@ -554,8 +602,6 @@ private:
     enum class RewardOffer { None, Offered, Granting };
     RewardOffer rewardOffer_ = RewardOffer::None;
     int rewardOfferId_ = 0;
-    void closeLoginPopup();
-    void cloudAutoSave();
     void armRewardButtons(bool armed);
     void closeRewardBox();
     void levelPage();
@@ -572,7 +618,6 @@ private:
     std::shared_ptr<platform::Clip> More;
     std::shared_ptr<platform::Clip> More1;
     platform::TimerId moreWatch_ = 0;
-    platform::TimerId cloudLimit_ = 0;
     std::mt19937 scoreDraw_{std::random_device{}()};
 };
 

@@ -1,7 +1,6 @@
 // The settings panel of the home page: music and effects switches saved at once, the account buttons,
 // the language panel, the help page, rating and the contact frame; and the sound switches that levels
 // call. Every switch press writes the main record.
-#include "platform/services/analytics.h"
 #include "platform/services/game_services.h"
 #include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
@@ -16,7 +15,6 @@ using platform::Pointer;
 // Switch faces: frame 1 on, frame 2 off.
 constexpr int kOnFace = 1;
 constexpr int kOffFace = 2;
-constexpr platform::Millis kSignInAfterSignOut = 250;
 
 void showOrHide(const std::shared_ptr<platform::DisplayObject>& object, bool shown) {
     if (object) {
@@ -232,26 +230,26 @@ void MainScreen::mutefunBgSound() {
 }
 
 // --- The account buttons ---------------------------------------------------------------------------
-// Least forms over the game-services account: the cloud copy, its popups and the privacy pages are
-// the online services' own.
 
 bool MainScreen::gameServicesSupported() const {
-    const platform::GameServices* games = env_.services.gameServices;
-    return games != nullptr && games->checkAvailability() == platform::GameServicesAvailability::Available;
+    return account_ && account_->supported();
 }
 
 void MainScreen::setoverridefun() {
-    const auto panel = placedClip("settMC");
-    if (!panel) {
-        return;
-    }
     if (!gameServicesSupported()) {
-        showOrHide(panel->child("switchAcc"), false);
+        if (const auto panel = placedClip("settMC")) {
+            showOrHide(panel->child("switchAcc"), false);
+        }
         return;
     }
-    const bool signedIn = env_.services.gameServices->isSignedIn();
-    showOrHide(panel->child("gplayLogin"), !signedIn);
-    showOrHide(panel->child("switchAcc"), signedIn);
+    accountButtons(account_->signedIn());
+}
+
+void MainScreen::accountButtons(bool signedIn) {
+    if (const auto panel = placedClip("settMC")) {
+        showOrHide(panel->child("gplayLogin"), !signedIn);
+        showOrHide(panel->child("switchAcc"), signedIn);
+    }
 }
 
 void MainScreen::showSignInPrompt() {
@@ -271,66 +269,9 @@ void MainScreen::showSignInPrompt() {
     showOrHide(popup, true);
 }
 
-void MainScreen::CheckSnapShots() {
-    clouchecknew = false;
-    if (!gameServicesSupported()) {
-        return;
-    }
-    platform::GameServices& games = *env_.services.gameServices;
-    if (!games.isSignedIn()) {
-        showSignInPrompt();
-        return;
-    }
-    // The manual check of the cloud copy; the sync popup that compares it is the cloud save's.
-    games.listSavedGames([this](const std::vector<platform::SavedGame>&) { notify("saved games listed"); },
-                         [this](const std::string& why) { notify(why); });
-}
-
-void MainScreen::login() {
-    if (!gameServicesSupported()) {
-        return;
-    }
-    env_.services.gameServices->signIn(
-        [this] {
-            signInSuccessHandler();
-            setoverridefun();
-            if (currentFrame() >= kHelpPage) {
-                showOrHide(placedClip("loginpopup"), false);
-            }
-        },
-        [this](const std::string&) { signInFailedHandler(); });
-}
-
-void MainScreen::SwitchBetweenAccounts() {
-    if (!gameServicesSupported()) {
-        return;
-    }
-    platform::GameServices& games = *env_.services.gameServices;
-    if (games.isSignedIn()) {
-        games.signOut([this] { gameServicesSignedOut(); });
-    } else {
-        showSignInPrompt();
-    }
-}
-
-void MainScreen::gameServicesSignedOut() {
-    isConnectedToGames = false;
-    if (const auto panel = placedClip("settMC")) {
-        showOrHide(panel->child("switchAcc"), false);
-        showOrHide(panel->child("gplayLogin"), true);
-    }
-    after(kSignInAfterSignOut, [this] { login(); });
-}
-
-void MainScreen::showLeaderBoard() {
-    platform::GameServices* games = env_.services.gameServices;
-    if (games == nullptr || !games->isSignedIn()) {
-        ClickSoundFun();
-        showSignInPrompt();
-        return;
-    }
-    const std::string board = Lead_ID.empty() ? env_.settings.text("Lead_ID") : Lead_ID;
-    games->showLeaderboard(board, [] {});
+void MainScreen::closeLoginPopup() {
+    ClickSoundFun();
+    showOrHide(placedClip("loginpopup"), false);
 }
 
 void MainScreen::privacyfun() {
@@ -338,11 +279,7 @@ void MainScreen::privacyfun() {
 }
 
 void MainScreen::Ratingfun1() {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->logEvent("RATE", {{platform::analytics::kItemId, "RateLevel"},
-                                     {platform::analytics::kContentType, "RATING_EVENT"}});
-    }
+    logRatingEvent("RateLevel");
     if (env_.services.urls != nullptr) {
         env_.services.urls->open(_urlStr);
     }

@@ -136,6 +136,7 @@ void MainScreen::ganalyticsPage() {
     initAnalytics();
     isSignInFailed = true;
     isConnectedToGames = isAutoCheck = LoadAndSave = false;
+    startOnlineServices();
     CheckPlayGamesServices();
     MailSignIn = isSaving = isLoading = false;
     CloudCoinCount = CloudLevelCount = 0;

@@ -125,6 +125,12 @@ void Hints::wireButton() {
 }
 
 void Hints::gameStart() {
+    // The previous game's instances leave the holders they were shown in.
+    for (const auto& old : {hintGlow_, ghintGlow_, hand_}) {
+        if (old) {
+            old->removeFromParent();
+        }
+    }
     hintGlow_ = game_.getClass("MHintani_mc");
     ghintGlow_ = game_.getClass("MHintani_mc1");
     hand_ = game_.getClass("Hand_Mc");
@@ -170,6 +176,7 @@ void Hints::apply(const HintChoice& c) {
         showExaminedSlot();
     }
     if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
+        game_.inventory().setExamined(0);
         game_.gotoAndStop(game_.lastFrame());
     }
     switch (c.kind) {
@@ -478,9 +485,9 @@ void Hints::InventoryDisplay() {
     if (!o) {
         return;
     }
-    notifyShown(HintKind::Item);
     HintFields& f = fields;
     f.GetFin = false;
+    bool held = false;
     std::array<std::shared_ptr<platform::DisplayObject>, 4> zones{};
     for (int z = 1; z <= 3; ++z) {
         zones[static_cast<std::size_t>(z)] = game_.child("mcContent.Hhit" + std::to_string(z));
@@ -496,6 +503,7 @@ void Hints::InventoryDisplay() {
         const bool holds = s->visible() && s->currentFrame() == f.invDisNo;
         if (holds) {
             f.HitHHno = k;
+            held = true;
         }
         for (int z = 1; z <= 3; ++z) {
             const auto& zone = zones[static_cast<std::size_t>(z)];
@@ -509,6 +517,12 @@ void Hints::InventoryDisplay() {
             }
         }
     }
+    if (!held) {
+        // No slot shows the item (used up, or examined): no arrow would lead to it.
+        f.reomvFin = false;
+        return;
+    }
+    notifyShown(HintKind::Item);
     if (!f.GetFin) {
         f.kMLL = 0;
         for (int z = 1; z <= 3; ++z) {

@@ -33,6 +33,13 @@ engine::Scene& sceneOf(LevelDefinition& d, const std::string& label) {
     return d.scenes.front();
 }
 
+// A new game of the bundle with one setting changed.
+void startWith(Harness& h, Bundle bundle, std::function<void(engine::Settings&)> set) {
+    h.tweak = [set = std::move(set)](LevelDefinition& d) { set(d.settings); };
+    h.open(bundle);
+    h.startNewGame();
+}
+
 // Where the flight to slot k ends: the inventory window's x + 70, the slot's y in the strip + 138.
 platform::Point slotLanding(Harness& h, int k, double scroll = 0) {
     return {h.find("mcContent")->x() + 70, scroll + h.game().slot(k)->y() + 138};
@@ -81,9 +88,8 @@ TEST(PickupFlight, TheSlotLandingIsTheSlotOnScreenAndTheStarterFormCountsTheScro
     for (const bool countsScroll : {false, true}) {
         SCOPED_TRACE(countsScroll ? "counts the scroll" : "strip at its top");
         Harness h;
-        h.tweak = [countsScroll](LevelDefinition& d) { d.settings.landingCountsScroll = countsScroll; };
-        h.open(Bundle::Click);
-        h.startNewGame();
+        startWith(h, Bundle::Click,
+                  [countsScroll](engine::Settings& s) { s.landingCountsScroll = countsScroll; });
         h.game().update(0.5);
         h.wait(600);
         const int nums = h.game().nums();
@@ -200,9 +206,7 @@ TEST(Sound, GlowSoundsGoThroughTheEffectWhereTheLevelSaysSo) {
     for (const bool onEffects : {false, true}) {
         SCOPED_TRACE(onEffects ? "through the effect" : "own channel");
         Harness h;
-        h.tweak = [onEffects](LevelDefinition& d) { d.settings.glowOnEffects = onEffects; };
-        h.open(Bundle::Down);
-        h.startNewGame();
+        startWith(h, Bundle::Down, [onEffects](engine::Settings& s) { s.glowOnEffects = onEffects; });
         h.recorder.clear();
         h.game().playsound("KeyOpen");
         h.game().glowsound();
@@ -224,9 +228,7 @@ TEST(Inventory, HoverStaysAfterRemovelWhereTheLevelSaysSo) {
     for (const bool keeps : {false, true}) {
         SCOPED_TRACE(keeps ? "keeps hover" : "drops hover");
         Harness h;
-        h.tweak = [keeps](LevelDefinition& d) { d.settings.removelKeepsHover = keeps; };
-        h.open(Bundle::Down);
-        h.startNewGame();
+        startWith(h, Bundle::Down, [keeps](engine::Settings& s) { s.removelKeepsHover = keeps; });
         h.pick("key");
         h.game().removel();
         const platform::Rect b = h.game().slot(1)->bounds();

@@ -31,7 +31,8 @@ std::vector<std::string> check(const LevelDefinition& d, const DefinitionRefs& r
 
 TEST(DefinitionCheck, TheFixtureLevelIsClean) {
     for (const Bundle bundle : {Bundle::Down, Bundle::Click}) {
-        EXPECT_EQ(check(level(bundle)), std::vector<std::string>());
+        const LevelDefinition d = level(bundle);
+        EXPECT_EQ(check(d, engine::contributedRefs(d)), std::vector<std::string>());
     }
 }
 
@@ -110,6 +111,21 @@ TEST(DefinitionCheck, OtherTablesContributeTheirPathsAndFlags) {
         check(level(Bundle::Down), refs),
         std::vector<std::string>({"level 99: kit: lock1_open: flag not declared in the level's flag table",
                                   "level 99: kit: lock1: names no object of the game clip on \"zoom3\""}));
+}
+
+TEST(DefinitionCheck, TheHintTableContributesItsViewsClipsAndSkips) {
+    LevelDefinition d = level(Bundle::Down);
+    d.hints.views = {{"zoom3", {{{"socket", "a"}, {}, engine::goTo("main2", 2)}}},
+                     {"zoom7", {{{"lamp", "on"}, {}, engine::back()}}}};
+    d.hints.skips = {
+        {.view = "zoom3", .skipButton = "skipX", .videoButton = "", .solvedFlag = "socket_solved"}};
+    EXPECT_EQ(check(d, engine::contributedRefs(d)),
+              std::vector<std::string>({
+                  "level 99: hints: socket_solved: flag not declared in the level's flag table",
+                  "level 99: hints: zoom7: no such label on the game clip",
+                  "level 99: hints: lamp: names no object (\"lamp\" is missing)",
+                  "level 99: hints: skipX: names no object of the game clip on \"zoom3\"",
+              }));
 }
 
 TEST(DefinitionCheck, TheRootReportsWhenItIsBuilt) {

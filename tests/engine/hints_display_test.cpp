@@ -28,6 +28,14 @@ struct Level : Harness {
     void go(const std::string& label) { game().gotoAndStop(label); }
     void press() { ASSERT_TRUE(click("hint_btn")); }
     engine::HintFields& fields() { return game().hints().fields; }
+    // Takes the box in zoom1 and opens it from its slot.
+    void examineBox() {
+        go("zoom1");
+        pick("box");
+        click("mcContent.mcContainer.i1");
+        stage.pointerUp(0, 0);
+        wait(100);
+    }
 };
 
 TEST(HintDisplay, ItemInTheWindowGetsOneHandMoveWithTheButtonLocked) {
@@ -90,6 +98,17 @@ TEST(HintDisplay, ItemOutOfTheWindowGlowsTheArrowThenFollowsTheScroll) {
     h.press();
     EXPECT_EQ(frameOf(h, "InvenHintpath_mc"), 7);
     EXPECT_EQ(h.game().hints().ghintGlow()->parent(), h.find("InvenHintpath_mc.mcHintVis").get());
+}
+
+TEST(HintDisplay, AnItemNoSlotShowsGetsNoHint) {
+    Level h;
+    h.state().set("Key_Taken", true); // taken, but no slot shows it
+    h.state().set("i4_Hit", true);
+    h.go("main2");
+    h.press();
+    EXPECT_EQ(h.game().hints().fields.invDisNo, kKey);
+    EXPECT_FALSE(visible(h, "InvenHintpath_mc"));
+    EXPECT_FALSE(h.game().hints().fields.reomvFin) << "no scroll waits for it";
 }
 
 TEST(HintDisplay, ViewWithoutAPathGlowsTheSlotUntilTheNextAction) {
@@ -231,11 +250,7 @@ TEST(HintDisplay, TheClockRestartsTheGlowWhereTheLevelSaysSo) {
 
 TEST(HintDisplay, GoToHintFromAnInnerViewShowsTheSlotAndJumps) {
     Level h;
-    h.go("zoom1");
-    h.pick("box");
-    ASSERT_TRUE(h.click("mcContent.mcContainer.i1"));
-    h.stage.pointerUp(0, 0);
-    h.wait(100);
+    h.examineBox();
     ASSERT_EQ(h.label(), "iner1");
     ASSERT_FALSE(h.game().slot(1)->visible()) << "the examined item's slot is hidden";
     h.pick("gem");
@@ -244,6 +259,21 @@ TEST(HintDisplay, GoToHintFromAnInnerViewShowsTheSlotAndJumps) {
     EXPECT_TRUE(h.game().slot(1)->visible());
     EXPECT_TRUE(visible(h, "BGHintpath_mc"));
     EXPECT_EQ(frameOf(h, "BGHintpath_mc"), 2);
+}
+
+TEST(HintDisplay, AHintMayFirstReturnFromTheInnerView) {
+    Level h([](engine::LevelDefinition& d) {
+        std::erase_if(d.hints.views, [](const engine::ViewHints& v) { return v.view == "iner1"; });
+        d.hints.views.push_back({"iner1", {{{}, {}, engine::spot(2).returningToLastFrame()}}});
+    });
+    h.examineBox();
+    ASSERT_EQ(h.label(), "iner1");
+    h.press();
+    EXPECT_EQ(h.label(), "zoom1");
+    EXPECT_TRUE(h.game().slot(1)->visible());
+    EXPECT_EQ(h.game().inventory().examined(), 0);
+    EXPECT_TRUE(visible(h, "FreeZoomHintpath_mc"));
+    EXPECT_EQ(frameOf(h, "FreeZoomHintpath_mc"), 2);
 }
 
 } // namespace

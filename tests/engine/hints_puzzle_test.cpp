@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "hint_checks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +193,28 @@ TEST(Walkthrough, HidesTheHintThenAsksTheShell) {
     EXPECT_FALSE(visible(h, "BGHintpath_mc"));
     EXPECT_EQ(h.shell.walkthroughUrls[99], kWalkthroughUrl);
     EXPECT_EQ(h.shell.calls.back(), "deductWalkthroughCoins 99");
+}
+
+TEST(HintTableCheck, NamesOfTheHintTableAreCheckedWhenTheRootIsBuilt) {
+    {
+        Harness h;
+        h.open(Bundle::Down);
+        EXPECT_TRUE(h.root->problems().empty());
+    }
+    Harness h;
+    h.tweak = [](engine::LevelDefinition& d) {
+        d.hints.skips[0].skipButton = "skipp";
+        d.hints.skips[0].testFlag = "skipee";
+        d.hints.views[0].rows[0].stop = {"lamp", "s1"};
+    };
+    h.open(Bundle::Down);
+    std::vector<std::string> names;
+    for (const auto& p : h.root->problems()) {
+        EXPECT_EQ(p.table, "hints");
+        names.push_back(p.name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lamp", "skipee", "skipp"}));
 }
 
 } // namespace

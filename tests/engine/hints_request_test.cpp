@@ -127,7 +127,7 @@ TEST(HintRequest, StepKeysAreSharedByRulesAndKeptByKind) {
     h.go("main2");
     h.press();
     EXPECT_EQ(hintCalls(h), 1);
-    EXPECT_TRUE(visible(h, "InvenHintpath_mc"));
+    EXPECT_EQ(h.game().hints().fields.invDisNo, kKey) << "shown without a charge";
 
     // A hotspot hint of a rule is tested among the step keys but kept among the hotspot keys, so the
     // shell is asked each time (it answers without charging once the key is there).

@@ -85,6 +85,7 @@ TEST(Completion, EachFamilyTakesItsStepsInOrder) {
         c.host(id);
         MainScreen& main = c.main();
         ASSERT_TRUE(c.road.run->behaviours.set("gameServices.signedIn", "true"));
+        main.isConnectedToGames = true; // as after a sign-in of this run
         main.CalculateCoinsSpent(5);
         const int probesBefore = c.probes;
         const std::string gameKey = "Game" + std::to_string(id);

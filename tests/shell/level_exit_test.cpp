@@ -109,6 +109,7 @@ TEST(LeavingLevel, EveryPageStoresTheRecordFirstAndOnlyPlayAsksForACloudSave) {
         Leaving l(storage);
         l.host();
         ASSERT_TRUE(l.road.run->behaviours.set("gameServices.signedIn", "true"));
+        l.main().isConnectedToGames = true; // as after a sign-in of this run
         const std::string page = c.page;
         if (page == "inst") {
             ASSERT_TRUE(l.player.click("playbtn"));

@@ -149,6 +149,9 @@ TEST_F(SettingsPanel, SignInAndAccountSwitchFollowTheAccount) {
     ASSERT_TRUE(press(part("LoadcloudSave")));
     EXPECT_EQ(run->recorder.matching("gameServices showLeaderboard").size(), 1u);
     EXPECT_EQ(run->recorder.matching("gameServices listSavedGames").size(), 1u) << "the manual cloud check";
+    run->advance(2000);
+    EXPECT_FALSE(main().placedClip("RT_POP")->visible());
+    ASSERT_TRUE(press(main().placedClip("SyMc")->child("syncpop_mc.btnClose"))) << "it ends in the sync popup";
 
     run->recorder.clear();
     ASSERT_TRUE(press(part("switchAcc")));

@@ -48,12 +48,19 @@ public:
     StorageFolder()
         : app_("app"), device_("device"),
           storage_(std::make_unique<platform::Storage>(platform::Storage::open(app_.path()).value())) {}
+    // Another install on the same device: app storage of its own, the stand-ins' folder shared.
+    explicit StorageFolder(const StorageFolder& sameDevice) : StorageFolder() {
+        sharedDevice_ = sameDevice.deviceFolder();
+    }
     platform::Storage& storage() { return *storage_; }
-    const std::filesystem::path& deviceFolder() const { return device_.path(); }
+    const std::filesystem::path& deviceFolder() const {
+        return sharedDevice_.empty() ? device_.path() : sharedDevice_;
+    }
 
 private:
     TempFolder app_;
     TempFolder device_;
+    std::filesystem::path sharedDevice_;
     std::unique_ptr<platform::Storage> storage_;
 };
 

@@ -1,0 +1,37 @@
+// Where the kit meets the engine: factories for the rows' art classes, binding by path on entry
+// into a view, the drops of socket sets and jigsaw frames, and what the hint rules and the puzzle
+// skip ask of an instance.
+#pragma once
+#include "engine/kit/kit.h"
+#include "platform/runtime/class_space.h"
+
+#include <string>
+
+namespace engine {
+class GameMc;
+class LevelState;
+} // namespace engine
+
+namespace engine::kit {
+
+// One factory per art class the rows name; every clip of that class gets the rows' behaviour, bound
+// when it is first shown. The kit's factory replaces any other for that class, and a clip is bound
+// either by class or by path, not both: the frame actions of one binding replace another's. The rows
+// must outlive the space's clips (they live in the level's definition).
+void registerClasses(platform::ClassSpace& space, const Instances& rows);
+// Binds the rows without an art class whose view was just entered (before its clips are shown).
+void bindView(GameMc& game, const std::string& view);
+// The drops the kit's socket sets and jigsaw frames take (engine form); true when used.
+bool drop(GameMc& game, int item, int slot);
+// The completion check of the socket sets and jigsaw frames at path in the current view, for a
+// level whose own drop rules fill them (a drop rule's `then`).
+void check(GameMc& game, const std::string& path);
+// The board side of a puzzle skip: done flag, the view's skip and video hidden, the solving's
+// consumed items, and 500 ms later the clip plays from frame 2.
+void solve(GameMc& game, const Instance& instance);
+inline constexpr Millis kSkipDelay = 500;
+// The clip's current label when it is on screen in its view, else "".
+std::string stopLabel(const GameMc& game, const Instance& instance);
+bool solved(const LevelState& state, const Instance& instance);
+
+} // namespace engine::kit

@@ -1,0 +1,303 @@
+#include "engine/kit/common.h"
+
+namespace engine::kit::detail {
+
+using platform::Clip;
+using platform::Pointer;
+
+namespace {
+constexpr const char* kKey = "kit";
+Pointer pointerOf(Press p) {
+    return p == Press::Down ? Pointer::Down : Pointer::Click;
+}
+} // namespace
+
+void Hooks::at(int frame, Action action) {
+    if (frame > 0 && action) {
+        frames_[frame].push_back(std::move(action));
+    }
+}
+
+void Hooks::install(Clip& clip) {
+    Clip* self = &clip;
+    for (auto& [frame, list] : frames_) {
+        clip.frameAction(frame, [self, at = frame, list = std::move(list)] {
+            for (const Action& a : list) {
+                a();
+                if (self->currentFrame() != at) {
+                    return; // a go-to that ran at once left this frame: the rest belongs to it no more
+                }
+            }
+        });
+    }
+    frames_.clear();
+}
+
+bool allSet(const GameMc& game, const std::vector<std::string>& flags) {
+    for (const auto& f : flags) {
+        if (!game.state().flag(f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool anySet(const GameMc& game, const std::vector<std::string>& flags) {
+    for (const auto& f : flags) {
+        if (game.state().flag(f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void setFlag(GameMc& game, const std::string& flag) {
+    if (!flag.empty()) {
+        game.state().set(flag, true);
+    }
+}
+
+void sound(GameMc& game, const std::string& name) {
+    if (!name.empty()) {
+        game.playsound(name);
+    }
+}
+
+bool isDone(const GameMc& game, const Common& kit) {
+    return (!kit.doneFlag.empty() && game.state().flag(kit.doneFlag)) || anySet(game, kit.doneAlso);
+}
+
+bool gateHolds(const GameMc& game, const Gate& gate) {
+    return allSet(game, gate.flags) && (gate.inView.empty() || game.currentLabel() == gate.inView);
+}
+
+int frameOf(const Clip& clip, const std::string& label, int frame) {
+    if (!label.empty()) {
+        return clip.frameOf(label);
+    }
+    return frame > 0 ? frame : clip.totalFrames();
+}
+
+int endOf(const Clip& clip, const Timeline& t) {
+    return frameOf(clip, t.endLabel, t.endFrame);
+}
+
+std::shared_ptr<Clip> control(const Clip& clip, const std::string& name) {
+    return clip.child<Clip>(name);
+}
+
+void setFace(const std::shared_ptr<Clip>& c, int face) {
+    if (c) {
+        c->gotoAndStop(face);
+    }
+}
+
+void arm(platform::DisplayObject& c, Press press, std::function<void()> handler) {
+    c.setHandCursor(true);
+    c.on(pointerOf(press), kKey, std::move(handler));
+}
+
+void disarm(platform::DisplayObject& c, Press press) {
+    c.setHandCursor(false);
+    c.off(pointerOf(press), kKey);
+}
+
+void hideNear(const Clip& clip, const std::string& name) {
+    for (const platform::DisplayObject* p = clip.parent(); p != nullptr; p = p->parent()) {
+        if (auto o = p->child(name)) {
+            o->setVisible(false);
+            return;
+        }
+    }
+}
+
+void consume(GameMc& game, const std::vector<Consume>& items) {
+    for (const Consume& c : items) {
+        if (c.when.empty() || game.state().flag(c.when)) {
+            game.visiblefalse(c.item);
+        }
+    }
+}
+
+void applySolve(const Env& env, const Solve& s) {
+    if (s.progress) {
+        env.game.NProgresscheck();
+    }
+    consume(env.game, s.consume);
+    for (const auto& name : s.hide) {
+        hideNear(env.clip, name);
+    }
+    if (s.hideOverlays) {
+        env.game.GlowVisFalseFun();
+    }
+    if (s.inputOff) {
+        env.game.enablefalse();
+    }
+}
+
+void startOpening(const Env& env, const Opening& o) {
+    if (o.none) {
+        return;
+    }
+    GameMc* game = &env.game;
+    Clip* clip = &env.clip;
+    auto open = [game, clip, o] {
+        sound(*game, o.sound);
+        if (!o.view.empty()) {
+            game->gotoAndStop(o.view);
+            return;
+        }
+        auto target = o.other.empty() ? std::static_pointer_cast<Clip>(clip->shared_from_this())
+                                      : clip->child<Clip>(o.other);
+        if (!target) {
+            return;
+        }
+        if (o.stopOn) {
+            target->gotoAndStop(o.playFromFrame);
+        } else if (o.playFrom.empty()) {
+            target->gotoAndPlay(o.playFromFrame);
+        } else {
+            target->gotoAndPlay(o.playFrom);
+        }
+    };
+    if (o.delay > 0) {
+        // Owned by the clip: leaving the view drops the opening, the flag brings the end back.
+        clip->after(o.delay, open);
+    } else {
+        open();
+    }
+}
+
+void solveCommon(const Env& env, const Common& kit) {
+    setFlag(env.game, kit.doneFlag);
+    applySolve(env, kit.solve);
+    startOpening(env, kit.opening);
+}
+
+void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
+    GameMc* game = &env.game;
+    for (const Pickup& p : pickups) {
+        auto picture = p.child.empty() ? env.clip.shared_from_this() : env.clip.child(p.child);
+        if (!picture) {
+            continue;
+        }
+        if (game->state().flag(p.takenFlag)) {
+            picture->setVisible(false);
+            continue;
+        }
+        picture->setVisible(true);
+        if (!p.takeable) {
+            continue;
+        }
+        platform::DisplayObject* pic = picture.get();
+        arm(*picture, p.press, [game, pic, p] {
+            if (!p.pickupFirst) {
+                sound(*game, p.sound);
+            }
+            if (!game->clickFunction(p.item, p.takenFlag)) {
+                return; // no room: the item stays in the view
+            }
+            if (p.pickupFirst) {
+                sound(*game, p.sound);
+            }
+            pic->setVisible(false);
+            disarm(*pic, p.press);
+            if (p.progress) {
+                game->NProgresscheck();
+            }
+        });
+    }
+}
+
+void bindTimeline(const Env& env, const Timeline& t) {
+    GameMc* game = &env.game;
+    Clip* clip = &env.clip;
+    if (t.inputOff > 0) {
+        env.hooks.at(t.inputOff, [game, clip, t] {
+            game->enablefalse();
+            for (const auto& name : t.hideAtInputOff) {
+                hideNear(*clip, name);
+            }
+        });
+    }
+    if (t.inputOn > 0) {
+        env.hooks.at(t.inputOn, [game] { game->enabletrue(); });
+    }
+    for (const FrameStep& s : t.steps) {
+        env.hooks.at(s.frame, [game, clip, s] {
+            if (s.stopEffect) {
+                game->stopSound();
+            }
+            sound(*game, s.sound);
+            if (s.inputOff) {
+                game->enablefalse();
+            }
+            if (s.inputOn) {
+                game->enabletrue();
+            }
+            if (s.hideOverlays) {
+                game->GlowVisFalseFun();
+            }
+            for (const auto& f : s.setFlags) {
+                setFlag(*game, f);
+            }
+            consume(*game, s.consume);
+            for (const auto& name : s.hide) {
+                hideNear(*clip, name);
+            }
+            if (s.progress) {
+                game->NProgresscheck();
+            }
+        });
+    }
+    const int end = endOf(env.clip, t);
+    if (end <= 1) {
+        return;
+    }
+    Env e = env;
+    env.hooks.at(end, [e, t] {
+        e.clip.stop();
+        armPickups(e, t.pickups);
+        for (const auto& f : t.endFlags) {
+            setFlag(e.game, f);
+        }
+        for (const auto& name : t.hideAtEnd) {
+            hideNear(e.clip, name);
+        }
+        if (t.endProgress) {
+            e.game.NProgresscheck();
+        }
+        if (!t.endView.empty()) {
+            e.game.gotoAndStop(t.endView);
+        }
+    });
+}
+
+void bindEntry(const Env& env, const Common& kit, Action armControls) {
+    const int at = kit.armAt.empty() ? 1 : env.clip.frameOf(kit.armAt);
+    Env e = env;
+    env.hooks.at(at, [e, &kit, armControls] {
+        e.clip.stop();
+        if (isDone(e.game, kit)) {
+            if (kit.opening.other.empty()) {
+                e.clip.gotoAndStop(endOf(e.clip, kit.timeline));
+            } else if (auto other = e.clip.child<Clip>(kit.opening.other)) {
+                other->gotoAndStop(endOf(*other, kit.timeline)); // the clip it opens stands on its end
+            }
+            return;
+        }
+        if (kit.display) {
+            return;
+        }
+        const bool gate = allSet(e.game, kit.gate.flags);
+        if (!gate && kit.gate.message && e.game.currentLabel() == kit.at.view) {
+            e.game.MTxtFun(4);
+        }
+        if (!gate && kit.gate.armOnly) {
+            return;
+        }
+        armControls();
+    });
+}
+
+} // namespace engine::kit::detail

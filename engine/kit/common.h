@@ -1,0 +1,62 @@
+// Shared pieces of the kit's bindings: frame hooks that several rows add to one clip, controls
+// armed and disarmed, flags, the solving extras, the opening and the kit timeline.
+#pragma once
+#include "engine/game_mc.h"
+#include "engine/kit/kit.h"
+#include "platform/runtime/clip.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::kit::detail {
+
+using Action = std::function<void()>;
+
+// Frame actions of several rows on one clip, run in the order added.
+class Hooks {
+public:
+    void at(int frame, Action action);
+    void install(platform::Clip& clip);
+
+private:
+    std::map<int, std::vector<Action>> frames_;
+};
+
+struct Env {
+    GameMc& game;
+    platform::Clip& clip;
+    Hooks& hooks;
+};
+
+bool allSet(const GameMc& game, const std::vector<std::string>& flags);
+bool anySet(const GameMc& game, const std::vector<std::string>& flags);
+void setFlag(GameMc& game, const std::string& flag);
+void sound(GameMc& game, const std::string& name);
+bool isDone(const GameMc& game, const Common& kit);
+bool gateHolds(const GameMc& game, const Gate& gate);
+
+// A label's frame (0 when missing), else the frame, else the last frame.
+int frameOf(const platform::Clip& clip, const std::string& label, int frame);
+int endOf(const platform::Clip& clip, const Timeline& timeline);
+std::shared_ptr<platform::Clip> control(const platform::Clip& clip, const std::string& name);
+void setFace(const std::shared_ptr<platform::Clip>& control, int face);
+void arm(platform::DisplayObject& control, Press press, std::function<void()> handler);
+void disarm(platform::DisplayObject& control, Press press);
+// Hides the nearest object of that name among the clip's ancestors' children.
+void hideNear(const platform::Clip& clip, const std::string& name);
+void consume(GameMc& game, const std::vector<Consume>& items);
+
+void applySolve(const Env& env, const Solve& solve);
+void startOpening(const Env& env, const Opening& opening);
+// Done flag, the extras and the opening; disarming is the kind's, before this.
+void solveCommon(const Env& env, const Common& kit);
+void armPickups(const Env& env, const std::vector<Pickup>& pickups);
+// Input frames, frame steps and the end frame of the kit timeline.
+void bindTimeline(const Env& env, const Timeline& timeline);
+// The entry test at frame 1 (or armAt): stop; done: the end; else the gate options, then arm.
+void bindEntry(const Env& env, const Common& kit, Action arm);
+
+} // namespace engine::kit::detail

@@ -1,0 +1,305 @@
+// The puzzle kit: the recurring kinds of clip every level is built from. A level lists its instances
+// as rows (one struct per kind, written as aggregate initialisers in field order); the kit binds each
+// row to its clip by art class (every instance of that class, nested ones included) or, without a
+// class, by instance path on entry into its view. Only flags persist: faces, entries and layouts live
+// in the clip and die with the view.
+#pragma once
+#include "engine/settings.h"
+#include "platform/runtime/scheduler.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine::kit {
+
+using platform::Millis;
+
+// Where an instance lives. Several rows may share one clip (a drop target whose end stop is a panel).
+struct Place {
+    std::string view;      // the scene label that shows it
+    std::string path;      // instance path in the game clip ("KAnim", "KAnim.bk")
+    std::string className; // bound by art class when given, else by path on entry into the view
+};
+
+// An item the clip gives: armed at its frame, hidden once its taken flag is set.
+struct Pickup {
+    std::string child = "oc"; // empty: the clip itself
+    int item = 0;             // item frame
+    std::string takenFlag;    // set by the engine when the flight lands
+    std::string sound;        // "itemcollect_<level id>"
+    bool progress = false;    // a progress step of its own besides the engine's
+    bool pickupFirst = false; // the pick-up before the sound
+    bool takeable = true;     // false: a display copy shows it but does not give it
+    Press press = Press::Down;
+};
+
+// An item consumed, when the flag (if any) is set.
+struct Consume {
+    int item = 0;
+    std::string when;
+};
+
+// Something a frame of the animation does each time it is shown.
+struct FrameStep {
+    int frame = 0;
+    std::string sound;       // played
+    bool stopEffect = false; // the playing effect stopped (before the sound)
+    bool inputOff = false;
+    bool inputOn = false;
+    bool progress = false;
+    bool hideOverlays = false;
+    std::vector<std::string> setFlags;
+    std::vector<Consume> consume;
+    std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+};
+
+// The kit timeline of a clip that animates.
+struct Timeline {
+    int inputOff = 2;                  // 0: none
+    int inputOn = 0;                   // 0: none
+    int endFrame = 0;                  // 0: the last frame
+    std::string endLabel;              // the end stop by label, before endFrame
+    std::vector<Pickup> pickups;       // armed at the end
+    std::vector<std::string> endFlags; // set at the end
+    bool endProgress = false;
+    std::vector<std::string> hideAtEnd; // siblings hidden at the end (skip, video, coin tag)
+    std::string endView;                // the game goes there at the end
+    std::vector<FrameStep> steps;
+    std::vector<std::string> hideAtInputOff; // siblings hidden at the input-off frame
+};
+
+// Flags, all required, besides the right input.
+struct Gate {
+    std::vector<std::string> flags;
+    bool message = false; // message page 4 at entry while missing, when the game shows the own view
+    bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
+    std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+};
+
+// What solving does besides the done flag, in this order.
+struct Solve {
+    bool progress = false;
+    std::vector<Consume> consume;
+    std::vector<std::string> hide; // the view's puzzle-hint button, skip, video
+    bool hideOverlays = false;
+    bool inputOff = false; // input off at once
+};
+
+// The opening after solving: after the delay, the sound, then one of: the clip itself (or another
+// clip) plays from frame 2 or a label, or the game goes to a view.
+struct Opening {
+    Millis delay = 0;
+    std::string sound;
+    std::string playFrom;  // a label; empty: playFromFrame
+    int playFromFrame = 2; // a panel armed at a later stop opens from the frame after it
+    std::string other;     // path from the clip of the clip that plays instead
+    std::string view;      // the game goes to this view instead
+    bool stopOn = false;   // stop on the frame instead of playing
+    bool none = false;     // nothing opens (the flag alone shows the end at the next entry)
+};
+
+// What every lock, panel and board has.
+struct Common {
+    Place at;
+    Press press = Press::Down;
+    std::string pressSound;
+    std::string doneFlag;
+    std::vector<std::string> doneAlso; // any of these also counts as done at entry
+    Gate gate;
+    std::string armAt;    // the stop (label) where the controls are armed; empty: frame 1
+    bool display = false; // a display copy: arms nothing, only shows the state
+    Solve solve;
+    Opening opening;
+    Timeline timeline;
+};
+
+struct DialLock {
+    Common kit;
+    std::vector<int> target; // one face per dial; the count of dials
+    std::vector<int> start;  // empty or 0: face 1
+    std::string dialPrefix = "N";
+    std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
+    std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
+    bool checkOnPress = true; // false: only the handle checks
+};
+// Switches are dials of two faces (the faces are the art's).
+using SwitchGrid = DialLock;
+
+struct KeypadLock {
+    Common kit;
+    std::string code;
+    int displayLimit = 3;
+    bool compareDisplay = true; // false: the entered text
+    bool emptyOnWrong = false;
+    bool showCodeWhenSolved = false;
+    std::string keyPrefix = "Le"; // Le1..Le9 type 1..9, Le10 types 0
+    std::string resetKey = "reset1";
+    std::string enterKey = "ok";
+    std::string displayField = "password_txt";
+    // false: no entry test (its view cannot be reached once solved): input on and the keys armed.
+    bool entryTest = true;
+};
+
+struct WordLock {
+    Common kit;
+    std::vector<std::string> letters; // a1..a8
+    std::string answer;
+};
+
+struct PressOrderPanel {
+    Common kit;
+    std::vector<std::string> buttons;
+    std::vector<std::string> target; // button names in the required order
+    bool gateEveryPress = true;      // false: the gate is tested at the full match only
+    bool faces = true;               // a right press shows face 2
+    std::string progressClip;        // path from the panel
+    bool progressPlays = false;      // the progress clip plays on instead of stepping
+};
+
+struct TileSwapBoard {
+    enum class Form { Position, Face };
+    Common kit;
+    Form form = Form::Position;
+    std::vector<int> target; // position of each tile (position form) or face of each tile
+    std::vector<int> start;  // faces at entry (face form)
+    std::string tilePrefix = "s";
+    bool feedback = false;    // position form: press sound and glow on the pressed tile
+    std::string marker = "m"; // face form: marker child of each tile
+};
+
+struct HexSlideBoard {
+    Common kit;
+    std::vector<int> start, target; // 19 faces
+    std::string cellPrefix = "g";
+    bool glow = false;
+};
+
+struct RingRotationBoard {
+    Common kit;
+    std::vector<int> start, target; // 25 faces
+    std::string ringSound;
+    std::string cellPrefix = "i", ringPrefix = "n";
+};
+
+struct TokenGrid {
+    Common kit;
+    std::vector<int> start; // 25 faces: 1 goal, 2 token, 3 free
+    int tokens = 4;
+    std::string cellPrefix = "i", marker = "mc";
+};
+
+struct StepperPanel {
+    struct Group {
+        std::string tilePrefix; // "n"
+        int tiles = 0;
+        std::string marker; // "S"
+        std::string button; // "b"
+    };
+    Common kit;
+    std::vector<int> target; // every tile's face, groups in order
+    std::vector<Group> groups = {{"n", 4, "S", "b"}, {"q", 2, "S1", "b1"}, {"h", 4, "R", "b2"}};
+};
+
+struct PickupClip {
+    Place at;
+    std::vector<Pickup> pickups;
+};
+
+// A drop target: its done flag is its use flag; the drop rule starts it.
+struct ItemUseClip {
+    Common kit;
+};
+// The inner view's target of a combination is a drop target whose end gives the new item.
+using CombineView = ItemUseClip;
+
+struct ClickReveal {
+    Common kit;
+    std::string part = "mc"; // empty: the clip itself
+};
+
+struct Stage {
+    std::string label;
+    int frame = 0;                 // when no label
+    std::vector<std::string> when; // all set: entry goes (on) to this stop
+    std::string part;              // a press on it plays on to the next stop; empty: a drop rule
+    std::vector<std::string> sets;
+    std::vector<Pickup> pickups;
+    std::vector<Consume> consume; // items used up once the stop is reached
+};
+struct StagedClip {
+    Place at;
+    std::vector<Stage> stages;
+    bool playsAtStart = false; // frame 1 does not stop
+    Press press = Press::Down;
+    std::string pressSound;
+    Timeline timeline; // only its frame steps and input frames are used
+};
+
+struct DrawerClip {
+    Common kit; // done flag: open<K>
+    std::string part = "mc";
+    bool progressPerPress = false;
+    std::string sound;
+};
+
+struct ClueClip {
+    Place at;
+    int flagFrame = 2;
+    std::string flag;
+    bool returnsToStart = false; // frame 3 goes back to frame 1
+};
+
+struct TakenHider {
+    Place at;
+    std::vector<std::string> hideWhen; // any set: hidden
+};
+
+struct TaskClip {
+    Common kit; // done flag: the use flag that starts it
+    int task = 3;
+    int consume = 0;
+    bool progress = true;
+    bool replayOnEntry = false; // plays its opening on every entry once its flag is set
+};
+
+struct SocketSet {
+    enum class Form { Engine, Clip };
+    struct Socket {
+        std::string child; // "i1"
+        int item = 0;
+    };
+    Common kit; // the receiver: done flag = set flag; opening = delay and sound
+    std::vector<Socket> sockets;
+    std::string prefix; // socket flags prefix + 1 .. prefix + k
+    Form form = Form::Engine;
+    int stackedItem = 0; // the sockets take copies of this stackable item
+    std::string fillSound = "ObjectFix";
+};
+
+struct JigsawFrame {
+    struct Piece {
+        int item = 0;
+        std::string picture; // "p1"
+        std::string flag;
+    };
+    Common kit; // the receiver
+    std::vector<Piece> pieces;
+    std::string fillSound = "ObjectFix";
+};
+
+using Instance =
+    std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
+                 RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip, ClickReveal, StagedClip,
+                 DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet, JigsawFrame>;
+using Instances = std::vector<Instance>;
+
+const Place& placeOf(const Instance& instance);
+// The done flag the hint rules and the skip test ("" for kinds without one).
+const std::string& doneFlagOf(const Instance& instance);
+// Paths in the game clip that the instance names: the clip and its controls.
+std::vector<std::string> pathsOf(const Instance& instance);
+// Every flag the instance reads or sets, for checking them against the level's table.
+std::vector<std::string> flagsOf(const Instance& instance);
+
+} // namespace engine::kit

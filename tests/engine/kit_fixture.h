@@ -1,0 +1,55 @@
+// A small level holding one instance of every puzzle-kit kind, one view each (art: fixture/kit/kit98.json),
+// run on the virtual clock against the fake shell with pointer input through the stage.
+#pragma once
+
+#include "engine/game_mc.h"
+#include "engine/level_root.h"
+#include "fake_shell.h"
+#include "platform/runtime/scheduler.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/stage.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kitfixture {
+
+inline constexpr int kGem = 1, kKey = 2, kCoin = 3, kToken = 4, kStar = 5, kBook = 6;
+inline constexpr int kSym1 = 7, kSym2 = 8, kSym3 = 9, kPiece1 = 10, kPiece2 = 11, kBook2 = 12;
+
+engine::LevelDefinition level();
+
+class Rig {
+public:
+    platform::Scheduler clock;
+    platform::Stage stage{clock};
+    platform::SoundRecorder recorder;
+    platform::Sound sound{recorder};
+    fixture::FakeShell shell;
+    std::unique_ptr<engine::LevelRoot> root;
+
+    // Opens the level (a change to the definition first, if given) and stands on the title page.
+    explicit Rig(const std::function<void(engine::LevelDefinition&)>& tweak = {});
+    ~Rig();
+
+    engine::GameMc& game() { return root->game(); }
+    engine::LevelState& state() { return root->state(); }
+    bool flag(const std::string& name) { return state().flag(name); }
+    void set(const std::string& name) { state().set(name, true); }
+    void enter(const std::string& view) { game().gotoAndStop(view); }
+    std::shared_ptr<platform::Clip> clip(const std::string& path) {
+        return game().child<platform::Clip>(path);
+    }
+    int face(const std::string& path);
+    // Press and release on the centre of the object (false when missing or hidden).
+    bool press(const std::string& path);
+    void press(const std::string& path, int times);
+    void wait(platform::Millis ms) { clock.advance(ms); }
+    bool played(const std::string& name) const; // the recorder played that sound
+    bool inputOn() { return game().mouseChildren(); }
+    // Picks up an item by its pick-up picture and puts its slot over the object at path.
+    void hold(int slot, const std::string& over);
+};
+
+} // namespace kitfixture

@@ -1,0 +1,647 @@
+// The puzzle kit bound to clips: one instance of each kind in the kit fixture level, played through
+// the stage on the virtual clock.
+#include "engine/kit/binding.h"
+#include "kit_fixture.h"
+#include "platform/runtime/text_field.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kitfixture::Rig;
+
+void turn(Rig& rig, const std::string& dial, int times) {
+    rig.press(dial, times);
+}
+
+TEST(KitFixture, ASolvedClipShowsItsEndStateAtEntryWithoutAnimation) {
+    struct Case {
+        const char* view;
+        const char* path;
+        const char* flag;
+        int frame;
+    };
+    const Case cases[] = {
+        {"vLock", "lock", "lockDone", 5},          {"vLockCopy", "lock", "lockDone", 5},
+        {"vKeypad", "keypad", "keypadDone", 3},    {"vWord", "word", "wordDone", 3},
+        {"vPanel", "panel", "panelDone", 4},       {"vTiles", "tiles", "tilesDone", 3},
+        {"vFaces", "faces", "facesDone", 3},       {"vHex", "hex", "hexDone", 3},
+        {"vRing", "ring", "ringDone", 3},          {"vTokens", "tokens", "tokensDone", 3},
+        {"vStepper", "stepper", "stepperDone", 3}, {"vUse", "use", "useHit", 4},
+        {"vReveal", "reveal", "revealDone", 4},    {"vDrawer", "drawer", "open1", 4},
+        {"vTask", "task", "doorHit", 4},           {"vSockets", "sockets", "socketsSet", 4},
+        {"vJigsaw", "jigsaw", "jigsawDone", 3},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.set(c.flag);
+        rig.enter(c.view);
+        auto clip = rig.clip(c.path);
+        ASSERT_TRUE(clip) << c.path;
+        EXPECT_EQ(clip->currentFrame(), c.frame) << c.view;
+        EXPECT_FALSE(clip->isPlaying()) << c.view;
+        EXPECT_FALSE(rig.played("Slide")) << c.view;
+        EXPECT_TRUE(rig.inputOn()) << c.view;
+    }
+}
+
+TEST(KitFixture, EveryRowNamesDeclaredFlagsAndExistingPaths) {
+    Rig rig;
+    for (const auto& p : rig.root->problems()) {
+        ADD_FAILURE() << p.text();
+    }
+    Rig wrong([](engine::LevelDefinition& d) {
+        auto& dial = std::get<engine::kit::DialLock>(d.kit.front());
+        dial.target.push_back(1); // a fourth dial the art lacks
+        dial.kit.doneFlag = "undeclared";
+    });
+    std::vector<std::string> names;
+    for (const auto& p : wrong.root->problems()) {
+        EXPECT_EQ(p.table, "kit");
+        names.push_back(p.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"undeclared", "lock.N4"}));
+    for (const auto& row : rig.game().level().kit) {
+        for (const auto& flag : engine::kit::flagsOf(row)) {
+            EXPECT_TRUE(rig.state().knows(flag)) << flag;
+        }
+    }
+    const auto& lock = rig.game().level().kit.front();
+    EXPECT_EQ(engine::kit::pathsOf(lock),
+              (std::vector<std::string>{"lock", "lock.N1", "lock.N2", "lock.N3"}));
+    const auto flags = engine::kit::flagsOf(lock);
+    for (const char* f : {"lockDone", "clue1", "gemTaken"}) {
+        EXPECT_NE(std::find(flags.begin(), flags.end(), f), flags.end()) << f;
+    }
+}
+
+TEST(KitFixture, DialLockNeedsItsGateAndOpensAfterItsDelay) {
+    Rig rig;
+    rig.enter("vLock");
+    EXPECT_EQ(rig.face("Mtxt"), 4) << "message page 4 while the clue is missing";
+    turn(rig, "lock.N1", 2);
+    turn(rig, "lock.N2", 1);
+    turn(rig, "lock.N3", 3);
+    EXPECT_EQ(rig.face("lock.N3"), 4);
+    EXPECT_TRUE(rig.played("ClickSnd1"));
+    EXPECT_FALSE(rig.flag("lockDone")) << "right faces without the gate do nothing";
+
+    rig.set("clue1");
+    rig.enter("vOther");
+    rig.enter("vLock");
+    EXPECT_EQ(rig.face("lock.N1"), 1) << "faces are per visit";
+    turn(rig, "lock.N1", 2);
+    turn(rig, "lock.N2", 1);
+    turn(rig, "lock.N3", 2);
+    turn(rig, "lock.N1", 5); // once round: a dial past its last face comes back through face 1
+    EXPECT_FALSE(rig.flag("lockDone"));
+    turn(rig, "lock.N3", 1);
+    EXPECT_TRUE(rig.flag("lockDone"));
+    EXPECT_EQ(rig.state().count("pcount"), 1);
+    turn(rig, "lock.N1", 1);
+    EXPECT_EQ(rig.face("lock.N1"), 3) << "disarmed at solving";
+    rig.wait(499);
+    EXPECT_FALSE(rig.played("Slide"));
+    rig.wait(1);
+    EXPECT_TRUE(rig.played("Slide"));
+    EXPECT_FALSE(rig.inputOn()) << "input off from frame 2";
+    rig.wait(500);
+    EXPECT_TRUE(rig.inputOn());
+    EXPECT_EQ(rig.face("lock"), 5);
+    ASSERT_TRUE(rig.press("lock.oc"));
+    EXPECT_TRUE(rig.flag("gemTaken"));
+    EXPECT_TRUE(rig.played("itemcollect_98"));
+
+    // The display copy in another view shares the flags and no longer shows the taken gem.
+    rig.enter("vLockCopy");
+    EXPECT_EQ(rig.face("lock"), 5);
+    EXPECT_FALSE(rig.clip("lock.oc")->visible());
+    rig.enter("vOther");
+    EXPECT_FALSE(rig.game().child("hider")->visible()) << "the taken hider";
+}
+
+TEST(KitFixture, AnOpeningLeftWithinItsDelayIsDroppedAndTheEndShowsNextTime) {
+    Rig rig;
+    rig.set("clue1");
+    rig.enter("vLock");
+    turn(rig, "lock.N1", 2);
+    turn(rig, "lock.N2", 1);
+    turn(rig, "lock.N3", 3);
+    ASSERT_TRUE(rig.flag("lockDone"));
+    rig.enter("vOther");
+    rig.wait(1000);
+    EXPECT_FALSE(rig.played("Slide"));
+    EXPECT_TRUE(rig.inputOn());
+    rig.enter("vLock");
+    EXPECT_EQ(rig.face("lock"), 5);
+    EXPECT_TRUE(rig.clip("lock.oc")->visible());
+}
+
+TEST(KitFixture, StepButtonsTurnTheWheelsAndOnlyTheHandleChecks) {
+    Rig rig;
+    rig.enter("vWheel");
+    rig.press("wheel.N1");
+    EXPECT_EQ(rig.face("wheel.N1"), 1) << "the wheels take no presses";
+    rig.press("wheel.S1");
+    rig.press("wheel.S2", 2);
+    EXPECT_EQ(rig.face("wheel.N2"), 3);
+    EXPECT_FALSE(rig.flag("wheelDone")) << "no check before the handle";
+    rig.press("wheel.lockMc");
+    EXPECT_TRUE(rig.flag("wheelDone"));
+    EXPECT_EQ(rig.game().currentLabel(), "vLockCopy") << "the opening goes to the view of the open copy";
+}
+
+TEST(KitFixture, KeypadComparesItsDisplayAndEmptiesAWrongCode) {
+    Rig rig;
+    rig.enter("vKeypad");
+    auto text = [&rig] { return rig.game().child<platform::TextField>("keypad.password_txt")->text(); };
+    for (const char* key : {"Le9", "Le9"}) {
+        rig.press(std::string("keypad.") + key);
+    }
+    rig.press("keypad.ok");
+    EXPECT_EQ(text(), "") << "emptied on a wrong code";
+    for (const char* key : {"Le1", "Le10", "Le3", "Le5"}) {
+        rig.press(std::string("keypad.") + key);
+    }
+    EXPECT_EQ(text(), "103");
+    rig.press("keypad.ok");
+    EXPECT_TRUE(rig.flag("keypadDone"));
+    rig.wait(250);
+    EXPECT_GT(rig.face("keypad"), 1);
+    rig.enter("vOther");
+    rig.enter("vKeypad");
+    EXPECT_EQ(text(), "103") << "the solved keypad shows its code";
+}
+
+TEST(KitFixture, WordLockGivesItsVerdict) {
+    Rig rig;
+    rig.enter("vWord");
+    auto text = [&rig](const char* f) {
+        return rig.game().child<platform::TextField>(std::string("word.") + f)->text();
+    };
+    rig.press("word.a4");
+    rig.press("word.btn_submit");
+    EXPECT_EQ(text("feedback_txt"), "Incorrect.");
+    EXPECT_EQ(text("password_txt"), "");
+    for (const char* k : {"word.a1", "word.a2", "word.a3"}) {
+        rig.press(k);
+    }
+    EXPECT_EQ(text("feedback_txt"), "");
+    EXPECT_EQ(text("password_txt"), "CAT");
+    rig.press("word.btn_submit");
+    EXPECT_EQ(text("feedback_txt"), "Correct.");
+    EXPECT_TRUE(rig.flag("wordDone"));
+}
+
+TEST(KitFixture, PressOrderPanelResetsOnAWrongPressAndSolvesInOrder) {
+    Rig rig;
+    rig.enter("vPanel");
+    for (const char* b : {"panel.S2", "panel.S1", "panel.S2", "panel.S3"}) {
+        rig.press(b);
+    }
+    EXPECT_FALSE(rig.flag("panelDone")) << "the gate is missing";
+    EXPECT_EQ(rig.face("panel.S2"), 1) << "nothing visible changes without the gate";
+
+    rig.set("clue1");
+    rig.enter("vOther");
+    rig.enter("vPanel");
+    rig.press("panel.S2");
+    rig.press("panel.S1");
+    EXPECT_EQ(rig.face("panel.S1"), 2);
+    EXPECT_EQ(rig.face("panel.loadMc"), 3);
+    rig.press("panel.S3");
+    EXPECT_EQ(rig.face("panel.S1"), 1) << "a wrong press resets every face";
+    EXPECT_EQ(rig.face("panel.S2"), 1);
+    EXPECT_EQ(rig.face("panel.loadMc"), 1);
+    for (const char* b : {"panel.S2", "panel.S1", "panel.S2", "panel.S3"}) {
+        rig.press(b);
+    }
+    EXPECT_TRUE(rig.flag("panelDone"));
+    EXPECT_FALSE(rig.game().child("hint1")->visible()) << "the puzzle-hint button is hidden";
+    EXPECT_TRUE(rig.clip("panel")->isPlaying());
+}
+
+TEST(KitFixture, TileBoardArmsOnlyWithItsGateAndSwapsPositions) {
+    Rig rig;
+    rig.enter("vTiles");
+    const double x1 = rig.game().child("tiles.s1")->x();
+    const double x9 = rig.game().child("tiles.s9")->x();
+    rig.press("tiles.s1");
+    rig.press("tiles.s9");
+    EXPECT_EQ(rig.game().child("tiles.s1")->x(), x1) << "no tile is armed without the gate";
+
+    rig.set("clue1");
+    rig.enter("vOther");
+    rig.enter("vTiles");
+    rig.press("tiles.s1");
+    EXPECT_TRUE(rig.game().child("tiles.s1")->glow());
+    rig.press("tiles.s9");
+    EXPECT_EQ(rig.game().child("tiles.s1")->x(), x9);
+    EXPECT_FALSE(rig.game().child("tiles.s1")->glow()) << "the check clears every glow";
+    // The rest of the target along its cycles (positions follow the tiles' ids, not their screen places).
+    for (auto [a, b] : std::vector<std::pair<int, int>>{{2, 8}, {8, 6}, {6, 5}, {3, 4}}) {
+        rig.press("tiles.s" + std::to_string(a));
+        rig.press("tiles.s" + std::to_string(b));
+    }
+    EXPECT_FALSE(rig.flag("tilesDone"));
+    rig.press("tiles.s4");
+    rig.press("tiles.s7");
+    EXPECT_TRUE(rig.flag("tilesDone"));
+    rig.wait(500);
+    EXPECT_FALSE(rig.game().child("skip")->visible()) << "frame 2 hides skip and video";
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("tiles")->currentLabel(), "a");
+}
+
+TEST(KitFixture, SkipSolvesTheBoardAndPlaysItHalfASecondLater) {
+    Rig rig;
+    rig.enter("vHex");
+    const auto& row = rig.game().level().kit.at(8);
+    ASSERT_EQ(engine::kit::placeOf(row).path, "hex");
+    engine::kit::solve(rig.game(), row);
+    EXPECT_TRUE(engine::kit::solved(rig.state(), row));
+    EXPECT_FALSE(rig.game().child("skip")->visible());
+    EXPECT_FALSE(rig.game().child("video")->visible());
+    rig.wait(499);
+    EXPECT_EQ(rig.face("hex"), 1);
+    rig.wait(1);
+    EXPECT_GT(rig.face("hex"), 1);
+    rig.wait(200);
+    EXPECT_EQ(engine::kit::stopLabel(rig.game(), rig.game().level().kit.at(5)), "");
+}
+
+TEST(KitFixture, BoardsSolveByTheirMoves) {
+    struct Case {
+        const char* view;
+        std::vector<const char*> presses;
+        const char* flag;
+        platform::Millis swapWait;
+    };
+    const std::vector<Case> cases = {
+        {"vFaces", {"faces.M1", "faces.M2"}, "facesDone", 500},
+        {"vHex", {"hex.g1", "hex.g19", "hex.g1", "hex.g7"}, "hexDone", 0},
+        {"vRing", {"ring.n1", "ring.i9"}, "ringDone", 0},
+        {"vStepper", {"stepper.n1", "stepper.b", "stepper.q2", "stepper.b1", "stepper.b1"}, "stepperDone", 0},
+        {"vTokens",
+         {"tokens.i1",  "tokens.i2",  "tokens.i7",  "tokens.i8",  "tokens.i13", "tokens.i5",  "tokens.i10",
+          "tokens.i9",  "tokens.i14", "tokens.i13", "tokens.i21", "tokens.i22", "tokens.i17", "tokens.i18",
+          "tokens.i13", "tokens.i25", "tokens.i20", "tokens.i15", "tokens.i14", "tokens.i13"},
+         "tokensDone",
+         0},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.enter(c.view);
+        for (std::size_t i = 0; i < c.presses.size(); ++i) {
+            EXPECT_FALSE(rig.flag(c.flag)) << c.view << " before " << c.presses[i];
+            ASSERT_TRUE(rig.press(c.presses[i])) << c.presses[i];
+        }
+        rig.wait(c.swapWait);
+        EXPECT_TRUE(rig.flag(c.flag)) << c.view;
+    }
+}
+
+TEST(KitFixture, BoardDetails) {
+    {
+        Rig rig; // the face swap waits, ignores presses meanwhile, and clears both markers
+        rig.enter("vFaces");
+        rig.press("faces.M3");
+        rig.press("faces.M3");
+        EXPECT_EQ(rig.face("faces.M3.m"), 2);
+        rig.press("faces.M1");
+        rig.wait(500);
+        EXPECT_EQ(rig.face("faces.M3.m"), 1);
+        EXPECT_EQ(rig.face("faces.M1"), 2);
+        EXPECT_EQ(rig.face("faces.M1.m"), 1) << "the press during the wait was ignored";
+    }
+    {
+        Rig rig; // a turn alone does not check: the next cell press does
+        rig.enter("vRing");
+        rig.press("ring.n1");
+        EXPECT_EQ(rig.face("ring.i2"), 2);
+        EXPECT_FALSE(rig.flag("ringDone"));
+    }
+    {
+        Rig rig; // the token grid solves, then opens a second later with its sound
+        rig.enter("vTokens");
+        rig.press("tokens.i1");
+        EXPECT_EQ(rig.face("tokens.i1.mc"), 2);
+        rig.press("tokens.i2");
+        EXPECT_EQ(rig.face("tokens.i1"), 3);
+        EXPECT_EQ(rig.face("tokens.i2.mc"), 2);
+    }
+}
+
+TEST(KitFixture, PickupsGiveTheirItemOnce) {
+    Rig rig;
+    rig.enter("vPick");
+    ASSERT_TRUE(rig.press("pick.oc"));
+    EXPECT_TRUE(rig.flag("keyTaken"));
+    EXPECT_EQ(rig.state().count("pcount"), 2) << "its own progress step besides the engine's";
+    EXPECT_FALSE(rig.press("pick.oc")) << "hidden at once";
+    ASSERT_TRUE(rig.press("pick.oc1"));
+    EXPECT_TRUE(rig.flag("coinTaken"));
+    EXPECT_EQ(rig.state().count("pcount"), 3) << "the engine's step only";
+    rig.enter("vOther");
+    rig.enter("vPick");
+    EXPECT_FALSE(rig.game().child("pick.oc")->visible());
+    EXPECT_FALSE(rig.game().child("pick.oc1")->visible());
+}
+
+TEST(KitFixture, ItemUseClipRunsItsTimelineFromTheDrop) {
+    Rig rig;
+    rig.enter("vUse");
+    rig.set("useHit"); // what the drop rule does
+    rig.clip("use")->gotoAndPlay(2);
+    EXPECT_FALSE(rig.inputOn());
+    rig.wait(200);
+    EXPECT_TRUE(rig.played("Splash"));
+    EXPECT_TRUE(rig.inputOn());
+    EXPECT_EQ(rig.face("use"), 4);
+    EXPECT_TRUE(rig.flag("useClue"));
+    EXPECT_TRUE(rig.game().child("use.oc")->visible());
+}
+
+TEST(KitFixture, ClickRevealActsOnlyWithItsGate) {
+    Rig rig;
+    rig.enter("vReveal");
+    rig.press("reveal.mc");
+    EXPECT_FALSE(rig.flag("revealDone"));
+    EXPECT_FALSE(rig.played("Move"));
+    rig.set("clue1");
+    rig.press("reveal.mc");
+    EXPECT_TRUE(rig.flag("revealDone"));
+    EXPECT_TRUE(rig.played("Move"));
+    EXPECT_EQ(rig.state().count("pcount"), 1);
+    rig.wait(199);
+    EXPECT_EQ(rig.face("reveal"), 1);
+    rig.wait(300);
+    EXPECT_EQ(rig.face("reveal"), 4);
+    EXPECT_TRUE(rig.press("reveal.oc"));
+    EXPECT_TRUE(rig.flag("starTaken"));
+}
+
+TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
+    Rig rig;
+    rig.enter("vStaged");
+    rig.press("staged.mc");
+    EXPECT_FALSE(rig.inputOn());
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_TRUE(rig.flag("stagedMid"));
+    EXPECT_TRUE(rig.inputOn());
+    rig.enter("vOther");
+    rig.enter("vStaged");
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2") << "the flags pick the stop";
+    rig.press("staged.mc");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s3");
+    EXPECT_TRUE(rig.flag("stagedEnd"));
+    rig.enter("vOther");
+    rig.enter("vStaged");
+    EXPECT_EQ(rig.face("staged"), 5);
+    rig.press("staged.mc");
+    EXPECT_TRUE(rig.inputOn()) << "the last stop takes no press";
+    EXPECT_EQ(rig.face("staged"), 5);
+}
+
+TEST(KitFixture, DrawerOpensAndClosesAtOnce) {
+    Rig rig;
+    rig.enter("vDrawer");
+    rig.press("drawer.mc");
+    EXPECT_TRUE(rig.flag("open1"));
+    EXPECT_TRUE(rig.played("Drawer"));
+    rig.wait(300);
+    EXPECT_EQ(rig.face("drawer"), 4);
+    EXPECT_TRUE(rig.flag("drawerSeen"));
+    EXPECT_TRUE(rig.game().child("drawer.oc")->visible());
+    rig.press("drawer.mc");
+    EXPECT_FALSE(rig.flag("open1"));
+    rig.wait(60);
+    EXPECT_EQ(rig.face("drawer"), 1) << "closed without animation";
+    EXPECT_FALSE(rig.game().child("drawer.oc"));
+    EXPECT_EQ(rig.state().count("pcount"), 2);
+}
+
+TEST(KitFixture, ClueClipBoundByPathSetsItsFlagAndReturns) {
+    Rig rig;
+    rig.enter("vOther");
+    auto clue = rig.clip("clue");
+    EXPECT_EQ(clue->currentFrame(), 1);
+    clue->gotoAndStop(2);
+    EXPECT_TRUE(rig.flag("clue2"));
+    clue->nextFrame();
+    EXPECT_EQ(clue->currentFrame(), 1);
+}
+
+TEST(KitFixture, TaskClipCompletesItsTaskOnceAndStepsAgainOnReentry) {
+    Rig rig;
+    rig.enter("vTask");
+    rig.set("doorHit");
+    rig.clip("task")->gotoAndPlay(2);
+    EXPECT_TRUE(rig.played("KeyOpen"));
+    rig.wait(200);
+    EXPECT_TRUE(rig.flag("task3"));
+    EXPECT_EQ(rig.state().count("pcount"), 1);
+    rig.state().set("task3", false); // a panel reopened would set it again
+    rig.state().set("task3", true);
+    rig.enter("vOther");
+    rig.enter("vTask");
+    EXPECT_EQ(rig.face("task"), 4);
+    EXPECT_EQ(rig.state().count("pcount"), 2);
+}
+
+TEST(KitFixture, SocketSetFillsAcrossVisitsAndOpensHalfASecondAfterTheLast) {
+    Rig rig;
+    for (auto [item, flag] : std::vector<std::pair<int, const char*>>{
+             {kitfixture::kSym1, "t1"}, {kitfixture::kSym2, "t2"}, {kitfixture::kSym3, "t3"}}) {
+        rig.game().clickFunction(item, flag);
+    }
+    rig.enter("vSockets");
+    auto slotOf = [&rig](int item) {
+        for (int k = 1; k <= 3; ++k) {
+            if (rig.game().inventory().slot(k).frame == item)
+                return k;
+        }
+        return 0;
+    };
+    auto dropOn = [&](int item, const std::string& socket) {
+        const int k = slotOf(item);
+        rig.hold(k, "sockets." + socket);
+        return engine::kit::drop(rig.game(), item, k);
+    };
+    EXPECT_FALSE(dropOn(kitfixture::kSym2, "i1")) << "the wrong item for the socket";
+    EXPECT_TRUE(dropOn(kitfixture::kSym1, "i1"));
+    EXPECT_TRUE(rig.played("ObjectFix"));
+    EXPECT_TRUE(dropOn(kitfixture::kSym2, "i2"));
+    rig.wait(500);
+    rig.enter("vOther");
+    rig.enter("vSockets");
+    EXPECT_EQ(rig.face("sockets.i1"), 4);
+    EXPECT_EQ(rig.face("sockets.i2"), 4);
+    EXPECT_EQ(rig.face("sockets.i3"), 1);
+    EXPECT_TRUE(dropOn(kitfixture::kSym3, "i3"));
+    EXPECT_TRUE(rig.flag("socketsSet"));
+    rig.wait(499);
+    EXPECT_FALSE(rig.played("Wheel"));
+    rig.wait(1);
+    EXPECT_TRUE(rig.played("Wheel"));
+    rig.wait(300);
+    EXPECT_EQ(rig.face("sockets"), 4);
+    EXPECT_TRUE(rig.flag("socketsClue"));
+}
+
+TEST(KitFixture, JigsawShowsItsPiecesAndCompletes) {
+    Rig rig;
+    rig.game().clickFunction(kitfixture::kPiece1, "t1");
+    rig.game().clickFunction(kitfixture::kPiece2, "t2");
+    rig.enter("vJigsaw");
+    EXPECT_FALSE(rig.game().child("jigsaw.p1")->visible());
+    const int k1 = rig.game().inventory().slot(1).frame == kitfixture::kPiece1 ? 1 : 2;
+    rig.hold(k1, "jigsaw");
+    ASSERT_TRUE(engine::kit::drop(rig.game(), kitfixture::kPiece1, k1));
+    EXPECT_TRUE(rig.game().child("jigsaw.p1")->visible());
+    EXPECT_FALSE(rig.flag("jigsawDone"));
+    rig.enter("vOther");
+    rig.enter("vJigsaw");
+    EXPECT_TRUE(rig.game().child("jigsaw.p1")->visible());
+    EXPECT_FALSE(rig.game().child("jigsaw.p2")->visible());
+    rig.hold(1, "jigsaw");
+    ASSERT_TRUE(engine::kit::drop(rig.game(), kitfixture::kPiece2, 1));
+    EXPECT_TRUE(rig.flag("jigsawDone"));
+    EXPECT_TRUE(rig.clip("jigsaw")->isPlaying());
+
+    Rig byRules; // a level's own drop rules set the piece flags and ask for the check
+    byRules.enter("vJigsaw");
+    byRules.set("piece1");
+    engine::kit::check(byRules.game(), "jigsaw");
+    EXPECT_FALSE(byRules.flag("jigsawDone"));
+    byRules.set("piece2");
+    engine::kit::check(byRules.game(), "jigsaw");
+    EXPECT_TRUE(byRules.flag("jigsawDone"));
+}
+
+} // namespace
+
+namespace {
+
+using engine::kit::SocketSet;
+
+void forSockets(engine::LevelDefinition& d, const std::function<void(SocketSet&)>& change) {
+    for (auto& row : d.kit) {
+        if (auto* s = std::get_if<SocketSet>(&row)) {
+            change(*s);
+        }
+    }
+}
+
+bool dropHeld(Rig& rig, int item, const std::string& over) {
+    for (int k = 1; k <= 3; ++k) {
+        if (rig.game().inventory().slot(k).frame == item) {
+            rig.hold(k, over);
+            return engine::kit::drop(rig.game(), item, k);
+        }
+    }
+    return false;
+}
+
+TEST(KitFixture, SocketSetClipFormChecksWhenASocketFinishesFilling) {
+    Rig rig([](engine::LevelDefinition& d) {
+        forSockets(d, [](SocketSet& s) {
+            s.form = SocketSet::Form::Clip;
+            s.kit.timeline.endFlags.push_back("socketsSet"); // the receiver's end saves its done flag
+        });
+    });
+    for (int item : {kitfixture::kSym1, kitfixture::kSym2, kitfixture::kSym3}) {
+        rig.game().clickFunction(item, "");
+    }
+    rig.enter("vSockets");
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym1, "sockets.i1"));
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym2, "sockets.i2"));
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym3, "sockets.i3"));
+    EXPECT_EQ(rig.face("sockets"), 1) << "the check waits for the socket's end frame";
+    rig.wait(150);
+    EXPECT_GT(rig.face("sockets"), 1);
+    rig.wait(200);
+    EXPECT_TRUE(rig.flag("socketsSet"));
+    EXPECT_FALSE(rig.played("Wheel")) << "the clip form has no delayed opening of its own";
+}
+
+TEST(KitFixture, StackedSocketSetCompletesWhenTheStackIsUsedUp) {
+    Rig rig([](engine::LevelDefinition& d) {
+        d.settings.stackFrames = {kitfixture::kSym1};
+        forSockets(d, [](SocketSet& s) {
+            s.sockets = {{"i1", kitfixture::kSym1}, {"i2", kitfixture::kSym1}, {"i3", kitfixture::kSym1}};
+            s.stackedItem = kitfixture::kSym1;
+        });
+    });
+    for (int i = 0; i < 4; ++i) {
+        rig.game().clickFunction(kitfixture::kSym1, "");
+    }
+    rig.enter("vSockets");
+    for (const char* socket : {"sockets.i1", "sockets.i2", "sockets.i3"}) {
+        EXPECT_TRUE(dropHeld(rig, kitfixture::kSym1, socket)) << socket;
+    }
+    EXPECT_FALSE(rig.flag("socketsSet")) << "one left in the stack";
+    EXPECT_EQ(rig.state().count("Gobj1"), 1);
+}
+
+TEST(KitFixture, ExitDoorReplaysOnEveryEntryButCompletesItsTaskOnce) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* t = std::get_if<engine::kit::TaskClip>(&row)) {
+                t->replayOnEntry = true;
+                t->kit.opening.sound = "dooropen_98";
+            }
+        }
+    });
+    rig.set("doorHit");
+    rig.enter("vTask");
+    EXPECT_TRUE(rig.played("dooropen_98"));
+    rig.wait(200);
+    EXPECT_TRUE(rig.flag("task3"));
+    EXPECT_EQ(rig.state().count("pcount"), 1);
+    rig.recorder.clear();
+    rig.enter("vOther");
+    rig.enter("vTask");
+    EXPECT_TRUE(rig.played("dooropen_98"));
+    rig.wait(200);
+    EXPECT_EQ(rig.state().count("pcount"), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KitFixture, RowsSharingOneClipChainAKeyLockAPanelAndItsCompartment) {
+    Rig rig;
+    rig.set("clue1");
+    rig.game().clickFunction(kitfixture::kCoin, "coinTaken");
+    rig.enter("vKeyPanel");
+    EXPECT_EQ(rig.clip("keypanel")->currentLabel(), "s1");
+    rig.set("keyHit"); // the key's drop rule
+    rig.clip("keypanel")->gotoAndPlay(2);
+    rig.wait(300);
+    EXPECT_EQ(rig.clip("keypanel")->currentLabel(), "s2");
+    EXPECT_EQ(rig.face("keypanel.bk"), 1);
+    rig.press("keypanel.S1");
+    rig.press("keypanel.S2");
+    EXPECT_TRUE(rig.flag("bookPanel"));
+    EXPECT_TRUE(rig.game().inventory().heldCount() == 0) << "the panel uses up its item";
+    rig.wait(199);
+    EXPECT_EQ(rig.face("keypanel.bk"), 1);
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("keypanel.bk")->currentLabel(), "ends");
+    EXPECT_TRUE(rig.flag("bookCame"));
+    EXPECT_TRUE(rig.game().child("keypanel.bk.oc")->visible());
+
+    Rig again; // solved before the compartment opened: the next entry shows it open
+    again.set("keyHit");
+    again.set("bookPanel");
+    again.enter("vKeyPanel");
+    EXPECT_EQ(again.clip("keypanel")->currentLabel(), "s2");
+    EXPECT_EQ(again.clip("keypanel.bk")->currentLabel(), "ends");
+    EXPECT_FALSE(again.game().child("keypanel.S1")->handCursor()) << "a solved panel arms nothing";
+}
+
+} // namespace

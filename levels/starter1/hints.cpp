@@ -50,7 +50,8 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide) {
           row(unset("rem_taken2"), goTo("main1", 6)), row(unset("tape_taken"), goTo("main1", 3)),
           row(unset("tape_piece"), item(Tape)), row(unset("tape_hit"), goTo("main1", 7)),
           otherwise(item(AccessCard))}},
-        {"iner1", {row(unset("puzzle_solvd4"), spot(6)), row(unset("tape_piece"), spot(7)), otherwise(back())}},
+        {"iner1",
+         {row(unset("puzzle_solvd4"), spot(6)), row(unset("tape_piece"), spot(7)), otherwise(back())}},
     };
     t.paths = {
         ItemPath{.view = "zoom1", .items = {Towel}, .frame = 9},

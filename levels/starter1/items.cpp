@@ -10,7 +10,8 @@ void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide)
         g.enablefalse();
         guide->hintcheck = false;
     };
-    const auto rule = [&busy](const char* scene, int item, const char* flag, const char* target, bool progress) {
+    const auto rule = [&busy](const char* scene, int item, const char* flag, const char* target,
+                              bool progress) {
         engine::DropRule r;
         r.scene = scene;
         r.item = item;

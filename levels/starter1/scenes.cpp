@@ -42,7 +42,8 @@ void later(const ClipPtr& clip, platform::Millis ms, std::function<void(const Cl
 }
 
 // The pick-up child `oc` of a clip (or the clip itself): hidden once taken, else a press takes it.
-void pickup(GameMc& g, const std::shared_ptr<platform::DisplayObject>& it, int item, const char* flag, bool step) {
+void pickup(GameMc& g, const std::shared_ptr<platform::DisplayObject>& it, int item, const char* flag,
+            bool step) {
     if (!it) {
         return;
     }
@@ -51,20 +52,21 @@ void pickup(GameMc& g, const std::shared_ptr<platform::DisplayObject>& it, int i
         return;
     }
     it->setHandCursor(true);
-    it->on(Pointer::Down, "takeFun1", [&g, weak = std::weak_ptr<platform::DisplayObject>(it), item, flag, step] {
-        auto self = weak.lock();
-        if (!self || g.pickingUp()) {
-            return;
-        }
-        g.playsound(kPickSound);
-        if (g.clickFunction(item, flag)) {
-            self->setVisible(false);
-            self->off(Pointer::Down, "takeFun1");
-            if (step) {
-                g.NProgresscheck();
-            }
-        }
-    });
+    it->on(Pointer::Down, "takeFun1",
+           [&g, weak = std::weak_ptr<platform::DisplayObject>(it), item, flag, step] {
+               auto self = weak.lock();
+               if (!self || g.pickingUp()) {
+                   return;
+               }
+               g.playsound(kPickSound);
+               if (g.clickFunction(item, flag)) {
+                   self->setVisible(false);
+                   self->off(Pointer::Down, "takeFun1");
+                   if (step) {
+                       g.NProgresscheck();
+                   }
+               }
+           });
 }
 
 // A reveal click (`conefun`): while `gate` holds, the flag is set, input goes off and the clip plays
@@ -344,9 +346,12 @@ void bindLock(GameMc& g, const GuidePtr& guide, Lock spec) {
                        }
                        self->setVisible(false);
                        g.enablefalse();
+                       // The box's end gives input back; a copy solved where no box stands does it here.
                        g.after(kLockDelay, [&g] {
                            if (auto box = g.child<Clip>("box")) {
                                box->gotoAndPlay(2);
+                           } else {
+                               g.enabletrue();
                            }
                        });
                    }));
@@ -488,7 +493,8 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
                       bindLocker(g, noGuide, g.child<Clip>("locker_59"), false);
                   }},
         closeup("zoom1", [guide](GameMc& g) { bindBucket(g, guide, g.child<Clip>("SAnim"), true); }),
-        closeup("zoom2", [guide](GameMc& g) { bindPanel(g, guide); }, page(5, "hammer_hit")),
+        closeup(
+            "zoom2", [guide](GameMc& g) { bindPanel(g, guide); }, page(5, "hammer_hit")),
         closeup(
             "zoom3",
             [guide](GameMc& g) {

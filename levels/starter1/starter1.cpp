@@ -2,6 +2,7 @@
 
 #include "engine/game_mc.h"
 #include "levels/starter1/starter_engine/starter.h"
+#include "platform/runtime/text_field.h"
 
 namespace starter1 {
 
@@ -11,9 +12,9 @@ namespace {
 engine::FlagTable flags() {
     engine::FlagTable t;
     for (const char* name :
-         {"towel_taken1", "puzzle_solvd1", "hammer", "puzzle_solvd3", "tape_taken", "towel_hit1", "towel_taken2",
-          "Frame_Clicked1", "hammer_hit", "puzzle_solvd2", "towel_hit2", "num4_Corrected", "rem_taken2",
-          "puzzle_solvd4", "tape_piece", "tape_hit", "card_hit", "tutovar", "starttuto"}) {
+         {"towel_taken1", "puzzle_solvd1", "hammer", "puzzle_solvd3", "tape_taken", "towel_hit1",
+          "towel_taken2", "Frame_Clicked1", "hammer_hit", "puzzle_solvd2", "towel_hit2", "num4_Corrected",
+          "rem_taken2", "puzzle_solvd4", "tape_piece", "tape_hit", "card_hit", "tutovar", "starttuto"}) {
         t.flag(name);
     }
     return t;
@@ -52,9 +53,11 @@ void zoomfalse(engine::GameMc& g) {
     for (const char* spot : {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6"}) {
         show(spot, freePlay(g));
     }
-    const std::pair<const char*, const char*> shownBy[] = {
-        {"zoom4", "hammer"}, {"zoom1", "tape_taken"}, {"zoom3", "towel_hit2"}, {"zoom5", "rem_taken2"},
-        {"zoom6", "tape_hit"}};
+    const std::pair<const char*, const char*> shownBy[] = {{"zoom4", "hammer"},
+                                                           {"zoom1", "tape_taken"},
+                                                           {"zoom3", "towel_hit2"},
+                                                           {"zoom5", "rem_taken2"},
+                                                           {"zoom6", "tape_hit"}};
     for (const auto& [spot, flag] : shownBy) {
         if (on(flag)) {
             show(spot, true);
@@ -85,6 +88,24 @@ engine::LevelDefinition definition() {
     addItemUse(d, guide);
     d.hints = hintTable(guide);
     addTutorial(d, guide);
+    // The controls of every game frame: the menu button leaves through the shell, the caption names L1.
+    d.setUp = [tutorial = d.setUp](engine::GameMc& g) {
+        if (auto menu = g.child("Symbol7copy11_21.MainMeneumc")) {
+            menu->setHandCursor(true);
+            menu->on(platform::Pointer::Click, "ff", [&g] {
+                if (auto* shell = g.Mc_root()) {
+                    shell->MainMenu();
+                }
+                g.playsound1("CloseBtn");
+            });
+        }
+        if (auto caption = g.child<platform::TextField>("Symbol1copy18_116.txt")) {
+            caption->setText("L1");
+        }
+        if (tutorial) {
+            tutorial(g);
+        }
+    };
     return d;
 }
 

@@ -59,8 +59,9 @@ struct LevelRun {
     }
     // Drags slot k onto the object at the path.
     void drag(int k, const std::string& path) {
-        const std::string error = harness.drag(std::string(kGame) + ".mcContent.mcContainer.i" + std::to_string(k),
-                                               std::string(kGame) + "." + path);
+        const std::string error =
+            harness.drag(std::string(kGame) + ".mcContent.mcContainer.i" + std::to_string(k),
+                         std::string(kGame) + "." + path);
         EXPECT_EQ(error, "") << path;
     }
     void wait(platform::Millis ms) { harness.wait(ms); }

@@ -131,10 +131,10 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.toTitlePage();
     r.newGame();
     // Yes, then next: page 3 leads to page 12, and page 17's button starts the mode.
-    const std::pair<const char*, int> pages[] = {{"tutorial.yesbtn", 2}, {"tutorial.btnclose", 3},
-                                                   {"tutorial.btnclose", 12}, {"tutorial.btnclose", 13},
-                                                   {"tutorial.btnclose", 14}, {"tutorial.btnclose", 15},
-                                                   {"tutorial.btnclose", 16}, {"tutorial.btnclose", 17}};
+    const std::pair<const char*, int> pages[] = {{"tutorial.yesbtn", 2},    {"tutorial.btnclose", 3},
+                                                 {"tutorial.btnclose", 12}, {"tutorial.btnclose", 13},
+                                                 {"tutorial.btnclose", 14}, {"tutorial.btnclose", 15},
+                                                 {"tutorial.btnclose", 16}, {"tutorial.btnclose", 17}};
     for (const auto& [button, page] : pages) {
         r.click(button);
         ASSERT_EQ(r.frame("tutorial"), page) << button;
@@ -264,6 +264,203 @@ TEST(StarterL1, ResumedTutorialReopensATaskPanelNeverClosed) {
     r.click("taskpanel.btclose");
     r.wait(1100);
     EXPECT_EQ(r.frame("BGHintpath_mc"), 2) << "the guide points at the cone";
+}
+
+} // namespace
+
+namespace {
+
+// A free-play game on the room view, with the tutorial declined.
+void freePlayGame(LevelRun& r) {
+    r.toTitlePage();
+    r.newGame();
+    r.click("tutorial.nobtn");
+    ASSERT_TRUE(r.flag("tutovar"));
+}
+
+// Puts an item into the inventory as a pick-up does, and waits for it to land in slot 1.
+void give(LevelRun& r, int item, const char* takenFlag) {
+    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
+    r.wait(2500);
+}
+
+void setFlags(LevelRun& r, const std::vector<const char*>& flags) {
+    for (const char* f : flags) {
+        r.game()->state().set(f, true);
+    }
+}
+
+TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data");
+    freePlayGame(r);
+    struct Case {
+        const char* name;
+        std::vector<const char*> flags; // set before entering the view
+        int item;
+        const char* takenFlag;
+        const char* view;
+        const char* target;
+        const char* useFlag; // stays false
+    };
+    const Case cases[] = {
+        {"the Towel on the panel", {}, 2, "towel_taken1", "zoom2", "WAnim", "hammer_hit"},
+        {"the dipped Towel on the bucket", {}, 3, "towel_taken2", "zoom1", "SAnim", "towel_hit1"},
+        {"the dipped Towel on the panel before it was pressed",
+         {"hammer_hit"},
+         3,
+         "towel_taken2",
+         "zoom2",
+         "WAnim",
+         "towel_hit2"},
+        {"the Access card on the reader without power", {}, 4, "rem_taken2", "zoom6", "SAnim", "card_hit"},
+        {"the Hammer in the wrong view", {}, 1, "hammer", "zoom1", "SAnim", "towel_hit1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFlags(r, c.flags);
+        give(r, c.item, c.takenFlag);
+        r.game()->gotoAndStop(c.view);
+        r.drag(1, c.target);
+        EXPECT_FALSE(r.flag(c.useFlag));
+        EXPECT_EQ(r.frame("mcContent.mcContainer.i1"), c.item) << "the item went back to its slot";
+        r.game()->visiblefalse(c.item);
+        r.game()->gotoAndStop("main1");
+    }
+
+    // The lock's right faces do nothing before the panel's towel stage; re-entering resets the dials.
+    r.game()->gotoAndStop("zoom3");
+    for (const auto& [button, presses] : {std::pair{"N1", 6}, {"N2", 7}, {"N3", 4}}) {
+        for (int i = 0; i < presses; ++i) {
+            r.click(std::string("lock1_61.") + button);
+        }
+    }
+    EXPECT_FALSE(r.flag("num4_Corrected"));
+    EXPECT_EQ(r.frame("lock1_61.S1"), 7);
+    r.click("lock1_61.N1"); // 7 -> 8
+    r.click("lock1_61.N2"); // the last face wraps to face 1
+    EXPECT_EQ(r.frame("lock1_61.S2"), 1);
+    r.game()->gotoAndStop("main1");
+    r.game()->gotoAndStop("zoom3");
+    EXPECT_EQ(r.frame("lock1_61.S1"), 1);
+
+    // The bricks open only in their own close-up, the cone in tutorial mode only after the Towel.
+    r.game()->gotoAndStop("main1");
+    r.game()->state().set("tutovar", false);
+    r.game()->state().set("towel_taken1", false);
+    r.game()->gotoAndStop("zoom4");
+    r.game()->gotoAndStop("main1");
+    r.click("trafficcone_50");
+    r.wait(800);
+    EXPECT_FALSE(r.flag("puzzle_solvd1")) << "tutorial mode, Towel not yet taken";
+}
+
+TEST(StarterL1, HintsAreFreeAndFollowTheDecisionList) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data");
+    freePlayGame(r);
+    using engine::HintKind;
+    struct Case {
+        std::vector<const char*> flags;
+        bool tutorial;
+        const char* view;
+        HintKind kind;
+        int operand; // HID, item, spot or clue page
+    };
+    const Case cases[] = {
+        {{}, false, "main1", HintKind::GoTo, 1},
+        {{"towel_taken1", "hammer"}, false, "main1", HintKind::GoTo, 3},
+        {{}, false, "zoom1", HintKind::GoTo, 1},
+        {{"towel_taken1"}, false, "zoom1", HintKind::Item, 2},
+        {{"towel_taken1", "towel_hit1", "towel_taken2"}, false, "zoom1", HintKind::Back, 0},
+        {{"hammer"}, false, "zoom2", HintKind::Item, 1},
+        {{"hammer", "hammer_hit", "towel_taken1", "towel_taken2", "puzzle_solvd2", "towel_hit2"},
+         false,
+         "zoom2",
+         HintKind::GoTo,
+         6},
+        {{"hammer", "hammer_hit", "towel_taken1", "towel_taken2", "puzzle_solvd2", "towel_hit2"},
+         true,
+         "zoom2",
+         HintKind::Back,
+         0},
+        {{"hammer", "towel_taken1", "towel_taken2", "towel_hit2"}, false, "zoom3", HintKind::Clue, 1},
+        {{"hammer", "towel_taken1", "towel_taken2", "towel_hit2", "num4_Corrected"},
+         false,
+         "zoom3",
+         HintKind::Spot,
+         4},
+        {{}, false, "zoom4", HintKind::Spot, 5},
+        {{"tape_taken"}, false, "zoom5", HintKind::Item, 5},
+        {{"tape_taken", "tape_piece"}, false, "zoom5", HintKind::Item, 6},
+        {{}, false, "iner1", HintKind::Spot, 6},
+        {{"towel_taken1", "hammer", "tape_taken", "towel_taken2", "towel_hit2", "rem_taken2", "tape_hit"},
+         false,
+         "main1",
+         HintKind::GoTo,
+         8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + std::to_string(&c - cases));
+        r.game()->state().resets();
+        setFlags(r, c.flags);
+        r.game()->state().set("tutovar", !c.tutorial);
+        r.game()->gotoAndStop(c.view);
+        const engine::HintChoice h = r.game()->hints().choose();
+        EXPECT_EQ(h.kind, c.kind);
+        const int operand = h.kind == HintKind::GoTo ? h.hid : h.kind == HintKind::Item ? h.item : h.page;
+        EXPECT_EQ(operand, c.operand);
+    }
+
+    // A request through the button: shown at once, nothing asked of the shell's wallet or panels.
+    r.game()->state().resets();
+    r.game()->state().set("tutovar", true);
+    r.game()->gotoAndStop("main1");
+    const auto coins = r.harness.query("field:totalCoins");
+    r.click("hint_btn");
+    EXPECT_TRUE(r.visible("BGHintpath_mc"));
+    EXPECT_EQ(r.frame("BGHintpath_mc"), 1);
+    EXPECT_EQ(*r.harness.query("field:totalCoins").value, *coins.value);
+    EXPECT_FALSE(r.visible("mcHintContainer"));
+    // The clue panel at zoom3's page dims the coin button; either close gives it back.
+    setFlags(r, {"hammer", "towel_taken1", "towel_taken2", "towel_hit2"});
+    r.game()->gotoAndStop("zoom3");
+    r.click("hint_btn");
+    EXPECT_TRUE(r.visible("mcHintContainer"));
+    r.click("mcHintContainer.but");
+    EXPECT_FALSE(r.visible("mcHintContainer"));
+}
+
+// Left in a close-up mid-level through the menu button: the tile again offers to continue, which
+// resumes there with the items.
+TEST(StarterL1, LeftMidLevelContinuesInTheSavedView) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data");
+    freePlayGame(r);
+    r.pick("cloth_49");
+    r.click("zoom4");
+    r.click("bricks_71");
+    r.wait(800);
+    r.pick("bricks_71.oc");
+    r.click("Symbol7copy11_21.MainMeneumc"); // the shell stores the record and leaves
+    r.wait(1000);
+    ASSERT_EQ(r.game(), nullptr) << "the level was left";
+    r.click("MainScreen.gameselection.TotalLevel.L291", false);
+    r.wait(4000);
+    ASSERT_TRUE(r.visible("continuebtn"));
+    r.click("playbtn");
+    EXPECT_TRUE(r.visible("sharedPopup")) << "play offers to continue";
+    r.click("sharedPopup.btnContinue");
+    r.wait(100);
+    EXPECT_EQ(r.label(), "zoom4");
+    EXPECT_EQ(r.frame("mcContent.mcContainer.i1"), 5);
+    EXPECT_EQ(r.frame("mcContent.mcContainer.i2"), 2);
+    EXPECT_TRUE(r.flag("tutovar")) << "free play comes back";
+    EXPECT_EQ(r.frame("bricks_71"), 6) << "the bricks stand moved";
+    EXPECT_FALSE(r.visible("bricks_71.oc"));
+    r.click("downbtn");
+    EXPECT_FALSE(r.visible("tutorial")) << "the question is not asked again";
+    EXPECT_FALSE(r.visible("zoom4")) << "its work is done";
 }
 
 } // namespace

@@ -463,4 +463,32 @@ TEST(StarterL1, LeftMidLevelContinuesInTheSavedView) {
     EXPECT_FALSE(r.visible("zoom4")) << "its work is done";
 }
 
+// Skip, then Yes: free play at once, the hotspots by the free-play rules, the hint button working.
+TEST(StarterL1, SkippingTheTutorialGivesFreePlayAtOnce) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data");
+    r.toTitlePage();
+    r.newGame();
+    r.click("tutorial.yesbtn");
+    for (int i = 0; i < 8; ++i) {
+        r.click("tutorial.btnclose");
+    }
+    r.click("taskpanel.btclose");
+    EXPECT_FALSE(r.visible("zoom4"));
+    r.click("tutorialskip");
+    ASSERT_TRUE(r.visible("tutorialskip_mc"));
+    r.click("tutorialskip_mc.yesbtn");
+    EXPECT_TRUE(r.flag("tutovar"));
+    EXPECT_FALSE(r.visible("tutorialskip_mc"));
+    EXPECT_FALSE(r.visible("tutorialskip"));
+    for (const char* spot : {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6"}) {
+        EXPECT_TRUE(r.visible(spot)) << spot;
+    }
+    r.click("zoom4");
+    r.click("downbtn");
+    EXPECT_EQ(r.label(), "main1") << "the back arrow works in free play";
+    r.click("hint_btn");
+    EXPECT_TRUE(r.visible("BGHintpath_mc"));
+}
+
 } // namespace

@@ -183,8 +183,8 @@ bool reportProblems(const Core& core) {
 
 std::string headlessHint() {
     return "Run it without a window instead, for example:\n"
-           "  escape --headless --script play.txt --screenshot shot.png\n"
-           "(escape --help lists the script commands)\n";
+           "  ./build/release/app/escape --headless --script my.script\n"
+           "(--help lists the script commands)\n";
 }
 
 int runWindow(const Options& options, const GameFactory& game) {
@@ -232,7 +232,7 @@ int runWindow(const Options& options, const GameFactory& game) {
             renderer.reset();
             window.reset();
             SDL_Quit();
-            return kExitFailed;
+            return kExitBadArguments;
         }
         core.start(game);
         Window(window.get(), renderer.get(), core).run();

@@ -48,6 +48,11 @@ bool readAll(const std::string& file, std::string& text) {
         text = all.str();
         return true;
     }
+    // A folder opens like a file and reads as nothing: a script of no commands that passes.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return false;
@@ -63,8 +68,12 @@ bool readAll(const std::string& file, std::string& text) {
 int runHeadless(const Options& options, const GameFactory& game) {
     std::string scriptText;
     if (!options.scriptFile.empty() && !readAll(options.scriptFile, scriptText)) {
-        std::fprintf(stderr, "escape: cannot read the script %s\n", options.scriptFile.c_str());
-        return kExitFailed;
+        std::error_code ec;
+        const char* why = std::filesystem::is_directory(options.scriptFile, ec) ? "it is a folder, not a file"
+                          : std::filesystem::exists(options.scriptFile, ec)     ? "it cannot be read"
+                                                                                : "there is no such file";
+        std::fprintf(stderr, "escape: cannot read the script %s: %s\n", options.scriptFile.c_str(), why);
+        return kExitBadArguments;
     }
     std::optional<TemporaryFolder> scratch;
     CoreOptions coreOptions{options.dataDir, options.settingsFile};
@@ -82,7 +91,7 @@ int runHeadless(const Options& options, const GameFactory& game) {
     {
         Harness harness(game, coreOptions);
         if (!reportProblems(harness.core())) {
-            code = kExitFailed;
+            code = kExitBadArguments;
         } else if (!options.scriptFile.empty()) {
             const std::string name = options.scriptFile == "-" ? "stdin" : options.scriptFile;
             const Harness::Outcome outcome = harness.run(parseScript(scriptText, name), std::cout, std::cerr);
@@ -93,6 +102,11 @@ int runHeadless(const Options& options, const GameFactory& game) {
                 std::fprintf(stderr, "escape: %s\n", error.c_str());
                 code = kExitFailed;
             }
+        }
+        // Told on standard error when it happened; without a script it still fails the run.
+        if (const platform::Storage* storage = harness.core().storage();
+            storage != nullptr && !storage->firstWriteFailure().empty() && code == kExitOk) {
+            code = kExitFailed;
         }
     }
     SDL_Quit();

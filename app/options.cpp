@@ -45,8 +45,10 @@ std::string usageText() {
            "       field:NAME (a shell field; field: alone lists all) file:FILE (as save:) advert\n"
            "The shell's main screen is MainScreen (e.g. label:MainScreen). While the advert stand-in shows\n"
            "an advert, advertOverlay covers the stage from the next frame on: click advertOverlay.close.\n"
-           "Each print writes one JSON line; a summary line ends the run. Exit status: 0 passed, 1 a script\n"
-           "error or a failed expect, 2 bad arguments, 3 no display for the window.\n";
+           "Each print writes one JSON line; a summary line ends the run. Exit status: 0 passed; 1 a script\n"
+           "error, a failed expect or a save that could not be written; 2 bad arguments (an unknown option,\n"
+           "a missing, unreadable or wrong --script, --settings or --data-dir); 3 no display for the "
+           "window.\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {

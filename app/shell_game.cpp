@@ -19,6 +19,7 @@
 #include "shell/main_screen.h"
 #include "shell/shell_environment.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -51,6 +52,7 @@ public:
                &core.sound(),    &modules_,       core.options().resourceDir} {
         commonui::registerModule(modules_, core.options().resourceDir);
         levels::registerPackagedLevels(modules_, core.options().resourceDir, core.sound());
+        env_.report = [](const std::string& text) { std::fprintf(stderr, "escape: %s\n", text.c_str()); };
     }
 
     ~ShellGame() override {

@@ -17,6 +17,15 @@ inline void showObject(const std::shared_ptr<platform::DisplayObject>& object, b
     }
 }
 
+// Text fields draw black unless told otherwise; on the shell's dark pages they take a light colour.
+inline void lightText(const std::shared_ptr<platform::TextField>& field) {
+    if (field) {
+        auto style = field->style();
+        style.colour = 0xF2F2F2;
+        field->setStyle(style);
+    }
+}
+
 inline void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                     const std::string& text) {
     if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {

@@ -1,5 +1,6 @@
 // The home page: its set-up on every visit, the level grid's pages and tiles, paging, the tile press
 // that leads to the game page, and the small buttons around the grid.
+#include "catalogue/display_helpers.h"
 #include "catalogue/level_ids.h"
 #include "platform/services/device.h"
 #include "shell/main_screen.h"
@@ -106,6 +107,10 @@ void MainScreen::gameselectionPage() {
     mcGiftBox = take("mcGiftBox");
     GiftTimer = take("GiftTimer");
     coinTxt = page ? page->child<platform::TextField>("coinTxt") : nullptr;
+    lightText(coinTxt);
+    if (mcGiftBox) {
+        lightText(mcGiftBox->child<platform::TextField>("Nxt_Reward_txt"));
+    }
 
     privacy = makeKeptClip("privacyMc");
     privacy->setVisible(false);
@@ -182,6 +187,7 @@ void MainScreen::gameselectionPage() {
 
     promoARR = bannerLevelIds();
     bgSoundFun();
+    LangChange();
     urlstr = "";
     claimrewArr = 0;
     Reward_ADS = false;
@@ -239,6 +245,13 @@ void MainScreen::gameselectionPage() {
     }
 }
 
+void MainScreen::closeHomePanels() {
+    for (const char* panel :
+         {"settMC", "languagePanel", "Titlecontinue5", "news_panel", "promoyes", "rewardPanel1"}) {
+        hide(placedClip(panel));
+    }
+}
+
 void MainScreen::selectionPageSetUp(int page) {
     if (!TotalLevel) {
         return;
@@ -252,6 +265,7 @@ void MainScreen::selectionPageSetUp(int page) {
         // A press anywhere on the tile reaches the grid with the tile as its target.
         tile->setMouseChildren(false);
         if (const auto number = tile->child<platform::TextField>("Txt")) {
+            lightText(number);
             number->setText(shownLevelNumber(id));
         }
         const auto face = tile->child<platform::Clip>("Mc");
@@ -332,6 +346,11 @@ void MainScreen::loadnext() {
         MainStorage();
     }
     if (ssst > kLevelCount) {
+        // The player stays on the home page, whose grid was set up before `ssnum` moved on: the
+        // marker follows it now (past the last level, no tile carries it).
+        if (currentFrame() == kGameSelection && TotalLevel && TotalLevel->currentFrame() < kMoreGamesPage) {
+            selectionPageSetUp(TotalLevel->currentFrame());
+        }
         return;
     }
     if (isPackagedLevel(ssst, offcount)) {

@@ -33,13 +33,20 @@ void MainScreen::gamePageAction() {
     stop();
     outerfalse();
     stopAllSounds();
+    closeHomePanels();
 
     // The loading clips are new at each entry: their frame actions are wired here.
     const auto bar = placedClip("LoaderBar");
     const auto animated = placedClip("LoaderBar1");
+    // The end of a loader hides the texts of a load that went well; a failure's notice stays until
+    // Retry or Home.
     const auto hideTexts = [this] {
+        const auto notice = placedClip("txtInfo1");
+        if (notice && notice->visible()) {
+            return;
+        }
         showObject(placedClip("loadTxt"), false);
-        showObject(placedClip("txtInfo1"), false);
+        showObject(notice, false);
     };
     if (bar) {
         bar->frameAction(kFullBarFrame, [bar = bar.get(), hideTexts] {
@@ -205,6 +212,9 @@ void MainScreen::myDelayedFunction() {
 }
 
 void MainScreen::showErrorNotice() {
+    // No loader goes on beside a failure.
+    showObject(placedClip("LoaderBar"), false);
+    showObject(placedClip("LoaderBar1"), false);
     showObject(placedClip("txtInfo1"), true);
     showObject(placedClip("refresBtn"), true);
     showObject(placedClip("Homebtn"), true);
@@ -233,6 +243,7 @@ void MainScreen::refFun() {
         cachedLoad_ = false;
         DownloadFile();
     } else {
+        showObject(placedClip(cachedLoad_ ? "LoaderBar" : "LoaderBar1"), true);
         Llod();
     }
     showObject(placedClip("txtInfo1"), false);

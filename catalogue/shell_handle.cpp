@@ -3,8 +3,7 @@
 // at every change); they reach the main save file with the shell's next save.
 //
 // Least forms, until the subsystem that owns the member lands (none of them pretends a success):
-//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing;
-//   `promouter` does nothing.
+//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing.
 #include "catalogue/shell_handle.h"
 
 #include "economy/coin_economy.h"
@@ -211,7 +210,9 @@ void ShellHandleImpl::shareGameFun() {
 
 void ShellHandleImpl::postFun() {}
 void ShellHandleImpl::exlink(int) {}
-void ShellHandleImpl::promouter() {}
+void ShellHandleImpl::promouter() {
+    main_.promouter();
+}
 void ShellHandleImpl::earnstore() {
     main_.earnstore();
 }

@@ -2,7 +2,6 @@
 // video behind every watch-a-video button, and the rewarded interstitial that is only loaded. A full
 // screen advert runs the shell's background handling while it covers the stage and its continue
 // handling when it closes. A slot the device lacks counts as never loaded.
-#include "platform/services/analytics.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -21,14 +20,6 @@ bool onScreen(const std::shared_ptr<platform::Clip>& clip) {
 }
 
 } // namespace
-
-void MainScreen::logAdvertEvent(const std::string& name, const std::string& item, const std::string& type) {
-    if (platform::Analytics* analytics = env_.services.analytics;
-        analytics != nullptr && analytics->supported()) {
-        analytics->logEvent(
-            name, {{platform::analytics::kItemId, item}, {platform::analytics::kContentType, type}});
-    }
-}
 
 void MainScreen::InitAdverts() {
     platform::AdvertService* ads = env_.services.adverts;
@@ -70,7 +61,7 @@ void MainScreen::LoadInterstitials() {
         return;
     }
     interstitial->load();
-    logAdvertEvent("INTERSTITIALS_REQ", "INTERSTITIAL_AD_REQ", "NTERSTITIAL_AD_REQUEST");
+    logFullVideoRequestEvent();
 }
 
 void MainScreen::ShowInterstitials() {
@@ -82,7 +73,7 @@ void MainScreen::ShowInterstitials() {
 }
 
 void MainScreen::I_openedHandler() {
-    logAdvertEvent("INTERSTITIALS_SUCCESS", "INTERSTITIALS_SUCCESS", "INTERSTITIAL_AD_SUCCESS");
+    logFullVideoSuccessEvent();
     deActivate();
 }
 
@@ -97,7 +88,7 @@ void MainScreen::I_leftApplicationHandler() {
 }
 
 void MainScreen::I_errorHandler() {
-    logAdvertEvent("INTERSTITIALS_FAIL", "INTERSTITIAL_AD_FAIL", "INTERSTITIAL_AD_FAILED");
+    logFullVideoRequestFailed();
     advertDone();
 }
 
@@ -174,7 +165,7 @@ void MainScreen::R_errorHandler() {
 
 void MainScreen::R_openedHandler() {
     hideVideoSpinner();
-    logAdvertEvent("REWARDED_AD_OPEN", rewardedPlacement(), "REWARD_AD_OPEN");
+    logRewardVideoOpenedEvent(rewardedPlacement());
     deActivate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/level_ids.h"
 #include "platform/runtime/art.h"
+#include "shell/backdrop.h"
 #include "shell/main_screen.h"
 
 #include <charconv>
@@ -19,12 +20,7 @@ using platform::Pointer;
 constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
 
 MainScreen* mainScreenOf(const platform::DisplayObject& object) {
-    for (platform::DisplayObject* up = object.parent(); up != nullptr; up = up->parent()) {
-        if (auto* main = dynamic_cast<MainScreen*>(up)) {
-            return main;
-        }
-    }
-    return nullptr;
+    return MainScreen::above(object);
 }
 
 void stopAt(const std::shared_ptr<Clip>& clip, const std::string& key) {
@@ -51,24 +47,62 @@ int languageNumber(std::string_view text) {
 
 enum class KeyKind { Full, Short };
 
+// Which presses a label takes: as its art says, none on its children (they go to the label), or
+// none at all (they fall through to what lies beneath).
+enum class LabelInput { Unchanged, ChildrenOff, Off };
+
 // A label of the shell's art: shown, it stops at the frame of the player's language and stays.
 class LabelClip : public Clip {
 public:
-    explicit LabelClip(KeyKind kind) {
-        frameAction(1, [this, kind] {
+    explicit LabelClip(KeyKind kind, LabelInput input = LabelInput::Unchanged,
+                       bool againOnLastFrame = false) {
+        frameAction(1, [this, kind, input] {
             stop();
-            if (const MainScreen* main = mainScreenOf(*this)) {
-                // Before "declaration" gives the language a value the label stays on its first frame.
-                const std::string& key = kind == KeyKind::Full ? main->languge : main->dummyLang;
-                if (!key.empty()) {
-                    gotoAndStop(key);
-                }
+            if (input != LabelInput::Unchanged) {
+                setMouseChildren(false);
+                setMouseEnabled(input != LabelInput::Off);
             }
+            selectLanguage(kind);
         });
+        if (againOnLastFrame) {
+            // Sent to its frame 25 (a language frame of its own), it picks the player's again.
+            frameAction(kReselectFrame, [this, kind] { selectLanguage(kind); });
+        }
+    }
+
+private:
+    static constexpr int kReselectFrame = 25;
+
+    void selectLanguage(KeyKind kind) {
+        if (const MainScreen* main = mainScreenOf(*this)) {
+            // Before "declaration" gives the language a value the label stays on its first frame.
+            const std::string& key = kind == KeyKind::Full ? main->languge : main->dummyLang;
+            if (!key.empty() && currentLabel() != key) {
+                gotoAndStop(key);
+            }
+        }
     }
 };
 
-class LanguagePanel : public Clip {
+// The label classes whose art is not plain: their input and the frame-25 pick.
+struct LabelClass {
+    const char* name;
+    LabelInput input;
+    bool againOnLastFrame;
+};
+constexpr LabelClass kLabelClasses[] = {
+    {"GFSNcopy2_611", LabelInput::Off, false},
+    {"GFSNcopy3_640", LabelInput::Off, false},
+    {"asdwdcopy_284", LabelInput::Off, true},
+    {"Symbol1_92", LabelInput::ChildrenOff, false},
+    {"Symbol108copy3_639", LabelInput::Unchanged, false},
+    {"Symbol24copy_292", LabelInput::Unchanged, true},
+    {"Symbol1copy88_114", LabelInput::Unchanged, false},
+    {"SDVHJcopy6_191", LabelInput::Off, false},
+    {"adsukfvsdfgcopy4_193", LabelInput::Unchanged, false},
+};
+
+class LanguagePanel : public BackdropPanel {
 public:
     LanguagePanel() {
         frameAction(1, [this] {
@@ -79,7 +113,7 @@ public:
     }
 };
 
-class SettingsPanel : public Clip {
+class SettingsPanel : public BackdropPanel {
 public:
     SettingsPanel() {
         frameAction(1, [this] {
@@ -128,7 +162,17 @@ void MainScreen::addLanguageClasses(platform::ClassSpace& classes) {
     for (const std::string& name : classes.classNames()) {
         const platform::ClassArt* shape = classes.art(name);
         if (const auto kind = shape != nullptr ? labelKind(*shape) : std::nullopt) {
-            classes.add(name, [kind = *kind] { return std::make_shared<LabelClip>(kind); });
+            LabelInput input = LabelInput::Unchanged;
+            bool again = false;
+            for (const LabelClass& special : kLabelClasses) {
+                if (name == special.name) {
+                    input = special.input;
+                    again = special.againOnLastFrame;
+                }
+            }
+            classes.add(name, [kind = *kind, input, again] {
+                return std::make_shared<LabelClip>(kind, input, again);
+            });
         }
     }
     classes.add<LanguagePanel>("Symbol1copy15_283");
@@ -210,8 +254,12 @@ void MainScreen::resetFrames() {
 }
 
 void MainScreen::closeBTNFun() {
-    // The continue button stays: it is the way back, and the fields already hold the language.
     showOrHide(placedClip("languagePanel"), false);
+    // On the first choice the continue button is the only way on, so it stays. Elsewhere a continue
+    // left alone would float over the page beneath: closing confirms what the fields already hold.
+    if (currentFrame() != kLangPage) {
+        Titlecontinuefun15();
+    }
 }
 
 void MainScreen::Titlecontinuefun1() {
@@ -288,6 +336,17 @@ void MainScreen::LLLangFun() {
     if (const auto page = placedClip("gameselection")) {
         stopAt(page->child<Clip>("mcgameSelect"), languge);
         stopAt(page->child<Clip>("sharebtn.txt1"), languge);
+    }
+}
+
+void MainScreen::LangChange() {
+    if (privacy) {
+        for (const char* caption : {"txt1", "mc", "nxt", "prev"}) {
+            stopAt(privacy->child<Clip>(caption), languge);
+        }
+    }
+    if (const auto button = placedClip("newReleaseButton")) {
+        stopAt(button->child<Clip>("txt1"), languge);
     }
 }
 

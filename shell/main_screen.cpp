@@ -3,6 +3,7 @@
 #include "shell/main_screen.h"
 
 #include "platform/runtime/class_space.h"
+#include "shell/backdrop.h"
 
 namespace shell {
 
@@ -36,7 +37,13 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         }
         return nullptr;
     }
+    // The shell's popups and panels over a page take every press beside them while they show. (The
+    // contact mail popup and the update-reward panel join once they have a way to close.)
+    for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc"}) {
+        coverWithBackdrop(*classes, panel);
+    }
     addLanguageClasses(*classes);
+    addSmallClipClasses(*classes);
     addRewardClasses(*classes);
     classes->add<Tamsel>("Tamsel");
     classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
@@ -87,6 +94,15 @@ void MainScreen::registerPageActions() {
     frameAction("lang", [this] { languagePage(); });
     frameAction("help", [this] { helpPage(); });
     frameAction(kGameSelection, [this] { gameselectionPage(); });
+}
+
+MainScreen* MainScreen::above(const platform::DisplayObject& object) {
+    for (platform::DisplayObject* up = object.parent(); up != nullptr; up = up->parent()) {
+        if (auto* main = dynamic_cast<MainScreen*>(up)) {
+            return main;
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) const {

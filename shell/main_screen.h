@@ -89,6 +89,8 @@ public:
     // New-release banner (catalogue/new_release_banner.cpp).
     void outertrue();
     void outerfalse();
+    // A level on its score page brings the banner back when its id is one of `promoARR`.
+    void promouter();
 
     // Advert slots and their events (economy/adverts.cpp); the banner and the second ad network
     // are empty.
@@ -207,9 +209,16 @@ public:
     void Titlecontinuefun15();
     // The home page's title and share caption in the current language.
     void LLLangFun();
+    // The privacy pages' and the new-release button's captions in the current language.
+    void LangChange();
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
     static void addLanguageClasses(platform::ClassSpace& classes);
+    // The shell's small clips (shell/small_clips.cpp): decorations that take no input, popups that
+    // their close button hides, and the main-menu button used inside a level's display.
+    static void addSmallClipClasses(platform::ClassSpace& classes);
+    // The main screen that object lies in, or null.
+    static MainScreen* above(const platform::DisplayObject& object);
 
     // Settings panel `settMC`, the help page and the sound switches levels call
     // (shell/settings_panel.cpp).
@@ -449,7 +458,6 @@ private:
     // Advert objects; none when the device has no advertising service.
     std::unique_ptr<platform::AdvertSlot> makeAdvertSlot(platform::AdvertKind kind,
                                                          const std::string& unitId);
-    void logAdvertEvent(const std::string& name, const std::string& item, const std::string& type);
     void hideVideoSpinner();
     std::string rewardedPlacement() const;
     std::unique_ptr<platform::AdvertSlot> interstitial;
@@ -514,6 +522,8 @@ private:
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();
+    // The panels and popups opened over the home page, hidden when the page changes.
+    void closeHomePanels();
     void selectionPageSetUp(int page);
     void moreGamesPageSetUp();
     // The address the promo-link confirm's yes opens for a promo code ("" for none).

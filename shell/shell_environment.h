@@ -54,6 +54,9 @@ struct ShellEnvironment {
     const platform::ModuleRegistry* modules = nullptr;
     // Where resources/shell/ lies.
     std::filesystem::path resourceDir;
+    // What the player should know of their files (a damaged save kept aside); the app prints it on
+    // standard error. Nothing is told without it.
+    std::function<void(const std::string&)> report = nullptr;
 };
 
 } // namespace shell

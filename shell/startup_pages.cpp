@@ -1,4 +1,5 @@
 // The page actions of the logo frame and the start-up chain, each in its stated order.
+#include "catalogue/display_helpers.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/device.h"
@@ -60,10 +61,15 @@ void MainScreen::declarationPage() {
          .newGamePromotionUrl = settings.text("promotionFolderURL") + "newGamepromotionsize1new"});
     mcEarnCoins = makeKeptClip("store_mc");
     if (auto vtxt = child<platform::TextField>("vtxt")) {
+        lightText(vtxt);
         vtxt->setText("v" + CurrentVer);
     }
 
     readSavedState();
+    if (!keptAsideFile().empty() && env_.report) {
+        env_.report("the main save file could not be read: it was kept aside as '" + keptAsideFile() +
+                    "' in the data folder, and the game starts afresh");
+    }
 
     PromoRange = 6;
     CheckPromoNum();
@@ -147,6 +153,8 @@ void MainScreen::ganalyticsPage() {
     showreterr = false;
     CloudOrLocal = 0;
     if (auto save = placedClip("saveMc")) {
+        // Only an indicator: presses go to whatever lies beneath it.
+        save->setPointerInput(false);
         stopAt(save->child<platform::Clip>("mc"), 1);
     }
     outertrue();

@@ -1,5 +1,7 @@
 #include "app/harness/core.h"
 
+#include <cstdio>
+
 namespace app {
 
 Core::Core(CoreOptions options, std::unique_ptr<platform::SoundBackend> sound)
@@ -29,6 +31,10 @@ Core::Core(CoreOptions options, std::unique_ptr<platform::SoundBackend> sound)
         return;
     }
     storage_.emplace(std::move(storage).value());
+    // The game goes on without its saves; the player hears of it at once, and once.
+    storage_->onFirstWriteFailure([](const std::string& why) {
+        std::fprintf(stderr, "escape: %s (progress is not being kept)\n", why.c_str());
+    });
 }
 
 Core::~Core() {

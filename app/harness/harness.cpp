@@ -199,8 +199,17 @@ std::string Harness::set(std::string_view name, std::string_view value) {
         error = core_.setters().set(name, value);
     } else if (isBehaviour(key)) {
         if (!core_.behaviours().set(key, std::string(value))) {
+            // The setting's own words on what it takes, where it has them.
+            const std::string prefixed =
+                std::string(platform::StandInBehaviours::kSettingsPrefix) + behaviourName(key);
+            const nlohmann::json& now = core_.behaviours().value(behaviourName(key));
+            nlohmann::json given = nlohmann::json::parse(value, nullptr, false);
+            if (now.is_string() || given.is_discarded()) {
+                given = std::string(value);
+            }
+            const auto why = platform::checkSettingValue(prefixed, given);
             error = "'" + std::string(value) + "' is not a value for the behaviour " + key + " (now " +
-                    core_.behaviours().value(behaviourName(key)).dump() + ")";
+                    now.dump() + ")" + (why ? std::string() : ": " + why.error());
         }
     } else if (core_.settings().has(key)) {
         json parsed = json::parse(value, nullptr, false);
@@ -216,6 +225,10 @@ std::string Harness::set(std::string_view name, std::string_view value) {
         error = "no stand-in behaviour or setting called '" + key + "'";
         if (const std::string kinds = core_.setters().listing(); !kinds.empty()) {
             error += " (nor a kind of " + kinds + ")";
+        }
+        error += "; the names are:";
+        for (const auto& entry : platform::settingDefaults()) {
+            error += " " + entry.key;
         }
     }
     settle();
@@ -441,6 +454,11 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
     }
     if (core_.exitRequested()) {
         outcome.exited = true;
+    }
+    // A save that could not be written is a failed run, whatever the script checked.
+    if (const platform::Storage* storage = core_.storage();
+        outcome.error.empty() && storage != nullptr && !storage->firstWriteFailure().empty()) {
+        outcome.error = storage->firstWriteFailure();
     }
     summary();
     return outcome;

@@ -2,6 +2,7 @@
 
 #include "platform/core/json_text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -40,7 +41,71 @@ bool sameType(const nlohmann::json& wanted, const nlohmann::json& given) {
     return wanted.type() == given.type();
 }
 
+const SettingDefault* defaultOf(std::string_view key) {
+    for (const SettingDefault& row : settingDefaults()) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool hexKey(const std::string& text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+bool date(const std::string& text) {
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return text.substr(from, count).find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4) || !digits(5, 2) ||
+        !digits(8, 2)) {
+        return false;
+    }
+    const int month = std::stoi(text.substr(5, 2));
+    const int day = std::stoi(text.substr(8, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// "a, b or c", each quoted.
+std::string listing(const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + nlohmann::json(values[i]).dump();
+    }
+    return out;
+}
+
 } // namespace
+
+Status checkSettingValue(std::string_view key, const nlohmann::json& value) {
+    const SettingDefault* row = defaultOf(key);
+    if (row == nullptr) {
+        return Error{"unknown setting '" + std::string(key) + "'"};
+    }
+    if (!sameType(row->value, value)) {
+        return Error{"setting '" + std::string(key) + "' takes " + typeName(row->value) + ", not " +
+                     typeName(value)};
+    }
+    if (!value.is_string()) {
+        return {};
+    }
+    const std::string text = value.get<std::string>();
+    const auto refuse = [&](const std::string& takes) {
+        return Error{"setting '" + std::string(key) + "' takes " + takes + ", not " + value.dump()};
+    };
+    if (!row->allowed.empty() &&
+        std::find(row->allowed.begin(), row->allowed.end(), text) == row->allowed.end()) {
+        return refuse(listing(row->allowed));
+    }
+    if (row->form == TextForm::HexKey && !text.empty() && !hexKey(text)) {
+        return refuse("\"\" or 64 hex digits");
+    }
+    if (row->form == TextForm::Date && !text.empty() && !date(text)) {
+        return refuse("\"\" or a date YYYY-MM-DD");
+    }
+    return {};
+}
 
 Settings::Settings(const std::vector<SettingDefault>& defaults) {
     for (const auto& row : defaults) {
@@ -56,6 +121,12 @@ Status Settings::set(std::string_view key, const nlohmann::json& value) {
     if (!sameType(it->second, value)) {
         return Error{"setting '" + std::string(key) + "' takes " + typeName(it->second) + ", not " +
                      typeName(value)};
+    }
+    // Settings made with a table of their own (tests) know no allowed values of the defaults.
+    if (defaultOf(key) != nullptr) {
+        if (Status allowed = checkSettingValue(key, value); !allowed) {
+            return allowed;
+        }
     }
     it->second = value;
     return {};
@@ -83,6 +154,11 @@ Settings::LoadReport Settings::loadText(std::string_view text, std::string_view 
 }
 
 Settings::LoadReport Settings::load(const std::filesystem::path& file) {
+    // A folder opens like a file here, and reading it would throw.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        return LoadReport{"settings file '" + file.string() + "' is a folder, not a file", {}};
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return LoadReport{"cannot read settings file '" + file.string() + "'", {}};

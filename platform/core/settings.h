@@ -15,14 +15,27 @@
 
 namespace platform {
 
+// What a text setting may hold beyond its type.
+enum class TextForm {
+    Any,
+    HexKey, // empty, or 64 hex digits (an Ed25519 public key)
+    Date,   // empty, or YYYY-MM-DD
+};
+
 struct SettingDefault {
     std::string key;
     nlohmann::json value;
-    std::string about; // one line for the reader of a settings file
+    std::string about;                     // one line for the reader of a settings file
+    std::vector<std::string> allowed = {}; // the only texts it takes; empty: any of its form
+    TextForm form = TextForm::Any;
 };
 
 // The table of every setting and its default, grouped by the code that reads it.
 const std::vector<SettingDefault>& settingDefaults();
+
+// Whether value suits the setting key: its type, and for a text its allowed values or form. The
+// error names what it takes; an unknown key is an error too.
+Status checkSettingValue(std::string_view key, const nlohmann::json& value);
 
 class Settings {
 public:

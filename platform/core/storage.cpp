@@ -168,6 +168,18 @@ Status Storage::write(std::string_view name, std::string_view text) {
 }
 
 Status Storage::write(std::string_view name, std::span<const std::uint8_t> bytes) {
+    Status written = writeFile(name, bytes);
+    if (!written && firstWriteFailure_.empty()) {
+        firstWriteFailure_ =
+            "cannot save in the data folder '" + directory_.string() + "': " + written.error();
+        if (writeFailureListener_) {
+            writeFailureListener_(firstWriteFailure_);
+        }
+    }
+    return written;
+}
+
+Status Storage::writeFile(std::string_view name, std::span<const std::uint8_t> bytes) {
     auto path = pathOf(name);
     if (!path) {
         return Error{path.error()};

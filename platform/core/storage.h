@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,12 +47,22 @@ public:
     // the directory.
     void setSync(bool on) { sync_ = on; }
 
+    // The first write that fails, with the folder and the reason (empty while none has); the
+    // listener hears of it once, when it happens, so that a lost save is never silent.
+    const std::string& firstWriteFailure() const { return firstWriteFailure_; }
+    void onFirstWriteFailure(std::function<void(const std::string&)> listener) {
+        writeFailureListener_ = std::move(listener);
+    }
+
 private:
     explicit Storage(std::filesystem::path directory) : directory_(std::move(directory)) {}
     Result<std::filesystem::path> pathOf(std::string_view name) const;
+    Status writeFile(std::string_view name, std::span<const std::uint8_t> bytes);
 
     std::filesystem::path directory_;
     bool sync_ = false;
+    std::string firstWriteFailure_;
+    std::function<void(const std::string&)> writeFailureListener_;
 };
 
 } // namespace platform

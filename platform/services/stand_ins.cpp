@@ -48,7 +48,8 @@ bool StandInBehaviours::set(const std::string& name, const std::string& text) {
 
 bool StandInBehaviours::setValue(const std::string& name, const nlohmann::json& value) {
     const auto found = values_.find(withoutPrefix(name));
-    if (found == values_.end() || !sameType(*found, value)) {
+    if (found == values_.end() || !sameType(*found, value) ||
+        !checkSettingValue(std::string(kSettingsPrefix) + withoutPrefix(name), value)) {
         return false;
     }
     *found = value;

@@ -127,7 +127,6 @@ TEST(HeadlessRunner, InputThatWouldReachNothingStopsTheScriptNamingTheLine) {
                                       "the press at its centre (68, 688): "
                                       "it goes to 'demo.hud'"},
         {"drag demo.title nowhere\n", "t.txt:1: drag demo.title nowhere: no object 'nowhere' on the stage"},
-        {"set nothing 1\n", "t.txt:1: set nothing 1: no stand-in behaviour or setting called 'nothing'"},
         {"print colour:demo\n",
          "t.txt:1: print colour:demo: unknown query 'colour' (known: behaviour, children, "
          "dump, exists, frame, label, save, services, setting, sounds, text, visible)"},
@@ -197,6 +196,31 @@ TEST(HeadlessRunner, GameAddsItsOwnQueriesAndSetters) {
     std::ostringstream err;
     const auto outcome = harness.run(app::parseScript("set flag:a 7\nexpect flag:a 7\n", "t.txt"), out, err);
     EXPECT_TRUE(outcome.passed()) << err.str();
+}
+
+TEST(HeadlessRunner, SetRefusesValuesOutsideTheAllowedSetAndNamesWhatItKnows) {
+    ScratchFolder folder;
+    const struct {
+        const char* line;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"set tracking.answer maybe", {"\"authorised\"", "\"notDetermined\""}},
+        {"set modulePublicKey xyz", {"64 hex digits"}},
+        {"set nosuch 1",
+         {"t.txt:1: set nosuch 1: no stand-in behaviour or setting called 'nosuch'", "standIn.tracking.answer",
+          "serverURL"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto run = playDemo(std::string(c.line) + "\n", folder.path());
+        EXPECT_FALSE(run.outcome.passed());
+        for (const std::string& name : c.named) {
+            EXPECT_NE(run.outcome.error.find(name), std::string::npos) << run.outcome.error;
+        }
+    }
+    EXPECT_TRUE(
+        playDemo("set tracking.answer denied\nexpect behaviour:tracking.answer denied\n", folder.path())
+            .outcome.passed());
 }
 
 TEST(HeadlessRunner, ExpectedValuesCompareAsJsonOrAsText) {

@@ -1,6 +1,9 @@
 #include "app/harness/script.h"
+#include "app/options.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -65,6 +68,27 @@ TEST(ScriptParser, ReportsEveryBadLineWithItsNumber) {
     EXPECT_EQ(script.errors[0].message, "unknown command 'clik'");
     EXPECT_EQ(script.errors[3].message, "usage: drag FROM TO");
     EXPECT_EQ(script.commands.size(), 1u);
+}
+
+TEST(ScriptParser, TheReadmeAndHelpGiveEveryCommandAsTheParserTakesIt) {
+    std::ifstream readme(std::string(GAME_SOURCE_DIR) + "/README.md");
+    const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+    for (const app::CommandKind kind :
+         {app::CommandKind::Click, app::CommandKind::Down, app::CommandKind::Up, app::CommandKind::Drag,
+          app::CommandKind::Wait, app::CommandKind::Frames, app::CommandKind::Background,
+          app::CommandKind::Foreground, app::CommandKind::Back, app::CommandKind::Set,
+          app::CommandKind::Print, app::CommandKind::Expect, app::CommandKind::Screenshot}) {
+        // The word alone: commands that take something answer with their usage.
+        const std::string word(app::commandName(kind));
+        const app::Script alone = app::parseScript(word, "t");
+        std::string usage = alone.errors.empty() ? word : alone.errors[0].message;
+        usage = usage.substr(0, usage.find(" ("));
+        if (usage.starts_with("usage: ")) {
+            usage = usage.substr(7);
+        }
+        EXPECT_NE(text.find("`" + usage + "`"), std::string::npos) << usage;
+        EXPECT_NE(app::usageText().find(usage), std::string::npos) << usage;
+    }
 }
 
 } // namespace

@@ -147,9 +147,9 @@ TEST(ShellGame, ScreenshotOfTheLanguagePageShowsItsArt) {
     ASSERT_TRUE(shot);
     const auto at = [&](int x, int y) { return app::pixelAt(*shot, x, y); };
     EXPECT_EQ(at(20, 20), 0x101820u);   // the main screen's own fill
-    EXPECT_EQ(at(300, 200), 0x304860u); // the language panel
+    EXPECT_EQ(at(300, 500), 0x304860u); // the language panel
     EXPECT_EQ(at(241, 300), 0xFFFFFFu); // its outline
-    EXPECT_EQ(at(560, 640), 0x3C7A3Cu); // the continue button
+    EXPECT_EQ(at(560, 570), 0x3C7A3Cu); // the continue button, inside the panel
 }
 
 } // namespace

@@ -106,5 +106,51 @@ TEST_F(SettingsFile, SetCheckedLikeTheFile) {
     EXPECT_TRUE(settings_.json("nothing").is_null());
 }
 
+TEST_F(SettingsFile, AFolderNamedAsTheFileIsAnErrorNotAThrow) {
+    const std::filesystem::path folder = path_.string() + ".d";
+    std::filesystem::create_directories(folder);
+    const auto report = settings_.load(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(report.error.find("is a folder"), std::string::npos) << report.error;
+}
+
+TEST(SettingValues, OnlyTheAllowedOnesAreTakenAndTheRefusalNamesThem) {
+    const struct {
+        const char* key;
+        nlohmann::json value;
+        const char* named; // in the refusal; nullptr: taken
+    } cases[] = {
+        {"standIn.tracking.answer", "maybe",
+         "\"authorised\", \"denied\", \"restricted\" or \"notDetermined\""},
+        {"standIn.tracking.answer", "denied", nullptr},
+        {"standIn.push.status", "yes", "\"notDetermined\""},
+        {"standIn.gameServices.signedIn", "maybe", "\"true\""},
+        {"standIn.gameServices.signedIn", "", nullptr},
+        {"modulePublicKey", "not-a-key", "64 hex digits"},
+        {"modulePublicKey", std::string(63, 'a') + "g", "64 hex digits"},
+        {"modulePublicKey", std::string(64, 'a'), nullptr},
+        {"modulePublicKey", "", nullptr},
+        {"standIn.device.date", "2026-13-01", "YYYY-MM-DD"},
+        {"standIn.device.date", "2026-02-28", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+        Settings settings;
+        const Status set = settings.set(c.key, c.value);
+        const auto report = Settings().loadText(nlohmann::json{{c.key, c.value}}.dump());
+        if (c.named == nullptr) {
+            EXPECT_TRUE(set.ok()) << set.error();
+            EXPECT_EQ(settings.json(c.key), c.value);
+            EXPECT_TRUE(report.warnings.empty());
+            continue;
+        }
+        ASSERT_FALSE(set.ok());
+        EXPECT_NE(set.error().find(c.named), std::string::npos) << set.error();
+        EXPECT_EQ(settings.json(c.key), Settings().json(c.key)) << "the default stays";
+        ASSERT_EQ(report.warnings.size(), 1u) << "reported like an unknown key";
+        EXPECT_NE(report.warnings[0].find(c.named), std::string::npos) << report.warnings[0];
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -135,6 +136,22 @@ TEST_F(StorageTest, WriteKilledMidwayLeavesTheOldFile) {
     auto back = s.read("Quorvex_01.conf");
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), large);
+}
+
+TEST_F(StorageTest, TheFirstFailedWriteIsToldOnceWithTheFolderAndTheReason) {
+    std::vector<std::string> told;
+    storage_->onFirstWriteFailure([&told](const std::string& why) { told.push_back(why); });
+    ASSERT_TRUE(storage_->write("fine", std::string_view("1")).ok());
+    EXPECT_TRUE(told.empty());
+    // A folder where the file should be: the rename over it fails, for root as well.
+    fs::create_directories(root_ / "data" / "blocked");
+    EXPECT_FALSE(storage_->write("blocked", std::string_view("2")).ok());
+    EXPECT_FALSE(storage_->write("blocked", std::string_view("3")).ok());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find((root_ / "data").string()), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("blocked"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find(std::strerror(EISDIR)), std::string::npos) << told[0];
+    EXPECT_EQ(storage_->firstWriteFailure(), told[0]);
 }
 
 TEST(StorageDirectory, ChosenThenEnvironmentThenXdgThenHome) {

@@ -28,7 +28,14 @@ struct Hosted {
     void complete() {
         main().shellHandle().shared_object(0);
         level.run->advance(10);
+        // A signed-out player is offered sign-in over the page (beneath the reward box), and the
+        // offer holds every press beside it: dismissed here, where the page's buttons are tested.
+        if (const auto offer = main().placedClip("loginpopup")) {
+            offer->setVisible(false);
+        }
     }
+    // The rate-us offer of every fifth id holds the presses beside it too.
+    void dismissRateUs() { main().placedClip("rateuspanel")->setVisible(false); }
     // The reward box lies over the page until it is claimed.
     void claimReward() {
         const auto holder = main().placedClip("RMc");
@@ -126,6 +133,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         h.main().dummyLang = "chineses";
         road::calls().clear();
         h.complete();
+        h.dismissRateUs();
         auto* container = dynamic_cast<contract::GameContainer*>(h.main().runningGameClip());
         const auto page = container->gameMc().clip()->child<Clip>("MoreGames1");
         ASSERT_TRUE(page);
@@ -141,6 +149,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         SCOPED_TRACE("container");
         Hosted h(road::kContainer);
         h.complete();
+        h.dismissRateUs();
         const auto page = h.own("mcGameCong");
         ASSERT_TRUE(page);
         EXPECT_EQ(page->x(), 0);
@@ -154,6 +163,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         SCOPED_TRACE("common-UI");
         Hosted h(road::kCommonUi);
         h.complete();
+        h.dismissRateUs();
         const auto page = h.own("mcGameCong");
         ASSERT_TRUE(page);
         EXPECT_EQ(std::static_pointer_cast<Clip>(page)->currentFrame(), 2);
@@ -176,6 +186,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         Hosted h(road::kRenumbered);
         road::calls().clear();
         h.complete();
+        h.dismissRateUs();
         const auto page = h.own("mcGameCong");
         ASSERT_TRUE(page);
         EXPECT_EQ(std::static_pointer_cast<Clip>(page)->currentFrame(), 3);
@@ -186,10 +197,35 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         // The last id: no next level, the more-games button leads to the grid's more-games page.
         h.main().ssst = 324;
         h.complete();
+        h.dismissRateUs();
         EXPECT_FALSE(page->child("mcNext")->visible());
         ASSERT_TRUE(run::press(page->child("mccs"), false));
         EXPECT_EQ(h.main().currentFrame(), kGameSelection);
         EXPECT_EQ(h.main().placedClip("gameselection")->child<Clip>("TotalLevel")->currentFrame(), 23);
+    }
+}
+
+TEST(CompletePages, ALevelOnItsScorePageBringsTheBannerBackForAListedId) {
+    Hosted h(road::kPackagedLevel);
+    MainScreen& main = h.main();
+    main.SessionNumber = 1;
+    const auto banner = main.placedClip("newReleaseButton");
+    road::FixturePlayer player(h.level);
+    player.startNewGame();
+    const struct {
+        int id;
+        bool score;
+        bool shown;
+    } cases[] = {{35, true, true},   {35, false, false}, {30, true, false}, {40, true, false},
+                 {100, true, false}, {101, true, true},  {295, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        player.game().gotoPage(c.score ? "cong" : "start");
+        h.level.run->advance(10);
+        main.outerfalse();
+        main.ssst = c.id;
+        main.shellHandle().promouter();
+        EXPECT_EQ(banner->visible(), c.shown);
     }
 }
 

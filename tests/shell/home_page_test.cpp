@@ -546,6 +546,7 @@ TEST(NewReleaseBanner, ButtonOpensTheConfirmAndLogsOnceAnalyticsIsUp) {
     EXPECT_TRUE(run.recorder.matching("analytics NEW_RELEASE").empty());
 
     ASSERT_GT(run.runUntilFrame(kGanalytics), 0);
+    run.click(*confirm->child("no"));
     run.click(*button);
     EXPECT_EQ(run.recorder.matching("analytics NEW_RELEASE"),
               std::vector<std::string>{"analytics NEW_RELEASE content_type=NEW_RELEASE item_id=" +

@@ -178,9 +178,7 @@ TEST(LanguagePanel, ContinueOnTheHomePageRelabelsTheNamedLabelsAtOnce) {
     ASSERT_TRUE(press(languageButton(main, 4)));
     ASSERT_TRUE(press(panel->child("mcClose")));
     EXPECT_FALSE(panel->visible());
-    EXPECT_TRUE(proceed->visible()) << "closing leaves the continue button as the way back";
-    ASSERT_TRUE(press(proceed));
-    EXPECT_FALSE(proceed->visible());
+    EXPECT_FALSE(proceed->visible()) << "closing takes the continue button with it and confirms";
     EXPECT_EQ(main.currentFrame(), kGameSelection);
     EXPECT_EQ(savedRecord(folder.storage()).get("languge"), Value("french"));
 

@@ -60,6 +60,24 @@ TEST(NextLevel, OrderRunsThroughTheStarterLevelsIntoLevelOneAndSkipsThemAfter290
     }
 }
 
+TEST(NextLevel, AfterTheLastLevelNoTileCarriesTheMarker) {
+    run::StorageFolder storage;
+    Leaving l(storage);
+    l.road.start();
+    MainScreen& main = l.main();
+    // Left from level 324 with its next button: the home page is set up first, then the next level.
+    main.ssst = main.ssnum = 324;
+    main.setFframe();
+    main.gotoAndStop("gameselection");
+    const auto marker = main.placedClip("gameselection")->child("TotalLevel.L324.Mc.GMC");
+    ASSERT_TRUE(marker && marker->visible());
+    main.nextFin = true;
+    main.NextLevell();
+    EXPECT_EQ(main.ssnum, 325);
+    EXPECT_EQ(main.currentFrame(), kGameSelection);
+    EXPECT_FALSE(marker->visible());
+}
+
 TEST(NextLevel, NextOpensTheNextIdSavedAndAfterTheLastStaysHome) {
     const struct {
         int id;
@@ -237,6 +255,10 @@ TEST_P(FixtureThroughTheShell, PlaysFromStartToScorePageIsRewardedAndLeadsToTheN
         l.road.run->advance(1000);
         EXPECT_EQ(main.totalCoins, wallet + 5);
 
+        // The sign-in offer a signed-out player gets holds every press until it is closed.
+        const auto offer = main.placedClip("loginpopup");
+        ASSERT_TRUE(offer && offer->visible());
+        ASSERT_TRUE(run::press(offer->child("clbtn")));
         ASSERT_TRUE(run::press(page->child("next_level"), false));
         EXPECT_EQ(main.ssst, 8);
         EXPECT_EQ(main.currentFrame(), kGamePage) << "level 8's game page";

@@ -66,6 +66,10 @@ TEST(PackagedRoad, AnIdWithoutABuiltModuleShowsTheErrorNoticeAndTheHomeButtonLea
     EXPECT_TRUE(road.shows("refresBtn"));
     EXPECT_TRUE(road.shows("Homebtn"));
     EXPECT_FALSE(road.shows("loadTxt"));
+    road.run->advance(2000);
+    EXPECT_TRUE(road.shows("txtInfo1")) << "the loader's last frame leaves a failure's notice shown";
+    EXPECT_FALSE(road.shows("LoaderBar1")) << "no loader beside the notice";
+    EXPECT_FALSE(road.shows("loadTxt"));
     road.click(main.placedClip("refresBtn"));
     EXPECT_FALSE(road.shows("txtInfo1"));
     EXPECT_FALSE(road.shows("Homebtn")) << "hidden by the retry, back after 1,600 ms";
@@ -119,6 +123,7 @@ TEST(DownloadRoad, FailedDownloadsShowTheNoticeKeepNoFileAndTheRetryDownloadsAga
         road.open(road::kEngineDownload);
         MainScreen& main = road.main();
         ASSERT_TRUE(road.runUntil([&] { return road.shows("txtInfo1"); }));
+        EXPECT_FALSE(road.shows("LoaderBar")) << "the percent bar would lie over the notice";
         EXPECT_TRUE(road.shows("refresBtn"));
         EXPECT_TRUE(road.shows("Homebtn"));
         EXPECT_FALSE(road.hosted());

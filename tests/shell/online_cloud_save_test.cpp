@@ -101,6 +101,11 @@ struct Install {
         cloud.advance(300);
         return text;
     }
+    // The count of completed levels the account's copy holds; -1 when it does not pass the check.
+    int cloudCount() {
+        const auto checked = checkedCloudRecord(cloudText());
+        return checked ? cloudLevelCount(checked.value()) : -1;
+    }
     void seedCloud(const std::string& text) {
         games.createSavedGame(kCloudSaveName, {}, {});
         cloud.advance(300);
@@ -166,7 +171,7 @@ TEST(CloudSave, FirstSignInTakesTheCopyThatIsAheadWithoutAsking) {
     a.signIn();
     a.hold(progress(2, 120));
     a.firstSignInCheck();
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 2) << "A's copy created";
+    EXPECT_EQ(a.cloudCount(), 2) << "A's copy created";
     EXPECT_TRUE(a.idle());
 
     b.signIn();
@@ -184,7 +189,7 @@ TEST(CloudSave, FirstSignInTakesTheCopyThatIsAheadWithoutAsking) {
     c.signIn();
     c.hold(progress(5, 10));
     c.firstSignInCheck();
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(c.cloudText()).value()), 5);
+    EXPECT_EQ(c.cloudCount(), 5);
     EXPECT_EQ(c.core.totalCoins, 10);
 }
 
@@ -200,7 +205,7 @@ TEST(CloudSave, AnAbsentCopyIsCreatedAndWrittenTwice) {
     a.games.listSavedGames([&](std::vector<platform::SavedGame> games) { listed = games.at(0); }, {});
     cloud.advance(300);
     EXPECT_EQ(listed.description, kCloudSaveDescription) << "the second write carries it";
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 3);
+    EXPECT_EQ(a.cloudCount(), 3);
     EXPECT_TRUE(a.idle());
 }
 
@@ -267,7 +272,7 @@ TEST(CloudSave, NothingIsAdoptedWhileALevelRunsUntilItIsLeft) {
     a.firstSignInCheck();
     EXPECT_EQ(a.core.levels_completed_totally, 1);
     a.autoSave();
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 6) << "no upload over it meanwhile";
+    EXPECT_EQ(a.cloudCount(), 6) << "no upload over it meanwhile";
     a.save->levelLeft();
     EXPECT_EQ(a.core.levels_completed_totally, 1) << "still in the level";
     a.levelRunning = false;
@@ -282,7 +287,7 @@ TEST(CloudSave, AutomaticSavesUploadUnlessTheCloudIsAheadThenAskOncePerRun) {
     a.signIn();
     a.hold(progress(2, 10));
     a.autoSave();
-    ASSERT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 2);
+    ASSERT_EQ(a.cloudCount(), 2);
 
     a.seedCloud("");
     Install b(cloud);
@@ -296,7 +301,7 @@ TEST(CloudSave, AutomaticSavesUploadUnlessTheCloudIsAheadThenAskOncePerRun) {
     a.log.clear();
     a.autoSave();
     EXPECT_EQ(std::count(a.log.begin(), a.log.end(), "popup 2"), 0) << "once per run";
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 4) << "and no upload";
+    EXPECT_EQ(a.cloudCount(), 4) << "and no upload";
 
     a.save->CheckSnapShots();
     cloud.advance(2000);
@@ -304,7 +309,7 @@ TEST(CloudSave, AutomaticSavesUploadUnlessTheCloudIsAheadThenAskOncePerRun) {
     EXPECT_TRUE(a.idle());
     a.save->keepLocalCopy();
     cloud.advance(1000);
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 2) << "kept and uploaded";
+    EXPECT_EQ(a.cloudCount(), 2) << "kept and uploaded";
 }
 
 TEST(CloudSave, ChoosingTheCloudCopyAdoptsItAndShowsTheNotice) {
@@ -358,7 +363,7 @@ TEST(CloudSave, ASaveAskedForDuringAnUploadRunsOnceItEnds) {
     a.hold(progress(2, 10));
     a.save->CheckNetBeforeSave();
     cloud.advance(5000);
-    EXPECT_EQ(cloudLevelCount(checkedCloudRecord(a.cloudText()).value()), 2);
+    EXPECT_EQ(a.cloudCount(), 2);
     EXPECT_TRUE(a.idle());
 }
 

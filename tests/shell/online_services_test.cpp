@@ -2,6 +2,7 @@
 // events, the game-services sign-in over several starts, push notifications and advert consent.
 #include "platform/services/analytics.h"
 #include "services/analytics_events.h"
+#include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
 #include <functional>
@@ -215,6 +216,37 @@ TEST(AdvertConsent, TheFormShowsOnlyWhenAvailableAndRequiredAndAdvertsStartWhate
         EXPECT_EQ(!run->recorder.matching("consent form shown").empty(), c.shown) << what;
         EXPECT_FALSE(run->recorder.matching("adverts.interstitial create").empty()) << what;
     }
+}
+
+TEST(CloudPopups, AnAccountThatStopsAnsweringLeavesNoPopupOrIndicatorBehind) {
+    Starts install;
+    install.start()->main->Titlecontinuefun1();
+    auto run = install.start(); // on the home page, signed in at start, first-sign-in check done
+    ASSERT_EQ(run->main->currentFrame(), kGameSelection);
+    MainScreen& main = *run->main;
+    ASSERT_FALSE(main.isSignInFailed);
+    run->behaviours.set("gameServices.answerMs", "1000000");
+
+    main.settingmcfun();
+    ASSERT_TRUE(run::press(main.placedClip("settMC")->child("LoadcloudSave")));
+    const auto popup = main.placedClip("RT_POP");
+    ASSERT_TRUE(run::onScreen(*popup));
+    EXPECT_FALSE(popup->child("btnClose")->visible()) << "waiting";
+    run->advance(kCloudAnswerLimit);
+    EXPECT_TRUE(popup->child("btnClose")->visible()) << "the error state";
+    EXPECT_TRUE(popup->child("txt2")->visible());
+    EXPECT_FALSE(popup->child("txt1")->visible());
+    ASSERT_TRUE(run::press(popup->child("btnClose")));
+    EXPECT_FALSE(popup->visible());
+    EXPECT_FALSE(main.isLoading);
+
+    const auto saving = main.placedClip("saveMc");
+    const double hidden = saving->x();
+    main.CheckTimeToSave();
+    run->advance(600);
+    EXPECT_NE(saving->x(), hidden) << "slid in";
+    run->advance(9000);
+    EXPECT_EQ(saving->x(), hidden) << "at the latest 9000 ms after it was shown";
 }
 
 } // namespace

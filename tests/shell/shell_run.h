@@ -149,4 +149,13 @@ public:
     std::shared_ptr<MainScreen> main;
 };
 
+// A first start through the language page, confirmed as it stands, to the home page.
+inline void toTheHomePage(ShellRun& run) {
+    ASSERT_GT(run.runUntilFrame(kLangPage), -1);
+    const auto proceed = run.main->placedClip("Titlecontinue5");
+    const platform::Rect box = proceed->bounds();
+    run.clickAt(box.x + box.width / 2, box.y + box.height / 2);
+    ASSERT_EQ(run.main->currentFrame(), kGameSelection);
+}
+
 } // namespace shell::run

@@ -99,6 +99,14 @@ engine::LevelDefinition definition() {
                 g.playsound1("CloseBtn");
             });
         }
+        // Shown by the task panel's and the tutorial's flags as the game starts.
+        const auto& st = g.state();
+        if (auto note = g.child("taskpanel.TMC")) {
+            note->setVisible((st.flag("task_show") || st.flag("starttuto")) && !st.flag("task1"));
+        }
+        if (auto note = g.child("Symbol68copy2_150")) {
+            note->setVisible(!(st.flag("starttuto") && !st.flag("task_show")) && !st.flag("task1"));
+        }
         if (auto caption = g.child<platform::TextField>("Symbol1copy18_116.txt")) {
             caption->setText("L1");
         }

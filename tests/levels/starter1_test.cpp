@@ -260,6 +260,8 @@ TEST(StarterL1, ResumedTutorialReopensATaskPanelNeverClosed) {
     EXPECT_EQ(r.label(), "main1");
     EXPECT_TRUE(r.visible("taskpanel"));
     EXPECT_FALSE(r.visible("tutorial")) << "the question was answered";
+    EXPECT_TRUE(r.visible("taskpanel.TMC"));
+    EXPECT_FALSE(r.visible("Symbol68copy2_150")) << "the tutorial started, its task panel never closed";
     EXPECT_TRUE(r.flag("towel_taken1"));
     r.click("taskpanel.btclose");
     r.wait(1100);

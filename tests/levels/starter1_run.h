@@ -12,6 +12,8 @@
 
 namespace starter1test {
 
+using json = nlohmann::ordered_json;
+
 inline constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
 
 struct LevelRun {

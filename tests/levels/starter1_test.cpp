@@ -121,6 +121,11 @@ TEST(StarterL1, WonWithTheTutorialDeclined) {
     // Eleven steps of +10; the bar is asked for a frame past its end and shows its last.
     EXPECT_EQ(r.game()->state().count("pcount"), 110);
     EXPECT_EQ(r.frame("prog.lbar"), 100);
+    // Each close-up entered once is one key, level id and hint number without a separator; "zoom3" has
+    // no hint number.
+    const auto shown = r.harness.query("field:SarrShownHint");
+    ASSERT_TRUE(shown.ok()) << shown.error;
+    EXPECT_EQ(*shown.value, starter1test::json::parse(R"(["2914","2911","2912","2915","29112"])"));
     finish(r, data);
 }
 

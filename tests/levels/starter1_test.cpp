@@ -499,3 +499,21 @@ TEST(StarterL1, SkippingTheTutorialGivesFreePlayAtOnce) {
 }
 
 } // namespace
+
+// Left through the menu button and the app started again with no background in between: the saved
+// game is still offered, so the first-opening mark reached the disk with the level.
+TEST(StarterL1, LeftThroughTheMenuAndRestartedStillOffersTheSavedGame) {
+    apptest::ScratchFolder folder;
+    {
+        LevelRun r(folder.path() + "/data");
+        freePlayGame(r);
+        r.pick("cloth_49");
+        r.click("zoom4");
+        r.click("Symbol7copy11_21.MainMeneumc");
+        r.wait(1000);
+        ASSERT_EQ(r.game(), nullptr) << "the level was left";
+    }
+    LevelRun r(folder.path() + "/data");
+    r.toTitlePage(false);
+    EXPECT_TRUE(r.visible("continuebtn"));
+}

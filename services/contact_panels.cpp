@@ -24,6 +24,10 @@ void MainScreen::ContactDetails() {
     MySpecs = texts->body;
 }
 
+std::string MainScreen::socialPage(std::size_t index) const {
+    return listed(env_.settings.json("socialPages"), index);
+}
+
 void MainScreen::sendContactMail() {
     const nlohmann::json& cc = env_.settings.json("supportMailCc");
     openOutside(
@@ -43,11 +47,10 @@ void MainScreen::wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
             });
         }
     };
-    const nlohmann::json& pages = env_.settings.json("socialPages");
     link("mailTamsel", "EmailTamsel", [this] { sendContactMail(); });
-    link("fbTamsel", "FbTamsel", [this, page = listed(pages, 0)] { openOutside(page); });
-    link("tweetTamsel", "TweetTamsel", [this, page = listed(pages, 1)] { openOutside(page); });
-    link("instaTamsel", "InstaTamsel", [this, page = listed(pages, 2)] { openOutside(page); });
+    link("fbTamsel", "FbTamsel", [this] { openOutside(socialPage(0)); });
+    link("tweetTamsel", "TweetTamsel", [this] { openOutside(socialPage(1)); });
+    link("instaTamsel", "InstaTamsel", [this] { openOutside(socialPage(2)); });
     link("WappTamsel", "WappFTamsel",
          [this, page = env_.settings.text("messagingChannelURL")] { openOutside(page); });
     if (const auto close = panel->child("btnClose")) {

@@ -113,12 +113,6 @@ void MainScreen::socialPop() {
 }
 
 void MainScreen::socialLink(const char* button) {
-    const nlohmann::json& pages = env_.settings.json("socialPages");
-    const auto page = [&pages](std::size_t index) {
-        return pages.is_array() && index < pages.size() && pages[index].is_string()
-                   ? pages[index].get<std::string>()
-                   : std::string();
-    };
     const std::string_view name = button;
     const auto track = [this](bool& flag, const char* key) {
         flag = true;
@@ -126,13 +120,13 @@ void MainScreen::socialLink(const char* button) {
     };
     if (name == "fbBtn") {
         track(socA, "socA");
-        openOutside(page(0));
+        openOutside(socialPage(0));
     } else if (name == "twitBtn") {
         track(socB, "socB");
-        openOutside(page(1));
+        openOutside(socialPage(1));
     } else if (name == "instaBtn") {
         track(socC, "socC");
-        openOutside(page(2));
+        openOutside(socialPage(2));
     } else {
         openOutside(env_.settings.text("messagingChannelURL"));
     }

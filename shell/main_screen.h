@@ -647,7 +647,8 @@ private:
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                const std::string& key);
     void moreWatchers(platform::Clip& game);
-    bool exitKeyArmed_ = false; // the page "purchase" was reached
+    bool exitKeyArmed_ = false;                      // the page "purchase" was reached
+    std::string socialPage(std::size_t index) const; // the maker's social pages, in the popup's order
     // The engine family's page (`More`, over the game clip) and the sub-game family's (`More1`).
     std::shared_ptr<platform::Clip> More;
     std::shared_ptr<platform::Clip> More1;

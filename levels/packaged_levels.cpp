@@ -1,11 +1,12 @@
 #include "levels/packaged_levels.h"
 
 #include "engine/packaged_level.h"
+#include "levels/level3/level3.h"
 
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
-    static const std::vector<PackagedLevel> levels = {};
+    static const std::vector<PackagedLevel> levels = {{level3::kLevelId, level3::definition}};
     return levels;
 }
 

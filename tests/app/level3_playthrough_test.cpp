@@ -123,10 +123,12 @@ const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L3\n"
                              "click G.taskpanel.btclose\n";
 
 // "main1" up to the Scroll read and the door to "main2" open.
-::testing::AssertionResult firstRoom(Level3Run& run) {
-    auto ok = run.play(visit("zoom8", take("close8.stick1")) + visit("zoom10", take("close10.stone1")) +
-                       visit("zoom9", take("close9.sword1")) + visit("zoom1", take("close1.torch1")) +
-                       visit("zoom23", "") + "click G.zoom2\n");
+::testing::AssertionResult firstRoom(Level3Run& run, bool stickAndStoneTaken = false) {
+    const std::string stickAndStone =
+        stickAndStoneTaken ? ""
+                           : visit("zoom8", take("close8.stick1")) + visit("zoom10", take("close10.stone1"));
+    auto ok = run.play(stickAndStone + visit("zoom9", take("close9.sword1")) +
+                       visit("zoom1", take("close1.torch1")) + visit("zoom23", "") + "click G.zoom2\n");
     if (!ok)
         return ok;
     if (!(ok = run.drop(1, "G.close2.FAnim.f")))
@@ -262,6 +264,87 @@ TEST(Level3, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level3Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game3"], true);
+}
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n"
+                                         "click MainScreen.gameselection.TotalLevel.L3\n"
+                                         "wait 4000\n"
+                                         "expect label:G start\n";
+
+TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(firstRoom(run)) << run.view();
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click G.zoom12\n"
+                         "click G.close12.skip\n"
+                         "click MainScreen.mcSkipyes.yes_btn\n"
+                         "click MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnConfirm\n"
+                         "expect visible:G.close12.skip false\n"
+                         "wait 1500\n"
+                         "click G.close12.downbtn\n"));
+    EXPECT_TRUE(run.flag("rotation_puz"));
+    EXPECT_TRUE(run.flag("roll29"));
+    EXPECT_EQ(wallet - run.answer("field:totalCoins").get<int>(), 10);
+    ASSERT_TRUE(secondRoom(run, true)) << run.view();
+    EXPECT_TRUE(run.flag("liver_taken1"));
+    ASSERT_TRUE(thirdRoom(run)) << run.view();
+    ASSERT_TRUE(fourthRoom(run)) << run.view();
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game3"], true);
+}
+
+TEST(Level3, LeftMidLevelContinuesInTheSavedViewWithTheSavedItemsAndFlags) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom8", take("close8.stick1")) +
+                             "click G.zoom10\n" + take("close10.stone1") + "wait 1500\nbackground\n"));
+    }
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(
+            run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom10\n"));
+        EXPECT_TRUE(run.flag("stick_taken1"));
+        EXPECT_TRUE(run.flag("stone_taken1"));
+        EXPECT_GE(run.game()->state().count("timeCount"), 1);
+        EXPECT_NE(run.slot(8), "G.mcContent.mcContainer.none");
+        EXPECT_NE(run.slot(6), "G.mcContent.mcContainer.none");
+        // The continued game is won from here.
+        ASSERT_TRUE(run.play("click G.close10.downbtn\n"));
+        ASSERT_TRUE(firstRoom(run, true)) << run.view();
+        ASSERT_TRUE(secondRoom(run, false)) << run.view();
+        ASSERT_TRUE(thirdRoom(run)) << run.view();
+        ASSERT_TRUE(fourthRoom(run)) << run.view();
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game3"], true);
+    }
+}
+
+// Each refused drop or press leaves the item home and the state as it was.
+TEST(Level3, RefusedActionsChangeNothing) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // The dial lock of zoom4 before its clue.
+    ASSERT_TRUE(run.play(visit("zoom4", dial("close4.FAnim", {2, 7, 4, 1}))));
+    EXPECT_FALSE(run.flag("num1_Corrected"));
+    // The six buttons before the Scroll was read.
+    ASSERT_TRUE(run.play(visit("zoom7", press("close7.FAnim", {"S3", "S1", "S5", "S2", "S6", "S4"}) +
+                                            "expect label:G.close7.FAnim.dr st\n")));
+    EXPECT_FALSE(run.flag("Frame_Clicked"));
+    // The Stick in zoom19 before the Rod goes back to its slot.
+    ASSERT_TRUE(firstRoom(run)) << run.view();
+    const std::string stick = run.slot(6);
+    ASSERT_TRUE(run.play("click G.zoom19\n"));
+    ASSERT_TRUE(run.drop(6, "G.close19.RAnim.f"));
+    EXPECT_EQ(run.slot(6), stick);
+    EXPECT_FALSE(run.flag("i6_Hit"));
+    ASSERT_TRUE(run.play("expect label:G.close19.RAnim s1\n"));
 }
 
 } // namespace

@@ -347,4 +347,28 @@ TEST(Level3, RefusedActionsChangeNothing) {
     ASSERT_TRUE(run.play("expect label:G.close19.RAnim s1\n"));
 }
 
+// Free hints by view and state: a spot glow on the frame of its spot, the back arrow, or nothing.
+TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click G.zoom3\nclick G.hint_btn\n"
+                         "expect visible:G.FreeZoomHintpath_mc false\n"
+                         "expect visible:G.DownHintpath_mc false\n"
+                         "click G.close3.downbtn\n"
+                         "click G.zoom8\nclick G.hint_btn\n"
+                         "expect visible:G.FreeZoomHintpath_mc true\n"
+                         "expect frame:G.FreeZoomHintpath_mc 6\n" +
+                         take("close8.stick1") +
+                         "click G.hint_btn\n"
+                         "expect visible:G.DownHintpath_mc true\n"
+                         "click G.close8.downbtn\n"));
+    ASSERT_TRUE(firstRoom(run, true)) << run.view();
+    ASSERT_TRUE(run.play("click G.zoom12\nclick G.hint_btn\n"
+                         "expect visible:G.FreeZoomHintpath_mc true\n"
+                         "expect frame:G.FreeZoomHintpath_mc 9\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+}
+
 } // namespace

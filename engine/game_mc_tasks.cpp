@@ -1,8 +1,8 @@
 // GameMc: task panel, progress bar, clock, the end scene and the score page.
 #include "engine/clock.h"
 #include "engine/game_mc.h"
-#include "engine/hints/hints.h"
 #include "engine/game_rules.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -205,6 +205,14 @@ void GameMc::congFrame() {
 }
 
 void GameMc::congendfun() {
+    if (settings().scoreOncePerGame) {
+        if (auto panel = child("taskpanel")) {
+            panel->setVisible(false);
+        }
+        if (!sount_) {
+            return; // this game was scored already
+        }
+    }
     setTextOf("score", std::to_string(scoreFor(state_.count("timeCount"))));
     audio_.stopAll();
     state_.resets();

@@ -135,6 +135,8 @@ struct Settings {
     ScorePage scorePage = ScorePage::OnEntry;
     std::string scoreClip = "scoreClip"; // the clip on "cong" whose end runs the score steps (EndClip)
     bool scoreTurnsInputOn = false;
+    // A level with two ways to the score page: its steps run once per game, over a hidden task panel.
+    bool scoreOncePerGame = false;
     bool scoreClearsTimeCount = false;
 
     // Sound and pause.

@@ -32,6 +32,7 @@ engine::Settings settings() {
     s.taskButtonHidesHints = true;
     s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy11_619";
+    s.scoreOncePerGame = true;
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .setUp = true};
     s.effects = engine::Effects::Replace;

@@ -371,4 +371,23 @@ TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
 }
 
+// Left in zoom35 with the Keys set, the continued game ends there through the door, once.
+TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(firstRoom(run) && secondRoom(run, false) && thirdRoom(run) && fourthRoom(run))
+            << run.view();
+        ASSERT_TRUE(run.flag("kinksolved1"));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level3Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 3000\nexpect label:G cong\n"));
+    const json saved = run.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game3"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
 } // namespace

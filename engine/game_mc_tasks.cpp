@@ -194,6 +194,9 @@ void GameMc::finalFrame() {
 
 void GameMc::congFrame() {
     stop();
+    if (level_.scorePage) {
+        level_.scorePage(*this);
+    }
     if (settings().scorePage == ScorePage::EndClip) {
         // The score clip stands on the page itself; the score steps wait for its end.
         if (auto end = child<platform::Clip>(settings().scoreClip)) {

@@ -141,8 +141,8 @@ void zoom12(GameMc& g) {
     }
 }
 
-// The door of the Key set: shown with the set complete, it ends the level itself. Its step belongs to
-// the clip, so leaving zoom35 first drops it.
+// The door of the Key set: shown with the set complete, it ends the level itself; the score page
+// clears the record. Its step belongs to the clip, so leaving zoom35 first drops it.
 void zoom35(GameMc& g) {
     auto door = g.child<platform::Clip>("close35.iyucopy2_476");
     if (!door) {
@@ -155,7 +155,6 @@ void zoom35(GameMc& g) {
     door->gotoAndStop(door->totalFrames());
     g.enabletrue();
     g.removel();
-    g.clean();
     door->after(kDoorEndDelay, [&g] { g.gotoAndStop("cong"); });
 }
 

@@ -208,6 +208,14 @@ void GameMc::congFrame() {
 }
 
 void GameMc::congendfun() {
+    if (settings().scoreOncePerGame) {
+        if (auto panel = child("taskpanel")) {
+            panel->setVisible(false);
+        }
+        if (!sount_) {
+            return; // this game was scored already
+        }
+    }
     setTextOf("score", std::to_string(scoreFor(state_.count("timeCount"))));
     audio_.stopAll();
     state_.resets();

@@ -40,11 +40,11 @@ NavAction resolveNavigation(const std::string& name, const Settings& settings, c
         return {K::LeaveInner, "", settings.closeSound};
     }
     if (name == "clstn") {
-        return {K::LeaveInner, "", arrow};
+        return {K::LeaveInner, "", settings.clstnSound.empty() ? arrow : settings.clstnSound};
     }
     if (settings.buttonsClickInNavigation &&
         (name == "btnMute" || name == "btnSound" || name == "pausebut")) {
-        return {K::ButtonClick, "", "ClickSnd1"};
+        return {K::ButtonClick, "", settings.buttonSound};
     }
     if (contains(table.roomViews, name)) {
         return {K::GoTo, name, arrow};

@@ -89,9 +89,11 @@ struct Settings {
     bool visitedHotspotRecord = true;
     bool buttonsClickInNavigation = false; // btnMute, btnSound, pausebut play "ClickSnd1" in zoomFun
     bool startClearsBackFrame = false;
-    std::string arrowSound;               // empty: "arrowsnd_" + the level id
-    std::string closeSound = "CloseBtn";  // some levels use their arrow sound
-    Press backButtonPress = Press::Click; // `backbtn` of "inst"
+    std::string arrowSound;                // empty: "arrowsnd_" + the level id
+    std::string closeSound = "CloseBtn";   // some levels use their arrow sound
+    std::string clstnSound;                // the inner view's `clstn`; empty: the arrow sound
+    std::string buttonSound = "ClickSnd1"; // btnMute, btnSound, pausebut in zoomFun (when they click)
+    Press backButtonPress = Press::Click;  // `backbtn` of "inst"
 
     // Inventory.
     int emptySlotFrame = 31; // LastFNo
@@ -133,6 +135,8 @@ struct Settings {
     ScorePage scorePage = ScorePage::OnEntry;
     std::string scoreClip = "scoreClip"; // the clip on "cong" whose end runs the score steps (EndClip)
     bool scoreTurnsInputOn = false;
+    // A level with two ways to the score page: its steps run once per game, over a hidden task panel.
+    bool scoreOncePerGame = false;
     bool scoreClearsTimeCount = false;
 
     // Sound and pause.

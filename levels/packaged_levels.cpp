@@ -2,6 +2,7 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "levels/starter1/starter1.h"
 
 namespace levels {
@@ -9,6 +10,7 @@ namespace levels {
 const std::vector<PackagedLevel>& packagedLevels() {
     static const std::vector<PackagedLevel> levels = {
         {level1::kLevelId, level1::definition},
+        {level3::kLevelId, level3::definition},
         {starter1::kLevelId, starter1::definition},
     };
     return levels;

@@ -63,6 +63,12 @@ TEST(Navigation, NameTable) {
         EXPECT_EQ(a.sound, c.sound);
     }
 
+    // A level may give the inner view's close and the buttons sounds of their own.
+    settings.clstnSound = "CloseBtn";
+    settings.buttonSound = "arrowsnd_7";
+    EXPECT_EQ(resolveNavigation("clstn", settings, table).sound, "CloseBtn");
+    EXPECT_EQ(resolveNavigation("pausebut", settings, table).sound, "arrowsnd_7");
+
     settings.buttonsClickInNavigation = false;
     EXPECT_EQ(resolveNavigation("btnSound", settings, table).kind, K::None);
 

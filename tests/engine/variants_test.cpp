@@ -95,6 +95,27 @@ TEST_P(Variants, OneTaskLevelEndsOnAScoreClipOfItsOwn) {
     EXPECT_FALSE(visible(h, "continuebtn"));
 }
 
+// Two ways to the score page: the second arrival neither scores nor completes again, and the task
+// panel does not stay over the page.
+TEST_P(Variants, ScorePageOncePerGame) {
+    open([](LevelDefinition& d) {
+        d.settings.taskCount = 1;
+        d.settings.scoreOncePerGame = true;
+    });
+    h.startNewGame();
+    feedTheMeter(h);
+    ASSERT_TRUE(h.click("taskpanel.btclose"));
+    h.wait(100);
+    ASSERT_EQ(h.label(), "cong");
+    ASSERT_EQ(h.shell.count("shared_object"), 1);
+    h.game().gotoAndStop("main1");
+    h.game().FinishAll();
+    h.game().gotoAndStop("cong");
+    h.wait(100);
+    EXPECT_EQ(h.shell.count("shared_object"), 1);
+    EXPECT_FALSE(visible(h, "taskpanel"));
+}
+
 // Level 13's end clip: its own sounds, each at its frame, on channels of their own.
 TEST_P(Variants, EndClipPlaysTheLevelsSoundsAtTheirFrames) {
     open([](LevelDefinition& d) {

@@ -1,0 +1,225 @@
+// Level 3's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry, and
+// the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
+#include "engine/game_mc.h"
+#include "engine/hints/hints.h"
+#include "levels/level3/level3.h"
+
+namespace level3 {
+
+using engine::GameMc;
+using engine::Scene;
+using engine::SceneKind;
+using engine::SceneMessage;
+
+namespace {
+
+constexpr platform::Millis kMessageTime = 1500;
+constexpr platform::Millis kDoorEndDelay = 500;
+
+bool on(const GameMc& g, const char* flag) {
+    return g.state().flag(flag);
+}
+
+void hideWhen(GameMc& g, const char* spot, bool hidden) {
+    if (auto s = g.child(spot); s && hidden) {
+        s->setVisible(false);
+    }
+}
+
+// Writes the room hint's suppression entry of a hotspot id (1 passes over it, 0 allows it).
+void suppress(GameMc& g, int hid, int value) {
+    auto& list = g.hints().seeHintArr;
+    if (hid > 0 && static_cast<std::size_t>(hid) < list.size()) {
+        list[static_cast<std::size_t>(hid)] = value;
+    }
+}
+
+void main1(GameMc& g) {
+    hideWhen(g, "zoom9", on(g, "sword_taken1"));
+    hideWhen(g, "zoom8", on(g, "stick_taken1"));
+    hideWhen(g, "zoom10", on(g, "stone_taken1"));
+    hideWhen(g, "zoom4", on(g, "star_taken1"));
+    hideWhen(g, "zoom1", on(g, "num1_Corrected"));
+    hideWhen(g, "zoom2", on(g, "fire_taken1"));
+    hideWhen(g, "zoom6", on(g, "scroll_taken1"));
+    hideWhen(g, "zoom5", on(g, "key_taken1"));
+    hideWhen(g, "zoom23", on(g, "num6_Corrected"));
+    if (on(g, "Clue_saw1")) {
+        suppress(g, 4, 1);
+    }
+    if (on(g, "Frame_Clicked") && !on(g, "num6_Corrected")) {
+        suppress(g, 9, 1);
+    }
+    if (on(g, "num6_Corrected")) {
+        suppress(g, 9, 0);
+        suppress(g, 10, 1);
+    }
+    if (on(g, "Clue_saw6")) {
+        suppress(g, 10, 1);
+    }
+}
+
+void main2(GameMc& g) {
+    hideWhen(g, "zoom17", on(g, "dia_taken3"));
+    hideWhen(g, "zoom14", on(g, "coin_taken1"));
+    hideWhen(g, "zoom18", on(g, "rod_taken1"));
+    hideWhen(g, "zoom12", on(g, "liver_taken1"));
+    hideWhen(g, "zoom11", on(g, "num2_Corrected"));
+    hideWhen(g, "zoom16", on(g, "dia_taken2") && on(g, "sword_taken2"));
+    hideWhen(g, "zoom19", on(g, "skey_taken1"));
+    hideWhen(g, "zoom15", on(g, "dia_taken1"));
+    hideWhen(g, "zoom13", on(g, "liver_taken2"));
+    hideWhen(g, "zoom20", on(g, "num4_Corrected"));
+    hideWhen(g, "zoom33", on(g, "num9_Corrected"));
+    suppress(g, 21, 1);
+    suppress(g, 22, 1);
+    if (on(g, "num4_Corrected")) {
+        suppress(g, 22, 0);
+    }
+    if (on(g, "Clue_saw9")) {
+        suppress(g, 22, 1);
+    }
+    if (on(g, "num9_Corrected")) {
+        suppress(g, 23, 0);
+    }
+    if (on(g, "Clue_saw2")) {
+        suppress(g, 15, 1);
+    }
+    if (on(g, "sword_taken2")) {
+        suppress(g, 11, 1);
+    }
+    if (on(g, "minksolved1")) {
+        suppress(g, 21, 0);
+        suppress(g, 23, 1);
+    }
+    if (on(g, "Clue_saw4")) {
+        suppress(g, 21, 1);
+    }
+    g.state().set("Clue_saw3", true); // the wall of this room is the zoom17 lock's clue
+}
+
+void main3(GameMc& g) {
+    hideWhen(g, "zoom22", on(g, "coin_taken2"));
+    hideWhen(g, "zoom24", on(g, "coin_taken3"));
+    hideWhen(g, "zoom25", on(g, "coin_taken4"));
+    hideWhen(g, "zoom31", on(g, "num8_Corrected"));
+    hideWhen(g, "zoom28", on(g, "num7_Corrected"));
+    if (on(g, "Clue_saw7")) {
+        suppress(g, 28, 1);
+    }
+    if (on(g, "Clue_saw8")) {
+        suppress(g, 27, 1);
+    }
+    g.state().set("flower_Saw1", true); // the wall of this room is the zoom30 panel's clue
+}
+
+void main4(GameMc& g) {
+    hideWhen(g, "zoom29", on(g, "pkey_taken1"));
+    hideWhen(g, "zoom34", on(g, "ckey_taken1"));
+    hideWhen(g, "zoom30", on(g, "mkey_taken1"));
+    hideWhen(g, "zoom32", on(g, "gkey_taken1"));
+}
+
+// The torch frame stays dark until the lit torch is at hand.
+void zoom1(GameMc& g) {
+    if (auto frame = g.child("close1.FAnim")) {
+        frame->setVisible(on(g, "fire_taken1"));
+    }
+}
+
+// The skip button: its caption in the player's language, gone once paid; the board open once solved.
+void zoom12(GameMc& g) {
+    auto skip = g.child<platform::Clip>("close12.skip");
+    if (!skip) {
+        return;
+    }
+    if (auto caption = g.child<platform::Clip>("close12.skip.skip"); caption && g.Mc_root() != nullptr) {
+        caption->gotoAndStop(g.Mc_root()->languge());
+    }
+    if (on(g, "roll29")) {
+        skip->setVisible(false);
+    }
+}
+
+// The door of the Key set: shown with the set complete, it ends the level itself; the score page
+// clears the record. Its step belongs to the clip, so leaving zoom35 first drops it.
+void zoom35(GameMc& g) {
+    auto door = g.child<platform::Clip>("close35.iyucopy2_476");
+    if (!door) {
+        return;
+    }
+    door->gotoAndStop(1);
+    if (!on(g, "kinksolved1")) {
+        return;
+    }
+    door->gotoAndStop(door->totalFrames());
+    g.enabletrue();
+    g.removel();
+    door->after(kDoorEndDelay, [&g] { g.gotoAndStop("cong"); });
+}
+
+void clue(GameMc& g, const char* flag) {
+    g.state().set(flag, true);
+}
+
+// Message page shown on entry while the flag is false.
+SceneMessage page(int n, const char* whileFalse) {
+    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+}
+const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
+const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+
+Scene closeup(int n, const char* back, SceneMessage message = kKeep,
+              std::function<void(GameMc&)> script = {}) {
+    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
+}
+
+} // namespace
+
+void addScenes(engine::LevelDefinition& d) {
+    const int item = kPageItemMissing, clueGate = kPageClueMissing, missing = kPageSomethingMissing;
+    d.scenes = {
+        {"main1", SceneKind::Room, "", main1, false, kHide},
+        {"main2", SceneKind::Room, "main1", main2, true, kHide},
+        {"main3", SceneKind::Room, "main2", main3, true, kHide},
+        {"main4", SceneKind::Room, "main3", main4, true, kKeep},
+        closeup(1, "main1", page(missing, "i2_Hit"), zoom1),
+        closeup(2, "main1", page(missing, "i1_Hit")),
+        closeup(3, "main1"),
+        closeup(4, "main1", page(clueGate, "Clue_saw1")),
+        closeup(5, "main1", page(item, "i3_Hit")),
+        closeup(6, "main1", page(item, "i4_Hit")),
+        closeup(7, "main1", page(clueGate, "flower_Saw")),
+        closeup(8, "main1"),
+        closeup(9, "main1"),
+        closeup(10, "main1"),
+        closeup(11, "main2", page(missing, "i8_Hit")),
+        closeup(12, "main2", kKeep, zoom12),
+        closeup(13, "main2", page(item, "dinksolved1")),
+        closeup(14, "main2"),
+        closeup(15, "main2", page(item, "i19_Hit")),
+        closeup(16, "main2", page(clueGate, "Clue_saw2")),
+        closeup(17, "main2", page(clueGate, "Clue_saw3")),
+        closeup(18, "main2"),
+        closeup(19, "main2", page(missing, "i6_Hit")),
+        closeup(20, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw4"); }),
+        closeup(21, "main2", page(missing, "minksolved1")),
+        closeup(22, "main3", page(clueGate, "Clue_saw4")),
+        closeup(23, "main1", kKeep, [](GameMc& g) { clue(g, "Clue_saw6"); }),
+        closeup(24, "main3", page(clueGate, "Clue_saw6")),
+        closeup(25, "main3", page(missing, "i7_Hit")),
+        closeup(26, "main3"),
+        closeup(27, "main3", page(item, "cinksolved1")),
+        closeup(28, "main3", kKeep, [](GameMc& g) { clue(g, "Clue_saw7"); }),
+        closeup(29, "main4", page(clueGate, "Clue_saw7")),
+        closeup(30, "main4", page(clueGate, "flower_Saw1")),
+        closeup(31, "main3"),
+        closeup(32, "main4", page(clueGate, "Clue_saw8")),
+        closeup(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
+        closeup(34, "main4", page(clueGate, "Clue_saw9")),
+        closeup(35, "main4", page(item, "kinksolved1"), zoom35),
+        {"iner1", SceneKind::Inner, "", {}, std::nullopt, kKeep},
+    };
+}
+
+} // namespace level3

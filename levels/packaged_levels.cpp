@@ -1,11 +1,12 @@
 #include "levels/packaged_levels.h"
 
 #include "engine/packaged_level.h"
+#include "levels/level4/level4.h"
 
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
-    static const std::vector<PackagedLevel> levels = {};
+    static const std::vector<PackagedLevel> levels = {{level4::kLevelId, level4::definition}};
     return levels;
 }
 

@@ -237,24 +237,25 @@ Instances puzzles() {
                             .doneFlag = "Bsolved",
                             .display = true,
                             .timeline = {.inputOff = 0, .endFrame = 12}}},
-        // The arrow target: the Bow, three Arrows, then the bundle; its last frame opens zoom31.
-        StagedClip{
-            .at = {"zoom24", "close24.B", "Symbol15copy_437"},
-            .stages = {{.label = "s1"},
-                       {.label = "end", .when = {"i8_Hit"}},
-                       {.label = "end1", .when = {"i16_Hit"}},
-                       {.label = "end2", .when = {"i17_Hit"}},
-                       {.label = "end3", .when = {"i18_Hit"}, .sets = {"i19_Hit"}},
-                       {.label = "end4", .when = {"i19_Hit"}, .sets = {"i20_Hit"}},
-                       {.label = "end5", .when = {"i20_Hit"}, .pickups = {take(Star, "star_taken10")}}},
-            .timeline = {.steps = {{.frame = 18, .sound = "Marrow", .inputOff = true},
-                                   {.frame = 41, .inputOn = true},
-                                   {.frame = 43, .sound = "Marrow", .inputOff = true},
-                                   {.frame = 67, .inputOn = true},
-                                   {.frame = 69, .sound = "Marrow", .inputOff = true},
-                                   {.frame = 94, .inputOn = true},
-                                   {.frame = 151, .sound = "Mfull", .inputOff = true},
-                                   {.frame = 166, .sound = "Meagle"}}}},
+        // The arrow target: the Bow, three Arrows, then the bundle; its last frame opens zoom31 (also on
+        // every entry after the finale).
+        StagedClip{.at = {"zoom24", "close24.B", "Symbol15copy_437"},
+                   .stages = {{.label = "s1"},
+                              {.label = "end", .when = {"i8_Hit"}},
+                              {.label = "end1", .when = {"i16_Hit"}},
+                              {.label = "end2", .when = {"i17_Hit"}},
+                              {.label = "end3", .when = {"i18_Hit"}, .sets = {"i19_Hit"}},
+                              {.label = "end4", .when = {"i19_Hit"}, .sets = {"i20_Hit"}},
+                              {.label = "end5", .when = {"i20_Hit"}, .pickups = {take(Star, "star_taken10")}},
+                              {.frame = 224, .when = {"i43_Hit"}}},
+                   .timeline = {.steps = {{.frame = 18, .sound = "Marrow", .inputOff = true},
+                                          {.frame = 41, .inputOn = true},
+                                          {.frame = 43, .sound = "Marrow", .inputOff = true},
+                                          {.frame = 67, .inputOn = true},
+                                          {.frame = 69, .sound = "Marrow", .inputOff = true},
+                                          {.frame = 94, .inputOn = true},
+                                          {.frame = 151, .sound = "Mfull", .inputOff = true},
+                                          {.frame = 166, .sound = "Meagle"}}}},
         ItemUseClip{.kit = {.at = {"zoom24", "close24.B", "Symbol15copy_437"},
                             .doneFlag = "i43_Hit",
                             .timeline = {.inputOff = 0, .endFrame = 224, .endView = "zoom31"}}},
@@ -291,9 +292,10 @@ Instances puzzles() {
 
 Instances story() {
     return {
-        // The eagle cut-scene of the hub: its end moves the game to main2 once.
+        // The eagle cut-scene of the hub: its end moves the game to main2 once; the stops row comes first
+        // so that a later entry stands on "end" and never reaches the move.
         StagedClip{.at = {"main1", "room1.DD", "Symbol9_27"},
-                   .stages = {{.frame = 1}, {.label = "end", .when = {"eagle_Fly"}}},
+                   .stages = {{.frame = 1}, {.label = "end", .when = {"rabbit_Run"}}},
                    .timeline = {.steps = {{.frame = 2, .inputOff = true},
                                           soundAt(71, "Meagle"),
                                           {.frame = 110, .inputOn = true}}}},

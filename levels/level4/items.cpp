@@ -71,6 +71,13 @@ DropRule arrow(int k) {
             .playFrom = "ss" + std::to_string(k)};
 }
 
+// The Wood lights the fire and the tribesman falls asleep beside it.
+DropRule fire() {
+    DropRule r = plain("zoom4", Wood, "i15_Hit", "", false);
+    r.alsoPlay = "close4.M";
+    return r;
+}
+
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -104,7 +111,7 @@ void addItemRules(engine::LevelDefinition& d) {
     }
     for (DropRule r :
          {plain("zoom13", Stone, "i7_Hit", "f", true), plain("iner3", Rod, "i13_Hit", "", false),
-          plain("zoom17", RopeStone, "i11_Hit", "f", true), plain("zoom4", Wood, "i15_Hit", "", false),
+          plain("zoom17", RopeStone, "i11_Hit", "f", true), fire(),
           plain("zoom19", Screw, "i12_Hit", "", true), plain("zoom22", Plant, "i42_Hit", "", true),
           plain("zoom21", Seed, "i41_Hit", "", true)}) {
         d.dropRules.push_back(r);

@@ -292,15 +292,15 @@ Instances puzzles() {
 
 Instances story() {
     return {
-        // The eagle cut-scene of the hub: its end moves the game to main2 once; the stops row comes first
-        // so that a later entry stands on "end" and never reaches the move.
+        // The eagle cut-scene of the hub, played once by the hub's press: its end moves the game to main2;
+        // a later entry stands on "end". The move's row has no done flag, so no entry replays it.
         StagedClip{.at = {"main1", "room1.DD", "Symbol9_27"},
-                   .stages = {{.frame = 1}, {.label = "end", .when = {"rabbit_Run"}}},
+                   .stages = {{.frame = 1}, {.label = "end", .when = {"Ssolved"}}},
                    .timeline = {.steps = {{.frame = 2, .inputOff = true},
                                           soundAt(71, "Meagle"),
                                           {.frame = 110, .inputOn = true}}}},
         ItemUseClip{.kit = {.at = {"main1", "room1.DD", "Symbol9_27"},
-                            .doneFlag = "rabbit_Run",
+                            .doneFlag = "",
                             .timeline = {.inputOff = 0,
                                          .endFrame = 111,
                                          .endFlags = {"rabbit_Run"},

@@ -31,11 +31,17 @@ void suppressWhen(GameMc& g, int hid, bool shown) {
     }
 }
 
-// Plays a story clip from frame 2 when its start condition holds and it still stands on frame 1.
+// Plays a story clip from frame 2 when its start condition holds and it still stands on frame 1. The
+// start waits for the entry to end: a kit clip is bound to its rows when it is first shown.
 void startWhen(GameMc& g, const std::string& path, bool start) {
-    if (auto clip = g.child<platform::Clip>(path); clip && start && clip->currentFrame() == 1) {
-        clip->gotoAndPlay(2);
+    if (!start) {
+        return;
     }
+    g.after(1, [&g, path] {
+        if (auto clip = g.child<platform::Clip>(path); clip && clip->currentFrame() == 1) {
+            clip->gotoAndPlay(2);
+        }
+    });
 }
 
 // The clue panel at a page a scene clip opens, without a hint; its close button is bound for it.
@@ -50,9 +56,6 @@ void showPanelPage(GameMc& g, int page) {
 // The hub: the eagle press part, the eagle and the passage into zoom1 (open once the Wheel turns
 // the rabbit's hub).
 void main1(GameMc& g) {
-    if (auto dd = g.child<platform::Clip>("room1.DD"); dd && on(g, "Ssolved")) {
-        dd->gotoAndStop("end");
-    }
     if (auto press = g.child("room1.mc")) {
         press->setHandCursor(true);
         press->on(platform::Pointer::Click, "movefun1", [&g] {

@@ -276,4 +276,26 @@ TEST(Level4, TheRoomsTheTribesmanAndTheWheelLockOpenThePassageToTheHub) {
     EXPECT_EQ(run.label(), "main1");
 }
 
+TEST(Level4, LeftInACloseUpContinuesThereWithTheSavedItemsAndCounts) {
+    apptest::ScratchFolder folder;
+    {
+        Level4Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
+                               to("room2.zoom35"), pick("close35.Symbol188_193.oc"), to("close35.downbtn"),
+                               to("room2.zoom8"), pick("close8.Symbol62_196.oc")}));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(false));
+    ASSERT_TRUE(walk(run, {to("continuebtn")}));
+    EXPECT_EQ(run.label(), "zoom8");
+    EXPECT_TRUE(run.flag("shovel_taken"));
+    EXPECT_TRUE(run.flag("rabbit_Seen"));
+    EXPECT_NE(run.slotOf(Shovel), 0);
+    EXPECT_EQ(run.count("Gobj3"), 1);
+    EXPECT_EQ(run.count("mush"), 5);
+    EXPECT_TRUE(run.flag("star_taken2")); // forced again at the start of play
+}
+
 } // namespace

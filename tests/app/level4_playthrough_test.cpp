@@ -298,4 +298,20 @@ TEST(Level4, LeftInACloseUpContinuesThereWithTheSavedItemsAndCounts) {
     EXPECT_TRUE(run.flag("star_taken2")); // forced again at the start of play
 }
 
+TEST(Level4, ThePassageButtonBeforeTheHubTurnsOnlyOpensTheCluePanelAtPageFour) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose")}));
+    ASSERT_TRUE(walk(run, {to("room1.Symbol20_242")}));
+    EXPECT_EQ(run.label(), "main1");
+    auto panel = run.game()->child<platform::Clip>("mcHintContainer");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->currentFrame(), 4);
+    EXPECT_FALSE(run.flag("i45_Hit"));
+    ASSERT_TRUE(walk(run, {to("mcHintContainer.but")}));
+    EXPECT_FALSE(panel->visible());
+}
+
 } // namespace

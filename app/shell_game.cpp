@@ -109,9 +109,12 @@ private:
         return s;
     }
 
-    // The back key goes to the shell. Only the help page answers it so far; the shell's key-down
-    // listener `buttonPressed` (the exit panel) does not exist yet and belongs here once it does.
-    void backKey() { main_->helpPageBackKey(); }
+    // The back key goes to the shell: the help page leads home, every other page toggles the exit panel.
+    void backKey() {
+        if (!main_->helpPageBackKey()) {
+            main_->buttonPressed();
+        }
+    }
 
     void registerQueries() {
         QueryRegistry& queries = core_.queries();

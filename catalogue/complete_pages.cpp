@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kTileGames = 12;
 constexpr int kMoreTileCode = 65;
-constexpr int kRateEvery = 5;
-constexpr int kSocialEvery = 8;
 constexpr platform::Millis kWireDelay = 5;
 constexpr int kLowestDivisor = 140;
 constexpr int kHighestDivisor = 150;
@@ -477,83 +475,6 @@ void MainScreen::earnc() {
 
 void MainScreen::onEarnFun1() {
     earnc();
-}
-
-void MainScreen::contactfn() {
-    ClickSoundFun();
-    if (const auto popup = placedClip("mailpop")) {
-        popup->setVisible(true);
-        label(popup, "txt", languge);
-    }
-}
-
-// --- Rate-us and social popup of the completion -------------------------------------------------------
-
-void MainScreen::mrate() {
-    if (ssst % kRateEvery == 0 && ULrateusstar11 == 0) {
-        rateuspanell();
-    }
-}
-
-void MainScreen::rateuspanell() {
-    const auto panel = placedClip("rateuspanel");
-    if (!panel) {
-        return;
-    }
-    panel->setVisible(true);
-    panel->gotoAndStop(1);
-    label(panel, "txt1", languge);
-    label(panel, "txt2", languge);
-    if (const auto close = panel->child("btnClose")) {
-        close->on(platform::Pointer::Down, "closefun", [raw = panel.get()] { raw->setVisible(false); });
-    }
-    for (int star = 1; star <= 5; ++star) {
-        if (const auto button = panel->child("a" + std::to_string(star))) {
-            button->on(platform::Pointer::Down, "ratefunnn", [this, star] { starFromRatePanel(star); });
-        }
-    }
-}
-
-void MainScreen::starFromRatePanel(int star) {
-    const auto panel = placedClip("rateuspanel");
-    if (!panel) {
-        return;
-    }
-    if (const auto lit = panel->child<platform::Clip>("starrate")) {
-        lit->gotoAndStop(star + 1);
-    }
-    // One for the press, one more for a low rating.
-    ULrateusstar11 += star <= 3 ? 2 : 1;
-    sharedobj3.set("ULrateusstar11", ULrateusstar11);
-    ClickSoundFun();
-    for (int n = 1; n <= 5; ++n) {
-        if (const auto button = panel->child("a" + std::to_string(n))) {
-            button->off(platform::Pointer::Down, "ratefunnn");
-        }
-    }
-}
-
-void MainScreen::socialPop() {
-    if (ssst % kSocialEvery != 0 || (socA && socB && socC) || !socialPopUps) {
-        return;
-    }
-    if (const auto holder = placedClip("SMc")) {
-        holder->addChild(socialPopUps);
-    }
-    socialPopUps->setVisible(true);
-    label(socialPopUps, "popMc.txt1", languge);
-    label(socialPopUps, "popMc.txt2", languge);
-    if (const auto close = socialPopUps->child("mcClose")) {
-        close->on(platform::Pointer::Down, "socialclosefun", [this] { socialclosefun(); });
-    }
-}
-
-void MainScreen::socialclosefun() {
-    ClickSoundFun();
-    if (socialPopUps) {
-        socialPopUps->setVisible(false);
-        socialPopUps->removeFromParent();
-    }
 }
 
 } // namespace shell

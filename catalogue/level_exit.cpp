@@ -125,9 +125,4 @@ void MainScreen::coinPanel() {
     shellHandle().earnCoins(0);
 }
 
-void MainScreen::quitFun22() {
-    MainMenu();
-    closeRewardBox();
-}
-
 } // namespace shell

@@ -3,7 +3,7 @@
 // at every change); they reach the main save file with the shell's next save.
 //
 // Least forms, until the subsystem that owns the member lands (none of them pretends a success):
-//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing.
+//   the promotion links (`exlink`) open nothing.
 #include "catalogue/shell_handle.h"
 
 #include "economy/coin_economy.h"
@@ -208,7 +208,9 @@ void ShellHandleImpl::shareGameFun() {
     main_.shareGameFun();
 }
 
-void ShellHandleImpl::postFun() {}
+void ShellHandleImpl::postFun() {
+    main_.postFun();
+}
 void ShellHandleImpl::exlink(int) {}
 void ShellHandleImpl::promouter() {
     main_.promouter();

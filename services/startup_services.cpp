@@ -116,12 +116,4 @@ void MainScreen::consentInformation_checked() {
         [](const std::string&) {});
 }
 
-void MainScreen::ContactDetails() {
-    // One text for every language until the contact panel brings its translations.
-    GameName = "Escape Collection";
-    subj = GameName + " " + version;
-    MySpecs =
-        "Version: " + version + "\nLanguage: " + languge + "\n\nDescribe the issue:\n\nLevel:\n\nComment:\n";
-}
-
 } // namespace shell

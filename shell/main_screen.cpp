@@ -38,8 +38,11 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         return nullptr;
     }
     // The shell's popups and panels over a page take every press beside them while they show. (The
-    // contact mail popup and the update-reward panel join once they have a way to close.)
+    // update-reward panel joins once it has a way to close.)
     for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc"}) {
+        coverWithBackdrop(*classes, panel);
+    }
+    for (const char* panel : {"mailpop", "exit_mc", "privacyMc", "socialMc"}) {
         coverWithBackdrop(*classes, panel);
     }
     addLanguageClasses(*classes);

@@ -23,6 +23,7 @@
 #include "shell/shell_environment.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -427,6 +428,29 @@ public:
     void socialPop();
     void socialclosefun();
 
+    // --- Engagement pages: support mail, exit panel, rate-us, privacy and social ----------------
+    // Hands the support mail, as last built by ContactDetails, to the mail composer.
+    void sendContactMail();
+    // A contact panel's mail and social links, and its close (click sound, then onClose).
+    void wireContactPanel(const std::shared_ptr<platform::Clip>& panel, std::function<void()> onClose);
+    // The back key, from the start-up page "purchase" on; false before it (the platform's default).
+    bool buttonPressed();
+    void Enter_in();
+    void quitFun2();
+    void ratefunnn(int star);
+    void closefun();
+    void emailfun();
+    void ratfunnn();
+    void RateMe();
+    void ShowPrivacyPop();
+    void NextPage();
+    void PrevPage();
+    void ClsPopup();
+    void PrivacyCtFun();
+    void socialLink(const char* button);
+    void postFun();
+    void postFun1() {}
+
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
 
@@ -623,7 +647,8 @@ private:
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                const std::string& key);
     void moreWatchers(platform::Clip& game);
-    void starFromRatePanel(int star);
+    bool exitKeyArmed_ = false;                      // the page "purchase" was reached
+    std::string socialPage(std::size_t index) const; // the maker's social pages, in the popup's order
     // The engine family's page (`More`, over the game clip) and the sub-game family's (`More1`).
     std::shared_ptr<platform::Clip> More;
     std::shared_ptr<platform::Clip> More1;

@@ -87,9 +87,8 @@ void MainScreen::contactFrame() {
     if (!panel) {
         return;
     }
-    // The contact panel's mail and social links come with the online services; its close leads back.
-    arm(panel->child("mailpop.btnClose"), Pointer::Click, "closeContact", [this] {
-        ClickSoundFun();
+    // The contact page's close leads back to the panel's first frame.
+    wireContactPanel(panel->child<Clip>("mailpop"), [this] {
         if (const auto settings = placedClip("settMC")) {
             settings->gotoAndStop(1);
         }
@@ -275,14 +274,11 @@ void MainScreen::closeLoginPopup() {
 }
 
 void MainScreen::privacyfun() {
-    // The privacy pages are made by each visit of the home page, which opens them.
+    ShowPrivacyPop();
 }
 
 void MainScreen::Ratingfun1() {
-    logRatingEvent("RateLevel");
-    if (env_.services.urls != nullptr) {
-        env_.services.urls->open(_urlStr);
-    }
+    RateMe();
 }
 
 } // namespace shell

@@ -109,12 +109,14 @@ void MainScreen::purchasePage() {
     goAfter(kChainStep, "ganalytics");
     exit_panel = makeKeptClip("exit_mc");
     exit_panel->setVisible(false);
+    exitKeyArmed_ = true;
 
     MyFrame = Fframe;
     sharedobj3.set("MyFrame", MyFrame);
     MainStorage();
 
     hide(placedClip("mailpop"));
+    wireContactPanel(placedClip("mailpop"), [this] { hide(placedClip("mailpop")); });
     hide(placedClip("rateuspanel"));
     CmoreArr1 = Value::array();
     for (const auto& game : env_.settings.json("otherGames")) {

@@ -34,8 +34,12 @@ struct Hosted {
             offer->setVisible(false);
         }
     }
-    // The rate-us offer of every fifth id holds the presses beside it too.
-    void dismissRateUs() { main().placedClip("rateuspanel")->setVisible(false); }
+    // The rate-us offer of every fifth id and the social popup of every eighth hold the presses
+    // beside them too.
+    void dismissRateUs() {
+        main().placedClip("rateuspanel")->setVisible(false);
+        main().socialclosefun();
+    }
     // The reward box lies over the page until it is claimed.
     void claimReward() {
         const auto holder = main().placedClip("RMc");

@@ -3,6 +3,7 @@
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
 #include "levels/starter1/starter1.h"
 
 namespace levels {
@@ -11,6 +12,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
     static const std::vector<PackagedLevel> levels = {
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
+        {level4::kLevelId, level4::definition},
         {starter1::kLevelId, starter1::definition},
     };
     return levels;

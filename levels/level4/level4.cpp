@@ -1,0 +1,136 @@
+#include "levels/level4/level4.h"
+
+#include "engine/game_mc.h"
+
+#include <climits>
+
+namespace level4 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s;
+    s.levelId = kLevelId;
+    s.saveMarker = engine::SaveMarker::Saved;
+    s.continueTest = engine::ContinueTest::Marker;
+    s.roomViewsWriteSaved = true;
+    s.playAgainTarget = "start";
+    s.finalOnResume = false;
+    s.levelNumber = true;
+    s.navigationPress = engine::Press::Down;
+    s.visitedHotspotRecord = true;
+    s.arrowSound = "arrowsnd_4";
+    s.closeSound = "CloseBtn";
+    s.emptySlotFrame = 47;
+    s.itemFrames = 46;
+    s.landing = engine::Landing::Fixed;
+    s.landingPopScale = 1.2;
+    s.stackFrames = {Arrow, Star, Mushroom};
+    s.cframeL = true;
+    s.pickupCount = engine::PickupCount::Start;
+    s.stackPickupCountsAtStart = true;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};
+    s.clockExtras = {.markerEachTick = true, .glowEachTick = true};
+    s.taskScrollBar = engine::TaskScrollBar::None;
+    s.musicVolume = 0.6;
+    s.musicStart = {.handOver = true, .gameStart = true};
+    s.effectsButtonClick = false;
+    return s;
+}
+
+const std::vector<std::string> kTaken = {
+    "shovel_taken", "worm_shovel", "lever_taken", "box_taken",   "key_taken",   "wheel_taken1",
+    "ball_takne",   "bow_taken",   "rope_taken",  "stone_taken", "stone_Rope",  "cutting_plier",
+    "cutting_Rod",  "can_taken",   "wood_rod",    "bun_taken",   "plant_taken", "arrows_taken",
+    "wod_taken",    "wheel_taken", "key_taken3",
+};
+
+const std::vector<std::string> kUsed = {
+    "i1_Hit",  "i2_Hit",  "i3_Hit",  "i5_Hit",  "i6_Hit",  "i7_Hit",  "i8_Hit",  "i9_Hit",  "i11_Hit",
+    "i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit", "i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit", "i20_Hit",
+    "i31_Hit", "i32_Hit", "i33_Hit", "i34_Hit", "i35_Hit", "i36_Hit", "i37_Hit", "i38_Hit", "i39_Hit",
+    "i40_Hit", "i41_Hit", "i42_Hit", "i43_Hit", "i45_Hit", "i46_Hit", "i55_Hit",
+};
+
+const std::vector<std::string> kStory = {
+    "puzzlesolved1", "left_Click",  "color_Solved",   "num3_Corrected", "Bsolved", "Ssolved", "eagle_Fly",
+    "rabbit_Run",    "rabbit_Seen", "rabbit_Stopped", "man_Down",       "w_Move",  "Dhit8",
+};
+
+// `Data_4`: every flag false at start and saved under its own name; `mush` counts the mushrooms still
+// to feed.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const auto* list : {&kTaken, &alwaysTaken(), &kUsed, &kStory}) {
+        for (const std::string& f : *list) {
+            t.flag(f);
+        }
+    }
+    for (const char* star : {"star_taken1", "star_taken3", "star_taken10"}) {
+        t.flag(star);
+    }
+    for (const char* arrow : {"bow_taken3", "bow_taken4", "bow_taken5"}) {
+        t.flag(arrow);
+    }
+    for (const char* mush : {"mush_taken1", "mush_taken3", "mush_taken4", "mush_taken7", "mush_taken9"}) {
+        t.flag(mush);
+    }
+    t.flags("Bhit", 10);
+    t.counter("mush", 5);
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+Names english() {
+    Names n{"",     "Shovel", "Shovel with worm", "Lever", "Box", "Key", "Wheel", "Stone", "Bow",
+            "Rope", "Stone",  "Stone with rope",  "Screw", "Rod", "Jug", "Wood"};
+    n.insert(n.end(), 5, "Arrow");
+    n.insert(n.end(), 10, "Star");
+    n.insert(n.end(), 10, "Mushroom");
+    for (const char* last : {"Seed", "Plant", "Arrows", "Stick", "Wheel", "Lever"}) {
+        n.emplace_back(last);
+    }
+    return n;
+}
+
+// 26 tables of 47 entries; languages without their own table show the English names.
+std::vector<Names> itemNames() {
+    std::vector<Names> tables(26, english());
+    return tables;
+}
+
+} // namespace
+
+const std::vector<std::string>& alwaysTaken() {
+    static const std::vector<std::string> flags = {
+        "bow_taken1",  "bow_taken2",  "star_taken2", "star_taken4",  "star_taken5",
+        "star_taken6", "star_taken7", "star_taken8", "star_taken9",  "mush_taken2",
+        "mush_taken5", "mush_taken6", "mush_taken8", "mush_taken10",
+    };
+    return flags;
+}
+
+void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags) {
+    for (const std::string& f : flags) {
+        g.state().set(f, true);
+    }
+}
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{Box, "iner1"}, {BigStone, "iner2"}, {Stick, "iner3"}};
+    d.main2Arr = {"",       "zoom25", "zoom8",  "zoom10", "zoom17", "zoom15", "zoom26", "zoom16",
+                  "zoom22", "zoom27", "zoom30", "zoom12", "zoom18", "zoom19", "zoom23", "zoom29",
+                  "zoom11", "zoom13", "zoom9",  "zoom14", "zoom20", "zoom21", "zoom32", "zoom7"};
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level4

@@ -1,0 +1,54 @@
+// Level 4, the jungle clearing: the hub "main1", the room views "main2" to "main4", close-ups "zoom1" to
+// "zoom43", the inner views of the Box, the Stone and the Stick; arrows, stars and mushrooms stack.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level4 {
+
+inline constexpr int kLevelId = 4;
+inline constexpr const char* kGameClass = "GameMc_4";
+
+// Item frames (16, 21 and 31 are the stacks; the other frames of their ranges never reach a slot).
+enum Item : int {
+    Shovel = 1,
+    WormShovel,
+    Lever,
+    Box,
+    Key,
+    Wheel,
+    Stone,
+    Bow,
+    Rope,
+    BigStone,
+    RopeStone,
+    Screw,
+    Rod,
+    Jug,
+    Wood,
+    Arrow = 16,
+    Star = 21,
+    Mushroom = 31,
+    Seed = 41,
+    Plant,
+    Arrows,
+    Stick,
+    HubWheel,
+    CageLever,
+};
+
+inline constexpr platform::Millis kMessageTime = 3000;
+
+// The pick-ups whose flags every start of play forces, so they never show.
+const std::vector<std::string>& alwaysTaken();
+void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags);
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level4

@@ -1,0 +1,317 @@
+// Level 4 played through the shell: from the title page, through the story and the five puzzles, to
+// the score page.
+#include "app/game.h"
+#include "app/harness/harness.h"
+#include "app_fixture.h"
+#include "engine/game_mc.h"
+#include "shell/main_screen.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+const std::string kLevel = "MainScreen.MC1.root.gameMc.";
+
+class Level4Run {
+public:
+    explicit Level4Run(const std::string& dataDir)
+        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
+
+    ::testing::AssertionResult play(const std::string& text) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto outcome = harness_.run(app::parseScript(text, "level4.script"), out, err);
+        if (outcome.passed()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << err.str() << " (on " << label() << ")";
+    }
+
+    // The home page, then the game page of level 4 up to its title page.
+    ::testing::AssertionResult toTitlePage(bool firstStart) {
+        auto r = play("set adverts.interstitial.fills false\n"
+                      "wait 6658\n" +
+                      std::string(firstStart ? "click MainScreen.languagePanel.l1\n"
+                                               "click MainScreen.Titlecontinue5\n"
+                                             : "") +
+                      "expect label:MainScreen gameselection\n");
+        if (!r) {
+            return r;
+        }
+        main_ = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
+        main_->ssst = 4;
+        main_->gotoAndStop("game page");
+        for (int waited = 0; waited < 30000 && game() == nullptr; waited += 100) {
+            play("wait 100\n");
+        }
+        if (game() == nullptr || label() != "start") {
+            return ::testing::AssertionFailure() << "level 4 is not on its title page";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    engine::GameMc* game() const {
+        contract::GameClip* clip = main_ ? main_->runningGameClip() : nullptr;
+        return clip ? dynamic_cast<engine::GameMc*>(clip) : nullptr;
+    }
+    std::string label() const { return game() ? game()->currentLabel() : "(no level)"; }
+    bool flag(const char* name) const { return game()->state().flag(name); }
+    int count(const char* name) const { return game()->state().count(name); }
+
+    // The visible slot that holds the item, 0 when none does.
+    int slotOf(int item) const {
+        for (int k = 1; k <= 30; ++k) {
+            auto slot = game()->child("mcContent.mcContainer.i" + std::to_string(k));
+            const auto& s = game()->inventoryModel().slot(k);
+            if (slot && slot->visible() && s.held && s.frame == item) {
+                return k;
+            }
+        }
+        return 0;
+    }
+
+    ::testing::AssertionResult click(const std::string& path, int waitMs = 100) {
+        return play("click " + kLevel + path + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    ::testing::AssertionResult drag(int item, const std::string& target, int waitMs = 300) {
+        const int k = slotOf(item);
+        if (k == 0) {
+            return ::testing::AssertionFailure()
+                   << "no slot holds item " << item << " (on " << label() << ")";
+        }
+        return play("drag " + kLevel + "mcContent.mcContainer.i" + std::to_string(k) + " " + kLevel + target +
+                    "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    // A press on the slot that holds the item (an examined item opens its inner view).
+    ::testing::AssertionResult examine(int item) {
+        const int k = slotOf(item);
+        if (k == 0) {
+            return ::testing::AssertionFailure() << "no slot holds item " << item;
+        }
+        return play("click " + kLevel + "mcContent.mcContainer.i" + std::to_string(k) + "\nwait 100\n");
+    }
+    // A pick-up's flight ends in the strip.
+    ::testing::AssertionResult take(const std::string& path) { return click(path, 2500); }
+
+private:
+    app::Harness harness_;
+    std::shared_ptr<shell::MainScreen> main_;
+};
+
+TEST(Level4, TheEaglePressStartsTheStoryAndMovesTheGameToTheSecondRoom) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(run.click("playbtn"));
+    ASSERT_TRUE(run.click("backbtn"));
+    EXPECT_EQ(run.label(), "main1");
+    ASSERT_TRUE(run.click("taskpanel.btclose"));
+    for (const char* f : {"bow_taken1", "star_taken9", "mush_taken10"}) {
+        EXPECT_TRUE(run.flag(f)) << f;
+    }
+    ASSERT_TRUE(run.click("room1.mc", 6000));
+    EXPECT_TRUE(run.flag("Ssolved"));
+    EXPECT_TRUE(run.flag("rabbit_Run"));
+    EXPECT_EQ(run.label(), "main2");
+}
+
+// One step of a walk: a click (none: only the wait), a drag of an item, a pick-up or an examined
+// item; `ms` waits after it.
+struct Step {
+    enum Kind { Click, Drag, Take, Examine } kind;
+    std::string path;
+    int item = 0;
+    int ms = 100;
+};
+Step to(std::string path, int ms = 100) {
+    return {Step::Click, std::move(path), 0, ms};
+}
+Step use(int item, std::string target, int ms = 300) {
+    return {Step::Drag, std::move(target), item, ms};
+}
+Step pick(std::string path) {
+    return {Step::Take, std::move(path), 0, 2500};
+}
+Step open(int item) {
+    return {Step::Examine, "", item, 100};
+}
+
+::testing::AssertionResult walk(Level4Run& run, const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        auto r = s.kind == Step::Drag      ? run.drag(s.item, s.path, s.ms)
+                 : s.kind == Step::Take    ? run.take(s.path)
+                 : s.kind == Step::Examine ? run.examine(s.item)
+                 : s.path.empty()          ? run.play("wait " + std::to_string(s.ms) + "\n")
+                                           : run.click(s.path, s.ms);
+        if (!r) {
+            return r << " at " << s.path << s.item;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+constexpr int Shovel = 1, WormShovel = 2, Rope = 9, BigStone = 10, RopeStone = 11, Screw = 12, Rod = 13,
+              Wood = 15, Arrow = 16, Stick = 44, HubWheel = 45;
+
+// From main2, after the eagle press: the items of the rooms, the tribesman, the wheel lock, the rabbit.
+std::vector<Step> firstHalf() {
+    std::vector<Step> steps = {
+        // main2: Shovel, Star, Mushroom, Stick (the rabbit runs past first).
+        to("", 2500),
+        to("room2.zoom8"),
+        pick("close8.Symbol62_196.oc"),
+        to("close8.downbtn"),
+        to("room2.zoom36"),
+        pick("close36.ghghghghghghghghghghghghghghghghgh_176.oc"),
+        to("close36.downbtn"),
+        to("room2.zoom35"),
+        pick("close35.Symbol188_193.oc"),
+        to("close35.downbtn"),
+        to("room2.zoom37"),
+        pick("close37.Symbol189copy_194.oc"),
+        to("close37.downbtn"),
+        // zoom2: the Rod, the worm (the eagle takes off on the way).
+        to("room2.main1", 2500),
+        to("room1.zoom2"),
+        to("close2.zoom41"),
+        to("close41.Symbol4_274.mc", 1000),
+        pick("close41.Symbol4_274.oc"),
+        to("close41.downbtn"),
+        to("close2.zoom9"),
+        use(Shovel, "close9.B", 1500),
+        pick("close9.B.oc"),
+        to("close9.downbtn"),
+        to("close2.downbtn"),
+        // The Stick gives the Wood.
+        open(Stick),
+        use(Rod, "inner3.B", 1500),
+        pick("inner3.B.oc"),
+        to("inner3.closeBtn"),
+        // main2: the Lever; zoom4: the fire, the tribesman's Lever, a Mushroom.
+        to("room1.main2"),
+        to("room2.zoom10"),
+        use(WormShovel, "close10.B", 2500),
+        pick("close10.B.oc"),
+        to("close10.downbtn"),
+        to("room2.zoom4"),
+        use(Wood, "close4.B", 3000),
+        pick("close4.M.dfdfdfdfdfdfdfdfdfdfdfdfcopy2_328.oc"),
+        to("close4.zoom42"),
+        pick("close42.Symbol201_325.oc"),
+        to("close42.downbtn"),
+        to("close4.downbtn"),
+        // zoom3: the Key under the leaves, an Arrow.
+        to("room2.zoom3"),
+        to("close3.zoom12"),
+        to("close12.Symbol64_316.mc", 800),
+        pick("close12.Symbol64_316.oc"),
+        to("close12.downbtn"),
+        to("close3.zoom30"),
+        pick("close30.Symbol12copy2_464.oc"),
+        to("close30.downbtn"),
+        to("close3.downbtn"),
+        // main3: Rope, Stone, Star, Mushroom; the Stone takes the Rope.
+        to("room2.main1"),
+        to("room1.main3"),
+        to("room3.zoom15"),
+        pick("close15.Symbol69copy_414.oc"),
+        to("close15.downbtn"),
+        to("room3.zoom16"),
+        pick("close16.Symbol167_206.oc"),
+        to("close16.downbtn"),
+        to("room3.zoom38"),
+        pick("close38.Symbol192copy2_202.oc"),
+        to("close38.downbtn"),
+        to("room3.zoom39"),
+        pick("close39.Symbol197_209.oc"),
+        to("close39.downbtn"),
+        open(BigStone),
+        use(Rope, "inner2.B", 1500),
+        pick("inner2.B.oc"),
+        to("inner2.closeBtn"),
+        // The well wheel opens the lock's gate; the lock gives the Screw, the gear the hub's Wheel.
+        to("room3.main1"),
+        to("room1.main2"),
+        to("room2.zoom17"),
+        use(RopeStone, "close17.B.f", 2000),
+        to("close17.downbtn"),
+        to("room2.zoom3"),
+        to("close3.zoom18"),
+    };
+    for (auto [dial, clicks] : std::vector<std::pair<int, int>>{{1, 4}, {2, 5}, {3, 2}, {4, 3}}) {
+        for (int c = 0; c < clicks; ++c) {
+            steps.push_back(to("close18.B.N" + std::to_string(dial)));
+        }
+    }
+    for (Step s : std::vector<Step>{
+             to("", 1000), pick("close18.B.oc"), to("close18.downbtn"), to("close3.zoom19"),
+             use(Screw, "close19.B", 2500), pick("close19.B.oc1"), to("close19.downbtn"),
+             to("close3.downbtn"),
+             // main4: the rabbit stops by the hub; an Arrow; the Wheel opens the passage.
+             to("room2.main1"), to("room1.main4", 3000), to("room4.zoom27"), pick("close27.Symbol19_456.oc"),
+             to("close27.downbtn"), use(HubWheel, "room4.B", 5000)}) {
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+TEST(Level4, TheRoomsTheTribesmanAndTheWheelLockOpenThePassageToTheHub) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+    ASSERT_TRUE(walk(run, firstHalf()));
+    for (const char* f :
+         {"eagle_Fly", "rabbit_Seen", "man_Down", "num3_Corrected", "rabbit_Stopped", "i45_Hit"}) {
+        EXPECT_TRUE(run.flag(f)) << f;
+    }
+    // The examined Stick and Stone left the strip once their contents were taken.
+    EXPECT_EQ(run.slotOf(Stick), 0);
+    EXPECT_EQ(run.slotOf(BigStone), 0);
+    EXPECT_NE(run.slotOf(Arrow), 0);
+    EXPECT_EQ(run.count("Gobj1"), 2);
+    EXPECT_EQ(run.count("Gobj3"), 3);
+    ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
+    EXPECT_EQ(run.label(), "main1");
+}
+
+TEST(Level4, LeftInACloseUpContinuesThereWithTheSavedItemsAndCounts) {
+    apptest::ScratchFolder folder;
+    {
+        Level4Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
+                               to("room2.zoom35"), pick("close35.Symbol188_193.oc"), to("close35.downbtn"),
+                               to("room2.zoom8"), pick("close8.Symbol62_196.oc")}));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(false));
+    ASSERT_TRUE(walk(run, {to("continuebtn")}));
+    EXPECT_EQ(run.label(), "zoom8");
+    EXPECT_TRUE(run.flag("shovel_taken"));
+    EXPECT_TRUE(run.flag("rabbit_Seen"));
+    EXPECT_NE(run.slotOf(Shovel), 0);
+    EXPECT_EQ(run.count("Gobj3"), 1);
+    EXPECT_EQ(run.count("mush"), 5);
+    EXPECT_TRUE(run.flag("star_taken2")); // forced again at the start of play
+}
+
+TEST(Level4, ThePassageButtonBeforeTheHubTurnsOnlyOpensTheCluePanelAtPageFour) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose")}));
+    ASSERT_TRUE(walk(run, {to("room1.Symbol20_242")}));
+    EXPECT_EQ(run.label(), "main1");
+    auto panel = run.game()->child<platform::Clip>("mcHintContainer");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->currentFrame(), 4);
+    EXPECT_FALSE(run.flag("i45_Hit"));
+    ASSERT_TRUE(walk(run, {to("mcHintContainer.but")}));
+    EXPECT_FALSE(panel->visible());
+}
+
+} // namespace

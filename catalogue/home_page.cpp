@@ -135,9 +135,7 @@ void MainScreen::gameselectionPage() {
         MainStorage();
     }
 
-    if (const auto updateReward = placedClip("rewardPanel1")) {
-        updateReward->setVisible(IsUpdateClicked && version1 == CurrentVer);
-    }
+    showUpdateReward();
 
     mcSkipPuzzleContainer = makeKeptClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);

@@ -38,8 +38,9 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         return nullptr;
     }
     // The shell's popups and panels over a page take every press beside them while they show. (The
-    // contact mail popup and the update-reward panel join once they have a way to close.)
-    for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc"}) {
+    // contact mail popup joins once it has a way to close.)
+    for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc",
+                              "updatePop", "rewardPanel1"}) {
         coverWithBackdrop(*classes, panel);
     }
     addLanguageClasses(*classes);

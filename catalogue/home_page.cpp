@@ -303,7 +303,9 @@ void MainScreen::moreGamesPageSetUp() {
         }
         stopAt(button->child<platform::Clip>("txt"), languge);
         button->setMouseChildren(false);
-        button->on(platform::Pointer::Click, "olvikClick", [this, promo] {
+        // The press is the button's own: the grid's tile handler (and its click) never sees it.
+        button->on(platform::Pointer::Click, "olvikClick", [this, promo](platform::PointerEvent& event) {
+            event.stopPropagation();
             if (promo.click) {
                 ClickSoundFun();
             }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kStorePageCodes[] = {72, 255, 256};
 constexpr int kDeveloperPageCode = 16;
 constexpr int kMoreGamesTileCode = 65;
+constexpr int kLevelLinkCode = 9;
 // A link taken from a list downloaded from the offers folder (the promoted game's store page).
 constexpr int kDownloadedLinkCode = 73;
 
@@ -73,6 +74,12 @@ void MainScreen::yesfun2() {
     openOutside(promoAddress(promoval));
 }
 
+void MainScreen::exlink() {
+    promoval = kLevelLinkCode;
+    promopos = true;
+    promoyesfun();
+}
+
 void MainScreen::confirmDownloadedLink(const std::string& address) {
     downloadedLink_ = address;
     promoval = kDownloadedLinkCode;
@@ -114,7 +121,7 @@ std::string MainScreen::promoAddress(int code) const {
             return env_.settings.text("promoStoreURL" + std::to_string(code));
         }
     }
-    // Code 9 (a downloaded level's link) and unknown codes only close the confirm.
+    // A downloaded level's link and unknown codes only close the confirm.
     return "";
 }
 

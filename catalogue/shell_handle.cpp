@@ -3,7 +3,7 @@
 // at every change); they reach the main save file with the shell's next save.
 //
 // Least forms, until the subsystem that owns the member lands (none of them pretends a success):
-//   the social share page (`postFun`) and the promotion links (`exlink`) open nothing.
+//   the social share page (`postFun`) opens nothing.
 #include "catalogue/shell_handle.h"
 
 #include "economy/coin_economy.h"
@@ -209,7 +209,9 @@ void ShellHandleImpl::shareGameFun() {
 }
 
 void ShellHandleImpl::postFun() {}
-void ShellHandleImpl::exlink(int) {}
+void ShellHandleImpl::exlink(int) {
+    main_.exlink();
+}
 void ShellHandleImpl::promouter() {
     main_.promouter();
 }

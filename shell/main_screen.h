@@ -277,6 +277,8 @@ public:
     void yesfun2();
     void nofun2();
     void DontShowLink();
+    // A downloaded level's link: the confirm shows, and yes opens nothing.
+    void exlink();
 
     // --- New-game promotion, offers list and update reward (services/promotion_screen.cpp) --
     void newGamePromotionNew();

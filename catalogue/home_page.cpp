@@ -440,16 +440,6 @@ void MainScreen::moreTFun() {
     promoyesfun();
 }
 
-void MainScreen::news_btnFun() {
-    if (const auto news = placedClip("news_panel")) {
-        news->setVisible(true);
-        news->gotoAndStop(3);
-        // The panel's own content and close button come with the news feature; until then a press
-        // anywhere on it closes it, so the home page is never left covered.
-        news->on(platform::Pointer::Click, "closeNews", [raw = news.get()] { raw->setVisible(false); });
-    }
-}
-
 void MainScreen::shareGameFun() {
     platform::ShareSheet* share = env_.services.share;
     if (share != nullptr && share->available()) {

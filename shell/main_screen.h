@@ -301,6 +301,13 @@ public:
     void Func();
     void closeBtnFun();
     void ClaimBonus();
+    // The news panel (services/news_screen.cpp); its new-game banner has a handler of its own.
+    void newsSetUp();
+    void gamebar1Fun();
+    void gamebar2Fun();
+    void newsNewgamenavigate();
+    void updatenewversion();
+    void btnCloseFun();
     // The promotion icon, none until one has loaded.
     std::shared_ptr<platform::DisplayObject> iconmc;
     static std::string promotionCacheName();
@@ -569,6 +576,7 @@ private:
     void removePromotionPanel();
     void showNewsBadge(bool visible);
     void showUpdateReward();
+    void newsUpdateNotice();
     // Opens a link taken from a downloaded list through the promo-link confirm.
     void confirmDownloadedLink(const std::string& address);
     std::optional<PromotionList> promotionList_;

@@ -4,6 +4,7 @@
 #include "app/mixer_output.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,17 +68,35 @@ public:
                     handle(event);
                 }
             }
-            core_.scheduler().advanceTo(static_cast<platform::Millis>(SDL_GetTicks64() - started));
-            SDL_SetCursor(core_.stage().handCursorShown() ? hand_.get() : arrow_.get());
-            int w = 0;
-            int h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            painter_.draw(core_.stage(), w, h);
-            SDL_RenderPresent(renderer_);
+            const auto at = static_cast<platform::Millis>(SDL_GetTicks64() - started);
+            core_.scheduler().advanceTo(at);
+            SDL_Cursor* cursor = core_.stage().handCursorShown() ? hand_.get() : arrow_.get();
+            if (cursor != SDL_GetCursor()) {
+                SDL_SetCursor(cursor);
+            }
+            present(at);
         }
     }
 
 private:
+    // Draws only what changed since the last present, at most once per stage frame (changes from
+    // input between frames show with the next one); the window system's own needs come at once.
+    void present(platform::Millis at) {
+        const std::int64_t frame = at * platform::Stage::kFrameRate / 1000;
+        const std::uint64_t changes = core_.stage().changeCount();
+        if (!exposed_ && (changes == presentedChanges_ || frame == presentedFrame_)) {
+            return;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        painter_.draw(core_.stage(), w, h);
+        SDL_RenderPresent(renderer_);
+        presentedChanges_ = changes;
+        presentedFrame_ = frame;
+        exposed_ = false;
+    }
+
     void handle(const SDL_Event& event) {
         platform::Stage& stage = core_.stage();
         switch (event.type) {
@@ -94,9 +113,15 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
                 core_.events().raise(AppEvent::Activate);
+                exposed_ = true;
                 break;
             case SDL_WINDOWEVENT_LEAVE:
                 stage.pointerLeave();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                exposed_ = true;
                 break;
             default:
                 break;
@@ -153,6 +178,10 @@ private:
             }
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            exposed_ = true;
+            break;
         default:
             break;
         }
@@ -167,6 +196,9 @@ private:
     std::unique_ptr<SDL_Cursor, CursorFree> hand_;
     SDL_FingerID finger_ = 0; // the pointer's finger + 1, 0 for none
     bool quit_ = false;
+    bool exposed_ = true; // the window needs drawing whatever changed: first frame, uncovered, resized
+    std::uint64_t presentedChanges_ = 0;
+    std::int64_t presentedFrame_ = -1;
 };
 
 } // namespace
@@ -210,10 +242,15 @@ int runWindow(const Options& options, const GameFactory& game) {
         return kExitNoDisplay;
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    // SDL's own software renderer: the placeholder scene draws in about a millisecond and only when
+    // it changed, while a GL renderer on a machine without a GPU brings a software rasteriser with
+    // a compiler and a thread per core (some 90 MB). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SDL_Renderer, RendererFree> renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     }
     if (!renderer) {
         std::fprintf(stderr, "escape: cannot draw into the window: %s\n", SDL_GetError());

@@ -166,7 +166,10 @@ void StageRenderer::fill(const Transform& t, const Rect& r, std::uint32_t colour
     if (axisAligned(t)) {
         const SDL_FRect o = outputRect(t, r);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // An opaque fill is a plain copy: blending every pixel is the software renderer's main cost.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &o);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     const platform::Point corners[4] = {

@@ -1,6 +1,8 @@
 #include "platform/core/amf3.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -301,7 +303,12 @@ private:
 class Decoder {
 public:
     explicit Decoder(std::span<const std::uint8_t> in)
-        : in_(in), textBudget_(in.size() * 32 + (std::size_t{1} << 20)) {}
+        : in_(in), textBudget_(in.size() * 32 + (std::size_t{1} << 20)), slotBudget_(in.size()),
+          expectedMembers_(kMaxDepth + 2, 0) {
+        // Every text and object takes at least two bytes of input, and most take a few more.
+        strings_.reserve(in.size() / 16);
+        objects_.reserve(in.size() / 64);
+    }
 
     Result<Value> run() {
         if (in_.empty()) {
@@ -320,7 +327,7 @@ public:
 private:
     struct Traits {
         bool dynamic = false;
-        std::vector<std::string> sealed;
+        std::vector<std::string_view> sealed;
     };
     struct Entry {
         Value value;
@@ -344,6 +351,28 @@ private:
     }
 
     bool u29(std::uint32_t& n) {
+        if (left() >= 4) {
+            // Room for the longest form: no bound checks per byte.
+            const std::uint8_t* p = in_.data() + pos_;
+            n = p[0] & 0x7Fu;
+            if (!(p[0] & 0x80)) {
+                pos_ += 1;
+                return true;
+            }
+            n = (n << 7) | (p[1] & 0x7Fu);
+            if (!(p[1] & 0x80)) {
+                pos_ += 2;
+                return true;
+            }
+            n = (n << 7) | (p[2] & 0x7Fu);
+            if (!(p[2] & 0x80)) {
+                pos_ += 3;
+                return true;
+            }
+            n = (n << 8) | p[3];
+            pos_ += 4;
+            return true;
+        }
         n = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b = 0;
@@ -377,7 +406,8 @@ private:
         return true;
     }
 
-    bool text(std::string& s) {
+    // A text stays a view into the input until a value or key is made of it.
+    bool text(std::string_view& s) {
         std::uint32_t u = 0;
         if (!u29(u)) {
             return false;
@@ -397,7 +427,7 @@ private:
         if (!need(n, "text")) {
             return false;
         }
-        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), n);
+        s = std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), n);
         pos_ += n;
         if (n != 0) {
             strings_.push_back(s);
@@ -471,11 +501,11 @@ private:
             return true;
         }
         case kString: {
-            std::string s;
+            std::string_view s;
             if (!text(s)) {
                 return false;
             }
-            v = std::move(s);
+            v = Value(s);
             return true;
         }
         default:
@@ -520,7 +550,7 @@ private:
         v = Value(a);
         std::size_t entry = enter(v);
         for (;;) {
-            std::string key;
+            std::string_view key;
             if (!text(key)) {
                 return false;
             }
@@ -536,19 +566,21 @@ private:
         if (!need(dense, "list")) { // every slot takes at least one byte
             return false;
         }
-        // Slots are added as they are read, not allocated from the claimed length: nested lists
-        // could otherwise each claim the rest of the input at once.
+        // Nested lists could each claim the rest of the input: room is made ahead only while the
+        // lists claimed so far fit in the input, and otherwise slots are added as they are read.
+        if (dense <= slotBudget_) {
+            slotBudget_ -= dense;
+            a->reserve(dense);
+        }
         for (std::size_t i = 0; i < dense; ++i) {
             if (pos_ < in_.size() && in_[pos_] == kUndefined) {
                 ++pos_;
                 a->pushUnset();
                 continue;
             }
-            Value slot;
-            if (!value(slot, depth)) {
+            if (!value(a->pushDefault(), depth)) {
                 return false;
             }
-            a->push(std::move(slot));
         }
         objects_[entry].complete = true;
         return true;
@@ -563,24 +595,23 @@ private:
         if (done) {
             return true;
         }
-        const Traits* traits = nullptr;
+        std::size_t traitsIndex = 0;
         if (!(u & 2)) {
-            std::uint32_t index = u >> 2;
-            if (index >= traits_.size()) {
-                return fail("traits reference " + std::to_string(index) + " out of range");
+            traitsIndex = u >> 2;
+            if (traitsIndex >= traits_.size()) {
+                return fail("traits reference " + std::to_string(traitsIndex) + " out of range");
             }
-            traits = &traits_[index];
         } else if (u & 4) {
-            std::string className;
+            std::string_view className;
             if (!text(className)) {
                 return false;
             }
-            return fail("externalizable object of class '" + className + "' cannot be read");
+            return fail("externalizable object of class '" + std::string(className) + "' cannot be read");
         } else {
             Traits t;
             t.dynamic = (u & 8) != 0;
             std::size_t count = u >> 4;
-            std::string className; // dropped: a typed object reads as a record
+            std::string_view className; // dropped: a typed object reads as a record
             if (!text(className) || !need(count, "member list")) {
                 return false;
             }
@@ -590,40 +621,48 @@ private:
                     return false;
                 }
             }
+            traitsIndex = traits_.size();
             traits_.push_back(std::move(t));
-            traits = &traits_.back();
         }
-        // Copied: reading members may add traits and move the table.
-        Traits local = *traits;
         auto r = std::make_shared<Record>();
         v = Value(r);
         std::size_t entry = enter(v);
-        if (!need(local.sealed.size(), "member list")) {
+        // Members are read into a list sized like the last record at this depth (records at one
+        // depth tend to be alike; each member takes at least two bytes, so the room is bounded by
+        // the input), then handed to the record at once. The traits are reached by index: reading
+        // members may add traits and move the table.
+        std::size_t& expected = expectedMembers_[static_cast<std::size_t>(depth)];
+        std::vector<Record::Entry> members;
+        members.reserve(std::min(expected, left() / 2));
+        const std::size_t sealed = traits_[traitsIndex].sealed.size();
+        if (!need(sealed, "member list")) {
             return false;
         }
-        for (const auto& name : local.sealed) {
-            Value member;
-            if (!spend(name.size()) || !value(member, depth)) {
+        for (std::size_t i = 0; i < sealed; ++i) {
+            const std::string_view name = traits_[traitsIndex].sealed[i];
+            if (!spend(name.size())) {
                 return false;
             }
-            r->set(name, std::move(member));
+            if (!value(members.emplace_back(std::string(name), Value()).second, depth)) {
+                return false;
+            }
         }
-        if (local.dynamic) {
+        if (traits_[traitsIndex].dynamic) {
             for (;;) {
-                std::string key;
+                std::string_view key;
                 if (!text(key)) {
                     return false;
                 }
                 if (key.empty()) {
                     break;
                 }
-                Value member;
-                if (!value(member, depth)) {
+                if (!value(members.emplace_back(std::string(key), Value()).second, depth)) {
                     return false;
                 }
-                r->set(key, std::move(member));
             }
         }
+        expected = members.size();
+        r->assign(std::move(members));
         objects_[entry].complete = true;
         return true;
     }
@@ -684,7 +723,7 @@ private:
         }
         std::size_t values = count;
         if (marker == kVectorObject) {
-            std::string typeName;
+            std::string_view typeName;
             if (!text(typeName)) {
                 return false;
             }
@@ -707,10 +746,12 @@ private:
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
     std::size_t textBudget_;
+    std::size_t slotBudget_; // list slots that may still be allocated ahead of reading them
     std::string error_;
-    std::vector<std::string> strings_;
+    std::vector<std::string_view> strings_; // views into the input
     std::vector<Entry> objects_;
     std::vector<Traits> traits_;
+    std::vector<std::size_t> expectedMembers_; // member count of the last record read at each depth
 };
 
 } // namespace

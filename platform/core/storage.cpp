@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -72,13 +73,20 @@ bool isOwnTemporaryName(std::string_view name) {
 }
 
 // A write cut off by a kill leaves its temporary file behind; nothing else would ever remove it.
-// Only regular files of that exact form go, so other files in the directory are left alone.
+// Only regular files of that exact form go, so other files in the directory are left alone, and
+// only once they are a minute old: another copy of the game on the same folder may be writing one.
 void removeStaleTemporaries(const std::filesystem::path& directory) {
+    constexpr auto kStale = std::chrono::minutes(1);
+    const auto now = std::filesystem::file_time_type::clock::now();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-        std::error_code kind;
-        if (entry.is_regular_file(kind) && !entry.is_symlink(kind) &&
-            isOwnTemporaryName(entry.path().filename().string())) {
+        std::error_code error;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error) ||
+            !isOwnTemporaryName(entry.path().filename().string())) {
+            continue;
+        }
+        const auto written = entry.last_write_time(error);
+        if (!error && now - written >= kStale) {
             ::unlink(entry.path().c_str());
         }
     }

@@ -361,10 +361,17 @@ std::size_t Record::position(std::string_view key) const {
     }
 }
 
-void Record::rebuildIndex() {
+bool Record::rebuildIndex() {
     index_.clear();
     if (entries_.size() <= kScanLimit) {
-        return;
+        for (std::size_t i = 1; i < entries_.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (entries_[i].first == entries_[j].first) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
     std::size_t capacity = 16;
     while (capacity < entries_.size() * 2) {
@@ -372,13 +379,16 @@ void Record::rebuildIndex() {
     }
     index_.assign(capacity, 0);
     const std::size_t mask = capacity - 1;
+    bool unique = true;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         std::size_t slot = hashKey(entries_[i].first) & mask;
         while (index_[slot] != 0) {
+            unique = unique && entries_[index_[slot] - 1].first != entries_[i].first;
             slot = (slot + 1) & mask;
         }
         index_[slot] = static_cast<std::uint32_t>(i + 1);
     }
+    return unique;
 }
 
 const Value* Record::find(std::string_view key) const {
@@ -410,6 +420,19 @@ void Record::set(std::string_view key, Value v) {
         slot = (slot + 1) & mask;
     }
     index_[slot] = static_cast<std::uint32_t>(entries_.size());
+}
+
+void Record::assign(std::vector<Entry> entries) {
+    entries_ = std::move(entries);
+    if (rebuildIndex()) {
+        return;
+    }
+    // Only a malformed file repeats a key: redo the entries one by one.
+    std::vector<Entry> given = std::move(entries_);
+    clear();
+    for (auto& [key, value] : given) {
+        set(key, std::move(value));
+    }
 }
 
 bool Record::erase(std::string_view key) {

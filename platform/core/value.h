@@ -35,9 +35,9 @@ public:
     Value(bool b) : data_(b) {}
     Value(int i) : data_(std::int32_t{i}) {}
     Value(double d) : data_(d) {}
-    Value(const char* s) : data_(std::string(s ? s : "")) {}
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(const char* s) : data_(std::in_place_type<std::string>, s ? s : "") {}
+    Value(std::string s) : data_(std::in_place_type<std::string>, std::move(s)) {}
+    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
     // Other whole numbers (uint timer handles, sizes): an int when they fit in 32 bits, else a Number.
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, int>) Value(T i) {
@@ -146,12 +146,18 @@ public:
     std::vector<std::string> keys() const;
     const std::vector<Entry>& entries() const { return entries_; }
 
+    // Replaces the contents with entries in their order, as if each were set in turn (a key given
+    // twice keeps its first place and its last value), building the lookup table once: the fast way
+    // to fill a record read from a file.
+    void assign(std::vector<Entry> entries);
+
 private:
     // Small records are searched in order; larger ones keep an open-addressing table of positions
     // (0 empty, else position + 1) so a lookup does not copy or allocate keys.
     static constexpr std::size_t kScanLimit = 8;
     std::size_t position(std::string_view key) const; // size() when missing
-    void rebuildIndex();
+    // False when two entries have the same key.
+    bool rebuildIndex();
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> index_;
@@ -169,9 +175,12 @@ public:
     // Grows the array with unset slots as needed.
     void set(std::size_t index, Value v);
     void push(Value v) { slots_.emplace_back(std::move(v)); }
+    // Adds a slot holding undefined and returns it, to be filled in place.
+    Value& pushDefault() { return slots_.emplace_back(std::in_place).value(); }
     void pushUnset() { slots_.emplace_back(std::nullopt); }
     void unset(std::size_t index);
     void resize(std::size_t size) { slots_.resize(size); } // new slots are unset
+    void reserve(std::size_t size) { slots_.reserve(size); }
     void clear() { slots_.clear(); }
     const std::vector<Slot>& slots() const { return slots_; }
 

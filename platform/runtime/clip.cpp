@@ -51,6 +51,7 @@ void Clip::frameAction(std::string label, Action action) {
 
 void Clip::setFrameCaption(int frame, std::string caption) {
     captions_[frame] = std::move(caption);
+    changed();
 }
 
 std::string Clip::caption() const {
@@ -162,6 +163,9 @@ void Clip::changeTo(int frame) {
     const auto keep = weak_from_this().lock(); // an action may remove this clip
     const int from = frame_;
     ++changing_;
+    if (!captions_.empty() && captions_.find(from) != captions_.find(frame)) {
+        changed(); // the caption shown may differ
+    }
     frame_ = frame;
     for (std::size_t i = placed_.size(); i-- > 0;) {
         Placed& p = placed_[i];

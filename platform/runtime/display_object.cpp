@@ -45,6 +45,22 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root));
 }
 
+void DisplayObject::changed() {
+    DisplayObject* root = this;
+    while (root->parent_ != nullptr) {
+        root = root->parent_;
+    }
+    ++root->changes_;
+}
+
+std::uint64_t DisplayObject::changeCount() const {
+    const DisplayObject* root = this;
+    while (root->parent_ != nullptr) {
+        root = root->parent_;
+    }
+    return root->changes_;
+}
+
 Scheduler* DisplayObject::clock() const {
     Stage* s = stage();
     return s != nullptr ? &s->scheduler() : nullptr;
@@ -117,6 +133,7 @@ bool DisplayObject::insertChild(const Ptr& child, std::size_t index, bool showNo
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    changed();
     if (showNow && shown_ && !child->shown_) {
         child->show();
     }
@@ -132,6 +149,9 @@ bool DisplayObject::setChildIndex(const Ptr& child, std::size_t index) {
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    if (static_cast<std::size_t>(from) != index) {
+        changed();
+    }
     return true;
 }
 
@@ -142,6 +162,7 @@ void DisplayObject::detach(DisplayObject& child, bool leavingTree) {
     }
     Stage* const onStage = leavingTree ? stage() : nullptr;
     const Ptr keep = children_[static_cast<std::size_t>(at)];
+    changed();
     children_.erase(children_.begin() + at);
     child.parent_ = nullptr;
     if (!leavingTree) {
@@ -182,7 +203,7 @@ void DisplayObject::removeFromParent() {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    alpha_ = std::clamp(alpha, 0.0, 1.0);
+    update(alpha_, std::clamp(alpha, 0.0, 1.0));
 }
 
 Transform DisplayObject::localTransform() const {

@@ -28,6 +28,7 @@ struct Look {
     std::optional<Colour> fill;
     std::optional<Colour> outline;
     std::string caption;
+    bool operator==(const Look&) const = default;
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -84,24 +85,27 @@ public:
     // --- Transform and visibility -------------------------------------------------------------
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double x) { x_ = x; }
-    void setY(double y) { y_ = y; }
+    void setX(double x) { update(x_, x); }
+    void setY(double y) { update(y_, y); }
     void setPosition(double x, double y) {
-        x_ = x;
-        y_ = y;
+        update(x_, x);
+        update(y_, y);
     }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double s) { scaleX_ = s; }
-    void setScaleY(double s) { scaleY_ = s; }
-    void setScale(double s) { scaleX_ = scaleY_ = s; }
+    void setScaleX(double s) { update(scaleX_, s); }
+    void setScaleY(double s) { update(scaleY_, s); }
+    void setScale(double s) {
+        update(scaleX_, s);
+        update(scaleY_, s);
+    }
     // Degrees, clockwise on screen.
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) { update(rotation_, degrees); }
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { update(visible_, visible); }
 
     // Maps this object's own coordinates to its parent's.
     Transform localTransform() const;
@@ -113,9 +117,9 @@ public:
     // --- Size, look and bounds ----------------------------------------------------------------
     // The object's own rectangle (0, 0, size), from its art; children add their own bounds.
     Size size() const { return size_; }
-    void setSize(Size size) { size_ = size; }
+    void setSize(Size size) { update(size_, size); }
     const Look& look() const { return look_; }
-    void setLook(Look look) { look_ = std::move(look); }
+    void setLook(Look look) { update(look_, std::move(look)); }
     // The caption the renderer shows now (a clip's frame may override its look's caption).
     virtual std::string caption() const { return look_.caption; }
     // Own rectangle united with every child's bounds, hidden ones included, in own coordinates.
@@ -127,13 +131,13 @@ public:
     double height() const;
     // Children outside this rectangle (own coordinates) are neither drawn nor hit by the pointer.
     const std::optional<Rect>& mask() const { return mask_; }
-    void setMask(std::optional<Rect> mask) { mask_ = mask; }
+    void setMask(std::optional<Rect> mask) { update(mask_, mask); }
     // Bounding-box tests in stage coordinates; they work on hidden objects too.
     bool hitTestPoint(Point stagePoint) const { return bounds().contains(stagePoint); }
     bool hitTestObject(const DisplayObject& other) const { return bounds().intersects(other.bounds()); }
     // Hint highlight drawn around the object.
     bool glow() const { return glow_; }
-    void setGlow(bool on) { glow_ = on; }
+    void setGlow(bool on) { update(glow_, on); }
 
     // --- Pointer input ------------------------------------------------------------------------
     // Whether this object itself can be the target of a press (its children are unaffected).
@@ -171,6 +175,13 @@ public:
     TimerId every(Millis period, Scheduler::Task task);
     void cancelTimer(TimerId id);
 
+    // --- Changes --------------------------------------------------------------------------------
+    // Grows whenever anything drawn changes anywhere in this object's tree (kept on the tree's
+    // root): a front-end redraws only when it moved since the frame it last presented.
+    std::uint64_t changeCount() const;
+    // Marks the tree as changed; for state the renderer reads that subclasses keep.
+    void changed();
+
     // --- Showing --------------------------------------------------------------------------------
     // True once the object has been shown: on being added to a shown parent, or by a clip's go-to.
     bool shown() const { return shown_; }
@@ -202,6 +213,12 @@ private:
     };
 
     void detach(DisplayObject& child, bool leavingTree);
+    template <class T, class V> void update(T& field, V&& value) {
+        if (!(field == value)) {
+            field = std::forward<V>(value);
+            changed();
+        }
+    }
     Ptr childNamed(std::string_view name) const;
 
     std::string name_;
@@ -220,6 +237,7 @@ private:
     Size size_;
     Look look_;
     std::optional<Rect> mask_;
+    std::uint64_t changes_ = 0; // read on the root only
 };
 
 } // namespace platform

@@ -21,13 +21,26 @@ public:
     TextField();
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
-    void appendText(std::string_view more) { text_ += more; }
+    void setText(std::string text) {
+        if (text != text_) {
+            text_ = std::move(text);
+            changed();
+        }
+    }
+    void appendText(std::string_view more) {
+        if (!more.empty()) {
+            text_ += more;
+            changed();
+        }
+    }
     // Number of Unicode code points (bytes that do not continue a UTF-8 sequence).
     std::size_t length() const;
 
     const Style& style() const { return style_; }
-    void setStyle(Style style) { style_ = style; }
+    void setStyle(Style style) {
+        style_ = style;
+        changed();
+    }
 
     std::string caption() const override { return text_; }
 

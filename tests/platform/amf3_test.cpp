@@ -124,6 +124,12 @@ TEST(Amf3, ReadsOtherWritersForms) {
          {0x0A, 0x1B, 0x01, 0x03, 'a', 0x04, 0x01, 0x03, 'b', 0x04, 0x02, 0x01},
          record({{"a", 1}, {"b", 2}})},
         {"text reference as a key", {0x0A, 0x0B, 0x01, 0x03, 'a', 0x06, 0x00, 0x01}, record({{"a", "a"}})},
+        {"a repeated key keeps its first place and its last value",
+         {0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x03, 'b', 0x04, 0x02, 0x00, 0x04, 0x03, 0x01},
+         record({{"a", 3}, {"b", 2}})},
+        {"a dynamic member repeating a sealed one",
+         {0x0A, 0x1B, 0x01, 0x03, 'a', 0x04, 0x01, 0x00, 0x04, 0x02, 0x01},
+         record({{"a", 2}})},
         {"a whole double stays a number", {0x05, 0x40, 0x08, 0, 0, 0, 0, 0, 0}, 3},
     };
     for (const auto& c : cases) {
@@ -174,6 +180,27 @@ Value mainRecord() {
     });
     r.set("rangeAgain", range);
     return r;
+}
+
+// Larger records keep a lookup table; a repeated key must not leave two entries behind.
+TEST(Amf3, RepeatedKeyInALargeRecord) {
+    Bytes bytes = {0x0A, 0x0B, 0x01};
+    for (int k = 0; k < 12; ++k) {
+        bytes.insert(bytes.end(), {0x09, 'k', 'e', 'y', static_cast<std::uint8_t>('a' + k), 0x04,
+                                   static_cast<std::uint8_t>(k)});
+    }
+    bytes.insert(bytes.end(), {0x0A, 0x04, 0x7F, 0x01}); // "keyf" again, by reference
+    auto decoded = amf3::decode(bytes);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    const Value& r = decoded.value();
+    EXPECT_EQ(r.size(), 12u);
+    EXPECT_EQ(r.keys()[5], "keyf");
+    EXPECT_EQ(r.get("keyf").asInt(), 127);
+    EXPECT_EQ(r.get("keyl").asInt(), 11);
+    r.set("keyz", 1);
+    EXPECT_EQ(r.get("keyz").asInt(), 1);
+    EXPECT_TRUE(r.erase("keyf"));
+    EXPECT_FALSE(r.has("keyf"));
 }
 
 TEST(Amf3, MainRecordRoundTrip) {

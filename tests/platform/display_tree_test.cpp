@@ -1,8 +1,10 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 #include "toy_clips.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::DisplayObject;
@@ -125,6 +127,74 @@ TEST_F(DisplayTree, ObjectAndPointHitTestsCompareStageBoundingBoxesEvenWhenHidde
     EXPECT_TRUE(slot->hitTestObject(*target));
     EXPECT_TRUE(slot->hitTestPoint({1001, 51}));
     EXPECT_FALSE(slot->hitTestPoint({999, 51}));
+}
+
+// The window redraws only when the stage's change count moved: every change the renderer would show
+// moves it, from anywhere in the tree, and setting a value it already has does not.
+TEST_F(DisplayTree, ChangeCountMovesOnEveryDrawnChangeAndOnlyThen) {
+    auto panel = toy::box("panel", 0, 0, 100, 100);
+    auto item = toy::box("item", 5, 5, 10, 10);
+    auto label = std::make_shared<platform::TextField>();
+    auto clip = std::make_shared<platform::Clip>();
+    clip->setTotalFrames(3);
+    clip->setFrameCaption(2, "two");
+    panel->addChild(item);
+    panel->addChild(label);
+    panel->addChild(clip);
+    stage.addChild(panel);
+    clip->stop();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"move", [&] { item->setX(6); }, true},
+        {"same place", [&] { item->setPosition(6, 5); }, false},
+        {"scale", [&] { item->setScale(2); }, true},
+        {"rotation", [&] { item->setRotation(30); }, true},
+        {"alpha", [&] { item->setAlpha(0.5); }, true},
+        {"alpha clamped to the same", [&] { item->setAlpha(0.5); }, false},
+        {"hide", [&] { item->setVisible(false); }, true},
+        {"size",
+         [&] {
+             item->setSize({20, 20});
+         },
+         true},
+        {"look",
+         [&] {
+             item->setLook({0xFF0000, std::nullopt, "x"});
+         },
+         true},
+        {"same look",
+         [&] {
+             item->setLook({0xFF0000, std::nullopt, "x"});
+         },
+         false},
+        {"mask",
+         [&] {
+             panel->setMask(Rect{0, 0, 50, 50});
+         },
+         true},
+        {"glow", [&] { item->setGlow(true); }, true},
+        {"text", [&] { label->setText("hello"); }, true},
+        {"same text", [&] { label->setText("hello"); }, false},
+        {"frame with its own caption", [&] { clip->gotoAndStop(2); }, true},
+        {"frame with the look's caption", [&] { clip->gotoAndStop(3); }, true},
+        {"frame with the same caption", [&] { clip->gotoAndStop(1); }, false},
+        {"reorder", [&] { panel->moveToTop(item); }, true},
+        {"already on top", [&] { panel->moveToTop(item); }, false},
+        {"remove", [&] { panel->removeChild(label); }, true},
+        {"change off the stage", [&] { label->setText("elsewhere"); }, false},
+        {"add", [&] { panel->addChild(label); }, true},
+        {"pointer over nothing", [&] { stage.pointerMove(900, 600); }, false},
+    };
+    for (const Case& c : cases) {
+        const auto before = stage.changeCount();
+        c.change();
+        EXPECT_EQ(stage.changeCount() != before, c.drawn) << c.what;
+        EXPECT_EQ(item->changeCount(), stage.changeCount()) << "read from any object of the tree";
+    }
 }
 
 } // namespace

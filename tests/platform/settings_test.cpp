@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -49,7 +50,8 @@ protected:
     void SetUp() override {
         path_ = std::filesystem::temp_directory_path() /
                 ("settings-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                 std::to_string(::getpid()) + ".json");
     }
     void TearDown() override { std::filesystem::remove(path_); }
     void write(const std::string& text) { std::ofstream(path_) << text; }

@@ -1,6 +1,7 @@
 #include "platform/core/storage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -117,18 +118,23 @@ TEST_F(StorageTest, WriteKilledMidwayLeavesTheOldFile) {
         return names;
     };
     ASSERT_EQ(hidden().size(), 1u) << "the cut-off write left its temporary file";
-    // The next start removes it, and nothing but the game's own temporary files.
+    // The next start removes it once it is old, and nothing but the game's own temporary files.
     const std::string others[] = {".Quorvex_01.conf", ".notes",    "Quorvex_01.conf.AbC123",
                                   ".x.AbC12",         ".x.AbC12!", "..AbC123"};
     for (const auto& name : others) {
         std::ofstream(s.directory() / name) << "kept";
     }
     fs::create_directory(s.directory() / ".dir.AbC123");
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : fs::directory_iterator(s.directory())) {
+        fs::last_write_time(entry.path(), anHourAgo);
+    }
+    std::ofstream(s.directory() / ".Game7.conf.Xy12Z9") << "another copy of the game writing now";
     ASSERT_TRUE(Storage::open(s.directory()).ok());
     std::vector<std::string> left = hidden();
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"..AbC123", ".Quorvex_01.conf", ".dir.AbC123", ".notes",
-                                              ".x.AbC12", ".x.AbC12!"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"..AbC123", ".Game7.conf.Xy12Z9", ".Quorvex_01.conf",
+                                              ".dir.AbC123", ".notes", ".x.AbC12", ".x.AbC12!"}));
     EXPECT_TRUE(fs::exists(s.directory() / "Quorvex_01.conf.AbC123"));
     EXPECT_EQ(readText("Quorvex_01.conf"), old);
     // The cut-off temporary file does not disturb the next write.

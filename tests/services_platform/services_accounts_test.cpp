@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using platform::Bytes;
@@ -27,7 +28,8 @@ protected:
     void SetUp() override {
         device_ = fs::temp_directory_path() /
                   ("services_device_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(::getpid()));
         fs::remove_all(device_);
     }
     void TearDown() override { fs::remove_all(device_); }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using platform::Bytes;
@@ -24,7 +25,8 @@ protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("http_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                   std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         // Large enough to arrive in several pieces.
         for (std::size_t i = 0; i < 300000; ++i) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using platform::ModuleLoader;
@@ -43,7 +44,8 @@ protected:
     void SetUp() override {
         storage_ = fs::temp_directory_path() /
                    ("module_loader_test_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(::getpid()));
         fs::remove_all(storage_);
         fs::create_directories(storage_);
         for (const char* name : {"Game16.so", "Game16.so.sig", "Game17.so", "Game17.so.sig"}) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
 namespace shell {
 namespace {
@@ -34,7 +35,8 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("shell-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         auto opened = platform::Storage::open(dir_);
         ASSERT_TRUE(opened.ok()) << opened.error();

@@ -14,10 +14,12 @@
 #include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace shell::run {
@@ -26,12 +28,16 @@ namespace shell::run {
 class TempFolder {
 public:
     explicit TempFolder(const std::string& role) {
+        // mkdtemp: a name no other process running the same test can take.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("shell-") + role + "-" + test->test_suite_name() + "-" + test->name() + "-" +
-                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() /
+             (std::string("shell-") + role + "-" + test->test_suite_name() + "-" + test->name() + "-XXXXXX"))
+                .string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a folder from " + pattern);
+        }
+        path_ = pattern;
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder&) = delete;

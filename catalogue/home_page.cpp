@@ -303,9 +303,7 @@ void MainScreen::moreGamesPageSetUp() {
         }
         stopAt(button->child<platform::Clip>("txt"), languge);
         button->setMouseChildren(false);
-        // The press is the button's own: the grid's tile handler (and its click) never sees it.
-        button->on(platform::Pointer::Click, "olvikClick", [this, promo](platform::PointerEvent& event) {
-            event.stopPropagation();
+        button->on(platform::Pointer::Click, "olvikClick", [this, promo] {
             if (promo.click) {
                 ClickSoundFun();
             }

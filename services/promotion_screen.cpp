@@ -7,6 +7,7 @@
 #include "platform/services/url_opener.h"
 #include "services/offers.h"
 #include "services/promotion.h"
+#include "shell/backdrop.h"
 #include "shell/main_screen.h"
 
 #include <iostream>
@@ -222,6 +223,7 @@ void MainScreen::NewgameComplete() {
     sharedobj3.set("promoshowed", promoshowed);
     promotionPanel_ = panel;
     holder->addChild(panel);
+    addBackdrop(*panel);
     for (const char* name : {"txt", "remind_mc", "close_mc", "dont_mc"}) {
         stopAtLanguage(panel->child(name), languge);
     }

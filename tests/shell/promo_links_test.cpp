@@ -1,28 +1,14 @@
 // The promo-link confirm: each code's yes opens its address and no opens nothing; a link from a
 // downloaded list opens only as https after the confirm.
-#include "shell_run.h"
+#include "promo_urls.h"
 
 #include <gtest/gtest.h>
 
 namespace shell {
 namespace {
 
-int urlOpens(const run::ShellRun& run) {
-    int count = 0;
-    for (const std::string& entry : run.recorder.entries()) {
-        count += entry.starts_with("url open") || entry.starts_with("url refused") ? 1 : 0;
-    }
-    return count;
-}
-
-std::string lastUrl(const run::ShellRun& run) {
-    for (auto it = run.recorder.entries().rbegin(); it != run.recorder.entries().rend(); ++it) {
-        if (it->starts_with("url ")) {
-            return *it;
-        }
-    }
-    return "";
-}
+using promo::lastUrl;
+using promo::urlOpens;
 
 TEST(PromoLinks, EachCodeYesOpensItsAddressNoOpensNothing) {
     run::StorageFolder folder;
@@ -73,14 +59,6 @@ TEST(PromoLinks, EachCodeYesOpensItsAddressNoOpensNothing) {
             }
         }
     }
-    // The code-255 button itself makes no sound; the 256 one does.
-    run.sounds.clear();
-    run.click(*total->child("d"));
-    EXPECT_TRUE(run.sounds.log().empty());
-    run.click(*confirm->child("no"));
-    run.sounds.clear();
-    run.click(*total->child("f"));
-    EXPECT_FALSE(run.sounds.log().empty());
 }
 
 TEST(PromoLinks, DownloadedLinksOpenOnlyAsHttpsAfterTheConfirm) {

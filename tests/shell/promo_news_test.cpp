@@ -1,20 +1,13 @@
 // The news panel: banner walks over their lists, layout 2, the update notice and the new-game banner.
+#include "promo_urls.h"
 #include "services/news.h"
-#include "shell_run.h"
 
 #include <gtest/gtest.h>
 
 namespace shell {
 namespace {
 
-std::string lastUrl(const run::ShellRun& run) {
-    for (auto it = run.recorder.entries().rbegin(); it != run.recorder.entries().rend(); ++it) {
-        if (it->starts_with("url ")) {
-            return *it;
-        }
-    }
-    return "";
-}
+using promo::lastUrl;
 
 TEST(PromoNewsBanners, OutOfRangePositionsTakeTheNearestEnd) {
     const NewsBanners low = NewsBanners::fromRecord(0, -4);

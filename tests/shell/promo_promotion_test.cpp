@@ -293,6 +293,11 @@ TEST_F(PromoPromotionStarts, FreshCachedRefreshed) {
         start.run.main->remindFun();
         EXPECT_EQ(start.panel(), "");
         EXPECT_EQ(start.run.main->remind_me, 1);
+        // The sparkle plays once and leaves its holder.
+        const auto sparkles = start.run.main->placedClip("GL");
+        EXPECT_EQ(sparkles->numChildren(), 1u);
+        start.run.advance(2000);
+        EXPECT_EQ(sparkles->numChildren(), 0u);
         start.run.main->MainStorage();
     }
     serve("v2", 2);

@@ -2,6 +2,7 @@
 // stand-in. The stand-ins keep the phone's side of things in the device folder beside app storage.
 #include "app/advert_overlay.h"
 #include "app/game.h"
+#include "app/level_queries.h"
 #include "commonui/commonui_module.h"
 #include "levels/packaged_levels.h"
 #include "platform/core/value_json.h"
@@ -79,6 +80,7 @@ public:
         subscriptions_.push_back(events.subscribe(AppEvent::Activate, [main] { main->Activate(); }));
         subscriptions_.push_back(events.subscribe(AppEvent::Back, [this] { backKey(); }));
         registerQueries();
+        registerLevelQueries(core_, [main] { return main->runningGameClip(); });
         core_.stage().addChild(main_); // the logo frame runs inside
         overlay_ = std::make_unique<AdvertOverlay>(core_.stage(), adverts_);
         return true;
@@ -151,8 +153,7 @@ private:
     }
 
     Core& core_;
-    // The packaged modules: the common-UI module; no level is compiled in yet, so loads of levels
-    // fail as a missing module.
+    // The packaged modules: the common-UI module and the shipped levels.
     platform::ModuleRegistry modules_;
     platform::Http http_;
     platform::LocalAppLifecycle lifecycle_;

@@ -168,9 +168,12 @@ void MainScreen::handOverEngine(contract::LevelRoot& root) {
         }
         if (!clearLevelArray.isSetAt(static_cast<std::size_t>(id))) {
             levelRecords[id] = Value::record();
+            clearLevelArray.setAt(static_cast<std::size_t>(id), id);
+            sharedobj3.set("clearLevelArray", clearLevelArray);
+            // On disk before the level can write progress to its range file: a mark that only
+            // reached memory would make the next start throw that progress away.
+            MainStorage();
         }
-        clearLevelArray.setAt(static_cast<std::size_t>(id), id);
-        sharedobj3.set("clearLevelArray", clearLevelArray);
     }
     root.setWalkThrough_url_no(id);
     if (auto clip = game.clip()) {

@@ -243,6 +243,9 @@ void ShellHandleImpl::coinPanel() {
     main_.coinPanel();
 }
 
+void ShellHandleImpl::openStorePage() {
+    main_.openOutside(main_._urlStr);
+}
 void ShellHandleImpl::moregamesvisibleFun() {
     main_.moregamesvisibleFun();
 }

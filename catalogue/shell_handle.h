@@ -83,6 +83,7 @@ public:
     void moregameFun1() override { coinPanel(); }
     void moregameFun() override {}
     void moregamesvisibleFun() override;
+    void openStorePage() override;
     void earnstore() override;
     bool effctsound() const override;
     void setEffctsound(bool on) override;

@@ -43,7 +43,8 @@ public:
     virtual void mutefun() = 0;   // flips effectsoundoff and saves
     virtual void bgmutefun() = 0; // flips bgsoundoff and saves
     virtual void main_langfun() = 0;
-    virtual void rFun() = 0; // rate-us
+    virtual void rFun() = 0;          // rate-us
+    virtual void openStorePage() = 0; // this app's own store page (`_urlStr`) through the URL opener
 
     // --- Coins ------------------------------------------------------------------------------------
     virtual void deductHint1PuzzleCoins(SpendCallback callback, int levelId, int hintNumber, int kind) = 0;

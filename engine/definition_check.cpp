@@ -170,6 +170,9 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.label("examine", e.inner);
     }
     for (std::size_t i = 1; i < level.main2Arr.size(); ++i) {
+        if (level.main2Arr[i].empty()) {
+            continue; // a hint number without a close-up
+        }
         c.label("main2Arr", level.main2Arr[i]);
     }
     for (const std::string& button : level.innerViewButtons) {

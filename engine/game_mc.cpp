@@ -265,7 +265,7 @@ void GameMc::startgame() {
         gotoAndStop(settings().finalLabel);
     } else {
         gotoAndStop(state_.text("currentlabel"));
-        if (taskPanelDue(state_, settings())) {
+        if (taskPanelDue(state_, settings()) || (level_.taskPanelAtStart && level_.taskPanelAtStart(*this))) {
             FinishAll();
         }
     }

@@ -334,6 +334,9 @@ void GameMc::slotDown(int k) {
     if (settings().cframeL) {
         cframeL_ = frame;
     }
+    if (level_.slotPress) {
+        level_.slotPress(*this);
+    }
     for (const Examine& e : level_.examine) {
         if (e.item != frame) {
             continue;
@@ -387,6 +390,9 @@ void GameMc::upFun() {
     }
     returnHome(k);
     GroupObjShow();
+    if (level_.slotRelease) {
+        level_.slotRelease(*this);
+    }
 }
 
 bool GameMc::dropRuleWaits(const DropRule& rule, const platform::Clip& target) const {

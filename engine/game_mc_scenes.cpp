@@ -66,6 +66,9 @@ void GameMc::zoomFun(platform::PointerEvent& event) {
 void GameMc::navigate(const std::string& name) {
     using K = NavAction::Kind;
     const NavAction a = resolveNavigation(name, settings(), nav_);
+    if ((a.kind == K::Back || a.kind == K::CloseInner) && level_.backGate && !level_.backGate(*this)) {
+        return;
+    }
     switch (a.kind) {
     case K::None:
         return;

@@ -1,8 +1,8 @@
 // GameMc: task panel, progress bar, clock, the end scene and the score page.
 #include "engine/clock.h"
 #include "engine/game_mc.h"
-#include "engine/hints/hints.h"
 #include "engine/game_rules.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
 
@@ -194,6 +194,9 @@ void GameMc::finalFrame() {
 
 void GameMc::congFrame() {
     stop();
+    if (level_.scorePage) {
+        level_.scorePage(*this);
+    }
     if (settings().scorePage == ScorePage::EndClip) {
         // The score clip stands on the page itself; the score steps wait for its end.
         if (auto end = child<platform::Clip>(settings().scoreClip)) {

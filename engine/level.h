@@ -145,11 +145,17 @@ struct LevelDefinition {
     std::function<void(GameMc&)> callApp;    // pause extras
     std::function<void(GameMc&)> tutorial;   // tutorial_fun
     std::function<void(GameMc&)> leaveLevel; // the in-game menu button's extra steps (empty: none)
+    std::function<void(GameMc&)> scorePage;  // the level's part of entering "cong", before the score clip
 
     // Tutorial hooks of a level with a guide; each may be empty.
     std::function<void(GameMc&)> pickupStart;          // the first step of every pick-up
     std::function<void(GameMc&)> onRearrange;          // the first step of every compaction of the strip
     std::function<bool(const GameMc&)> taskButtonGate; // the task button opens the panel only while true
+    std::function<bool(const GameMc&)> backGate;       // downbtn and closeBtn act only while true
+    std::function<void(GameMc&)> slotPress;            // a slot is pressed (before examine or drag)
+    std::function<void(GameMc&)> slotRelease;          // the pressed slot is released, after the drop rules
+    // The game start also opens the task panel while this holds (a guided game never left its panel).
+    std::function<bool(const GameMc&)> taskPanelAtStart;
 };
 
 } // namespace engine

@@ -96,6 +96,14 @@ bool LevelState::flag(std::string_view name) const {
     return b != nullptr && *b;
 }
 
+std::optional<FlagValue> LevelState::value(std::string_view name) const {
+    const auto it = index_.find(std::string(name));
+    if (it == index_.end()) {
+        return std::nullopt;
+    }
+    return values_[it->second];
+}
+
 int LevelState::count(std::string_view name) const {
     const auto it = index_.find(std::string(name));
     if (it == index_.end()) {

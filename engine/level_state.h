@@ -7,6 +7,7 @@
 #include "platform/core/value.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,8 @@ public:
     bool flag(std::string_view name) const;
     int count(std::string_view name) const;
     std::string text(std::string_view name) const;
+    // The value of any row, as its type; nullopt for a name the table lacks.
+    std::optional<FlagValue> value(std::string_view name) const;
 
     // Sets the flag and writes its record key at once. Setting a name the table lacks is a level bug.
     void set(std::string_view name, FlagValue value);

@@ -1,11 +1,16 @@
 #include "levels/packaged_levels.h"
 
 #include "engine/packaged_level.h"
+#include "levels/level1/level1.h"
+#include "levels/starter1/starter1.h"
 
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
-    static const std::vector<PackagedLevel> levels = {};
+    static const std::vector<PackagedLevel> levels = {
+        {level1::kLevelId, level1::definition},
+        {starter1::kLevelId, starter1::definition},
+    };
     return levels;
 }
 

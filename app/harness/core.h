@@ -69,6 +69,7 @@ public:
     // Extension points of the headless runner; the window ignores them.
     QueryRegistry& queries() { return queries_; }
     SetterRegistry& setters() { return setters_; }
+    PathRegistry& paths() { return paths_; }
 
     // The game asks to end the run (an exit button); the front-end stops after the current step.
     void requestExit() { exitRequested_ = true; }
@@ -89,6 +90,7 @@ private:
     AppEvents events_;
     QueryRegistry queries_;
     SetterRegistry setters_;
+    PathRegistry paths_;
     bool exitRequested_ = false;
     std::unique_ptr<Game> game_; // last: goes first
 };

@@ -18,7 +18,7 @@ using platform::DisplayObject;
 constexpr int kDragSteps = 5;
 
 // The object a dotted path names, or why there is none ("" and "stage" name the stage).
-std::pair<DisplayObject*, std::string> resolve(platform::Stage& stage, std::string_view path) {
+std::pair<DisplayObject*, std::string> resolveOnStage(platform::Stage& stage, std::string_view path) {
     if (path.empty() || path == "stage") {
         return {&stage, {}};
     }
@@ -37,6 +37,15 @@ std::pair<DisplayObject*, std::string> resolve(platform::Stage& stage, std::stri
         start = dot + 1;
     }
     return {at, {}};
+}
+
+// A path whose first segment may be a named start (see PathRegistry).
+std::pair<DisplayObject*, std::string> resolve(Core& core, std::string_view path) {
+    const Answer expanded = core.paths().expand(path);
+    if (!expanded.ok()) {
+        return {nullptr, expanded.error};
+    }
+    return resolveOnStage(core.stage(), expanded.value->get<std::string>());
 }
 
 json visibleOf(const DisplayObject& o) {
@@ -78,7 +87,7 @@ Harness::Harness(const GameFactory& factory, CoreOptions options)
 }
 
 Harness::Target Harness::locate(std::string_view path, bool mustTakePress) {
-    auto [object, error] = resolve(core_.stage(), path);
+    auto [object, error] = resolve(core_, path);
     if (object == nullptr) {
         return {{}, error};
     }
@@ -252,16 +261,15 @@ void Harness::registerQueries() {
     QueryRegistry& queries = core_.queries();
     auto onObject = [this](auto read) {
         return [this, read](std::string_view path) -> Answer {
-            auto [object, error] = resolve(core_.stage(), path);
+            auto [object, error] = resolve(core_, path);
             if (object == nullptr) {
                 return Answer::failure(error);
             }
             return read(*object);
         };
     };
-    queries.add("exists", "exists:PATH  whether an object is at PATH", [this](std::string_view path) {
-        return Answer::of(resolve(core_.stage(), path).first != nullptr);
-    });
+    queries.add("exists", "exists:PATH  whether an object is at PATH",
+                [this](std::string_view path) { return Answer::of(resolve(core_, path).first != nullptr); });
     queries.add("visible", "visible:PATH  the object's own visible flag",
                 onObject([](const DisplayObject& o) { return Answer::of(visibleOf(o)); }));
     queries.add("frame", "frame:PATH  a clip's current frame number", onObject([](const DisplayObject& o) {

@@ -56,4 +56,22 @@ std::string SetterRegistry::listing() const {
     return listEntries(entries_);
 }
 
+void PathRegistry::add(std::string kind, std::string help, Handler handler) {
+    entries_[std::move(kind)] = Entry{std::move(help), std::move(handler)};
+}
+
+Answer PathRegistry::expand(std::string_view path) const {
+    const std::size_t dot = std::min(path.find('.'), path.size());
+    const auto [kind, argument] = splitName(path.substr(0, dot));
+    const auto found = entries_.find(kind);
+    if (found == entries_.end()) {
+        return Answer::of(std::string(path));
+    }
+    Answer start = found->second.handler(argument);
+    if (!start.ok() || !start.value->is_string()) {
+        return start.ok() ? Answer::failure("'" + std::string(kind) + "' names no path") : start;
+    }
+    return Answer::of(start.value->get<std::string>() + std::string(path.substr(dot)));
+}
+
 } // namespace app

@@ -61,4 +61,23 @@ private:
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
+// Named starts of object paths: the first segment of a path may be a kind with an optional argument
+// ("level", "slot:7") that the handler turns into the path of an object on the stage.
+class PathRegistry {
+public:
+    // The stage path the start names (an Answer holding text), or why there is none.
+    using Handler = std::function<Answer(std::string_view argument)>;
+
+    void add(std::string kind, std::string help, Handler handler);
+    // The path with its first segment expanded when that names a registered start; else unchanged.
+    Answer expand(std::string_view path) const;
+
+private:
+    struct Entry {
+        std::string help;
+        Handler handler;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
 } // namespace app

@@ -259,6 +259,7 @@ struct HintSettings {
     std::string hideHintSound = "CloseBtn";
     bool closeShowsCoinButton = false;
     bool clueHidesCoinButton = false;
+    bool clueDimsCoinButton = false; // while hidden it is also at alpha 0.8 and takes no input
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump

@@ -691,7 +691,12 @@ void Hints::scrollEnded() {
 
 void Hints::coinButton(bool shown) {
     if (auto* shell = game_.Mc_root(); shell != nullptr && shell->earnbtn1()) {
-        shell->earnbtn1()->setVisible(shown);
+        auto button = shell->earnbtn1();
+        button->setVisible(shown);
+        if (table().settings.clueDimsCoinButton) {
+            button->setAlpha(shown ? 1.0 : 0.8);
+            button->setPointerInput(shown);
+        }
     }
 }
 

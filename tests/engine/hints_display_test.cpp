@@ -165,6 +165,30 @@ TEST(HintDisplay, CluePanelCloseButtonsByLevel) {
     EXPECT_EQ(h.sounds("play CloseBtn"), 1);
 }
 
+// A level that dims the coin button under the clue panel gives it back whole with either close.
+TEST(HintDisplay, CluePanelDimsTheCoinButtonUntilEitherClose) {
+    for (const char* close : {"mcHintContainer.but", "mcHintContainer.btnclose"}) {
+        SCOPED_TRACE(close);
+        Level h([](engine::LevelDefinition& d) {
+            d.hints.settings.clueClose = engine::ClueClose::Both;
+            d.hints.settings.clueDimsCoinButton = true;
+            d.hints.settings.closeShowsCoinButton = true;
+        });
+        h.go("zoom3");
+        h.game().child<platform::Clip>("socket")->gotoAndStop(2);
+        h.game().enabletrue();
+        h.press();
+        const auto button = h.shell.earnbtn1();
+        EXPECT_FALSE(button->visible());
+        EXPECT_DOUBLE_EQ(button->alpha(), 0.8);
+        EXPECT_FALSE(button->mouseEnabled());
+        ASSERT_TRUE(h.click(close));
+        EXPECT_TRUE(button->visible());
+        EXPECT_DOUBLE_EQ(button->alpha(), 1.0);
+        EXPECT_TRUE(button->mouseEnabled());
+    }
+}
+
 TEST(HintDisplay, AnEarlierHintIsHiddenFirstWhereTheLevelSaysSo) {
     for (bool hideFirst : {true, false}) {
         SCOPED_TRACE(hideFirst);

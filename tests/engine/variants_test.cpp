@@ -318,5 +318,38 @@ TEST_P(Variants, NameRuleReadsTheLevelsFlags) {
     EXPECT_EQ(h.shell.SarrShownHint().size(), 1u);
 }
 
+// A guided level's hooks: the back arrow and the inner-view close wait for its gate; a slot press and its
+// release are reported around the examine list and the drop rules.
+TEST_P(Variants, BackGateAndSlotPressHooks) {
+    auto gateOpen = std::make_shared<bool>(false);
+    auto events = std::make_shared<std::vector<std::string>>();
+    open([gateOpen, events](LevelDefinition& d) {
+        d.backGate = [gateOpen](const engine::GameMc&) { return *gateOpen; };
+        d.slotPress = [events](engine::GameMc&) { events->push_back("press"); };
+        d.slotRelease = [events](engine::GameMc& g) {
+            events->push_back(g.state().count("coinsIn") == 0 ? "release" : "release after the use");
+        };
+    });
+    h.startNewGame();
+    ASSERT_TRUE(h.click("zoom1"));
+    h.pick("box");
+    ASSERT_TRUE(h.click("downbtn"));
+    EXPECT_EQ(h.label(), "zoom1") << "the back arrow waits for the gate";
+    ASSERT_TRUE(h.click("mcContent.mcContainer.i1"));
+    ASSERT_EQ(h.label(), "iner1");
+    ASSERT_TRUE(h.click("closeBtn"));
+    EXPECT_EQ(h.label(), "iner1") << "so does the inner-view close";
+    *gateOpen = true;
+    ASSERT_TRUE(h.click("closeBtn"));
+    EXPECT_EQ(h.label(), "zoom1");
+    h.pick("coin1");
+    ASSERT_TRUE(h.click("downbtn"));
+    EXPECT_EQ(h.label(), "main1");
+    ASSERT_TRUE(h.click("bmain2"));
+    ASSERT_TRUE(h.click("zoom2"));
+    h.drag(1, "meter"); // the newest item is in slot 1
+    EXPECT_EQ(*events, (std::vector<std::string>{"press", "release", "press", "release after the use"}));
+}
+
 } // namespace
 } // namespace fixture

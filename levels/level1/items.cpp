@@ -1,0 +1,76 @@
+// Level 1's item rules: drop rules, the pick-up and hiding hooks and the close of an inner view.
+#include "engine/game_mc.h"
+#include "levels/level1/level1.h"
+
+namespace level1 {
+
+using engine::GameMc;
+
+void addItemRules(engine::LevelDefinition& d) {
+    d.dropRules = {
+        {.scene = "zoom5", .item = Key1, .useFlag = "i1_Hit", .target = "close5.KAnim", .sound = "KeyOpen"},
+        {.scene = "zoom1",
+         .item = FishFood,
+         .useFlag = "i2_Hit",
+         .target = "close1.TAnim",
+         .sound = "L1Snd3"},
+        {.scene = "zoom1",
+         .item = Net,
+         .useFlag = "i4_Hit",
+         .target = "close1.TAnim.T",
+         .sound = "L1Snd4",
+         .waitLabel = "a",
+         .playFrom = "a1"},
+        {.scene = "zoom7", .item = WaterJug, .useFlag = "i6_Hit", .target = "close7.WAnim"},
+        {.scene = "zoom11",
+         .item = Star,
+         .useFlag = "i9_Hit",
+         .target = "close11.SAnim",
+         .sound = "ObjectFix",
+         .then = [](GameMc& g) { g.enablefalse(); }},
+        {.scene = "zoom12", .item = WaterSpray, .useFlag = "i10_Hit", .target = "close12.PAnim"},
+        {.scene = "zoom16", .item = Mirror, .useFlag = "i11_Hit", .target = "close16.MAnim"},
+        {.scene = "zoom9",
+         .item = Key14,
+         .useFlag = "i14_Hit",
+         .target = "close9.KAnim",
+         .sound = "KeyOpen",
+         .waitLabel = "a",
+         .playFrom = "a1"},
+        {.scene = "zoom22",
+         .item = Key15,
+         .useFlag = "i15_Hit",
+         .target = "close22.KAnim",
+         .sound = "KeyOpen"},
+    };
+    d.pickupHook = [](GameMc& g) {
+        g.enabletrue();
+        if (g.state().flag("net_taken1")) {
+            g.completeTask(1);
+        }
+        if (g.state().flag("key_taken4")) {
+            g.completeTask(2);
+        }
+        if (g.state().flag("symbol_taken3")) {
+            g.visiblefalse(Book);
+        }
+    };
+    d.hidingHook = [](GameMc& g) {
+        if (g.state().flag("symbol_taken3")) {
+            g.visiblefalse(Book);
+        }
+        if (g.state().flag("key_taken3") && g.state().flag("elepuzzlesolved1")) {
+            g.visiblefalse(Keychain);
+        }
+    };
+    d.closeRules = [](GameMc& g, int item) {
+        if (item == Book && g.state().flag("symbol_taken3")) {
+            g.visiblefalse(Book);
+        }
+        if (item == Keychain && g.state().flag("key_taken3") && g.state().flag("elepuzzlesolved1")) {
+            g.visiblefalse(Keychain);
+        }
+    };
+}
+
+} // namespace level1

@@ -1,0 +1,118 @@
+#include "levels/level1/level1.h"
+
+#include <climits>
+
+namespace level1 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s;
+    s.levelId = kLevelId;
+    s.saveMarker = engine::SaveMarker::Saved;
+    s.continueTest = engine::ContinueTest::Marker;
+    s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    s.playAgainTarget = "start";
+    s.finalOnResume = false;
+    s.levelNumber = true;
+    s.navigationPress = engine::Press::Down;
+    s.visitedHotspotRecord = false;
+    s.backButtonPress = engine::Press::Down;
+    s.emptySlotFrame = 31;
+    s.itemFrames = 15;
+    s.landing = engine::Landing::Slot;
+    s.hiddenSlotFollow = false;
+    s.pickupCount = engine::PickupCount::Start;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 3}}};
+    s.clockStop = engine::ClockStop::IntervalAndLabel;
+    s.clockExtras.timerFunHook = true;
+    s.taskCount = 3;
+    s.taskScrollBar = engine::TaskScrollBar::Hide;
+    s.musicVolume = 0.8;
+    s.musicStart = {.handOver = true, .gameStart = true};
+    s.effects = engine::Effects::Replace;
+    s.pauseExtras = {.callApp = true};
+    s.effectsButtonPress = engine::Press::Down;
+    return s;
+}
+
+// `Data_1`: every level flag is a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken :
+         {"key_taken1", "food_taken1", "scroll_taken1", "net_taken1", "book_taken6", "jug_taken1",
+          "keychain_taken1", "symbol_taken1", "star_taken1", "spray_taken1", "mirror_taken1", "symbol_taken2",
+          "symbol_taken3", "key_taken3", "key_taken4"}) {
+        t.flag(taken);
+    }
+    for (const char* used : {"i1_Hit", "i2_Hit", "i4_Hit", "i6_Hit", "i9_Hit", "i10_Hit", "i11_Hit",
+                             "i14_Hit", "i15_Hit", "minksolved1"}) {
+        t.flag(used);
+    }
+    t.flags("minkhit", 3);
+    for (const char* clue :
+         {"Clue_saw1", "Clue_saw2", "Clue_saw3", "Clue_saw5", "sym_Saw", "flower_Saw", "key_clue"}) {
+        t.flag(clue);
+    }
+    for (const char* done : {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num5_Corrected",
+                             "Frame_Clicked1", "Frame_Clicked", "elepuzzlesolved1"}) {
+        t.flag(done);
+    }
+    t.flags("puzzle_solvd", 4);
+    for (const char* ended : {"fish_ate", "book_came", "mirror_saw", "wheel_done"}) {
+        t.flag(ended);
+    }
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    const Names english{"",          "Key",      "Fish Food", "Scroll", "Net",         "Book",
+                        "Water jug", "Keychain", "Symbol",    "Star",   "Water spray", "Mirror",
+                        "Symbol",    "Symbol",   "Key",       "Key"};
+    std::vector<Names> tables(26);
+    tables[0] = english;
+    tables[1] = english;
+    tables[3] = {"",          "Nøgle",     "Fiskefoder", "Skriftrulle", "Net",         "Bog",
+                 "Vandkande", "Nøglering", "Symbol",     "Stjerne",     "Vandsprøjte", "Spejl",
+                 "Symbol",    "Symbol",    "Nøgle",      "Nøgle"};
+    tables[4] = {"",        "Clé",        "Nourriture", "Parchemin", "Filet",        "Livre",
+                 "Cruche",  "Porte-clés", "Symbole",    "Étoile",    "Vaporisateur", "Miroir",
+                 "Symbole", "Symbole",    "Clé",        "Clé"};
+    tables[5] = {"",           "Schlüssel",     "Fischfutter", "Schriftrolle", "Netz",         "Buch",
+                 "Wasserkrug", "Schlüsselbund", "Symbol",      "Stern",        "Sprühflasche", "Spiegel",
+                 "Symbol",     "Symbol",        "Schlüssel",   "Schlüssel"};
+    tables[7] = {"",        "Chiave", "Mangime",   "Pergamena", "Retino",  "Libro",   "Brocca", "Portachiavi",
+                 "Simbolo", "Stella", "Spruzzino", "Specchio",  "Simbolo", "Simbolo", "Chiave", "Chiave"};
+    tables[14] = {"",        "Llave",   "Comida de peces", "Pergamino", "Red",        "Libro",
+                  "Jarra",   "Llavero", "Símbolo",         "Estrella",  "Atomizador", "Espejo",
+                  "Símbolo", "Símbolo", "Llave",           "Llave"};
+    tables[20] = {"",        "Sleutel",       "Visvoer", "Perkament", "Net",      "Boek",
+                  "Kan",     "Sleutelhanger", "Symbool", "Ster",      "Sproeier", "Spiegel",
+                  "Symbool", "Symbool",       "Sleutel", "Sleutel"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{Scroll, "iner1"}, {Book, "iner2"}, {Keychain, "iner3"}};
+    d.main2Arr = {"",       "zoom1",  "zoom8",  "zoom12", "zoom10", "zoom18", "zoom3",  "zoom9",
+                  "zoom7",  "zoom11", "zoom17", "zoom5",  "zoom6",  "zoom4",  "zoom16", "zoom20",
+                  "zoom15", "zoom22", "zoom22", "zoom22", "zoom22", "zoom22", "zoom22", "zoom22"};
+    d.timerFun = [](engine::GameMc&) {};
+    d.callApp = [](engine::GameMc&) {};
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level1

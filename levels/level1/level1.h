@@ -1,0 +1,39 @@
+// Level 1, the fish-tank room: four room views around the hub "main1", close-ups "zoom1" to "zoom24",
+// the inner views of the Scroll, the Book and the Keychain, fifteen items and three tasks.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level1 {
+
+inline constexpr int kLevelId = 1;
+inline constexpr const char* kGameClass = "GameMc_1";
+
+// Item frames.
+enum Item : int {
+    Key1 = 1,
+    FishFood,
+    Scroll,
+    Net,
+    Book,
+    WaterJug,
+    Keychain,
+    Symbol8,
+    Star,
+    WaterSpray,
+    Mirror,
+    Symbol12,
+    Symbol13,
+    Key14,
+    Key15,
+};
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level1

@@ -1,0 +1,120 @@
+#include "levels/starter1/starter1.h"
+
+#include "engine/game_mc.h"
+#include "levels/starter1/starter_engine/starter.h"
+#include "platform/runtime/text_field.h"
+
+namespace starter1 {
+
+namespace {
+
+// `Data_291`: the level's flags in walkthrough order, then the tutorial's two.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* name :
+         {"towel_taken1", "puzzle_solvd1", "hammer", "puzzle_solvd3", "tape_taken", "towel_hit1",
+          "towel_taken2", "Frame_Clicked1", "hammer_hit", "puzzle_solvd2", "towel_hit2", "num4_Corrected",
+          "rem_taken2", "puzzle_solvd4", "tape_piece", "tape_hit", "card_hit", "tutovar", "starttuto"}) {
+        t.flag(name);
+    }
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    const Names english{"", "Hammer", "Towel", "Towel", "Access card", "Tape", "Tape piece"};
+    std::vector<Names> tables(26);
+    tables[0] = english;
+    tables[1] = english;
+    tables[3] = {"", "Hammer", "Håndklæde", "Håndklæde", "Adgangskort", "Tape", "Tapestykke"};
+    tables[4] = {"", "Marteau", "Serviette", "Serviette", "Carte d'accès", "Ruban", "Morceau de ruban"};
+    tables[5] = {"", "Hammer", "Handtuch", "Handtuch", "Zugangskarte", "Klebeband", "Klebebandstück"};
+    tables[7] = {"", "Martello", "Asciugamano", "Asciugamano", "Tessera", "Nastro", "Pezzo di nastro"};
+    tables[14] = {"", "Martillo", "Toalla", "Toalla", "Tarjeta de acceso", "Cinta", "Trozo de cinta"};
+    tables[20] = {"", "Hamer", "Handdoek", "Handdoek", "Toegangspas", "Plakband", "Stukje plakband"};
+    return tables;
+}
+
+} // namespace
+
+bool freePlay(const engine::GameMc& g) {
+    return g.state().flag("tutovar");
+}
+
+void zoomfalse(engine::GameMc& g) {
+    const auto show = [&g](const char* spot, bool shown) {
+        if (auto o = g.child(spot)) {
+            o->setVisible(shown);
+        }
+    };
+    const auto on = [&g](const char* flag) { return g.state().flag(flag); };
+    for (const char* spot : {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6"}) {
+        show(spot, freePlay(g));
+    }
+    const std::pair<const char*, const char*> shownBy[] = {{"zoom4", "hammer"},
+                                                           {"zoom1", "tape_taken"},
+                                                           {"zoom3", "towel_hit2"},
+                                                           {"zoom5", "rem_taken2"},
+                                                           {"zoom6", "tape_hit"}};
+    for (const auto& [spot, flag] : shownBy) {
+        if (on(flag)) {
+            show(spot, true);
+        }
+    }
+    const std::pair<const char*, const char*> hiddenBy[] = {
+        {"zoom4", "tape_taken"}, {"zoom1", "towel_taken2"}, {"zoom3", "rem_taken2"}, {"zoom5", "tape_hit"}};
+    for (const auto& [spot, flag] : hiddenBy) {
+        if (on(flag)) {
+            show(spot, false);
+        }
+    }
+}
+
+engine::LevelDefinition definition() {
+    auto guide = std::make_shared<Guide>();
+    engine::LevelDefinition d;
+    d.settings = starter::settings(kLevelId, 6, kScoreClip);
+    d.settings.clockExtras.timerFunHook = true; // the auto-guide
+    d.settings.levelCompleteClip = "Symbol1copy34_221";
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{Tape, "iner1"}};
+    // Only the entries naming this level's close-ups can match; "zoom3" has none.
+    d.main2Arr = {"", "zoom1", "zoom2", "", "zoom4", "zoom5", "", "", "", "", "", "", "zoom6"};
+    d.callApp = [](engine::GameMc&) {};
+    addScenes(d, guide);
+    addItemUse(d, guide);
+    d.hints = hintTable(guide);
+    addTutorial(d, guide);
+    // The controls of every game frame: the menu button leaves through the shell, the caption names L1.
+    d.setUp = [tutorial = d.setUp](engine::GameMc& g) {
+        if (auto menu = g.child("Symbol7copy11_21.MainMeneumc")) {
+            menu->setHandCursor(true);
+            menu->on(platform::Pointer::Click, "ff", [&g] {
+                if (auto* shell = g.Mc_root()) {
+                    shell->MainMenu();
+                }
+                g.playsound1("CloseBtn");
+            });
+        }
+        // Shown by the task panel's and the tutorial's flags as the game starts.
+        const auto& st = g.state();
+        if (auto note = g.child("taskpanel.TMC")) {
+            note->setVisible((st.flag("task_show") || st.flag("starttuto")) && !st.flag("task1"));
+        }
+        if (auto note = g.child("Symbol68copy2_150")) {
+            note->setVisible(!(st.flag("starttuto") && !st.flag("task_show")) && !st.flag("task1"));
+        }
+        if (auto caption = g.child<platform::TextField>("Symbol1copy18_116.txt")) {
+            caption->setText("L1");
+        }
+        if (tutorial) {
+            tutorial(g);
+        }
+    };
+    return d;
+}
+
+} // namespace starter1

@@ -1,0 +1,40 @@
+// Starter level L1, the tutorial room: one room view, six close-ups, the inner view of the Tape, six
+// items and one task (the exit door). It runs the engine in its starter form and adds a tutorial:
+// a paged panel, then a mode in which a once-a-second guide shows the next hint by itself.
+#pragma once
+
+#include "engine/level.h"
+
+#include <memory>
+
+namespace starter1 {
+
+inline constexpr int kLevelId = 291;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-L1";
+inline constexpr const char* kScoreClip = "Symbol1copy92_254";
+
+enum Item : int { Hammer = 1, Towel, DippedTowel, AccessCard, Tape, TapePiece };
+
+// The tutorial's gates: game-clip fields, set afresh by the set-up frame and never saved.
+struct Guide {
+    bool closecheck = true;    // the back arrow, the inner-view close and the task button work
+    bool hintcheck = false;    // the auto-guide is armed
+    bool invhintcheck = false; // an item was used up since the last slot press
+};
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each; each shares the one guide of this definition.
+void addScenes(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
+void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
+engine::HintTable hintTable(const std::shared_ptr<Guide>& guide);
+void addTutorial(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
+// The room view's part of the tutorial: the panel, the skip button and its dialog.
+void bindTutorial(engine::GameMc& g, const std::shared_ptr<Guide>& guide);
+
+// Free play once the tutorial was declined or skipped.
+bool freePlay(const engine::GameMc& g);
+// The room view's hotspots for the walkthrough's progress (`zoomfalse`).
+void zoomfalse(engine::GameMc& g);
+
+} // namespace starter1

@@ -1,0 +1,81 @@
+// Starter level L1 played through the whole app: the headless runner over one app-storage folder,
+// with the level's game clip at hand for its flags.
+#pragma once
+
+#include "app/game.h"
+#include "app/harness/harness.h"
+#include "engine/game_mc.h"
+#include "tests/app/app_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace starter1test {
+
+using json = nlohmann::ordered_json;
+
+inline constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
+
+struct LevelRun {
+    explicit LevelRun(const std::string& dataDir) : harness(app::createGame, app::CoreOptions{dataDir, {}}) {}
+
+    // A first start: language, home page, tile L1, the level's title page.
+    void toTitlePage(bool firstStart = true) {
+        harness.set("adverts.interstitial.fills", "false");
+        harness.wait(6658);
+        if (firstStart) {
+            click("MainScreen.languagePanel.l1", false);
+            click("MainScreen.Titlecontinue5", false);
+        }
+        click("MainScreen.gameselection.TotalLevel.L291", false);
+        harness.wait(4000);
+    }
+    // Title page, instructions, the room view with the tutorial's question open.
+    void newGame() {
+        click("playbtn");
+        click("backbtn");
+        harness.wait(100);
+    }
+
+    engine::GameMc* game() { return harness.stage().child<engine::GameMc>(kGame).get(); }
+    std::string label() { return game() ? game()->currentLabel() : "<no level>"; }
+    bool flag(const char* name) { return game() && game()->state().flag(name); }
+    bool visible(const std::string& path) {
+        auto o = game() ? game()->child(path) : nullptr;
+        return o && o->visible();
+    }
+    int frame(const std::string& path) {
+        auto c = game() ? game()->child<platform::Clip>(path) : nullptr;
+        return c ? c->currentFrame() : 0;
+    }
+
+    // A press and release on the object at the path (in the level unless `inLevel` is false).
+    void click(const std::string& path, bool inLevel = true) {
+        const std::string error = harness.click(inLevel ? std::string(kGame) + "." + path : path);
+        EXPECT_EQ(error, "") << path;
+    }
+    // Picks an item up and waits for it to land in its slot.
+    void pick(const std::string& path) {
+        click(path);
+        harness.wait(2500);
+    }
+    // Drags slot k onto the object at the path.
+    void drag(int k, const std::string& path) {
+        const std::string error =
+            harness.drag(std::string(kGame) + ".mcContent.mcContainer.i" + std::to_string(k),
+                         std::string(kGame) + "." + path);
+        EXPECT_EQ(error, "") << path;
+    }
+    void wait(platform::Millis ms) { harness.wait(ms); }
+    int sounds(const std::string& line) {
+        int n = 0;
+        for (const auto& l : harness.sounds().log()) {
+            n += l.rfind(line, 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+    app::Harness harness;
+};
+
+} // namespace starter1test

@@ -135,9 +135,7 @@ void MainScreen::gameselectionPage() {
         MainStorage();
     }
 
-    if (const auto updateReward = placedClip("rewardPanel1")) {
-        updateReward->setVisible(IsUpdateClicked && version1 == CurrentVer);
-    }
+    showUpdateReward();
 
     mcSkipPuzzleContainer = makeKeptClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);
@@ -438,16 +436,6 @@ void MainScreen::moreTFun() {
     promoval = 16;
     promopos = true;
     promoyesfun();
-}
-
-void MainScreen::news_btnFun() {
-    if (const auto news = placedClip("news_panel")) {
-        news->setVisible(true);
-        news->gotoAndStop(3);
-        // The panel's own content and close button come with the news feature; until then a press
-        // anywhere on it closes it, so the home page is never left covered.
-        news->on(platform::Pointer::Click, "closeNews", [raw = news.get()] { raw->setVisible(false); });
-    }
 }
 
 void MainScreen::shareGameFun() {

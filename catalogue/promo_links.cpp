@@ -3,6 +3,8 @@
 #include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
+#include <iostream>
+
 namespace shell {
 
 namespace {
@@ -10,6 +12,14 @@ namespace {
 constexpr int kStorePageCodes[] = {72, 255, 256};
 constexpr int kDeveloperPageCode = 16;
 constexpr int kMoreGamesTileCode = 65;
+constexpr int kLevelLinkCode = 9;
+// A link taken from a list downloaded from the offers folder (the promoted game's store page).
+constexpr int kDownloadedLinkCode = 73;
+
+// Outside text opens only as a web page over TLS or the app store's own scheme.
+bool safeDownloadedLink(const std::string& address) {
+    return address.starts_with("https://") || address.starts_with("market://");
+}
 } // namespace
 
 void MainScreen::ReleasedGame() {
@@ -56,7 +66,25 @@ void MainScreen::yesfun2() {
     if (const auto confirm = placedClip("promoyes")) {
         confirm->setVisible(false);
     }
+    if (promoval == kDownloadedLinkCode && !safeDownloadedLink(downloadedLink_)) {
+        refusedLinks.push_back(downloadedLink_);
+        std::cerr << "refused a downloaded link that is not https: " << downloadedLink_ << "\n";
+        return;
+    }
     openOutside(promoAddress(promoval));
+}
+
+void MainScreen::exlink() {
+    promoval = kLevelLinkCode;
+    promopos = true;
+    promoyesfun();
+}
+
+void MainScreen::confirmDownloadedLink(const std::string& address) {
+    downloadedLink_ = address;
+    promoval = kDownloadedLinkCode;
+    promopos = true;
+    promoyesfun();
 }
 
 void MainScreen::nofun2() {
@@ -85,12 +113,15 @@ std::string MainScreen::promoAddress(int code) const {
     if (code == kMoreGamesTileCode) {
         return _morestr1;
     }
+    if (code == kDownloadedLinkCode) {
+        return downloadedLink_;
+    }
     for (int storeCode : kStorePageCodes) {
         if (code == storeCode) {
             return env_.settings.text("promoStoreURL" + std::to_string(code));
         }
     }
-    // Code 9 (a downloaded level's link) and unknown codes only close the confirm.
+    // A downloaded level's link and unknown codes only close the confirm.
     return "";
 }
 

@@ -1,9 +1,6 @@
 // The shell handle. The shell always acts on its current level id: ids that a level passes are
 // ignored. A level's changes to shell fields are not saved here (the wallet excepted, which is saved
 // at every change); they reach the main save file with the shell's next save.
-//
-// Least forms, until the subsystem that owns the member lands (none of them pretends a success):
-//   the promotion links (`exlink`) open nothing.
 #include "catalogue/shell_handle.h"
 
 #include "economy/coin_economy.h"
@@ -211,7 +208,9 @@ void ShellHandleImpl::shareGameFun() {
 void ShellHandleImpl::postFun() {
     main_.postFun();
 }
-void ShellHandleImpl::exlink(int) {}
+void ShellHandleImpl::exlink(int) {
+    main_.exlink();
+}
 void ShellHandleImpl::promouter() {
     main_.promouter();
 }

@@ -1,18 +1,11 @@
 // What the start-up chain asks of the online services: each service that the device offers is set
 // up; one it does not offer is skipped and the chain goes on.
 #include "platform/services/adverts.h"
-#include "platform/services/http.h"
 #include "platform/services/push.h"
 #include "shell/main_screen.h"
 
 namespace shell {
 
-namespace {
-// Promotion and offers requests carry the time since start, so no cache answers them.
-std::string uncached(const std::string& url, platform::Millis sinceStart) {
-    return url + "?" + std::to_string(sinceStart);
-}
-} // namespace
 
 void MainScreen::initAnalytics() {
     analytics_.initialise();
@@ -63,29 +56,6 @@ void MainScreen::setUpPushNotifications() {
         MainStorage();
         break;
     }
-}
-
-void MainScreen::LoadExternalOffers() {
-    if (env_.services.http == nullptr) {
-        return;
-    }
-    // The latest app version for the update popup; until that popup exists the answer is dropped.
-    env_.services.http->getText(
-        uncached(env_.settings.text("offersFolderURL") + "SeasonalOfferXML.xml", env_.scheduler.now()), {});
-}
-
-void MainScreen::newGamePromotionNew() {
-    if (env_.services.http == nullptr) {
-        return;
-    }
-    // The promotion's answer is the new-game promotion's own; a failure changes nothing here.
-    env_.services.http->getText(
-        uncached(env_.settings.text("promotionFolderURL") + "newGamePromotion.xml", env_.scheduler.now()),
-        {});
-}
-
-void MainScreen::newGamePromotion1() {
-    newGamePromotionNew();
 }
 
 void MainScreen::requestTrackingAuthorisation() {

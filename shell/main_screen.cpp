@@ -37,12 +37,9 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
         }
         return nullptr;
     }
-    // The shell's popups and panels over a page take every press beside them while they show. (The
-    // update-reward panel joins once it has a way to close.)
-    for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc"}) {
-        coverWithBackdrop(*classes, panel);
-    }
-    for (const char* panel : {"mailpop", "exit_mc", "privacyMc", "socialMc"}) {
+    // The shell's popups and panels over a page take every press beside them while they show.
+    for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc",
+                              "updatePop", "rewardPanel1", "mailpop", "exit_mc", "privacyMc", "socialMc"}) {
         coverWithBackdrop(*classes, panel);
     }
     addLanguageClasses(*classes);

@@ -19,6 +19,7 @@
 #include "services/analytics_events.h"
 #include "services/cloud_save.h"
 #include "services/game_account.h"
+#include "services/promotion.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 
@@ -137,9 +138,6 @@ public:
     void initAnalytics();
     void CheckPlayGamesServices();
     void setUpPushNotifications();
-    void LoadExternalOffers();
-    void newGamePromotionNew();
-    void newGamePromotion1();
     void requestTrackingAuthorisation();
     void consentInformation_checked();
     void ContactDetails();
@@ -280,6 +278,42 @@ public:
     void yesfun2();
     void nofun2();
     void DontShowLink();
+    // A downloaded level's link: the confirm shows, and yes opens nothing.
+    void exlink();
+
+    // --- New-game promotion, offers list and update reward (services/promotion_screen.cpp) --
+    void newGamePromotionNew();
+    void newGamePromotion1();
+    void newGamePromotion();
+    void ErrornewGame();
+    void downloadFullPromotionString();
+    void newGameSwfLoad();
+    void NewgameComplete();
+    void newReleaseButton_mcFun();
+    void remindFun();
+    void dontmcFun();
+    void newgamenavigate();
+    void glitterFun();
+    void graphicsLoaded1();
+    std::shared_ptr<platform::DisplayObject> getClassA(const std::string& name);
+    void LoadExternalOffers();
+    void processXML(const std::string& xml);
+    void processUpdateXML(const std::string& latest);
+    void Func();
+    void closeBtnFun();
+    void ClaimBonus();
+    // The news panel (services/news_screen.cpp); its new-game banner has a handler of its own.
+    void newsSetUp();
+    void gamebar1Fun();
+    void gamebar2Fun();
+    void newsNewgamenavigate();
+    void updatenewversion();
+    void btnCloseFun();
+    // The promotion icon, none until one has loaded.
+    std::shared_ptr<platform::DisplayObject> iconmc;
+    static std::string promotionCacheName();
+    // Links from downloaded lists that the confirm refused to open, for this run.
+    std::vector<std::string> refusedLinks;
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
@@ -553,6 +587,28 @@ private:
     // The address the promo-link confirm's yes opens for a promo code ("" for none).
     std::string promoAddress(int code) const;
     void openOutside(const std::string& address);
+
+    // New-game promotion and update reward: private members.
+    PromotionAnswers promotionAnswers() const;
+    void keepPromotionAnswers(const PromotionAnswers& answers);
+    void requestPromotionList(PromotionPhase phase);
+    void applyPromotionList(const std::string& xml, PromotionPhase phase);
+    void downloadComplete_handler(const platform::Bytes& module, const platform::Bytes& signature,
+                                  std::int32_t version);
+    std::unique_ptr<platform::ModuleLoader> promotionLoader() const;
+    void loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature);
+    void removePromotionPanel();
+    void showNewsBadge(bool visible);
+    void showUpdateReward();
+    void newsUpdateNotice();
+    // Opens a link taken from a downloaded list through the promo-link confirm.
+    void confirmDownloadedLink(const std::string& address);
+    std::optional<PromotionList> promotionList_;
+    std::shared_ptr<platform::Clip> promotionPanel_;
+    std::unique_ptr<platform::ModuleLoader> iconLoader_;
+    std::unique_ptr<platform::ModuleLoader> iconModule_;
+    std::uint32_t iconLoad_ = 0;
+    std::string downloadedLink_;
 
     // Children of the home page clip, taken anew at each visit.
     std::shared_ptr<platform::Clip> mcgameSelect;

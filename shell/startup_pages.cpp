@@ -181,9 +181,6 @@ void MainScreen::promotePage() {
     if (IEntered) {
         LoadExternalOffers();
     }
-    if (env_.modules != nullptr) {
-        sndloader1 = std::make_unique<platform::ModuleLoader>(env_.scheduler, *env_.modules, std::nullopt);
-    }
     FullPromotionVersion = "";
     newGamePromotionNew();
     newGamePromotion1();

@@ -10,13 +10,13 @@ namespace {
 
 using nlohmann::json;
 
-json otherGames() {
-    // Index 0 is empty: tile frames 1 to 12 of the level-complete pages index the list directly.
+json otherGames(int count = 12, const std::string& slug = "other-game-") {
+    // Index 0 is empty: picture frames 1 to count index the list directly.
     json list = json::array({json::object({{"name", ""}, {"storeURL", ""}})});
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= count; ++i) {
         list.push_back(json::object(
             {{"name", "Other Game " + std::to_string(i)},
-             {"storeURL", "https://store.example.invalid/app/other-game-" + std::to_string(i)}}));
+             {"storeURL", "https://store.example.invalid/app/" + slug + std::to_string(i)}}));
     }
     return list;
 }
@@ -41,6 +41,10 @@ const std::vector<SettingDefault>& settingDefaults() {
         {"developerPageURL", "https://store.example.invalid/developer/maker", "the maker's developer page"},
         {"otherGames", otherGames(),
          "the maker's other games for the level-complete pages: name and store address, index 1 to 12"},
+        {"newsBanner1Games", otherGames(20, "news-game-"),
+         "the maker's other games of the news panel's first banner: name and store address, index 1 to 20"},
+        {"newsBanner2Games", otherGames(12, "news-second-game-"),
+         "the maker's other games of the news panel's second banner: name and store address, index 1 to 12"},
         {"promoStoreURL72", "https://store.example.invalid/app/promoted-game",
          "store page of the game behind promo code 72 (new-release banner, more-games page)"},
         {"promoStoreURL255", "https://store.example.invalid/app/other-game-a",

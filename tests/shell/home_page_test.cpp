@@ -496,8 +496,8 @@ TEST(HomePage, ButtonsAroundTheGrid) {
 
         home.run.click(*homeChild(m, "news_btn"));
         EXPECT_TRUE(m.placedClip("news_panel")->visible());
-        EXPECT_EQ(m.placedClip("news_panel")->currentFrame(), 3);
-        home.run.click(*m.placedClip("news_panel")); // never left covering the home page
+        EXPECT_EQ(m.placedClip("news_panel")->currentFrame(), 1); // through frame 3, which rebuilds it
+        home.run.click(*m.placedClip("news_panel")->child("btnClose"));
         EXPECT_FALSE(m.placedClip("news_panel")->visible());
 
         home.run.click(*homeChild(m, "sharebtn"));

@@ -1,0 +1,97 @@
+// The news panel: banner walks over their lists, layout 2, the update notice and the new-game banner.
+#include "promo_urls.h"
+#include "services/news.h"
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+using promo::lastUrl;
+
+TEST(PromoNewsBanners, OutOfRangePositionsTakeTheNearestEnd) {
+    const NewsBanners low = NewsBanners::fromRecord(0, -4);
+    EXPECT_EQ(low.first, 1);
+    EXPECT_EQ(low.second, 1);
+    const NewsBanners high = NewsBanners::fromRecord(99, 13);
+    EXPECT_EQ(high.first, 20);
+    EXPECT_EQ(high.second, 12);
+    EXPECT_TRUE(high.secondLayout());
+}
+
+class PromoNews : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run::toTheHomePage(run);
+        news = run.main->placedClip("news_panel");
+        ASSERT_NE(news, nullptr);
+    }
+    void open() {
+        run.main->news_btnFun();
+        ASSERT_TRUE(news->visible());
+    }
+    std::shared_ptr<platform::DisplayObject> at(const std::string& path) { return news->child(path); }
+
+    run::StorageFolder folder;
+    run::ShellRun run{folder};
+    std::shared_ptr<platform::Clip> news;
+};
+
+TEST_F(PromoNews, BannersWalkTheirListsAndStayOnTheLast) {
+    open();
+    EXPECT_EQ(news->currentFrame(), 1);
+    EXPECT_EQ(news->child<platform::Clip>("gamebar1.m1")->currentFrame(), 1);
+    EXPECT_FALSE(at("newupdate")->visible());
+    EXPECT_TRUE(at("reach")->visible());
+    EXPECT_FALSE(at("gamebar")->visible());
+    for (int press = 1; press <= 21; ++press) {
+        run.click(*at("gamebar1.N1"));
+        const int game = std::min(press, 20);
+        EXPECT_EQ(lastUrl(run),
+                  "url open https://store.example.invalid/app/news-game-" + std::to_string(game));
+    }
+    EXPECT_EQ(run.main->fpromonews1, 20);
+    EXPECT_EQ(news->child<platform::Clip>("gamebar1.m1")->currentFrame(), 20);
+    EXPECT_TRUE(at("newupdate")->visible());
+    EXPECT_DOUBLE_EQ(at("newupdate.updatemc")->alpha(), 0.3);
+    run.click(*at("newupdate.updatemc"));
+    EXPECT_EQ(lastUrl(run), "url open https://store.example.invalid/app/news-game-20"); // dimmed: no action
+
+    for (int press = 1; press <= 12; ++press) {
+        run.click(*at("gamebar2.N1"));
+    }
+    EXPECT_EQ(lastUrl(run), "url open https://store.example.invalid/app/news-second-game-12");
+    EXPECT_EQ(run.main->fpromonews2, 12);
+    EXPECT_EQ(news->currentFrame(), 2);
+    run.click(*at("btnClose"));
+    EXPECT_FALSE(news->visible());
+    open();
+    EXPECT_EQ(news->currentFrame(), 2);
+    EXPECT_EQ(run.main->sharedobj3.get("fpromonews2").asInt(), 12);
+}
+
+TEST_F(PromoNews, UpdateNoticeAndNewGameBanner) {
+    run.main->version1 = "9.0";
+    run.main->iconmc = std::make_shared<platform::Clip>();
+    run.main->newGamelaunchLink1 = "https://store.example.invalid/app/new";
+    open();
+    ASSERT_TRUE(at("newupdate")->visible());
+    EXPECT_EQ(news->child<platform::Clip>("newupdate.updtxt")->currentFrame(), 2);
+    run.click(*at("newupdate.updatemc"));
+    EXPECT_EQ(lastUrl(run), "url open " + run.main->_urlStr);
+
+    ASSERT_TRUE(at("gamebar")->visible());
+    EXPECT_TRUE(at("reach")->visible());
+    EXPECT_EQ(at("gamebar.ic")->childAt(0), run.main->iconmc);
+    const auto badge = run.main->placedClip("gameselection")->child("news_btn.exm");
+    badge->setVisible(true);
+    run.click(*at("gamebar.N1"));
+    EXPECT_FALSE(badge->visible());
+    const auto confirm = run.main->placedClip("promoyes");
+    ASSERT_TRUE(confirm->visible());
+    run.click(*confirm->child("yes"));
+    EXPECT_EQ(lastUrl(run), "url open https://store.example.invalid/app/new");
+}
+
+} // namespace
+} // namespace shell

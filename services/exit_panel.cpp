@@ -62,6 +62,7 @@ void MainScreen::quitFun22() {
     takeOut(mcHint11PuzzleContainer);
     takeOut(mcHintPuzzleContainer);
     takeOut(mcSkipPuzzleContainer);
+    newGamePromotion();
     MainMenu();
     closeRewardBox();
 }

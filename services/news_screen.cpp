@@ -4,6 +4,8 @@
 #include "services/offers.h"
 #include "shell/main_screen.h"
 
+#include <functional>
+
 namespace shell {
 
 namespace {
@@ -75,6 +77,20 @@ void MainScreen::newsSetUp() {
         if (const auto mail = reach->child("via.mail")) {
             mail->setVisible(true);
         }
+        // The contact links of the contact panels.
+        const auto link = [&](const char* button, std::function<void()> open) {
+            if (const auto control = reach->child(std::string("via.") + button)) {
+                control->on(platform::Pointer::Click, "newsContact", [this, open = std::move(open)] {
+                    open();
+                    ClickSoundFun();
+                });
+            }
+        };
+        link("mail", [this] { sendContactMail(); });
+        link("facebook", [this] { openOutside(socialPage(0)); });
+        link("twitter", [this] { openOutside(socialPage(1)); });
+        link("instagram", [this] { openOutside(socialPage(2)); });
+        link("whatsapp", [this, page = env_.settings.text("messagingChannelURL")] { openOutside(page); });
     }
     if (newGameBar && iconmc) {
         newGameBar->setVisible(true);
@@ -164,8 +180,7 @@ void MainScreen::newsNewgamenavigate() {
 
 void MainScreen::updatenewversion() {
     ClickSoundFun();
-    logRatingEvent("update");
-    openOutside(_urlStr);
+    RateMe();
 }
 
 void MainScreen::btnCloseFun() {

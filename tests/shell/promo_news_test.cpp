@@ -93,5 +93,19 @@ TEST_F(PromoNews, UpdateNoticeAndNewGameBanner) {
     EXPECT_EQ(lastUrl(run), "url open https://store.example.invalid/app/new");
 }
 
+TEST_F(PromoNews, ContactBlockButtonsAreTheContactLinks) {
+    open();
+    run.click(*at("reach.via.mail"));
+    EXPECT_TRUE(lastUrl(run).starts_with("url open mailto:")) << lastUrl(run);
+    const platform::Settings defaults;
+    const auto& pages = defaults.json("socialPages");
+    const std::vector<std::pair<const char*, std::size_t>> buttons = {
+        {"facebook", 0}, {"twitter", 1}, {"instagram", 2}};
+    for (const auto& [button, index] : buttons) {
+        run.click(*at(std::string("reach.via.") + button));
+        EXPECT_EQ(lastUrl(run), "url open " + pages.at(index).get<std::string>()) << button;
+    }
+}
+
 } // namespace
 } // namespace shell

@@ -562,9 +562,15 @@ void CoinEconomy::videoPanelPress(const std::string& name) {
 }
 
 void CoinEconomy::payVideo() {
-    const auto panel = host_.placed("skipvideocontainer");
-    if (!charge(s_.REQUIRED_SKIPVIDEO_COINS, false)) {
-        s_.isEnoughCoinAvaiable_skipvideo = false;
+    payPagePanel("skipvideocontainer", s_.REQUIRED_SKIPVIDEO_COINS, s_.isEnoughCoinAvaiable_skipvideo,
+                 ShellConstants::ENABLE_SKIPVIDEO_COINS, &CoinEconomy::gotoskipvideoPage);
+}
+
+void CoinEconomy::payPagePanel(const char* panelName, int price, bool& enough, int code,
+                               void (CoinEconomy::*openPage)()) {
+    const auto panel = host_.placed(panelName);
+    if (!charge(price, false)) {
+        enough = false;
         if (panel) {
             panel->gotoAndStop(kShort);
         }
@@ -574,8 +580,8 @@ void CoinEconomy::payVideo() {
     showCoinsOn(panel);
     host_.refreshCoinDisplays();
     showObject(panel, false);
-    clearCode(ShellConstants::ENABLE_SKIPVIDEO_COINS);
-    gotoskipvideoPage();
+    clearCode(code);
+    (this->*openPage)();
     host_.refreshCoinDisplays();
 }
 
@@ -641,21 +647,8 @@ void CoinEconomy::walkthroughPanelPress(const std::string& name) {
 }
 
 void CoinEconomy::payWalkthrough() {
-    const auto panel = host_.placed("mcWalkthrough");
-    if (!charge(s_.REQUIRED_WALKTHROUGH_COINS, false)) {
-        s_.isEnoughCoinAvaiable_Walkthrough = false;
-        if (panel) {
-            panel->gotoAndStop(kShort);
-        }
-        showCoinsOn(panel);
-        return;
-    }
-    showCoinsOn(panel);
-    host_.refreshCoinDisplays();
-    showObject(panel, false);
-    clearCode(ShellConstants::ENABLE_WALKTHROUGH_COINS);
-    gotoWalkthroughPage();
-    host_.refreshCoinDisplays();
+    payPagePanel("mcWalkthrough", s_.REQUIRED_WALKTHROUGH_COINS, s_.isEnoughCoinAvaiable_Walkthrough,
+                 ShellConstants::ENABLE_WALKTHROUGH_COINS, &CoinEconomy::gotoWalkthroughPage);
 }
 
 void CoinEconomy::gotoWalkthroughPage() {

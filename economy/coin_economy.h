@@ -129,6 +129,10 @@ private:
     void deductCoins();
     void payVideo();
     void payWalkthrough();
+    // A solution-video or walkthrough panel's pay button: the short page while the wallet is short,
+    // else the charge, the panel closed and the page opened.
+    void payPagePanel(const char* panelName, int price, bool& enough, int code,
+                      void (CoinEconomy::*openPage)());
     void gotoskipvideoPage();
     void gotoWalkthroughPage();
     std::string videoAddress() const;

@@ -107,7 +107,9 @@ struct Parser {
         if (!v.is_object()) {
             return fail(entry, "a child is an object");
         }
-        if (!onlyKeys(v, entry, {"name", "class", "frames", "x", "y", "size", "look", "text", "visible"})) {
+        if (!onlyKeys(
+                v, entry,
+                {"name", "class", "frames", "x", "y", "size", "look", "text", "textColour", "visible"})) {
             return false;
         }
         if (v.contains("name")) {
@@ -165,6 +167,14 @@ struct Parser {
                 return fail(entry + ".text", "only a TextField child has a text");
             }
             out.text = v["text"].get<std::string>();
+        }
+        if (v.contains("textColour")) {
+            if (out.className != kTextFieldClass) {
+                return fail(entry + ".textColour", "only a TextField child has a text colour");
+            }
+            if (!colour(v["textColour"], entry + ".textColour", out.textColour)) {
+                return false;
+            }
         }
         if (v.contains("visible")) {
             if (!v["visible"].is_boolean()) {

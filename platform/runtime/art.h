@@ -38,7 +38,8 @@ struct ChildArt {
     Point position; // laid out automatically when the file gives none
     std::optional<Size> size;
     std::optional<Look> look;
-    std::optional<std::string> text; // initial text of a TextField
+    std::optional<std::string> text;  // initial text of a TextField
+    std::optional<Colour> textColour; // a TextField's text colour; black when the file gives none
     bool visible = true;
 };
 

@@ -23,6 +23,11 @@ DisplayObject::Ptr ClassSpace::makeChild(const std::shared_ptr<Registry>& regist
         if (art.text) {
             text->setText(*art.text);
         }
+        if (art.textColour) {
+            TextField::Style style = text->style();
+            style.colour = *art.textColour;
+            text->setStyle(style);
+        }
         made = text;
     } else if (art.className != kPlainClipClass) {
         made = instantiate(registry, art.className);

@@ -120,6 +120,10 @@ TEST(Art, LoadingReportsTheFileAndTheWrongEntry) {
         {R"({"module": "m", "classes": {"A": {"localised": "full", "frames": 3}}})", "classes.A.localised"},
         {R"({"module": "m", "classes": {"A": {"children": [{"class": "Clip", "text": "x"}]}}})",
          "classes.A.children[0].text"},
+        {R"({"module": "m", "classes": {"A": {"children": [{"class": "Clip", "textColour": "#ffffff"}]}}})",
+         "classes.A.children[0].textColour"},
+        {R"({"module": "m", "classes": {"A": {"children": [{"class": "TextField", "textColour": "white"}]}}})",
+         "classes.A.children[0].textColour"},
         {R"({"module": "m", "classes": {"A": {"captions": {"99999999999": "x"}}}})",
          "classes.A.captions.99999999999"},
         {R"({"classes": {}})", "module"},
@@ -137,6 +141,18 @@ TEST(Art, LoadingReportsTheFileAndTheWrongEntry) {
     const auto missing = space.loadArt(std::filesystem::path("/nonexistent/art.json"));
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->file, "/nonexistent/art.json");
+}
+
+TEST(Art, ATextFieldTakesItsTextColourFromTheFile) {
+    ClassSpace space("m");
+    ASSERT_FALSE(space.loadArt(R"({"module": "m", "classes": {"A": {"children": [
+        {"name": "light", "class": "TextField", "text": "7", "textColour": "#f0e8d0"},
+        {"name": "plain", "class": "TextField"}]}}})",
+                               "m/art.json"));
+    const auto a = space.create("A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->child<platform::TextField>("light")->style().colour, 0xf0e8d0u);
+    EXPECT_EQ(a->child<platform::TextField>("plain")->style().colour, 0x000000u);
 }
 
 TEST(Art, LookupSearchesSpacesInOrderAndGivesNothingForUnknownClasses) {

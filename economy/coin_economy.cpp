@@ -515,6 +515,24 @@ bool CoinEconomy::walkthroughOwned() const {
     return coins::walkthroughFree(s_.ssst) || sameId(s_.arrWalkthroughEnabled.at(slot(s_.ssst)), s_.ssst);
 }
 
+std::shared_ptr<platform::Clip> CoinEconomy::showPagePanel(const char* panelName, bool owned, int price,
+                                                           bool& enough) {
+    const auto panel = host_.placed(panelName);
+    enough = s_.totalCoins >= price;
+    if (panel) {
+        if (owned) {
+            panel->gotoAndStop(kOwned);
+            labels(panel, {"txt1", "txt2"});
+        } else {
+            panel->gotoAndStop(enough ? kPayable : kShort);
+            enough ? labels(panel, {"txt1", "txt2", "txt3"}) : labels(panel, {"txt1", "txt2"});
+            setText(panel, "txt1.num", std::to_string(price));
+        }
+        panel->setVisible(true);
+    }
+    return panel;
+}
+
 void CoinEconomy::deductskipvideoCoins(int video) {
     s_.videoId1 = video;
     s_.REQUIRED_SKIPVIDEO_COINS = coins::skipVideoPrice(s_.ssst);
@@ -522,20 +540,8 @@ void CoinEconomy::deductskipvideoCoins(int video) {
     if (!coins::isWebAddress(videoAddress())) {
         return;
     }
-    const auto panel = host_.placed("skipvideocontainer");
-    s_.isEnoughCoinAvaiable_skipvideo = s_.totalCoins >= s_.REQUIRED_SKIPVIDEO_COINS;
-    if (panel) {
-        if (videoOwned()) {
-            panel->gotoAndStop(kOwned);
-            labels(panel, {"txt1", "txt2"});
-        } else {
-            panel->gotoAndStop(s_.isEnoughCoinAvaiable_skipvideo ? kPayable : kShort);
-            s_.isEnoughCoinAvaiable_skipvideo ? labels(panel, {"txt1", "txt2", "txt3"})
-                                              : labels(panel, {"txt1", "txt2"});
-            setText(panel, "txt1.num", std::to_string(s_.REQUIRED_SKIPVIDEO_COINS));
-        }
-        panel->setVisible(true);
-    }
+    const auto panel = showPagePanel("skipvideocontainer", videoOwned(), s_.REQUIRED_SKIPVIDEO_COINS,
+                                     s_.isEnoughCoinAvaiable_skipvideo);
     showCoinsOn(panel);
     host_.refreshCoinDisplays();
     armPresses(panel, "videoPress", &CoinEconomy::videoPanelPress);
@@ -607,20 +613,8 @@ void CoinEconomy::deductWalkthroughCoins() {
     if (!coins::isWebAddress(walkthroughAddress())) {
         return;
     }
-    const auto panel = host_.placed("mcWalkthrough");
-    s_.isEnoughCoinAvaiable_Walkthrough = s_.totalCoins >= s_.REQUIRED_WALKTHROUGH_COINS;
-    if (panel) {
-        if (walkthroughOwned()) {
-            panel->gotoAndStop(kOwned);
-            labels(panel, {"txt1", "txt2"});
-        } else {
-            panel->gotoAndStop(s_.isEnoughCoinAvaiable_Walkthrough ? kPayable : kShort);
-            s_.isEnoughCoinAvaiable_Walkthrough ? labels(panel, {"txt1", "txt2", "txt3"})
-                                                : labels(panel, {"txt1", "txt2"});
-            setText(panel, "txt1.num", std::to_string(s_.REQUIRED_WALKTHROUGH_COINS));
-        }
-        panel->setVisible(true);
-    }
+    const auto panel = showPagePanel("mcWalkthrough", walkthroughOwned(), s_.REQUIRED_WALKTHROUGH_COINS,
+                                     s_.isEnoughCoinAvaiable_Walkthrough);
     armPresses(panel, "walkthroughPress", &CoinEconomy::walkthroughPanelPress);
     showCoinsOn(panel);
     host_.refreshCoinDisplays();

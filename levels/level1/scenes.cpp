@@ -2,14 +2,18 @@
 // kit rows (kit.cpp).
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/scene_rules.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {
 
 using engine::GameMc;
+using engine::hideWhen;
+using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
+using engine::suppressWhen;
 
 namespace {
 
@@ -17,24 +21,6 @@ constexpr platform::Millis kMessageTime = 3500;
 constexpr int kClueMissing = 4; // message page: a lock whose clue was not seen yet
 constexpr int kItemMissing = 5; // message page: an item still has to be used here
 constexpr platform::Millis kCaptionTime = 2000;
-
-bool on(const GameMc& g, const char* flag) {
-    return g.state().flag(flag);
-}
-
-void hideWhen(GameMc& g, const std::string& path, bool hidden) {
-    if (auto spot = g.child(path); spot && hidden) {
-        spot->setVisible(false);
-    }
-}
-
-// The room hint passes over a clue spot whose clue was shown.
-void suppressWhen(GameMc& g, int hid, bool shown) {
-    auto& list = g.hints().seeHintArr;
-    if (shown && hid >= 0 && static_cast<std::size_t>(hid) < list.size()) {
-        list[static_cast<std::size_t>(hid)] = 1;
-    }
-}
 
 void main1(GameMc& g) {
     hideWhen(g, "zoom1", on(g, "key_taken1"));

@@ -2,11 +2,14 @@
 // the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/scene_rules.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {
 
 using engine::GameMc;
+using engine::hideWhen;
+using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
@@ -15,24 +18,6 @@ namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
 constexpr platform::Millis kDoorEndDelay = 500;
-
-bool on(const GameMc& g, const char* flag) {
-    return g.state().flag(flag);
-}
-
-void hideWhen(GameMc& g, const char* spot, bool hidden) {
-    if (auto s = g.child(spot); s && hidden) {
-        s->setVisible(false);
-    }
-}
-
-// Writes the room hint's suppression entry of a hotspot id (1 passes over it, 0 allows it).
-void suppress(GameMc& g, int hid, int value) {
-    auto& list = g.hints().seeHintArr;
-    if (hid > 0 && static_cast<std::size_t>(hid) < list.size()) {
-        list[static_cast<std::size_t>(hid)] = value;
-    }
-}
 
 void main1(GameMc& g) {
     hideWhen(g, "zoom9", on(g, "sword_taken1"));
@@ -45,17 +30,17 @@ void main1(GameMc& g) {
     hideWhen(g, "zoom5", on(g, "key_taken1"));
     hideWhen(g, "zoom23", on(g, "num6_Corrected"));
     if (on(g, "Clue_saw1")) {
-        suppress(g, 4, 1);
+        engine::setHintSuppressed(g, 4, true);
     }
     if (on(g, "Frame_Clicked") && !on(g, "num6_Corrected")) {
-        suppress(g, 9, 1);
+        engine::setHintSuppressed(g, 9, true);
     }
     if (on(g, "num6_Corrected")) {
-        suppress(g, 9, 0);
-        suppress(g, 10, 1);
+        engine::setHintSuppressed(g, 9, false);
+        engine::setHintSuppressed(g, 10, true);
     }
     if (on(g, "Clue_saw6")) {
-        suppress(g, 10, 1);
+        engine::setHintSuppressed(g, 10, true);
     }
 }
 
@@ -71,29 +56,29 @@ void main2(GameMc& g) {
     hideWhen(g, "zoom13", on(g, "liver_taken2"));
     hideWhen(g, "zoom20", on(g, "num4_Corrected"));
     hideWhen(g, "zoom33", on(g, "num9_Corrected"));
-    suppress(g, 21, 1);
-    suppress(g, 22, 1);
+    engine::setHintSuppressed(g, 21, true);
+    engine::setHintSuppressed(g, 22, true);
     if (on(g, "num4_Corrected")) {
-        suppress(g, 22, 0);
+        engine::setHintSuppressed(g, 22, false);
     }
     if (on(g, "Clue_saw9")) {
-        suppress(g, 22, 1);
+        engine::setHintSuppressed(g, 22, true);
     }
     if (on(g, "num9_Corrected")) {
-        suppress(g, 23, 0);
+        engine::setHintSuppressed(g, 23, false);
     }
     if (on(g, "Clue_saw2")) {
-        suppress(g, 15, 1);
+        engine::setHintSuppressed(g, 15, true);
     }
     if (on(g, "sword_taken2")) {
-        suppress(g, 11, 1);
+        engine::setHintSuppressed(g, 11, true);
     }
     if (on(g, "minksolved1")) {
-        suppress(g, 21, 0);
-        suppress(g, 23, 1);
+        engine::setHintSuppressed(g, 21, false);
+        engine::setHintSuppressed(g, 23, true);
     }
     if (on(g, "Clue_saw4")) {
-        suppress(g, 21, 1);
+        engine::setHintSuppressed(g, 21, true);
     }
     g.state().set("Clue_saw3", true); // the wall of this room is the zoom17 lock's clue
 }
@@ -105,10 +90,10 @@ void main3(GameMc& g) {
     hideWhen(g, "zoom31", on(g, "num8_Corrected"));
     hideWhen(g, "zoom28", on(g, "num7_Corrected"));
     if (on(g, "Clue_saw7")) {
-        suppress(g, 28, 1);
+        engine::setHintSuppressed(g, 28, true);
     }
     if (on(g, "Clue_saw8")) {
-        suppress(g, 27, 1);
+        engine::setHintSuppressed(g, 27, true);
     }
     g.state().set("flower_Saw1", true); // the wall of this room is the zoom30 panel's clue
 }

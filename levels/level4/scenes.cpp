@@ -2,34 +2,21 @@
 // view are kit rows (kit.cpp), their starts that hang on story flags are here.
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/scene_rules.h"
 #include "levels/level4/level4.h"
 #include "platform/runtime/text_field.h"
 
 namespace level4 {
 
 using engine::GameMc;
+using engine::hideWhen;
+using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
+using engine::suppressWhen;
 
 namespace {
-
-bool on(const GameMc& g, const char* flag) {
-    return g.state().flag(flag);
-}
-
-void hideWhen(GameMc& g, const std::string& path, bool hidden) {
-    if (auto spot = g.child(path); spot && hidden) {
-        spot->setVisible(false);
-    }
-}
-
-void suppressWhen(GameMc& g, int hid, bool shown) {
-    auto& list = g.hints().seeHintArr;
-    if (shown && hid >= 0 && static_cast<std::size_t>(hid) < list.size()) {
-        list[static_cast<std::size_t>(hid)] = 1;
-    }
-}
 
 // Plays a story clip from frame 2 when its start condition holds and it still stands on frame 1. The
 // start waits for the entry to end: a kit clip is bound to its rows when it is first shown.

@@ -2,11 +2,13 @@
 // flags alone (hidden, at its end frame, at a stop, or armed).
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/scene_rules.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {
 
 using engine::GameMc;
+using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
@@ -23,10 +25,6 @@ constexpr platform::Millis kRevealDelay = 200;
 constexpr platform::Millis kLockDelay = 300;
 constexpr platform::Millis kReturnDelay = 100;
 constexpr platform::Millis kMessageTime = 3500;
-
-bool on(const GameMc& g, const char* flag) {
-    return g.state().flag(flag);
-}
 
 // A step that runs only while the clip still exists.
 template <class F> auto guarded(const ClipPtr& clip, F f) {

@@ -2,7 +2,7 @@
 // steps. The same list serves the hint button in free play and the tutorial's guide.
 #include "engine/game_mc.h"
 #include "levels/starter1/starter1.h"
-#include "levels/starter1/starter_engine/starter.h"
+#include "levels/starter/starter.h"
 
 namespace starter1 {
 

@@ -1,7 +1,7 @@
 #include "levels/starter1/starter1.h"
 
 #include "engine/game_mc.h"
-#include "levels/starter1/starter_engine/starter.h"
+#include "levels/starter/starter.h"
 #include "platform/runtime/text_field.h"
 
 namespace starter1 {

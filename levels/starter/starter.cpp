@@ -1,4 +1,4 @@
-#include "levels/starter1/starter_engine/starter.h"
+#include "levels/starter/starter.h"
 
 #include <climits>
 

@@ -419,6 +419,15 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.item != frame || (!rule.useFlag.empty() && state_.flag(rule.useFlag))) {
         return false;
     }
+    int socket = 0;
+    for (int j = 1; j <= rule.socketCount && socket == 0; ++j) {
+        if (!state_.flag(rule.socketPrefix + std::to_string(j))) {
+            socket = j;
+        }
+    }
+    if (rule.socketCount > 0 && socket == 0) {
+        return false;
+    }
     auto target = child<platform::Clip>(rule.target);
     if (!target || !dropRuleWaits(rule, *target)) {
         return false;
@@ -450,6 +459,17 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (!rule.useFlag.empty() && done) {
         state_.set(rule.useFlag, true);
     }
+    if (socket != 0) {
+        state_.set(rule.socketPrefix + std::to_string(socket), true);
+        if (auto piece = target->child("i" + std::to_string(socket))) {
+            piece->setVisible(true);
+        }
+    }
+    if (!rule.show.empty()) {
+        if (auto piece = target->child(rule.show)) {
+            piece->setVisible(true);
+        }
+    }
     if (!rule.sound.empty()) {
         playsound(rule.sound);
     }
@@ -469,6 +489,9 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         break;
     case TargetAction::StopAtCount:
         target->gotoAndStop(counted + 1);
+        break;
+    case TargetAction::PlayOn:
+        target->play();
         break;
     case TargetAction::None:
         break;
@@ -499,11 +522,21 @@ void GameMc::checkSet(const SetCheck& set) {
         return;
     }
     state_.set(set.setFlag, true);
+    if (set.inputOff) {
+        enablefalse();
+    }
+    if (set.progress) {
+        NProgresscheck();
+    }
     // A clip timer: leaving the view first drops the animation, and the receiver's entry shows its end.
     after(set.delay, [this, set] {
         if (auto receiver = child<platform::Clip>(set.receiver)) {
             playsound(set.sound);
-            if (set.playFrom.empty()) {
+            if (set.stop && set.playFrom.empty()) {
+                receiver->gotoAndStop(2);
+            } else if (set.stop) {
+                receiver->gotoAndStop(set.playFrom);
+            } else if (set.playFrom.empty()) {
                 receiver->gotoAndPlay(2);
             } else {
                 receiver->gotoAndPlay(set.playFrom);

@@ -90,7 +90,8 @@ std::vector<std::string> pathsOf(const Instance& instance) {
         [&](const auto& k) {
             using K = std::decay_t<decltype(k)>;
             if constexpr (std::is_same_v<K, DialLock>) {
-                numbered(k.dialPrefix, k.target.size());
+                for (std::size_t j = 0; j < k.target.size(); ++j)
+                    add(k.dialPrefix + std::to_string(j + static_cast<std::size_t>(k.firstDial)));
                 if (!k.stepPrefix.empty())
                     numbered(k.stepPrefix, k.target.size());
                 add(k.handle);
@@ -146,6 +147,10 @@ std::vector<std::string> flagsOf(const Instance& instance) {
         for (const auto& step : t.steps) {
             addAll(step.setFlags);
             addConsume(step.consume);
+            for (int j = 1; j <= step.lent.count; ++j)
+                add(step.lent.prefix + std::to_string(j));
+            for (int j = 1; j <= step.sockets.count; ++j)
+                add(step.sockets.prefix + std::to_string(j));
         }
     };
     std::visit(
@@ -170,6 +175,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 }
             } else if constexpr (std::is_same_v<K, ClueClip>) {
                 add(k.flag);
+                add(k.shownWhen);
             } else if constexpr (std::is_same_v<K, TakenHider>) {
                 addAll(k.hideWhen);
             } else if constexpr (std::is_same_v<K, TaskClip>) {

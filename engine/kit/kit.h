@@ -40,6 +40,20 @@ struct Consume {
     std::string when;
 };
 
+// The end of a lent item's use: the item leaves the strip once the flags prefix + 1 .. prefix + count
+// are all set, else its slot shows again.
+struct LentReturn {
+    int item = 0; // 0: none
+    std::string prefix;
+    int count = 0;
+};
+
+// Children `i1` .. `i<count>` of the clip, each shown exactly while its flag prefix + j is set.
+struct SocketView {
+    std::string prefix; // empty: none
+    int count = 0;
+};
+
 // Something a frame of the animation does each time it is shown.
 struct FrameStep {
     int frame = 0;
@@ -52,6 +66,8 @@ struct FrameStep {
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
     std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+    LentReturn lent;
+    SocketView sockets;
 };
 
 // The kit timeline of a clip that animates.
@@ -119,6 +135,7 @@ struct DialLock {
     std::vector<int> target; // one face per dial; the count of dials
     std::vector<int> start;  // empty or 0: face 1
     std::string dialPrefix = "N";
+    int firstDial = 1;        // the dials are dialPrefix + firstDial onwards, one per target face
     std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
     std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
     bool checkOnPress = true; // false: only the handle checks
@@ -248,6 +265,12 @@ struct ClueClip {
     int flagFrame = 2;
     std::string flag;
     bool returnsToStart = false; // frame 3 goes back to frame 1
+    // A press moves it one frame on (a wrapper unwrapped, then wrapped again), after its sound and the
+    // hint overlays hidden; without it the clip only stops.
+    bool pressAdvances = false;
+    Press press = Press::Click;
+    std::string pressSound;
+    std::string shownWhen; // shown only while this flag is set (empty: always)
 };
 
 struct TakenHider {

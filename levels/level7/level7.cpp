@@ -1,0 +1,136 @@
+#include "levels/level7/level7.h"
+
+#include "levels/bundle_b/bundle_b.h"
+
+#include <climits>
+
+namespace level7 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s = bundle_b::settings(kLevelId);
+    s.saveMarker = engine::SaveMarker::Saved;
+    s.continueTest = engine::ContinueTest::Time;
+    s.playAgainTarget = "start1";
+    s.notResumed = {"zoom40"};
+    s.navigationPress = engine::Press::Down;
+    s.visitedHotspotRecord = true;
+    s.startClearsBackFrame = true;
+    s.arrowSound = "arrowsnd_7";
+    s.closeSound = "arrowsnd_7";
+    s.clstnSound = "arrowsnd_7";
+    s.emptySlotFrame = kEmptySlot;
+    s.itemFrames = kItemFrames;
+    s.landing = engine::Landing::Slot;
+    s.stackFrames = {Eye};
+    s.pickupCount = engine::PickupCount::End;
+    s.removelKeepsHover = true;
+    // +3 for the first step, +2 below 80, +4 from 80 on.
+    s.progressStep = engine::ProgressStep{{{1, 3}, {80, 2}, {INT_MAX, 4}}};
+    s.clockStop = engine::ClockStop::Interval;
+    s.clockExtras.markerEachTick = true;
+    s.taskCount = 3;
+    s.taskButtonHidesHints = true;
+    s.captionAfterFirstClose = true;
+    s.taskScrollBar = engine::TaskScrollBar::Hide;
+    s.levelCompleteClip = "Symbol1copy74_402";
+    s.musicVolume = 0.6;
+    s.musicStart = {.handOver = true, .setUp = true};
+    s.effects = engine::Effects::Replace;
+    s.glowOnEffects = true;
+    s.pauseExtras = {.clickSound = true};
+    return s;
+}
+
+// `Data_7`: every level flag is a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken :
+         {"broomstick_taken1",  "knife_taken1",       "plier_taken1",       "steel_taken1",
+          "rope_taken1",        "axe_taken1",         "key_taken1",         "crystalball_taken1",
+          "chocolate_taken1",   "matchbox_taken1",    "camphor_taken1",     "magicstick_taken1",
+          "cluepumpkin_taken1", "cluepumpkin_taken2", "cluepumpkin_taken3", "cluepumpkin_taken5",
+          "symbol_taken1",      "symbol_taken2",      "symbol_taken3",      "symbol_taken4",
+          "eyepumpkin_taken1",  "scroll_taken1",      "doorsymbol_taken1",  "doorsymbol_taken2",
+          "doorsymbol_taken3",  "doorsymbol_taken4",  "chocolate_taken2",   "chocolate_taken3",
+          "chocolate_taken4",   "chocolate_taken5",   "cluepaper_taken1",   "stick_taken1",
+          "rope_taken2",        "steel_taken2",       "hook_taken1",        "pumpkinwitheye_taken1",
+          "key_taken2"}) {
+        t.flag(taken);
+    }
+    t.flags("eye_taken", 8);
+    t.flags("axe_hit", 5);
+    for (const char* used :
+         {"hook_hit1", "key_hit1", "key_hit2", "camphor_hit1", "matchbox_hit1", "crystalball_hit1",
+          "magicstick_hit1", "eyes_hit1", "knife_hit1", "knife_hit2", "plier_hit1", "stick_hit1", "rope_hit1",
+          "rope_hit2", "pumpkin_hit1", "pumpkin_hit2", "eyehitsolved", "doorsymbolhitsolved"}) {
+        t.flag(used);
+    }
+    t.flags("doorsymbol_hit", 4);
+    t.flags("eye_hit", 8);
+    for (int k = 1; k <= 14; ++k) {
+        t.flag("Clue" + std::to_string(k) + "_Saw");
+    }
+    for (int k = 1; k <= 6; ++k) {
+        t.flag("num" + std::to_string(k) + "_Corrected");
+    }
+    t.flag("open1").flag("open2");
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    Names english(kItemFrames + 1, "");
+    const std::pair<int, const char*> named[] = {
+        {1, "Broomstick"}, {2, "Knife"},        {3, "Plier"},
+        {4, "Steel"},      {5, "Rope"},         {6, "Axe"},
+        {7, "Key"},        {8, "Ball"},         {10, "Matchbox"},
+        {11, "Camphor"},   {12, "Magic Stick"}, {31, "Scroll"},
+        {35, "Paper"},     {40, "Stick"},       {41, "Rope"},
+        {42, "Hook"},      {43, "Hook"},        {44, "Pumpkin with eyes"},
+        {47, "Key"}};
+    for (const auto& [id, name] : named) {
+        english[static_cast<std::size_t>(id)] = name;
+    }
+    for (int id : {9, 33, 34, 37, 45}) {
+        english[static_cast<std::size_t>(id)] = "Chocolate";
+    }
+    for (int id = 14; id <= 21; ++id) {
+        english[static_cast<std::size_t>(id)] = "Eye";
+    }
+    for (int id : {13, 22, 23, 26, 27, 28, 39}) {
+        english[static_cast<std::size_t>(id)] = "Pumpkin";
+    }
+    for (int id : {24, 25, 29, 30, 32, 36, 38, 46}) {
+        english[static_cast<std::size_t>(id)] = "Symbol";
+    }
+    return std::vector<Names>(26, english);
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {
+        {Broomstick, "iner1"},  {Steel, "iner2"},       {Hook42, "iner3"},      {Pumpkin28, "iner4"},
+        {Symbol24, "iner5"},    {Symbol25, "iner5"},    {Symbol29, "iner5"},    {Symbol30, "iner5"},
+        {Scroll, "iner6"},      {Chocolate9, "iner7"},  {Chocolate33, "iner7"}, {Chocolate34, "iner7"},
+        {Chocolate37, "iner7"}, {Chocolate45, "iner7"}, {Paper, "iner8"},       {Pumpkin13, "iner9"}};
+    d.main2Arr = {"",       "zoom22", "zoom2",  "zoom3",  "zoom1",  "zoom4",  "zoom5",  "zoom7",  "zoom14",
+                  "zoom37", "zoom10", "zoom40", "zoom8",  "zoom9",  "zoom19", "zoom20", "zoom32", "zoom17",
+                  "zoom13", "zoom11", "zoom12", "zoom13", "zoom18", "zoom30", "zoom25", "zoom24", "zoom24",
+                  "zoom16", "zoom21", "zoom34", "zoom28", "zoom29", "zoom33"};
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level7

@@ -165,13 +165,16 @@ std::string hub() {
            to("downbtn") + to("downbtn") + to("zoom7") + use(Key7, "door", 2000) + to("door.main2");
 }
 
-// The second room: the fire ritual, lock 1, the pot's key, the eyes, pumpkins and chocolates.
-std::string secondRoom() {
+// The second room up to the camphor in the fire of "zoom11".
+std::string secondRoomToTheCamphor() {
     return visit("zoom10", take("Symbol20_281.pt1")) +
            visit("zoom9", take("Symbol16_279.pt1") + take("Symbol24copy3_277.pt1")) +
-           visit("zoom8", take("Symbol15_275.pt1")) +
-           visit("zoom11",
-                 use(Camphor, "fire", 1500) + use(Matchbox, "fire", 3500) + use(Ball, "fire", 2500)) +
+           visit("zoom8", take("Symbol15_275.pt1")) + to("zoom11") + use(Camphor, "fire", 1500);
+}
+
+// The rest of the second room: the fire ritual, lock 1, the pot's key, the eyes, pumpkins and chocolates.
+std::string secondRoomFromTheCamphor() {
+    return use(Matchbox, "fire", 3500) + use(Ball, "fire", 2500) + to("downbtn") +
            visit("zoom12", dials({7, 5, 6, 8}) + take("KAnim.pt1")) + use(MagicStick, "pot.m", 6500) +
            take("pot.pt1") + "expect levelflag:task2 true\n" + to("taskpanel.btclose") +
            visit("zoom13", take("Symbol22_285.pt1") + take("Symbol21_300.pt1")) +
@@ -182,12 +185,16 @@ std::string secondRoom() {
            to("main1") + to("zoom14") + use(Key47, "door", 2000) + to("door.main3");
 }
 
-// The third room: the axe on four pumpkins, the drawer, the eyes into the carved pumpkin, locks 2 to 5.
-std::string thirdRoom() {
-    std::string eyes;
-    for (int j = 1; j <= 8; ++j) {
-        eyes += use(Eye, "pumpkin", j == 8 ? 800 : 200);
+std::string eyes(int first, int last) {
+    std::string text;
+    for (int j = first; j <= last; ++j) {
+        text += use(Eye, "pumpkin", j == 8 ? 800 : 200);
     }
+    return text;
+}
+
+// The third room up to the carved pumpkin cut, its first `eyesIn` eyes placed, still open in "iner4".
+std::string thirdRoomToTheEyes(int eyesIn) {
     return visit("zoom18", use(Axe, "pumpkin", 2000) + take("pumpkin.pt1") + take("Symbol23_329.pt1")) +
            visit("zoom21", use(Axe, "pumpkin", 2000) + take("pumpkin.pt1") + take("Symbol43_333.pt1")) +
            visit("zoom24", use(Axe, "pumpkin", 2000) + take("pumpkin.pt1")) +
@@ -195,9 +202,14 @@ std::string thirdRoom() {
            visit("zoom16", to("Symbol61_337.mc", 2500) + take("Symbol61_337.pt1")) +
            visit("zoom34", take("Symbol157_345.pt1") + take("Symbol26_331.pt1")) +
            visit("zoom30", take("Symbol101_312.pt1")) + examine(Pumpkin28) + use(Knife, "pumpkin", 6000) +
-           "expect levelflag:knife_hit2 true\n" + eyes + "expect levelflag:eyehitsolved true\n" +
-           use(Rope5, "pumpkin", 1500) + take("pumpkin.pt1") + to("closeBtn") + examine(Symbol24) +
-           to("closeBtn") + visit("zoom28", dials({3, 4, 5, 6}) + take("KAnim.pt1")) + examine(Scroll) +
+           "expect levelflag:knife_hit2 true\n" + eyes(1, eyesIn);
+}
+
+// The rest of the third room: the last eyes, the rope, locks 2 to 5 and their clues.
+std::string thirdRoomFromTheEyes(int eyesIn) {
+    return eyes(eyesIn + 1, 8) + "expect levelflag:eyehitsolved true\n" + use(Rope5, "pumpkin", 1500) +
+           take("pumpkin.pt1") + to("closeBtn") + examine(Symbol24) + to("closeBtn") +
+           visit("zoom28", dials({3, 4, 5, 6}) + take("KAnim.pt1")) + examine(Scroll) +
            to("Symbol14copy_394.mc", 1000) + to("closeBtn") +
            visit("zoom29", dials({8, 10, 5}) + take("KAnim.pt1")) + examine(Chocolate9) +
            to("Symbol163_395.N1") + to("Symbol163_395.N2") + to("Symbol163_395.N3") + to("Symbol163_395.N4") +
@@ -228,10 +240,10 @@ TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         EXPECT_EQ(run.slotOf(Hook42), 0);
         EXPECT_NE(run.slotOf(Knife), 0);
         EXPECT_NE(run.slotOf(Axe), 0);
-        ASSERT_TRUE(run.play(secondRoom()));
+        ASSERT_TRUE(run.play(secondRoomToTheCamphor() + secondRoomFromTheCamphor()));
         EXPECT_TRUE(run.flag("Clue1_Saw"));
         EXPECT_EQ(run.count("Gobj1"), 4);
-        ASSERT_TRUE(run.play(thirdRoom()));
+        ASSERT_TRUE(run.play(thirdRoomToTheEyes(0) + thirdRoomFromTheEyes(0)));
         EXPECT_EQ(run.slotOf(Axe), 0);
         EXPECT_EQ(run.slotOf(Knife), 0);
         EXPECT_EQ(run.slotOf(Eye), 0);
@@ -250,6 +262,51 @@ TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level7Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game7"], true);
+}
+
+// Leaving is the app going to the background; the next start continues from the title page.
+TEST(Level7, LeftMidLevelTwiceContinuesInTheSavedViewsAndIsWonFromThere) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level7Run run(data);
+        ASSERT_TRUE(run.play(kToTheHomePage + kNewGame + hub() + secondRoomToTheCamphor() + wait(1200)));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    int seconds = 0;
+    {
+        Level7Run run(data);
+        ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                             "click level.continuebtn\nwait 100\nexpect levellabel zoom11\n"));
+        EXPECT_EQ(run.game()->child<platform::Clip>("fire")->currentLabel(), "s3");
+        EXPECT_TRUE(run.flag("camphor_hit1"));
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_EQ(run.slotOf(Camphor), 0);
+        EXPECT_NE(run.slotOf(Matchbox), 0);
+        EXPECT_NE(run.slotOf(Axe), 0);
+        EXPECT_GE(run.count("timeCount"), 1);
+        ASSERT_TRUE(run.play(secondRoomFromTheCamphor() + thirdRoomToTheEyes(3)));
+        EXPECT_EQ(run.count("Gobj1"), 5);
+        seconds = run.count("timeCount");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level7Run run(data);
+    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                         "click level.continuebtn\nwait 100\nexpect levellabel main3\n"));
+    EXPECT_GE(run.count("timeCount"), seconds);
+    EXPECT_EQ(run.count("Gobj1"), 5);
+    EXPECT_NE(run.slotOf(Eye), 0);
+    for (const char* f : {"eye_hit1", "eye_hit2", "eye_hit3", "task2", "knife_hit2"}) {
+        EXPECT_TRUE(run.flag(f)) << f;
+    }
+    EXPECT_FALSE(run.flag("eye_hit4"));
+    ASSERT_TRUE(run.play(examine(Pumpkin28)));
+    EXPECT_EQ(run.game()->child<platform::Clip>("pumpkin")->currentLabel(), "s3");
+    EXPECT_TRUE(run.game()->child("pumpkin.i3")->visible());
+    EXPECT_FALSE(run.game()->child("pumpkin.i4")->visible());
+    ASSERT_TRUE(run.play(thirdRoomFromTheEyes(3) + theEscape()));
+    ASSERT_TRUE(run.play("click level.taskpanel.btclose\nwait 3000\nexpect levellabel cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game7"], true);
 }
 
 } // namespace

@@ -109,6 +109,14 @@ enum class HintKind {
     Back,     // back-arrow hint (free)
     List,     // rows first..last (0, 0: all) of the shared decision list `list`
     Run,      // the level's own step for a case no other kind says (free)
+    Scan,     // item hint for the lowest visible slot whose item fits a scan row (each with its key)
+};
+
+// A scan row: the item, a condition that must hold with it, and the step key of its hint.
+struct ScanRow {
+    int item = 0;
+    Condition when;
+    int key = 0;
 };
 
 // Steps run before the hint shows.
@@ -129,6 +137,7 @@ struct Hint {
     std::optional<int> key; // `zoomID` of a step hint; unset: the value it holds
     PreAction pre = PreAction::None;
     std::function<void(GameMc&)> action; // Run
+    std::vector<ScanRow> scan;           // Scan
 
     Hint showingSlot() const {
         Hint h = *this;
@@ -171,6 +180,10 @@ inline Hint nothing() {
 }
 inline Hint list(std::string name, int first = 0, int last = 0) {
     return {.kind = HintKind::List, .first = first, .last = last, .list = std::move(name)};
+}
+
+inline Hint scan(std::vector<ScanRow> rows) {
+    return {.kind = HintKind::Scan, .scan = std::move(rows)};
 }
 
 inline Hint run(std::function<void(GameMc&)> action) {
@@ -262,7 +275,8 @@ struct HintSettings {
     bool clueDimsCoinButton = false; // while hidden it is also at alpha 0.8 and takes no input
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
-    bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    bool goToWritesBackFrame = false; // a go-to rule sets `backFrame` to its room before the charge
+    bool goToShowsSlot = false;       // showHint shows the examined slot again before a jump
     int coinFlightMs = 600;
     bool inputOffDuringFlight = false;
     bool refreshBeforeShow = false;

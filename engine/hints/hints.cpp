@@ -193,6 +193,9 @@ void Hints::apply(const HintChoice& c) {
     case HintKind::GoTo:
         if (!c.room.empty()) {
             fields.backGoLabel = c.room;
+            if (table().settings.goToWritesBackFrame) {
+                game_.setBackFrame(c.room);
+            }
         }
         fields.HID = c.hid;
         fields.HEnterCom = true;
@@ -227,6 +230,7 @@ void Hints::apply(const HintChoice& c) {
         return;
     case HintKind::Range:
     case HintKind::HeldItem:
+    case HintKind::Scan:
     case HintKind::List:
     case HintKind::None:
         return;

@@ -15,6 +15,7 @@ engine::HintSettings hintSettings() {
     engine::HintSettings h;
     h.showOnce = false;
     h.goToTarget = engine::GoToTarget::BackFrame;
+    h.goToWritesBackFrame = true;
     return h;
 }
 

@@ -109,6 +109,10 @@ std::string take(const std::string& path) {
 std::string use(int item, const std::string& target, int ms) {
     return "drag slot:" + std::to_string(item) + " level." + target + "\n" + wait(ms);
 }
+// A drop the level refuses: the use flag stays false and the item stays in the strip.
+std::string refused(int item, const std::string& target, const std::string& flag) {
+    return use(item, target, 300) + "expect levelflag:" + flag + " false\n";
+}
 std::string examine(int item) {
     return "click slot:" + std::to_string(item) + "\n" + wait(100);
 }
@@ -159,17 +163,20 @@ std::string hub() {
            visit("zoom22", take("Symbol98_93.pt1")) + examine(Broomstick) + use(Knife, "broomstick", 4000) +
            take("broomstick.pt1") + take("broomstick.pt2") + to("closeBtn") + examine(Steel) +
            use(Plier, "steel", 1500) + take("steel.pt1") + to("closeBtn") + examine(Hook42) +
-           use(Stick, "hook", 1000) + use(Rope41, "hook", 1500) + take("hook.pt1") +
-           "expect levelflag:task1 true\n" + to("taskpanel.btclose") + to("closeBtn") + to("zoom5") +
-           use(Axe, "wall", 3500) + to("wall.zoom6") + use(Hook43, "wall.m", 2000) + take("wall.pt1") +
-           to("downbtn") + to("downbtn") + to("zoom7") + use(Key7, "door", 2000) + to("door.main2");
+           refused(Rope41, "hook", "rope_hit1") + use(Stick, "hook", 1000) + use(Rope41, "hook", 1500) +
+           take("hook.pt1") + "expect levelflag:task1 true\n" + to("taskpanel.btclose") + to("closeBtn") +
+           to("zoom5") + use(Axe, "wall", 3500) + to("wall.zoom6") + use(Hook43, "wall.m", 2000) +
+           take("wall.pt1") + to("downbtn") + to("downbtn") + to("zoom7") + use(Key7, "door", 2000) +
+           to("door.main2");
 }
 
 // The second room up to the camphor in the fire of "zoom11".
 std::string secondRoomToTheCamphor() {
     return visit("zoom10", take("Symbol20_281.pt1")) +
            visit("zoom9", take("Symbol16_279.pt1") + take("Symbol24copy3_277.pt1")) +
-           visit("zoom8", take("Symbol15_275.pt1")) + to("zoom11") + use(Camphor, "fire", 1500);
+           visit("zoom8", take("Symbol15_275.pt1")) +
+           visit("zoom12", dials({7, 5, 6, 8}) + "expect levelflag:num1_Corrected false\n") + to("zoom11") +
+           refused(Matchbox, "fire", "matchbox_hit1") + use(Camphor, "fire", 1500);
 }
 
 // The rest of the second room: the fire ritual, lock 1, the pot's key, the eyes, pumpkins and chocolates.
@@ -201,7 +208,9 @@ std::string thirdRoomToTheEyes(int eyesIn) {
            visit("zoom25", use(Axe, "pumpkin", 2000) + take("pumpkin.pt1")) +
            visit("zoom16", to("Symbol61_337.mc", 2500) + take("Symbol61_337.pt1")) +
            visit("zoom34", take("Symbol157_345.pt1") + take("Symbol26_331.pt1")) +
-           visit("zoom30", take("Symbol101_312.pt1")) + examine(Pumpkin28) + use(Knife, "pumpkin", 6000) +
+           visit("zoom30", take("Symbol101_312.pt1")) + examine(Pumpkin28) +
+           refused(Eye, "pumpkin", "eye_hit1") + use(Knife, "pumpkin", 6000) +
+           refused(Rope5, "pumpkin", "rope_hit2") + "expect levelflag:Gobj1 8\n" +
            "expect levelflag:knife_hit2 true\n" + eyes(1, eyesIn);
 }
 
@@ -216,15 +225,17 @@ std::string thirdRoomFromTheEyes(int eyesIn) {
            to("Symbol163_395.N5") + to("closeBtn") +
            visit("zoom33", dials({5, 8, 3, 6, 10}) + take("KAnim.pt1")) + examine(Paper) + to("closeBtn") +
            visit("zoom34", dials({2, 4, 5, 6}) + take("KAnim.pt1")) + examine(Pumpkin13) +
-           use(Pumpkin22, "pumpkin", 1000) + use(Pumpkin23, "pumpkin", 1000) + to("closeBtn") + to("main1");
+           refused(Pumpkin23, "pumpkin", "pumpkin_hit2") + use(Pumpkin22, "pumpkin", 1000) +
+           use(Pumpkin23, "pumpkin", 1000) + to("closeBtn") + to("main1");
 }
 
 // Lock 6 in the second room, the witch and the exit door.
 std::string theEscape() {
     return to("zoom7") + to("door.main2") + visit("zoom35", dials({2, 5, 1}, 3) + take("KAnim.pt1")) +
            to("main1") + to("zoom37") + use(PumpkinWithEyes, "beldam", 2000) + take("beldam.pt1") +
-           use(Symbol32, "door.m", 300) + use(Symbol36, "door.m", 300) + use(Symbol38, "door.m", 300) +
-           use(Symbol46, "door.m", 3000) + "expect levelflag:task3 true\n";
+           refused(Symbol32, "door", "doorsymbol_hit1") + use(Symbol32, "door.m", 300) +
+           use(Symbol36, "door.m", 300) + use(Symbol38, "door.m", 300) + use(Symbol46, "door.m", 3000) +
+           "expect levelflag:task3 true\n";
 }
 
 TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
@@ -262,6 +273,64 @@ TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level7Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game7"], true);
+}
+
+// A game left while its level-complete clip plays has shown all three task panels: continued, it goes
+// straight to the end. A game left on "main1" before its first second has no save marker.
+TEST(Level7, ContinuedAfterTheLastTaskPanelGoesToTheEndAndAGameWithoutMarkerStartsAfresh) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level7Run run(data);
+        ASSERT_TRUE(run.play(kToTheHomePage + kNewGame + hub() + secondRoomToTheCamphor() +
+                             secondRoomFromTheCamphor() + thirdRoomToTheEyes(0) + thirdRoomFromTheEyes(0) +
+                             theEscape() +
+                             "click level.taskpanel.btclose\nwait 200\nexpect levellabel final\n"
+                             "background\n"));
+    }
+    {
+        Level7Run run(data);
+        ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                             "click level.continuebtn\nwait 100\nexpect levellabel final\n"
+                             "wait 3000\nexpect levellabel cong\n"));
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game7"], true);
+        EXPECT_FALSE(run.flag("task3"));
+    }
+    {
+        Level7Run run(data);
+        ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                             "click level.playbtn\nexpect levellabel inst\nclick level.backbtn\nwait 100\n"
+                             "background\n"));
+    }
+    Level7Run run(data);
+    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                         "expect visible:level.continuebtn false\n"));
+}
+
+// A go-to hint writes its room as the back arrow's target before the charge: declined, the back arrow
+// leads there; paid, the game moves there and glows the hotspot; asked again, it is free.
+TEST(Level7, AGoToHintDeclinedKeepsItsRoomForTheBackArrowAndIsPaidOnce) {
+    apptest::ScratchFolder folder;
+    Level7Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheHomePage + kNewGame + hub() + to("main1") + to("zoom37")));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click level.hint_btn\n"
+                         "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\n"
+                         "wait 1000\n"
+                         "expect levellabel zoom37\n" +
+                         to("downbtn") + "expect levellabel main2\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    ASSERT_TRUE(run.play(to("main1") + to("zoom37") +
+                         "click level.hint_btn\n"
+                         "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                         "wait 1000\n"
+                         "expect levellabel main2\n"
+                         "expect visible:level.BGHintpath_mc true\n"
+                         "expect frame:level.BGHintpath_mc 18\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+    ASSERT_TRUE(
+        run.play(to("main1") + to("zoom37") + "click level.hint_btn\nwait 1000\nexpect levellabel main2\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
 }
 
 // Leaving is the app going to the background; the next start continues from the title page.

@@ -66,13 +66,7 @@ private:
         std::uint32_t index = kMissing;
     };
 
-    static std::uint64_t hash(std::string_view s) {
-        std::uint64_t h = 14695981039346656037ull; // FNV-1a: texts are short
-        for (unsigned char c : s) {
-            h = (h ^ c) * 1099511628211ull;
-        }
-        return h ^ (h >> 29);
-    }
+    static std::uint64_t hash(std::string_view s) { return hashText(s); }
 
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
@@ -342,7 +336,7 @@ private:
     }
     std::size_t left() const { return in_.size() - pos_; }
 
-    bool byte(std::uint8_t& b) {
+    [[gnu::always_inline]] bool byte(std::uint8_t& b) {
         if (pos_ >= in_.size()) {
             return fail("input ends early");
         }
@@ -350,7 +344,7 @@ private:
         return true;
     }
 
-    bool u29(std::uint32_t& n) {
+    [[gnu::always_inline]] bool u29(std::uint32_t& n) {
         if (left() >= 4) {
             // Room for the longest form: no bound checks per byte.
             const std::uint8_t* p = in_.data() + pos_;
@@ -391,14 +385,14 @@ private:
         return true;
     }
 
-    bool need(std::size_t n, const char* what) {
+    [[gnu::always_inline]] bool need(std::size_t n, const char* what) {
         if (n > left()) {
             return fail(std::string(what) + " longer than the bytes left");
         }
         return true;
     }
 
-    bool spend(std::size_t n) {
+    [[gnu::always_inline]] bool spend(std::size_t n) {
         if (n > textBudget_) {
             return fail("texts repeated beyond any plausible size");
         }
@@ -407,7 +401,7 @@ private:
     }
 
     // A text stays a view into the input until a value or key is made of it.
-    bool text(std::string_view& s) {
+    [[gnu::always_inline]] bool text(std::string_view& s) {
         std::uint32_t u = 0;
         if (!u29(u)) {
             return false;

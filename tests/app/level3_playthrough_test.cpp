@@ -26,7 +26,9 @@ TEST(Level3, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     }
     Level3Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game3"], true);
+    const json kept = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(kept["completed"]["Game3"], true);
+    EXPECT_EQ(kept["levels_completed_totally"], "1");
 }
 
 TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {

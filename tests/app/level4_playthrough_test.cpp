@@ -411,4 +411,68 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
 }
 
+// The steps up to and with the first that matches.
+std::size_t through(const std::vector<Step>& steps, Step::Kind kind, const std::string& path) {
+    std::size_t k = 0;
+    while (k < steps.size() && (steps[k].kind != kind || steps[k].path != path)) {
+        ++k;
+    }
+    return k + 1;
+}
+
+TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    // The second half split where the game is left: in the Box's inner view, then in zoom5 with three
+    // Mushrooms fed.
+    const std::vector<Step> second = secondHalf();
+    const auto kIntoTheBox = static_cast<std::ptrdiff_t>(through(second, Step::Examine, ""));
+    const auto kThreeFed = static_cast<std::ptrdiff_t>(through(second, Step::Drag, "close5.B.B3"));
+    ASSERT_LT(kThreeFed, static_cast<std::ptrdiff_t>(second.size()));
+    int clock = 0;
+    {
+        Level4Run run(data);
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, firstHalf()));
+        ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
+        ASSERT_TRUE(walk(run, {second.begin(), second.begin() + kIntoTheBox}));
+        ASSERT_EQ(run.label(), "iner1");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    {
+        Level4Run run(data);
+        ASSERT_TRUE(run.toTitlePage(false));
+        ASSERT_TRUE(walk(run, {to("continuebtn")}));
+        // Inner views are not saved: the game continues where the Box was examined, its slot shown.
+        EXPECT_EQ(run.label(), "zoom1");
+        EXPECT_NE(run.slotOf(Box), 0);
+        EXPECT_TRUE(run.flag("i45_Hit"));
+        EXPECT_EQ(run.count("Gobj1"), 3);
+        ASSERT_TRUE(walk(run, {open(Box)}));
+        ASSERT_TRUE(walk(run, {second.begin() + kIntoTheBox, second.begin() + kThreeFed}));
+        EXPECT_EQ(run.count("mush"), 2);
+        clock = run.count("timeCount");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level4Run run(data);
+    ASSERT_TRUE(run.toTitlePage(false));
+    ASSERT_TRUE(walk(run, {to("continuebtn")}));
+    EXPECT_EQ(run.label(), "zoom5");
+    EXPECT_EQ(run.count("mush"), 2);
+    EXPECT_EQ(run.count("Gobj3"), 2);
+    EXPECT_EQ(run.count("Gobj1"), 3);
+    EXPECT_GE(run.count("timeCount"), clock);
+    EXPECT_EQ(run.slotOf(Box), 0);
+    EXPECT_NE(run.slotOf(Wheel), 0);
+    EXPECT_NE(run.slotOf(Jug), 0);
+    EXPECT_TRUE(run.flag("i33_Hit"));
+    EXPECT_FALSE(run.flag("i34_Hit"));
+    ASSERT_TRUE(walk(run, {second.begin() + kThreeFed, second.end()}));
+    EXPECT_EQ(run.label(), "zoom31");
+    ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
+    EXPECT_EQ(run.label(), "cong");
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
+}
+
 } // namespace

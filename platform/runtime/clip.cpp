@@ -181,6 +181,9 @@ void Clip::changeTo(int frame) {
             create(i);
         }
     }
+    if (!shown()) {
+        firstShowing();
+    }
     setShown();
     runAction(frame);
     showChildren();
@@ -190,6 +193,9 @@ void Clip::changeTo(int frame) {
 
 void Clip::show() {
     const auto keep = weak_from_this().lock();
+    if (!shown()) {
+        firstShowing();
+    }
     setShown();
     ++changing_;
     runAction(frame_);

@@ -405,6 +405,26 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     EXPECT_EQ(rig.face("staged"), 5);
 }
 
+TEST(KitFixture, AClipStartedByItsSceneScriptBeforeItIsShownKeepsItsBehaviour) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& scene : d.scenes) {
+            if (scene.label == "vStaged") {
+                scene.script = [](engine::GameMc& g) {
+                    if (auto staged = g.child<platform::Clip>("staged")) {
+                        g.enablefalse();
+                        staged->gotoAndPlay(2);
+                    }
+                };
+            }
+        }
+    });
+    rig.enter("vStaged");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_FALSE(rig.clip("staged")->isPlaying()) << "its stop holds";
+    EXPECT_TRUE(rig.flag("stagedMid"));
+}
+
 TEST(KitFixture, DrawerOpensAndClosesAtOnce) {
     Rig rig;
     rig.enter("vDrawer");

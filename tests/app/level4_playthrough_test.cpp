@@ -399,6 +399,8 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         for (const char* f : {"task1", "task2", "task3", "i43_Hit", "Bsolved", "color_Solved"}) {
             EXPECT_TRUE(run.flag(f)) << f;
         }
+        EXPECT_EQ(run.game()->state().list("Tkinkhit11"), engine::IntList({Star, Star, Star}));
+        EXPECT_EQ(run.game()->state().list("Tkinkhit12"), engine::IntList({Arrow, Arrow, Arrow}));
         ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
         EXPECT_EQ(run.label(), "cong");
         const json saved = run.answer("file:Quorvex_01.conf");

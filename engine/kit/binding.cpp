@@ -128,8 +128,11 @@ std::vector<std::string> flagsOf(const Instance& instance) {
             add(f);
     };
     auto addPickups = [&add](const std::vector<Pickup>& pickups) {
-        for (const auto& p : pickups)
+        for (const auto& p : pickups) {
             add(p.takenFlag);
+            for (const auto& f : p.gate)
+                add(f);
+        }
     };
     auto addConsume = [&add](const std::vector<Consume>& items) {
         for (const auto& c : items)

@@ -16,7 +16,8 @@
 
 namespace engine {
 
-using FlagValue = std::variant<bool, int, std::string>;
+using IntList = std::vector<int>;
+using FlagValue = std::variant<bool, int, std::string, IntList>;
 
 struct FlagRow {
     std::string name;
@@ -30,6 +31,8 @@ public:
     FlagTable& flag(std::string name, bool start = false);
     FlagTable& counter(std::string name, int start = 0);
     FlagTable& text(std::string name, std::string start);
+    // A list of ints, empty at start (used stars and arrows, in order of use).
+    FlagTable& list(std::string name);
     // prefix + "1" .. prefix + n, all false (use flags, socket flags).
     FlagTable& flags(const std::string& prefix, int n);
     const std::vector<FlagRow>& rows() const { return rows_; }
@@ -69,6 +72,9 @@ public:
     bool flag(std::string_view name) const;
     int count(std::string_view name) const;
     std::string text(std::string_view name) const;
+    IntList list(std::string_view name) const;
+    // Appends to a list flag and writes its record key.
+    void append(std::string_view name, int value);
     // The value of any row, as its type; nullopt for a name the table lacks.
     std::optional<FlagValue> value(std::string_view name) const;
 

@@ -254,6 +254,9 @@ void Clip::changeTo(int frame) {
             create(i);
         }
     }
+    if (!shown()) {
+        firstShowing();
+    }
     setShown();
     runAction(frame);
     showChildren();
@@ -264,6 +267,9 @@ void Clip::changeTo(int frame) {
 
 void Clip::show() {
     const auto keep = weak_from_this().lock();
+    if (!shown()) {
+        firstShowing();
+    }
     setShown();
     beginChange();
     runAction(frame_);

@@ -92,6 +92,9 @@ public:
 protected:
     void show() override;
     void removed() override;
+    // Runs once, just before the clip's first frame action: on its first display, or on a go-to that
+    // shows it first (its frame's children exist by then).
+    virtual void firstShowing() {}
 
 private:
     struct Step {

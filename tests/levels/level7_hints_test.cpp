@@ -2,6 +2,7 @@
 // the stop labels of its clips, the items held in slot order, hidden hotspots, suppressed hints),
 // which hint a request gives and under which paid-once number.
 #include "engine/hints/hint_rules.h"
+#include "hint_query_state.h"
 #include "levels/level7/level7.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +14,6 @@ namespace {
 
 using engine::HintKind;
 using engine::PreAction;
-
-struct State : engine::HintQuery {
-    std::string at;
-    std::set<std::string> flags;
-    std::map<std::string, std::string> stops;
-    std::vector<int> held;
-    std::set<std::string> hiddenSpots;
-    std::set<int> seen;
-
-    std::string view() const override { return at; }
-    bool flag(std::string_view name) const override { return flags.count(std::string(name)) != 0; }
-    int count(std::string_view) const override { return 0; }
-    std::string stop(std::string_view clip) const override {
-        const auto found = stops.find(std::string(clip));
-        return found == stops.end() ? std::string() : found->second;
-    }
-    std::vector<int> heldVisible() const override { return held; }
-    bool hotspotVisible(const std::string& name) const override { return hiddenSpots.count(name) == 0; }
-    bool suppressed(int hid) const override { return seen.count(hid) != 0; }
-};
 
 struct Case {
     const char* what;
@@ -335,7 +316,7 @@ TEST(Level7, HintRequestsGiveTheStepOfTheViewUnderItsSharedNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        State s;
+        hinttest::State s;
         s.at = c.view;
         s.flags = c.flags;
         s.stops = c.stops;

@@ -393,6 +393,7 @@ HintTable hintTable() {
     t.settings.cluePages = CluePageChoice::Field;
     t.settings.clueClose = ClueClose::BtnClose;
     t.settings.buttonSound = HintButtonSound::Before;
+    t.settings.walkthroughUrl = "https://video.example/escape-7";
     // By HID: the close-up number of its hotspot; 33 is the hotspot of lock 6 on "main2", outside the
     // range of that room and reached only by its own rule.
     t.main1Arr = {"",   "22", "2",  "3",  "1",  "4",  "5",  "7",  "14", "37", "10", "40",

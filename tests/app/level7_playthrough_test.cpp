@@ -188,7 +188,7 @@ std::string secondRoomFromTheCamphor() {
            visit("zoom19", take("Symbol40_296.pt1")) +
            visit("zoom17", take("Symbol55_293.pt1") + take("Symbol78_295.pt1") +
                                take("Symbol42copy_291.pt1") + take("Symbol38copy2_289.pt1")) +
-           visit("zoom32", take("Symbol136_298.pt1")) + visit("zoom40", take("Symbol160_287.pt1")) +
+           visit("zoom32", take("Symbol136_298.pt1")) + visit("zoom40", take("Symbol160_287.pt1") + "expect levelflag:currentlabel main2\n") +
            to("main1") + to("zoom14") + use(Key47, "door", 2000) + to("door.main3");
 }
 

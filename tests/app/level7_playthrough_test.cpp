@@ -180,15 +180,19 @@ std::string secondRoomToTheCamphor() {
 }
 
 // The rest of the second room: the fire ritual, lock 1, the pot's key, the eyes, pumpkins and chocolates.
-std::string secondRoomFromTheCamphor() {
+std::string toTheMagicStick() {
     return use(Matchbox, "fire", 3500) + use(Ball, "fire", 2500) + to("downbtn") +
-           visit("zoom12", dials({7, 5, 6, 8}) + take("KAnim.pt1")) + use(MagicStick, "pot.m", 6500) +
-           take("pot.pt1") + "expect levelflag:task2 true\n" + to("taskpanel.btclose") +
+           visit("zoom12", dials({7, 5, 6, 8}) + take("KAnim.pt1"));
+}
+std::string secondRoomFromTheCamphor() {
+    return toTheMagicStick() + use(MagicStick, "pot.m", 6500) + take("pot.pt1") +
+           "expect levelflag:task2 true\n" + to("taskpanel.btclose") +
            visit("zoom13", take("Symbol22_285.pt1") + take("Symbol21_300.pt1")) +
            visit("zoom19", take("Symbol40_296.pt1")) +
            visit("zoom17", take("Symbol55_293.pt1") + take("Symbol78_295.pt1") +
                                take("Symbol42copy_291.pt1") + take("Symbol38copy2_289.pt1")) +
-           visit("zoom32", take("Symbol136_298.pt1")) + visit("zoom40", take("Symbol160_287.pt1") + "expect levelflag:currentlabel main2\n") +
+           visit("zoom32", take("Symbol136_298.pt1")) +
+           visit("zoom40", take("Symbol160_287.pt1") + "expect levelflag:currentlabel main2\n") +
            to("main1") + to("zoom14") + use(Key47, "door", 2000) + to("door.main3");
 }
 
@@ -331,6 +335,27 @@ TEST(Level7, AGoToHintDeclinedKeepsItsRoomForTheBackArrowAndIsPaidOnce) {
     ASSERT_TRUE(
         run.play(to("main1") + to("zoom37") + "click level.hint_btn\nwait 1000\nexpect levellabel main2\n"));
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+}
+
+// On "main2" the held Magic Stick comes before the room's hotspots: its item hint, paid under its own
+// number, moves the hand along the pot's path; then the room's first open hotspot is charged (the
+// shell asks no more once a charge was confirmed).
+TEST(Level7, TheMagicStickIsHintedOnItsRoomBeforeTheHotspots) {
+    apptest::ScratchFolder folder;
+    Level7Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheHomePage + kNewGame + hub() + secondRoomToTheCamphor() + toTheMagicStick()));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click level.hint_btn\n"
+                         "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                         "wait 1000\n"
+                         "expect levellabel main2\n"
+                         "expect visible:level.InvenHintpath_mc true\n"
+                         "expect frame:level.InvenHintpath_mc 13\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+    EXPECT_EQ(run.answer("field:ZSarrShownHint").back(), "722");
+    ASSERT_TRUE(run.play(use(MagicStick, "pot.m", 6500) + take("pot.pt1") + to("taskpanel.btclose") +
+                         "click level.hint_btn\nwait 1000\nexpect frame:level.BGHintpath_mc 11\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 10);
 }
 
 // Leaving is the app going to the background; the next start continues from the title page.

@@ -81,33 +81,81 @@ engine::FlagTable flags() {
 
 using Names = std::vector<std::string>;
 
+// The names of one language, each repeated over the ids that share it.
+struct Words {
+    const char* broomstick;
+    const char* knife;
+    const char* plier;
+    const char* steel;
+    const char* rope;
+    const char* axe;
+    const char* key;
+    const char* ball;
+    const char* chocolate;
+    const char* matchbox;
+    const char* camphor;
+    const char* magicStick;
+    const char* pumpkin;
+    const char* eye;
+    const char* symbol;
+    const char* scroll;
+    const char* paper;
+    const char* stick;
+    const char* hook;
+    const char* pumpkinWithEyes;
+};
+
+Names namesOf(const Words& w) {
+    Names n(kItemFrames + 1, "");
+    auto put = [&n](std::initializer_list<int> ids, const char* name) {
+        for (int id : ids) {
+            n[static_cast<std::size_t>(id)] = name;
+        }
+    };
+    put({1}, w.broomstick);
+    put({2}, w.knife);
+    put({3}, w.plier);
+    put({4}, w.steel);
+    put({5, 41}, w.rope);
+    put({6}, w.axe);
+    put({7, 47}, w.key);
+    put({8}, w.ball);
+    put({9, 33, 34, 37, 45}, w.chocolate);
+    put({10}, w.matchbox);
+    put({11}, w.camphor);
+    put({12}, w.magicStick);
+    put({13, 22, 23, 26, 27, 28, 39}, w.pumpkin);
+    put({14, 15, 16, 17, 18, 19, 20, 21}, w.eye);
+    put({24, 25, 29, 30, 32, 36, 38, 46}, w.symbol);
+    put({31}, w.scroll);
+    put({35}, w.paper);
+    put({40}, w.stick);
+    put({42, 43}, w.hook);
+    put({44}, w.pumpkinWithEyes);
+    return n;
+}
+
 // Item names by language number; a language without its own table shows the English names.
 std::vector<Names> itemNames() {
-    Names english(kItemFrames + 1, "");
-    const std::pair<int, const char*> named[] = {
-        {1, "Broomstick"}, {2, "Knife"},        {3, "Plier"},
-        {4, "Steel"},      {5, "Rope"},         {6, "Axe"},
-        {7, "Key"},        {8, "Ball"},         {10, "Matchbox"},
-        {11, "Camphor"},   {12, "Magic Stick"}, {31, "Scroll"},
-        {35, "Paper"},     {40, "Stick"},       {41, "Rope"},
-        {42, "Hook"},      {43, "Hook"},        {44, "Pumpkin with eyes"},
-        {47, "Key"}};
-    for (const auto& [id, name] : named) {
-        english[static_cast<std::size_t>(id)] = name;
-    }
-    for (int id : {9, 33, 34, 37, 45}) {
-        english[static_cast<std::size_t>(id)] = "Chocolate";
-    }
-    for (int id = 14; id <= 21; ++id) {
-        english[static_cast<std::size_t>(id)] = "Eye";
-    }
-    for (int id : {13, 22, 23, 26, 27, 28, 39}) {
-        english[static_cast<std::size_t>(id)] = "Pumpkin";
-    }
-    for (int id : {24, 25, 29, 30, 32, 36, 38, 46}) {
-        english[static_cast<std::size_t>(id)] = "Symbol";
-    }
-    return std::vector<Names>(26, english);
+    const Names english = namesOf({"Broomstick", "Knife",       "Plier",   "Steel",     "Rope",
+                                   "Axe",        "Key",         "Ball",    "Chocolate", "Matchbox",
+                                   "Camphor",    "Magic Stick", "Pumpkin", "Eye",       "Symbol",
+                                   "Scroll",     "Paper",       "Stick",   "Hook",      "Pumpkin with eyes"});
+    std::vector<Names> tables(26, english);
+    tables[4] = namesOf({"Balai",      "Couteau",    "Pince",   "Acier",
+                         "Corde",      "Hache",      "Clé",     "Boule",
+                         "Chocolat",   "Allumettes", "Camphre", "Baguette magique",
+                         "Citrouille", "Œil",        "Symbole", "Parchemin",
+                         "Papier",     "Bâton",      "Crochet", "Citrouille aux yeux"});
+    tables[5] = namesOf({"Besen",        "Messer",     "Zange",  "Stahl",      "Seil",
+                         "Axt",          "Schlüssel",  "Kugel",  "Schokolade", "Streichhölzer",
+                         "Kampfer",      "Zauberstab", "Kürbis", "Auge",       "Symbol",
+                         "Schriftrolle", "Papier",     "Stock",  "Haken",      "Kürbis mit Augen"});
+    tables[14] = namesOf({"Escoba",    "Cuchillo",      "Alicate",  "Acero",     "Cuerda",
+                          "Hacha",     "Llave",         "Bola",     "Chocolate", "Cerillas",
+                          "Alcanfor",  "Varita mágica", "Calabaza", "Ojo",       "Símbolo",
+                          "Pergamino", "Papel",         "Palo",     "Gancho",    "Calabaza con ojos"});
+    return tables;
 }
 
 } // namespace

@@ -73,10 +73,13 @@ TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
 TEST(Level3, LeftMidLevelContinuesInTheSavedViewWithTheSavedItemsAndFlags) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
+    int clock = 0;
     {
         Level3Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom8", take("close8.stick1")) +
-                             "click G.zoom10\n" + take("close10.stone1") + "wait 1500\nbackground\n"));
+                             "click G.zoom10\n" + take("close10.stone1") + "wait 1500\n"));
+        clock = run.game()->state().count("timeCount");
+        ASSERT_TRUE(run.play("background\n"));
     }
     {
         Level3Run run(data);
@@ -84,7 +87,9 @@ TEST(Level3, LeftMidLevelContinuesInTheSavedViewWithTheSavedItemsAndFlags) {
             run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom10\n"));
         EXPECT_TRUE(run.flag("stick_taken1"));
         EXPECT_TRUE(run.flag("stone_taken1"));
-        EXPECT_GE(run.game()->state().count("timeCount"), 1);
+        EXPECT_GE(clock, 1);
+        EXPECT_GE(run.game()->state().count("timeCount"), clock);
+        EXPECT_LE(run.game()->state().count("timeCount"), clock + 1);
         EXPECT_NE(run.slot(8), "G.mcContent.mcContainer.none");
         EXPECT_NE(run.slot(6), "G.mcContent.mcContainer.none");
         // The continued game is won from here.

@@ -114,13 +114,17 @@ void Hints::setUp() {
             zone->setPointerInput(false);
         }
     }
-    wireButton();
+    wireButton(true);
 }
 
-void Hints::wireButton() {
+void Hints::wireButton(bool wired) {
     if (auto b = game_.child("hint_btn")) {
-        b->setHandCursor(true);
-        b->on(Pointer::Down, "BghintFun", [this] { BghintFun(); });
+        if (wired) {
+            b->setHandCursor(true);
+            b->on(Pointer::Down, "BghintFun", [this] { BghintFun(); });
+        } else {
+            b->off(Pointer::Down, "BghintFun");
+        }
     }
 }
 
@@ -620,7 +624,7 @@ void Hints::TYROncompleteFunction() {
     if (holder) {
         holder->setPosition(fields.IMX, fields.IMY);
     }
-    wireButton();
+    wireButton(true);
 }
 
 void Hints::GlowVisFalseFun() {

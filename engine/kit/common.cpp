@@ -1,5 +1,7 @@
 #include "engine/kit/common.h"
 
+#include "engine/hints/hints.h"
+
 namespace engine::kit::detail {
 
 using platform::Clip;
@@ -147,8 +149,9 @@ void startOpening(const Env& env, const Opening& o) {
             game->gotoAndStop(o.view);
             return;
         }
-        auto target = o.other.empty() ? std::static_pointer_cast<Clip>(clip->shared_from_this())
-                                      : clip->child<Clip>(o.other);
+        auto target = !o.inGame.empty() ? game->child<Clip>(o.inGame)
+                      : o.other.empty() ? std::static_pointer_cast<Clip>(clip->shared_from_this())
+                                        : clip->child<Clip>(o.other);
         if (!target) {
             return;
         }
@@ -171,6 +174,9 @@ void startOpening(const Env& env, const Opening& o) {
 void solveCommon(const Env& env, const Common& kit) {
     setFlag(env.game, kit.doneFlag);
     applySolve(env, kit.solve);
+    if (kit.hiddenWhenDone) {
+        env.clip.setVisible(false);
+    }
     startOpening(env, kit.opening);
 }
 
@@ -189,8 +195,13 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         if (!p.takeable) {
             continue;
         }
+        auto area = p.area.empty() ? picture : env.clip.child(p.area);
+        if (!area) {
+            continue;
+        }
         platform::DisplayObject* pic = picture.get();
-        arm(*picture, p.press, [game, pic, p] {
+        platform::DisplayObject* press = area.get();
+        arm(*area, p.press, [game, pic, press, p] {
             if (!p.pickupFirst) {
                 sound(*game, p.sound);
             }
@@ -201,7 +212,7 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
                 sound(*game, p.sound);
             }
             pic->setVisible(false);
-            disarm(*pic, p.press);
+            disarm(*press, p.press);
             if (p.progress) {
                 game->NProgresscheck();
             }
@@ -248,6 +259,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.progress) {
                 game->NProgresscheck();
             }
+            if (s.wireHintButton) {
+                game->hints().wireButton(true);
+            }
         });
     }
     const int end = endOf(env.clip, t);
@@ -278,6 +292,10 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
     Env e = env;
     env.hooks.at(at, [e, &kit, armControls] {
         e.clip.stop();
+        if (isDone(e.game, kit) && kit.hiddenWhenDone) {
+            e.clip.setVisible(false);
+            return;
+        }
         if (isDone(e.game, kit)) {
             if (kit.opening.other.empty()) {
                 e.clip.gotoAndStop(endOf(e.clip, kit.timeline));

@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "platform/runtime/scheduler.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +33,7 @@ struct Pickup {
     bool pickupFirst = false; // the pick-up before the sound
     bool takeable = true;     // false: a display copy shows it but does not give it
     Press press = Press::Down;
+    std::string area; // a separate press area (a child of the clip); empty: the picture itself
 };
 
 // An item consumed, when the flag (if any) is set.
@@ -52,6 +54,7 @@ struct FrameStep {
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
     std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+    bool wireHintButton = false;   // the hint button answers again (a drop rule took it away)
 };
 
 // The kit timeline of a clip that animates.
@@ -97,6 +100,7 @@ struct Opening {
     std::string view;      // the game goes to this view instead
     bool stopOn = false;   // stop on the frame instead of playing
     bool none = false;     // nothing opens (the flag alone shows the end at the next entry)
+    std::string inGame;    // path in the game clip of the clip that plays instead (a cupboard beside)
 };
 
 // What every lock, panel and board has.
@@ -107,8 +111,9 @@ struct Common {
     std::string doneFlag;
     std::vector<std::string> doneAlso; // any of these also counts as done at entry
     Gate gate;
-    std::string armAt;    // the stop (label) where the controls are armed; empty: frame 1
-    bool display = false; // a display copy: arms nothing, only shows the state
+    std::string armAt;           // the stop (label) where the controls are armed; empty: frame 1
+    bool display = false;        // a display copy: arms nothing, only shows the state
+    bool hiddenWhenDone = false; // solving hides the clip, and so does every entry once it is done
     Solve solve;
     Opening opening;
     Timeline timeline;
@@ -122,6 +127,9 @@ struct DialLock {
     std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
     std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
     bool checkOnPress = true; // false: only the handle checks
+    // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
+    // animation's frame 1 gives input back when it comes round again.
+    std::string pressPrefix;
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;
@@ -139,6 +147,7 @@ struct KeypadLock {
     std::string displayField = "password_txt";
     // false: no entry test (its view cannot be reached once solved): input on and the keys armed.
     bool entryTest = true;
+    std::optional<Press> enterPress; // the enter and reset keys' press; unset: the digit keys' press
 };
 
 struct WordLock {
@@ -204,6 +213,7 @@ struct StepperPanel {
 struct PickupClip {
     Place at;
     std::vector<Pickup> pickups;
+    bool inputOn = false; // its entry gives pointer input back
 };
 
 // A drop target: its done flag is its use flag; the drop rule starts it.
@@ -216,6 +226,12 @@ using CombineView = ItemUseClip;
 struct ClickReveal {
     Common kit;
     std::string part = "mc"; // empty: the clip itself
+};
+
+// A child shown while its flag is set and hidden otherwise (pieces collected so far).
+struct Picture {
+    std::string child;
+    std::string flag;
 };
 
 struct Stage {
@@ -233,7 +249,8 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
-    Timeline timeline; // only its frame steps and input frames are used
+    Timeline timeline;             // only its frame steps and input frames are used
+    std::vector<Picture> pictures; // set at frame 1
 };
 
 struct DrawerClip {
@@ -248,6 +265,10 @@ struct ClueClip {
     int flagFrame = 2;
     std::string flag;
     bool returnsToStart = false; // frame 3 goes back to frame 1
+    // A clue that opens by itself: each entry with these all set (and the flag not yet set) plays it
+    // from frame 2 with input off; with the flag set it stands on its end. `timeline` gives its frames.
+    std::vector<std::string> playsWhen;
+    Timeline timeline;
 };
 
 struct TakenHider {
@@ -260,7 +281,8 @@ struct TaskClip {
     int task = 3;
     int consume = 0;
     bool progress = true;
-    bool replayOnEntry = false; // plays its opening on every entry once its flag is set
+    bool replayOnEntry = false;   // plays its opening on every entry once its flag is set
+    bool clearsHoverName = false; // the end also clears the inventory's hover name
 };
 
 struct SocketSet {

@@ -1,11 +1,11 @@
 // Starter level L1 through the shell: won with and without its tutorial, resumed, and its refusals
 // and free hints.
 #include "engine/hints/hints.h"
-#include "starter1_run.h"
+#include "starter_run.h"
 
 namespace {
 
-using starter1test::LevelRun;
+using startertest::LevelRun;
 
 // The walkthrough from the room view to the task panel; `guided` waits for the guide to point back
 // before each back arrow, as tutorial mode asks.
@@ -125,7 +125,7 @@ TEST(StarterL1, WonWithTheTutorialDeclined) {
     // no hint number.
     const auto shown = r.harness.query("field:SarrShownHint");
     ASSERT_TRUE(shown.ok()) << shown.error;
-    EXPECT_EQ(*shown.value, starter1test::json::parse(R"(["2914","2911","2912","2915","29112"])"));
+    EXPECT_EQ(*shown.value, startertest::json::parse(R"(["2914","2911","2912","2915","29112"])"));
     finish(r, data);
 }
 

@@ -1,4 +1,4 @@
-// Starter level L1 played through the whole app: the headless runner over one app-storage folder,
+// A starter level played through the whole app: the headless runner over one app-storage folder,
 // with the level's game clip at hand for its flags.
 #pragma once
 
@@ -10,16 +10,17 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace starter1test {
+namespace startertest {
 
 using json = nlohmann::ordered_json;
 
 inline constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
 
 struct LevelRun {
-    explicit LevelRun(const std::string& dataDir) : harness(app::createGame, app::CoreOptions{dataDir, {}}) {}
+    explicit LevelRun(const std::string& dataDir, int levelId = 291)
+        : harness(app::createGame, app::CoreOptions{dataDir, {}}), tile(levelId) {}
 
-    // A first start: language, home page, tile L1, the level's title page.
+    // A first start: language, home page, the level's tile, its title page.
     void toTitlePage(bool firstStart = true) {
         harness.set("adverts.interstitial.fills", "false");
         harness.wait(6658);
@@ -27,10 +28,13 @@ struct LevelRun {
             click("MainScreen.languagePanel.l1", false);
             click("MainScreen.Titlecontinue5", false);
         }
-        click("MainScreen.gameselection.TotalLevel.L291", false);
+        openTile();
+    }
+    void openTile() {
+        click("MainScreen.gameselection.TotalLevel.L" + std::to_string(tile), false);
         harness.wait(4000);
     }
-    // Title page, instructions, the room view with the tutorial's question open.
+    // Title page, instructions, the room view (L1: with the tutorial's question open).
     void newGame() {
         click("playbtn");
         click("backbtn");
@@ -75,7 +79,31 @@ struct LevelRun {
         return n;
     }
 
+    // The slot that shows the item, 0 when none does.
+    int slotOf(int item) {
+        for (int k = 1; k <= 30; ++k) {
+            if (visible("mcContent.mcContainer.i" + std::to_string(k)) &&
+                frame("mcContent.mcContainer.i" + std::to_string(k)) == item) {
+                return k;
+            }
+        }
+        return 0;
+    }
+    // Drags the slot that holds the item onto the object at the path.
+    void use(int item, const std::string& path) {
+        const int k = slotOf(item);
+        ASSERT_NE(k, 0) << "item " << item << " is held";
+        drag(k, path);
+    }
+    // Presses the slot that holds the item (examining it).
+    void examine(int item) {
+        const int k = slotOf(item);
+        ASSERT_NE(k, 0) << "item " << item << " is held";
+        click("mcContent.mcContainer.i" + std::to_string(k));
+    }
+
     app::Harness harness;
+    int tile = 291;
 };
 
-} // namespace starter1test
+} // namespace startertest

@@ -176,8 +176,12 @@ void Hints::apply(const HintChoice& c) {
     if (c.key) {
         fields.zoomID = *c.key;
     }
-    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame) {
+    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame || c.pre == PreAction::RoomFirst) {
         showExaminedSlot();
+    }
+    if (c.pre == PreAction::RoomFirst && !c.room.empty() && game_.currentLabel() != c.room) {
+        game_.inventory().setExamined(0);
+        game_.gotoAndStop(c.room);
     }
     if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
         game_.inventory().setExamined(0);

@@ -2,6 +2,7 @@
 // and its free hints.
 #include "engine/hints/hints.h"
 #include "levels/starter2/starter2.h"
+#include "platform/runtime/text_field.h"
 #include "starter_run.h"
 
 namespace {
@@ -193,6 +194,226 @@ TEST(StarterL2, WonFromAContinuedRecord) {
     cleanAndFrame(r);
     lockToDoor(r);
     finish(r, data);
+}
+
+} // namespace
+
+namespace {
+
+// A game on the room view with its first task panel closed.
+void playing(LevelRun& r) {
+    r.toTitlePage();
+    newGame(r);
+}
+
+// Puts an item into the inventory as a pick-up does, and waits for it to land in slot 1.
+void give(LevelRun& r, int item, const char* takenFlag) {
+    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
+    r.wait(2500);
+}
+
+void setFlags(LevelRun& r, const std::vector<std::string>& flags) {
+    for (const auto& f : flags) {
+        r.game()->state().set(f, true);
+    }
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int first, int last) {
+    std::vector<std::string> out;
+    for (int k = first; k <= last; ++k) {
+        out.push_back(prefix + std::to_string(k));
+    }
+    return out;
+}
+
+TEST(StarterL2, ItemUsesAndLocksAreRefusedBeforeTheirGates) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data", kId);
+    playing(r);
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags; // set before entering the view
+        int item;
+        const char* takenFlag;
+        const char* view;
+        const char* useFlag; // stays false
+    };
+    const Case cases[] = {
+        {"the oil with five of the six dirty pieces", numbered("puzz_piece", 1, 5), OilCan, "oil_taken1",
+         "iner2", "oil_hit1"},
+        {"the towel before the oil", numbered("puzz_piece", 1, 6), Towel, "towel_taken1", "iner2",
+         "towel_hit1"},
+        {"the towel on the wooden box", {}, Towel, "towel_taken1", "zoom5", "hammer_hit"},
+        {"the towel on the picture frame", {}, Towel, "towel_taken1", "zoom9", "puzz_hit1"},
+        {"the hammer on the picture frame", {}, Hammer, "hammer", "zoom9", "hammer_hit"},
+        {"the statue on the wooden box", {}, Statue, "doll_taken1", "zoom5", "hammer_hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.game()->state().resets();
+        setFlags(r, c.flags);
+        give(r, c.item, c.takenFlag);
+        r.game()->gotoAndStop(c.view);
+        r.drag(1, "SAnim");
+        EXPECT_FALSE(r.flag(c.useFlag));
+        EXPECT_EQ(r.frame("SAnim"), 1);
+        EXPECT_EQ(r.slotOf(c.item), 1) << "the item went back to its slot";
+        r.game()->visiblefalse(c.item);
+        r.game()->gotoAndStop("main1");
+    }
+
+    // The weight machine pressed inside an inner view neither drags nor leaves it.
+    give(r, WeightMachine, "stand_taken1");
+    r.examine(WeightMachine);
+    ASSERT_EQ(r.label(), "iner1");
+    r.click("closeBtn");
+    give(r, Dirty1, "puzz_piece1");
+    r.examine(Dirty1);
+    ASSERT_EQ(r.label(), "iner2");
+    r.examine(WeightMachine);
+    EXPECT_EQ(r.label(), "iner2");
+    r.click("closeBtn");
+
+    // The wheels turn but the lock stays shut before the jigsaw; the next entry shows face 1 again.
+    r.game()->gotoAndStop("zoom1");
+    const auto turn = [&r](int wheel, int presses) {
+        for (int i = 0; i < presses; ++i) {
+            r.click("lock2copy_194.S" + std::to_string(wheel));
+            r.wait(300);
+        }
+    };
+    turn(1, 9);
+    turn(2, 1);
+    turn(3, 5);
+    turn(4, 8);
+    EXPECT_FALSE(r.flag("num4_Corrected"));
+    EXPECT_EQ(r.frame("lock2copy_194.S1"), 10);
+    turn(1, 1);
+    EXPECT_EQ(r.frame("lock2copy_194.S1"), 1) << "the last face wraps to face 1";
+    r.game()->gotoAndStop("main1");
+    r.game()->gotoAndStop("zoom1");
+    EXPECT_EQ(r.frame("lock2copy_194.S2"), 1);
+    r.game()->state().set("num1_Corrected", true);
+    turn(1, 9);
+    turn(2, 1);
+    turn(3, 5);
+    EXPECT_FALSE(r.flag("num4_Corrected"));
+    turn(4, 8);
+    EXPECT_TRUE(r.flag("num4_Corrected")) << "the first press that leaves all four right opens it";
+
+    // The keypad: the code before the lock does nothing; the shown text is what counts.
+    r.game()->state().set("num4_Corrected", false);
+    r.game()->gotoAndStop("zoom10");
+    const auto type = [&r](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            r.click(std::string("numberlock_195.") + key);
+        }
+    };
+    type({"Le5", "Le5", "Le1", "ok"});
+    EXPECT_FALSE(r.flag("num_Typed1")) << "the wheel lock is still shut";
+    r.game()->state().set("num4_Corrected", true);
+    type({"ok"});
+    EXPECT_TRUE(r.flag("num_Typed1")) << "the digits stay and open it once the gate holds";
+    r.game()->state().set("num_Typed1", false);
+    r.game()->gotoAndStop("main1");
+    r.game()->gotoAndStop("zoom10");
+    type({"Le2", "Le1", "Le10", "Le3", "ok"});
+    EXPECT_FALSE(r.flag("num_Typed1"));
+    EXPECT_EQ(r.game()->child<platform::TextField>("numberlock_195.password_txt")->text(), "210");
+    type({"reset1", "Le5", "Le5", "Le1", "Le4", "ok"});
+    EXPECT_TRUE(r.flag("num_Typed1")) << "a longer entry whose shown text is the code opens it";
+}
+
+TEST(StarterL2, HintsAreFreeAndFollowTheDecisionList) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data", kId);
+    playing(r);
+    using engine::HintKind;
+    const auto pieces = numbered("puzz_piece", 1, 6);
+    const auto all = [&pieces](std::vector<std::string> more) {
+        more.insert(more.end(), pieces.begin(), pieces.end());
+        more.push_back("hammer");
+        return more;
+    };
+    struct Case {
+        std::vector<std::string> flags;
+        const char* view;
+        HintKind kind;
+        int operand; // HID, item, spot or clue page
+    };
+    const Case cases[] = {
+        {{}, "main1", HintKind::GoTo, 1},
+        {{"towel_taken1"}, "main1", HintKind::Hotspot, 2},
+        {all({"towel_taken1", "oil_taken1", "doll_taken1", "num1_Corrected", "Clue_saw1"}), "main1",
+         HintKind::Hotspot, 10},
+        {all({"towel_taken1", "oil_taken1", "doll_taken1", "num1_Corrected", "Clue_saw1", "num4_Corrected",
+              "stand_taken1", "num_Typed1"}),
+         "main1", HintKind::None, 0},
+        {{}, "zoom4", HintKind::Spot, 7},
+        {{"hammer"}, "zoom4", HintKind::Back, 0},
+        {{"hammer"}, "zoom5", HintKind::Item, Hammer},
+        {{"hammer", "hammer_hit", "puzz_piece1"}, "zoom5", HintKind::Spot, 9},
+        {{}, "zoom3", HintKind::Spot, 4},
+        {{"oil_taken1", "puzzle_solvd1"}, "zoom3", HintKind::Spot, 6},
+        {all({"oil_taken1", "towel_taken1"}), "iner2", HintKind::Item, OilCan},
+        {all({"oil_taken1", "towel_taken1", "oil_hit1", "towel_hit1", "puzz_piece7"}), "iner2",
+         HintKind::Spot, 14},
+        {{}, "zoom8", HintKind::GoTo, 10},
+        {all({"oil_taken1"}), "zoom10", HintKind::GoTo, 4},
+        {all({"oil_taken1"}), "zoom1", HintKind::GoTo, 1},
+        {all({"oil_taken1", "towel_taken1", "puzz_piece7", "puzz_piece8", "puzz_piece9", "puzz_piece10",
+              "puzz_piece11", "puzz_piece12"}),
+         "zoom1", HintKind::GoTo, 8},
+        {all({"oil_taken1", "towel_taken1", "puzz_piece7", "puzz_piece8", "puzz_piece9", "puzz_piece10",
+              "puzz_piece11", "puzz_piece12", "num1_Corrected"}),
+         "zoom1", HintKind::Clue, 1},
+        {all({"oil_taken1", "doll_taken1", "towel_taken1", "puzz_piece7", "puzz_piece8", "puzz_piece9",
+              "puzz_piece10", "puzz_piece11", "puzz_piece12", "num1_Corrected", "stand_taken1"}),
+         "zoom10", HintKind::Item, WeightMachine},
+        {all({"oil_taken1", "doll_taken1", "towel_taken1", "puzz_piece7", "puzz_piece8", "puzz_piece9",
+              "puzz_piece10", "puzz_piece11", "puzz_piece12", "num1_Corrected", "stand_taken1", "doll_hit1"}),
+         "zoom10", HintKind::Clue, 2},
+        {{}, "iner1", HintKind::GoTo, 4},
+        {{"doll_taken1"}, "iner1", HintKind::Item, Statue},
+        {{"doll_taken1", "doll_hit1"}, "iner1", HintKind::GoTo, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + std::to_string(&c - cases));
+        r.game()->state().resets();
+        setFlags(r, c.flags);
+        r.game()->gotoAndStop("zoom1");
+        r.game()->gotoAndStop("main1"); // the room view's hide rules and suppression
+        r.game()->gotoAndStop(c.view);
+        const engine::HintChoice h = r.game()->hints().choose();
+        EXPECT_EQ(h.kind, c.kind);
+        const int operand = h.kind == HintKind::GoTo || h.kind == HintKind::Hotspot ? h.hid
+                            : h.kind == HintKind::Item                              ? h.item
+                                                                                    : h.page;
+        EXPECT_EQ(operand, c.operand);
+    }
+
+    // On the frame a held clean piece leads, whatever the collection steps say.
+    r.game()->state().resets();
+    give(r, Clean1 + 2, "puzz_piece9");
+    r.game()->gotoAndStop("zoom9");
+    EXPECT_EQ(r.game()->hints().choose().item, Clean1 + 2);
+
+    // Through the button: shown at once and nothing asked of the wallet; the clue panel at its page.
+    r.game()->state().resets();
+    r.game()->gotoAndStop("main1");
+    const auto coins = r.harness.query("field:totalCoins");
+    r.click("hint_btn");
+    EXPECT_TRUE(r.visible("BGHintpath_mc"));
+    EXPECT_EQ(r.frame("BGHintpath_mc"), 1);
+    EXPECT_EQ(*r.harness.query("field:totalCoins").value, *coins.value);
+    setFlags(r, all({"oil_taken1", "doll_taken1", "towel_taken1", "puzz_piece7", "puzz_piece8", "puzz_piece9",
+                     "puzz_piece10", "puzz_piece11", "puzz_piece12", "num1_Corrected", "stand_taken1",
+                     "doll_hit1"}));
+    r.game()->gotoAndStop("zoom10");
+    r.click("hint_btn");
+    ASSERT_TRUE(r.visible("mcHintContainer"));
+    EXPECT_EQ(r.frame("mcHintContainer"), 2);
+    EXPECT_EQ(*r.harness.query("field:totalCoins").value, *coins.value);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and its free hints.
 #include "engine/hints/hints.h"
 #include "levels/starter3/starter3.h"
+#include "platform/runtime/text_field.h"
 #include "starter_run.h"
 
 namespace {
@@ -157,6 +158,19 @@ TEST(StarterL3, WonThroughTheShellFromAFreshRecord) {
     // Seven pick-ups, the tap, the keypad and the door's two.
     EXPECT_EQ(r.game()->state().count("pcount"), 110);
     finish(r, data);
+    // The next button follows the order to L4, which has no module: its game page says so. The
+    // shell's sign-in offer and reward box over the score page go first.
+    r.click("MainScreen.RMc.rewardMc.clm", false);
+    r.wait(3000);
+    r.click("MainScreen.loginpopup.clbtn", false);
+    r.click(std::string(kScoreClip) + ".next_level");
+    r.wait(4000);
+    EXPECT_EQ(r.game(), nullptr);
+    EXPECT_EQ(*r.harness.query("field:ssst").value, 294);
+    for (const char* notice : {"MainScreen.txtInfo1", "MainScreen.Homebtn"}) {
+        auto shown = r.harness.stage().child(notice);
+        EXPECT_TRUE(shown && shown->visible()) << notice;
+    }
 }
 
 // Left in the sack's close-up after the knife and the first Bond: it resumes on "start1" and takes
@@ -184,6 +198,233 @@ TEST(StarterL3, WonFromAContinuedRecord) {
     EXPECT_NE(r.slotOf(Stone), 0);
     sackToDoor(r);
     finish(r, data);
+}
+
+} // namespace
+
+namespace {
+
+void playing(LevelRun& r) {
+    r.toTitlePage();
+    newGame(r);
+}
+
+void give(LevelRun& r, int item, const char* takenFlag) {
+    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
+    r.wait(2500);
+}
+
+void setFlags(LevelRun& r, const std::vector<std::string>& flags) {
+    for (const auto& f : flags) {
+        r.game()->state().set(f, true);
+    }
+}
+
+TEST(StarterL3, ItemUsesAndLocksAreRefusedBeforeTheirGates) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data", kId);
+    playing(r);
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags;
+        int item;
+        const char* takenFlag;
+        const char* view;
+        const char* target;
+        const char* useFlag; // stays false
+    };
+    const Case cases[] = {
+        {"the first Bond on the uncut sack", {}, Bond, "bond1_taken", "zoom2", "mc2", "bond_hit"},
+        {"the trowel before the Bond", {"knife_hit"}, Trowel, "karandi_taken", "zoom2", "mc2", "karandi_hit"},
+        {"the stone before the water", {}, Stone, "stone_taken", "iner1", "imc1", "stone_hit"},
+        {"the axe in the wrong view", {}, Axe, "axe_taken", "zoom5", "mc5", "axe_hit"},
+        {"the bucket of water on the tap", {}, BucketOfWater, "bucket2_taken", "zoom6", "mc6", "bucket2_hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.game()->state().resets();
+        setFlags(r, c.flags);
+        give(r, c.item, c.takenFlag);
+        r.game()->gotoAndStop(c.view);
+        r.drag(1, c.target);
+        EXPECT_FALSE(r.flag(c.useFlag));
+        EXPECT_EQ(r.slotOf(c.item), 1) << "the item went back to its slot";
+        r.game()->visiblefalse(c.item);
+        r.game()->gotoAndStop("main1");
+    }
+
+    // The second Bond can never be dragged: inside its view a press does nothing.
+    r.game()->state().resets();
+    give(r, SecondBond, "bond2_taken");
+    r.examine(SecondBond);
+    ASSERT_EQ(r.label(), "iner1");
+    EXPECT_FALSE(r.visible("mcContent.mcContainer.i1")) << "its slot is hidden while it is examined";
+    r.click("closeBtn");
+    EXPECT_TRUE(r.visible("mcContent.mcContainer.i1"));
+
+    // The valves turn on their faces but open only once the box was opened; each entry starts on face 1.
+    r.game()->state().set("wheel_hit", true);
+    r.game()->gotoAndStop("zoom5");
+    ASSERT_EQ(r.frame("mc5"), 10);
+    const auto turn = [&r](const char* valve, int presses) {
+        for (int i = 0; i < presses; ++i) {
+            r.click(std::string("mc5.") + valve);
+        }
+    };
+    turn("S1", 2);
+    turn("S2", 3);
+    turn("S3", 1);
+    EXPECT_FALSE(r.flag("num4_Corrected"));
+    turn("S3", 2);
+    EXPECT_EQ(r.frame("mc5.S3"), 1) << "the last face wraps to face 1";
+    r.game()->gotoAndStop("main1");
+    r.game()->gotoAndStop("zoom5");
+    EXPECT_EQ(r.frame("mc5.S1"), 1);
+    r.game()->state().set("puzzle_solvd5", true);
+    turn("S1", 2);
+    turn("S2", 3);
+    turn("S3", 1);
+    EXPECT_TRUE(r.flag("num4_Corrected"));
+    frames(r, 4);
+    EXPECT_EQ(r.label(), "zoom6");
+
+    // The tap before the valves: nothing, not even a sound.
+    r.game()->state().resets();
+    r.game()->state().set("bucket_hit", true);
+    r.game()->gotoAndStop("main1");
+    r.game()->gotoAndStop("zoom6");
+    const int clicks = r.sounds("play ClickSnd1");
+    r.click("mc6.tape");
+    r.wait(500);
+    EXPECT_FALSE(r.flag("tape_piece"));
+    EXPECT_EQ(r.sounds("play ClickSnd1"), clicks);
+
+    // The keypad: twelve digits then the code fail until reset; the code before the valves fails.
+    r.game()->gotoAndStop("zoom7");
+    const auto type = [&r](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            r.click(std::string("numberlock_211.") + key);
+        }
+    };
+    type({"Le1", "Le4", "Le8", "ok"});
+    EXPECT_FALSE(r.flag("num_Typed1")) << "the valves are not set";
+    r.game()->state().set("num4_Corrected", true);
+    r.game()->gotoAndStop("main1");
+    r.game()->gotoAndStop("zoom7");
+    EXPECT_EQ(r.game()->child<platform::TextField>("numberlock_211.password_txt")->text(), "");
+    for (int i = 0; i < 12; ++i) {
+        type({"Le9"});
+    }
+    type({"Le1", "Le4", "Le8", "ok"});
+    EXPECT_FALSE(r.flag("num_Typed1"));
+    type({"reset1", "Le1", "Le4", "Le8", "ok"});
+    EXPECT_TRUE(r.flag("num_Typed1"));
+}
+
+TEST(StarterL3, HintsAreFreeAndFollowTheDecisionList) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data", kId);
+    playing(r);
+    using engine::HintKind;
+    const std::vector<std::string> loose = {"stone_taken", "bond1_taken", "bucket1_taken", "karandi_taken",
+                                            "knife_taken"};
+    const auto with = [&loose](std::vector<std::string> more) {
+        more.insert(more.end(), loose.begin(), loose.end());
+        return more;
+    };
+    struct Case {
+        std::vector<std::string> flags;
+        const char* view;
+        HintKind kind;
+        int operand;
+        const char* room = ""; // a hint shown after the game went to this room view
+    };
+    const Case cases[] = {
+        {{}, "main1", HintKind::GoTo, 1},
+        {with({}), "main1", HintKind::Item, Knife},
+        {with({"knife2_hit"}), "main1", HintKind::Spot, 5},
+        {with({"puzzle_solvd5"}), "zoom3", HintKind::Item, Knife, "main1"},
+        {with({"puzzle_solvd5", "knife2_hit"}), "zoom3", HintKind::Spot, 5, "main1"},
+        {with({"puzzle_solvd5", "knife2_hit", "axe_taken"}), "zoom3", HintKind::GoTo, 6},
+        {with({"knife2_hit", "axe_taken"}), "zoom4", HintKind::Item, Axe},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "wheel_hit"}), "zoom5",
+         HintKind::Clue, 1},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected"}), "zoom6",
+         HintKind::Item, Bucket},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected", "bucket2_taken",
+               "bond2_taken"}),
+         "zoom7", HintKind::Item, SecondBond},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected", "bucket2_taken",
+               "bond2_taken", "stone_hit"}),
+         "zoom7", HintKind::Clue, 2},
+        {{"knife_taken"}, "zoom2", HintKind::Item, Knife},
+        {{"knife_taken", "knife_hit", "bond1_taken", "bond_hit", "karandi_taken", "karandi_hit"},
+         "zoom2",
+         HintKind::Spot,
+         3},
+        {{}, "zoom1", HintKind::Spot, 2},
+        {{"karandi_taken"}, "zoom11", HintKind::Back, 0},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected", "bucket2_taken"}),
+         "iner1", HintKind::Item, BucketOfWater},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected", "bucket2_taken",
+               "bucket2_hit"}),
+         "iner1", HintKind::Item, Stone},
+        {with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected", "bucket2_taken",
+               "bond2_taken", "bucket2_hit", "stone_hit", "num_Typed1"}),
+         "main1", HintKind::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + std::to_string(&c - cases));
+        r.game()->state().resets();
+        setFlags(r, c.flags);
+        r.game()->gotoAndStop(c.view);
+        const engine::HintChoice h = r.game()->hints().choose();
+        EXPECT_EQ(h.kind, c.kind);
+        const int operand = h.kind == HintKind::GoTo ? h.hid : h.kind == HintKind::Item ? h.item : h.page;
+        EXPECT_EQ(operand, c.operand);
+        EXPECT_EQ(h.room == c.room || h.kind == HintKind::GoTo, true) << h.room;
+    }
+
+    // Everything done in the bowls: the hint leaves the inner view for the keypad's hotspot.
+    r.game()->state().resets();
+    setFlags(r, with({"knife2_hit", "axe_taken", "wheel_taken", "puzzle_solvd5", "num4_Corrected",
+                      "bucket2_taken", "bucket2_hit", "stone_hit"}));
+    give(r, SecondBond, "bond2_taken");
+    r.examine(SecondBond);
+    ASSERT_EQ(r.label(), "iner1");
+    const auto coins = r.harness.query("field:totalCoins");
+    r.click("hint_btn");
+    EXPECT_EQ(r.label(), "main1");
+    EXPECT_TRUE(r.visible("BGHintpath_mc"));
+    EXPECT_EQ(r.frame("BGHintpath_mc"), 11);
+    EXPECT_TRUE(r.visible("mcContent.mcContainer.i1")) << "the examined slot is shown again";
+    EXPECT_EQ(*r.harness.query("field:totalCoins").value, *coins.value);
+
+    // The box's close-up with the knife held and the pile uncut: the game leaves for the room view,
+    // where the hand moves the knife to the pile.
+    r.game()->state().resets();
+    setFlags(r, with({"puzzle_solvd5"}));
+    give(r, Knife, "knife_taken");
+    r.game()->gotoAndStop("zoom3");
+    r.click("hint_btn");
+    EXPECT_EQ(r.label(), "main1");
+    EXPECT_TRUE(r.visible("InvenHintpath_mc"));
+    EXPECT_EQ(r.frame("InvenHintpath_mc"), 11);
+
+    // While the wood pile plays after the knife's drop, the hint button gives nothing.
+    r.wait(1000); // the hand's move keeps input off
+    r.use(Knife, "wood");
+    ASSERT_TRUE(r.flag("knife2_hit"));
+    r.wait(300);
+    r.game()->GlowVisFalseFun();
+    const int glows = r.sounds("play glSound");
+    r.game()->enabletrue();
+    r.click("hint_btn");
+    EXPECT_EQ(r.sounds("play glSound"), glows);
+    EXPECT_FALSE(r.visible("BGHintpath_mc"));
+    frames(r, 60);
+    r.click("hint_btn");
+    EXPECT_TRUE(r.visible("FreeZoomHintpath_mc")) << "from the pile's last frame on it answers again";
 }
 
 } // namespace

@@ -69,8 +69,12 @@ bool isDone(const GameMc& game, const Common& kit) {
     return (!kit.doneFlag.empty() && game.state().flag(kit.doneFlag)) || anySet(game, kit.doneAlso);
 }
 
+bool gateOpen(const GameMc& game, const Gate& gate) {
+    return allSet(game, gate.flags) && (!gate.test || gate.test(game));
+}
+
 bool gateHolds(const GameMc& game, const Gate& gate) {
-    return allSet(game, gate.flags) && (gate.inView.empty() || game.currentLabel() == gate.inView);
+    return gateOpen(game, gate) && (gate.inView.empty() || game.currentLabel() == gate.inView);
 }
 
 int frameOf(const Clip& clip, const std::string& label, int frame) {
@@ -134,6 +138,9 @@ void applySolve(const Env& env, const Solve& s) {
     }
     if (s.inputOff) {
         env.game.enablefalse();
+    }
+    if (s.then) {
+        s.then(env.game);
     }
 }
 
@@ -262,6 +269,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.wireHintButton) {
                 game->hints().wireButton(true);
             }
+            if (s.run) {
+                s.run(*game);
+            }
         });
     }
     const int end = endOf(env.clip, t);
@@ -281,7 +291,16 @@ void bindTimeline(const Env& env, const Timeline& t) {
         if (t.endProgress) {
             e.game.NProgresscheck();
         }
-        if (!t.endView.empty()) {
+        if (!t.endView.empty() && t.endViewDelay > 0) {
+            // Only while the clip's view still shows: the clip owns the wait.
+            const std::string from = e.game.currentLabel();
+            GameMc* game = &e.game;
+            e.clip.after(t.endViewDelay, [game, from, view = t.endView] {
+                if (game->currentLabel() == from) {
+                    game->gotoAndStop(view);
+                }
+            });
+        } else if (!t.endView.empty()) {
             e.game.gotoAndStop(t.endView);
         }
     });
@@ -307,7 +326,7 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
         if (kit.display) {
             return;
         }
-        const bool gate = allSet(e.game, kit.gate.flags);
+        const bool gate = gateOpen(e.game, kit.gate);
         if (!gate && kit.gate.message && e.game.currentLabel() == kit.at.view) {
             e.game.MTxtFun(4);
         }

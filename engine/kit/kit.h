@@ -7,10 +7,15 @@
 #include "engine/settings.h"
 #include "platform/runtime/scheduler.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace engine {
+class GameMc;
+}
 
 namespace engine::kit {
 
@@ -53,8 +58,9 @@ struct FrameStep {
     bool hideOverlays = false;
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
-    std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
-    bool wireHintButton = false;   // the hint button answers again (a drop rule took it away)
+    std::vector<std::string> hide;    // siblings hidden (skip, video, coin tag)
+    bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
+    std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
 };
 
 // The kit timeline of a clip that animates.
@@ -68,6 +74,7 @@ struct Timeline {
     bool endProgress = false;
     std::vector<std::string> hideAtEnd; // siblings hidden at the end (skip, video, coin tag)
     std::string endView;                // the game goes there at the end
+    Millis endViewDelay = 0;            // ... this long after the end, if its view still shows
     std::vector<FrameStep> steps;
     std::vector<std::string> hideAtInputOff; // siblings hidden at the input-off frame
 };
@@ -78,6 +85,7 @@ struct Gate {
     bool message = false; // message page 4 at entry while missing, when the game shows the own view
     bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
     std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+    std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
 };
 
 // What solving does besides the done flag, in this order.
@@ -86,7 +94,8 @@ struct Solve {
     std::vector<Consume> consume;
     std::vector<std::string> hide; // the view's puzzle-hint button, skip, video
     bool hideOverlays = false;
-    bool inputOff = false; // input off at once
+    bool inputOff = false;             // input off at once
+    std::function<void(GameMc&)> then; // the level's own steps last (a tutorial's guide held)
 };
 
 // The opening after solving: after the delay, the sound, then one of: the clip itself (or another
@@ -130,6 +139,7 @@ struct DialLock {
     // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
     // animation's frame 1 gives input back when it comes round again.
     std::string pressPrefix;
+    bool clampAtLast = false; // a dial on its last face stays there (a copy's dials do not wrap)
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;

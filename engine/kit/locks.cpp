@@ -47,7 +47,7 @@ void bindKind(const Env& env, const DialLock& k) {
     };
     auto check = [e, st, &k, disarmAll] {
         if (isDone(e.game, k.kit) || !st->model || !st->model->matches(k.target) ||
-            !allSet(e.game, k.kit.gate.flags)) {
+            !gateOpen(e.game, k.kit.gate)) {
             return;
         }
         setFlag(e.game, k.kit.doneFlag);
@@ -87,7 +87,10 @@ void bindKind(const Env& env, const DialLock& k) {
             }
             auto advance = [st, game, &k, j, check, weakAnim = std::weak_ptr<Clip>(pressAnim)] {
                 sound(*game, k.kit.pressSound);
-                st->model->advance(j);
+                auto dial = st->dials[j].lock();
+                if (!k.clampAtLast || !dial || st->model->face(j) < dial->totalFrames()) {
+                    st->model->advance(j);
+                }
                 setFace(st->dials[j].lock(), st->model->face(j));
                 if (auto a = weakAnim.lock()) {
                     game->enablefalse();
@@ -152,7 +155,7 @@ void bindKind(const Env& env, const KeypadLock& k) {
             if (isDone(e.game, k.kit)) {
                 return;
             }
-            if (st->model.matches(k.code, k.compareDisplay) && allSet(e.game, k.kit.gate.flags)) {
+            if (st->model.matches(k.code, k.compareDisplay) && gateOpen(e.game, k.kit.gate)) {
                 for (const auto& weak : st->controls) {
                     if (auto c = weak.lock()) {
                         disarm(*c, k.kit.press);
@@ -218,7 +221,7 @@ void bindKind(const Env& env, const WordLock& k) {
             if (isDone(e.game, k.kit)) {
                 return;
             }
-            const bool right = st->model.submit(k.answer, allSet(e.game, k.kit.gate.flags));
+            const bool right = st->model.submit(k.answer, gateOpen(e.game, k.kit.gate));
             show();
             if (right) {
                 for (const auto& weak : st->controls) {
@@ -262,7 +265,7 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 }
                 st->model.append(name);
                 sound(e.game, k.kit.pressSound);
-                const bool gate = allSet(e.game, k.kit.gate.flags);
+                const bool gate = gateOpen(e.game, k.kit.gate);
                 if (k.gateEveryPress && !gate) {
                     return;
                 }

@@ -242,7 +242,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
         env.hooks.at(t.inputOn, [game] { game->enabletrue(); });
     }
     for (const FrameStep& s : t.steps) {
-        env.hooks.at(s.frame, [game, clip, s] {
+        env.hooks.at(s.label.empty() ? s.frame : env.clip.frameOf(s.label), [game, clip, s] {
             if (s.stopEffect) {
                 game->stopSound();
             }

@@ -61,6 +61,7 @@ struct FrameStep {
     std::vector<std::string> hide;    // siblings hidden (skip, video, coin tag)
     bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
     std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
+    std::string label;                // the frame by its label, instead of `frame`
 };
 
 // The kit timeline of a clip that animates.

@@ -2,7 +2,6 @@
 
 #include "engine/game_mc.h"
 #include "levels/starter/starter.h"
-#include "platform/runtime/text_field.h"
 
 namespace starter1 {
 
@@ -88,7 +87,7 @@ engine::LevelDefinition definition() {
     addItemUse(d, guide);
     d.hints = hintTable(guide);
     addTutorial(d, guide);
-    // The controls of every game frame: the menu button leaves through the shell, the caption names L1.
+    // The controls of every game frame: the menu button leaves through the shell.
     d.setUp = [tutorial = d.setUp](engine::GameMc& g) {
         if (auto menu = g.child("Symbol7copy11_21.MainMeneumc")) {
             menu->setHandCursor(true);
@@ -107,13 +106,11 @@ engine::LevelDefinition definition() {
         if (auto note = g.child("Symbol68copy2_150")) {
             note->setVisible(!(st.flag("starttuto") && !st.flag("task_show")) && !st.flag("task1"));
         }
-        if (auto caption = g.child<platform::TextField>("Symbol1copy18_116.txt")) {
-            caption->setText("L1");
-        }
         if (tutorial) {
             tutorial(g);
         }
     };
+    starter::addLevelUi(d, "Symbol1copy18_116", "L1", "Symbol9copy8_264");
     return d;
 }
 

@@ -158,6 +158,9 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.wait(1100);
     EXPECT_TRUE(r.visible("BGHintpath_mc"));
     EXPECT_EQ(r.frame("BGHintpath_mc"), 1) << "the guide points at the Towel";
+    const int glows = r.sounds("play glSound");
+    r.wait(3000);
+    EXPECT_EQ(r.sounds("play glSound") - glows, 3) << "each tick that shows the guide's glow sounds it";
 
     // The skip dialog: No goes back to the guide, its press pauses it.
     r.click("tutorialskip");

@@ -106,6 +106,39 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl) {
 
 namespace starter {
 
+engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip) {
+    engine::LevelDefinition d;
+    d.settings = settings(levelId, itemFrames, std::move(scoreClip));
+    d.callApp = [](engine::GameMc&) {};
+    return d;
+}
+
+std::vector<std::string> visitedHotspots() {
+    return {"",      "",      "zoom2", "zoom6", "zoom3", "zoom7",
+            "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
+}
+
+engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress) {
+    return {.child = std::move(child),
+            .item = item,
+            .takenFlag = std::move(takenFlag),
+            .sound = "itemcollect_" + std::to_string(levelId),
+            .progress = progress};
+}
+
+engine::HintRow row(engine::Condition when, engine::Hint hint) {
+    return engine::HintRow{{}, std::move(when), std::move(hint)};
+}
+
+engine::HintRow otherwise(engine::Hint hint) {
+    return row({}, std::move(hint));
+}
+
+std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 engine::Scene closeup(std::string label, engine::SceneMessage message) {
     return engine::Scene{.label = std::move(label),
                          .kind = engine::SceneKind::Closeup,

@@ -28,6 +28,19 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl);
 
 namespace starter {
 
+// A definition with the bundle's settings for this id and its empty `callApp` hook.
+engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip);
+// The visited-hotspot table of L2 and L3: the close-up each index names (1 names none).
+std::vector<std::string> visitedHotspots();
+
+// A pick-up the level's clip gives, with the level's pick-up sound "itemcollect_<id>".
+engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress);
+
+// Rows of a decision list: `hint` decides when `when` holds; `otherwise` always.
+engine::HintRow row(engine::Condition when, engine::Hint hint);
+engine::HintRow otherwise(engine::Hint hint);
+std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b);
+
 // A close-up whose back arrow leads to the room view, with an entry message when given.
 engine::Scene closeup(std::string label, engine::SceneMessage message = {});
 // Message page `page` for 3500 ms on entry while `whileFalse` is still false.

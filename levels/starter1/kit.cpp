@@ -3,9 +3,9 @@
 // copy beside its working clip. The tutorial's guide waits while a clip plays and is armed again at
 // its stops: those are the rows' own steps.
 #include "engine/kit/kit.h"
-#include "engine/scene_rules.h"
 
 #include "engine/game_mc.h"
+#include "engine/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 
@@ -16,10 +16,8 @@ using engine::GameMc;
 
 namespace {
 
-constexpr const char* kPickSound = "itemcollect_291";
-
 Pickup take(int item, const char* flag, const char* child, bool progress) {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .progress = progress};
+    return starter::take(kLevelId, item, flag, child, progress);
 }
 
 } // namespace

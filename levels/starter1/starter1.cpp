@@ -73,8 +73,7 @@ void zoomfalse(engine::GameMc& g) {
 
 engine::LevelDefinition definition() {
     auto guide = std::make_shared<Guide>();
-    engine::LevelDefinition d;
-    d.settings = starter::settings(kLevelId, 6, kScoreClip);
+    engine::LevelDefinition d = starter::definition(kLevelId, 6, kScoreClip);
     d.settings.clockExtras.timerFunHook = true; // the auto-guide
     d.settings.levelCompleteClip = "Symbol1copy34_221";
     d.flags = flags();
@@ -82,7 +81,6 @@ engine::LevelDefinition definition() {
     d.examine = {{Tape, "iner1"}};
     // Only the entries naming this level's close-ups can match; "zoom3" has none.
     d.main2Arr = {"", "zoom1", "zoom2", "", "zoom4", "zoom5", "", "", "", "", "", "", "zoom6"};
-    d.callApp = [](engine::GameMc&) {};
     addScenes(d, guide);
     addItemUse(d, guide);
     d.hints = hintTable(guide);

@@ -6,15 +6,11 @@
 namespace starter2 {
 
 using namespace engine;
+using starter::join;
+using starter::otherwise;
+using starter::row;
 
 namespace {
-
-HintRow row(Condition when, Hint hint) {
-    return HintRow{{}, std::move(when), std::move(hint)};
-}
-HintRow otherwise(Hint hint) {
-    return row({}, std::move(hint));
-}
 
 // The collection steps C1 .. C8, from `first` to `last`.
 std::vector<HintRow> collection(int first, int last) {
@@ -38,11 +34,6 @@ std::vector<HintRow> collection(int first, int last) {
                            nothing()));
     }
     return rows;
-}
-
-std::vector<HintRow> join(std::vector<HintRow> a, const std::vector<HintRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 } // namespace

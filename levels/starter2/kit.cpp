@@ -12,10 +12,8 @@ using namespace engine::kit;
 
 namespace {
 
-constexpr const char* kPickSound = "itemcollect_292";
-
 Pickup take(int item, const char* flag, const char* child, bool progress) {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .progress = progress};
+    return starter::take(kLevelId, item, flag, child, progress);
 }
 
 // A click reveal of its own close-up: 200 ms after the click it plays; its end gives the pick-ups.

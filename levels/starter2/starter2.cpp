@@ -47,8 +47,7 @@ std::vector<Names> itemNames() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = starter::settings(kLevelId, WeightMachine, kScoreClip);
+    engine::LevelDefinition d = starter::definition(kLevelId, WeightMachine, kScoreClip);
     d.flags = flags();
     d.itemNames = itemNames();
     d.examine = {{WeightMachine, "iner1"}};

@@ -10,15 +10,12 @@
 namespace starter3 {
 
 using namespace engine;
+using starter::join;
+using starter::otherwise;
+using starter::row;
 
 namespace {
 
-HintRow row(Condition when, Hint hint) {
-    return HintRow{{}, std::move(when), std::move(hint)};
-}
-HintRow otherwise(Hint hint) {
-    return row({}, std::move(hint));
-}
 Hint to(int hid) {
     return goTo("main1", hid);
 }
@@ -27,11 +24,6 @@ Hint to(int hid) {
 std::vector<HintRow> axeFirst() {
     return {row(unset("knife_taken"), to(5)), row(unset("knife2_hit"), item(Knife).inRoomFirst("main1")),
             row(unset("axe_taken"), spot(5).inRoomFirst("main1"))};
-}
-
-std::vector<HintRow> join(std::vector<HintRow> a, const std::vector<HintRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 ViewHints single(const char* view, const char* flag, int spotNumber) {

@@ -12,10 +12,8 @@ using namespace engine::kit;
 
 namespace {
 
-constexpr const char* kPickSound = "itemcollect_293";
-
 Pickup take(int item, const char* flag, const char* child, bool progress) {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .progress = progress};
+    return starter::take(kLevelId, item, flag, child, progress);
 }
 // What a room-view copy shows of an item until it is taken.
 Pickup shown(const char* child, const char* flag) {
@@ -47,6 +45,8 @@ StagedClip copy(const char* cls, std::vector<Stage> stages) {
 
 Instances kitRows() {
     const std::vector<int> valves = {3, 4, 2};
+    Pickup wheel = take(Wheel, "wheel_taken", "oc", true);
+    wheel.area = "oc1";
     return {
         // 1. The loose items; the axe lies under the wood pile until the knife has cut it.
         loose("zoom9", "bricks11_144", Stone, "stone_taken", true),
@@ -68,12 +68,7 @@ Instances kitRows() {
                             .doneFlag = "axe_hit",
                             .timeline = {.inputOn = 48,
                                          .endFrame = 49,
-                                         .pickups = {{.child = "oc",
-                                                      .item = Wheel,
-                                                      .takenFlag = "wheel_taken",
-                                                      .sound = kPickSound,
-                                                      .progress = true,
-                                                      .area = "oc1"}},
+                                         .pickups = {wheel},
                                          .steps = {at(19, "hammer"), inputOnAt(49)}}}},
         ItemUseClip{.kit = {.at = {"main1", "bricks_120", "bricks_120"},
                             .doneFlag = "axe_hit",

@@ -36,16 +36,13 @@ std::vector<Names> itemNames() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = starter::settings(kLevelId, BucketOfWater, kScoreClip);
+    engine::LevelDefinition d = starter::definition(kLevelId, BucketOfWater, kScoreClip);
     d.settings.levelCompleteClip = "Symbol1copy34_228";
     d.flags = flags();
     d.itemNames = itemNames();
     d.examine = {{SecondBond, "iner1"}};
-    // The visited-hotspot table; "zoom11" has no entry.
-    d.main2Arr = {"",      "",      "zoom2", "zoom6", "zoom3", "zoom7",
-                  "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
-    d.callApp = [](engine::GameMc&) {};
+    // The visited-hotspot table, as L2's; "zoom11" has no entry.
+    d.main2Arr = starter::visitedHotspots();
     addScenes(d);
     addItemUse(d);
     d.kit = kitRows();

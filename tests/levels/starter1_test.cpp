@@ -5,7 +5,9 @@
 
 namespace {
 
+using startertest::give;
 using startertest::LevelRun;
+using startertest::setFlags;
 
 // The walkthrough from the room view to the task panel; `guided` waits for the guide to point back
 // before each back arrow, as tutorial mode asks.
@@ -79,21 +81,10 @@ void walkthrough(LevelRun& r, bool guided) {
     ASSERT_TRUE(r.visible("taskpanel"));
 }
 
-// The task panel's close, the score page and the shell's completion; still completed after a restart.
-void finish(LevelRun& r, const std::string& data) {
-    r.click("taskpanel.btclose");
-    ASSERT_EQ(r.label(), "cong");
-    r.wait(2500);
-    const auto saved = r.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(saved.ok()) << saved.error;
-    EXPECT_EQ((*saved.value)["completed"]["Game291"], true);
+// The shell's completion, and the tutorial's flags cleared with the record.
+void finishL1(LevelRun& r, const std::string& data) {
+    startertest::finish(r, data);
     EXPECT_EQ(r.game()->state().flag("tutovar"), false) << "the next game asks again";
-    LevelRun again(data);
-    again.toTitlePage(false);
-    EXPECT_FALSE(again.visible("continuebtn"));
-    const auto after = again.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(after.ok());
-    EXPECT_EQ((*after.value)["completed"]["Game291"], true);
 }
 
 TEST(StarterL1, WonWithTheTutorialDeclined) {
@@ -126,7 +117,7 @@ TEST(StarterL1, WonWithTheTutorialDeclined) {
     const auto shown = r.harness.query("field:SarrShownHint");
     ASSERT_TRUE(shown.ok()) << shown.error;
     EXPECT_EQ(*shown.value, startertest::json::parse(R"(["2914","2911","2912","2915","29112"])"));
-    finish(r, data);
+    finishL1(r, data);
 }
 
 TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
@@ -240,7 +231,7 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.drag(1, "SAnim");
     r.wait(4000);
     ASSERT_TRUE(r.flag("task2"));
-    finish(r, data);
+    finishL1(r, data);
 }
 
 // Left in tutorial mode before the task panel was ever closed: the game start opens it again, so the
@@ -288,25 +279,13 @@ void freePlayGame(LevelRun& r) {
     ASSERT_TRUE(r.flag("tutovar"));
 }
 
-// Puts an item into the inventory as a pick-up does, and waits for it to land in slot 1.
-void give(LevelRun& r, int item, const char* takenFlag) {
-    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
-    r.wait(2500);
-}
-
-void setFlags(LevelRun& r, const std::vector<const char*>& flags) {
-    for (const char* f : flags) {
-        r.game()->state().set(f, true);
-    }
-}
-
 TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {
     apptest::ScratchFolder folder;
     LevelRun r(folder.path() + "/data");
     freePlayGame(r);
     struct Case {
         const char* name;
-        std::vector<const char*> flags; // set before entering the view
+        std::vector<std::string> flags; // set before entering the view
         int item;
         const char* takenFlag;
         const char* view;
@@ -371,7 +350,7 @@ TEST(StarterL1, HintsAreFreeAndFollowTheDecisionList) {
     freePlayGame(r);
     using engine::HintKind;
     struct Case {
-        std::vector<const char*> flags;
+        std::vector<std::string> flags;
         bool tutorial;
         const char* view;
         HintKind kind;

@@ -7,7 +7,10 @@
 
 namespace {
 
+using startertest::finish;
+using startertest::give;
 using startertest::LevelRun;
+using startertest::setFlags;
 using namespace starter2;
 
 constexpr int kId = starter2::kLevelId;
@@ -129,22 +132,6 @@ void lockToDoor(LevelRun& r) {
     ASSERT_TRUE(r.visible("taskpanel"));
 }
 
-// The task panel's close, the score page and the shell's completion; still completed after a restart.
-void finish(LevelRun& r, const std::string& data) {
-    r.click("taskpanel.btclose");
-    ASSERT_EQ(r.label(), "cong");
-    r.wait(2500);
-    const auto saved = r.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(saved.ok()) << saved.error;
-    EXPECT_EQ((*saved.value)["completed"]["Game292"], true);
-    LevelRun again(data, kId);
-    again.toTitlePage(false);
-    EXPECT_FALSE(again.visible("continuebtn"));
-    const auto after = again.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(after.ok());
-    EXPECT_EQ((*after.value)["completed"]["Game292"], true);
-}
-
 // The task panel a new game opens, closed.
 void newGame(LevelRun& r) {
     r.newGame();
@@ -204,18 +191,6 @@ namespace {
 void playing(LevelRun& r) {
     r.toTitlePage();
     newGame(r);
-}
-
-// Puts an item into the inventory as a pick-up does, and waits for it to land in slot 1.
-void give(LevelRun& r, int item, const char* takenFlag) {
-    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
-    r.wait(2500);
-}
-
-void setFlags(LevelRun& r, const std::vector<std::string>& flags) {
-    for (const auto& f : flags) {
-        r.game()->state().set(f, true);
-    }
 }
 
 std::vector<std::string> numbered(const std::string& prefix, int first, int last) {

@@ -7,7 +7,10 @@
 
 namespace {
 
+using startertest::finish;
+using startertest::give;
 using startertest::LevelRun;
+using startertest::setFlags;
 using namespace starter3;
 
 constexpr int kId = starter3::kLevelId;
@@ -124,21 +127,6 @@ void sackToDoor(LevelRun& r) {
     }
 }
 
-void finish(LevelRun& r, const std::string& data) {
-    r.click("taskpanel.btclose");
-    ASSERT_EQ(r.label(), "cong");
-    r.wait(2500);
-    const auto saved = r.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(saved.ok()) << saved.error;
-    EXPECT_EQ((*saved.value)["completed"]["Game293"], true);
-    LevelRun again(data, kId);
-    again.toTitlePage(false);
-    EXPECT_FALSE(again.visible("continuebtn"));
-    const auto after = again.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(after.ok());
-    EXPECT_EQ((*after.value)["completed"]["Game293"], true);
-}
-
 void newGame(LevelRun& r) {
     r.newGame();
     ASSERT_EQ(r.label(), "main1");
@@ -207,17 +195,6 @@ namespace {
 void playing(LevelRun& r) {
     r.toTitlePage();
     newGame(r);
-}
-
-void give(LevelRun& r, int item, const char* takenFlag) {
-    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
-    r.wait(2500);
-}
-
-void setFlags(LevelRun& r, const std::vector<std::string>& flags) {
-    for (const auto& f : flags) {
-        r.game()->state().set(f, true);
-    }
 }
 
 TEST(StarterL3, ItemUsesAndLocksAreRefusedBeforeTheirGates) {

@@ -9,6 +9,7 @@ namespace {
 
 using engine::HintChoice;
 using engine::HintKind;
+using startertest::give;
 using startertest::LevelRun;
 
 constexpr int kL1 = 291, kL2 = 292, kL3 = 293;
@@ -58,11 +59,6 @@ const Level& levelOf(int id) {
         }
     }
     return kLevels[0];
-}
-
-void give(LevelRun& r, int item, const char* flag) {
-    ASSERT_TRUE(r.game()->clickFunction(item, flag));
-    r.wait(2500);
 }
 
 const Row kRows[] = {

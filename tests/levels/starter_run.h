@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace startertest {
 
@@ -105,5 +106,34 @@ struct LevelRun {
     app::Harness harness;
     int tile = 291;
 };
+
+// Puts an item into the inventory as a pick-up does, and waits for it to land in slot 1.
+inline void give(LevelRun& r, int item, const char* takenFlag) {
+    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
+    r.wait(2500);
+}
+
+inline void setFlags(LevelRun& r, const std::vector<std::string>& flags) {
+    for (const auto& f : flags) {
+        r.game()->state().set(f, true);
+    }
+}
+
+// The task panel's close, the score page and the shell's completion; still completed after a restart.
+inline void finish(LevelRun& r, const std::string& data) {
+    const std::string record = "Game" + std::to_string(r.tile);
+    r.click("taskpanel.btclose");
+    ASSERT_EQ(r.label(), "cong");
+    r.wait(2500);
+    const auto saved = r.harness.query("file:Quorvex_01.conf");
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ((*saved.value)["completed"][record], true);
+    LevelRun again(data, r.tile);
+    again.toTitlePage(false);
+    EXPECT_FALSE(again.visible("continuebtn"));
+    const auto after = again.harness.query("file:Quorvex_01.conf");
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ((*after.value)["completed"][record], true);
+}
 
 } // namespace startertest

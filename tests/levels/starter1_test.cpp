@@ -5,6 +5,7 @@
 
 namespace {
 
+using startertest::expectRefused;
 using startertest::give;
 using startertest::LevelRun;
 using startertest::setFlags;
@@ -283,16 +284,7 @@ TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {
     apptest::ScratchFolder folder;
     LevelRun r(folder.path() + "/data");
     freePlayGame(r);
-    struct Case {
-        const char* name;
-        std::vector<std::string> flags; // set before entering the view
-        int item;
-        const char* takenFlag;
-        const char* view;
-        const char* target;
-        const char* useFlag; // stays false
-    };
-    const Case cases[] = {
+    const startertest::Refusal cases[] = {
         {"the Towel on the panel", {}, 2, "towel_taken1", "zoom2", "WAnim", "hammer_hit"},
         {"the dipped Towel on the bucket", {}, 3, "towel_taken2", "zoom1", "SAnim", "towel_hit1"},
         {"the dipped Towel on the panel before it was pressed",
@@ -305,16 +297,8 @@ TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {
         {"the Access card on the reader without power", {}, 4, "rem_taken2", "zoom6", "SAnim", "card_hit"},
         {"the Hammer in the wrong view", {}, 1, "hammer", "zoom1", "SAnim", "towel_hit1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        setFlags(r, c.flags);
-        give(r, c.item, c.takenFlag);
-        r.game()->gotoAndStop(c.view);
-        r.drag(1, c.target);
-        EXPECT_FALSE(r.flag(c.useFlag));
-        EXPECT_EQ(r.frame("mcContent.mcContainer.i1"), c.item) << "the item went back to its slot";
-        r.game()->visiblefalse(c.item);
-        r.game()->gotoAndStop("main1");
+    for (const auto& c : cases) {
+        expectRefused(r, c);
     }
 
     // The lock's right faces do nothing before the panel's towel stage; re-entering resets the dials.

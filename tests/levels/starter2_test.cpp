@@ -7,9 +7,11 @@
 
 namespace {
 
+using startertest::expectRefused;
 using startertest::finish;
 using startertest::give;
 using startertest::LevelRun;
+using startertest::newGameWithTaskPanel;
 using startertest::setFlags;
 using namespace starter2;
 
@@ -132,21 +134,13 @@ void lockToDoor(LevelRun& r) {
     ASSERT_TRUE(r.visible("taskpanel"));
 }
 
-// The task panel a new game opens, closed.
-void newGame(LevelRun& r) {
-    r.newGame();
-    ASSERT_EQ(r.label(), "main1");
-    ASSERT_TRUE(r.visible("taskpanel")) << "a new game opens its task panel";
-    r.click("taskpanel.btclose");
-}
-
 TEST(StarterL2, WonThroughTheShellFromAFreshRecord) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
     LevelRun r(data, kId);
     r.toTitlePage();
     ASSERT_EQ(r.label(), "start");
-    newGame(r);
+    newGameWithTaskPanel(r);
     collectPieces(r);
     cleanAndFrame(r);
     lockToDoor(r);
@@ -162,7 +156,7 @@ TEST(StarterL2, WonFromAContinuedRecord) {
     {
         LevelRun r(data, kId);
         r.toTitlePage();
-        newGame(r);
+        newGameWithTaskPanel(r);
         collectPieces(r);
         r.click("zoom3"); // left in a close-up
         r.harness.background();
@@ -190,7 +184,7 @@ namespace {
 // A game on the room view with its first task panel closed.
 void playing(LevelRun& r) {
     r.toTitlePage();
-    newGame(r);
+    newGameWithTaskPanel(r);
 }
 
 std::vector<std::string> numbered(const std::string& prefix, int first, int last) {
@@ -205,36 +199,18 @@ TEST(StarterL2, ItemUsesAndLocksAreRefusedBeforeTheirGates) {
     apptest::ScratchFolder folder;
     LevelRun r(folder.path() + "/data", kId);
     playing(r);
-    struct Case {
-        const char* name;
-        std::vector<std::string> flags; // set before entering the view
-        int item;
-        const char* takenFlag;
-        const char* view;
-        const char* useFlag; // stays false
-    };
-    const Case cases[] = {
+    const startertest::Refusal cases[] = {
         {"the oil with five of the six dirty pieces", numbered("puzz_piece", 1, 5), OilCan, "oil_taken1",
-         "iner2", "oil_hit1"},
-        {"the towel before the oil", numbered("puzz_piece", 1, 6), Towel, "towel_taken1", "iner2",
+         "iner2", "SAnim", "oil_hit1"},
+        {"the towel before the oil", numbered("puzz_piece", 1, 6), Towel, "towel_taken1", "iner2", "SAnim",
          "towel_hit1"},
-        {"the towel on the wooden box", {}, Towel, "towel_taken1", "zoom5", "hammer_hit"},
-        {"the towel on the picture frame", {}, Towel, "towel_taken1", "zoom9", "puzz_hit1"},
-        {"the hammer on the picture frame", {}, Hammer, "hammer", "zoom9", "hammer_hit"},
-        {"the statue on the wooden box", {}, Statue, "doll_taken1", "zoom5", "hammer_hit"},
+        {"the towel on the wooden box", {}, Towel, "towel_taken1", "zoom5", "SAnim", "hammer_hit"},
+        {"the towel on the picture frame", {}, Towel, "towel_taken1", "zoom9", "SAnim", "puzz_hit1"},
+        {"the hammer on the picture frame", {}, Hammer, "hammer", "zoom9", "SAnim", "hammer_hit"},
+        {"the statue on the wooden box", {}, Statue, "doll_taken1", "zoom5", "SAnim", "hammer_hit"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        r.game()->state().resets();
-        setFlags(r, c.flags);
-        give(r, c.item, c.takenFlag);
-        r.game()->gotoAndStop(c.view);
-        r.drag(1, "SAnim");
-        EXPECT_FALSE(r.flag(c.useFlag));
-        EXPECT_EQ(r.frame("SAnim"), 1);
-        EXPECT_EQ(r.slotOf(c.item), 1) << "the item went back to its slot";
-        r.game()->visiblefalse(c.item);
-        r.game()->gotoAndStop("main1");
+    for (const auto& c : cases) {
+        expectRefused(r, c);
     }
 
     // The weight machine pressed inside an inner view neither drags nor leaves it.

@@ -7,9 +7,11 @@
 
 namespace {
 
+using startertest::expectRefused;
 using startertest::finish;
 using startertest::give;
 using startertest::LevelRun;
+using startertest::newGameWithTaskPanel;
 using startertest::setFlags;
 using namespace starter3;
 
@@ -127,19 +129,12 @@ void sackToDoor(LevelRun& r) {
     }
 }
 
-void newGame(LevelRun& r) {
-    r.newGame();
-    ASSERT_EQ(r.label(), "main1");
-    ASSERT_TRUE(r.visible("taskpanel")) << "a new game opens its task panel";
-    r.click("taskpanel.btclose");
-}
-
 TEST(StarterL3, WonThroughTheShellFromAFreshRecord) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
     LevelRun r(data, kId);
     r.toTitlePage();
-    newGame(r);
+    newGameWithTaskPanel(r);
     toTheTap(r);
     tapAndSack(r);
     sackToDoor(r);
@@ -169,7 +164,7 @@ TEST(StarterL3, WonFromAContinuedRecord) {
     {
         LevelRun r(data, kId);
         r.toTitlePage();
-        newGame(r);
+        newGameWithTaskPanel(r);
         toTheTap(r);
         tapAndSack(r);
         r.harness.background();
@@ -194,40 +189,22 @@ namespace {
 
 void playing(LevelRun& r) {
     r.toTitlePage();
-    newGame(r);
+    newGameWithTaskPanel(r);
 }
 
 TEST(StarterL3, ItemUsesAndLocksAreRefusedBeforeTheirGates) {
     apptest::ScratchFolder folder;
     LevelRun r(folder.path() + "/data", kId);
     playing(r);
-    struct Case {
-        const char* name;
-        std::vector<std::string> flags;
-        int item;
-        const char* takenFlag;
-        const char* view;
-        const char* target;
-        const char* useFlag; // stays false
-    };
-    const Case cases[] = {
+    const startertest::Refusal cases[] = {
         {"the first Bond on the uncut sack", {}, Bond, "bond1_taken", "zoom2", "mc2", "bond_hit"},
         {"the trowel before the Bond", {"knife_hit"}, Trowel, "karandi_taken", "zoom2", "mc2", "karandi_hit"},
         {"the stone before the water", {}, Stone, "stone_taken", "iner1", "imc1", "stone_hit"},
         {"the axe in the wrong view", {}, Axe, "axe_taken", "zoom5", "mc5", "axe_hit"},
         {"the bucket of water on the tap", {}, BucketOfWater, "bucket2_taken", "zoom6", "mc6", "bucket2_hit"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        r.game()->state().resets();
-        setFlags(r, c.flags);
-        give(r, c.item, c.takenFlag);
-        r.game()->gotoAndStop(c.view);
-        r.drag(1, c.target);
-        EXPECT_FALSE(r.flag(c.useFlag));
-        EXPECT_EQ(r.slotOf(c.item), 1) << "the item went back to its slot";
-        r.game()->visiblefalse(c.item);
-        r.game()->gotoAndStop("main1");
+    for (const auto& c : cases) {
+        expectRefused(r, c);
     }
 
     // The second Bond can never be dragged: inside its view a press does nothing.

@@ -119,6 +119,38 @@ inline void setFlags(LevelRun& r, const std::vector<std::string>& flags) {
     }
 }
 
+// A drop that its rule refuses: the use flag stays false and the item goes back to slot 1.
+struct Refusal {
+    const char* name;
+    std::vector<std::string> flags; // set before entering the view
+    int item;
+    const char* takenFlag;
+    const char* view;
+    const char* target;
+    const char* useFlag;
+};
+
+inline void expectRefused(LevelRun& r, const Refusal& c) {
+    SCOPED_TRACE(c.name);
+    r.game()->state().resets();
+    setFlags(r, c.flags);
+    give(r, c.item, c.takenFlag);
+    r.game()->gotoAndStop(c.view);
+    r.drag(1, c.target);
+    EXPECT_FALSE(r.flag(c.useFlag));
+    EXPECT_EQ(r.slotOf(c.item), 1) << "the item went back to its slot";
+    r.game()->visiblefalse(c.item);
+    r.game()->gotoAndStop("main1");
+}
+
+// A new game of L2 or L3 on its room view, with the task panel it opens closed.
+inline void newGameWithTaskPanel(LevelRun& r) {
+    r.newGame();
+    ASSERT_EQ(r.label(), "main1");
+    ASSERT_TRUE(r.visible("taskpanel")) << "a new game opens its task panel";
+    r.click("taskpanel.btclose");
+}
+
 // The task panel's close, the score page and the shell's completion; still completed after a restart.
 inline void finish(LevelRun& r, const std::string& data) {
     const std::string record = "Game" + std::to_string(r.tile);

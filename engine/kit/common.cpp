@@ -209,6 +209,9 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         platform::DisplayObject* pic = picture.get();
         platform::DisplayObject* press = area.get();
         arm(*area, p.press, [game, pic, press, p] {
+            if (!allSet(*game, p.gate)) {
+                return;
+            }
             if (!p.pickupFirst) {
                 sound(*game, p.sound);
             }

@@ -87,6 +87,8 @@ std::vector<std::string> pathsOf(const Instance& instance) {
             if constexpr (std::is_same_v<K, DialLock>) {
                 for (std::size_t j = 0; j < k.target.size(); ++j)
                     add(k.dialPrefix + std::to_string(j + static_cast<std::size_t>(k.firstDial)));
+                if (!k.pressPrefix.empty())
+                    numbered(k.pressPrefix, k.target.size());
                 if (!k.stepPrefix.empty())
                     numbered(k.stepPrefix, k.target.size());
                 add(k.handle);
@@ -165,6 +167,8 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 addPickups(k.pickups);
             } else if constexpr (std::is_same_v<K, StagedClip>) {
                 addTimeline(k.timeline);
+                for (const auto& p : k.pictures)
+                    add(p.flag);
                 for (const auto& stage : k.stages) {
                     addAll(stage.when);
                     addAll(stage.sets);
@@ -173,6 +177,8 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 }
             } else if constexpr (std::is_same_v<K, ClueClip>) {
                 add(k.flag);
+                addAll(k.playsWhen);
+                addTimeline(k.timeline);
                 add(k.shownWhen);
             } else if constexpr (std::is_same_v<K, TakenHider>) {
                 addAll(k.hideWhen);

@@ -74,7 +74,8 @@ struct Gate {
     std::vector<std::string> flags;
     bool message = false; // message page 4 at entry while missing, when the game shows the own view
     bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
-    std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+    std::vector<std::string> armWhen; // the controls are armed only once these are all set
+    std::string inView;               // acts only while the game shows this view (a reveal bound to one view)
 };
 
 // What solving does besides the done flag, in this order.
@@ -261,6 +262,7 @@ struct TaskClip {
     int consume = 0;
     bool progress = true;
     bool replayOnEntry = false; // plays its opening on every entry once its flag is set
+    bool stopsGame = false;     // its end runs `removel` (clock and input handlers off) before the task
 };
 
 struct SocketSet {

@@ -1,0 +1,295 @@
+// Level 9 played through the whole app, from the home page to the score page.
+#include "app/game.h"
+#include "app/harness/harness.h"
+#include "app_fixture.h"
+#include "engine/game_mc.h"
+#include "shell/main_screen.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class Level9Run {
+public:
+    explicit Level9Run(const std::string& dataDir)
+        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
+
+    ::testing::AssertionResult play(const std::string& text) {
+        std::ostringstream out;
+        std::ostringstream err;
+        std::string expanded;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t g = text.find("G.", at);
+            if (g == std::string::npos) {
+                expanded += text.substr(at);
+                break;
+            }
+            expanded += text.substr(at, g - at) + game_ + ".";
+            at = g + 2;
+        }
+        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
+            expanded.replace(at + 1, 1, game_);
+        }
+        const auto outcome = harness_.run(app::parseScript(expanded, "level9.script"), out, err);
+        if (outcome.passed()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << err.str();
+    }
+
+    engine::GameMc* game() {
+        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
+        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
+    }
+    shell::MainScreen* shell() {
+        return dynamic_cast<shell::MainScreen*>(harness_.stage().child("MainScreen").get());
+    }
+    bool flag(const char* name) {
+        engine::GameMc* g = game();
+        return g != nullptr && g->state().flag(name);
+    }
+    std::string view() {
+        engine::GameMc* g = game();
+        return g != nullptr ? g->currentLabel() : std::string();
+    }
+
+    // The visible slot that shows the item, as a script path.
+    std::string slot(int item) {
+        if (engine::GameMc* g = game()) {
+            for (int k = 1; k <= 30; ++k) {
+                auto s = g->slot(k);
+                if (s && s->visible() && s->currentFrame() == item) {
+                    return "G.mcContent.mcContainer.i" + std::to_string(k);
+                }
+            }
+        }
+        return "G.mcContent.mcContainer.none";
+    }
+    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
+        return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    json answer(const std::string& query) {
+        const app::Answer a = harness_.query(query);
+        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
+        return a.ok() ? *a.value : json();
+    }
+
+private:
+    app::Harness harness_;
+    std::string game_ = "MainScreen.MC1.root.gameMc";
+};
+
+std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
+// A close-up opened from its room view, something done there, and back.
+std::string visit(const std::string& zoom, const std::string& steps = "") {
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + steps + "click G." + closeup(zoom) +
+           ".downbtn\n";
+}
+std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+// Turns each dial `n<j>` from face 1 to the code's face.
+std::string dial(const std::string& lock, std::initializer_list<int> code) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".n" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "wait 1500\n";
+}
+// A lock solved and its item taken.
+std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code) {
+    const std::string lock = closeup(zoom) + "." + cls;
+    return visit(zoom, dial(lock, code) + take(lock + ".mc"));
+}
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L9\n"
+                             "wait 4000\n"
+                             "expect label:G start\n"
+                             "click G.playbtn\n"
+                             "expect label:G inst\n"
+                             "click G.backbtn\n"
+                             "wait 100\n"
+                             "expect label:G main1\n"
+                             "click G.taskpanel.btclose\n";
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n"
+                                         "click MainScreen.gameselection.TotalLevel.L9\n"
+                                         "wait 4000\n"
+                                         "expect label:G start\n";
+
+// The hub's clues and locks, the Bow and Arrow, the shot and the clue paper read.
+::testing::AssertionResult hub(Level9Run& run) {
+    auto ok = run.play(visit("zoom6") + visit("zoom9") + visit("zoom2") + "click G.main2\n" +
+                       openLock("zoom3", "Symbol25copy2_295", {4, 3, 2}) + "click G.main1\n" +
+                       openLock("zoom7", "Symbol6copy2_298", {8, 7, 6, 4}) +
+                       openLock("zoom10", "Symbol27copy2_304", {5, 3, 4, 2}) + "click G.zoom4\n");
+    if (!ok)
+        return ok;
+    if (!(ok = run.drop(1, "G.close4.panim.hit")))
+        return ok;
+    if (!(ok = run.play(take("close4.panim.mc") + "click G.close4.downbtn\n")))
+        return ok;
+    if (!(ok = run.play("click " + run.slot(2) + "\nexpect label:G iner3\n")))
+        return ok;
+    if (!(ok = run.drop(3, "G.inner3.aanim.bhit")))
+        return ok;
+    if (!(ok = run.play(take("inner3.aanim.mc") + "click G.inner3.closeBtn\nexpect label:G main1\n")))
+        return ok;
+    if (!(ok = run.drop(15, "G.banim", 2500)))
+        return ok;
+    if (!(ok = run.play(take("banim.mc"))))
+        return ok;
+    return run.play("click " + run.slot(4) +
+                    "\nexpect label:G iner1\nclick G.inner1.Symbol4copy19_336\nwait 1000\n"
+                    "click G.inner1.closeBtn\nexpect label:G main1\n");
+}
+
+// The switch grid, the coin machine, the gun and the chain: main2 to main3.
+::testing::AssertionResult machineRoom(Level9Run& run) {
+    auto ok = run.play("click G.main2\nclick G.zoom11\n");
+    if (!ok)
+        return ok;
+    if (!(ok = run.drop(6, "G.close11.banim")))
+        return ok;
+    std::string pattern;
+    for (int n : {3, 6, 8, 9, 11, 12, 15}) {
+        pattern += "click G.close11.banim.n" + std::to_string(n) + "\n";
+    }
+    if (!(ok = run.play(pattern + "wait 1500\n" + take("close11.banim.mc") +
+                        "click G.taskpanel.btclose\nclick G.close11.downbtn\nclick G.zoom12\n")))
+        return ok;
+    if (!(ok = run.drop(7, "G.close12.canim", 2500)))
+        return ok;
+    if (!(ok = run.play("expect label:G main2\n" + visit("zoom13") +
+                        openLock("zoom14", "Symbol35copy_313", {3, 7, 5, 4}) + "click G.zoom15\n")))
+        return ok;
+    if (!(ok = run.drop(8, "G.close15.panim")))
+        return ok;
+    if (!(ok = run.play(take("close15.panim.mc") + "click G.taskpanel.btclose\nclick G.close15.downbtn\n" +
+                        "click G.zoom16\n")))
+        return ok;
+    if (!(ok = run.drop(9, "G.close16.ganim")))
+        return ok;
+    if (!(ok = run.play(take("close16.ganim.mc"))))
+        return ok;
+    if (!(ok = run.drop(10, "G.close16.kanim.hit", 2500)))
+        return ok;
+    return run.play("expect label:G main3\n");
+}
+
+// The far rooms: the O symbol and its socket, the fish-hook lock, the fish, the bear and the door.
+::testing::AssertionResult farRooms(Level9Run& run) {
+    auto ok = run.play("click G.main1\nclick G.main4\n" + visit("zoom18", take("close18.Symbol76copy2_258")) +
+                       "click G.zoom21\n");
+    if (!ok)
+        return ok;
+    if (!(ok = run.drop(11, "G.close21.oanim")))
+        return ok;
+    if (!(ok = run.play("click G.close21.downbtn\n" +
+                        openLock("zoom20", "Symbol33copy5_322", {5, 4, 3, 7, 6, 2}) +
+                        "click G.main1\nclick G.main3\nclick G.zoom22\n")))
+        return ok;
+    if (!(ok = run.drop(12, "G.close22.hanim.hit", 3000)))
+        return ok;
+    if (!(ok = run.play(take("close22.hanim.mc") + "click G.close22.downbtn\nclick G.zoom23\n")))
+        return ok;
+    if (!(ok = run.drop(13, "G.close23.fanim", 3500)))
+        return ok;
+    if (!(ok = run.play(take("close23.fanim.mc") + "click G.close23.downbtn\nclick G.main1\nclick G.main4\n"
+                                                   "click G.zoom24\n")))
+        return ok;
+    return run.drop(14, "G.close24.kanim", 3000);
+}
+
+const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n";
+
+TEST(Level9, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level9Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(hub(run)) << run.view();
+        EXPECT_TRUE(run.flag("puzzlesolved30"));
+        EXPECT_EQ(run.slot(2), "G.mcContent.mcContainer.none"); // the Bow went with the Bow and Arrow
+        ASSERT_TRUE(machineRoom(run)) << run.view();
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_TRUE(run.flag("task2"));
+        EXPECT_EQ(run.slot(4), "G.mcContent.mcContainer.none"); // the grid used the clue paper up
+        ASSERT_TRUE(farRooms(run)) << run.view();
+        EXPECT_TRUE(run.flag("task3"));
+        EXPECT_EQ(run.game()->state().count("pcount"), 95);
+        ASSERT_TRUE(run.play(kToTheScorePage));
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game9"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level9Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game9"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+TEST(Level9, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level9Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom6") + visit("zoom9") + visit("zoom2") +
+                             "click G.main2\n" + openLock("zoom3", "Symbol25copy2_295", {4, 3, 2}) +
+                             "click G.zoom11\nwait 1500\nbackground\n"));
+    }
+    {
+        Level9Run run(data);
+        ASSERT_TRUE(
+            run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom11\n"));
+        EXPECT_TRUE(run.flag("pinksymbol"));
+        EXPECT_TRUE(run.flag("puzzlesolved14"));
+        EXPECT_GE(run.game()->state().count("timeCount"), 1);
+        EXPECT_NE(run.slot(1), "G.mcContent.mcContainer.none");
+        ASSERT_TRUE(run.play("click G.close11.downbtn\nclick G.main1\n" +
+                             openLock("zoom7", "Symbol6copy2_298", {8, 7, 6, 4}) +
+                             openLock("zoom10", "Symbol27copy2_304", {5, 3, 4, 2}) + "click G.zoom4\n"));
+        ASSERT_TRUE(run.drop(1, "G.close4.panim.hit"));
+        ASSERT_TRUE(run.play(take("close4.panim.mc") + "click G.close4.downbtn\n"));
+        ASSERT_TRUE(run.play("click " + run.slot(2) + "\nexpect label:G iner3\nbackground\n"));
+    }
+    Level9Run run(data);
+    // Left from the Bow's inner view: the game continues in the view it was opened from.
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                                                "click G.sharedPopup.btnContinue\nwait 100\n"
+                                                "expect label:G main1\n"));
+    EXPECT_TRUE(run.flag("bow"));
+    ASSERT_TRUE(run.play("click " + run.slot(2) + "\nexpect label:G iner3\n"));
+    ASSERT_TRUE(run.drop(3, "G.inner3.aanim.bhit"));
+    ASSERT_TRUE(run.play(take("inner3.aanim.mc") + "click G.inner3.closeBtn\nexpect label:G main1\n"));
+    ASSERT_TRUE(run.drop(15, "G.banim", 2500));
+    ASSERT_TRUE(run.play(take("banim.mc")));
+    ASSERT_TRUE(run.play("click " + run.slot(4) +
+                         "\nclick G.inner1.Symbol4copy19_336\nwait 1000\nclick G.inner1.closeBtn\n"));
+    ASSERT_TRUE(machineRoom(run)) << run.view();
+    ASSERT_TRUE(farRooms(run)) << run.view();
+    ASSERT_TRUE(run.play(kToTheScorePage));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game9"], true);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "app/harness/harness.h"
 #include "app_fixture.h"
 #include "engine/game_mc.h"
+#include "levels/level9/level9.h"
+#include "platform/core/value.h"
 #include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 namespace {
 
 using json = nlohmann::ordered_json;
+using namespace level9;
 
 class Level9Run {
 public:
@@ -71,6 +74,13 @@ public:
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
         return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
     }
+    // The record without its clock, which ticks while the test looks.
+    json record() {
+        json r = answer("levelrecord");
+        r.erase("timeCount");
+        return r;
+    }
+    int wallet() { return answer("field:totalCoins").get<int>(); }
     json answer(const std::string& query) {
         const app::Answer a = harness_.query(query);
         EXPECT_TRUE(a.ok()) << query << ": " << a.error;
@@ -93,8 +103,8 @@ std::string visit(const std::string& zoom, const std::string& steps = "") {
 std::string take(const std::string& path) {
     return "click G." + path + "\nwait 2500\n";
 }
-// Turns each dial `n<j>` from face 1 to the code's face.
-std::string dial(const std::string& lock, std::initializer_list<int> code) {
+// Turns each dial `n<j>` from face 1 to the code's face, then waits for the opening (or not).
+std::string dial(const std::string& lock, std::initializer_list<int> code, bool waitForIt = true) {
     std::string text;
     int j = 1;
     for (int face : code) {
@@ -103,7 +113,7 @@ std::string dial(const std::string& lock, std::initializer_list<int> code) {
         }
         ++j;
     }
-    return text + "wait 1500\n";
+    return waitForIt ? text + "wait 1500\n" : text;
 }
 // A lock solved and its item taken.
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code) {
@@ -290,6 +300,258 @@ TEST(Level9, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
     ASSERT_TRUE(farRooms(run)) << run.view();
     ASSERT_TRUE(run.play(kToTheScorePage));
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game9"], true);
+}
+
+using platform::Value;
+
+Value list(std::initializer_list<int> items) {
+    Value l = Value::array();
+    for (int i : items) {
+        l.push(Value(i));
+    }
+    return l;
+}
+
+// A record as a game left at `label` writes it: the marker, the clock, the items and the flags.
+Value record(const char* label, int seconds, std::initializer_list<int> items,
+             std::initializer_list<const char*> flags, bool marked = true) {
+    Value r = Value::record();
+    if (marked) {
+        r.set("saved", "saved");
+    }
+    r.set("labelname", label);
+    r.set("timeCount", seconds);
+    r.set("invFrameHint", list(items));
+    for (const char* f : flags) {
+        r.set(f, true);
+    }
+    return r;
+}
+
+// The level opened once from the home page (a first opening is always fresh), left, and this record put
+// in the range object in its place; the next opening takes it.
+::testing::AssertionResult openWith(Level9Run& run, const Value& saved) {
+    auto ok = run.play(kToTheLevel +
+                       "click MainScreen.gameselection.TotalLevel.L9\nwait 4000\nexpect label:G start\n");
+    if (!ok)
+        return ok;
+    run.shell()->MainMenu();
+    run.shell()->rangeObjects[0].set("Game9", saved);
+    return run.play("wait 500\nexpect label:MainScreen gameselection\n"
+                    "click MainScreen.gameselection.TotalLevel.L9\nwait 4000\nexpect label:G start\n");
+}
+
+TEST(Level9, TheTitlePageContinuesOnlyAMarkedRecordAndPlayAsksOnlyOnceASecondWasPlayed) {
+    {
+        SCOPED_TRACE("flags without the marker: a fresh game");
+        apptest::ScratchFolder folder;
+        Level9Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom3", 12, {PinkSymbol}, {"pinksymbol", "puzzlesolved1"}, false)));
+        EXPECT_FALSE(run.flag("pinksymbol"));
+        ASSERT_TRUE(run.play("expect visible:G.continuebtn false\nclick G.playbtn\nexpect label:G inst\n"
+                             "click G.backbtn\nwait 100\nexpect label:G main1\n"));
+        EXPECT_EQ(run.slot(PinkSymbol), "G.mcContent.mcContainer.none");
+    }
+    {
+        SCOPED_TRACE("marked with the clock at 0: continue resumes, play starts afresh without asking");
+        apptest::ScratchFolder folder;
+        Level9Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom3", 0, {PinkSymbol}, {"pinksymbol", "puzzlesolved14"})));
+        ASSERT_TRUE(run.play("expect visible:G.continuebtn true\nclick G.continuebtn\nwait 100\n"
+                             "expect label:G zoom3\n"));
+        EXPECT_TRUE(run.flag("pinksymbol"));
+        EXPECT_NE(run.slot(PinkSymbol), "G.mcContent.mcContainer.none");
+    }
+    {
+        apptest::ScratchFolder folder;
+        Level9Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom3", 0, {PinkSymbol}, {"pinksymbol", "puzzlesolved14"})));
+        ASSERT_TRUE(run.play("expect visible:G.sharedPopup false\nclick G.playbtn\nexpect label:G inst\n"));
+        EXPECT_FALSE(run.flag("pinksymbol"));
+        EXPECT_EQ(run.answer("levelrecord").contains("saved"), false);
+    }
+    {
+        SCOPED_TRACE("every task panel shown: the game resumes on the end scene");
+        apptest::ScratchFolder folder;
+        Level9Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom24", 300, {},
+                                         {"task1", "task2", "task3", "task_show", "task1_show", "task2_show",
+                                          "task3_show", "yellowkey_hit"})));
+        ASSERT_TRUE(run.play(
+            "click G.continuebtn\nwait 100\nexpect label:G final\nwait 3000\nexpect label:G cong\n"));
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game9"], true);
+    }
+}
+
+// Each refused drop or press leaves the item home and the record as it was.
+TEST(Level9, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\nclick G.zoom3\n"));
+    json before = run.record();
+    ASSERT_TRUE(
+        run.play(dial("close3.Symbol25copy2_295", {4, 3, 2}) + "click G.close3.downbtn\nclick G.main1\n"));
+    EXPECT_FALSE(run.flag("puzzlesolved1")) << "lock 1 before zoom2 was seen";
+    ASSERT_TRUE(run.play(visit("zoom6") + visit("zoom9") + visit("zoom2") + "click G.main2\n" +
+                         openLock("zoom3", "Symbol25copy2_295", {4, 3, 2}) + "click G.main1\n" +
+                         openLock("zoom7", "Symbol6copy2_298", {8, 7, 6, 4}) +
+                         openLock("zoom10", "Symbol27copy2_304", {5, 3, 4, 2})));
+    struct Drop {
+        const char* what;
+        const char* view; // entered from main1 (or main2 when it starts with '2')
+        int item;
+        const char* target;
+    };
+    const Drop drops[] = {
+        {"the blade Symbol on the pink Symbol's slot", "zoom4", BladeSymbol, "G.close4.panim.hit"},
+        {"the Arrow outside the Bow's view", "zoom4", Arrow, "G.close4.panim.hit"},
+        {"the pink Symbol on the grid's cover", "2zoom11", PinkSymbol, "G.close11.banim"},
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(d.what);
+        const bool second = d.view[0] == '2';
+        const std::string zoom = second ? d.view + 1 : d.view;
+        ASSERT_TRUE(run.play(std::string(second ? "click G.main2\n" : "") + "click G." + zoom + "\n"));
+        before = run.record();
+        const std::string home = run.slot(d.item);
+        ASSERT_TRUE(run.drop(d.item, d.target));
+        EXPECT_EQ(run.slot(d.item), home);
+        EXPECT_EQ(run.record(), before);
+        ASSERT_TRUE(run.play("click G." + closeup(zoom) + ".downbtn\n" + (second ? "click G.main1\n" : "")));
+    }
+    // The pattern before the clue paper's reveal opens nothing.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.zoom11\n"));
+    ASSERT_TRUE(run.drop(BladeSymbol, "G.close11.banim"));
+    std::string pattern;
+    for (int n : {3, 6, 8, 9, 11, 12, 15}) {
+        pattern += "click G.close11.banim.n" + std::to_string(n) + "\n";
+    }
+    ASSERT_TRUE(run.play(pattern + "wait 1500\nexpect label:G.close11.banim end\n"));
+    EXPECT_FALSE(run.flag("puzzlesolved12"));
+    // Lock 5 before the coin is in the machine: its dials do not turn.
+    run.game()->navigate("zoom14");
+    ASSERT_TRUE(
+        run.play("click G.close14.Symbol35copy_313.n1\nexpect frame:G.close14.Symbol35copy_313.n1 1\n"));
+}
+
+// Keys and examined items in states the walkthrough does not pass through: from saved records.
+TEST(Level9, EachKeyOpensOnlyItsOwnDoorAndTheBowIsNotOpenedFromAnInnerView) {
+    {
+        apptest::ScratchFolder folder;
+        Level9Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom16", 40, {SilverKey, YellowKey},
+                                         {"gun", "gun_hit", "silverkey", "yellowkey", "coin_hit"})));
+        ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G zoom16\n"));
+        json before = run.record();
+        std::string home = run.slot(YellowKey);
+        ASSERT_TRUE(run.drop(YellowKey, "G.close16.kanim.hit"));
+        EXPECT_EQ(run.slot(YellowKey), home) << "Key 14 on the chain";
+        EXPECT_EQ(run.record(), before);
+        run.game()->navigate("zoom24");
+        before = run.record();
+        home = run.slot(SilverKey);
+        ASSERT_TRUE(run.drop(SilverKey, "G.close24.kanim"));
+        EXPECT_EQ(run.slot(SilverKey), home) << "Key 10 on the exit door";
+        EXPECT_EQ(run.record(), before);
+    }
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(openWith(run, record("main1", 40, {Bow, CluePaper}, {"bow", "cluepaper1"})));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    ASSERT_TRUE(run.play("click " + run.slot(CluePaper) + "\nexpect label:G iner1\n"));
+    const std::string bow = run.slot(Bow);
+    ASSERT_TRUE(run.play("click " + bow + "\nexpect label:G iner1\n"));
+    EXPECT_EQ(run.slot(Bow), bow);
+    ASSERT_TRUE(run.drop(Bow, "G.inner1.Symbol4copy19_336"));
+    EXPECT_EQ(run.slot(Bow), bow) << "the Bow is never dragged";
+    ASSERT_TRUE(run.play("click G.inner1.closeBtn\nexpect label:G main1\n"));
+}
+
+// A lock left during its 300 ms opening stays solved; input stays on and the next entry shows it open.
+TEST(Level9, ALockLeftBeforeItOpensShowsOpenOnTheNextEntry) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom9") + "click G.zoom10\n" +
+                         dial("close10.Symbol27copy2_304", {5, 3, 4, 2}, false) +
+                         "click G.close10.downbtn\nexpect label:G main1\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved3"));
+    ASSERT_TRUE(run.play("click G.zoom10\nexpect label:G.close10.Symbol27copy2_304 end\n" +
+                         take("close10.Symbol27copy2_304.mc")));
+    EXPECT_TRUE(run.flag("bladesymbol"));
+}
+
+// Through the shell: which hints are charged, once per key, and which are free.
+TEST(Level9, StepHintsAreChargedOncePerKeyAndSpotsBackArrowsAndVisitedHotspotsAreFree) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    int coins = run.wallet();
+    // A declined go-to leaves the player in the close-up, its back arrow on the hinted room.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.zoom3\nclick G.hint_btn\n"
+                         "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\nwait 500\n"
+                         "expect label:G zoom3\nclick G.close3.downbtn\nexpect label:G main1\n"));
+    EXPECT_EQ(run.wallet(), coins);
+    // Paid: the jump to main1 and the glow on zoom2.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.zoom3\nclick G.hint_btn\n"
+                         "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1000\n"
+                         "expect label:G main1\nexpect visible:G.BGHintpath_mc true\n"
+                         "expect frame:G.BGHintpath_mc 5\n"));
+    EXPECT_EQ(run.wallet(), coins - 5);
+    coins = run.wallet();
+    // The clue views seen: zoom3's clue page, a spot, the back arrow; the page once paid is free again.
+    ASSERT_TRUE(run.play(visit("zoom6") + visit("zoom9") + visit("zoom2") +
+                         "click G.main2\nclick G.zoom3\n"
+                         "click G.hint_btn\nwait 1000\nexpect visible:G.mcHintContainer true\n"
+                         "expect frame:G.mcHintContainer 1\nclick G.mcHintContainer.btnclose\n"));
+    EXPECT_EQ(run.wallet(), coins - 5);
+    coins = run.wallet();
+    ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect visible:G.mcHintContainer true\n"
+                         "click G.mcHintContainer.btnclose\n" +
+                         dial("close3.Symbol25copy2_295", {4, 3, 2}) +
+                         "click G.hint_btn\nexpect visible:G.FreeZoomHintpath_mc true\n"
+                         "expect frame:G.FreeZoomHintpath_mc 1\n" +
+                         take("close3.Symbol25copy2_295.mc") +
+                         "click G.hint_btn\nexpect visible:G.DownHintpath_mc true\n"
+                         "click G.close3.downbtn\n"));
+    EXPECT_EQ(run.wallet(), coins);
+    // main2's scan: zoom11 was never entered (charged), zoom3's hotspot is gone; then, entered, free.
+    ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 11\n"));
+    EXPECT_EQ(run.wallet(), coins - 5);
+    coins = run.wallet();
+    ASSERT_TRUE(run.play(visit("zoom11") + "click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 11\n"));
+    EXPECT_EQ(run.wallet(), coins);
+    // In zoom11 with the Bow and Arrow made but unused, the request moves to main1 for item 15, key 10.
+    ASSERT_TRUE(run.play("click G.main1\n" + openLock("zoom7", "Symbol6copy2_298", {8, 7, 6, 4}) +
+                         openLock("zoom10", "Symbol27copy2_304", {5, 3, 4, 2}) + "click G.zoom4\n"));
+    ASSERT_TRUE(run.drop(PinkSymbol, "G.close4.panim.hit"));
+    ASSERT_TRUE(run.play(take("close4.panim.mc") + "click G.close4.downbtn\n"));
+    ASSERT_TRUE(run.play("click " + run.slot(Bow) + "\n"));
+    ASSERT_TRUE(run.drop(Arrow, "G.inner3.aanim.bhit"));
+    ASSERT_TRUE(
+        run.play(take("inner3.aanim.mc") + "click G.inner3.closeBtn\nclick G.main2\nclick G.zoom11\n"));
+    ASSERT_TRUE(run.drop(BladeSymbol, "G.close11.banim"));
+    coins = run.wallet();
+    ASSERT_TRUE(run.play("click G.hint_btn\nwait 1500\nexpect label:G main1\n"
+                         "expect visible:G.InvenHintpath_mc true\n"));
+    EXPECT_EQ(run.wallet(), coins - 5);
+    EXPECT_TRUE(run.answer("field:ZSarrShownHint").dump().find("\"910\"") != std::string::npos);
+}
+
+// main4's steps share key 38: paying for the fish hook's makes the door's free.
+TEST(Level9, OnePaymentOfKey38ServesBothOfMain4sRows) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(
+        openWith(run, record("main4", 40, {}, {"silverkey_hit", "osymbol", "osymbol_hit", "puzzlesolved9"})));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main4\nclick G.taskpanel.btclose\n"));
+    const int coins = run.wallet();
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1000\n"
+                 "expect frame:G.BGHintpath_mc 23\n"));
+    EXPECT_EQ(run.wallet(), coins - 5);
+    run.game()->state().set("fishhook", true);
+    ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 25\n"));
+    EXPECT_EQ(run.wallet(), coins - 5);
 }
 
 } // namespace

@@ -54,6 +54,22 @@ public:
         engine::GameMc* g = game();
         return g != nullptr && g->state().flag(name);
     }
+    // Visible slots, and whether each shows an item (not the empty frame).
+    int visibleSlots(bool* anyEmpty = nullptr) {
+        int n = 0;
+        if (engine::GameMc* g = game()) {
+            for (int k = 1; k <= 30; ++k) {
+                auto s = g->slot(k);
+                if (s && s->visible()) {
+                    ++n;
+                    if (anyEmpty != nullptr && s->currentFrame() == 18) {
+                        *anyEmpty = true;
+                    }
+                }
+            }
+        }
+        return n;
+    }
     std::string view() {
         engine::GameMc* g = game();
         return g != nullptr ? g->currentLabel() : std::string();
@@ -552,6 +568,30 @@ TEST(Level9, OnePaymentOfKey38ServesBothOfMain4sRows) {
     run.game()->state().set("fishhook", true);
     ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 25\n"));
     EXPECT_EQ(run.wallet(), coins - 5);
+}
+
+// The Bow leaves the strip as the Bow and Arrow lands in the Bow's own view; closing the view shows no
+// slot that holds nothing, whether the Bow was last in the strip or not.
+TEST(Level9, TheBowLeavesWhenTheBowAndArrowIsMadeAndClosingItsViewShowsNoEmptySlot) {
+    for (const bool bowLast : {true, false}) {
+        SCOPED_TRACE(bowLast ? "the Bow last in the strip" : "an item after the Bow");
+        apptest::ScratchFolder folder;
+        Level9Run run(folder.path() + "/data");
+        const Value saved =
+            bowLast ? record("main1", 40, {Arrow, Bow}, {"arrow1", "bow"})
+                    : record("main1", 40, {Arrow, Bow, BladeSymbol}, {"arrow1", "bow", "bladesymbol"});
+        ASSERT_TRUE(openWith(run, saved));
+        ASSERT_TRUE(
+            run.play("click G.continuebtn\nwait 100\nexpect label:G main1\nclick G.taskpanel.btclose\n"));
+        ASSERT_TRUE(run.play("click " + run.slot(Bow) + "\nexpect label:G iner3\n"));
+        ASSERT_TRUE(run.drop(Arrow, "G.inner3.aanim.bhit"));
+        ASSERT_TRUE(run.play(take("inner3.aanim.mc") + "click G.inner3.closeBtn\nexpect label:G main1\n"));
+        bool anyEmpty = false;
+        EXPECT_EQ(run.visibleSlots(&anyEmpty), bowLast ? 1 : 2);
+        EXPECT_FALSE(anyEmpty);
+        EXPECT_EQ(run.slot(Bow), "G.mcContent.mcContainer.none");
+        EXPECT_NE(run.slot(BowAndArrow), "G.mcContent.mcContainer.none");
+    }
 }
 
 } // namespace

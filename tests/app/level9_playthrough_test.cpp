@@ -1,111 +1,18 @@
 // Level 9 played through the whole app, from the home page to the score page.
-#include "app/game.h"
-#include "app/harness/harness.h"
-#include "app_fixture.h"
-#include "engine/game_mc.h"
+#include "level_run.h"
 #include "levels/level9/level9.h"
 #include "platform/core/value.h"
-#include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level9;
 
-class Level9Run {
+class Level9Run : public apptest::LevelRun {
 public:
-    explicit Level9Run(const std::string& dataDir)
-        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
-
-    ::testing::AssertionResult play(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        std::string expanded;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t g = text.find("G.", at);
-            if (g == std::string::npos) {
-                expanded += text.substr(at);
-                break;
-            }
-            expanded += text.substr(at, g - at) + game_ + ".";
-            at = g + 2;
-        }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, game_);
-        }
-        const auto outcome = harness_.run(app::parseScript(expanded, "level9.script"), out, err);
-        if (outcome.passed()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << err.str();
-    }
-
-    engine::GameMc* game() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
-    }
-    shell::MainScreen* shell() {
-        return dynamic_cast<shell::MainScreen*>(harness_.stage().child("MainScreen").get());
-    }
-    bool flag(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr && g->state().flag(name);
-    }
-    // Visible slots, and whether each shows an item (not the empty frame).
-    int visibleSlots(bool* anyEmpty = nullptr) {
-        int n = 0;
-        if (engine::GameMc* g = game()) {
-            for (int k = 1; k <= 30; ++k) {
-                auto s = g->slot(k);
-                if (s && s->visible()) {
-                    ++n;
-                    if (anyEmpty != nullptr && s->currentFrame() == 18) {
-                        *anyEmpty = true;
-                    }
-                }
-            }
-        }
-        return n;
-    }
-    std::string view() {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->currentLabel() : std::string();
-    }
-
-    // The visible slot that shows the item, as a script path.
-    std::string slot(int item) {
-        if (engine::GameMc* g = game()) {
-            for (int k = 1; k <= 30; ++k) {
-                auto s = g->slot(k);
-                if (s && s->visible() && s->currentFrame() == item) {
-                    return "G.mcContent.mcContainer.i" + std::to_string(k);
-                }
-            }
-        }
-        return "G.mcContent.mcContainer.none";
-    }
-    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
-        return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
-    }
-    // The record without its clock, which ticks while the test looks.
-    json record() {
-        json r = answer("levelrecord");
-        r.erase("timeCount");
-        return r;
-    }
-    int wallet() { return answer("field:totalCoins").get<int>(); }
-    json answer(const std::string& query) {
-        const app::Answer a = harness_.query(query);
-        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : json();
-    }
-
-private:
-    app::Harness harness_;
-    std::string game_ = "MainScreen.MC1.root.gameMc";
+    explicit Level9Run(const std::string& dataDir) : LevelRun(dataDir, "level9.script") {}
 };
 
 std::string closeup(const std::string& zoom) {
@@ -501,26 +408,26 @@ TEST(Level9, StepHintsAreChargedOncePerKeyAndSpotsBackArrowsAndVisitedHotspotsAr
     apptest::ScratchFolder folder;
     Level9Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-    int coins = run.wallet();
+    int coins = run.coins();
     // A declined go-to leaves the player in the close-up, its back arrow on the hinted room.
     ASSERT_TRUE(run.play("click G.main2\nclick G.zoom3\nclick G.hint_btn\n"
                          "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\nwait 500\n"
                          "expect label:G zoom3\nclick G.close3.downbtn\nexpect label:G main1\n"));
-    EXPECT_EQ(run.wallet(), coins);
+    EXPECT_EQ(run.coins(), coins);
     // Paid: the jump to main1 and the glow on zoom2.
     ASSERT_TRUE(run.play("click G.main2\nclick G.zoom3\nclick G.hint_btn\n"
                          "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1000\n"
                          "expect label:G main1\nexpect visible:G.BGHintpath_mc true\n"
                          "expect frame:G.BGHintpath_mc 5\n"));
-    EXPECT_EQ(run.wallet(), coins - 5);
-    coins = run.wallet();
+    EXPECT_EQ(run.coins(), coins - 5);
+    coins = run.coins();
     // The clue views seen: zoom3's clue page, a spot, the back arrow; the page once paid is free again.
     ASSERT_TRUE(run.play(visit("zoom6") + visit("zoom9") + visit("zoom2") +
                          "click G.main2\nclick G.zoom3\n"
                          "click G.hint_btn\nwait 1000\nexpect visible:G.mcHintContainer true\n"
                          "expect frame:G.mcHintContainer 1\nclick G.mcHintContainer.btnclose\n"));
-    EXPECT_EQ(run.wallet(), coins - 5);
-    coins = run.wallet();
+    EXPECT_EQ(run.coins(), coins - 5);
+    coins = run.coins();
     ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect visible:G.mcHintContainer true\n"
                          "click G.mcHintContainer.btnclose\n" +
                          dial("close3.Symbol25copy2_295", {4, 3, 2}) +
@@ -529,13 +436,13 @@ TEST(Level9, StepHintsAreChargedOncePerKeyAndSpotsBackArrowsAndVisitedHotspotsAr
                          take("close3.Symbol25copy2_295.mc") +
                          "click G.hint_btn\nexpect visible:G.DownHintpath_mc true\n"
                          "click G.close3.downbtn\n"));
-    EXPECT_EQ(run.wallet(), coins);
+    EXPECT_EQ(run.coins(), coins);
     // main2's scan: zoom11 was never entered (charged), zoom3's hotspot is gone; then, entered, free.
     ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 11\n"));
-    EXPECT_EQ(run.wallet(), coins - 5);
-    coins = run.wallet();
+    EXPECT_EQ(run.coins(), coins - 5);
+    coins = run.coins();
     ASSERT_TRUE(run.play(visit("zoom11") + "click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 11\n"));
-    EXPECT_EQ(run.wallet(), coins);
+    EXPECT_EQ(run.coins(), coins);
     // In zoom11 with the Bow and Arrow made but unused, the request moves to main1 for item 15, key 10.
     ASSERT_TRUE(run.play("click G.main1\n" + openLock("zoom7", "Symbol6copy2_298", {8, 7, 6, 4}) +
                          openLock("zoom10", "Symbol27copy2_304", {5, 3, 4, 2}) + "click G.zoom4\n"));
@@ -546,10 +453,10 @@ TEST(Level9, StepHintsAreChargedOncePerKeyAndSpotsBackArrowsAndVisitedHotspotsAr
     ASSERT_TRUE(
         run.play(take("inner3.aanim.mc") + "click G.inner3.closeBtn\nclick G.main2\nclick G.zoom11\n"));
     ASSERT_TRUE(run.drop(BladeSymbol, "G.close11.banim"));
-    coins = run.wallet();
+    coins = run.coins();
     ASSERT_TRUE(run.play("click G.hint_btn\nwait 1500\nexpect label:G main1\n"
                          "expect visible:G.InvenHintpath_mc true\n"));
-    EXPECT_EQ(run.wallet(), coins - 5);
+    EXPECT_EQ(run.coins(), coins - 5);
     EXPECT_TRUE(run.answer("field:ZSarrShownHint").dump().find("\"910\"") != std::string::npos);
 }
 
@@ -560,14 +467,14 @@ TEST(Level9, OnePaymentOfKey38ServesBothOfMain4sRows) {
     ASSERT_TRUE(
         openWith(run, record("main4", 40, {}, {"silverkey_hit", "osymbol", "osymbol_hit", "puzzlesolved9"})));
     ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main4\nclick G.taskpanel.btclose\n"));
-    const int coins = run.wallet();
+    const int coins = run.coins();
     ASSERT_TRUE(
         run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1000\n"
                  "expect frame:G.BGHintpath_mc 23\n"));
-    EXPECT_EQ(run.wallet(), coins - 5);
+    EXPECT_EQ(run.coins(), coins - 5);
     run.game()->state().set("fishhook", true);
     ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 25\n"));
-    EXPECT_EQ(run.wallet(), coins - 5);
+    EXPECT_EQ(run.coins(), coins - 5);
 }
 
 // The Bow leaves the strip as the Bow and Arrow lands in the Bow's own view; closing the view shows no

@@ -501,4 +501,23 @@ TEST(Level9, TheBowLeavesWhenTheBowAndArrowIsMadeAndClosingItsViewShowsNoEmptySl
     }
 }
 
+// Left in zoom24 after the door opened, before its task panel was closed: the door's end runs again on
+// resume (one more progress step, the clock and handlers stopped), task 3 is done once and its panel
+// leads on to the end.
+TEST(Level9, ContinuedInZoom24AfterTheDoorEndsTheLevelThroughTheTaskPanel) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    Value saved =
+        record("zoom24", 600, {},
+               {"task1", "task2", "task_show", "task1_show", "task2_show", "yellowkey", "yellowkey_hit"});
+    saved.set("pcount", 90);
+    ASSERT_TRUE(openWith(run, saved));
+    ASSERT_TRUE(
+        run.play("click G.continuebtn\nwait 200\nexpect label:G zoom24\nexpect visible:G.taskpanel true\n"));
+    EXPECT_TRUE(run.flag("task3"));
+    EXPECT_EQ(run.game()->state().count("pcount"), 95);
+    ASSERT_TRUE(run.play(kToTheScorePage));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game9"], true);
+}
+
 } // namespace

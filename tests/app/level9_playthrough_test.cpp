@@ -312,9 +312,11 @@ TEST(Level9, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     Level9Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\nclick G.zoom3\n"));
     json before = run.record();
-    ASSERT_TRUE(
-        run.play(dial("close3.Symbol25copy2_295", {4, 3, 2}) + "click G.close3.downbtn\nclick G.main1\n"));
+    ASSERT_TRUE(run.play(dial("close3.Symbol25copy2_295", {4, 3, 2}) +
+                         "expect frame:G.close3.Symbol25copy2_295 1\n"));
     EXPECT_FALSE(run.flag("puzzlesolved1")) << "lock 1 before zoom2 was seen";
+    EXPECT_EQ(run.record(), before);
+    ASSERT_TRUE(run.play("click G.close3.downbtn\nclick G.main1\n"));
     ASSERT_TRUE(run.play(visit("zoom6") + visit("zoom9") + visit("zoom2") + "click G.main2\n" +
                          openLock("zoom3", "Symbol25copy2_295", {4, 3, 2}) + "click G.main1\n" +
                          openLock("zoom7", "Symbol6copy2_298", {8, 7, 6, 4}) +

@@ -220,6 +220,7 @@ HintTable hintTable() {
     t.settings = hub::hintSettings();
     // A request leaves earlier hint overlays as they are.
     t.settings.hideFirst = false;
+    t.settings.walkthroughUrl = kWalkthroughUrl;
     t.main1Arr = {"",   "6",  "7",  "9",  "10", "2",  "4",  "60", "5",  "1",  "3",  "11", "12",
                   "13", "14", "15", "16", "22", "23", "55", "17", "18", "19", "20", "21", "24"};
     t.views = rooms();

@@ -8,6 +8,7 @@
 namespace level9 {
 
 inline constexpr int kLevelId = 9;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-9";
 
 // Item frames.
 enum Item : int {

@@ -522,4 +522,12 @@ TEST(Level9, ContinuedInZoom24AfterTheDoorEndsTheLevelThroughTheTaskPanel) {
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game9"], true);
 }
 
+// The walkthrough button hands the shell level 9's walkthrough link before the shell asks for coins.
+TEST(Level9, TheWalkthroughButtonWritesTheLevelsLinkForTheShell) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.walkthrough\nwait 500\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
+}
+
 } // namespace

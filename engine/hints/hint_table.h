@@ -282,8 +282,10 @@ struct HintSettings {
     bool clueDimsCoinButton = false; // while hidden it is also at alpha 0.8 and takes no input
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
-    bool goToWritesBackFrame = false; // a go-to rule sets `backFrame` to its room before the charge
-    bool goToShowsSlot = false;       // showHint shows the examined slot again before a jump
+    bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    // A go-to rule writes its room into `backFrame` before the charge, so a declined charge leaves the
+    // back arrow leading there (with the BackFrame target the jump then goes there too).
+    bool goToSetsBackFrame = false;
     int coinFlightMs = 600;
     bool inputOffDuringFlight = false;
     bool refreshBeforeShow = false;

@@ -201,7 +201,7 @@ void Hints::apply(const HintChoice& c) {
     case HintKind::GoTo:
         if (!c.room.empty()) {
             fields.backGoLabel = c.room;
-            if (table().settings.goToWritesBackFrame) {
+            if (table().settings.goToSetsBackFrame) {
                 game_.setBackFrame(c.room);
             }
         }

@@ -160,6 +160,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 add(k.kit.doneFlag);
                 addAll(k.kit.doneAlso);
                 addAll(k.kit.gate.flags);
+                addAll(k.kit.gate.armWhen);
                 addConsume(k.kit.solve.consume);
                 addTimeline(k.kit.timeline);
             }

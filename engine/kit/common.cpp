@@ -345,7 +345,7 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
         if (!gate && kit.gate.message && e.game.currentLabel() == kit.at.view) {
             e.game.MTxtFun(4);
         }
-        if (!gate && kit.gate.armOnly) {
+        if ((!gate && kit.gate.armOnly) || !allSet(e.game, kit.gate.armWhen)) {
             return;
         }
         armControls();

@@ -102,7 +102,8 @@ struct Gate {
     std::vector<std::string> flags;
     bool message = false; // message page 4 at entry while missing, when the game shows the own view
     bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
-    std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+    std::vector<std::string> armWhen; // the controls are armed only once these are all set
+    std::string inView;               // acts only while the game shows this view (a reveal bound to one view)
     std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
 };
 
@@ -318,6 +319,7 @@ struct TaskClip {
     bool progress = true;
     bool replayOnEntry = false;   // plays its opening on every entry once its flag is set
     bool clearsHoverName = false; // the end also clears the inventory's hover name
+    bool stopsGame = false;       // its end runs `removel` (clock and input handlers off) before the task
 };
 
 struct SocketSet {

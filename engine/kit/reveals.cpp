@@ -202,6 +202,9 @@ void bindKind(const Env& env, const TaskClip& k) {
             e.game.mouseOut();
         }
         e.game.enabletrue();
+        if (k.stopsGame) {
+            e.game.removel();
+        }
         if (k.progress) {
             e.game.NProgresscheck();
         }

@@ -4,7 +4,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
-#include "levels/bundle_b/bundle_b.h"
+#include "levels/hub/hub.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {
@@ -389,9 +389,7 @@ std::vector<ItemPath> paths() {
 
 HintTable hintTable() {
     HintTable t;
-    t.settings = bundle_b::hintSettings();
-    t.settings.cluePages = CluePageChoice::Field;
-    t.settings.clueClose = ClueClose::BtnClose;
+    t.settings = hub::hintSettings();
     t.settings.buttonSound = HintButtonSound::Before;
     t.settings.walkthroughUrl = "https://video.example/escape-7";
     // By HID: the close-up number of its hotspot; 33 is the hotspot of lock 6 on "main2", outside the

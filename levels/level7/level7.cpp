@@ -1,6 +1,6 @@
 #include "levels/level7/level7.h"
 
-#include "levels/bundle_b/bundle_b.h"
+#include "levels/hub/hub.h"
 
 #include <climits>
 
@@ -9,33 +9,27 @@ namespace level7 {
 namespace {
 
 engine::Settings settings() {
-    engine::Settings s = bundle_b::settings(kLevelId);
-    s.saveMarker = engine::SaveMarker::Saved;
+    // The hub form, with the examined slot also followed when the strip closes up.
+    engine::Settings s = hub::settings(kLevelId);
+    s.hiddenSlotFollowOnCompact = true;
     s.continueTest = engine::ContinueTest::Time;
-    s.playAgainTarget = "start1";
     s.notResumed = {"zoom40"};
     s.navigationPress = engine::Press::Down;
-    s.visitedHotspotRecord = true;
     s.startClearsBackFrame = true;
     s.arrowSound = "arrowsnd_7";
     s.closeSound = "arrowsnd_7";
     s.clstnSound = "arrowsnd_7";
     s.emptySlotFrame = kEmptySlot;
     s.itemFrames = kItemFrames;
-    s.landing = engine::Landing::Slot;
     s.stackFrames = {Eye};
-    s.pickupCount = engine::PickupCount::End;
     s.removelKeepsHover = true;
     // +3 for the first step, +2 below 80, +4 from 80 on.
     s.progressStep = engine::ProgressStep{{{1, 3}, {80, 2}, {INT_MAX, 4}}};
     s.clockStop = engine::ClockStop::Interval;
     s.clockExtras.markerEachTick = true;
-    s.taskCount = 3;
-    s.taskButtonHidesHints = true;
     s.captionAfterFirstClose = true;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.levelCompleteClip = "Symbol1copy74_402";
-    s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .setUp = true};
     s.effects = engine::Effects::Replace;
     s.glowOnEffects = true;

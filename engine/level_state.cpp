@@ -38,7 +38,8 @@ FlagTable FlagTable::engineRows(const Settings& settings) {
     FlagTable t;
     t.flag("task1").flag("task2").flag("task3");
     t.flag("task_show").flag("task1_show").flag("task2_show").flag("task3_show");
-    t.counter("pcount").counter("timeCount").counter("hintnum");
+    t.counter("pcount").counter("timeCount");
+    t.add({"hintnum", 0, "", settings.hintnumSaved});
     t.add({"currentlabel", std::string(LevelState::kResumeDefault), "labelname"});
     t.flags("roll", 30);
     for (std::size_t k = 1; k <= settings.stackFrames.size(); ++k) {
@@ -134,7 +135,9 @@ void LevelState::set(std::string_view name, FlagValue value) {
         return;
     }
     values_[it->second] = value;
-    record_.set(r.key, valueFromFlag(value));
+    if (r.saved) {
+        record_.set(r.key, valueFromFlag(value));
+    }
 }
 
 void LevelState::write(std::string_view key, Value value) {

@@ -20,8 +20,9 @@ using FlagValue = std::variant<bool, int, std::string>;
 
 struct FlagRow {
     std::string name;
-    FlagValue start; // the start value; its kind is the flag's type
-    std::string key; // the record key; the flag's own name unless the engine says otherwise
+    FlagValue start;   // the start value; its kind is the flag's type
+    std::string key;   // the record key; the flag's own name unless the engine says otherwise
+    bool saved = true; // false: setting it leaves the record alone (a working field of the state class)
 };
 
 // A level's flag declarations, in the order it lists them.

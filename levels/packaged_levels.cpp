@@ -4,15 +4,15 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level8/level8.h"
 #include "levels/starter1/starter1.h"
 
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
     static const std::vector<PackagedLevel> levels = {
-        {level1::kLevelId, level1::definition},
-        {level3::kLevelId, level3::definition},
-        {level4::kLevelId, level4::definition},
+        {level1::kLevelId, level1::definition},     {level3::kLevelId, level3::definition},
+        {level4::kLevelId, level4::definition},     {level8::kLevelId, level8::definition},
         {starter1::kLevelId, starter1::definition},
     };
     return levels;

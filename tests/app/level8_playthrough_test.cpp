@@ -1,0 +1,284 @@
+// Level 8 played through the whole app, from the home page to the score page, fresh and continued.
+#include "app/game.h"
+#include "app/harness/harness.h"
+#include "app_fixture.h"
+#include "engine/game_mc.h"
+#include "shell/main_screen.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int Passport = 2, Button = 3, CluePaper4 = 4, Key5 = 5, Battery = 7, CluePaper8 = 8, Key9 = 9,
+              Egg10 = 10, Key16 = 16, CluePaper17 = 17, Coin = 19, Remote = 20, Key22 = 22, PhoneBook = 23,
+              Key24 = 24, Key1 = 1;
+
+class Level8Run {
+public:
+    explicit Level8Run(const std::string& dataDir)
+        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
+
+    // Runs the script; "G." stands for the game clip's path.
+    ::testing::AssertionResult play(const std::string& text) {
+        std::string expanded;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t g = text.find("G.", at);
+            if (g == std::string::npos) {
+                expanded += text.substr(at);
+                break;
+            }
+            expanded += text.substr(at, g - at) + kGame + ".";
+            at = g + 2;
+        }
+        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
+            expanded.replace(at + 1, 1, kGame);
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto outcome = harness_.run(app::parseScript(expanded, "level8.script"), out, err);
+        if (outcome.passed()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
+    }
+
+    engine::GameMc* game() {
+        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
+        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
+    }
+    bool flag(const char* name) {
+        engine::GameMc* g = game();
+        return g != nullptr && g->state().flag(name);
+    }
+    int count(const char* name) {
+        engine::GameMc* g = game();
+        return g != nullptr ? g->state().count(name) : -1;
+    }
+    std::string view() {
+        engine::GameMc* g = game();
+        return g != nullptr ? g->currentLabel() : std::string("(no level)");
+    }
+    // The visible slot that shows the item, as a script path.
+    std::string slot(int item) {
+        if (engine::GameMc* g = game()) {
+            for (int k = 1; k <= 30; ++k) {
+                auto s = g->slot(k);
+                if (s && s->visible() && s->currentFrame() == item) {
+                    return "G.mcContent.mcContainer.i" + std::to_string(k);
+                }
+            }
+        }
+        return "G.mcContent.mcContainer.none";
+    }
+    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 2000) {
+        return play("drag " + slot(item) + " G." + target + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    ::testing::AssertionResult examine(int item, const std::string& then) {
+        return play("click " + slot(item) + "\nwait 100\n" + then);
+    }
+    json answer(const std::string& query) {
+        const app::Answer a = harness_.query(query);
+        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
+        return a.ok() ? *a.value : json();
+    }
+
+private:
+    static constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
+    app::Harness harness_;
+};
+
+std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+std::string press(const std::string& path, int times = 1, int waitMs = 100) {
+    std::string text;
+    for (int k = 0; k < times; ++k) {
+        text += "click G." + path + "\n";
+    }
+    return text + "wait " + std::to_string(waitMs) + "\n";
+}
+std::string go(const std::string& name) {
+    return "click G." + name + "\nwait 100\n";
+}
+// Turns each dial of a twelve-face lock from its start face to the code's face, then waits for the
+// opening and takes the lock's item.
+std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
+    std::string text;
+    for (std::size_t j = 0; j < code.size(); ++j) {
+        const int from = j < start.size() ? start[j] : 1;
+        const int presses = (code[j] - from + 12) % 12;
+        for (int k = 0; k < presses; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
+        }
+    }
+    return text + "wait 1500\n" + take(lock + ".pt1");
+}
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L8\n"
+                                    "wait 4000\n"
+                                    "expect label:G start\n";
+
+const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
+                                               "expect label:G inst\n"
+                                               "click G.backbtn\n"
+                                               "wait 100\n"
+                                               "expect label:G main1\n"
+                                               "click G.taskpanel.btclose\n";
+
+// Up to the first coin: the key, the passport, the button, the flower and the locks 1 to 7 with their
+// clues, the batteries and the eggs.
+::testing::AssertionResult toTheFirstCoin(Level8Run& run) {
+    auto ok = run.play(go("zoom1") + press("YKDXYTKUKUYDSDS_38.mc", 1, 1200) +
+                       take("YKDXYTKUKUYDSDS_38.pt1") + go("downbtn") + go("main3") + go("zoom2"));
+    if (!ok || !(ok = run.drop(Key1, "draw1")))
+        return ok;
+    if (!(ok = run.play(take("draw1.pt1"))))
+        return ok;
+    if (!(ok = run.examine(Passport,
+                           "expect label:G iner1\n" + press("pass_376.mc", 1, 1500) + go("closeBtn"))))
+        return ok;
+    if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom3") + press("klkj_200.mc", 1, 1200) +
+                        take("klkj_200.pt1") + go("downbtn") + go("main3") + go("zoom4"))))
+        return ok;
+    if (!(ok = run.drop(Button, "flower.btn", 2500)))
+        return ok;
+    if (!(ok = run.play(go("downbtn") + go("main1") + go("zoom5") +
+                        dial("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("downbtn") + go("zoom6") +
+                        go("downbtn"))))
+        return ok;
+    if (!(ok = run.examine(CluePaper4, "expect label:G iner2\n" + go("closeBtn"))))
+        return ok;
+    if (!(ok = run.play(go("main2") + go("zoom7") + dial("gfgfggfgfgfgfcopy_209", {3, 5, 12, 8, 11}) +
+                        go("downbtn") + go("main3") + go("zoom8"))))
+        return ok;
+    if (!(ok = run.drop(Key5, "wall", 2500)))
+        return ok;
+    if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom9") +
+                        dial("gfgfggfgfgfgfcopy4_275", {7, 4, 6, 9}) + go("downbtn") + go("main1") +
+                        go("zoom10") + take("Symbol1copy65_132.pt1") + go("downbtn") + go("main3") +
+                        go("zoom11"))))
+        return ok;
+    if (!(ok = run.drop(Battery, "led.b1", 300)) || !(ok = run.drop(Battery, "led.b2", 2500)))
+        return ok;
+    if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom12") +
+                        dial("gfgfggfgfgfgfcopy5_289", {4, 3, 1, 2}, {5, 5, 5, 5}) + go("downbtn"))))
+        return ok;
+    if (!(ok = run.examine(CluePaper8, "expect label:G iner3\n" + go("closeBtn"))))
+        return ok;
+    if (!(ok = run.play(go("zoom13") + dial("gfgfggfgfgfgf_214", {7, 3, 5}) + go("downbtn") + go("main3") +
+                        go("zoom14"))))
+        return ok;
+    if (!(ok = run.drop(Key9, "draw2", 2500)))
+        return ok;
+    if (!(ok = run.play(take("draw2.pt1") + take("draw2.pt2") + take("draw2.pt3") + go("downbtn"))))
+        return ok;
+    if (!(ok = run.examine(Egg10, "expect label:G iner4\n" + press("Symbol7_381.mc", 1, 1000) +
+                                      press("Symbol8_382.mc", 1, 1000) + press("Symbol9_383.mc", 1, 1000) +
+                                      go("closeBtn"))))
+        return ok;
+    if (!(ok = run.play(go("main1") + go("zoom15") + dial("DDDDcopy2_60", {10, 2, 4}) + go("downbtn") +
+                        go("main2") + go("zoom16"))))
+        return ok;
+    if (!(ok = run.drop(Key16, "clock", 2500)))
+        return ok;
+    if (!(ok = run.play(take("clock.pt1") + go("downbtn"))))
+        return ok;
+    if (!(ok = run.examine(CluePaper17, "expect label:G iner5\n" + go("closeBtn"))))
+        return ok;
+    return run.play(go("main3") + go("zoom17") + dial("hhhhrthcopy2_241", {2, 3, 2, 4}) + go("downbtn"));
+}
+
+// The other two coins, the remote and the TV, up to zoom23 with the three coins held.
+::testing::AssertionResult toTheCoinBox(Level8Run& run) {
+    auto ok = run.play(go("main1") + go("zoom18") + go("downbtn") + go("main2") + go("zoom19") +
+                       dial("kkokkkkeddkeegcopy3_322", {1, 2, 3, 4}, {2, 1, 1, 1}) + go("downbtn") +
+                       go("main1") + go("zoom20") + take("aghrhethbtrhcopy_330.pt1") + go("downbtn") +
+                       go("main3") + go("zoom21"));
+    if (!ok || !(ok = run.drop(Remote, "tv", 2500)))
+        return ok;
+    return run.play(go("downbtn") + go("main2") + go("zoom22") + dial("uiuytddd_219", {3, 6, 9, 2}) +
+                    "expect visible:G.taskpanel true\n" + go("taskpanel.btclose") + go("downbtn") +
+                    go("main1") + go("zoom23"));
+}
+
+// From zoom23 with `left` coins still to drop: the key of the box, the phone book, lock 10 and the
+// door, up to the task panel that the door opens.
+::testing::AssertionResult toTheDoor(Level8Run& run, int left) {
+    ::testing::AssertionResult ok = ::testing::AssertionSuccess();
+    for (int k = 4 - left; k <= 3; ++k) {
+        if (!(ok = run.drop(Coin, "box.c" + std::to_string(k), k == 3 ? 2500 : 300)))
+            return ok;
+    }
+    if (!(ok = run.play(take("box.pt1") + go("downbtn") + go("main3") + go("zoom24"))))
+        return ok;
+    if (!(ok = run.drop(Key22, "locker.hit", 2500)))
+        return ok;
+    if (!(ok = run.play(take("locker.pt1") + "expect visible:G.taskpanel true\n" + go("taskpanel.btclose") +
+                        go("downbtn"))))
+        return ok;
+    if (!(ok = run.examine(PhoneBook,
+                           "expect label:G iner6\n" + press("pokok_384.mc", 1, 1000) + go("closeBtn"))))
+        return ok;
+    if (!(ok = run.play(go("main2") + go("zoom26") + dial("kkokkkkeddkeegcopy4_355", {5, 2, 3, 4, 1, 6}) +
+                        go("downbtn") + go("main3") + go("zoom27"))))
+        return ok;
+    if (!(ok = run.drop(Key24, "door.hit", 2500)))
+        return ok;
+    return run.play("expect visible:G.taskpanel true\n");
+}
+
+TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level8Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(toTheFirstCoin(run)) << run.view();
+        EXPECT_TRUE(run.flag("coin_taken1"));
+        ASSERT_TRUE(toTheCoinBox(run)) << run.view();
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_EQ(run.count("Gobj1"), 3);
+        ASSERT_TRUE(toTheDoor(run, 3)) << run.view();
+        EXPECT_TRUE(run.flag("task3"));
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game8"], true);
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level8Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game8"], true);
+}
+
+TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level8Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(toTheFirstCoin(run) && toTheCoinBox(run)) << run.view();
+        ASSERT_TRUE(run.drop(Coin, "box.c1", 300));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level8Run run(data);
+    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                         "click G.continuebtn\nwait 100\nexpect label:G zoom23\n"
+                         "expect frame:G.box.c1 15\n"));
+    EXPECT_TRUE(run.flag("coin_hit1"));
+    EXPECT_EQ(run.count("Gobj1"), 2);
+    ASSERT_TRUE(run.play("expect text:" + run.slot(Coin) + ".txt 2\n"));
+    ASSERT_TRUE(toTheDoor(run, 2)) << run.view();
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game8"], true);
+}
+
+} // namespace

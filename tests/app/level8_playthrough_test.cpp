@@ -5,6 +5,7 @@
 #include "engine/game_mc.h"
 #include "shell/main_screen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -103,9 +104,8 @@ std::string press(const std::string& path, int times = 1, int waitMs = 100) {
 std::string go(const std::string& name) {
     return "click G." + name + "\nwait 100\n";
 }
-// Turns each dial of a twelve-face lock from its start face to the code's face, then waits for the
-// opening and takes the lock's item.
-std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
+// Turns each dial of a twelve-face lock from its start face to the code's face.
+std::string turn(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
     std::string text;
     for (std::size_t j = 0; j < code.size(); ++j) {
         const int from = j < start.size() ? start[j] : 1;
@@ -114,7 +114,11 @@ std::string dial(const std::string& lock, std::vector<int> code, std::vector<int
             text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
         }
     }
-    return text + "wait 1500\n" + take(lock + ".pt1");
+    return text;
+}
+// The code, then the opening and the lock's item taken.
+std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
+    return turn(lock, std::move(code), std::move(start)) + "wait 1500\n" + take(lock + ".pt1");
 }
 
 const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
@@ -134,9 +138,8 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
                                                "expect label:G main1\n"
                                                "click G.taskpanel.btclose\n";
 
-// Up to the first coin: the key, the passport, the button, the flower and the locks 1 to 7 with their
-// clues, the batteries and the eggs.
-::testing::AssertionResult toTheFirstCoin(Level8Run& run) {
+// Up to lock 1's view with its clue seen: the key, the passport, the button and the flower.
+::testing::AssertionResult toLockOne(Level8Run& run) {
     auto ok = run.play(go("zoom1") + press("YKDXYTKUKUYDSDS_38.mc", 1, 1200) +
                        take("YKDXYTKUKUYDSDS_38.pt1") + go("downbtn") + go("main3") + go("zoom2"));
     if (!ok || !(ok = run.drop(Key1, "draw1")))
@@ -151,23 +154,30 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
         return ok;
     if (!(ok = run.drop(Button, "flower.btn", 2500)))
         return ok;
-    if (!(ok = run.play(go("downbtn") + go("main1") + go("zoom5") +
-                        dial("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("downbtn") + go("zoom6") +
-                        go("downbtn"))))
-        return ok;
-    if (!(ok = run.examine(CluePaper4, "expect label:G iner2\n" + go("closeBtn"))))
+    return run.play(go("downbtn") + go("main1") + go("zoom5"));
+}
+
+// From lock 1's view to the battery holder's, with both batteries held.
+::testing::AssertionResult toTheBatteryHolder(Level8Run& run) {
+    auto ok = run.play(dial("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("downbtn") + go("zoom6") +
+                       go("downbtn"));
+    if (!ok || !(ok = run.examine(CluePaper4, "expect label:G iner2\n" + go("closeBtn"))))
         return ok;
     if (!(ok = run.play(go("main2") + go("zoom7") + dial("gfgfggfgfgfgfcopy_209", {3, 5, 12, 8, 11}) +
                         go("downbtn") + go("main3") + go("zoom8"))))
         return ok;
     if (!(ok = run.drop(Key5, "wall", 2500)))
         return ok;
-    if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom9") +
-                        dial("gfgfggfgfgfgfcopy4_275", {7, 4, 6, 9}) + go("downbtn") + go("main1") +
-                        go("zoom10") + take("Symbol1copy65_132.pt1") + go("downbtn") + go("main3") +
-                        go("zoom11"))))
-        return ok;
-    if (!(ok = run.drop(Battery, "led.b1", 300)) || !(ok = run.drop(Battery, "led.b2", 2500)))
+    return run.play(go("downbtn") + go("main2") + go("zoom9") + dial("gfgfggfgfgfgfcopy4_275", {7, 4, 6, 9}) +
+                    go("downbtn") + go("main1") + go("zoom10") + take("Symbol1copy65_132.pt1") +
+                    go("downbtn") + go("main3") + go("zoom11"));
+}
+
+// From the battery holder's view to "main3" with the three eggs of zoom14 held: locks 4 and 5.
+::testing::AssertionResult toTheEggs(Level8Run& run, bool batteriesIn = false) {
+    ::testing::AssertionResult ok = ::testing::AssertionSuccess();
+    if (!batteriesIn &&
+        (!(ok = run.drop(Battery, "led.b1", 300)) || !(ok = run.drop(Battery, "led.b2", 2500))))
         return ok;
     if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom12") +
                         dial("gfgfggfgfgfgfcopy5_289", {4, 3, 1, 2}, {5, 5, 5, 5}) + go("downbtn"))))
@@ -179,8 +189,12 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
         return ok;
     if (!(ok = run.drop(Key9, "draw2", 2500)))
         return ok;
-    if (!(ok = run.play(take("draw2.pt1") + take("draw2.pt2") + take("draw2.pt3") + go("downbtn"))))
-        return ok;
+    return run.play(take("draw2.pt1") + take("draw2.pt2") + take("draw2.pt3") + go("downbtn"));
+}
+
+// From "main3" with the eggs to the first coin: the eggs opened, lock 6, the clock and lock 7.
+::testing::AssertionResult fromTheEggs(Level8Run& run) {
+    ::testing::AssertionResult ok = ::testing::AssertionSuccess();
     if (!(ok = run.examine(Egg10, "expect label:G iner4\n" + press("Symbol7_381.mc", 1, 1000) +
                                       press("Symbol8_382.mc", 1, 1000) + press("Symbol9_383.mc", 1, 1000) +
                                       go("closeBtn"))))
@@ -195,6 +209,11 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
     if (!(ok = run.examine(CluePaper17, "expect label:G iner5\n" + go("closeBtn"))))
         return ok;
     return run.play(go("main3") + go("zoom17") + dial("hhhhrthcopy2_241", {2, 3, 2, 4}) + go("downbtn"));
+}
+
+::testing::AssertionResult toTheFirstCoin(Level8Run& run, bool batteriesIn = false) {
+    auto ok = toTheEggs(run, batteriesIn);
+    return ok ? fromTheEggs(run) : ok;
 }
 
 // The other two coins, the remote and the TV, up to zoom23 with the three coins held.
@@ -242,6 +261,18 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     {
         Level8Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(toLockOne(run)) << run.view();
+        // Lock 1's panel bought through the shell's puzzle-hint panel: 5 coins, saved.
+        const int wallet = run.answer("field:totalCoins").get<int>();
+        ASSERT_TRUE(run.play("expect visible:G.hint25 true\nexpect visible:G.hint25.reduced true\n"
+                             "click G.hint25\nclick MainScreen.HMc.hintMc.mcHintPuzzle.btnConfirm\nwait 100\n"
+                             "expect frame:G.hint25 2\nexpect visible:G.hint25.reduced false\n"
+                             "click G.hint25\nexpect frame:G.hint25 1\n"));
+        EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5);
+        EXPECT_TRUE(run.flag("roll25"));
+        ASSERT_TRUE(toTheBatteryHolder(run)) << run.view();
+        EXPECT_EQ(run.count("Gobj2"), 2);
         ASSERT_TRUE(toTheFirstCoin(run)) << run.view();
         EXPECT_TRUE(run.flag("coin_taken1"));
         ASSERT_TRUE(toTheCoinBox(run)) << run.view();
@@ -253,6 +284,13 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["completed"]["Game8"], true);
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+        // Played again (the reward claimed first), the panel is on sale again.
+        ASSERT_TRUE(run.play("click MainScreen.RMc.rewardMc.clm\nwait 4000\nclick MainScreen.SMc.socialMc.mcClose\nwait 500\nclick MainScreen.loginpopup.clbtn\nwait 500\nclick G.MoreGames.playagnbtn\nwait 200\nexpect "
+                             "label:G start\nclick G.playbtn\nexpect label:G inst\n"
+                             "click G.backbtn\nwait 100\nclick G.taskpanel.btclose\n"));
+        ASSERT_TRUE(toLockOne(run)) << run.view();
+        EXPECT_FALSE(run.flag("roll25"));
+        ASSERT_TRUE(run.play("expect visible:G.hint25 true\nexpect visible:G.hint25.reduced true\n"));
     }
     Level8Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
@@ -265,7 +303,8 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
     {
         Level8Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-        ASSERT_TRUE(toTheFirstCoin(run) && toTheCoinBox(run)) << run.view();
+        ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run) && toTheFirstCoin(run) && toTheCoinBox(run))
+            << run.view();
         ASSERT_TRUE(run.drop(Coin, "box.c1", 300));
         ASSERT_TRUE(run.play("background\n"));
     }
@@ -279,6 +318,111 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
     ASSERT_TRUE(toTheDoor(run, 2)) << run.view();
     ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game8"], true);
+}
+
+// Each refused drop or press leaves the item in its slot and the state as it was.
+TEST(Level8, RefusedActionsChangeNothing) {
+    apptest::ScratchFolder folder;
+    Level8Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // Lock 1 set right before its clue: the dials turn, the lock stays shut.
+    ASSERT_TRUE(run.play(go("zoom5") + turn("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + "wait 1500\n" +
+                         "expect frame:G.DDDDcopy_265 1\nexpect frame:G.DDDDcopy_265.N1 2\n" +
+                         go("downbtn")));
+    EXPECT_FALSE(run.flag("puzzlesolved1"));
+    // The button drawer before the passport was opened.
+    ASSERT_TRUE(run.play(go("main2") + go("zoom3") + press("klkj_200.mc", 1, 1200) +
+                         "expect frame:G.klkj_200 1\n" + go("downbtn")));
+    EXPECT_FALSE(run.flag("open2"));
+    // Key 1 released beside its drawer.
+    ASSERT_TRUE(run.play(go("main1") + go("zoom1") + press("YKDXYTKUKUYDSDS_38.mc", 1, 1200) +
+                         take("YKDXYTKUKUYDSDS_38.pt1") + go("downbtn") + go("main3") + go("zoom2")));
+    const std::string key = run.slot(Key1);
+    const int steps = run.count("pcount");
+    ASSERT_TRUE(run.drop(Key1, "downbtn", 300));
+    EXPECT_EQ(run.slot(Key1), key);
+    EXPECT_FALSE(run.flag("key_hit1"));
+    EXPECT_EQ(run.count("pcount"), steps);
+    ASSERT_TRUE(run.play("expect frame:G.draw1 1\n" + go("downbtn") + go("main1")));
+}
+
+// At the battery holder: a coin is refused, and so is a battery on a socket already filled.
+TEST(Level8, TheBatteryHolderRefusesACoinAndAFilledSocket) {
+    apptest::ScratchFolder folder;
+    Level8Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run)) << run.view();
+    ASSERT_TRUE(run.drop(Battery, "led.b1", 300));
+    EXPECT_EQ(run.count("Gobj2"), 1);
+    ASSERT_TRUE(run.play("expect text:" + run.slot(Battery) + ".txt 1\n"));
+    ASSERT_TRUE(run.drop(Battery, "led.b1", 300));
+    EXPECT_EQ(run.count("Gobj2"), 1);
+    EXPECT_FALSE(run.flag("battery_hit2"));
+    ASSERT_TRUE(run.game()->clickFunction(Coin, ""));
+    ASSERT_TRUE(run.play("wait 2500\n"));
+    ASSERT_TRUE(run.drop(Coin, "led.b2", 300));
+    EXPECT_EQ(run.count("Gobj1"), 1);
+    EXPECT_FALSE(run.flag("battery_hit2"));
+    ASSERT_TRUE(run.play("expect frame:G.led.b2 1\n"));
+    // The second battery lights the holder and sets its clue.
+    ASSERT_TRUE(run.drop(Battery, "led.b2", 2500));
+    EXPECT_TRUE(run.flag("Clue4_saw"));
+    EXPECT_EQ(run.slot(Battery), "G.mcContent.mcContainer.none");
+}
+
+// Hints: a declined charge shows nothing, a paid key is free for good and shared by its rules, the
+// visited close-up makes its room hint free.
+TEST(Level8, HintsAreChargedOncePerKeyAndADeclinedChargeShowsNothing) {
+    apptest::ScratchFolder folder;
+    Level8Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    const std::string close = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\nwait 700\n";
+    const std::string confirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 700\n";
+    ASSERT_TRUE(run.play("click G.hint_btn\n" + close + "expect visible:G.BGHintpath_mc false\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    ASSERT_TRUE(run.play("click G.hint_btn\n" + confirm +
+                         "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+    // Entering zoom6 twice records its hotspot once.
+    ASSERT_TRUE(run.play(go("zoom6") + go("downbtn") + go("zoom6") + go("downbtn")));
+    const json shown = run.answer("field:SarrShownHint");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), json("85")), 1);
+    // Key 1, paid in zoom2 (charged at once now), is free in zoom5; both jump to main1's hotspot 2.
+    ASSERT_TRUE(run.play(go("main3") + go("zoom2") +
+                         "click G.hint_btn\nwait 700\nexpect label:G main1\n"
+                         "expect frame:G.BGHintpath_mc 2\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 10);
+    ASSERT_TRUE(run.play(go("zoom5") + "click G.hint_btn\nwait 700\nexpect label:G main1\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 10);
+    // The same step under keys 440 and 386: each is charged.
+    ASSERT_TRUE(run.play(go("main3") + go("zoom27") + "click G.hint_btn\nwait 700\nexpect label:G main1\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 15);
+    ASSERT_TRUE(run.play(go("main2") + go("zoom26") + "click G.hint_btn\nwait 700\nexpect label:G main1\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 20);
+    const json keys = run.answer("field:ZSarrShownHint");
+    for (const char* k : {"81", "8440", "8386"}) {
+        EXPECT_NE(std::find(keys.begin(), keys.end(), json(k)), keys.end()) << k;
+    }
+}
+
+// Left while the eggs are examined, the game continues in the room they were examined from.
+TEST(Level8, LeftInAnInnerViewContinuesInTheViewItWasOpenedFrom) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level8Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run) && toTheEggs(run)) << run.view();
+        ASSERT_TRUE(run.examine(Egg10, "expect label:G iner4\nbackground\n"));
+    }
+    Level8Run run(data);
+    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                         "click G.continuebtn\nwait 100\nexpect label:G main3\n"));
+    EXPECT_NE(run.slot(Egg10), "G.mcContent.mcContainer.none");
+    EXPECT_TRUE(run.flag("Clue4_saw"));
+    ASSERT_TRUE(fromTheEggs(run)) << run.view();
+    EXPECT_TRUE(run.flag("coin_taken1"));
 }
 
 } // namespace

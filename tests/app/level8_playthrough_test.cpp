@@ -3,6 +3,7 @@
 #include "app/harness/harness.h"
 #include "app_fixture.h"
 #include "engine/game_mc.h"
+#include "level_run.h"
 #include "shell/main_screen.h"
 
 #include <algorithm>
@@ -17,79 +18,16 @@ constexpr int Passport = 2, Button = 3, CluePaper4 = 4, Key5 = 5, Battery = 7, C
               Egg10 = 10, Key16 = 16, CluePaper17 = 17, Coin = 19, Remote = 20, Key22 = 22, PhoneBook = 23,
               Key24 = 24, Key1 = 1;
 
-class Level8Run {
-public:
-    explicit Level8Run(const std::string& dataDir)
-        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
+using Level8Run = apptest::LevelRun;
 
-    // Runs the script; "G." stands for the game clip's path.
-    ::testing::AssertionResult play(const std::string& text) {
-        std::string expanded;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t g = text.find("G.", at);
-            if (g == std::string::npos) {
-                expanded += text.substr(at);
-                break;
-            }
-            expanded += text.substr(at, g - at) + kGame + ".";
-            at = g + 2;
-        }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, kGame);
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(expanded, "level8.script"), out, err);
-        if (outcome.passed()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
-    }
-
-    engine::GameMc* game() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
-    }
-    bool flag(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr && g->state().flag(name);
-    }
-    int count(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->state().count(name) : -1;
-    }
-    std::string view() {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->currentLabel() : std::string("(no level)");
-    }
-    // The visible slot that shows the item, as a script path.
-    std::string slot(int item) {
-        if (engine::GameMc* g = game()) {
-            for (int k = 1; k <= 30; ++k) {
-                auto s = g->slot(k);
-                if (s && s->visible() && s->currentFrame() == item) {
-                    return "G.mcContent.mcContainer.i" + std::to_string(k);
-                }
-            }
-        }
-        return "G.mcContent.mcContainer.none";
-    }
-    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 2000) {
-        return play("drag " + slot(item) + " G." + target + "\nwait " + std::to_string(waitMs) + "\n");
-    }
-    ::testing::AssertionResult examine(int item, const std::string& then) {
-        return play("click " + slot(item) + "\nwait 100\n" + then);
-    }
-    json answer(const std::string& query) {
-        const app::Answer a = harness_.query(query);
-        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : json();
-    }
-
-private:
-    static constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
-    app::Harness harness_;
-};
+// The item's slot dragged onto the target, a path in the game clip.
+::testing::AssertionResult drop(Level8Run& run, int item, const std::string& target, int waitMs = 2000) {
+    return run.drop(item, "G." + target, waitMs);
+}
+// A press on the item's slot (an examined item opens its inner view), then the steps there.
+::testing::AssertionResult examine(Level8Run& run, int item, const std::string& then) {
+    return run.play("click " + run.slot(item) + "\nwait 100\n" + then);
+}
 
 std::string take(const std::string& path) {
     return "click G." + path + "\nwait 2500\n";
@@ -142,31 +80,31 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
 ::testing::AssertionResult toLockOne(Level8Run& run) {
     auto ok = run.play(go("zoom1") + press("YKDXYTKUKUYDSDS_38.mc", 1, 1200) +
                        take("YKDXYTKUKUYDSDS_38.pt1") + go("downbtn") + go("main3") + go("zoom2"));
-    if (!ok || !(ok = run.drop(Key1, "draw1")))
+    if (!ok || !(ok = drop(run, Key1, "draw1")))
         return ok;
     if (!(ok = run.play(take("draw1.pt1"))))
         return ok;
-    if (!(ok = run.examine(Passport,
-                           "expect label:G iner1\n" + press("pass_376.mc", 1, 1500) + go("closeBtn"))))
+    if (!(ok = examine(run, Passport,
+                       "expect label:G iner1\n" + press("pass_376.mc", 1, 1500) + go("closeBtn"))))
         return ok;
     if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom3") + press("klkj_200.mc", 1, 1200) +
                         take("klkj_200.pt1") + go("downbtn") + go("main3") + go("zoom4"))))
         return ok;
-    if (!(ok = run.drop(Button, "flower.btn", 2500)))
+    if (!(ok = drop(run, Button, "flower.btn", 2500)))
         return ok;
     return run.play(go("downbtn") + go("main1") + go("zoom5"));
 }
 
 // From lock 1's view to the battery holder's, with both batteries held.
 ::testing::AssertionResult toTheBatteryHolder(Level8Run& run) {
-    auto ok = run.play(dial("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("downbtn") + go("zoom6") +
-                       go("downbtn"));
-    if (!ok || !(ok = run.examine(CluePaper4, "expect label:G iner2\n" + go("closeBtn"))))
+    auto ok = run.play(dial("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + "expect visible:G.hint25 false\n" +
+                       go("downbtn") + go("zoom6") + go("downbtn"));
+    if (!ok || !(ok = examine(run, CluePaper4, "expect label:G iner2\n" + go("closeBtn"))))
         return ok;
     if (!(ok = run.play(go("main2") + go("zoom7") + dial("gfgfggfgfgfgfcopy_209", {3, 5, 12, 8, 11}) +
                         go("downbtn") + go("main3") + go("zoom8"))))
         return ok;
-    if (!(ok = run.drop(Key5, "wall", 2500)))
+    if (!(ok = drop(run, Key5, "wall", 2500)))
         return ok;
     return run.play(go("downbtn") + go("main2") + go("zoom9") + dial("gfgfggfgfgfgfcopy4_275", {7, 4, 6, 9}) +
                     go("downbtn") + go("main1") + go("zoom10") + take("Symbol1copy65_132.pt1") +
@@ -177,17 +115,17 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
 ::testing::AssertionResult toTheEggs(Level8Run& run, bool batteriesIn = false) {
     ::testing::AssertionResult ok = ::testing::AssertionSuccess();
     if (!batteriesIn &&
-        (!(ok = run.drop(Battery, "led.b1", 300)) || !(ok = run.drop(Battery, "led.b2", 2500))))
+        (!(ok = drop(run, Battery, "led.b1", 300)) || !(ok = drop(run, Battery, "led.b2", 2500))))
         return ok;
     if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom12") +
                         dial("gfgfggfgfgfgfcopy5_289", {4, 3, 1, 2}, {5, 5, 5, 5}) + go("downbtn"))))
         return ok;
-    if (!(ok = run.examine(CluePaper8, "expect label:G iner3\n" + go("closeBtn"))))
+    if (!(ok = examine(run, CluePaper8, "expect label:G iner3\n" + go("closeBtn"))))
         return ok;
     if (!(ok = run.play(go("zoom13") + dial("gfgfggfgfgfgf_214", {7, 3, 5}) + go("downbtn") + go("main3") +
                         go("zoom14"))))
         return ok;
-    if (!(ok = run.drop(Key9, "draw2", 2500)))
+    if (!(ok = drop(run, Key9, "draw2", 2500)))
         return ok;
     return run.play(take("draw2.pt1") + take("draw2.pt2") + take("draw2.pt3") + go("downbtn"));
 }
@@ -195,18 +133,19 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
 // From "main3" with the eggs to the first coin: the eggs opened, lock 6, the clock and lock 7.
 ::testing::AssertionResult fromTheEggs(Level8Run& run) {
     ::testing::AssertionResult ok = ::testing::AssertionSuccess();
-    if (!(ok = run.examine(Egg10, "expect label:G iner4\n" + press("Symbol7_381.mc", 1, 1000) +
-                                      press("Symbol8_382.mc", 1, 1000) + press("Symbol9_383.mc", 1, 1000) +
-                                      go("closeBtn"))))
+    if (!(ok = examine(run, Egg10,
+                       "expect label:G iner4\n" + press("Symbol7_381.mc", 1, 1000) +
+                           press("Symbol8_382.mc", 1, 1000) + press("Symbol9_383.mc", 1, 1000) +
+                           go("closeBtn"))))
         return ok;
     if (!(ok = run.play(go("main1") + go("zoom15") + dial("DDDDcopy2_60", {10, 2, 4}) + go("downbtn") +
                         go("main2") + go("zoom16"))))
         return ok;
-    if (!(ok = run.drop(Key16, "clock", 2500)))
+    if (!(ok = drop(run, Key16, "clock", 2500)))
         return ok;
     if (!(ok = run.play(take("clock.pt1") + go("downbtn"))))
         return ok;
-    if (!(ok = run.examine(CluePaper17, "expect label:G iner5\n" + go("closeBtn"))))
+    if (!(ok = examine(run, CluePaper17, "expect label:G iner5\n" + go("closeBtn"))))
         return ok;
     return run.play(go("main3") + go("zoom17") + dial("hhhhrthcopy2_241", {2, 3, 2, 4}) + go("downbtn"));
 }
@@ -222,7 +161,7 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
                        dial("kkokkkkeddkeegcopy3_322", {1, 2, 3, 4}, {2, 1, 1, 1}) + go("downbtn") +
                        go("main1") + go("zoom20") + take("aghrhethbtrhcopy_330.pt1") + go("downbtn") +
                        go("main3") + go("zoom21"));
-    if (!ok || !(ok = run.drop(Remote, "tv", 2500)))
+    if (!ok || !(ok = drop(run, Remote, "tv", 2500)))
         return ok;
     return run.play(go("downbtn") + go("main2") + go("zoom22") + dial("uiuytddd_219", {3, 6, 9, 2}) +
                     "expect visible:G.taskpanel true\n" + go("taskpanel.btclose") + go("downbtn") +
@@ -234,23 +173,23 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
 ::testing::AssertionResult toTheDoor(Level8Run& run, int left) {
     ::testing::AssertionResult ok = ::testing::AssertionSuccess();
     for (int k = 4 - left; k <= 3; ++k) {
-        if (!(ok = run.drop(Coin, "box.c" + std::to_string(k), k == 3 ? 2500 : 300)))
+        if (!(ok = drop(run, Coin, "box.c" + std::to_string(k), k == 3 ? 2500 : 300)))
             return ok;
     }
     if (!(ok = run.play(take("box.pt1") + go("downbtn") + go("main3") + go("zoom24"))))
         return ok;
-    if (!(ok = run.drop(Key22, "locker.hit", 2500)))
+    if (!(ok = drop(run, Key22, "locker.hit", 2500)))
         return ok;
     if (!(ok = run.play(take("locker.pt1") + "expect visible:G.taskpanel true\n" + go("taskpanel.btclose") +
                         go("downbtn"))))
         return ok;
-    if (!(ok = run.examine(PhoneBook,
-                           "expect label:G iner6\n" + press("pokok_384.mc", 1, 1000) + go("closeBtn"))))
+    if (!(ok = examine(run, PhoneBook,
+                       "expect label:G iner6\n" + press("pokok_384.mc", 1, 1000) + go("closeBtn"))))
         return ok;
     if (!(ok = run.play(go("main2") + go("zoom26") + dial("kkokkkkeddkeegcopy4_355", {5, 2, 3, 4, 1, 6}) +
                         go("downbtn") + go("main3") + go("zoom27"))))
         return ok;
-    if (!(ok = run.drop(Key24, "door.hit", 2500)))
+    if (!(ok = drop(run, Key24, "door.hit", 2500)))
         return ok;
     return run.play("expect visible:G.taskpanel true\n");
 }
@@ -283,18 +222,24 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["completed"]["Game8"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
         // Played again (the reward claimed first), the panel is on sale again.
-        ASSERT_TRUE(run.play("click MainScreen.RMc.rewardMc.clm\nwait 4000\nclick MainScreen.SMc.socialMc.mcClose\nwait 500\nclick MainScreen.loginpopup.clbtn\nwait 500\nclick G.MoreGames.playagnbtn\nwait 200\nexpect "
-                             "label:G start\nclick G.playbtn\nexpect label:G inst\n"
-                             "click G.backbtn\nwait 100\nclick G.taskpanel.btclose\n"));
+        ASSERT_TRUE(
+            run.play("click MainScreen.RMc.rewardMc.clm\nwait 4000\nclick "
+                     "MainScreen.SMc.socialMc.mcClose\nwait 500\nclick MainScreen.loginpopup.clbtn\nwait "
+                     "500\nclick G.MoreGames.playagnbtn\nwait 200\nexpect "
+                     "label:G start\nclick G.playbtn\nexpect label:G inst\n"
+                     "click G.backbtn\nwait 100\nclick G.taskpanel.btclose\n"));
         ASSERT_TRUE(toLockOne(run)) << run.view();
         EXPECT_FALSE(run.flag("roll25"));
         ASSERT_TRUE(run.play("expect visible:G.hint25 true\nexpect visible:G.hint25.reduced true\n"));
     }
     Level8Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game8"], true);
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game8"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
 }
 
 TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
@@ -305,7 +250,7 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run) && toTheFirstCoin(run) && toTheCoinBox(run))
             << run.view();
-        ASSERT_TRUE(run.drop(Coin, "box.c1", 300));
+        ASSERT_TRUE(drop(run, Coin, "box.c1", 300));
         ASSERT_TRUE(run.play("background\n"));
     }
     Level8Run run(data);
@@ -325,10 +270,10 @@ TEST(Level8, RefusedActionsChangeNothing) {
     apptest::ScratchFolder folder;
     Level8Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-    // Lock 1 set right before its clue: the dials turn, the lock stays shut.
-    ASSERT_TRUE(run.play(go("zoom5") + turn("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) + "wait 1500\n" +
-                         "expect frame:G.DDDDcopy_265 1\nexpect frame:G.DDDDcopy_265.N1 2\n" +
-                         go("downbtn")));
+    // Lock 1 set right before its clue: the dials turn, the lock stays shut; its panel is not offered.
+    ASSERT_TRUE(run.play(
+        go("zoom5") + "expect visible:G.hint25 false\n" + turn("DDDDcopy_265", {2, 4, 1, 3}, {5, 5, 5, 5}) +
+        "wait 1500\n" + "expect frame:G.DDDDcopy_265 1\nexpect frame:G.DDDDcopy_265.N1 2\n" + go("downbtn")));
     EXPECT_FALSE(run.flag("puzzlesolved1"));
     // The button drawer before the passport was opened.
     ASSERT_TRUE(run.play(go("main2") + go("zoom3") + press("klkj_200.mc", 1, 1200) +
@@ -339,7 +284,7 @@ TEST(Level8, RefusedActionsChangeNothing) {
                          take("YKDXYTKUKUYDSDS_38.pt1") + go("downbtn") + go("main3") + go("zoom2")));
     const std::string key = run.slot(Key1);
     const int steps = run.count("pcount");
-    ASSERT_TRUE(run.drop(Key1, "downbtn", 300));
+    ASSERT_TRUE(drop(run, Key1, "downbtn", 300));
     EXPECT_EQ(run.slot(Key1), key);
     EXPECT_FALSE(run.flag("key_hit1"));
     EXPECT_EQ(run.count("pcount"), steps);
@@ -352,20 +297,20 @@ TEST(Level8, TheBatteryHolderRefusesACoinAndAFilledSocket) {
     Level8Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run)) << run.view();
-    ASSERT_TRUE(run.drop(Battery, "led.b1", 300));
+    ASSERT_TRUE(drop(run, Battery, "led.b1", 300));
     EXPECT_EQ(run.count("Gobj2"), 1);
     ASSERT_TRUE(run.play("expect text:" + run.slot(Battery) + ".txt 1\n"));
-    ASSERT_TRUE(run.drop(Battery, "led.b1", 300));
+    ASSERT_TRUE(drop(run, Battery, "led.b1", 300));
     EXPECT_EQ(run.count("Gobj2"), 1);
     EXPECT_FALSE(run.flag("battery_hit2"));
     ASSERT_TRUE(run.game()->clickFunction(Coin, ""));
     ASSERT_TRUE(run.play("wait 2500\n"));
-    ASSERT_TRUE(run.drop(Coin, "led.b2", 300));
+    ASSERT_TRUE(drop(run, Coin, "led.b2", 300));
     EXPECT_EQ(run.count("Gobj1"), 1);
     EXPECT_FALSE(run.flag("battery_hit2"));
     ASSERT_TRUE(run.play("expect frame:G.led.b2 1\n"));
     // The second battery lights the holder and sets its clue.
-    ASSERT_TRUE(run.drop(Battery, "led.b2", 2500));
+    ASSERT_TRUE(drop(run, Battery, "led.b2", 2500));
     EXPECT_TRUE(run.flag("Clue4_saw"));
     EXPECT_EQ(run.slot(Battery), "G.mcContent.mcContainer.none");
 }
@@ -414,7 +359,7 @@ TEST(Level8, LeftInAnInnerViewContinuesInTheViewItWasOpenedFrom) {
         Level8Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run) && toTheEggs(run)) << run.view();
-        ASSERT_TRUE(run.examine(Egg10, "expect label:G iner4\nbackground\n"));
+        ASSERT_TRUE(examine(run, Egg10, "expect label:G iner4\nbackground\n"));
     }
     Level8Run run(data);
     ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +

@@ -154,25 +154,7 @@ TEST(Level8, HintRequestsGiveTheFirstStepNotDoneUnderTheirSharedKeys) {
         state.flags = doneBefore(row.step);
         state.held = row.held;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        EXPECT_EQ(choice.kind, row.kind);
-        switch (row.kind) {
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Hotspot:
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        case HintKind::Back:
-        case HintKind::None:
-            break;
-        default:
-            EXPECT_EQ(choice.page, row.number);
-        }
-        EXPECT_EQ(choice.key, row.key);
+        leveltest::expectChoice(choice, row.kind, row.room, row.number, row.key);
         EXPECT_EQ(choice.pre, row.pre);
     }
 }

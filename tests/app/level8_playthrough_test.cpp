@@ -210,10 +210,12 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
         EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5);
         EXPECT_TRUE(run.flag("roll25"));
+        EXPECT_FALSE(run.game()->state().record().has("hintnum")) << "the last panel pressed is not saved";
         ASSERT_TRUE(toTheBatteryHolder(run)) << run.view();
         EXPECT_EQ(run.count("Gobj2"), 2);
         ASSERT_TRUE(toTheFirstCoin(run)) << run.view();
         EXPECT_TRUE(run.flag("coin_taken1"));
+        EXPECT_EQ(run.game()->usedCount("Tkinkhit11"), 2);
         ASSERT_TRUE(toTheCoinBox(run)) << run.view();
         EXPECT_TRUE(run.flag("task1"));
         EXPECT_EQ(run.count("Gobj1"), 3);
@@ -259,6 +261,7 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
                          "expect frame:G.box.c1 15\n"));
     EXPECT_TRUE(run.flag("coin_hit1"));
     EXPECT_EQ(run.count("Gobj1"), 2);
+    EXPECT_EQ(run.game()->usedCount("Tkinkhit12"), 1);
     ASSERT_TRUE(run.play("expect text:" + run.slot(Coin) + ".txt 2\n"));
     ASSERT_TRUE(toTheDoor(run, 2)) << run.view();
     ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
@@ -299,7 +302,10 @@ TEST(Level8, TheBatteryHolderRefusesACoinAndAFilledSocket) {
     ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run)) << run.view();
     ASSERT_TRUE(drop(run, Battery, "led.b1", 300));
     EXPECT_EQ(run.count("Gobj2"), 1);
-    ASSERT_TRUE(run.play("expect text:" + run.slot(Battery) + ".txt 1\n"));
+    // The count badge stays on the stack while it is dragged.
+    const std::string battery = run.slot(Battery);
+    ASSERT_TRUE(run.play("expect text:" + battery + ".txt 1\ndown " + battery +
+                         "\nexpect visible:" + battery + ".txt true\nup " + battery + "\n"));
     ASSERT_TRUE(drop(run, Battery, "led.b1", 300));
     EXPECT_EQ(run.count("Gobj2"), 1);
     EXPECT_FALSE(run.flag("battery_hit2"));
@@ -345,6 +351,9 @@ TEST(Level8, HintsAreChargedOncePerKeyAndADeclinedChargeShowsNothing) {
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 15);
     ASSERT_TRUE(run.play(go("main2") + go("zoom26") + "click G.hint_btn\nwait 700\nexpect label:G main1\n"));
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 20);
+    // The walkthrough button files the level's link before it asks the shell.
+    ASSERT_TRUE(run.play("click G.Symbol1copy60_98\nwait 100\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[8], "https://www.example.com/walkthrough/level8");
     const json keys = run.answer("field:ZSarrShownHint");
     for (const char* k : {"81", "8440", "8386"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), json(k)), keys.end()) << k;

@@ -229,9 +229,6 @@ void GameMc::startgame() {
     inventory_.setExamined(0);
     examinedItem_ = 0;
     lent_.clear(); // the slots come from the record, all shown
-    for (const std::string& list : settings().usedLists) {
-        writeUsed(list, 0);
-    }
     if (settings().startClearsBackFrame) {
         backFrame_.clear();
     }

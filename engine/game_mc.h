@@ -111,10 +111,6 @@ public:
     // pressed last shows another frame.
     bool useStack(int frame, int slot);
     void GroupObjShow();
-    // A used-item list of the record (`Tkinkhit<n>`): written as a copy with `more` entries added; its
-    // length.
-    void writeUsed(const std::string& list, int more);
-    int usedCount(const std::string& list) const;
     // The end of a lent item's use: it shows in its slot again, or leaves the strip once the rule's
     // lent-until flags are all set. False when the item is not lent.
     bool returnLent(int frame);

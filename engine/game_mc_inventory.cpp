@@ -74,26 +74,6 @@ void GameMc::GroupObjShow() {
     }
 }
 
-void GameMc::writeUsed(const std::string& list, int more) {
-    Value used = Value::array();
-    const Value held = state_.record().get(list);
-    if (const platform::Array* entries = held.asArray()) {
-        for (std::size_t j = 0; j < entries->size(); ++j) {
-            used.push(entries->get(j));
-        }
-    }
-    for (int j = 0; j < more; ++j) {
-        used.push(0);
-    }
-    state_.write(list, used);
-}
-
-int GameMc::usedCount(const std::string& list) const {
-    const Value held = state_.record().get(list);
-    const platform::Array* entries = held.asArray();
-    return entries != nullptr ? static_cast<int>(entries->size()) : 0;
-}
-
 void GameMc::SetFrame() {
     Value list = Value::array();
     for (int frame : inventory_.invFrameHint()) {

@@ -113,9 +113,6 @@ struct Settings {
     // Keep `CframeL`, the frame of the slot last pressed; a use of a stack then acts only while the
     // last pressed slot shows that stack's frame.
     bool cframeL = false;
-    // Record lists of used items, one 0 per item placed (a socket set names its list); each game start
-    // writes them, empty in a new game.
-    std::vector<std::string> usedLists;
     bool leaveShowsBadge = false; // the pointer leaving the stage mid-drag shows the stack badge again
     bool dragHidesBadge = true;   // a dragged stack hides its count badge until it is released
     bool hoverShowsField = false; // the hover name field is shown on over and hidden on out

@@ -32,6 +32,7 @@ struct Pickup {
     bool pickupFirst = false; // the pick-up before the sound
     bool takeable = true;     // false: a display copy shows it but does not give it
     Press press = Press::Down;
+    std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
 };
 
 // An item consumed, when the flag (if any) is set.
@@ -280,7 +281,7 @@ struct SocketSet {
     Form form = Form::Engine;
     int stackedItem = 0; // the sockets take copies of this stackable item
     std::string fillSound = "ObjectFix";
-    std::string usedList; // a used-item list of the record that takes one entry per socket filled
+    std::string usedList; // a list flag that takes one entry (0) per socket filled
 };
 
 struct JigsawFrame {

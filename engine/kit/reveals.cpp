@@ -292,7 +292,7 @@ bool dropOnSockets(GameMc& game, int item, int slot, const SocketSet& k) {
         }
         useItem(game, item, slot);
         if (!k.usedList.empty()) {
-            game.writeUsed(k.usedList, 1);
+            game.state().append(k.usedList, 0);
         }
         sound(game, k.fillSound);
         socket->gotoAndPlay(2);

@@ -1,5 +1,6 @@
 #include "levels/level8/level8.h"
 
+#include "engine/game_mc.h"
 #include "levels/bundle_a/bundle_a.h"
 
 #include <climits>
@@ -34,7 +35,6 @@ engine::Settings settings() {
     s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .setUp = true, .gameStart = true};
     s.effects = engine::Effects::Replace;
-    s.usedLists = {"Tkinkhit11", "Tkinkhit12"};
     return s;
 }
 
@@ -53,6 +53,9 @@ engine::FlagTable flags() {
         t.flag("Clue" + std::to_string(k) + "_saw");
     }
     t.flags("open", 12);
+    // The batteries and coins placed, one 0 each.
+    t.list("Tkinkhit11");
+    t.list("Tkinkhit12");
     return t;
 }
 
@@ -93,6 +96,12 @@ engine::LevelDefinition definition() {
                   "zoom23", "zoom15", "zoom3",  "zoom19", "zoom22", "zoom7",  "zoom13",
                   "zoom9",  "zoom12", "zoom16", "zoom25", "zoom26", "zoom21", "zoom4",
                   "zoom2",  "zoom11", "zoom8",  "zoom14", "zoom17", "zoom24", "zoom27"};
+    // The used-item lists are written into the record at every game start.
+    d.setUp = [](engine::GameMc& g) {
+        for (const char* used : {"Tkinkhit11", "Tkinkhit12"}) {
+            g.state().set(used, g.state().list(used));
+        }
+    };
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

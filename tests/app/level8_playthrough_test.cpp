@@ -215,7 +215,7 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         EXPECT_EQ(run.count("Gobj2"), 2);
         ASSERT_TRUE(toTheFirstCoin(run)) << run.view();
         EXPECT_TRUE(run.flag("coin_taken1"));
-        EXPECT_EQ(run.game()->usedCount("Tkinkhit11"), 2);
+        EXPECT_EQ(run.game()->state().list("Tkinkhit11"), engine::IntList({0, 0}));
         ASSERT_TRUE(toTheCoinBox(run)) << run.view();
         EXPECT_TRUE(run.flag("task1"));
         EXPECT_EQ(run.count("Gobj1"), 3);
@@ -261,7 +261,7 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
                          "expect frame:G.box.c1 15\n"));
     EXPECT_TRUE(run.flag("coin_hit1"));
     EXPECT_EQ(run.count("Gobj1"), 2);
-    EXPECT_EQ(run.game()->usedCount("Tkinkhit12"), 1);
+    EXPECT_EQ(run.game()->state().list("Tkinkhit12"), engine::IntList({0}));
     ASSERT_TRUE(run.play("expect text:" + run.slot(Coin) + ".txt 2\n"));
     ASSERT_TRUE(toTheDoor(run, 2)) << run.view();
     ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));

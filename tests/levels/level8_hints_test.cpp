@@ -1,7 +1,7 @@
 // Level 8's hint table read by the engine's evaluator: for a state of the game (the walkthrough step
 // the player is at, the view, the items held), which hint a request gives and under which key.
 #include "engine/hints/hint_rules.h"
-#include "hint_state.h"
+#include "hint_query_state.h"
 #include "levels/level8/level8.h"
 
 #include <gtest/gtest.h>
@@ -149,12 +149,12 @@ TEST(Level8, HintRequestsGiveTheFirstStepNotDoneUnderTheirSharedKeys) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        leveltest::HintState state;
+        hinttest::State state;
         state.at = row.view;
         state.flags = doneBefore(row.step);
         state.held = row.held;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        leveltest::expectChoice(choice, row.kind, row.room, row.number, row.key);
+        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key);
         EXPECT_EQ(choice.pre, row.pre);
     }
 }
@@ -162,12 +162,12 @@ TEST(Level8, HintRequestsGiveTheFirstStepNotDoneUnderTheirSharedKeys) {
 // The room hint passes over a hotspot whose clue was seen, and "main2" never offers zoom25.
 TEST(Level8, RoomHintsSkipSeenCluesAndTheHiddenNote) {
     const engine::HintTable table = level8::hintTable();
-    leveltest::HintState main1;
+    hinttest::State main1;
     main1.at = "main1";
     main1.hiddenSpots = {"zoom20", "zoom1", "zoom10", "zoom18"};
     main1.seen = {5};
     EXPECT_EQ(engine::chooseHint(table, main1).hid, 6);
-    leveltest::HintState main2;
+    hinttest::State main2;
     main2.at = "main2";
     main2.hiddenSpots = {"zoom3", "zoom19", "zoom22", "zoom7", "zoom13",
                          "zoom9", "zoom12", "zoom16", "zoom25"};

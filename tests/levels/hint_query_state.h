@@ -1,9 +1,8 @@
-// A level's state as the hint evaluator reads it, written down by a test: the view, the flags set, the
-// stop labels of its clips, the items held in visible slots, the hidden hotspots and the suppressed ids.
+// A game state for the hint evaluator, written out by hand: the view, the flags set, the stop label
+// of each tested clip, the items the visible slots show, the hidden hotspots and suppressed entries.
 #pragma once
 
 #include "engine/hints/hint_rules.h"
-#include "engine/hints/hint_table.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -12,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace leveltest {
+namespace hinttest {
 
-struct HintState : engine::HintQuery {
+struct State : engine::HintQuery {
     std::string at;
     std::set<std::string> flags;
     std::map<std::string, std::string> stops;
@@ -60,4 +59,4 @@ inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind
     EXPECT_EQ(choice.key, key);
 }
 
-} // namespace leveltest
+} // namespace hinttest

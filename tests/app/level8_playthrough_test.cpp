@@ -379,4 +379,26 @@ TEST(Level8, LeftInAnInnerViewContinuesInTheViewItWasOpenedFrom) {
     EXPECT_TRUE(run.flag("coin_taken1"));
 }
 
+// A record whose flags were saved without the save marker is no game in progress: play starts afresh.
+TEST(Level8, ARecordWithoutTheSaveMarkerStartsANewGame) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level8Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + go("zoom1") + press("YKDXYTKUKUYDSDS_38.mc", 1, 1200) +
+                             take("YKDXYTKUKUYDSDS_38.pt1") + go("downbtn")));
+        ASSERT_TRUE(run.flag("key_taken1"));
+        platform::Value record = run.game()->state().record(); // the shell's record, shared
+        record.erase("saved");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level8Run run(data);
+    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+                         "expect visible:G.continuebtn false\nclick G.playbtn\nexpect label:G inst\n"
+                         "click G.backbtn\nwait 100\nexpect label:G main1\n"));
+    EXPECT_FALSE(run.flag("key_taken1"));
+    EXPECT_FALSE(run.flag("open1"));
+    EXPECT_EQ(run.slot(Key1), "G.mcContent.mcContainer.none");
+}
+
 } // namespace

@@ -201,6 +201,8 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         Level8Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(toLockOne(run)) << run.view();
+        EXPECT_EQ(run.slot(Passport), "G.mcContent.mcContainer.none") << "the button drawer took it";
+        EXPECT_TRUE(run.flag("Clue1_saw"));
         // Lock 1's panel bought through the shell's puzzle-hint panel: 5 coins, saved.
         const int wallet = run.answer("field:totalCoins").get<int>();
         ASSERT_TRUE(run.play("expect visible:G.hint25 true\nexpect visible:G.hint25.reduced true\n"

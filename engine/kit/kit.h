@@ -281,7 +281,9 @@ struct SocketSet {
     Form form = Form::Engine;
     int stackedItem = 0; // the sockets take copies of this stackable item
     std::string fillSound = "ObjectFix";
-    std::string usedList; // a list flag that takes one entry (0) per socket filled
+    std::string usedList;   // a list flag that takes one entry (0) per socket filled
+    int socketInputOff = 0; // a socket's fill turns input off on this frame (0: never)
+    int socketInputOn = 0;  // and on again on this one
 };
 
 struct JigsawFrame {

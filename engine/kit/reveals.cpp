@@ -232,6 +232,9 @@ void bindKind(const Env& env, const SocketSet& k) {
                 socketFilled(e.game, e.clip, k);
             }
         });
+        GameMc* game = &e.game;
+        own.at(k.socketInputOff, [game] { game->enablefalse(); });
+        own.at(k.socketInputOn, [game] { game->enabletrue(); });
         own.install(*socket);
     }
 }

@@ -309,7 +309,9 @@ Instances kitRows() {
                   .prefix = "battery_hit",
                   .stackedItem = Battery,
                   .fillSound = "Mbateery",
-                  .usedList = "Tkinkhit11"},
+                  .usedList = "Tkinkhit11",
+                  .socketInputOff = 2,
+                  .socketInputOn = 14},
         // The coin box: the third coin sets `coin_hit`; 500 ms later it opens on key 22.
         SocketSet{.kit = {.at = {"zoom23", "box", "Symbol28copy2_347"},
                           .doneFlag = "coin_hit",
@@ -323,7 +325,9 @@ Instances kitRows() {
                   .sockets = {{"c1", Coin}, {"c2", Coin}, {"c3", Coin}},
                   .prefix = "coin_hit",
                   .stackedItem = Coin,
-                  .usedList = "Tkinkhit12"},
+                  .usedList = "Tkinkhit12",
+                  .socketInputOff = 2,
+                  .socketInputOn = 14},
         // The TV wakes with the remote and shows its code.
         ItemUseClip{.kit = {.at = {"zoom21", "tv", "vgfhjcopy_331"},
                             .doneFlag = "remote_hit1",

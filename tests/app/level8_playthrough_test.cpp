@@ -115,7 +115,7 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
 ::testing::AssertionResult toTheEggs(Level8Run& run, bool batteriesIn = false) {
     ::testing::AssertionResult ok = ::testing::AssertionSuccess();
     if (!batteriesIn &&
-        (!(ok = drop(run, Battery, "led.b1", 300)) || !(ok = drop(run, Battery, "led.b2", 2500))))
+        (!(ok = drop(run, Battery, "led.b1", 800)) || !(ok = drop(run, Battery, "led.b2", 2500))))
         return ok;
     if (!(ok = run.play(go("downbtn") + go("main2") + go("zoom12") +
                         dial("gfgfggfgfgfgfcopy5_289", {4, 3, 1, 2}, {5, 5, 5, 5}) + go("downbtn"))))
@@ -173,7 +173,7 @@ const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
 ::testing::AssertionResult toTheDoor(Level8Run& run, int left) {
     ::testing::AssertionResult ok = ::testing::AssertionSuccess();
     for (int k = 4 - left; k <= 3; ++k) {
-        if (!(ok = drop(run, Coin, "box.c" + std::to_string(k), k == 3 ? 2500 : 300)))
+        if (!(ok = drop(run, Coin, "box.c" + std::to_string(k), k == 3 ? 2500 : 800)))
             return ok;
     }
     if (!(ok = run.play(take("box.pt1") + go("downbtn") + go("main3") + go("zoom24"))))
@@ -254,7 +254,7 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run) && toTheFirstCoin(run) && toTheCoinBox(run))
             << run.view();
-        ASSERT_TRUE(drop(run, Coin, "box.c1", 300));
+        ASSERT_TRUE(drop(run, Coin, "box.c1", 800));
         ASSERT_TRUE(run.play("background\n"));
     }
     Level8Run run(data);
@@ -302,7 +302,10 @@ TEST(Level8, TheBatteryHolderRefusesACoinAndAFilledSocket) {
     Level8Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run)) << run.view();
-    ASSERT_TRUE(drop(run, Battery, "led.b1", 300));
+    ASSERT_TRUE(drop(run, Battery, "led.b1", 100));
+    EXPECT_FALSE(run.game()->mouseChildren()) << "input is off while the socket fills";
+    ASSERT_TRUE(run.play("wait 700\n"));
+    EXPECT_TRUE(run.game()->mouseChildren());
     EXPECT_EQ(run.count("Gobj2"), 1);
     // The count badge stays on the stack while it is dragged.
     const std::string battery = run.slot(Battery);

@@ -296,12 +296,21 @@ TEST(Level8, RefusedActionsChangeNothing) {
     ASSERT_TRUE(run.play("expect frame:G.draw1 1\n" + go("downbtn") + go("main1")));
 }
 
-// At the battery holder: a coin is refused, and so is a battery on a socket already filled.
-TEST(Level8, TheBatteryHolderRefusesACoinAndAFilledSocket) {
+// At the battery holder: its panel bought at once once the shell asks no more, then a coin refused, and
+// a battery on a socket already filled.
+TEST(Level8, TheBatteryHolderSellsItsPanelAtOnceAndRefusesACoinAndAFilledSocket) {
     apptest::ScratchFolder folder;
     Level8Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     ASSERT_TRUE(toLockOne(run) && toTheBatteryHolder(run)) << run.view();
+    // With the shell's don't-show box ticked the holder's panel is bought at once, through the shell.
+    ASSERT_TRUE(run.setShellField("dontshow_hintvar", platform::Value(true)));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("expect visible:G.hint13.reduced true\nclick G.hint13\nwait 100\n"
+                         "expect frame:G.hint13 2\nexpect visible:G.hint13.reduced false\n"));
+    EXPECT_TRUE(run.flag("roll13"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5) << "the shell saved the charge";
     ASSERT_TRUE(drop(run, Battery, "led.b1", 100));
     EXPECT_FALSE(run.game()->mouseChildren()) << "input is off while the socket fills";
     ASSERT_TRUE(run.play("wait 700\n"));

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/harness/harness.h"
 #include "engine/game_mc.h"
+#include "shell/field_table.h"
 #include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,11 @@ public:
     // The item's slot dragged onto the target (a script path).
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
         return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    // A shell field set by name, as a level or the shell would.
+    bool setShellField(const std::string& name, platform::Value value) {
+        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
+        return main && shell::FieldTable::instance().set(*main, name, std::move(value));
     }
     json answer(const std::string& query) {
         const app::Answer a = harness_.query(query);

@@ -6,6 +6,8 @@
 #include "levels/level4/level4.h"
 #include "levels/level8/level8.h"
 #include "levels/starter1/starter1.h"
+#include "levels/starter2/starter2.h"
+#include "levels/starter3/starter3.h"
 
 namespace levels {
 
@@ -14,6 +16,8 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level1::kLevelId, level1::definition},     {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},     {level8::kLevelId, level8::definition},
         {starter1::kLevelId, starter1::definition},
+        {starter2::kLevelId, starter2::definition},
+        {starter3::kLevelId, starter3::definition},
     };
     return levels;
 }

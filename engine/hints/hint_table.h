@@ -116,6 +116,7 @@ enum class PreAction {
     None,
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
+    RoomFirst, // the examined slot shown again and the game sent to `room` before the hint shows there
 };
 
 struct Hint {
@@ -133,6 +134,12 @@ struct Hint {
     Hint showingSlot() const {
         Hint h = *this;
         h.pre = PreAction::ShowSlot;
+        return h;
+    }
+    Hint inRoomFirst(std::string roomView) const {
+        Hint h = *this;
+        h.pre = PreAction::RoomFirst;
+        h.room = std::move(roomView);
         return h;
     }
     Hint returningToLastFrame() const {

@@ -38,6 +38,8 @@ void sound(GameMc& game, const std::string& name);
 bool isDone(const GameMc& game, const Common& kit);
 // Done by its own flags (the done flag or one of `doneAlso`), not by `doneWhenAll`.
 bool isFlaggedDone(const GameMc& game, const Common& kit);
+// The gate's flags and the level's own test; `gateHolds` also asks for its view.
+bool gateOpen(const GameMc& game, const Gate& gate);
 bool gateHolds(const GameMc& game, const Gate& gate);
 
 // A label's frame (0 when missing), else the frame, else the last frame.

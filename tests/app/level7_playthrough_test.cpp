@@ -1,26 +1,22 @@
 // Level 7 played through the whole app, from the home page tile to the score page, by the instance
 // names the level gives its views.
-#include "app/game.h"
-#include "app/harness/harness.h"
-#include "app_fixture.h"
 #include "engine/game_mc.h"
-#include "shell/main_screen.h"
+#include "level_run.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = apptest::json;
 
 std::string wait(int ms) {
     return "wait " + std::to_string(ms) + "\n";
 }
 
-class Level7Run {
+class Level7Run : public apptest::LevelRun {
 public:
-    explicit Level7Run(const std::string& dataDir)
-        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
+    explicit Level7Run(const std::string& dataDir) : LevelRun(dataDir, "level7.script") {}
 
     // Runs the script; before each press or drag of an inventory slot, the strip is scrolled so that
     // the slot is in sight, as a player would.
@@ -31,7 +27,7 @@ public:
         while (std::getline(lines, line)) {
             const auto at = line.find("slot:");
             if (at != std::string::npos && (line.starts_with("drag ") || line.starts_with("click "))) {
-                if (auto r = run(chunk); !r) {
+                if (auto r = LevelRun::play(chunk); !r) {
                     return r;
                 }
                 chunk.clear();
@@ -39,44 +35,7 @@ public:
             }
             chunk += line + "\n";
         }
-        return run(chunk);
-    }
-    ::testing::AssertionResult run(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(text, "level7.script"), out, err);
-        if (outcome.passed()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
-    }
-    // Scrolls the strip (through the scroll bar's callback) so that the item's slot is the first in sight.
-    void inSight(int item) {
-        engine::GameMc* g = game();
-        auto strip = g != nullptr ? g->child("mcContent.mcContainer") : nullptr;
-        const int k = slotOf(item);
-        if (!strip || k == 0) {
-            return;
-        }
-        const double travel = strip->height() - 280;
-        g->update(travel > 0 ? std::min(1.0, (k - 1) * 90.0 / travel) : 0.0);
-        run(wait(600));
-    }
-    engine::GameMc* game() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
-    }
-    bool flag(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr && g->state().flag(name);
-    }
-    int count(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->state().count(name) : -1;
-    }
-    std::string view() {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->currentLabel() : std::string("(no level)");
+        return LevelRun::play(chunk);
     }
     // The visible slot that holds the item, 0 when none does.
     int slotOf(int item) {
@@ -89,14 +48,20 @@ public:
         }
         return 0;
     }
-    json answer(const std::string& query) {
-        const app::Answer a = harness_.query(query);
-        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : json();
-    }
 
 private:
-    app::Harness harness_;
+    // Scrolls the strip (through the scroll bar's callback) so that the item's slot is the first in sight.
+    void inSight(int item) {
+        engine::GameMc* g = game();
+        auto strip = g != nullptr ? g->child("mcContent.mcContainer") : nullptr;
+        const int k = slotOf(item);
+        if (!strip || k == 0) {
+            return;
+        }
+        const double travel = strip->height() - 280;
+        g->update(travel > 0 ? std::min(1.0, (k - 1) * 90.0 / travel) : 0.0);
+        LevelRun::play(wait(600));
+    }
 };
 
 std::string to(const std::string& path, int ms = 100) {

@@ -37,21 +37,21 @@ void suppressWhen(GameMc& game, int hid, bool shown) {
     }
 }
 
-SceneMessage pageWhileFalse(int n, std::string flag, platform::Millis ms) {
+SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
     return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
 }
-SceneMessage hideMessage(platform::Millis ms) {
+SceneMessage messageHidden(platform::Millis ms) {
     return {SceneMessage::Rule::Hide, 0, ms, ""};
 }
-SceneMessage keepMessage(platform::Millis ms) {
+SceneMessage messageKept(platform::Millis ms) {
     return {SceneMessage::Rule::Keep, 0, ms, ""};
 }
 
-Scene closeup(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
+Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
     return {"zoom" + std::to_string(n), SceneKind::Closeup, std::move(back),
             std::move(script),          std::nullopt,       std::move(message)};
 }
-Scene inner(int n, SceneMessage message, std::function<void(GameMc&)> script) {
+Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script) {
     return {"iner" + std::to_string(n), SceneKind::Inner, "",
             std::move(script),          std::nullopt,     std::move(message)};
 }

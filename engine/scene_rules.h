@@ -24,12 +24,12 @@ void setHintSuppressed(GameMc& game, int hid, bool suppressed);
 void suppressWhen(GameMc& game, int hid, bool shown);
 
 // Entry messages of a scene: page n for `ms` while the flag is false; the message hidden or kept.
-SceneMessage pageWhileFalse(int n, std::string flag, platform::Millis ms);
-SceneMessage hideMessage(platform::Millis ms);
-SceneMessage keepMessage(platform::Millis ms);
+SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
+SceneMessage messageHidden(platform::Millis ms);
+SceneMessage messageKept(platform::Millis ms);
 
 // Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>".
-Scene closeup(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script = {});
-Scene inner(int n, SceneMessage message, std::function<void(GameMc&)> script = {});
+Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script = {});
+Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script = {});
 
 } // namespace engine

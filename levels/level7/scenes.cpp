@@ -76,16 +76,16 @@ std::function<void(GameMc&)> clue(const char* flag) {
 
 // Message page shown on entry while the flag is false.
 SceneMessage page(int n, const char* whileFalse) {
-    return engine::pageWhileFalse(n, whileFalse, kMessageTime);
+    return engine::messagePage(n, whileFalse, kMessageTime);
 }
-const SceneMessage kHide = engine::hideMessage(kMessageTime);
-const SceneMessage kKeep = engine::keepMessage(kMessageTime);
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::closeup(n, back, std::move(message), std::move(script));
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 Scene iner(int n, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::inner(n, std::move(message), std::move(script));
+    return engine::innerScene(n, std::move(message), std::move(script));
 }
 
 } // namespace

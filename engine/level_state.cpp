@@ -27,6 +27,10 @@ FlagTable& FlagTable::text(std::string name, std::string start) {
     return add({std::move(name), std::move(start), ""});
 }
 
+FlagTable& FlagTable::memory(std::string name) {
+    return add({std::move(name), false, "", true});
+}
+
 FlagTable& FlagTable::flags(const std::string& prefix, int n) {
     for (int i = 1; i <= n; ++i) {
         flag(prefix + std::to_string(i));
@@ -78,7 +82,9 @@ LevelState::LevelState(const Settings& settings, const FlagTable& levelFlags) {
             rows_.push_back(r);
         }
     }
-    values_.resize(rows_.size());
+    for (const auto& r : rows_) {
+        values_.push_back(r.start);
+    }
     resets();
 }
 
@@ -134,7 +140,9 @@ void LevelState::set(std::string_view name, FlagValue value) {
         return;
     }
     values_[it->second] = value;
-    record_.set(r.key, valueFromFlag(value));
+    if (!r.memoryOnly) {
+        record_.set(r.key, valueFromFlag(value));
+    }
 }
 
 void LevelState::write(std::string_view key, Value value) {
@@ -147,7 +155,9 @@ void LevelState::erase(std::string_view key) {
 
 void LevelState::resets() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        values_[i] = rows_[i].start;
+        if (!rows_[i].memoryOnly) {
+            values_[i] = rows_[i].start;
+        }
     }
     invFrameHint.clear();
 }
@@ -157,7 +167,7 @@ RestoreReport LevelState::restore(const Value& record, const RestoreRules& rules
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const FlagRow& r = rows_[i];
         values_[i] = r.start;
-        if (!record.has(r.key)) {
+        if (r.memoryOnly || !record.has(r.key)) {
             continue;
         }
         auto read = flagFromValue(record.get(r.key), r.start);

@@ -22,6 +22,9 @@ struct FlagRow {
     std::string name;
     FlagValue start; // the start value; its kind is the flag's type
     std::string key; // the record key; the flag's own name unless the engine says otherwise
+    // Held in memory only: never written to the record, kept by `resets`, and restored as its start
+    // value (a record never carries it).
+    bool memoryOnly = false;
 };
 
 // A level's flag declarations, in the order it lists them.
@@ -30,6 +33,8 @@ public:
     FlagTable& flag(std::string name, bool start = false);
     FlagTable& counter(std::string name, int start = 0);
     FlagTable& text(std::string name, std::string start);
+    // A flag that lives only as long as the level's state in memory (see FlagRow::memoryOnly).
+    FlagTable& memory(std::string name);
     // prefix + "1" .. prefix + n, all false (use flags, socket flags).
     FlagTable& flags(const std::string& prefix, int n);
     const std::vector<FlagRow>& rows() const { return rows_; }

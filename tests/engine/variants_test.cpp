@@ -212,6 +212,19 @@ TEST(SetUpMoments, CoinCounterAndSaveCheck) {
     }
 }
 
+// The music follows the shell's flag or the root's copy of it, as the level says.
+TEST(SoundVariants, MusicFollowsTheShellOrTheRootCopy) {
+    for (bool fromShell : {false, true}) {
+        Harness h;
+        h.tweak = [fromShell](LevelDefinition& d) { d.settings.musicFromShell = fromShell; };
+        h.open(Bundle::Down);
+        h.shell.music = false; // changed in the shell after the hand-over copied it
+        h.recorder.clear();
+        h.game().levelsound();
+        EXPECT_EQ(h.sounds("loop bgSound"), fromShell ? 0 : 1);
+    }
+}
+
 TEST(InventoryVariants, HoverFieldShowsAndHidesWhereTheLevelSaysSo) {
     for (bool shows : {false, true}) {
         Harness h;

@@ -116,6 +116,7 @@ enum class PreAction {
     None,
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
+    BackFrame, // the examined slot shown again, then to the view in `backFrame`
 };
 
 struct Hint {
@@ -138,6 +139,11 @@ struct Hint {
     Hint returningToLastFrame() const {
         Hint h = *this;
         h.pre = PreAction::LastFrame;
+        return h;
+    }
+    Hint goingToBackFrame() const {
+        Hint h = *this;
+        h.pre = PreAction::BackFrame;
         return h;
     }
 };
@@ -263,6 +269,8 @@ struct HintSettings {
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    // Before a go-to hint jumps, `backFrame` is set from its hotspot id by this table (HID, label).
+    std::vector<std::pair<int, std::string>> goToBackFrames;
     int coinFlightMs = 600;
     bool inputOffDuringFlight = false;
     bool refreshBeforeShow = false;

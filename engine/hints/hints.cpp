@@ -172,12 +172,16 @@ void Hints::apply(const HintChoice& c) {
     if (c.key) {
         fields.zoomID = *c.key;
     }
-    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame) {
+    if (c.pre != PreAction::None) {
         showExaminedSlot();
     }
     if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
         game_.inventory().setExamined(0);
         game_.gotoAndStop(game_.lastFrame());
+    }
+    if (c.pre == PreAction::BackFrame && !game_.backFrame().empty()) {
+        game_.inventory().setExamined(0);
+        game_.gotoAndStop(game_.backFrame());
     }
     switch (c.kind) {
     case HintKind::Hotspot:
@@ -385,6 +389,11 @@ void Hints::showHint() {
             s.goToTarget == GoToTarget::BackFrame ? game_.backFrame() : fields.backGoLabel;
         if (s.goToShowsSlot) {
             showExaminedSlot();
+        }
+        for (const auto& [hid, label] : s.goToBackFrames) {
+            if (hid == fields.HID) {
+                game_.setBackFrame(label);
+            }
         }
         if (!target.empty() && game_.currentLabel() != target) {
             game_.gotoAndStop(target);

@@ -164,6 +164,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 addTimeline(k.timeline);
                 for (const auto& stage : k.stages) {
                     addAll(stage.when);
+                    addAll(stage.playOnWhen);
                     addAll(stage.sets);
                     addPickups(stage.pickups);
                     addConsume(stage.consume);

@@ -72,9 +72,10 @@ struct Timeline {
 // Flags, all required, besides the right input.
 struct Gate {
     std::vector<std::string> flags;
-    bool message = false; // message page 4 at entry while missing, when the game shows the own view
-    bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
-    std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+    bool message = false;          // message page 4 at entry while missing, when the game shows the own view
+    bool messageWhileNone = false; // the message only while none of the flags is set yet
+    bool armOnly = false;          // arm the controls only with the gate (else inert for this visit)
+    std::string inView;            // acts only while the game shows this view (a reveal bound to one view)
 };
 
 // What solving does besides the done flag, in this order.
@@ -225,7 +226,8 @@ struct Stage {
     std::string part;              // a press on it plays on to the next stop; empty: a drop rule
     std::vector<std::string> sets;
     std::vector<Pickup> pickups;
-    std::vector<Consume> consume; // items used up once the stop is reached
+    std::vector<Consume> consume;        // items used up once the stop is reached
+    std::vector<std::string> playOnWhen; // all set at this stop: plays on to the next stop by itself
 };
 struct StagedClip {
     Place at;
@@ -261,6 +263,7 @@ struct TaskClip {
     int consume = 0;
     bool progress = true;
     bool replayOnEntry = false; // plays its opening on every entry once its flag is set
+    bool disarmsGame = false;   // its end disarms the game (`removel`) before the task
 };
 
 struct SocketSet {

@@ -86,6 +86,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                 e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
                 return;
             }
+            if (s + 1 < k.stages.size() && !stage.playOnWhen.empty() && allSet(e.game, stage.playOnWhen)) {
+                e.clip.play();
+                return;
+            }
             if (stage.part.empty()) {
                 return;
             }
@@ -165,6 +169,9 @@ void bindKind(const Env& env, const TaskClip& k) {
             e.game.visiblefalse(k.consume);
         }
         e.game.enabletrue();
+        if (k.disarmsGame) {
+            e.game.removel();
+        }
         if (k.progress) {
             e.game.NProgresscheck();
         }

@@ -280,11 +280,14 @@ TEST(Level6, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         ASSERT_TRUE(wonFrom(run, false)) << run.view();
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["completed"]["Game6"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level6Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game6"], true);
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game6"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
 }
 
 // The board bought through its skip makes the grid's skip free in the same visit of the level.
@@ -377,6 +380,129 @@ TEST(Level6, ARecordWithoutTheMarkerStartsANewGame) {
     ASSERT_TRUE(run.play(kAgainToTheTitlePage + "expect visible:G.continuebtn false\n"
                                                 "click G.playbtn\nexpect label:G inst\n"));
     EXPECT_EQ(run.count("timeCount"), 0);
+}
+
+// Each refused drop or press leaves the item home and the state as it was.
+TEST(Level6, RefusedActionsChangeNothing) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // The panel before the flower was seen: its presses only click.
+    ASSERT_TRUE(run.play(room(2) +
+                         visit("zoom30", "click G.close30.Symbol8_260.mc\nwait 1500\n" +
+                                             take("close30.Symbol8_260.oc") + "click G.taskpanel.btclose\n") +
+                         "click G.zoom2\n"));
+    ASSERT_TRUE(run.drop(1, "G.close2.HAnim.f"));
+    ASSERT_TRUE(run.play(press("close2.HAnim", {"S1", "S4", "S5", "S3", "S2"}) +
+                         "expect label:G.close2.HAnim a\n" +
+                         "expect frame:G.close2.HAnim.S1 1\nclick G.close2.downbtn\n"));
+    EXPECT_FALSE(run.flag("Frame_Clicked1"));
+    // A wrong press mid-order clears the entry and the faces; the order entered anew solves it.
+    ASSERT_TRUE(run.play(visit("zoom1") +
+                         "click G.zoom2\nclick G.close2.HAnim.S1\nclick G.close2.HAnim.S4\n"
+                         "expect frame:G.close2.HAnim.S4 2\nclick G.close2.HAnim.S3\n"
+                         "expect frame:G.close2.HAnim.S1 1\nexpect frame:G.close2.HAnim.S4 1\n"));
+    EXPECT_FALSE(run.flag("Frame_Clicked1"));
+    ASSERT_TRUE(run.play(press("close2.HAnim", {"S1", "S4", "S5", "S3", "S2"}) + take("close2.HAnim.oc") +
+                         "click G.close2.downbtn\n"));
+    EXPECT_TRUE(run.flag("Frame_Clicked1"));
+    // Lock 1's right faces before its clue, then with it.
+    ASSERT_TRUE(run.play(room(1) + "click G.zoom3\nexpect label:G zoom4\n" +
+                         dial("close4.Symbol1copy_371", {5, 4, 3, 2}) + "expect label:G zoom4\n"));
+    EXPECT_FALSE(run.flag("num1_Corrected"));
+    ASSERT_TRUE(run.play("click G.close4.downbtn\n" + room(2) + "click " + run.slot(2) +
+                         "\nclick G.inner1.closeBtn\n" + room(1) + "click G.zoom3\n" +
+                         dial("close4.Symbol1copy_371", {5, 4, 3, 2}) + "wait 1000\n" +
+                         take("close3.Symbol1copy3_369.oc") + "click G.close3.downbtn\n"));
+    // A Torch on the rose holder and a Rose on a torch socket go back to their slots.
+    ASSERT_TRUE(run.play(visit("zoom7", take("close7.Symbol113_375.oc")) + room(3) + "click G.zoom9\n"));
+    const std::string torch = run.slot(3), rose = run.slot(13);
+    ASSERT_TRUE(run.drop(3, "G.close9.pinkAnim.f"));
+    EXPECT_EQ(run.slot(3), torch);
+    EXPECT_EQ(run.count("Gobj1"), 1);
+    EXPECT_FALSE(run.flag("minkhit1") || run.flag("minkhit2") || run.flag("minkhit3") ||
+                 run.flag("minkhit4"));
+    ASSERT_TRUE(run.play("click G.close9.downbtn\n" + room(1) + room(2) + "click G.zoom13\n"));
+    ASSERT_TRUE(run.drop(13, "G.close13.pinkAnim.i1"));
+    EXPECT_EQ(run.slot(13), rose);
+    EXPECT_FALSE(run.flag("tinkhit1"));
+    ASSERT_TRUE(run.play("expect frame:G.close13.pinkAnim.i1 1\nclick G.close13.downbtn\n"));
+    // Lock 2's right faces before the roses' code.
+    ASSERT_TRUE(run.play(room(1) + visit("zoom10", dial("close10.B", {2, 3, 4, 5}))));
+    EXPECT_FALSE(run.flag("num2_Corrected"));
+    // A diagonal token step: the token stays, the cell stays free.
+    ASSERT_TRUE(
+        run.play("click G.zoom17\ndown G.close17.D.i1\ndown G.close17.D.i7\n"
+                 "expect frame:G.close17.D.i1 2\nexpect frame:G.close17.D.i7 3\n"
+                 "down G.close17.D.i2\nexpect frame:G.close17.D.i2 2\nexpect frame:G.close17.D.i1 3\n"));
+}
+
+// The hint button by view and state: what it shows, under which key, and what it costs.
+TEST(Level6, HintsByViewAndStateAndTheirCharges) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    auto coins = [&run] { return run.answer("field:totalCoins").get<int>(); };
+    const int start = coins();
+    // A declined charge shows nothing; a paid hotspot hint glows the first visible hotspot (HID 1).
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\nwait 1000\n"
+                 "expect visible:G.BGHintpath_mc false\n"));
+    EXPECT_EQ(coins(), start);
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1000\n"
+                 "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(coins(), start - 5);
+    // A hotspot entered once is free; a pick-up's view gives its spot, free.
+    ASSERT_TRUE(
+        run.play("click G.zoom7\nclick G.hint_btn\nwait 100\nexpect frame:G.FreeZoomHintpath_mc 6\n"
+                 "click G.close7.downbtn\nclick G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(coins(), start - 5);
+    // "main2" before the Handle: the rose hotspot (HID 7) first.
+    ASSERT_TRUE(run.play(room(2) + "click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 7\n"));
+    EXPECT_EQ(coins(), start - 10);
+    // zoom15's go-to (key 3) jumps to "main2" and glows HID 12; zoom17's clue page shares the key.
+    ASSERT_TRUE(run.play(room(1) + room(3) +
+                         "click G.zoom15\nclick G.hint_btn\nwait 1000\n"
+                         "expect label:G main2\nexpect frame:G.BGHintpath_mc 12\n"));
+    EXPECT_EQ(coins(), start - 15);
+    ASSERT_TRUE(run.play(room(1) + "click G.zoom17\nclick G.hint_btn\nwait 1000\n"
+                                   "expect visible:G.mcHintContainer true\nexpect frame:G.mcHintContainer 6\n"
+                                   "click G.mcHintContainer.btnclose\nclick G.close17.downbtn\n"));
+    EXPECT_EQ(coins(), start - 15) << "key 3 was paid";
+    // zoom23 with its rose still there gives the spot; taken, the go-to under key 2 to HID 3 ("main1"),
+    // which makes zoom11's key-2 go-to free.
+    ASSERT_TRUE(run.play(
+        room(2) + "click G.zoom23\nclick G.hint_btn\nwait 100\nexpect frame:G.FreeZoomHintpath_mc 5\n" +
+        take("close23.Symbol17_374.oc") +
+        "click G.hint_btn\nwait 1000\n"
+        "expect label:G main1\nexpect frame:G.BGHintpath_mc 3\n"));
+    EXPECT_EQ(coins(), start - 20);
+    ASSERT_TRUE(run.play(room(2) + "click G.zoom11\nclick G.hint_btn\nwait 1000\nexpect label:G main3\n"
+                                   "expect frame:G.BGHintpath_mc 17\n"));
+    EXPECT_EQ(coins(), start - 20);
+    // zoom9 with Rose 12 as the first rose held: its item hint under key 655.
+    ASSERT_TRUE(run.play("click G.zoom9\nclick G.hint_btn\nwait 1500\n"));
+    EXPECT_EQ(coins(), start - 25);
+    const json paid = run.answer("field:ZSarrShownHint");
+    EXPECT_NE(paid.dump().find("\"6655\""), std::string::npos) << paid.dump();
+    EXPECT_NE(paid.dump().find("\"63\""), std::string::npos) << paid.dump();
+    EXPECT_NE(paid.dump().find("\"62\""), std::string::npos) << paid.dump();
+}
+
+// The board's skip and video cost 20 coins each; the video leaves the board as it was.
+TEST(Level6, BoardSkipAndVideoCostTwentyCoins) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + room(3) + "click G.zoom12\n"));
+    const int start = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(
+        run.play("click G.close12.video\nclick MainScreen.skipvideocontainer.btnConfirm\nwait 100\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), start - 20);
+    EXPECT_FALSE(run.flag("swap_done"));
+    ASSERT_TRUE(run.play("expect visible:G.close12.skip1 true\n" + kSkipBoard));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), start - 40);
+    EXPECT_TRUE(run.flag("swap_done"));
 }
 
 } // namespace

@@ -1,118 +1,31 @@
 // Level 6 played through the whole app, from the home page tile to the score page.
-#include "app/game.h"
-#include "app/harness/harness.h"
 #include "app_fixture.h"
-#include "engine/game_mc.h"
-#include "shell/main_screen.h"
+#include "level_run.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-class Level6Run {
+// Level 6 by its script name.
+class Level6Run : public apptest::LevelRun {
 public:
-    explicit Level6Run(const std::string& dataDir)
-        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
-
-    // Plays a script in which "G." stands for the running level's game clip.
-    ::testing::AssertionResult play(const std::string& text) {
-        std::string expanded;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t g = text.find("G.", at);
-            if (g == std::string::npos) {
-                expanded += text.substr(at);
-                break;
-            }
-            expanded += text.substr(at, g - at) + kGame + ".";
-            at = g + 2;
-        }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, kGame);
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(expanded, "level6.script"), out, err);
-        if (outcome.passed()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
-    }
-
-    engine::GameMc* game() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
-    }
-    bool flag(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr && g->state().flag(name);
-    }
-    int count(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->state().count(name) : -1;
-    }
-    std::string view() {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->currentLabel() : std::string("(no level)");
-    }
-
-    // The visible slot that shows the item, as a script path.
-    std::string slot(int item) {
-        if (engine::GameMc* g = game()) {
-            for (int k = 1; k <= 30; ++k) {
-                auto s = g->slot(k);
-                if (s && s->visible() && s->currentFrame() == item) {
-                    return "G.mcContent.mcContainer.i" + std::to_string(k);
-                }
-            }
-        }
-        return "G.mcContent.mcContainer.none";
-    }
+    explicit Level6Run(const std::string& dataDir) : LevelRun(dataDir, "level6.script") {}
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 800) {
-        return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
+        return LevelRun::drop(item, target, waitMs);
     }
-    json answer(const std::string& query) {
-        const app::Answer a = harness_.query(query);
-        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : json();
-    }
-
-    static constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
-
-private:
-    app::Harness harness_;
 };
 
-// A close-up opened from its room view, something done there, and back.
-std::string visit(const std::string& zoom, const std::string& steps = "") {
-    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
-}
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
+using apptest::dial;
+using apptest::take;
+using apptest::visit;
+
 std::string room(int n) {
     return "click G.main" + std::to_string(n) + "\nexpect label:G main" + std::to_string(n) + "\n";
 }
-// Turns each dial from face 1 to the code's face.
-std::string dial(const std::string& lock, std::initializer_list<int> code) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "wait 1500\n";
-}
 std::string press(const std::string& panel, std::initializer_list<const char*> order) {
-    std::string text;
-    for (const char* b : order) {
-        text += "click G." + panel + "." + b + "\n";
-    }
-    return text + "wait 2500\n";
+    return apptest::press(panel, order, 2500);
 }
 // Swaps tile pairs of the board.
 std::string swaps(std::initializer_list<std::pair<int, int>> pairs) {

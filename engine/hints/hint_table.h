@@ -250,7 +250,8 @@ enum class ClueClose { BtnClose, But, Both };
 enum class GoToTarget { BackGoLabel, BackFrame };
 enum class BackArrowForm { Glow, Frame2Holder, Frame1Holder };
 enum class PanelForm { None, Free, Paid };
-enum class HintButtonSound { Before, After }; // the click before the request (or inside it), or after
+// The click before the request (or inside it), after it, or both (the chooser's own and the button's).
+enum class HintButtonSound { Before, After, Both };
 
 struct HintSettings {
     bool showOnce = false;      // show-once guard `ShowEnter`

@@ -144,7 +144,7 @@ void Hints::BghintFun() {
     }
     const HintSettings& s = table().settings;
     auto* shell = game_.Mc_root();
-    if (s.buttonSound == HintButtonSound::Before) {
+    if (s.buttonSound != HintButtonSound::After) {
         game_.playsound("ClickSnd1");
     }
     if (s.chargeReset && shell != nullptr) {
@@ -152,7 +152,7 @@ void Hints::BghintFun() {
         shell->sharedobj3().set("hintvar", false);
     }
     HintCountFun1();
-    if (s.buttonSound == HintButtonSound::After) {
+    if (s.buttonSound != HintButtonSound::Before) {
         game_.playsound("ClickSnd1");
     }
 }

@@ -59,6 +59,8 @@ engine::FlagTable flags() {
         t.flag(clue);
     }
     t.memory("skipee");
+    // The frames the Torch and Button item hints pass over; nothing in the level adds to them.
+    t.list("Tkinkhit11").list("Tkinkhit12");
     return t;
 }
 

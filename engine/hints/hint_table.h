@@ -283,6 +283,9 @@ struct HintSettings {
     Press panelPress = Press::Click;
     HintButtonSound buttonSound = HintButtonSound::Before;
     std::string counter = "Nearnbtn1";
+    // `seeHintArr` has at least this many entries (index 0 included), so entries past the room hint
+    // table's hotspot ids can be marked too; 0: as many as `main1Arr`.
+    std::size_t suppressionEntries = 0;
     // Level UI clips.
     std::string walkthroughUrl;
     Press languagePress = Press::Click;

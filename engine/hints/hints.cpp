@@ -5,6 +5,8 @@
 #include "engine/text.h"
 #include "platform/runtime/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using platform::Pointer;
@@ -87,7 +89,8 @@ void Hints::putInto(const std::shared_ptr<platform::DisplayObject>& anim,
 void Hints::setUp() {
     leaveView();
     fields = HintFields{};
-    seeHintArr.assign(std::max<std::size_t>(table().main1Arr.size(), 1), 0);
+    seeHintArr.assign(
+        std::max({table().main1Arr.size(), table().settings.suppressionEntries, std::size_t{1}}), 0);
     for (const char* name : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"}) {
         if (auto o = overlay(name)) {
             o->setVisible(false);

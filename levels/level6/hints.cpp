@@ -285,6 +285,7 @@ HintTable hintTable() {
     h.buttonSound = HintButtonSound::Both;
     h.goToBackFrames = {{19, "main1"}, {20, "main2"}, {22, "main2"},
                         {18, "main3"}, {21, "main3"}, {23, "main3"}};
+    h.suppressionEntries = 43; // HID 1 .. 42; the scene of "main2" marks 22, which no scan reaches
     h.walkthroughUrl = "https://videos.example.invalid/escape/level6/walkthrough.mp4";
     t.main1Arr = {"",   "8",  "7",  "24", "17", "10", "14", "5",  "1", "2",  "18",
                   "11", "16", "13", "25", "9",  "15", "12", "22", "3", "30", "19"};

@@ -1,5 +1,6 @@
 // Level 6 played through the whole app, from the home page tile to the score page.
 #include "app_fixture.h"
+#include "engine/hints/hints.h"
 #include "level_run.h"
 
 #include <gtest/gtest.h>
@@ -394,6 +395,10 @@ TEST(Level6, HintsByViewAndStateAndTheirCharges) {
     ASSERT_TRUE(run.play(room(2) + "click G.zoom11\nclick G.hint_btn\nwait 1000\nexpect label:G main3\n"
                                    "expect frame:G.BGHintpath_mc 17\n"));
     EXPECT_EQ(coins(), start - 20);
+    // "main2" marks the clue of HID 22 seen, though no scan reaches that entry.
+    ASSERT_TRUE(run.play(room(1) + room(2)));
+    EXPECT_EQ(run.game()->hints().seeHintArr.at(22), 1);
+    ASSERT_TRUE(run.play(room(1) + room(3)));
     // zoom9 with Rose 12 as the first rose held: its item hint under key 655.
     ASSERT_TRUE(run.play("click G.zoom9\nclick G.hint_btn\nwait 1500\n"));
     EXPECT_EQ(coins(), start - 25);

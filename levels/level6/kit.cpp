@@ -21,6 +21,8 @@ Pickup take(int item, const char* flag, Press press = Press::Click) {
     return {.child = "oc", .item = item, .takenFlag = flag, .sound = kPickSound, .press = press};
 }
 
+// One dial lock: opens 500 ms after the right faces with its gate, with "Slide1" unless it says
+// otherwise, and leaves its reward (if any) on its end frame.
 struct LockRow {
     const char* view;
     const char* path;
@@ -28,23 +30,28 @@ struct LockRow {
     const char* done;
     std::vector<std::string> gate;
     std::vector<int> code;
-    int inputOn, end;
-    Pickup reward;
+    int inputOn = 0, end = 0;
+    std::vector<Pickup> reward;
     bool hidesOverlays = false;
     bool quietOnceAnyClue = false;
+    Solve solve = {.inputOff = true};
+    Opening opening = {.delay = kOpenDelay, .sound = kOpenSound};
 };
 
-// A dial lock that opens in place 500 ms after the right faces and leaves its reward on its end frame.
 DialLock dialLock(LockRow r) {
+    r.solve.hideOverlays = r.solve.hideOverlays || r.hidesOverlays;
     return DialLock{
         .kit = {.at = {r.view, r.path, r.cls},
                 .press = Press::Click,
                 .pressSound = kPressSound,
                 .doneFlag = r.done,
                 .gate = {.flags = r.gate, .message = true, .messageWhileNone = r.quietOnceAnyClue},
-                .solve = {.hideOverlays = r.hidesOverlays, .inputOff = true},
-                .opening = {.delay = kOpenDelay, .sound = kOpenSound},
-                .timeline = {.inputOn = r.inputOn, .endFrame = r.end, .pickups = {r.reward}}},
+                .solve = r.solve,
+                .opening = r.opening,
+                .timeline = {.inputOff = r.inputOn == 0 ? 0 : 2,
+                             .inputOn = r.inputOn,
+                             .endFrame = r.end,
+                             .pickups = r.reward}},
         .target = r.code};
 }
 
@@ -74,17 +81,19 @@ PickupClip rose(const char* view, const char* path, int item, const char* flag, 
 }
 
 Instances locks() {
+    const std::vector<std::string> lit = {"torch_clk1", "torch_clk2", "torch_clk3"};
+    const std::vector<std::string> clues = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
     return {
-        // Lock 1 takes the Photo frame and sends the game on to the eye.
-        DialLock{.kit = {.at = {"zoom4", "close4.Symbol1copy_371", "Symbol1copy_371"},
-                         .press = Press::Click,
-                         .pressSound = kPressSound,
-                         .doneFlag = "num1_Corrected",
-                         .gate = {.flags = {"Clue_saw1"}, .message = true},
-                         .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
-                         .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"},
-                         .timeline = {.inputOff = 0, .endFrame = 13}},
-                 .target = {5, 4, 3, 2}},
+        // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
+        dialLock({.view = "zoom4",
+                  .path = "close4.Symbol1copy_371",
+                  .cls = "Symbol1copy_371",
+                  .done = "num1_Corrected",
+                  .gate = {"Clue_saw1"},
+                  .code = {5, 4, 3, 2},
+                  .end = 13,
+                  .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
+                  .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}}),
         StagedClip{.at = {"zoom3", "close3.Symbol1copy3_369", "Symbol1copy3_369"},
                    .stages = {{.frame = 13,
                                .when = {"eye_Corrected"},
@@ -92,68 +101,66 @@ Instances locks() {
                                .pickups = {take(Torch, "torch_taken1")}}},
                    .playsAtStart = true,
                    .timeline = {.inputOff = 2, .inputOn = 12}},
-        dialLock({"zoom10",
-                  "close10.B",
-                  "Symbol24copy2_379",
-                  "num2_Corrected",
-                  {"Clue_saw2"},
-                  {2, 3, 4, 5},
-                  15,
-                  16,
-                  take(Torch, "torch_taken2")}),
+        dialLock({.view = "zoom10",
+                  .path = "close10.B",
+                  .cls = "Symbol24copy2_379",
+                  .done = "num2_Corrected",
+                  .gate = {"Clue_saw2"},
+                  .code = {2, 3, 4, 5},
+                  .inputOn = 15,
+                  .end = 16,
+                  .reward = {take(Torch, "torch_taken2")}}),
         // Lock 10 lies on the open board's end frame.
-        dialLock({"zoom12",
-                  "close12.A.B",
-                  "Symbol27copy2_382",
-                  "num10_Corrected",
-                  {"Clue_saw10"},
-                  {5, 3, 7, 4},
-                  14,
-                  15,
-                  take(Torch, "torch_taken3")}),
-        dialLock({"zoom14",
-                  "close14.Symbol37copy_392",
-                  "Symbol37copy_392",
-                  "num3_Corrected",
-                  {"torch_clk1", "torch_clk2", "torch_clk3"},
-                  {3, 2, 1},
-                  12,
-                  13,
-                  take(Paper6, "paper_taken1"),
-                  false,
-                  true}),
-        dialLock({"zoom16",
-                  "close16.B",
-                  "Symbol42copy_394",
-                  "num4_Corrected",
-                  {"Clue_saw4"},
-                  {3, 5, 2, 7},
-                  15,
-                  16,
-                  take(Button, "wheel_taken1"),
-                  true}),
-        dialLock({"zoom18",
-                  "close18.B",
-                  "Symbol51_399",
-                  "num6_Corrected",
-                  {"Clue_saw6", "Clue_saw7", "Clue_saw8"},
-                  {4, 3, 2},
-                  14,
-                  15,
-                  take(Button, "wheel_taken3"),
-                  true,
-                  true}),
-        // The door lock takes both Paper pieces and leads to the door.
-        DialLock{
-            .kit = {.at = {"zoom22", "close22.Symbol54copy3_411", "Symbol54copy3_411"},
-                    .press = Press::Click,
-                    .pressSound = kPressSound,
-                    .doneFlag = "num5_Corrected",
-                    .gate = {.flags = {"Clue_saw51"}, .message = true},
-                    .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
-                    .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"},
-                    .timeline = {.inputOff = 0, .endFrame = 2}},
-            .target = {4, 8, 8, 9}},
+        dialLock({.view = "zoom12",
+                  .path = "close12.A.B",
+                  .cls = "Symbol27copy2_382",
+                  .done = "num10_Corrected",
+                  .gate = {"Clue_saw10"},
+                  .code = {5, 3, 7, 4},
+                  .inputOn = 14,
+                  .end = 15,
+                  .reward = {take(Torch, "torch_taken3")}}),
+        dialLock({.view = "zoom14",
+                  .path = "close14.Symbol37copy_392",
+                  .cls = "Symbol37copy_392",
+                  .done = "num3_Corrected",
+                  .gate = lit,
+                  .code = {3, 2, 1},
+                  .inputOn = 12,
+                  .end = 13,
+                  .reward = {take(Paper6, "paper_taken1")},
+                  .quietOnceAnyClue = true}),
+        dialLock({.view = "zoom16",
+                  .path = "close16.B",
+                  .cls = "Symbol42copy_394",
+                  .done = "num4_Corrected",
+                  .gate = {"Clue_saw4"},
+                  .code = {3, 5, 2, 7},
+                  .inputOn = 15,
+                  .end = 16,
+                  .reward = {take(Button, "wheel_taken1")},
+                  .hidesOverlays = true}),
+        dialLock({.view = "zoom18",
+                  .path = "close18.B",
+                  .cls = "Symbol51_399",
+                  .done = "num6_Corrected",
+                  .gate = clues,
+                  .code = {4, 3, 2},
+                  .inputOn = 14,
+                  .end = 15,
+                  .reward = {take(Button, "wheel_taken3")},
+                  .hidesOverlays = true,
+                  .quietOnceAnyClue = true}),
+        // The door lock takes both Paper pieces, steps the bar and leads to the door.
+        dialLock({.view = "zoom22",
+                  .path = "close22.Symbol54copy3_411",
+                  .cls = "Symbol54copy3_411",
+                  .done = "num5_Corrected",
+                  .gate = {"Clue_saw51"},
+                  .code = {4, 8, 8, 9},
+                  .end = 2,
+                  .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
+                  .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"}}),
     };
 }
 

@@ -279,6 +279,7 @@ TEST(Level6, LeftInThePaperViewContinuesWhereItWasOpened) {
     EXPECT_TRUE(run.flag("paper_taken1"));
     EXPECT_TRUE(run.flag("torch_clk3"));
     EXPECT_EQ(run.count("Gobj1"), 0);
+    EXPECT_GE(run.count("timeCount"), 1);
 }
 
 // A record with flags but no save marker (the player never left the hub) is no saved game.

@@ -31,4 +31,21 @@ struct State : engine::HintQuery {
     bool suppressed(int hid) const override { return seen.count(hid) != 0; }
 };
 
+// The number a choice gives for its kind: the HID of a hotspot or go-to hint, the item frame of an
+// item hint, the page of a clue or spot hint, 0 for the rest.
+inline int numberOf(const engine::HintChoice& c) {
+    switch (c.kind) {
+    case engine::HintKind::Hotspot:
+    case engine::HintKind::GoTo:
+        return c.hid;
+    case engine::HintKind::Item:
+        return c.item;
+    case engine::HintKind::Clue:
+    case engine::HintKind::Spot:
+        return c.page;
+    default:
+        return 0;
+    }
+}
+
 } // namespace hinttest

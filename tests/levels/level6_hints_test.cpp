@@ -258,24 +258,8 @@ TEST(Level6, HintRequestsByViewStateAndKey) {
         state.hiddenSpots = row.hidden;
         const engine::HintChoice choice = engine::chooseHint(table, state);
         EXPECT_EQ(choice.kind, row.kind);
-        switch (row.kind) {
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Hotspot:
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        case HintKind::Clue:
-        case HintKind::Spot:
-            EXPECT_EQ(choice.page, row.number);
-            break;
-        default:
-            break;
-        }
+        EXPECT_EQ(choice.room, row.room);
+        EXPECT_EQ(hinttest::numberOf(choice), row.number);
         EXPECT_EQ(choice.key, row.key);
         EXPECT_EQ(choice.pre, row.pre);
     }

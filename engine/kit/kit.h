@@ -157,6 +157,13 @@ struct PressOrderPanel {
     bool faces = true;               // a right press shows face 2
     std::string progressClip;        // path from the panel
     bool progressPlays = false;      // the progress clip plays on instead of stepping
+    // A right press on `pressed` joins the button before it: `linked`'s child `linkChild` goes to
+    // `linkLabel` while `linked` shows face 2, and `linkSound` plays. A wrong press undoes the links.
+    struct Link {
+        std::string pressed, linked;
+    };
+    std::vector<Link> links;
+    std::string linkChild = "h", linkLabel = "end", linkSound;
 };
 
 struct TileSwapBoard {

@@ -186,7 +186,9 @@ Instances kitRows() {
                                              .endLabel = "ends",
                                              .pickups = {take(PhotoFrame, "frame_taken1")}}},
                         .buttons = {"S1", "S2", "S3", "S4", "S5"},
-                        .target = {"S1", "S4", "S5", "S3", "S2"}},
+                        .target = {"S1", "S4", "S5", "S3", "S2"},
+                        .links = {{"S4", "S1"}, {"S5", "S4"}, {"S3", "S5"}, {"S2", "S3"}},
+                        .linkSound = "Mgear"},
         // The rose holder: the drop rules fill its sockets; its end shows the code of lock 2.
         ItemUseClip{.kit = {.at = {"zoom9", "close9.pinkAnim", "Symbol18_294"},
                             .doneFlag = "minksolved1",

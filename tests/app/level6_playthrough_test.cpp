@@ -315,8 +315,10 @@ TEST(Level6, RefusedActionsChangeNothing) {
     // A wrong press mid-order clears the entry and the faces; the order entered anew solves it.
     ASSERT_TRUE(run.play(visit("zoom1") +
                          "click G.zoom2\nclick G.close2.HAnim.S1\nclick G.close2.HAnim.S4\n"
-                         "expect frame:G.close2.HAnim.S4 2\nclick G.close2.HAnim.S3\n"
-                         "expect frame:G.close2.HAnim.S1 1\nexpect frame:G.close2.HAnim.S4 1\n"));
+                         "expect frame:G.close2.HAnim.S4 2\nexpect frame:G.close2.HAnim.S1.h 2\n"
+                         "click G.close2.HAnim.S3\n"
+                         "expect frame:G.close2.HAnim.S1 1\nexpect frame:G.close2.HAnim.S4 1\n"
+                         "expect frame:G.close2.HAnim.S1.h 1\n"));
     EXPECT_FALSE(run.flag("Frame_Clicked1"));
     ASSERT_TRUE(run.play(press("close2.HAnim", {"S1", "S4", "S5", "S3", "S2"}) + take("close2.HAnim.oc") +
                          "click G.close2.downbtn\n"));

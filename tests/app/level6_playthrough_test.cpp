@@ -426,4 +426,25 @@ TEST(Level6, BoardSkipAndVideoCostTwentyCoins) {
     EXPECT_TRUE(run.flag("swap_done"));
 }
 
+// The holder's start 500 ms after the fourth Rose belongs to the holder: left and entered again
+// within that time, the view shows the end from its flag and nothing replays over it.
+TEST(Level6, TheDelayedHolderStartGoesWithTheViewLeft) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom7", take("close7.Symbol113_375.oc")) +
+                         visit("zoom8", "down G.close8.zxszxcszczsc_47.oc\nwait 2500\n") + room(2) +
+                         visit("zoom5", take("close5.Symbol16_263.oc")) +
+                         visit("zoom23", take("close23.Symbol17_374.oc")) + room(1) + room(3) +
+                         "click G.zoom9\n"));
+    for (int rose : {12, 14, 13}) {
+        ASSERT_TRUE(run.drop(rose, "G.close9.pinkAnim.f", 300));
+    }
+    ASSERT_TRUE(run.drop(11, "G.close9.pinkAnim.f", 100));
+    ASSERT_TRUE(
+        run.play("click G.close9.downbtn\nclick G.zoom9\nwait 100\nexpect frame:G.close9.pinkAnim 17\n"
+                 "wait 800\nexpect frame:G.close9.pinkAnim 17\n"));
+    EXPECT_TRUE(run.flag("Clue_saw2"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+}
+
 } // namespace

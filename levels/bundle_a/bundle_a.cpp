@@ -2,14 +2,11 @@
 
 namespace bundle_a {
 
-engine::Settings settings(int levelId, std::vector<int> stacks) {
+engine::Settings settings(int levelId) {
     engine::Settings s;
     s.levelId = levelId;
+    s.navigationPress = engine::Press::Down;
     s.landing = engine::Landing::Fixed;
-    s.stackFrames = std::move(stacks);
-    s.cframeL = false;
-    s.hiddenSlotFollow = false;
-    s.hiddenSlotFollowOnCompact = false;
     return s;
 }
 

@@ -8,7 +8,8 @@ namespace level6 {
 namespace {
 
 engine::Settings settings() {
-    engine::Settings s = bundle_a::settings(kLevelId, {Torch, Button});
+    engine::Settings s = bundle_a::settings(kLevelId);
+    s.stackFrames = {Torch, Button};
     s.saveMarker = engine::SaveMarker::Saved;
     s.continueTest = engine::ContinueTest::Time;
     s.coinRefresh = engine::CoinRefresh::GameStart;

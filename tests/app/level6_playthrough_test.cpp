@@ -274,7 +274,10 @@ TEST(Level6, LeftInThePaperViewContinuesWhereItWasOpened) {
         ASSERT_TRUE(run.play("click " + run.slot(6) + "\nexpect label:G iner2\nbackground\n"));
     }
     Level6Run run(data);
-    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom15\n"));
+    // Play on a game under way offers the continue popup; its continue resumes.
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                                                "click G.sharedPopup.btnContinue\nwait 100\n"
+                                                "expect label:G zoom15\n"));
     EXPECT_NE(run.slot(6), "G.mcContent.mcContainer.none");
     EXPECT_TRUE(run.flag("paper_taken1"));
     EXPECT_TRUE(run.flag("torch_clk3"));

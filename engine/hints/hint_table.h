@@ -279,6 +279,9 @@ struct HintSettings {
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
     // Before a go-to hint jumps, `backFrame` is set from its hotspot id by this table (HID, label).
     std::vector<std::pair<int, std::string>> goToBackFrames;
+    // A go-to rule writes its room into `backFrame` before the charge, so a declined charge leaves the
+    // back arrow leading there (with the BackFrame target the jump then goes there too).
+    bool goToSetsBackFrame = false;
     int coinFlightMs = 600;
     bool inputOffDuringFlight = false;
     bool refreshBeforeShow = false;

@@ -274,7 +274,7 @@ Instances kitRows() {
                  .task = 3,
                  .progress = false,
                  .replayOnEntry = true,
-                 .disarmsGame = true},
+                 .stopsGame = true},
     };
     rows.insert(rows.end(), others.begin(), others.end());
     return rows;

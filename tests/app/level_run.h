@@ -1,12 +1,15 @@
-// A packaged level played through the whole app by script: "G." in a script stands for the running
-// level's game clip, and the run reads the level's state and inventory between scripts.
+// A packaged level played through the whole app: a run of the harness with the level's game clip at
+// hand. Script text may write "G." and ":G " for the game clip's path.
 #pragma once
 
 #include "app/game.h"
 #include "app/harness/harness.h"
+#include "app_fixture.h"
 #include "engine/game_mc.h"
+#include "shell/field_table.h"
 #include "shell/main_screen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
@@ -14,39 +17,31 @@
 
 namespace apptest {
 
+using json = nlohmann::ordered_json;
+
 class LevelRun {
 public:
-    static constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
+    using json = apptest::json;
 
-    LevelRun(const std::string& dataDir, std::string scriptName)
+    explicit LevelRun(const std::string& dataDir, std::string scriptName = "level.script")
         : harness_(app::createGame, app::CoreOptions{dataDir, {}}), scriptName_(std::move(scriptName)) {}
 
     ::testing::AssertionResult play(const std::string& text) {
-        std::string expanded;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t g = text.find("G.", at);
-            if (g == std::string::npos) {
-                expanded += text.substr(at);
-                break;
-            }
-            expanded += text.substr(at, g - at) + kGame + ".";
-            at = g + 2;
-        }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, kGame);
-        }
         std::ostringstream out;
         std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(expanded, scriptName_), out, err);
+        const auto outcome = harness_.run(app::parseScript(expand(text), scriptName_), out, err);
         if (outcome.passed()) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
     }
 
+    shell::MainScreen* shell() {
+        return dynamic_cast<shell::MainScreen*>(harness_.stage().child("MainScreen").get());
+    }
     engine::GameMc* game() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
+        shell::MainScreen* main = shell();
+        return main != nullptr ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
     }
     bool flag(const char* name) {
         engine::GameMc* g = game();
@@ -58,7 +53,7 @@ public:
     }
     std::string view() {
         engine::GameMc* g = game();
-        return g != nullptr ? g->currentLabel() : std::string("(no level)");
+        return g != nullptr ? g->currentLabel() : std::string();
     }
 
     // The visible slot that shows the item, as a script path.
@@ -73,21 +68,79 @@ public:
         }
         return "G.mcContent.mcContainer.none";
     }
+    // Visible slots; `showingNothing`, when given, is set when one of them shows the empty frame.
+    int visibleSlots(bool* showingNothing = nullptr) {
+        int n = 0;
+        if (engine::GameMc* g = game()) {
+            for (int k = 1; k <= 30; ++k) {
+                auto s = g->slot(k);
+                if (s && s->visible()) {
+                    ++n;
+                    if (showingNothing != nullptr && s->currentFrame() == g->settings().emptySlotFrame) {
+                        *showingNothing = true;
+                    }
+                }
+            }
+        }
+        return n;
+    }
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
         return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
     }
-    nlohmann::ordered_json answer(const std::string& query) {
-        const app::Answer a = harness_.query(query);
+    // A shell field set by name, as a level or the shell would.
+    bool setShellField(const std::string& name, platform::Value value) {
+        shell::MainScreen* main = shell();
+        return main != nullptr && shell::FieldTable::instance().set(*main, name, std::move(value));
+    }
+    json answer(const std::string& query) {
+        const app::Answer a = harness_.query(expand(query));
         EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : nlohmann::ordered_json();
+        return a.ok() ? *a.value : json();
+    }
+
+    int coins() { return answer("field:totalCoins").get<int>(); }
+    // The shell asks before each charge again, as before the first paid hint.
+    void askBeforeCharges() {
+        shell::MainScreen* main = shell();
+        ASSERT_TRUE(main != nullptr &&
+                    shell::FieldTable::instance().set(*main, "dontshow_hintvar", platform::Value(false)));
+    }
+    // Whether a shell list (`SarrShownHint`, `ZSarrShownHint`) holds the key.
+    bool holds(const std::string& list, const std::string& key) {
+        const json l = answer("field:" + list);
+        return std::find(l.begin(), l.end(), json(key)) != l.end();
+    }
+    // The level record but its clock, which runs on while a step is tried.
+    json record() {
+        json r = answer("levelrecord");
+        r.erase("timeCount");
+        return r;
     }
 
 private:
+    std::string expand(const std::string& text) const {
+        std::string expanded;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t g = text.find("G.", at);
+            if (g == std::string::npos) {
+                expanded += text.substr(at);
+                break;
+            }
+            expanded += text.substr(at, g - at) + game_ + ".";
+            at = g + 2;
+        }
+        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
+            expanded.replace(at + 1, 1, game_);
+        }
+        return expanded;
+    }
+
     app::Harness harness_;
     std::string scriptName_;
+    std::string game_ = "MainScreen.MC1.root.gameMc";
 };
 
-// A close-up opened from its room view, something done there, and back.
+// Script steps: a close-up opened from its room view, something done there, and back.
 inline std::string visit(const std::string& zoom, const std::string& steps = "") {
     return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
 }

@@ -4,7 +4,9 @@
 
 #include "engine/hints/hint_rules.h"
 
+#include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,21 +33,30 @@ struct State : engine::HintQuery {
     bool suppressed(int hid) const override { return seen.count(hid) != 0; }
 };
 
-// The number a choice gives for its kind: the HID of a hotspot or go-to hint, the item frame of an
-// item hint, the page of a clue or spot hint, 0 for the rest.
-inline int numberOf(const engine::HintChoice& c) {
-    switch (c.kind) {
-    case engine::HintKind::Hotspot:
-    case engine::HintKind::GoTo:
-        return c.hid;
-    case engine::HintKind::Item:
-        return c.item;
-    case engine::HintKind::Clue:
-    case engine::HintKind::Spot:
-        return c.page;
+// The evaluator's choice against the kind, the target (go-to: room and HID; hotspot: HID; item: its
+// frame; clue and spot: the page) and the key a row expects.
+inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
+                         int number, std::optional<int> key) {
+    using engine::HintKind;
+    EXPECT_EQ(choice.kind, kind);
+    switch (kind) {
+    case HintKind::GoTo:
+        EXPECT_EQ(choice.room, room);
+        EXPECT_EQ(choice.hid, number);
+        break;
+    case HintKind::Hotspot:
+        EXPECT_EQ(choice.hid, number);
+        break;
+    case HintKind::Item:
+        EXPECT_EQ(choice.item, number);
+        break;
+    case HintKind::Back:
+    case HintKind::None:
+        break;
     default:
-        return 0;
+        EXPECT_EQ(choice.page, number);
     }
+    EXPECT_EQ(choice.key, key);
 }
 
 } // namespace hinttest

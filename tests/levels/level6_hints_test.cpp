@@ -257,10 +257,7 @@ TEST(Level6, HintRequestsByViewStateAndKey) {
         state.held = row.held;
         state.hiddenSpots = row.hidden;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        EXPECT_EQ(choice.kind, row.kind);
-        EXPECT_EQ(choice.room, row.room);
-        EXPECT_EQ(hinttest::numberOf(choice), row.number);
-        EXPECT_EQ(choice.key, row.key);
+        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key);
         EXPECT_EQ(choice.pre, row.pre);
     }
 }

@@ -342,9 +342,11 @@ Instances kitRows() {
         rows.insert(rows.end(), part.begin(), part.end());
     }
     // zoom23's Lever only gives once the tribesman has fallen.
+    Pickup lever = take(CageLever, "key_taken3");
+    lever.gate = {"man_Down"};
     rows.push_back(PickupClip{
         .at = {"zoom23", "close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433", "dfdfdfdfdfdfdfdfdfdfdfdfcopy_433"},
-        .pickups = {take(CageLever, "key_taken3")}});
+        .pickups = {lever}});
     return rows;
 }
 

@@ -477,4 +477,79 @@ TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
 }
 
+// The level record without the clock, and where the slot of an item stands: what a refused action
+// must leave as it was.
+struct Snapshot {
+    json record;
+    int slot = 0;
+    double x = 0, y = 0;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot snapshot(Level4Run& run, int item) {
+    Snapshot s{run.answer("levelrecord"), run.slotOf(item)};
+    s.record.erase("timeCount");
+    if (auto slot = run.game()->child("mcContent.mcContainer.i" + std::to_string(s.slot))) {
+        s.x = slot->x();
+        s.y = slot->y();
+    }
+    return s;
+}
+
+// Each refusal: a walk that tries the action while its condition is missing, the item it uses.
+TEST(Level4, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000),
+                           to("", 2500), to("room2.zoom3"), to("close3.zoom18")}));
+    auto refused = [&run](const char* what, int item, const std::vector<Step>& tries) {
+        const Snapshot before = snapshot(run, item);
+        const std::string view = run.label();
+        ASSERT_TRUE(walk(run, tries)) << what;
+        EXPECT_EQ(run.label(), view) << what;
+        EXPECT_TRUE(snapshot(run, item) == before) << what;
+    };
+    // The wheel lock's code before the well wheel turned: the dials turn, nothing opens.
+    std::vector<Step> code;
+    for (auto [dial, clicks] : std::vector<std::pair<int, int>>{{1, 4}, {2, 5}, {3, 2}, {4, 3}}) {
+        for (int c = 0; c < clicks; ++c) {
+            code.push_back(to("close18.B.N" + std::to_string(dial)));
+        }
+    }
+    code.push_back(to("", 1500));
+    refused("3-4-1-2 before i11_Hit", 0, code);
+    EXPECT_EQ(run.game()->child<platform::Clip>("close18.B")->currentFrame(), 1);
+    // zoom23's Lever before the tribesman's fall.
+    ASSERT_TRUE(
+        walk(run, {to("close18.downbtn"), to("close3.downbtn"), to("room2.zoom4"), to("close4.zoom23")}));
+    refused("the Lever before man_Down", 0, {to("close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433.oc", 2500)});
+    EXPECT_TRUE(run.game()->child("close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433.oc")->visible());
+    ASSERT_TRUE(walk(run, {to("close23.downbtn"), to("close4.downbtn")}));
+    // The passage before the hub turned opens the clue panel at page 4 only.
+    ASSERT_TRUE(walk(run, {to("room2.main1", 2500)}));
+    refused("the passage before i45_Hit", 0, {to("room1.Symbol20_242")});
+    EXPECT_EQ(run.game()->child<platform::Clip>("mcHintContainer")->currentFrame(), 4);
+    ASSERT_TRUE(walk(run, {to("mcHintContainer.but"), to("room1.main2")}));
+
+    ASSERT_TRUE(walk(run, firstHalf()));
+    ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
+    const std::vector<Step> second = secondHalf();
+    const auto box = static_cast<std::ptrdiff_t>(through(second, Step::Click, "close1.downbtn"));
+    ASSERT_TRUE(walk(run, {second.begin(), second.begin() + box}));
+    // The colour order before the stone clue showed it.
+    ASSERT_TRUE(walk(run, {to("room1.zoom2"), to("close2.zoom14"), use(Wheel, "close14.B.f", 2000)}));
+    refused("S1S2S3S4 before puzzlesolved1", 0,
+            {to("close14.B.S1"), to("close14.B.S2"), to("close14.B.S3"), to("close14.B.S4", 1500)});
+    EXPECT_EQ(run.game()->child<platform::Clip>("close14.B")->currentLabel(), "end");
+    // An Arrow, and the Arrows bundle, at the arrow target before the Bow.
+    ASSERT_TRUE(walk(run, {to("close14.downbtn"), to("close2.downbtn"), to("room1.zoom6"),
+                           to("close6.zoom32"), use(CageLever, "close32.B", 1500), to("close32.B.zoom24")}));
+    refused("an Arrow before the Bow", Arrow, {use(Arrow, "close24.B")});
+    EXPECT_EQ(run.count("Gobj1"), 3);
+    ASSERT_TRUE(run.game()->clickFunction(Arrows, "arrows_taken"));
+    ASSERT_TRUE(walk(run, {to("", 2500)}));
+    refused("the Arrows before end5", Arrows, {use(Arrows, "close24.B")});
+    EXPECT_FALSE(run.flag("i43_Hit"));
+}
+
 } // namespace

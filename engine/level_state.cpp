@@ -168,19 +168,30 @@ void LevelState::append(std::string_view name, int value) {
     set(name, std::move(l));
 }
 
-void LevelState::set(std::string_view name, FlagValue value) {
+std::optional<std::size_t> LevelState::settable(std::string_view name, const FlagValue& value) const {
     const auto it = index_.find(std::string(name));
     assert(it != index_.end() && "flag not declared in the level's table");
     if (it == index_.end()) {
-        return;
+        return std::nullopt;
     }
-    const FlagRow& r = rows_[it->second];
-    assert(value.index() == r.start.index() && "flag set with a value of another type");
-    if (value.index() != r.start.index()) {
-        return;
+    assert(value.index() == rows_[it->second].start.index() && "flag set with a value of another type");
+    if (value.index() != rows_[it->second].start.index()) {
+        return std::nullopt;
     }
-    values_[it->second] = value;
-    record_.set(r.key, valueFromFlag(value));
+    return it->second;
+}
+
+void LevelState::set(std::string_view name, FlagValue value) {
+    if (const auto i = settable(name, value)) {
+        values_[*i] = value;
+        record_.set(rows_[*i].key, valueFromFlag(value));
+    }
+}
+
+void LevelState::setUnsaved(std::string_view name, FlagValue value) {
+    if (const auto i = settable(name, value)) {
+        values_[*i] = std::move(value);
+    }
 }
 
 void LevelState::write(std::string_view key, Value value) {

@@ -80,6 +80,9 @@ public:
 
     // Sets the flag and writes its record key at once. Setting a name the table lacks is a level bug.
     void set(std::string_view name, FlagValue value);
+    // Sets the flag for this run only: its record key is left as it is, so a continued game reads
+    // the value last saved (or the start value).
+    void setUnsaved(std::string_view name, FlagValue value);
     // Writes an engine key that is no flag (`saved`, `inven<k>`, `invFrameHint`) into the record in use.
     void write(std::string_view key, platform::Value value);
     void erase(std::string_view key);
@@ -101,6 +104,8 @@ public:
 
 private:
     const FlagRow* row(std::string_view name) const;
+    // The row's index when the name is declared and the value has its type.
+    std::optional<std::size_t> settable(std::string_view name, const FlagValue& value) const;
 
     std::vector<FlagRow> rows_;
     std::vector<FlagValue> values_;

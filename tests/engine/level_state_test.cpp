@@ -59,6 +59,15 @@ TEST(LevelState, OneTableDrivesResetAndWriteThrough) {
     EXPECT_TRUE(state.invFrameHint.empty());
     EXPECT_TRUE(state.list("used").empty());
     EXPECT_EQ(record.get("Key_Taken"), Value(true)) << "resets leaves the record to clear()";
+
+    // A flag held for this run only leaves its key as last saved.
+    state.setUnsaved("i3_Hit", true);
+    state.setUnsaved("Key_Taken", false);
+    EXPECT_TRUE(state.flag("i3_Hit"));
+    EXPECT_FALSE(record.has("i3_Hit"));
+    EXPECT_EQ(record.get("Key_Taken"), Value(true));
+    EXPECT_FALSE(state.restore(record, {}).mistypedKeys);
+    EXPECT_FALSE(state.flag("i3_Hit")) << "a continued game reads the start value";
 }
 
 TEST(LevelState, RestoreReadsEveryFlagAndMissingKeysAsStartValues) {

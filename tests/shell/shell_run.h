@@ -31,7 +31,7 @@ public:
     explicit TempFolder(const std::string& role) {
         // mkdtemp: a name no other process running the same test can take.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        // Parameterised tests name themselves with slashes; the folder is one name.
+        // Parameterised tests have a '/' in their names: it must not make a path of the name.
         std::string name = std::string("shell-") + role + "-" + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
         std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();

@@ -119,6 +119,11 @@ void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags) {
     }
 }
 
+std::string holderOf(const std::string& view) {
+    const std::string n = view.substr(4);
+    return view.starts_with("main") ? "room" + n : view.starts_with("iner") ? "inner" + n : "close" + n;
+}
+
 engine::LevelDefinition definition() {
     engine::LevelDefinition d;
     d.settings = settings();

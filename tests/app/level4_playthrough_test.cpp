@@ -552,4 +552,30 @@ TEST(Level4, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     EXPECT_FALSE(run.flag("i43_Hit"));
 }
 
+// The hub's glow costs nothing; main2's pick-up glow is charged once under "425", then free.
+TEST(Level4, TheHubGlowIsFreeAndAPickupGlowIsChargedOnceThroughTheShell) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose")}));
+    auto holds = [&run](const std::string& key) {
+        const json l = run.answer("field:SarrShownHint");
+        return std::find(l.begin(), l.end(), json(key)) != l.end();
+    };
+    const std::string confirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n";
+    const std::string glow = "expect visible:" + kLevel + "BGHintpath_mc ";
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "true\nexpect frame:" + kLevel +
+                         "BGHintpath_mc 50\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    ASSERT_TRUE(walk(run, {to("room1.main2", 2500)}));
+    ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "false\n" + confirm +
+                         "wait 1500\nexpect frame:" + kLevel + "BGHintpath_mc 25\n"));
+    EXPECT_TRUE(holds("425"));
+    const int paid = run.answer("field:totalCoins").get<int>();
+    EXPECT_LT(paid, wallet);
+    ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "true\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), paid);
+}
+
 } // namespace

@@ -303,6 +303,7 @@ struct HintSettings {
     std::string walkthroughUrl;
     Press languagePress = Press::Click;
     std::string languageSound = "ClickSnd1";
+    std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
 };
 
 struct HintTable {

@@ -443,6 +443,9 @@ HintTable hintTable() {
     t.settings.clueClose = ClueClose::But;
     t.settings.clueHidesMessage = true;
     t.settings.panels = PanelForm::Free;
+    t.settings.languageSound = "arrowsnd_4";
+    t.settings.menuSound = "arrowsnd_4";
+    t.settings.walkthroughUrl = "https://video.example/escape-4";
     t.main1Arr = {"",   "25", "8",  "10", "17", "15", "26", "16", "22", "27", "30", "12",
                   "18", "19", "23", "29", "11", "13", "9",  "14", "20", "21", "32", "7"};
     t.views = roomViews();

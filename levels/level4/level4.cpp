@@ -35,6 +35,7 @@ engine::Settings settings() {
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .gameStart = true};
     s.effectsButtonClick = false;
+    s.levelCompleteClip = "Symbol1copy34_485";
     return s;
 }
 
@@ -136,6 +137,10 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    // The level UI clips keep the level's class names.
+    d.uiClasses = {{"Symbol13copy_5", "LanguageButton"},
+                   {"Symbol7copy10_2", "PlayMenuButton"},
+                   {"Symbol1copy23_109", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

@@ -578,4 +578,23 @@ TEST(Level4, TheHubGlowIsFreeAndAPickupGlowIsChargedOnceThroughTheShell) {
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), paid);
 }
 
+// The menu button leaves through the shell with the game stored; back on the title page the play
+// button offers the saved game in the continue popup, whose continue resumes it.
+TEST(Level4, TheMenuButtonLeavesAndTheContinuePopupResumes) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500)}));
+    ASSERT_TRUE(run.play("click " + kLevel +
+                         "Symbol7copy10_2.MainMeneumc\nwait 3000\n"
+                         "expect label:MainScreen gameselection\n"
+                         "click MainScreen.gameselection.TotalLevel.L4\nwait 4000\n"));
+    ASSERT_EQ(run.label(), "start");
+    ASSERT_TRUE(walk(run, {to("playbtn")}));
+    ASSERT_TRUE(run.play("expect visible:" + kLevel + "sharedPopup true\n"));
+    ASSERT_TRUE(walk(run, {to("sharedPopup.btnContinue", 500)}));
+    EXPECT_EQ(run.label(), "main2");
+    EXPECT_TRUE(run.flag("rabbit_Seen"));
+}
+
 } // namespace

@@ -597,4 +597,28 @@ TEST(Level4, TheMenuButtonLeavesAndTheContinuePopupResumes) {
     EXPECT_TRUE(run.flag("rabbit_Seen"));
 }
 
+// A record whose flags were saved but whose marker is gone is not offered: the game starts anew.
+TEST(Level4, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
+    apptest::ScratchFolder folder;
+    {
+        Level4Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
+                               to("room2.zoom8"), pick("close8.Symbol62_196.oc")}));
+        ASSERT_TRUE(run.flag("shovel_taken"));
+        run.game()->state().erase("saved");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(false));
+    ASSERT_TRUE(run.play("expect visible:" + kLevel + "continuebtn false\n"));
+    ASSERT_TRUE(walk(run, {to("playbtn")}));
+    EXPECT_EQ(run.label(), "inst");
+    ASSERT_TRUE(walk(run, {to("backbtn")}));
+    EXPECT_EQ(run.label(), "main1");
+    EXPECT_FALSE(run.flag("shovel_taken"));
+    EXPECT_EQ(run.slotOf(Shovel), 0);
+    EXPECT_FALSE(run.answer("levelrecord").contains("shovel_taken"));
+}
+
 } // namespace

@@ -26,6 +26,9 @@ engine::Settings settings() {
     s.landing = engine::Landing::Fixed;
     s.landingPopScale = 1.2;
     s.stackFrames = {Arrow, Star, Mushroom};
+    // The examined item's slot stays hidden and tracked while the strip moves under an inner view.
+    s.hiddenSlotFollow = true;
+    s.hiddenSlotFollowOnCompact = true;
     s.cframeL = true;
     s.pickupCount = engine::PickupCount::Start;
     s.stackPickupCountsAtStart = true;
@@ -36,6 +39,7 @@ engine::Settings settings() {
     s.musicStart = {.handOver = true, .gameStart = true};
     s.effectsButtonClick = false;
     s.levelCompleteClip = "Symbol1copy34_485";
+    s.scoreOncePerGame = true;
     return s;
 }
 

@@ -621,4 +621,25 @@ TEST(Level4, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
     EXPECT_FALSE(run.answer("levelrecord").contains("shovel_taken"));
 }
 
+// The Rope used in the Stone's inner view moves the Stone up the strip: its slot stays hidden there,
+// and closing the view shows the slot that holds it, not the emptied one.
+TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsIt) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main3"),
+                           to("room3.zoom16"), pick("close16.Symbol167_206.oc"), to("close16.downbtn"),
+                           to("room3.zoom15"), pick("close15.Symbol69copy_414.oc"), to("close15.downbtn")}));
+    ASSERT_EQ(run.slotOf(Rope), 1);
+    ASSERT_EQ(run.slotOf(BigStone), 2);
+    ASSERT_TRUE(walk(run, {open(BigStone), use(Rope, "inner2.B", 1500)}));
+    EXPECT_EQ(run.slotOf(BigStone), 0) << "still hidden while examined";
+    ASSERT_TRUE(walk(run, {to("inner2.closeBtn")}));
+    EXPECT_EQ(run.slotOf(BigStone), 1);
+    for (int k = 1; k <= 30; ++k) {
+        auto slot = run.game()->child<platform::Clip>("mcContent.mcContainer.i" + std::to_string(k));
+        EXPECT_FALSE(slot && slot->visible() && slot->currentFrame() == 47) << "an empty slot shown: " << k;
+    }
+}
+
 } // namespace

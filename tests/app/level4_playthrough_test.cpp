@@ -642,4 +642,18 @@ TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsI
     }
 }
 
+// Back from the background the level still moves on the pointer going down, and the clock runs on.
+TEST(Level4, ResumeFromTheBackgroundNavigatesOnPointerDownAgain) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("", 2000)}));
+    ASSERT_TRUE(run.play("background\nwait 5000\nforeground\nwait 500\nclick MainScreen.popupMc.continu\n"));
+    const int clock = run.count("timeCount");
+    ASSERT_TRUE(run.play("down " + kLevel + "room1.main3\nwait 100\n"));
+    EXPECT_EQ(run.label(), "main3");
+    ASSERT_TRUE(run.play("wait 2000\n"));
+    EXPECT_GT(run.count("timeCount"), clock);
+}
+
 } // namespace

@@ -656,4 +656,25 @@ TEST(Level4, ResumeFromTheBackgroundNavigatesOnPointerDownAgain) {
     EXPECT_GT(run.count("timeCount"), clock);
 }
 
+// A puzzle-hint panel opens and closes by its press for free, and hides as its step's animation starts.
+TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
+                           to("room2.zoom8"), pick("close8.Symbol62_196.oc"), to("close8.downbtn"),
+                           to("room2.main1", 2500), to("room1.zoom2"), to("close2.zoom9")}));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    auto hint = run.game()->child<platform::Clip>("hint2");
+    ASSERT_TRUE(hint && hint->visible());
+    ASSERT_TRUE(walk(run, {to("hint2")}));
+    EXPECT_EQ(hint->currentFrame(), 2);
+    ASSERT_TRUE(walk(run, {to("hint2")}));
+    EXPECT_EQ(hint->currentFrame(), 1);
+    EXPECT_EQ(run.count("hintnum"), 2);
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    ASSERT_TRUE(walk(run, {use(Shovel, "close9.B", 200)}));
+    EXPECT_FALSE(hint->visible());
+}
+
 } // namespace

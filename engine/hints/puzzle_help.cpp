@@ -46,7 +46,7 @@ void Hints::roll1fun1(int n) {
     if (!panel) {
         return;
     }
-    game_.state().set("hintnum", n);
+    game_.state().setUnsaved("hintnum", n); // read back, never written
     const auto toggle = [&panel] {
         if (auto badge = panel->child("reduced")) {
             badge->setVisible(false);

@@ -672,6 +672,7 @@ TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
     ASSERT_TRUE(walk(run, {to("hint2")}));
     EXPECT_EQ(hint->currentFrame(), 1);
     EXPECT_EQ(run.count("hintnum"), 2);
+    EXPECT_FALSE(run.answer("levelrecord").contains("hintnum")) << "the panel pressed last is not saved";
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
     ASSERT_TRUE(walk(run, {use(Shovel, "close9.B", 200)}));
     EXPECT_FALSE(hint->visible());

@@ -241,6 +241,17 @@ HintRow itemAtB(const std::string& view, const char* label, Condition c, int ite
     return r;
 }
 
+// zoom17's and zoom19's first rows while `B` waits: the Stone, the Rope, the Stone roped; then `rest`.
+Rows stoneFirst(const std::string& view, int stoneKey, Rows rest) {
+    Rows rows = {
+        atB(view, "s1", unset("stone_taken"), goTo("main3", 7, 7)),
+        atB(view, "s1", isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
+        itemAtB(view, "s1", allSet({"stone_taken", "rope_taken"}) && unset("stone_Rope"), BigStone, stoneKey),
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
+}
+
 std::vector<ViewHints> stepViews() {
     const Condition woodReady = allSet({"wod_taken", "cutting_Rod", "wood_rod"});
     Rows cage = woodRun({128, 129, 130, 131, 132}, nullptr);
@@ -272,13 +283,11 @@ std::vector<ViewHints> stepViews() {
          {handedOverAt("iner2", kUsedOrNot), when(unset("rope_taken"), goTo("main3", 5, 5).showingSlot()),
           itemWhen(isSet("rope_taken") && unset("i9_Hit"), Rope, 39),
           when(isSet("i9_Hit") && unset("stone_Rope"), spot(15)), when(isSet("stone_Rope"), back())}},
-        {"zoom17",
-         {atB("zoom17", "s1", unset("stone_taken"), goTo("main3", 7, 7)),
-          atB("zoom17", "s1", isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
-          itemAtB("zoom17", "s1", allSet({"stone_taken", "rope_taken"}) && unset("stone_Rope"), BigStone, 42),
-          itemAtB("zoom17", "s1", allSet({"stone_taken", "rope_taken", "stone_Rope"}), RopeStone, 43),
-          atB("zoom17", "s2", unset("num3_Corrected"), goTo("zoom3", 12, 12)),
-          atB("zoom17", "s2", isSet("num3_Corrected"), back())}},
+        {"zoom17", stoneFirst("zoom17", 42,
+                              {itemAtB("zoom17", "s1", allSet({"stone_taken", "rope_taken", "stone_Rope"}),
+                                       RopeStone, 43),
+                               atB("zoom17", "s2", unset("num3_Corrected"), goTo("zoom3", 12, 12)),
+                               atB("zoom17", "s2", isSet("num3_Corrected"), back())})},
         {"zoom18",
          {handedOverAt("zoom18", kUsedOrNot), when(unset("stone_taken"), goTo("main3", 7, 7)),
           when(isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
@@ -288,18 +297,18 @@ std::vector<ViewHints> stepViews() {
           when(isSet("num3_Corrected") && unset("cutting_plier"), spot(16)),
           when(isSet("cutting_plier"), back())}},
         {"zoom19",
-         {atB("zoom19", "s1", unset("stone_taken"), goTo("main3", 7, 7)),
-          atB("zoom19", "s1", isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
-          itemAtB("zoom19", "s1", allSet({"stone_taken", "rope_taken"}) && unset("stone_Rope"), BigStone, 51),
-          atB("zoom19", "s1", allSet({"stone_taken", "rope_taken", "stone_Rope"}) && unset("i11_Hit"),
-              goTo("main2", 4, 4)),
-          atB("zoom19", "s1",
-              allSet({"stone_taken", "rope_taken", "stone_Rope", "i11_Hit"}) && unset("cutting_plier"),
-              goTo("zoom3", 12, 12)),
-          itemAtB("zoom19", "s1",
-                  allSet({"stone_taken", "rope_taken", "stone_Rope", "i11_Hit", "cutting_plier"}), Screw, 54),
-          atB("zoom19", "s2", unset("wheel_taken"), spot(17)),
-          atB("zoom19", "s2", isSet("wheel_taken"), back())}},
+         stoneFirst(
+             "zoom19", 51,
+             {atB("zoom19", "s1", allSet({"stone_taken", "rope_taken", "stone_Rope"}) && unset("i11_Hit"),
+                  goTo("main2", 4, 4)),
+              atB("zoom19", "s1",
+                  allSet({"stone_taken", "rope_taken", "stone_Rope", "i11_Hit"}) && unset("cutting_plier"),
+                  goTo("zoom3", 12, 12)),
+              itemAtB("zoom19", "s1",
+                      allSet({"stone_taken", "rope_taken", "stone_Rope", "i11_Hit", "cutting_plier"}), Screw,
+                      54),
+              atB("zoom19", "s2", unset("wheel_taken"), spot(17)),
+              atB("zoom19", "s2", isSet("wheel_taken"), back())})},
         {"zoom11",
          {handedOverAt("zoom11", kUsedOrNot), when(unset("shovel_taken"), goTo("main2", 2, 2)),
           when(isSet("shovel_taken") && unset("worm_shovel"), goTo("zoom2", 18, 18)),

@@ -142,6 +142,13 @@ Step open(int item) {
     return {Step::Examine, "", item, 100};
 }
 
+// The title page's play, the instructions' back and the first task panel closed: a new game in main1.
+std::vector<Step> newGame(std::vector<Step> then) {
+    std::vector<Step> steps = {to("playbtn"), to("backbtn"), to("taskpanel.btclose")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 ::testing::AssertionResult walk(Level4Run& run, const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         auto r = s.kind == Step::Drag      ? run.drag(s.item, s.path, s.ms)
@@ -331,7 +338,7 @@ TEST(Level4, TheRoomsTheTribesmanAndTheWheelLockOpenThePassageToTheHub) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+    ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
     ASSERT_TRUE(walk(run, firstHalf()));
     for (const char* f :
          {"eagle_Fly", "rabbit_Seen", "man_Down", "num3_Corrected", "rabbit_Stopped", "i45_Hit"}) {
@@ -352,9 +359,9 @@ TEST(Level4, LeftInACloseUpContinuesThereWithTheSavedItemsAndCounts) {
     {
         Level4Run run(folder.path() + "/data");
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
-                               to("room2.zoom35"), pick("close35.Symbol188_193.oc"), to("close35.downbtn"),
-                               to("room2.zoom8"), pick("close8.Symbol62_196.oc")}));
+        ASSERT_TRUE(
+            walk(run, newGame({to("room1.main2", 2500), to("room2.zoom35"), pick("close35.Symbol188_193.oc"),
+                               to("close35.downbtn"), to("room2.zoom8"), pick("close8.Symbol62_196.oc")})));
         ASSERT_TRUE(run.play("background\n"));
     }
     Level4Run run(folder.path() + "/data");
@@ -373,7 +380,7 @@ TEST(Level4, ThePassageButtonBeforeTheHubTurnsOnlyOpensTheCluePanelAtPageFour) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose")}));
+    ASSERT_TRUE(walk(run, newGame({})));
     ASSERT_TRUE(walk(run, {to("room1.Symbol20_242")}));
     EXPECT_EQ(run.label(), "main1");
     auto panel = run.game()->child<platform::Clip>("mcHintContainer");
@@ -391,7 +398,7 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     {
         Level4Run run(data);
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
         ASSERT_TRUE(walk(run, firstHalf()));
         ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
         ASSERT_TRUE(walk(run, secondHalf()));
@@ -435,7 +442,7 @@ TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
     {
         Level4Run run(data);
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
         ASSERT_TRUE(walk(run, firstHalf()));
         ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
         ASSERT_TRUE(walk(run, {second.begin(), second.begin() + kIntoTheBox}));
@@ -500,8 +507,8 @@ TEST(Level4, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000),
-                           to("", 2500), to("room2.zoom3"), to("close3.zoom18")}));
+    ASSERT_TRUE(
+        walk(run, newGame({to("room1.mc", 6000), to("", 2500), to("room2.zoom3"), to("close3.zoom18")})));
     auto refused = [&run](const char* what, int item, const std::vector<Step>& tries) {
         const Snapshot before = snapshot(run, item);
         const std::string view = run.label();
@@ -557,7 +564,7 @@ TEST(Level4, TheHubGlowIsFreeAndAPickupGlowIsChargedOnceThroughTheShell) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose")}));
+    ASSERT_TRUE(walk(run, newGame({})));
     auto holds = [&run](const std::string& key) {
         const json l = run.answer("field:SarrShownHint");
         return std::find(l.begin(), l.end(), json(key)) != l.end();
@@ -584,7 +591,7 @@ TEST(Level4, TheMenuButtonLeavesAndTheContinuePopupResumes) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500)}));
+    ASSERT_TRUE(walk(run, newGame({to("room1.main2", 2500)})));
     ASSERT_TRUE(run.play("click " + kLevel +
                          "Symbol7copy10_2.MainMeneumc\nwait 3000\n"
                          "expect label:MainScreen gameselection\n"
@@ -603,8 +610,8 @@ TEST(Level4, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
     {
         Level4Run run(folder.path() + "/data");
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
-                               to("room2.zoom8"), pick("close8.Symbol62_196.oc")}));
+        ASSERT_TRUE(
+            walk(run, newGame({to("room1.main2", 2500), to("room2.zoom8"), pick("close8.Symbol62_196.oc")})));
         ASSERT_TRUE(run.flag("shovel_taken"));
         run.game()->state().erase("saved");
         ASSERT_TRUE(run.play("background\n"));
@@ -627,9 +634,9 @@ TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsI
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main3"),
-                           to("room3.zoom16"), pick("close16.Symbol167_206.oc"), to("close16.downbtn"),
-                           to("room3.zoom15"), pick("close15.Symbol69copy_414.oc"), to("close15.downbtn")}));
+    ASSERT_TRUE(walk(run, newGame({to("room1.main3"), to("room3.zoom16"), pick("close16.Symbol167_206.oc"),
+                                   to("close16.downbtn"), to("room3.zoom15"),
+                                   pick("close15.Symbol69copy_414.oc"), to("close15.downbtn")})));
     ASSERT_EQ(run.slotOf(Rope), 1);
     ASSERT_EQ(run.slotOf(BigStone), 2);
     ASSERT_TRUE(walk(run, {open(BigStone), use(Rope, "inner2.B", 1500)}));
@@ -647,7 +654,7 @@ TEST(Level4, ResumeFromTheBackgroundNavigatesOnPointerDownAgain) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("", 2000)}));
+    ASSERT_TRUE(walk(run, newGame({to("", 2000)})));
     ASSERT_TRUE(run.play("background\nwait 5000\nforeground\nwait 500\nclick MainScreen.popupMc.continu\n"));
     const int clock = run.count("timeCount");
     ASSERT_TRUE(run.play("down " + kLevel + "room1.main3\nwait 100\n"));
@@ -661,9 +668,9 @@ TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
-                           to("room2.zoom8"), pick("close8.Symbol62_196.oc"), to("close8.downbtn"),
-                           to("room2.main1", 2500), to("room1.zoom2"), to("close2.zoom9")}));
+    ASSERT_TRUE(walk(run, newGame({to("room1.main2", 2500), to("room2.zoom8"), pick("close8.Symbol62_196.oc"),
+                                   to("close8.downbtn"), to("room2.main1", 2500), to("room1.zoom2"),
+                                   to("close2.zoom9")})));
     const int wallet = run.answer("field:totalCoins").get<int>();
     auto hint = run.game()->child<platform::Clip>("hint2");
     ASSERT_TRUE(hint && hint->visible());

@@ -685,4 +685,19 @@ TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
     EXPECT_FALSE(hint->visible());
 }
 
+// A game left while the stone clue played (the Stone used, the colour order not yet shown) opens the
+// colour panel's gate on the next entry, as the clue shows its end.
+TEST(Level4, AStoneClueLeftBeforeItsRevealOpensTheGateOnTheNextEntry) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({})));
+    run.game()->state().set("i7_Hit", true);
+    run.game()->gotoAndStop("zoom13");
+    ASSERT_TRUE(walk(run, {to("", 200)}));
+    EXPECT_EQ(run.game()->child<platform::Clip>("close13.B")->currentLabel(), "s2");
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+    EXPECT_TRUE(run.flag("left_Click"));
+}
+
 } // namespace

@@ -352,7 +352,7 @@ void GameMc::slotDown(int k) {
         return;
     }
     s->startDrag();
-    if (settings().stackKind(frame) != 0) {
+    if (settings().dragHidesBadge && settings().stackKind(frame) != 0) {
         if (auto badge = s->child("txt")) {
             badge->setVisible(false);
         }

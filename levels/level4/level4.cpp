@@ -40,6 +40,7 @@ engine::Settings settings() {
     s.effectsButtonClick = false;
     s.levelCompleteClip = "Symbol1copy34_485";
     s.scoreOncePerGame = true;
+    s.hintnumSaved = false;
     return s;
 }
 

@@ -20,7 +20,9 @@ using json = nlohmann::ordered_json;
 
 class LevelRun {
 public:
-    LevelRun(const std::string& dataDir, std::string scriptName)
+    using json = apptest::json;
+
+    explicit LevelRun(const std::string& dataDir, std::string scriptName = "level.script")
         : harness_(app::createGame, app::CoreOptions{dataDir, {}}), scriptName_(std::move(scriptName)) {}
 
     ::testing::AssertionResult play(const std::string& text) {
@@ -30,7 +32,7 @@ public:
         if (outcome.passed()) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << err.str();
+        return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
     }
 
     shell::MainScreen* shell() {
@@ -43,6 +45,10 @@ public:
     bool flag(const char* name) {
         engine::GameMc* g = game();
         return g != nullptr && g->state().flag(name);
+    }
+    int count(const char* name) {
+        engine::GameMc* g = game();
+        return g != nullptr ? g->state().count(name) : -1;
     }
     std::string view() {
         engine::GameMc* g = game();
@@ -79,6 +85,11 @@ public:
     }
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
         return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    // A shell field set by name, as a level or the shell would.
+    bool setShellField(const std::string& name, platform::Value value) {
+        shell::MainScreen* main = shell();
+        return main != nullptr && shell::FieldTable::instance().set(*main, name, std::move(value));
     }
     json answer(const std::string& query) {
         const app::Answer a = harness_.query(expand(query));

@@ -324,20 +324,7 @@ TEST(Level7, HintRequestsGiveTheStepOfTheViewUnderItsSharedNumber) {
         s.hiddenSpots = c.hidden;
         s.seen = c.seen;
         const engine::HintChoice got = engine::chooseHint(table, s);
-        EXPECT_EQ(got.kind, c.kind);
-        if (c.kind == HintKind::GoTo) {
-            EXPECT_EQ(got.room, c.room);
-        }
-        if (c.kind == HintKind::GoTo || c.kind == HintKind::Hotspot) {
-            EXPECT_EQ(got.hid, c.number);
-        } else if (c.kind == HintKind::Item) {
-            EXPECT_EQ(got.item, c.number);
-        } else if (c.kind == HintKind::Clue || c.kind == HintKind::Spot) {
-            EXPECT_EQ(got.page, c.number);
-        }
-        if (c.key) {
-            EXPECT_EQ(got.key, c.key);
-        }
+        hinttest::expectChoice(got, c.kind, c.room, c.number, c.key);
         EXPECT_EQ(got.pre, c.pre);
     }
 }

@@ -251,6 +251,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.progress) {
                 game->NProgresscheck();
             }
+            if (s.then) {
+                s.then(*game, *clip);
+            }
         });
     }
     const int end = endOf(env.clip, t);

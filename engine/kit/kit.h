@@ -7,9 +7,18 @@
 #include "engine/settings.h"
 #include "platform/runtime/scheduler.h"
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace platform {
+class Clip;
+} // namespace platform
+
+namespace engine {
+class GameMc;
+} // namespace engine
 
 namespace engine::kit {
 
@@ -53,6 +62,8 @@ struct FrameStep {
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
     std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+    // The level's own step at this frame, last (a partner clip of the view moved on by name).
+    std::function<void(GameMc&, platform::Clip&)> then;
 };
 
 // The kit timeline of a clip that animates.
@@ -262,6 +273,8 @@ struct TaskClip {
     int consume = 0;
     bool progress = true;
     bool replayOnEntry = false; // plays its opening on every entry once its flag is set
+    bool playsOnEntry = false;  // frame 1 plays on: the clip runs from its start at every entry
+    bool finalWhenDone = false; // an end with its task done before goes to the final label at once
 };
 
 struct SocketSet {

@@ -2,6 +2,7 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/starter1/starter1.h"
@@ -10,9 +11,8 @@ namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
     static const std::vector<PackagedLevel> levels = {
-        {level1::kLevelId, level1::definition},
-        {level3::kLevelId, level3::definition},
-        {level4::kLevelId, level4::definition},
+        {level1::kLevelId, level1::definition},     {level3::kLevelId, level3::definition},
+        {level4::kLevelId, level4::definition},     {level10::kLevelId, level10::definition},
         {starter1::kLevelId, starter1::definition},
     };
     return levels;

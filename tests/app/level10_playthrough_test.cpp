@@ -1,0 +1,170 @@
+// Level 10 played through the whole app: from the home page through the three machine rooms and the
+// computer's handle to the boat and the score page, from a fresh and from a continued record.
+#include "level3_run.h"
+
+namespace {
+
+using level3test::Level3Run;
+using level3test::take;
+using level3test::visit;
+using json = nlohmann::ordered_json;
+
+constexpr int Key = 1, Hammer = 2, Lever = 3, YellowLever = 4, Scissor = 5, Wheel = 6, Cap = 7, Button = 8,
+              Clue = 9, CommBox = 10, Box = 11, Tape = 12, TapePiece = 13, Wire = 14;
+
+const std::string kTile = "click MainScreen.gameselection.TotalLevel.L10\n"
+                          "wait 4000\n"
+                          "expect label:G start\n";
+const std::string kNewGame = kTile + "click G.playbtn\n"
+                                     "expect label:G inst\n"
+                                     "click G.backbtn\n"
+                                     "wait 100\n"
+                                     "expect label:G main1\n"
+                                     "click G.taskpanel.btclose\n";
+const std::string kAgain = "set adverts.interstitial.fills false\n"
+                           "wait 6658\n"
+                           "expect label:MainScreen gameselection\n" +
+                           kTile;
+
+// Turns each dial of a 10-face lock from its start face to the code's face.
+std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
+    std::string text;
+    for (std::size_t j = 0; j < code.size(); ++j) {
+        const int from = j < start.size() ? start[j] : 1;
+        for (int k = 0; k < (code[j] - from + 10) % 10; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
+        }
+    }
+    return text + "wait 1500\n";
+}
+std::string examine(Level3Run& run, int item) {
+    return "click " + run.slot(item) + "\n";
+}
+
+using Step = std::function<::testing::AssertionResult(Level3Run&)>;
+Step play(std::string text) {
+    return [text = std::move(text)](Level3Run& run) { return run.play(text); };
+}
+Step drop(int item, std::string target, int ms = 1500) {
+    return [item, target = std::move(target), ms](Level3Run& run) { return run.drop(item, target, ms); };
+}
+Step look(int item, std::string steps) {
+    return [item, steps = std::move(steps)](Level3Run& run) { return run.play(examine(run, item) + steps); };
+}
+
+::testing::AssertionResult walk(Level3Run& run, const std::vector<Step>& steps) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        auto ok = steps[k](run);
+        if (!ok) {
+            return ok << " (step " << k << ", on " << run.view() << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// "main1": the clues, locks 1 to 4, the key box, the scissor and the hammer's door to "main2".
+std::vector<Step> firstRoom() {
+    return {
+        play(visit("zoom25", "") +
+             visit("zoom1", dial("close1.Symbol5_45", {6, 7, 5}) + take("close1.Symbol5_45.pt1")) +
+             visit("zoom2", "") + "click G.zoom3\n" + dial("close3.Symbol9_218", {1, 2, 3, 4}, {2}) +
+             take("close3.Symbol9_218.pt1") + "click G.taskpanel.btclose\nclick G.close3.downbtn\n" +
+             "click G.zoom4\n"),
+        drop(Key, "G.close4.box", 2500),
+        play(take("close4.box.pt1") + "click G.close4.downbtn\n" + visit("zoom5", "") +
+             visit("zoom6",
+                   dial("close6.Symbol13copy_219", {1, 4, 3, 4}, {2}) + take("close6.Symbol13copy_219.pt1")) +
+             visit("zoom7", take("close7.Symbol65_220.pt1")) +
+             "click G.zoom8\nclick G.close8.zoom9\nclick G.close9.downbtn\n" +
+             visit("zoom10", dial("close10.Symbol21_54", {6, 3, 9}) + take("close10.Symbol21_54.pt1")) +
+             "click G.zoom11\n"),
+        drop(Hammer, "G.close11.door", 2500),
+        play("click G.close11.door.main2\nexpect label:G main2\n"),
+    };
+}
+
+// "main2": the drawer and the cap, locks 5 to 7, the light panel, the wire and the wheel door.
+std::vector<Step> secondRoom() {
+    std::string light;
+    for (int k = 1; k <= 17; ++k) {
+        light += "click G.close14.box.button1\n";
+        if (k == 5 || k == 8 || k == 15) {
+            light += "wait 1500\n";
+        }
+    }
+    light += "wait 5000\n";
+    return {
+        play(visit("zoom12", "click G.close12.Symbol24_173.mc\nwait 3000\nclick G.close12.Symbol24_173.mc\n"
+                             "wait 3000\n" +
+                                 take("close12.Symbol24_173.pt1"))),
+        look(Cap,
+             "expect label:G iner1\nclick G.inner1.Symbol26_255.mc\nwait 1500\nclick G.inner1.closeBtn\n"),
+        play(visit("zoom13", dial("close13.Symbol27_177", {8, 10, 5}) + take("close13.Symbol27_177.pt1")) +
+             "click G.zoom14\n"),
+        drop(Button, "G.close14.box", 300),
+        play(light + "click G.close14.downbtn\nclick G.zoom15\nclick G.close15.Symbol35_182.zoom16\n" +
+             dial("close16.Symbol72copy3_229", {2, 5, 8, 10}) + "expect label:G zoom15\n" +
+             take("close15.Symbol35_182.pt1") + "click G.close15.downbtn\n"),
+        look(Clue, "expect label:G iner2\nclick G.inner2.closeBtn\n"),
+        play(visit("zoom17",
+                   dial("close17.Symbol40copy_230", {1, 3, 3}, {2}) + take("close17.Symbol40copy_230.pt1")) +
+             visit("zoom26", take("close26.Symbol23_195.pt1")) + "click G.zoom18\n"),
+        drop(Wheel, "G.close18.door.m", 2500),
+        play("click G.taskpanel.btclose\nclick G.close18.door.main3\nexpect label:G main3\n"),
+    };
+}
+
+// "main3" and back: the box's clue, the tape piece on the pipe, clue 8, then the computer.
+std::vector<Step> thirdRoom() {
+    return {
+        play(visit("zoom20", take("close20.Symbol70_208.pt1"))),
+        look(Box,
+             "expect label:G iner3\nclick G.inner3.Symbol42_256.mc\nwait 1500\nclick G.inner3.closeBtn\n"),
+        play(visit("zoom21", take("close21.Symbol71_235.pt1"))),
+        look(Tape, "expect label:G iner4\n"),
+        drop(Scissor, "G.inner4.tape", 4000),
+        play(take("inner4.tape.pt1") + "click G.inner4.closeBtn\nclick G.main2\nclick G.zoom23\n"),
+        drop(TapePiece, "G.close23.pipe", 2000),
+        play("click G.close23.downbtn\n" + visit("zoom22", "") +
+             "click G.Symbol59_192.main3\nclick G.zoom19\n"),
+        drop(Lever, "G.close19.blacklever", 2000),
+        drop(YellowLever, "G.close19.yelowlever", 1500),
+        play("click G.close19.yelowlever.zoom27\n" + dial("close27.Symbol67_240", {4}) +
+             "expect label:G zoom19\n"),
+        drop(CommBox, "G.close19.box", 300),
+        drop(Wire, "G.close19.box", 2000),
+        play(dial("close19.computer", {2, 6, 7, 9}) + "wait 1000\nclick G.close19.computer.mc\nwait 3000\n" +
+             "expect label:G zoom24\nwait 2000\n"),
+    };
+}
+
+TEST(Level10, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, firstRoom()));
+        EXPECT_TRUE(run.flag("task1"));
+        ASSERT_TRUE(walk(run, secondRoom()));
+        EXPECT_TRUE(run.flag("task2"));
+        EXPECT_TRUE(run.flag("Clue9_Saw"));
+        EXPECT_EQ(run.slot(Cap), "G.mcContent.mcContainer.none") << "lock 5 took the Cap";
+        ASSERT_TRUE(walk(run, thirdRoom()));
+        EXPECT_TRUE(run.flag("open6"));
+        EXPECT_TRUE(run.flag("task3"));
+        EXPECT_EQ(run.slot(Tape), "G.mcContent.mcContainer.none");
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game10"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level3Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json kept = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(kept["completed"]["Game10"], true);
+    EXPECT_EQ(kept["levels_completed_totally"], "1");
+}
+
+} // namespace

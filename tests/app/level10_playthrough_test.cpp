@@ -167,4 +167,91 @@ TEST(Level10, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     EXPECT_EQ(kept["levels_completed_totally"], "1");
 }
 
+std::vector<Step> part(const std::vector<Step>& steps, std::size_t from, std::size_t to) {
+    return {steps.begin() + static_cast<std::ptrdiff_t>(from),
+            steps.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+// Left in a close-up, then in the Tape's inner view: each continues in the saved view with the saved
+// items, flags and clock, and the game is won from there.
+TEST(Level10, LeftInACloseUpAndInAnInnerViewContinuesAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    const std::vector<Step> second = secondRoom();
+    const std::vector<Step> third = thirdRoom();
+    int clock = 0;
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, firstRoom()));
+        ASSERT_TRUE(walk(run, part(second, 0, 3)));
+        ASSERT_EQ(run.view(), "zoom14");
+        clock = run.game()->state().count("timeCount");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(kAgain + "click G.continuebtn\nwait 100\nexpect label:G zoom14\n"));
+        EXPECT_GE(clock, 1);
+        EXPECT_GE(run.game()->state().count("timeCount"), clock);
+        EXPECT_LE(run.game()->state().count("timeCount"), clock + 1);
+        EXPECT_TRUE(run.flag("num5_Corrected"));
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_NE(run.slot(Button), "G.mcContent.mcContainer.none");
+        EXPECT_EQ(run.slot(Cap), "G.mcContent.mcContainer.none");
+        ASSERT_TRUE(walk(run, part(second, 3, second.size())));
+        ASSERT_TRUE(walk(run, part(third, 0, 4)));
+        ASSERT_EQ(run.view(), "iner4");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level3Run run(data);
+    // Inner views are not saved: the game continues where the Tape was examined, its slot shown.
+    ASSERT_TRUE(run.play(kAgain + "click G.continuebtn\nwait 100\nexpect label:G main3\n"));
+    EXPECT_TRUE(run.flag("Clue7_Saw"));
+    EXPECT_TRUE(run.flag("task2"));
+    EXPECT_NE(run.slot(Tape), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(walk(run, {look(Tape, "expect label:G iner4\n")}));
+    ASSERT_TRUE(walk(run, part(third, 4, third.size())));
+    EXPECT_TRUE(run.flag("task3"));
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game10"], true);
+}
+
+// Left in the boat scene after task 3, the continued game plays the boat again and goes on to
+// "final", then to the score page.
+TEST(Level10, ContinuedInTheBoatSceneAfterTaskThreeGoesToFinal) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, firstRoom()) && walk(run, secondRoom()) && walk(run, thirdRoom()));
+        ASSERT_TRUE(run.flag("task3"));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level3Run run(data);
+    ASSERT_TRUE(run.play(kAgain + "click G.continuebtn\nwait 100\nexpect label:G zoom24\nwait 1500\n"
+                                  "expect label:G final\nwait 4000\n"
+                                  "expect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game10"], true);
+}
+
+// A record with flags but without the save marker is not restored: no continue button, a fresh game.
+TEST(Level10, ARecordWithoutTheSaveMarkerStartsFresh) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level3Run run(data);
+        ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, part(firstRoom(), 0, 1)));
+        ASSERT_TRUE(run.flag("hammer_taken1"));
+        run.game()->state().erase("saved");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level3Run run(data);
+    ASSERT_TRUE(run.play(kAgain + "expect visible:G.continuebtn false\n"));
+    EXPECT_FALSE(run.flag("hammer_taken1"));
+    EXPECT_FALSE(run.flag("Clue1_Saw"));
+}
+
 } // namespace

@@ -396,7 +396,7 @@ void GameMc::upFun() {
 }
 
 bool GameMc::dropRuleWaits(const DropRule& rule, const platform::Clip& target) const {
-    if (target.isPlaying()) {
+    if (target.isPlaying() && !(rule.whilePlaying && rule.atOrBelow > 0)) {
         return false;
     }
     if (rule.atOrBelow > 0) {
@@ -419,6 +419,11 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.item != frame || (!rule.useFlag.empty() && state_.flag(rule.useFlag))) {
         return false;
     }
+    for (const std::string& need : rule.needs) {
+        if (!state_.flag(need)) {
+            return false;
+        }
+    }
     auto target = child<platform::Clip>(rule.target);
     if (!target || !dropRuleWaits(rule, *target)) {
         return false;
@@ -432,6 +437,8 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         return false;
     }
     const bool stacked = settings().stackKind(frame) != 0;
+    const bool kept =
+        rule.use == ItemUse::UsedUp && !rule.keptUnless.empty() && !state_.flag(rule.keptUnless);
     int counted = 0;
     if (rule.use == ItemUse::Counted && !rule.counter.empty()) {
         counted = state_.count(rule.counter) + 1;
@@ -443,7 +450,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         inventory_.setVisible(k, false);
         s->setVisible(false);
         lent_[frame] = &rule;
-    } else if (!stacked) {
+    } else if (!stacked && !kept) {
         inventory_.empty(k);
         s->setVisible(false);
     }
@@ -459,7 +466,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     switch (rule.action) {
     case TargetAction::Play:
         if (rule.playFrom.empty()) {
-            target->gotoAndPlay(2);
+            target->gotoAndPlay(rule.playFromFrame);
         } else {
             target->gotoAndPlay(rule.playFrom);
         }
@@ -478,7 +485,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
             other->gotoAndPlay(2);
         }
     }
-    if (rule.use != ItemUse::Lent) {
+    if (rule.use != ItemUse::Lent && !kept) {
         if (stacked) {
             useStack(frame, k);
         } else {

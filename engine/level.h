@@ -93,8 +93,13 @@ struct DropRule {
     // `atOrBelow` when that is set, and is not playing; a receiver, when named, stands on its frame.
     std::string waitLabel;
     int atOrBelow = 0;
+    bool whilePlaying = false; // with atOrBelow: the target may be playing through that window
     std::string receiver;
     int receiverFrame = 1;
+    std::vector<std::string> needs; // flags that must all be set besides the use flag
+
+    // UsedUp: the item stays in the inventory until this flag is set too (one item, two targets).
+    std::string keptUnless;
 
     ItemUse use = ItemUse::UsedUp;
     std::string lentUntilPrefix; // Lent: the item is used up once these flags are all set
@@ -103,7 +108,8 @@ struct DropRule {
     int count = 0;
 
     TargetAction action = TargetAction::Play;
-    std::string playFrom; // Play: the label; empty: frame 2
+    std::string playFrom; // Play: the label; empty: playFromFrame
+    int playFromFrame = 2;
     int stopFrame = 0;    // StopAt
     std::string alsoPlay; // another clip that plays from frame 2 (a socket's fill, a reveal)
     std::optional<SetCheck> set;

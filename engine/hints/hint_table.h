@@ -116,6 +116,7 @@ enum class PreAction {
     None,
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
+    RoomFirst, // the examined slot shown again and the game sent to `room` before the hint shows there
 };
 
 struct Hint {
@@ -133,6 +134,12 @@ struct Hint {
     Hint showingSlot() const {
         Hint h = *this;
         h.pre = PreAction::ShowSlot;
+        return h;
+    }
+    Hint inRoomFirst(std::string roomView) const {
+        Hint h = *this;
+        h.pre = PreAction::RoomFirst;
+        h.room = std::move(roomView);
         return h;
     }
     Hint returningToLastFrame() const {
@@ -263,6 +270,9 @@ struct HintSettings {
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    // A go-to rule writes its room into `backFrame` before the charge, so a declined charge leaves the
+    // back arrow leading there (with the BackFrame target the jump then goes there too).
+    bool goToSetsBackFrame = false;
     int coinFlightMs = 600;
     bool inputOffDuringFlight = false;
     bool refreshBeforeShow = false;

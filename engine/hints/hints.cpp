@@ -114,13 +114,17 @@ void Hints::setUp() {
             zone->setPointerInput(false);
         }
     }
-    wireButton();
+    wireButton(true);
 }
 
-void Hints::wireButton() {
+void Hints::wireButton(bool wired) {
     if (auto b = game_.child("hint_btn")) {
-        b->setHandCursor(true);
-        b->on(Pointer::Down, "BghintFun", [this] { BghintFun(); });
+        if (wired) {
+            b->setHandCursor(true);
+            b->on(Pointer::Down, "BghintFun", [this] { BghintFun(); });
+        } else {
+            b->off(Pointer::Down, "BghintFun");
+        }
     }
 }
 
@@ -172,8 +176,12 @@ void Hints::apply(const HintChoice& c) {
     if (c.key) {
         fields.zoomID = *c.key;
     }
-    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame) {
+    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame || c.pre == PreAction::RoomFirst) {
         showExaminedSlot();
+    }
+    if (c.pre == PreAction::RoomFirst && !c.room.empty() && game_.currentLabel() != c.room) {
+        game_.inventory().setExamined(0);
+        game_.gotoAndStop(c.room);
     }
     if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
         game_.inventory().setExamined(0);
@@ -193,6 +201,9 @@ void Hints::apply(const HintChoice& c) {
     case HintKind::GoTo:
         if (!c.room.empty()) {
             fields.backGoLabel = c.room;
+            if (table().settings.goToSetsBackFrame) {
+                game_.setBackFrame(c.room);
+            }
         }
         fields.HID = c.hid;
         fields.HEnterCom = true;
@@ -620,7 +631,7 @@ void Hints::TYROncompleteFunction() {
     if (holder) {
         holder->setPosition(fields.IMX, fields.IMY);
     }
-    wireButton();
+    wireButton(true);
 }
 
 void Hints::GlowVisFalseFun() {

@@ -37,12 +37,10 @@ FrameStep soundAt(int frame, const char* name) {
     return {.frame = frame, .sound = name};
 }
 
-// The computer of "zoom19", moved by its partners in the view.
-void moveComputer(platform::Clip& partner, const char* stop) {
-    if (auto view = partner.parent()) {
-        if (auto c = view->child<platform::Clip>("computer")) {
-            c->gotoAndStop(stop);
-        }
+// A clip of the view moved by its partner there, to a label or a frame.
+template <typename Stop> void moveTo(GameMc& g, const char* path, Stop stop) {
+    if (auto c = g.child<platform::Clip>(path)) {
+        c->gotoAndStop(stop);
     }
 }
 
@@ -107,13 +105,7 @@ Instances locks() {
 // solved dials run "s3" into the opened "s4", whose handle runs "s5" to the boat.
 Instances computer() {
     const Place place = at("zoom19", "close19", "computer", "Symbol56_205");
-    auto leverDown = [](GameMc&, platform::Clip& c) {
-        if (auto view = c.parent()) {
-            if (auto i1 = view->child<platform::Clip>("blacklever.i1")) {
-                i1->gotoAndStop(2);
-            }
-        }
-    };
+    auto leverDown = [](GameMc& g) { moveTo(g, "close19.blacklever.i1", 2); };
     return {
         StagedClip{.at = place,
                    .stages = {{.frame = 1},
@@ -143,7 +135,7 @@ Instances computer() {
                             .timeline = {.inputOff = 34,
                                          .endFrame = 54,
                                          .endView = "zoom24",
-                                         .steps = {{.frame = 34, .then = leverDown}}}},
+                                         .steps = {{.frame = 34, .run = leverDown}}}},
                     .part = "mc"},
     };
 }
@@ -164,19 +156,22 @@ Instances mechanisms() {
                     .doneFlag = "lever_hit1",
                     .timeline = {.inputOn = 18,
                                  .endFrame = 19,
-                                 .steps = {{.frame = 18, .then = [](GameMc&, platform::Clip& c) {
-                                                moveComputer(c, "m1");
-                                            }}}}}},
+                                 .steps = {{.frame = 18,
+                                            .run =
+                                                [](GameMc& g) { moveTo(g, "close19.computer", "m1"); }}}}}},
         // The yellow lever shows the way to lock 8 while it is shut.
-        ItemUseClip{.kit = {.at = at("zoom19", "close19", "yelowlever", "Symbol45_215"),
-                            .doneFlag = "lever_hit2",
-                            .timeline = {.inputOn = 8,
-                                         .endFrame = 9,
-                                         .steps = {{.frame = 9, .then = [](GameMc& g, platform::Clip& c) {
-                                                        if (auto spot = c.child("zoom27")) {
-                                                            spot->setVisible(!g.state().flag("num8_Corrected"));
-                                                        }
-                                                    }}}}}},
+        ItemUseClip{
+            .kit = {.at = at("zoom19", "close19", "yelowlever", "Symbol45_215"),
+                    .doneFlag = "lever_hit2",
+                    .timeline = {.inputOn = 8,
+                                 .endFrame = 9,
+                                 .steps = {{.frame = 9,
+                                            .run =
+                                                [](GameMc& g) {
+                                                    if (auto spot = g.child("close19.yelowlever.zoom27")) {
+                                                        spot->setVisible(!g.state().flag("num8_Corrected"));
+                                                    }
+                                                }}}}}},
         // The socket: the communication box stops it on "s1", the wire runs its cable from "s2".
         StagedClip{.at = at("zoom19", "close19", "box", "Symbol65_212"),
                    .stages = {{.frame = 1},
@@ -184,11 +179,14 @@ Instances mechanisms() {
                               {.frame = 14, .when = {"box_hit1", "wire_hit1"}}},
                    .timeline = {.inputOff = 0,
                                 .steps = {{.frame = 3, .inputOff = true},
-                                          {.frame = 13, .inputOn = true, .then = [](GameMc& g, platform::Clip& c) {
-                                               if (g.state().flag("num8_Corrected")) {
-                                                   moveComputer(c, "s2");
-                                               }
-                                           }}}}},
+                                          {.frame = 13,
+                                           .inputOn = true,
+                                           .run =
+                                               [](GameMc& g) {
+                                                   if (g.state().flag("num8_Corrected")) {
+                                                       moveTo(g, "close19.computer", "s2");
+                                                   }
+                                               }}}}},
         ItemUseClip{.kit = {.at = at("zoom23", "close23", "pipe", "Symbol50_197"),
                             .doneFlag = "tapepiece_hit1",
                             .timeline = {.inputOn = 18, .endFrame = 19}}},
@@ -271,7 +269,7 @@ Instances others() {
                                           {.frame = 40, .inputOn = true},
                                           {.frame = 41,
                                            .setFlags = {"Clue9_Saw"},
-                                           .then = [](GameMc&, platform::Clip& c) { c.gotoAndStop(1); }}}}},
+                                           .run = [](GameMc& g) { moveTo(g, "close14.box.S1", 1); }}}}},
     };
 }
 

@@ -254,4 +254,97 @@ TEST(Level10, ARecordWithoutTheSaveMarkerStartsFresh) {
     EXPECT_FALSE(run.flag("Clue1_Saw"));
 }
 
+// A drop the rules refuse: the item back in its slot and the level record as it was.
+::testing::AssertionResult refusedDrop(Level3Run& run, int item, const std::string& target) {
+    const std::string home = run.slot(item);
+    const json before = run.record();
+    auto ok = run.drop(item, target);
+    if (!ok) {
+        return ok;
+    }
+    if (run.slot(item) != home) {
+        return ::testing::AssertionFailure()
+               << "item " << item << " left " << home << " for " << run.slot(item);
+    }
+    if (run.record() != before) {
+        return ::testing::AssertionFailure() << "item " << item << " on " << target << " changed the record";
+    }
+    return ::testing::AssertionSuccess();
+}
+// Presses the rules refuse: the view and the level record as they were.
+::testing::AssertionResult refusedPlay(Level3Run& run, const std::string& text) {
+    const std::string view = run.view();
+    const json before = run.record();
+    auto ok = run.play(text);
+    if (!ok) {
+        return ok;
+    }
+    if (run.view() != view || run.record() != before) {
+        return ::testing::AssertionFailure() << "the press changed the game (now on " << run.view() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Level10, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    // Lock 2's sounding copy with N1 left on its start face 2.
+    ASSERT_TRUE(run.play(visit("zoom2", "") + "click G.zoom3\n"));
+    EXPECT_TRUE(refusedPlay(run, dial("close3.Symbol9_218", {2, 2, 3, 4}, {2})));
+    EXPECT_FALSE(run.flag("num2_Corrected"));
+    ASSERT_TRUE(run.play("click G.close3.downbtn\n"));
+    const std::vector<Step> first = firstRoom();
+    ASSERT_TRUE(walk(run, part(first, 0, 1)));
+    // The Key on the hammer's door: the right kind of target in the wrong view.
+    ASSERT_TRUE(run.play("click G.close4.downbtn\nclick G.zoom11\n"));
+    EXPECT_TRUE(refusedDrop(run, Key, "G.close11.door"));
+    ASSERT_TRUE(run.play("expect frame:G.close11.door 1\nclick G.close11.downbtn\nclick G.zoom4\n"));
+    ASSERT_TRUE(walk(run, part(first, 1, first.size())));
+    // Lock 7 on its code before the clue paper was read.
+    const std::vector<Step> second = secondRoom();
+    ASSERT_TRUE(walk(run, part(second, 0, 5)));
+    ASSERT_TRUE(run.play("click G.zoom17\n"));
+    EXPECT_TRUE(refusedPlay(run, dial("close17.Symbol40copy_230", {1, 3, 3}, {2})));
+    EXPECT_FALSE(run.flag("num7_Corrected"));
+    ASSERT_TRUE(run.play("click G.close17.downbtn\n"));
+    ASSERT_TRUE(walk(run, part(second, 5, second.size())));
+    // The Tape (not its piece) on the pipe.
+    ASSERT_TRUE(run.play(visit("zoom20", take("close20.Symbol70_208.pt1")) +
+                         visit("zoom21", take("close21.Symbol71_235.pt1")) +
+                         "click G.main2\nclick G.zoom23\n"));
+    // The Tape is examined, never dragged: the press opens its view and the pipe stays bare.
+    ASSERT_EQ(run.view(), "zoom23");
+    const std::string tapeHome = run.slot(Tape);
+    const json beforeTape = run.record();
+    ASSERT_TRUE(run.drop(Tape, "G.close23.pipe"));
+    EXPECT_EQ(run.view(), "iner4");
+    ASSERT_TRUE(run.play("click G.inner4.closeBtn\n"));
+    EXPECT_EQ(run.slot(Tape), tapeHome);
+    EXPECT_EQ(run.record(), beforeTape);
+    EXPECT_FALSE(run.flag("tapepiece_hit1"));
+    ASSERT_TRUE(
+        run.play("expect frame:G.close23.pipe 1\nclick G.close23.downbtn\nclick G.Symbol59_192.main3\n"));
+    // An examinable item pressed in an inner view neither opens its own view nor moves.
+    ASSERT_TRUE(run.play(examine(run, Box) + "expect label:G iner3\n"));
+    const std::string tape = run.slot(Tape);
+    EXPECT_TRUE(refusedPlay(run, "click " + tape + "\n"));
+    EXPECT_EQ(run.slot(Tape), tape);
+    ASSERT_TRUE(
+        run.play("click G.inner3.Symbol42_256.mc\nwait 1500\nclick G.inner3.closeBtn\nclick G.zoom19\n"));
+    // The wire before the communication box, and the black lever's Lever on the yellow socket.
+    EXPECT_TRUE(refusedDrop(run, Wire, "G.close19.box"));
+    EXPECT_TRUE(refusedDrop(run, Lever, "G.close19.yelowlever"));
+    ASSERT_TRUE(run.play("expect frame:G.close19.box 1\nexpect frame:G.close19.yelowlever 1\n"
+                         "click G.close19.downbtn\n"));
+    const std::vector<Step> third = thirdRoom();
+    ASSERT_TRUE(walk(run, part(third, 3, 8)));
+    ASSERT_TRUE(run.flag("Clue8_Saw"));
+    // Lock 8 on its face with clue 8 seen but the black lever not placed.
+    ASSERT_TRUE(
+        walk(run, {drop(YellowLever, "G.close19.yelowlever"), play("click G.close19.yelowlever.zoom27\n")}));
+    EXPECT_TRUE(refusedPlay(run, dial("close27.Symbol67_240", {4})));
+    EXPECT_FALSE(run.flag("num8_Corrected"));
+}
+
 } // namespace

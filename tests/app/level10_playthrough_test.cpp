@@ -347,4 +347,116 @@ TEST(Level10, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     EXPECT_FALSE(run.flag("num8_Corrected"));
 }
 
+const std::string kConfirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n";
+const std::string kNone = "G.mcContent.mcContainer.none";
+
+// The level's flags set as a later game would have them; the view's entry then rebuilds it.
+void setFlags(Level3Run& run, std::initializer_list<const char*> flags) {
+    for (const char* f : flags) {
+        run.game()->state().set(f, true);
+    }
+}
+std::size_t heard(Level3Run& run, const std::string& sound) {
+    const json sounds = run.answer("sounds");
+    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
+        return s.get<std::string>().rfind("play " + sound, 0) == 0;
+    }));
+}
+
+// Hint requests by flags, view and clip label: the hint kind, its target or page, its key, and
+// whether the shell charges for it.
+TEST(Level10, HintRequestsGiveTheirRowsHintChargedOncePerKey) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    const int wallet = run.coins();
+    // main1 fresh: HID 1 ("zoom7"), charged under "101"; two presses during the coin's flight show one.
+    const std::size_t glows = heard(run, "glSound");
+    ASSERT_TRUE(run.play("click G.hint_btn\nexpect visible:MainScreen.HMc1 true\n" + kConfirm +
+                         "wait 100\nclick G.hint_btn\nwait 1500\n"
+                         "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_TRUE(run.holds("SarrShownHint", "101"));
+    const int price = wallet - run.coins();
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(heard(run, "glSound"), glows + 1) << "one hint for two presses";
+    run.askBeforeCharges();
+    // main2 with every other hotspot hidden: HID 20 ("zoom18"), free once "zoom18" was entered.
+    setFlags(run, {"wire_taken1", "cap_taken1", "button_taken1", "num6_Corrected", "clue_taken1",
+                   "box_taken1", "tapepiece_hit1", "num8_Corrected"});
+    run.game()->navigate("main2");
+    ASSERT_TRUE(run.play("click G.zoom18\nclick G.close18.downbtn\nclick G.hint_btn\nwait 100\n"
+                         "expect frame:G.BGHintpath_mc 20\n"));
+    EXPECT_EQ(run.coins(), wallet - price);
+    // Key 517: paid in zoom22, free in zoom23; both glow HID 20 of main2.
+    setFlags(run, {"Clue4_Saw", "num4_Corrected", "wheel_taken1"});
+    run.game()->navigate("zoom22");
+    ASSERT_TRUE(run.play("click G.hint_btn\n" + kConfirm +
+                         "wait 1500\nexpect label:G main2\nexpect frame:G.BGHintpath_mc 20\n"));
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "10517"));
+    EXPECT_EQ(run.coins(), wallet - 2 * price);
+    run.game()->navigate("zoom23");
+    ASSERT_TRUE(run.play("click G.hint_btn\nwait 100\n"
+                         "expect label:G main2\nexpect frame:G.BGHintpath_mc 20\n"));
+    EXPECT_EQ(run.coins(), wallet - 2 * price);
+    // zoom27 after lock 8: its clue-panel row has no page, so nothing shows and nothing is charged.
+    setFlags(run,
+             {"Clue3_Saw", "num3_Corrected", "lever_taken2", "tape_taken1", "tapepiece_taken1", "Clue8_Saw"});
+    run.game()->navigate("zoom27");
+    ASSERT_TRUE(run.play("click G.hint_btn\nwait 1500\nexpect visible:G.mcHintContainer false\n"));
+    EXPECT_FALSE(run.holds("ZSarrShownHint", "1064"));
+    // zoom24 has no rule; zoom19 after the handle has none either.
+    run.game()->navigate("zoom24");
+    ASSERT_TRUE(
+        run.play("wait 1500\nexpect label:G zoom24\nclick G.hint_btn\nwait 100\n"
+                 "expect visible:G.FreeZoomHintpath_mc false\nexpect visible:G.BGHintpath_mc false\n"));
+    EXPECT_EQ(run.coins(), wallet - 2 * price);
+}
+
+// iner4 before the Scissor: the Tape's slot shows first, then the go-to to main1's HID 1 under key 86;
+// with the Scissor, the item hint's key 1 also makes zoom15's lock-5 row free.
+TEST(Level10, TheTapesInnerViewShowsItsSlotBeforeTheGoToAndSharesKeyOne) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    ASSERT_TRUE(walk(run, firstRoom()) && walk(run, secondRoom()));
+    ASSERT_TRUE(run.play(visit("zoom21", take("close21.Symbol71_235.pt1"))));
+    run.game()->state().setUnsaved("scissor_taken1", false);
+    const int wallet = run.coins();
+    ASSERT_TRUE(run.play(examine(run, Tape) + "expect label:G iner4\n"));
+    EXPECT_EQ(run.slot(Tape), kNone);
+    ASSERT_TRUE(run.play("click G.hint_btn\nexpect visible:MainScreen.HMc1 true\n"));
+    EXPECT_NE(run.slot(Tape), kNone) << "the slot shows before the shell answers";
+    ASSERT_TRUE(run.play(kConfirm + "wait 1500\nexpect label:G main1\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1086"));
+    const int price = wallet - run.coins();
+    EXPECT_GT(price, 0);
+    run.askBeforeCharges();
+    run.game()->state().setUnsaved("scissor_taken1", true);
+    run.game()->navigate("main3");
+    ASSERT_TRUE(run.play(examine(run, Tape) + "expect label:G iner4\nclick G.hint_btn\n" + kConfirm +
+                         "wait 1500\nexpect visible:G.InvenHintpath_mc true\n"));
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "101"));
+    EXPECT_EQ(run.coins(), wallet - 2 * price);
+    // zoom15 with clue 5 seen and lock 5 shut: its go-to to "zoom13" under key 1, now free.
+    run.game()->state().setUnsaved("num5_Corrected", false);
+    run.game()->state().setUnsaved("num6_Corrected", false);
+    run.game()->navigate("zoom15");
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nwait 100\nexpect label:G main2\nexpect frame:G.BGHintpath_mc 14\n"));
+    EXPECT_EQ(run.coins(), wallet - 2 * price);
+}
+
+// A hotspot entered before is a free hint: "zoom7" visited, main1's HID 1 glows without a charge.
+TEST(Level10, AVisitedHotspotsRoomHintIsFree) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    const int wallet = run.coins();
+    ASSERT_TRUE(run.play(visit("zoom7", "") +
+                         "click G.hint_btn\nwait 100\n"
+                         "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_TRUE(run.holds("SarrShownHint", "101"));
+    EXPECT_EQ(run.coins(), wallet);
+}
+
 } // namespace

@@ -249,6 +249,8 @@ HintTable hintTable() {
     HintTable t;
     HintSettings& s = t.settings;
     s.showOnce = true;
+    s.hidingStopsGlowSound = true;
+    s.noticeClip = "Hintnot_mc";
     s.cluePages = CluePageChoice::Table;
     s.clueClose = ClueClose::Both;
     s.hintcloseSound = "ClickSnd1";

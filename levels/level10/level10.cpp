@@ -30,6 +30,7 @@ engine::Settings settings() {
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy34_242";
+    s.endClipClearsRecord = true;
     s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .gameStart = true, .titleGate = true};
     s.effects = engine::Effects::Replace;

@@ -459,4 +459,19 @@ TEST(Level10, AVisitedHotspotsRoomHintIsFree) {
     EXPECT_EQ(run.coins(), wallet);
 }
 
+// Navigation answers the pointer going down, also after the app came back from the background.
+TEST(Level10, NavigationStaysOnPointerDownAfterABackgroundReturn) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame +
+                         "down G.zoom7\nexpect label:G zoom7\n"
+                         "click G.close7.downbtn\n"
+                         "background\nforeground\nwait 500\n"));
+    if (run.answer("visible:MainScreen.popupMc").get<bool>()) {
+        ASSERT_TRUE(run.play("click MainScreen.popupMc.continu\n"));
+    }
+    ASSERT_TRUE(run.play("down G.zoom25\nexpect label:G zoom25\n"));
+    EXPECT_TRUE(run.flag("Clue1_Saw"));
+}
+
 } // namespace

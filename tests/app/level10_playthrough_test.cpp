@@ -474,4 +474,52 @@ TEST(Level10, NavigationStaysOnPointerDownAfterABackgroundReturn) {
     EXPECT_TRUE(run.flag("Clue1_Saw"));
 }
 
+// The counting light panel: presses between the counts only count; the 5th, 8th, 15th and 17th move
+// the light a stop each, and 3000 ms after the 17th its last run shows clue 9 and the count restarts.
+TEST(Level10, TheLightPanelMovesOnItsCountsAndShowsClueNineAfterTheSeventeenth) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    setFlags(run, {"button_hit1"});
+    run.game()->navigate("zoom14");
+    const auto press = [&run](int times, int ms) {
+        std::string text;
+        for (int k = 0; k < times; ++k) {
+            text += "click G.close14.box.button1\n";
+        }
+        return run.play(text + "wait " + std::to_string(ms) + "\n");
+    };
+    ASSERT_TRUE(run.play("expect frame:G.close14.box 2\n"));
+    ASSERT_TRUE(press(4, 500) && run.play("expect frame:G.close14.box.S1 1\n"));
+    ASSERT_TRUE(press(1, 1500) && run.play("expect frame:G.close14.box.S1 5\n"));
+    ASSERT_TRUE(press(3, 1500) && run.play("expect frame:G.close14.box.S1 17\n"));
+    ASSERT_TRUE(press(7, 1500) && run.play("expect frame:G.close14.box.S1 29\n"));
+    ASSERT_TRUE(press(2, 1500) && run.play("expect frame:G.close14.box.S1 37\n"));
+    EXPECT_FALSE(run.game()->mouseChildren()) << "input waits for the last run";
+    EXPECT_FALSE(run.flag("Clue9_Saw"));
+    ASSERT_TRUE(run.play("wait 3000\nexpect frame:G.close14.box.S1 1\n"));
+    EXPECT_TRUE(run.flag("Clue9_Saw"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+    ASSERT_TRUE(press(5, 1500) && run.play("expect frame:G.close14.box.S1 5\n"));
+}
+
+// Lock 8 solved and left before its delay: the move to "zoom19" goes with the view, the lock stays
+// solved and shows open at the next entry.
+TEST(Level10, ALockLeftDuringItsDelayStaysSolvedAndDoesNotMoveTheGame) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    setFlags(run, {"lever_hit1", "lever_hit2", "Clue8_Saw"});
+    run.game()->navigate("zoom19");
+    ASSERT_TRUE(run.play("click G.close19.yelowlever.zoom27\nexpect label:G zoom27\n"
+                         "click G.close27.Symbol67_240.N1\nclick G.close27.Symbol67_240.N1\n"
+                         "click G.close27.Symbol67_240.N1\nclick G.close27.downbtn\nwait 1500\n"
+                         "expect label:G main3\n"));
+    EXPECT_TRUE(run.flag("num8_Corrected"));
+    ASSERT_TRUE(run.play("click G.zoom19\nexpect visible:G.close19.yelowlever.zoom27 false\n"
+                         "expect frame:G.close19.computer 13\n"));
+    run.game()->navigate("zoom27");
+    ASSERT_TRUE(run.play("expect frame:G.close27.Symbol67_240 2\n"));
+}
+
 } // namespace

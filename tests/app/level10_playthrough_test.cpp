@@ -522,4 +522,18 @@ TEST(Level10, ALockLeftDuringItsDelayStaysSolvedAndDoesNotMoveTheGame) {
     ASSERT_TRUE(run.play("expect frame:G.close27.Symbol67_240 2\n"));
 }
 
+// A lock's close-up before its clue shows page 4 for 3500 ms, an item's close-up page 5 until the item
+// was used there; once the clue was seen the lock's view shows nothing.
+TEST(Level10, CloseUpsShowTheirMessagePageUntilTheClueIsSeenOrTheItemUsed) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    ASSERT_TRUE(run.play("click G.zoom1\nexpect visible:G.Mtxt true\nexpect frame:G.Mtxt 4\nwait 3400\n"
+                         "expect visible:G.Mtxt true\nwait 200\nexpect visible:G.Mtxt false\n"
+                         "click G.close1.downbtn\nclick G.zoom4\nexpect visible:G.Mtxt true\n"
+                         "expect frame:G.Mtxt 5\nclick G.close4.downbtn\nwait 3600\n" +
+                         visit("zoom25", "") + "click G.zoom1\nexpect visible:G.Mtxt false\n"));
+    EXPECT_EQ(run.answer("levelrecord")["labelname"], "zoom1");
+}
+
 } // namespace

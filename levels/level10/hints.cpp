@@ -1,6 +1,7 @@
 // Level 10's hint table: the room ranges in hotspot order, each close-up's and inner view's rules in
 // walkthrough order with their paid keys, the item paths and the clue page of each lock.
 #include "engine/hints/hint_table.h"
+#include "levels/bundle_a/bundle_a.h"
 #include "levels/level10/level10.h"
 
 namespace level10 {
@@ -247,8 +248,8 @@ std::vector<CluePage> cluePages() {
 
 HintTable hintTable() {
     HintTable t;
+    t.settings = bundle_a::hintSettings();
     HintSettings& s = t.settings;
-    s.showOnce = true;
     s.hidingStopsGlowSound = true;
     s.noticeClip = "Hintnot_mc";
     s.cluePages = CluePageChoice::Table;
@@ -256,7 +257,6 @@ HintTable hintTable() {
     s.hintcloseSound = "ClickSnd1";
     s.hideHintSound = "CloseBtn";
     s.clueHidesMessage = true;
-    s.goToTarget = GoToTarget::BackGoLabel;
     s.buttonSound = HintButtonSound::Before;
     t.main1Arr = {"",   "7",  "25", "1",  "2",  "3",  "5",  "6",  "4",  "8",  "11", "10",
                   "26", "12", "13", "14", "15", "17", "22", "23", "18", "21", "20", "19"};

@@ -1,20 +1,21 @@
 #include "levels/level10/level10.h"
 
+#include "levels/bundle_a/bundle_a.h"
+
 #include <climits>
 
 namespace level10 {
 
 namespace {
 
+// The engine family's bundle A, its pick-ups landing on their slot.
 engine::Settings settings() {
-    engine::Settings s;
-    s.levelId = kLevelId;
+    engine::Settings s = bundle_a::settings(kLevelId);
     s.saveMarker = engine::SaveMarker::Saved;
     s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.playAgainTarget = "start";
     s.finalOnResume = false;
-    s.navigationPress = engine::Press::Down;
     s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_10";
     s.closeSound = "CloseBtn";

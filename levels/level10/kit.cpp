@@ -106,6 +106,16 @@ Instances locks() {
 Instances computer() {
     const Place place = at("zoom19", "close19", "computer", "Symbol56_205");
     auto leverDown = [](GameMc& g) { moveTo(g, "close19.blacklever.i1", 2); };
+    // Once the handle was pulled (`open6`, set as the final run starts), every entry runs the final
+    // run again on to the boat; the handle's row keeps no done flag, so its entry never jumps to the end.
+    auto replayOnceOpen = [leverDown](GameMc& g) {
+        if (auto c = g.state().flag("open6") ? g.child<platform::Clip>("close19.computer") : nullptr) {
+            leverDown(g);
+            // After the entry's own stops are through; the clip's timer goes with the view.
+            platform::Clip* computer = c.get();
+            c->after(1, [computer] { computer->gotoAndPlay("s5"); });
+        }
+    };
     return {
         StagedClip{.at = place,
                    .stages = {{.frame = 1},
@@ -113,21 +123,21 @@ Instances computer() {
                               {.label = "s1", .when = {"lever_hit1", "num8_Corrected"}},
                               {.label = "s2", .when = {"lever_hit1", "num8_Corrected", "wire_hit1"}}},
                    .timeline = {.inputOff = 0}},
-        DialLock{.kit = {.at = place,
-                         .press = Press::Click,
-                         .pressSound = "ClickSnd1",
-                         .doneFlag = "num9_Corrected",
-                         .gate = {.flags = {"Clue7_Saw", "wire_hit1"}},
-                         .armAt = "s2",
-                         .opening = {.delay = kLockDelay, .playFrom = "s3"},
-                         .timeline = {.inputOff = 26,
-                                      .inputOn = 32,
-                                      .endLabel = "s4",
-                                      .steps = {{.frame = 33, .consume = {{Box, ""}}}}}},
-                 .target = {2, 6, 7, 9}},
+        DialLock{
+            .kit = {.at = place,
+                    .press = Press::Click,
+                    .pressSound = "ClickSnd1",
+                    .doneFlag = "num9_Corrected",
+                    .gate = {.flags = {"Clue7_Saw", "wire_hit1"}},
+                    .armAt = "s2",
+                    .opening = {.delay = kLockDelay, .playFrom = "s3"},
+                    .timeline = {.inputOff = 26,
+                                 .inputOn = 32,
+                                 .endLabel = "s4",
+                                 .steps = {{.frame = 33, .consume = {{Box, ""}}, .run = replayOnceOpen}}}},
+            .target = {2, 6, 7, 9}},
         ClickReveal{.kit = {.at = place,
                             .press = Press::Click,
-                            .doneFlag = "open6",
                             .gate = {.flags = {"lever_hit1"}, .armOnly = true},
                             .armAt = "s4",
                             .solve = {.hideOverlays = true},
@@ -135,7 +145,7 @@ Instances computer() {
                             .timeline = {.inputOff = 34,
                                          .endFrame = 54,
                                          .endView = "zoom24",
-                                         .steps = {{.frame = 34, .run = leverDown}}}},
+                                         .steps = {{.frame = 34, .setFlags = {"open6"}, .run = leverDown}}}},
                     .part = "mc"},
     };
 }

@@ -536,4 +536,22 @@ TEST(Level10, CloseUpsShowTheirMessagePageUntilTheClueIsSeenOrTheItemUsed) {
     EXPECT_EQ(run.answer("levelrecord")["labelname"], "zoom1");
 }
 
+// Once the handle was pulled, "zoom19" replays the computer's final run and ends in the boat scene.
+TEST(Level10, Zoom19AfterTheHandleReplaysTheFinalRunToTheBoat) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    setFlags(run, {"lever_hit1", "lever_hit2", "num8_Corrected", "box_hit1", "wire_hit1", "Clue7_Saw",
+                   "num9_Corrected", "open6"});
+    run.game()->navigate("zoom19");
+    EXPECT_EQ(run.view(), "zoom19");
+    ASSERT_TRUE(run.play("wait 100\n"));
+    EXPECT_EQ(run.view(), "zoom19");
+    const int frame = run.answer("frame:G.close19.computer").get<int>();
+    EXPECT_GE(frame, 34);
+    EXPECT_LT(frame, 54);
+    EXPECT_FALSE(run.game()->mouseChildren());
+    ASSERT_TRUE(run.play("expect frame:G.close19.blacklever.i1 2\nwait 3000\nexpect label:G zoom24\n"));
+}
+
 } // namespace

@@ -144,6 +144,7 @@ public:
     void playsound(const std::string& name);
     void playsound1(const std::string& name);
     void stopSound();
+    void stopAllSounds(); // music and effects alike
     // The hint glow effects, on a channel of their own.
     void glowsound();
     void glowsound1();

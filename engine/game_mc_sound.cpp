@@ -42,6 +42,10 @@ void GameMc::stopSound() {
     audio_.stopEffect();
 }
 
+void GameMc::stopAllSounds() {
+    audio_.stopAll();
+}
+
 void GameMc::glowsound() {
     playGlowSound("glSound");
 }

@@ -76,6 +76,23 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             g.playsound(g.level().hints.settings.languageSound);
         });
     });
+    // The title page's form: silent from its first frame, and its press stops every sound before the
+    // shell switches the language.
+    add(k, "SilentLanguageButton", [](UiClip& c, GameMc& g) {
+        g.stopAllSounds();
+        auto b = c.child("lan_btn");
+        if (!b) {
+            return;
+        }
+        b->setHandCursor(true);
+        b->on(Pointer::Click, "main_langfun", [&g] {
+            g.stopAllSounds();
+            if (auto* shell = g.Mc_root()) {
+                shell->main_langfun();
+            }
+            g.playsound1(g.level().hints.settings.languageSound);
+        });
+    });
     add(k, "RateButton", [](UiClip& c, GameMc& g) {
         const std::string key = languageOf(g);
         if (!key.empty() && c.frameOf(key) != 0) {

@@ -230,6 +230,9 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
             if (p.progress) {
                 game->NProgresscheck();
             }
+            if (p.hidesGlows) {
+                game->GlowVisFalseFun();
+            }
         });
     }
 }

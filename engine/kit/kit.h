@@ -40,6 +40,7 @@ struct Pickup {
     Press press = Press::Down;
     std::string area;              // a separate press area (a child of the clip); empty: the picture itself
     std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
+    bool hidesGlows = false;       // a take also hides the hint glows
 };
 
 // An item consumed, when the flag (if any) is set.

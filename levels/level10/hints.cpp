@@ -256,6 +256,7 @@ HintTable hintTable() {
     s.clueClose = ClueClose::Both;
     s.hintcloseSound = "ClickSnd1";
     s.hideHintSound = "CloseBtn";
+    s.menuSound = "ClickSnd1";
     s.clueHidesMessage = true;
     s.buttonSound = HintButtonSound::Before;
     t.main1Arr = {"",   "7",  "25", "1",  "2",  "3",  "5",  "6",  "4",  "8",  "11", "10",

@@ -26,6 +26,13 @@ Pickup take(int item, const char* flag, bool step = true) {
             .press = Press::Click};
 }
 
+// The drawer's cap also hides the hint glows when taken.
+Pickup capPickup() {
+    Pickup p = take(Cap, "cap_taken1");
+    p.hidesGlows = true;
+    return p;
+}
+
 Place at(const char* view, const std::string& holder, const char* cls) {
     return {view, holder + "." + cls, cls};
 }
@@ -211,6 +218,11 @@ Instances mechanisms() {
                          .timeline = {.inputOn = 19, .endFrame = 20, .steps = {soundAt(2, "dooropen")}}},
                  .task = 2,
                  .progress = false},
+        // The pipe seen from "main2": taped once the tape piece is on it; only its close-up hisses.
+        ItemUseClip{.kit = {.at = {"main2", "Symbol50_197", "Symbol50_197"},
+                            .doneFlag = "tapepiece_hit1",
+                            .display = true,
+                            .timeline = {.inputOff = 0, .endFrame = 19}}},
         // The wheel door seen from "main2": open once the wheel turned it.
         ItemUseClip{.kit = {.at = {"main2", "Symbol59_192", "Symbol59_192"},
                             .doneFlag = "wheel_hit1",
@@ -238,7 +250,7 @@ Instances others() {
                               {.frame = 70,
                                .when = {"open1", "open2"},
                                .sets = {"open2"},
-                               .pickups = {take(Cap, "cap_taken1")}}},
+                               .pickups = {capPickup()}}},
                    .press = Press::Click,
                    .timeline = {.inputOff = 0}},
         DrawerClip{

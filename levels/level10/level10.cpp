@@ -64,7 +64,8 @@ engine::FlagTable flags() {
 
 using Names = std::vector<std::string>;
 
-// Item names by language number; a language without its own table shows the English names.
+// Item names by language number (1 english to 25 indonesian, the shell's order); the two Levers and
+// the two Tapes share their names in every language, as in English.
 std::vector<Names> itemNames() {
     const Names english{"",
                         "Key",
@@ -82,6 +83,26 @@ std::vector<Names> itemNames() {
                         "Tape",
                         "Wire"};
     std::vector<Names> tables(26, english);
+    // arabic
+    tables[2] = {"",   "مفتاح", "مطرقة",         "رافعة", "رافعة", "مقص",  "عجلة", "غطاء",
+                 "زر", "دليل",  "صندوق الاتصال", "صندوق", "شريط",  "شريط", "سلك"};
+    // danish
+    tables[3] = {"",
+                 "Nøgle",
+                 "Hammer",
+                 "Håndtag",
+                 "Håndtag",
+                 "Saks",
+                 "Hjul",
+                 "Hætte",
+                 "Knap",
+                 "Ledetråd",
+                 "Kommunikationsboks",
+                 "Kasse",
+                 "Tape",
+                 "Tape",
+                 "Ledning"};
+    // french
     tables[4] = {"",
                  "Clé",
                  "Marteau",
@@ -97,8 +118,99 @@ std::vector<Names> itemNames() {
                  "Ruban",
                  "Ruban",
                  "Fil"};
+    // german
     tables[5] = {"",      "Schlüssel", "Hammer",    "Hebel", "Hebel",     "Schere",    "Rad",  "Kappe",
                  "Knopf", "Hinweis",   "Funkgerät", "Kiste", "Klebeband", "Klebeband", "Draht"};
+    // greek
+    tables[6] = {"",
+                 "Κλειδί",
+                 "Σφυρί",
+                 "Μοχλός",
+                 "Μοχλός",
+                 "Ψαλίδι",
+                 "Τροχός",
+                 "Καπάκι",
+                 "Κουμπί",
+                 "Στοιχείο",
+                 "Κουτί επικοινωνίας",
+                 "Κουτί",
+                 "Ταινία",
+                 "Ταινία",
+                 "Καλώδιο"};
+    // italian
+    tables[7] = {"",
+                 "Chiave",
+                 "Martello",
+                 "Leva",
+                 "Leva",
+                 "Forbici",
+                 "Ruota",
+                 "Tappo",
+                 "Pulsante",
+                 "Indizio",
+                 "Scatola di comunicazione",
+                 "Scatola",
+                 "Nastro",
+                 "Nastro",
+                 "Filo"};
+    // japanese
+    tables[8] = {"",       "鍵",     "ハンマー",     "レバー", "レバー", "ハサミ", "ハンドル", "キャップ",
+                 "ボタン", "ヒント", "通信ボックス", "箱",     "テープ", "テープ", "ワイヤー"};
+    // korean
+    tables[9] = {"",     "열쇠", "망치",      "레버", "레버",   "가위",   "바퀴", "뚜껑",
+                 "버튼", "단서", "통신 상자", "상자", "테이프", "테이프", "전선"};
+    // malay
+    tables[10] = {"",
+                  "Kunci",
+                  "Tukul",
+                  "Tuil",
+                  "Tuil",
+                  "Gunting",
+                  "Roda",
+                  "Penutup",
+                  "Butang",
+                  "Petunjuk",
+                  "Kotak komunikasi",
+                  "Kotak",
+                  "Pita",
+                  "Pita",
+                  "Wayar"};
+    // polish
+    tables[11] = {"",
+                  "Klucz",
+                  "Młotek",
+                  "Dźwignia",
+                  "Dźwignia",
+                  "Nożyczki",
+                  "Koło",
+                  "Nakrętka",
+                  "Przycisk",
+                  "Wskazówka",
+                  "Skrzynka komunikacyjna",
+                  "Pudełko",
+                  "Taśma",
+                  "Taśma",
+                  "Przewód"};
+    // portuguese
+    tables[12] = {"",
+                  "Chave",
+                  "Martelo",
+                  "Alavanca",
+                  "Alavanca",
+                  "Tesoura",
+                  "Roda",
+                  "Tampa",
+                  "Botão",
+                  "Pista",
+                  "Caixa de comunicação",
+                  "Caixa",
+                  "Fita",
+                  "Fita",
+                  "Fio"};
+    // russian
+    tables[13] = {"",       "Ключ",      "Молоток",    "Рычаг",   "Рычаг", "Ножницы", "Колесо", "Крышка",
+                  "Кнопка", "Подсказка", "Блок связи", "Коробка", "Лента", "Лента",   "Провод"};
+    // spanish
     tables[14] = {"",
                   "Llave",
                   "Martillo",
@@ -114,6 +226,104 @@ std::vector<Names> itemNames() {
                   "Cinta",
                   "Cinta",
                   "Cable"};
+    // swedish
+    tables[15] = {"",
+                  "Nyckel",
+                  "Hammare",
+                  "Spak",
+                  "Spak",
+                  "Sax",
+                  "Hjul",
+                  "Lock",
+                  "Knapp",
+                  "Ledtråd",
+                  "Kommunikationslåda",
+                  "Låda",
+                  "Tejp",
+                  "Tejp",
+                  "Kabel"};
+    // turkish
+    tables[16] = {"",      "Anahtar", "Çekiç",           "Kol",  "Kol",  "Makas", "Tekerlek", "Kapak",
+                  "Düğme", "İpucu",   "İletişim kutusu", "Kutu", "Bant", "Bant",  "Kablo"};
+    // vietnamese
+    tables[17] = {"",    "Chìa khóa", "Búa",          "Cần gạt", "Cần gạt",   "Kéo",       "Bánh xe", "Nắp",
+                  "Nút", "Manh mối",  "Hộp liên lạc", "Hộp",     "Băng dính", "Băng dính", "Dây điện"};
+    // Chinese simplified
+    tables[18] = {"",     "钥匙", "锤子",   "拉杆", "拉杆", "剪刀", "轮子", "盖子",
+                  "按钮", "线索", "通信盒", "盒子", "胶带", "胶带", "电线"};
+    // Chinese traditional
+    tables[19] = {"",     "鑰匙", "錘子",   "拉桿", "拉桿", "剪刀", "輪子", "蓋子",
+                  "按鈕", "線索", "通訊盒", "盒子", "膠帶", "膠帶", "電線"};
+    // dutch
+    tables[20] = {"",
+                  "Sleutel",
+                  "Hamer",
+                  "Hendel",
+                  "Hendel",
+                  "Schaar",
+                  "Wiel",
+                  "Dop",
+                  "Knop",
+                  "Aanwijzing",
+                  "Communicatiekastje",
+                  "Doos",
+                  "Plakband",
+                  "Plakband",
+                  "Draad"};
+    // czech
+    tables[21] = {"",
+                  "Klíč",
+                  "Kladivo",
+                  "Páka",
+                  "Páka",
+                  "Nůžky",
+                  "Kolo",
+                  "Víčko",
+                  "Tlačítko",
+                  "Nápověda",
+                  "Komunikační skříňka",
+                  "Krabice",
+                  "Páska",
+                  "Páska",
+                  "Drát"};
+    // hindi
+    tables[22] = {"",    "चाबी", "हथौड़ा",     "लीवर",  "लीवर", "कैंची", "पहिया", "ढक्कन",
+                  "बटन", "सुराग", "संचार बॉक्स", "डिब्बा", "टेप",   "टेप",  "तार"};
+    // thai
+    tables[23] = {"",   "กุญแจ",   "ค้อน",       "คันโยก", "คันโยก", "กรรไกร", "ล้อ",   "ฝาครอบ",
+                  "ปุ่ม", "เบาะแส", "กล่องสื่อสาร", "กล่อง",  "เทป",   "เทป",    "สายไฟ"};
+    // hungarian
+    tables[24] = {"",
+                  "Kulcs",
+                  "Kalapács",
+                  "Kar",
+                  "Kar",
+                  "Olló",
+                  "Kerék",
+                  "Kupak",
+                  "Gomb",
+                  "Nyom",
+                  "Kommunikációs doboz",
+                  "Doboz",
+                  "Szalag",
+                  "Szalag",
+                  "Vezeték"};
+    // indonesian
+    tables[25] = {"",
+                  "Kunci",
+                  "Palu",
+                  "Tuas",
+                  "Tuas",
+                  "Gunting",
+                  "Roda",
+                  "Tutup",
+                  "Tombol",
+                  "Petunjuk",
+                  "Kotak komunikasi",
+                  "Kotak",
+                  "Selotip",
+                  "Selotip",
+                  "Kabel"};
     return tables;
 }
 
@@ -138,6 +348,11 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    // The level UI clips keep the level's class names; the title's language button stops every sound.
+    d.uiClasses = {{"Symbol13copy_6", "SilentLanguageButton"},
+                   {"Symbol13copy3_2", "LanguageButton"},
+                   {"Symbol7copy12_13", "PlayMenuButton"},
+                   {"Symbol4copy4_93", "CoinCaption"}};
     d.kit = kitRows();
     return d;
 }

@@ -1,6 +1,9 @@
 // Level 10 played through the whole app: from the home page through the three machine rooms and the
 // computer's handle to the boat and the score page, from a fresh and from a continued record.
 #include "level3_run.h"
+#include "levels/level10/level10.h"
+
+#include <set>
 
 namespace {
 
@@ -555,3 +558,68 @@ TEST(Level10, Zoom19AfterTheHandleReplaysTheFinalRunToTheBoat) {
 }
 
 } // namespace
+
+// The title page's own UI: the menu button leaves through the shell; the language button stops every
+// sound as it shows and again when pressed, then clicks; the instructions' text holder shows the
+// language's frame.
+TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
+                         "click G.Symbol7copy12_13.MainMeneumc\nwait 3000\n"
+                         "expect label:MainScreen gameselection\n" +
+                         kTile));
+    auto stops = [&run] {
+        const json sounds = run.answer("sounds");
+        return std::count(sounds.begin(), sounds.end(), json("stopAll"));
+    };
+    const auto shown = stops();
+    EXPECT_GE(shown, 1);
+    const std::size_t clicks = heard(run, "ClickSnd1");
+    ASSERT_TRUE(run.play("click G.Symbol13copy_6.lan_btn\nwait 100\n"));
+    EXPECT_GT(stops(), shown);
+    EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+    ASSERT_TRUE(run.play("expect label:G start\nclick G.playbtn\nexpect label:G inst\n"
+                         "expect frame:G.Symbol4copy4_93.txt 1\n"));
+}
+
+// The drawer's cap hides the hint glows when taken; the pipe in "main2" shows the taped pipe once the
+// piece is on it, and stays silent.
+TEST(Level10, TheCapHidesTheGlowsAndTheRoomsPipeFollowsItsCloseUp) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    run.game()->navigate("main2");
+    ASSERT_TRUE(run.play("wait 100\nexpect frame:G.Symbol50_197 1\n"));
+    setFlags(run, {"open1", "open2"});
+    run.game()->navigate("zoom12");
+    auto glow = run.game()->child("BGHintpath_mc");
+    ASSERT_TRUE(glow);
+    glow->setVisible(true);
+    ASSERT_TRUE(run.play("wait 100\n" + take("close12.Symbol24_173.pt1")));
+    EXPECT_TRUE(run.flag("cap_taken1"));
+    EXPECT_FALSE(glow->visible());
+    const std::size_t hisses = heard(run, "Mair");
+    setFlags(run, {"tapepiece_hit1"});
+    run.game()->navigate("main2");
+    ASSERT_TRUE(run.play("wait 100\nexpect frame:G.Symbol50_197 19\n"));
+    EXPECT_EQ(heard(run, "Mair"), hisses);
+}
+
+// Every language of the shell names every item in a table of its own; the two Levers and the two
+// Tapes keep one name each.
+TEST(Level10, EveryLanguageHasItsOwnItemNames) {
+    const auto names = level10::definition().itemNames;
+    ASSERT_EQ(names.size(), 26u);
+    std::set<std::vector<std::string>> tables;
+    for (std::size_t lang = 1; lang <= 25; ++lang) {
+        const auto& t = names[lang];
+        ASSERT_EQ(t.size(), 15u) << lang;
+        for (std::size_t item = 1; item < t.size(); ++item) {
+            EXPECT_FALSE(t[item].empty()) << lang << " " << item;
+        }
+        EXPECT_EQ(t[Lever], t[YellowLever]) << lang;
+        EXPECT_EQ(t[Tape], t[TapePiece]) << lang;
+        EXPECT_TRUE(tables.insert(t).second) << "language " << lang << " repeats another's table";
+    }
+}

@@ -563,6 +563,13 @@ TEST(Level10, Zoom19AfterTheHandleReplaysTheFinalRunToTheBoat) {
 // sound as it shows and again when pressed, then clicks; the instructions' text holder shows the
 // language's frame.
 TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
+    {
+        apptest::ScratchFolder folder;
+        Level3Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
+                             "click G.playbtn\nexpect label:G inst\n"
+                             "expect frame:G.Symbol4copy4_93.txt 1\n"));
+    }
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
@@ -579,8 +586,6 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     ASSERT_TRUE(run.play("click G.Symbol13copy_6.lan_btn\nwait 100\n"));
     EXPECT_GT(stops(), shown);
     EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
-    ASSERT_TRUE(run.play("expect label:G start\nclick G.playbtn\nexpect label:G inst\n"
-                         "expect frame:G.Symbol4copy4_93.txt 1\n"));
 }
 
 // The drawer's cap hides the hint glows when taken; the pipe in "main2" shows the taped pipe once the

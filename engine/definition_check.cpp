@@ -193,6 +193,9 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.flag("dropRules", rule.useFlag);
         c.flag("dropRules", rule.counter);
         c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
+        for (const std::string& f : rule.needs) {
+            c.flag("dropRules", f);
+        }
         if (rule.target.empty()) {
             c.report("dropRules", rule.scene + " item " + std::to_string(rule.item),
                      "the rule names no target");

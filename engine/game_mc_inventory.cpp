@@ -419,6 +419,11 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.item != frame || (!rule.useFlag.empty() && state_.flag(rule.useFlag))) {
         return false;
     }
+    for (const std::string& f : rule.needs) {
+        if (!state_.flag(f)) {
+            return false;
+        }
+    }
     auto target = child<platform::Clip>(rule.target);
     if (!target || !dropRuleWaits(rule, *target)) {
         return false;
@@ -499,6 +504,9 @@ void GameMc::checkSet(const SetCheck& set) {
         return;
     }
     state_.set(set.setFlag, true);
+    if (set.inputOff) {
+        enablefalse();
+    }
     // A clip timer: leaving the view first drops the animation, and the receiver's entry shows its end.
     after(set.delay, [this, set] {
         if (auto receiver = child<platform::Clip>(set.receiver)) {

@@ -76,6 +76,7 @@ struct SetCheck {
     std::string playFrom; // empty: from frame 2
     platform::Millis delay = 500;
     std::string sound;
+    bool inputOff = false; // the completing drop switches input off; the receiver's timeline turns it on
 };
 
 // A drop rule: the item, dropped on the target's hit area in this scene while the rule's use flag is
@@ -95,6 +96,7 @@ struct DropRule {
     int atOrBelow = 0;
     std::string receiver;
     int receiverFrame = 1;
+    std::vector<std::string> needs; // flags that must all be set (sockets filled in a fixed order)
 
     ItemUse use = ItemUse::UsedUp;
     std::string lentUntilPrefix; // Lent: the item is used up once these flags are all set

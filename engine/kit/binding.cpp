@@ -146,6 +146,8 @@ std::vector<std::string> flagsOf(const Instance& instance) {
         for (const auto& step : t.steps) {
             addAll(step.setFlags);
             addConsume(step.consume);
+            for (const auto& g : step.giveBack)
+                addAll(g.usedUpWhen);
         }
     };
     std::visit(

@@ -242,11 +242,23 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 setFlag(*game, f);
             }
             consume(*game, s.consume);
+            for (const GiveBack& g : s.giveBack) {
+                if (allSet(*game, g.usedUpWhen)) {
+                    game->visiblefalse(g.item);
+                } else {
+                    game->visibletrue(g.item);
+                }
+            }
             for (const auto& name : s.hide) {
                 hideNear(*clip, name);
             }
             if (s.progress) {
                 game->NProgresscheck();
+            }
+            if (s.parentFrame > 0) {
+                if (auto* holder = dynamic_cast<Clip*>(clip->parent())) {
+                    holder->gotoAndStop(s.parentFrame);
+                }
             }
         });
     }

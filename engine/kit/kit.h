@@ -40,6 +40,13 @@ struct Consume {
     std::string when;
 };
 
+// A lent item's use ends (`ItemUse::Lent`): it shows in its slot again, or leaves the strip once these
+// flags are all set (a tool with two uses goes after the second).
+struct GiveBack {
+    int item = 0;
+    std::vector<std::string> usedUpWhen;
+};
+
 // Something a frame of the animation does each time it is shown.
 struct FrameStep {
     int frame = 0;
@@ -52,6 +59,8 @@ struct FrameStep {
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
     std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+    std::vector<GiveBack> giveBack;
+    int parentFrame = 0; // the clip's parent clip goes to this frame (a part moving its holder on)
 };
 
 // The kit timeline of a clip that animates.

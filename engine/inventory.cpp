@@ -102,6 +102,7 @@ void Inventory::rearrange() {
         }
         next.held = false;
         next.frame = options_.emptyFrame;
+        next.visible = false; // the slot it left is empty: nothing to show
     }
 }
 
@@ -113,6 +114,9 @@ bool Inventory::visiblefalse(int frame) {
     Slot& s = slots_[index(k)];
     s.visible = false;
     s.held = false;
+    if (options_.hiddenSlotFollow && examined_ == k) {
+        examined_ = 0; // the examined item itself is gone: closing its view shows no slot
+    }
     rearrange();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 #include "levels/starter1/starter1.h"
 
 namespace levels {
@@ -13,6 +14,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
+        {level5::kLevelId, level5::definition},
         {starter1::kLevelId, starter1::definition},
     };
     return levels;

@@ -14,6 +14,7 @@
 #include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -30,10 +31,10 @@ public:
     explicit TempFolder(const std::string& role) {
         // mkdtemp: a name no other process running the same test can take.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() /
-             (std::string("shell-") + role + "-" + test->test_suite_name() + "-" + test->name() + "-XXXXXX"))
-                .string();
+        // Parameterised tests have a '/' in their names: it must not make a path of the name.
+        std::string name = std::string("shell-") + role + "-" + test->test_suite_name() + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a folder from " + pattern);
         }

@@ -116,6 +116,7 @@ enum class PreAction {
     None,
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
+    BackFrame, // the slot shown again, then to the view `backFrame` names (the inner view is left)
 };
 
 struct Hint {
@@ -138,6 +139,11 @@ struct Hint {
     Hint returningToLastFrame() const {
         Hint h = *this;
         h.pre = PreAction::LastFrame;
+        return h;
+    }
+    Hint leavingForBackFrame() const {
+        Hint h = *this;
+        h.pre = PreAction::BackFrame;
         return h;
     }
 };

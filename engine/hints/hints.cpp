@@ -172,12 +172,15 @@ void Hints::apply(const HintChoice& c) {
     if (c.key) {
         fields.zoomID = *c.key;
     }
-    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame) {
+    if (c.pre != PreAction::None) {
         showExaminedSlot();
     }
-    if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
+    const std::string leaveFor = c.pre == PreAction::LastFrame   ? game_.lastFrame()
+                                 : c.pre == PreAction::BackFrame ? game_.backFrame()
+                                                                 : std::string();
+    if (!leaveFor.empty()) {
         game_.inventory().setExamined(0);
-        game_.gotoAndStop(game_.lastFrame());
+        game_.gotoAndStop(leaveFor);
     }
     switch (c.kind) {
     case HintKind::Hotspot:
@@ -193,6 +196,10 @@ void Hints::apply(const HintChoice& c) {
     case HintKind::GoTo:
         if (!c.room.empty()) {
             fields.backGoLabel = c.room;
+            // The go-to target is the back arrow's: the rule writes its room there before the charge.
+            if (table().settings.goToTarget == GoToTarget::BackFrame) {
+                game_.setBackFrame(c.room);
+            }
         }
         fields.HID = c.hid;
         fields.HEnterCom = true;

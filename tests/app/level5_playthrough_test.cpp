@@ -280,4 +280,99 @@ TEST(Level5, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
     ASSERT_TRUE(run.play("click G.playbtn\nexpect label:G inst\n"));
 }
 
+// Items handed over as if picked up, each landing before the next.
+::testing::AssertionResult give(LevelRun& run, std::initializer_list<std::pair<int, const char*>> items) {
+    for (const auto& [item, flag] : items) {
+        if (!run.game()->clickFunction(item, flag)) {
+            return ::testing::AssertionFailure() << "item " << item << " not taken";
+        }
+        if (auto r = run.play("wait 2500\n"); !r) {
+            return r;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A drop that must be refused: the item back in the same slot, at its place, the flag still clear.
+::testing::AssertionResult refused(LevelRun& run, int item, const std::string& target, const char* flag) {
+    const std::string before = run.slot(item);
+    auto slot = run.game()->child(before.substr(2));
+    const double x = slot ? slot->x() : -1;
+    const double y = slot ? slot->y() : -1;
+    if (auto r = run.drop(item, "G." + target, 500); !r) {
+        return r;
+    }
+    if (run.slot(item) != before || !slot || slot->x() != x || slot->y() != y) {
+        return ::testing::AssertionFailure() << "item " << item << " left its slot";
+    }
+    if (run.flag(flag)) {
+        return ::testing::AssertionFailure() << flag << " was set";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Level5, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+    ASSERT_TRUE(give(run, {{Shell1, "shell_taken1"},
+                           {Part6, "tel_taken2"},
+                           {Part7, "tel_taken3"},
+                           {Part8, "tel_taken4"},
+                           {Lens, "tel_taken1"},
+                           {Cap, "hat_taken1"},
+                           {Hook, "hook_taken1"},
+                           {Stick, "stick_taken1"}}));
+    // Shell 1 belongs to socket 3, not socket 1.
+    ASSERT_TRUE(run.play("click G.zoom4\n"));
+    EXPECT_TRUE(refused(run, Shell1, "pinkAnim.i1", "kinkhit1"));
+    EXPECT_TRUE(refused(run, Shell1, "pinkAnim.i1", "kinkhit3"));
+    // iner1 takes part 7 first: the Lens and part 6 go back; the Cap pressed there opens nothing.
+    ASSERT_TRUE(run.play("click G.downbtn\n"));
+    ASSERT_TRUE(examine(run, Part8, "iner1"));
+    EXPECT_TRUE(refused(run, Lens, "pinkAnim.i3", "binkhit3"));
+    EXPECT_TRUE(refused(run, Part6, "pinkAnim.i2", "binkhit2"));
+    const std::string cap = run.slot(Cap);
+    ASSERT_TRUE(run.play("click " + cap + "\nwait 100\nexpect label:G iner1\n"));
+    EXPECT_EQ(run.slot(Cap), cap);
+    EXPECT_FALSE(run.flag("Clue_saw4"));
+    // The Hook before the Wire.
+    ASSERT_TRUE(run.play("click G.closeBtn\n"));
+    ASSERT_TRUE(examine(run, Stick, "iner4"));
+    EXPECT_TRUE(refused(run, Hook, "SAnim", "i27_Hit"));
+    ASSERT_TRUE(run.play("expect frame:G.SAnim 1\nclick G.closeBtn\n"));
+    // Lock 4 with one of its two clues stays shut on its code.
+    run.game()->state().set("Clue_saw4", true);
+    ASSERT_TRUE(run.play("click G.bmain2\nclick G.main3\nclick G.zoom26\n" +
+                         dial("iuikcopy2_477", {2, 4, 3, 2}) + "expect frame:G.iuikcopy2_477 1\n"));
+    EXPECT_FALSE(run.flag("num4_Corrected"));
+    EXPECT_TRUE(run.holds(Cap)) << "the lock used nothing up";
+    // Lock 6 open: its display copy in zoom29 shows the Key but does not give it.
+    run.game()->state().set("num6_Corrected", true);
+    ASSERT_TRUE(run.play("click G.downbtn\nclick G.zoom29\nexpect visible:G.ghjbgcopy3_493.oc true\n"
+                         "click G.ghjbgcopy3_493.oc\nwait 2500\n"));
+    EXPECT_FALSE(run.flag("key_taken3"));
+    EXPECT_FALSE(run.holds(Key25));
+}
+
+// A paid hint shows after the coin's 0.5 s flight, with the game's input off meanwhile; once paid, the
+// same key shows at once.
+TEST(Level5, APaidHintShowsAfterTheCoinFlightAndIsFreeAfterwards) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+    auto main = std::dynamic_pointer_cast<shell::MainScreen>(run.harness().stage().child("MainScreen"));
+    ASSERT_TRUE(main);
+    main->dontshow_hintvar = true; // the charge runs at once
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click G.zoom4\nclick G.hint_btn\nwait 400\nexpect label:G zoom4\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
+    EXPECT_FALSE(run.game()->mouseEnabled()) << "no input while the coin flies";
+    ASSERT_TRUE(run.play("wait 200\nexpect label:G main1\nexpect visible:G.BGHintpath_mc true\n"
+                         "expect frame:G.BGHintpath_mc 2\n"));
+    EXPECT_TRUE(run.game()->mouseEnabled());
+    ASSERT_TRUE(run.play("click G.zoom4\nclick G.hint_btn\nwait 1\nexpect label:G main1\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5) << "key 1 was paid";
+}
+
 } // namespace

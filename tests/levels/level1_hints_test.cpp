@@ -1,6 +1,7 @@
 // Level 1's hint table read by the engine's evaluator: for a state of the game (flags set, the view,
 // the stop label of its clip, the items held), which hint a request gives and under which key.
 #include "engine/hints/hint_rules.h"
+#include "hint_state.h"
 #include "level1_run.h"
 #include "levels/level1/level1.h"
 
@@ -13,25 +14,7 @@ namespace {
 
 using engine::HintKind;
 
-struct State : engine::HintQuery {
-    std::string at;
-    std::set<std::string> flags;
-    std::map<std::string, std::string> stops;
-    std::vector<int> held;
-    std::set<std::string> hiddenSpots;
-    std::set<int> seen; // seeHintArr entries at 1
-
-    std::string view() const override { return at; }
-    bool flag(std::string_view name) const override { return flags.count(std::string(name)) != 0; }
-    int count(std::string_view) const override { return 0; }
-    std::string stop(std::string_view clip) const override {
-        const auto found = stops.find(std::string(clip));
-        return found == stops.end() ? std::string() : found->second;
-    }
-    std::vector<int> heldVisible() const override { return held; }
-    bool hotspotVisible(const std::string& name) const override { return hiddenSpots.count(name) == 0; }
-    bool suppressed(int hid) const override { return seen.count(hid) != 0; }
-};
+using hinttest::State;
 
 // The flags of every walkthrough step before `step` (1 .. 21), as a player who went in order has them.
 std::set<std::string> doneBefore(int step) {

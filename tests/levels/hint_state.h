@@ -1,0 +1,34 @@
+// A level's state as its hint rows read it, written out by hand: the view, the flags set, clip stops,
+// the items in visible slots, hidden hotspots and suppressed room hints.
+#pragma once
+
+#include "engine/hints/hint_table.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hinttest {
+
+struct State : engine::HintQuery {
+    std::string at;
+    std::set<std::string> flags;
+    std::map<std::string, std::string> stops;
+    std::vector<int> held;
+    std::set<std::string> hiddenSpots;
+    std::set<int> seen; // seeHintArr entries at 1
+
+    std::string view() const override { return at; }
+    bool flag(std::string_view name) const override { return flags.count(std::string(name)) != 0; }
+    int count(std::string_view) const override { return 0; }
+    std::string stop(std::string_view clip) const override {
+        const auto found = stops.find(std::string(clip));
+        return found == stops.end() ? std::string() : found->second;
+    }
+    std::vector<int> heldVisible() const override { return held; }
+    bool hotspotVisible(const std::string& name) const override { return hiddenSpots.count(name) == 0; }
+    bool suppressed(int hid) const override { return seen.count(hid) != 0; }
+};
+
+} // namespace hinttest

@@ -270,6 +270,7 @@ struct TaskClip {
     int consume = 0;
     bool progress = true;
     bool replayOnEntry = false; // plays its opening on every entry once its flag is set
+    bool disarms = false;       // its end disarms the game first (`removel`): the level is over
 };
 
 struct SocketSet {

@@ -165,6 +165,9 @@ void bindKind(const Env& env, const TaskClip& k) {
             e.game.visiblefalse(k.consume);
         }
         e.game.enabletrue();
+        if (k.disarms) {
+            e.game.removel();
+        }
         if (k.progress) {
             e.game.NProgresscheck();
         }

@@ -94,6 +94,7 @@ struct Settings {
     std::string clstnSound;                // the inner view's `clstn`; empty: the arrow sound
     std::string buttonSound = "ClickSnd1"; // btnMute, btnSound, pausebut in zoomFun (when they click)
     Press backButtonPress = Press::Click;  // `backbtn` of "inst"
+    Press continuePress = Press::Click;    // `continuebtn` of "start": armed once, under this event
 
     // Inventory.
     int emptySlotFrame = 31; // LastFNo

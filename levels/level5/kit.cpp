@@ -339,7 +339,8 @@ Instances gateAndDoor() {
                          .doneFlag = "i25_Hit",
                          .timeline = {.endFrame = 34, .steps = {soundAt(12, "Slide")}}},
                  .task = 3,
-                 .progress = true},
+                 .progress = true,
+                 .disarms = true},
     };
 }
 

@@ -375,4 +375,24 @@ TEST(Level5, APaidHintShowsAfterTheCoinFlightAndIsFreeAfterwards) {
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5) << "key 1 was paid";
 }
 
+// The title page's language list opens upwards and a choice shows on its face; the in-game menu button
+// leaves for the home page with the game saved.
+TEST(Level5, TheLanguageListAndTheMenuButton) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kTile +
+                         "expect visible:G.Symbol1copy38_2.Spanish false\n"
+                         "click G.Symbol1copy38_2.fullmenu\n"
+                         "expect visible:G.Symbol1copy38_2.Spanish true\n"
+                         "click G.Symbol1copy38_2.Spanish\n"
+                         "expect visible:G.Symbol1copy38_2.Spanish false\n"
+                         "expect frame:G.Symbol1copy38_2.fullmenu.countryName 5\n"
+                         "expect label:G start\n"));
+    ASSERT_TRUE(run.play("click G.playbtn\nclick G.backbtn\nwait 100\nclick G.taskpanel.btclose\n" +
+                         pick("zoom33", "uyg_389") +
+                         "click G.Symbol7copy3_18.MainMeneumc\nwait 500\n"
+                         "expect label:MainScreen gameselection\n"));
+    ASSERT_TRUE(run.play(kTile + "expect visible:G.continuebtn true\n"));
+}
+
 } // namespace

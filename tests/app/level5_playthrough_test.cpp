@@ -395,4 +395,47 @@ TEST(Level5, TheLanguageListAndTheMenuButton) {
     ASSERT_TRUE(run.play(kTile + "expect visible:G.continuebtn true\n"));
 }
 
+// The exit door clears nothing: a game left with its task panel still open continues to that panel,
+// and closing it ends the level once.
+TEST(Level5, LeftAfterTheExitDoorContinuesToTheTaskPanelAndEndsOnce) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data);
+        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+        ASSERT_TRUE(wholeLevel(run)) << run.view();
+        ASSERT_TRUE(run.play("expect visible:G.taskpanel true\nbackground\n"));
+    }
+    LevelRun run(data);
+    ASSERT_TRUE(run.play(apptest::kStartAgainToHome + kTile +
+                         "expect visible:G.continuebtn true\n"
+                         "click G.continuebtn\nwait 100\nexpect visible:G.taskpanel true\n"
+                         "click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
+    const json saved = run.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game5"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+// A Paddle or Fan Blade saved as held though both of its uses were done is gone at game start.
+TEST(Level5, AToolWithBothUsesDoneIsGoneWhenTheGameContinues) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data);
+        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+        ASSERT_TRUE(
+            give(run, {{Paddle, "thoondill_taken1"}, {FanBlade, "fan_taken1"}, {Stick, "stick_taken1"}}));
+        for (const char* used : {"i21_Hit1", "i21_Hit2", "i10_Hit", "i10_Hit2"}) {
+            run.game()->state().set(used, true);
+        }
+        ASSERT_TRUE(run.play("click G.zoom33\nwait 1000\nbackground\n"));
+    }
+    LevelRun run(data);
+    ASSERT_TRUE(run.play(apptest::kStartAgainToHome + kTile +
+                         "click G.continuebtn\nwait 100\nexpect label:G zoom33\n"));
+    EXPECT_FALSE(run.holds(Paddle));
+    EXPECT_FALSE(run.holds(FanBlade));
+    EXPECT_TRUE(run.holds(Stick));
+}
+
 } // namespace

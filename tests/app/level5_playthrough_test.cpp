@@ -2,46 +2,18 @@
 // refused actions and the hint table.
 #include "app_fixture.h"
 #include "level_run.h"
+#include "levels/level5/level5.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using apptest::dial;
 using apptest::LevelRun;
+using apptest::take;
 using json = nlohmann::ordered_json;
 
-enum : int {
-    Shell1 = 1,
-    Shell2,
-    Shell3,
-    Shell4,
-    Lens,
-    Part6,
-    Part7,
-    Part8,
-    Hammer,
-    FanBlade,
-    Fish,
-    Stick,
-    WaterTube,
-    Moss,
-    Wheel,
-    Rod,
-    UmbrellaPart,
-    Key18,
-    Watermelon,
-    Ball,
-    Paddle,
-    Cap,
-    JapaneseFan,
-    Liquid,
-    Key25,
-    Binocular,
-    Hook,
-    Wire,
-    FishingRod,
-    Umbrella
-};
+using namespace level5;
 
 const std::string kTile = "click MainScreen.gameselection.TotalLevel.L5\n"
                           "wait 4000\n"
@@ -53,24 +25,9 @@ const std::string kNewGame = kTile + "click G.playbtn\n"
                                      "expect label:G main1\n"
                                      "click G.taskpanel.btclose\n";
 
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
 // A close-up opened from its hotspot, its item taken, and back.
 std::string pick(const std::string& zoom, const std::string& cls) {
     return "click G." + zoom + "\n" + take(cls + ".oc") + "click G.downbtn\n";
-}
-// Turns each dial from face 1 to the code's face.
-std::string dial(const std::string& lock, std::initializer_list<int> code) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "wait 2000\n";
 }
 // Examines an item: a press on its slot opens its inner view.
 ::testing::AssertionResult examine(LevelRun& run, int item, const std::string& inner) {
@@ -120,8 +77,8 @@ std::vector<Step> binocularToRod() {
         drop(Lens, "pinkAnim.i3", 1500),
         script(take("pinkAnim.oc") + "click G.closeBtn\nclick G.Symbol37_124.zoom8\nexpect label:G zoom8\n"),
         drop(Binocular, "BAnim", 500),
-        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}) + take("ghjgh_429.oc") +
-               "click G.downbtn\nclick G.zoom10\n"),
+        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}, 2000) +
+               take("ghjgh_429.oc") + "click G.downbtn\nclick G.zoom10\n"),
         drop(Hammer, "HAnim"),
         script(take("HAnim.oc") + "click G.downbtn\n"),
         open(WaterTube, "iner3"),
@@ -152,7 +109,7 @@ std::vector<Step> gateToBall() {
             script(take("UAnim.oc") + "click G.closeBtn\nclick G.bmain1\nclick G.zoom19\n"),
             drop(Umbrella, "UAnim"),
             script("click G.downbtn\nclick G.bmain2\nclick G.main3\nclick G.zoom20\n" +
-                   dial("hngh_462", {2, 4, 3, 5}) + take("hngh_462.oc") +
+                   dial("hngh_462", {2, 4, 3, 5}, 2000) + take("hngh_462.oc") +
                    "click G.downbtn\nclick G.bmain1\nclick G.zoom21\n"),
             drop(Key18, "KAnim"),
             script(take("KAnim.oc") + "click G.downbtn\nclick G.zoom22\n"),
@@ -165,8 +122,9 @@ std::vector<Step> gateToBall() {
 // Lock 3, the Paddle's two digs, the Cap and the Japanese Fan (clues 4 and 5), lock 4, the Liquid
 // (clue 6), lock 6 and its Key (task 2), and the exit door (task 3).
 std::vector<Step> paddleToDoor() {
-    return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" + dial("ghjcopy3_466", {2, 5, 3, 4}) +
-                   take("ghjcopy3_466.oc") + "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
+    return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" +
+                   dial("ghjcopy3_466", {2, 5, 3, 4}, 2000) + take("ghjcopy3_466.oc") +
+                   "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
             drop(Paddle, "SAnim"),
             script(take("SAnim.oc") + "click G.downbtn\nclick G.zoom25\n"),
             drop(Paddle, "SAnim", 3000),
@@ -175,10 +133,10 @@ std::vector<Step> paddleToDoor() {
             script("click G.closeBtn\n"),
             open(JapaneseFan, "iner8"),
             script("click G.closeBtn\nclick G.bmain2\nclick G.main3\nclick G.zoom26\n" +
-                   dial("iuikcopy2_477", {2, 4, 3, 2}) + take("iuikcopy2_477.oc") +
+                   dial("iuikcopy2_477", {2, 4, 3, 2}, 2000) + take("iuikcopy2_477.oc") +
                    "click G.downbtn\nclick G.zoom27\n"),
             drop(Liquid, "LAnim", 5000),
-            script("click G.downbtn\nclick G.zoom28\n" + dial("ghjbg_490", {4, 5, 2, 3}) +
+            script("click G.downbtn\nclick G.zoom28\n" + dial("ghjbg_490", {4, 5, 2, 3}, 2000) +
                    take("ghjbg_490.oc") + "click G.taskpanel.btclose\nclick G.downbtn\nclick G.zoom29\n"),
             drop(Key25, "KAnim", 3000)};
 }
@@ -344,7 +302,7 @@ TEST(Level5, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     // Lock 4 with one of its two clues stays shut on its code.
     run.game()->state().set("Clue_saw4", true);
     ASSERT_TRUE(run.play("click G.bmain2\nclick G.main3\nclick G.zoom26\n" +
-                         dial("iuikcopy2_477", {2, 4, 3, 2}) + "expect frame:G.iuikcopy2_477 1\n"));
+                         dial("iuikcopy2_477", {2, 4, 3, 2}, 2000) + "expect frame:G.iuikcopy2_477 1\n"));
     EXPECT_FALSE(run.flag("num4_Corrected"));
     EXPECT_TRUE(run.holds(Cap)) << "the lock used nothing up";
     // Lock 6 open: its display copy in zoom29 shows the Key but does not give it.

@@ -8,6 +8,7 @@
 #include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -86,6 +87,24 @@ public:
 private:
     app::Harness harness_;
 };
+
+// A press on an object whose pick-up then flies into the strip.
+inline std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+
+// Turns each dial of a lock from face 1 to the code's face, then waits for the opening.
+inline std::string dial(const std::string& lock, std::initializer_list<int> code, int waitMs = 1500) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "wait " + std::to_string(waitMs) + "\n";
+}
 
 // The app started on a fresh install up to the home page (the language chosen on the way), or again.
 inline const std::string kFirstStartToHome = "set adverts.interstitial.fills false\n"

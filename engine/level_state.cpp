@@ -27,6 +27,10 @@ FlagTable& FlagTable::text(std::string name, std::string start) {
     return add({std::move(name), std::move(start), ""});
 }
 
+FlagTable& FlagTable::list(std::string name) {
+    return add({std::move(name), IntList{}, ""});
+}
+
 FlagTable& FlagTable::flags(const std::string& prefix, int n) {
     for (int i = 1; i <= n; ++i) {
         flag(prefix + std::to_string(i));
@@ -60,11 +64,38 @@ std::optional<FlagValue> flagFromValue(const Value& v, const FlagValue& like) {
         }
         return FlagValue(v.asInt());
     }
+    if (std::holds_alternative<IntList>(like)) {
+        const platform::Array* items = v.asArray();
+        if (items == nullptr) {
+            return std::nullopt;
+        }
+        IntList list;
+        for (std::size_t j = 0; j < items->size(); ++j) {
+            const Value item = items->get(j);
+            if (!item.isNumber() || item.asNumber() != std::floor(item.asNumber())) {
+                return std::nullopt;
+            }
+            list.push_back(item.asInt());
+        }
+        return FlagValue(std::move(list));
+    }
     return v.isString() ? std::optional<FlagValue>(v.asString()) : std::nullopt;
 }
 
 Value valueFromFlag(const FlagValue& v) {
-    return std::visit([](const auto& x) { return Value(x); }, v);
+    return std::visit(
+        [](const auto& x) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, IntList>) {
+                Value a = Value::array();
+                for (int n : x) {
+                    a.push(Value(n));
+                }
+                return a;
+            } else {
+                return Value(x);
+            }
+        },
+        v);
 }
 
 LevelState::LevelState(const Settings& settings, const FlagTable& levelFlags) {
@@ -122,19 +153,45 @@ std::string LevelState::text(std::string_view name) const {
     return s != nullptr ? *s : std::string();
 }
 
-void LevelState::set(std::string_view name, FlagValue value) {
+IntList LevelState::list(std::string_view name) const {
+    const auto it = index_.find(std::string(name));
+    if (it == index_.end()) {
+        return {};
+    }
+    const auto* l = std::get_if<IntList>(&values_[it->second]);
+    return l != nullptr ? *l : IntList{};
+}
+
+void LevelState::append(std::string_view name, int value) {
+    IntList l = list(name);
+    l.push_back(value);
+    set(name, std::move(l));
+}
+
+std::optional<std::size_t> LevelState::settable(std::string_view name, const FlagValue& value) const {
     const auto it = index_.find(std::string(name));
     assert(it != index_.end() && "flag not declared in the level's table");
     if (it == index_.end()) {
-        return;
+        return std::nullopt;
     }
-    const FlagRow& r = rows_[it->second];
-    assert(value.index() == r.start.index() && "flag set with a value of another type");
-    if (value.index() != r.start.index()) {
-        return;
+    assert(value.index() == rows_[it->second].start.index() && "flag set with a value of another type");
+    if (value.index() != rows_[it->second].start.index()) {
+        return std::nullopt;
     }
-    values_[it->second] = value;
-    record_.set(r.key, valueFromFlag(value));
+    return it->second;
+}
+
+void LevelState::set(std::string_view name, FlagValue value) {
+    if (const auto i = settable(name, value)) {
+        values_[*i] = value;
+        record_.set(rows_[*i].key, valueFromFlag(value));
+    }
+}
+
+void LevelState::setUnsaved(std::string_view name, FlagValue value) {
+    if (const auto i = settable(name, value)) {
+        values_[*i] = std::move(value);
+    }
 }
 
 void LevelState::write(std::string_view key, Value value) {

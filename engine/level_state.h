@@ -16,7 +16,8 @@
 
 namespace engine {
 
-using FlagValue = std::variant<bool, int, std::string>;
+using IntList = std::vector<int>;
+using FlagValue = std::variant<bool, int, std::string, IntList>;
 
 struct FlagRow {
     std::string name;
@@ -30,6 +31,8 @@ public:
     FlagTable& flag(std::string name, bool start = false);
     FlagTable& counter(std::string name, int start = 0);
     FlagTable& text(std::string name, std::string start);
+    // A list of ints, empty at start (used stars and arrows, in order of use).
+    FlagTable& list(std::string name);
     // prefix + "1" .. prefix + n, all false (use flags, socket flags).
     FlagTable& flags(const std::string& prefix, int n);
     const std::vector<FlagRow>& rows() const { return rows_; }
@@ -69,11 +72,17 @@ public:
     bool flag(std::string_view name) const;
     int count(std::string_view name) const;
     std::string text(std::string_view name) const;
+    IntList list(std::string_view name) const;
+    // Appends to a list flag and writes its record key.
+    void append(std::string_view name, int value);
     // The value of any row, as its type; nullopt for a name the table lacks.
     std::optional<FlagValue> value(std::string_view name) const;
 
     // Sets the flag and writes its record key at once. Setting a name the table lacks is a level bug.
     void set(std::string_view name, FlagValue value);
+    // Sets the flag for this run only: its record key is left as it is, so a continued game reads
+    // the value last saved (or the start value).
+    void setUnsaved(std::string_view name, FlagValue value);
     // Writes an engine key that is no flag (`saved`, `inven<k>`, `invFrameHint`) into the record in use.
     void write(std::string_view key, platform::Value value);
     void erase(std::string_view key);
@@ -95,6 +104,8 @@ public:
 
 private:
     const FlagRow* row(std::string_view name) const;
+    // The row's index when the name is declared and the value has its type.
+    std::optional<std::size_t> settable(std::string_view name, const FlagValue& value) const;
 
     std::vector<FlagRow> rows_;
     std::vector<FlagValue> values_;

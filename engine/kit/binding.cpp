@@ -21,28 +21,23 @@ void bindRows(GameMc& game, Clip& clip, const Rows& rows) {
 }
 
 // A clip of a kit class: its rows are bound when it is first shown, once its art is applied and it
-// sits in the game clip's tree.
+// sits in the game clip's tree; a scene script's go-to on it before its display shows it, bound.
 class KitClip : public Clip {
 public:
     explicit KitClip(Rows rows) : rows_(std::move(rows)) {}
 
 protected:
-    void show() override {
-        if (!bound_) {
-            bound_ = true;
-            for (platform::DisplayObject* p = parent(); p != nullptr; p = p->parent()) {
-                if (auto* game = dynamic_cast<GameMc*>(p)) {
-                    bindRows(*game, *this, rows_);
-                    break;
-                }
+    void firstShowing() override {
+        for (platform::DisplayObject* p = parent(); p != nullptr; p = p->parent()) {
+            if (auto* game = dynamic_cast<GameMc*>(p)) {
+                bindRows(*game, *this, rows_);
+                break;
             }
         }
-        Clip::show();
     }
 
 private:
     Rows rows_;
-    bool bound_ = false;
 };
 
 template <class K> const Common* commonOf(const K& k) {
@@ -133,8 +128,11 @@ std::vector<std::string> flagsOf(const Instance& instance) {
             add(f);
     };
     auto addPickups = [&add](const std::vector<Pickup>& pickups) {
-        for (const auto& p : pickups)
+        for (const auto& p : pickups) {
             add(p.takenFlag);
+            for (const auto& f : p.gate)
+                add(f);
+        }
     };
     auto addConsume = [&add](const std::vector<Consume>& items) {
         for (const auto& c : items)

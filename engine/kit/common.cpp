@@ -191,6 +191,9 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         }
         platform::DisplayObject* pic = picture.get();
         arm(*picture, p.press, [game, pic, p] {
+            if (!allSet(*game, p.gate)) {
+                return;
+            }
             if (!p.pickupFirst) {
                 sound(*game, p.sound);
             }

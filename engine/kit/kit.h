@@ -32,6 +32,7 @@ struct Pickup {
     bool pickupFirst = false; // the pick-up before the sound
     bool takeable = true;     // false: a display copy shows it but does not give it
     Press press = Press::Down;
+    std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
 };
 
 // An item consumed, when the flag (if any) is set.

@@ -228,7 +228,11 @@ HintTable hintTable() {
                 .solvedFlag = "rotation_puz",
                 .testFlag = "roll29",
                 .clip = "close12.mc",
-                .solve = [](GameMc& g) { g.state().set("roll29", true); }}};
+                // Input stays off until the board's opening ends.
+                .solve = [](GameMc& g) {
+                    g.state().set("roll29", true);
+                    g.enablefalse();
+                }}};
     return t;
 }
 

@@ -124,6 +124,13 @@ void zoom12(GameMc& g) {
     if (on(g, "roll29")) {
         skip->setVisible(false);
     }
+    g.state().setUnsaved("roll30", true); // this visit's mark, never saved
+}
+
+// The panel opens its own clue gate on each visit, for the visit alone (the wall of "main3" opens it
+// for good).
+void zoom30(GameMc& g) {
+    g.state().setUnsaved("flower_Saw1", true);
 }
 
 // The door of the Key set: shown with the set complete, it ends the level itself; the score page
@@ -197,7 +204,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(27, "main3", page(item, "cinksolved1")),
         closeup(28, "main3", kKeep, [](GameMc& g) { clue(g, "Clue_saw7"); }),
         closeup(29, "main4", page(clueGate, "Clue_saw7")),
-        closeup(30, "main4", page(clueGate, "flower_Saw1")),
+        closeup(30, "main4", kKeep, zoom30), // its gate is open on every visit: no message
         closeup(31, "main3"),
         closeup(32, "main4", page(clueGate, "Clue_saw8")),
         closeup(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),

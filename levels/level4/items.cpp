@@ -60,15 +60,38 @@ DropRule mushroom(int k) {
 // Arrow k: the target waits at its stop and plays the next stretch.
 DropRule arrow(int k) {
     static const char* const kStops[] = {"end", "end1", "end2"};
-    return {.scene = "zoom24",
-            .item = Arrow,
-            .useFlag = "i1" + std::to_string(5 + k) + "_Hit",
-            .target = "close24.B",
-            .hitArea = "f" + std::to_string(k),
-            .sound = "ObjectFix",
-            .progress = true,
-            .waitLabel = kStops[k - 1],
-            .playFrom = "ss" + std::to_string(k)};
+    DropRule r{.scene = "zoom24",
+               .item = Arrow,
+               .useFlag = "i1" + std::to_string(5 + k) + "_Hit",
+               .target = "close24.B",
+               .hitArea = "f" + std::to_string(k),
+               .sound = "ObjectFix",
+               .progress = true,
+               .waitLabel = kStops[k - 1],
+               .playFrom = "ss" + std::to_string(k)};
+    r.then = [](GameMc& g) { g.state().append("Tkinkhit12", Arrow); };
+    return r;
+}
+
+// A Star anywhere on the board fills the first empty one of holes 1 to 3; the third solves it.
+DropRule star(int k) {
+    const std::string hole = "H" + std::to_string(k);
+    DropRule r{.scene = "zoom7",
+               .item = Star,
+               .useFlag = "Bhit" + std::to_string(k),
+               .target = "close7.A",
+               .hitArea = "f",
+               .sound = "ObjectFix",
+               .action = TargetAction::None,
+               .set = engine::SetCheck{
+                   .prefix = "Bhit", .count = 3, .setFlag = "Bsolved", .receiver = "close7.A", .delay = 0}};
+    r.then = [hole](GameMc& g) {
+        g.state().append("Tkinkhit11", Star);
+        if (auto mark = g.child<platform::Clip>("close7.A." + hole)) {
+            mark->gotoAndStop(mark->totalFrames());
+        }
+    };
+    return r;
 }
 
 // The Wood lights the fire and the tribesman falls asleep beside it.
@@ -124,6 +147,9 @@ void addItemRules(engine::LevelDefinition& d) {
     for (int k = 1; k <= 3; ++k) {
         d.dropRules.push_back(arrow(k));
     }
+    for (int k = 1; k <= 3; ++k) {
+        d.dropRules.push_back(star(k));
+    }
     DropRule bundle = plain("zoom24", Arrows, "i43_Hit", "f6", true);
     bundle.waitLabel = "end5";
     bundle.playFrom = "ss6";
@@ -147,6 +173,9 @@ void addItemRules(engine::LevelDefinition& d) {
                (item == Stick && g.state().flag("wood_rod"));
     };
     d.hidingHook = [usedUp](GameMc& g) {
+        for (const char* used : {"Tkinkhit11", "Tkinkhit12"}) {
+            g.state().set(used, g.state().list(used));
+        }
         forceTaken(g, alwaysTaken());
         for (int item : {Box, BigStone, Stick}) {
             if (usedUp(g, item)) {

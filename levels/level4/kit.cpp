@@ -151,7 +151,8 @@ Instances targets() {
                               {.label = "end", .when = {"i41_Hit"}},
                               {.frame = 68,
                                .when = {"i41_Hit", "i14_Hit"},
-                               .pickups = {shown(Plant, "plant_taken")}}}},
+                               .pickups = {shown(Plant, "plant_taken")}}},
+                   .timeline = {.inputOff = 0}},
         ClickReveal{.kit = {.at = {"zoom12", "close12.Symbol64_316", "Symbol64_316"},
                             .doneFlag = "w_Move",
                             .timeline = {.inputOn = 8,
@@ -191,7 +192,8 @@ Instances puzzles() {
                               {.frame = 2, .when = {"i6_Hit"}},
                               {.frame = 3,
                                .when = {"i6_Hit", "color_Solved"},
-                               .pickups = {shown(Bow, "bow_taken")}}}},
+                               .pickups = {shown(Bow, "bow_taken")}}},
+                   .timeline = {.inputOff = 0}},
         // The stone clue opens the panel's gate at frame 9, or at "s2" when a game was left before it.
         ItemUseClip{
             .kit = {.at = {"zoom13", "close13.B", "Symbol1copy8_389"},
@@ -203,7 +205,8 @@ Instances puzzles() {
         StagedClip{.at = placed("Symbol1copy27_262"),
                    .stages = {{.frame = 1},
                               {.label = "end", .when = {"i7_Hit"}},
-                              {.frame = 22, .when = {"i7_Hit", "puzzlesolved1"}}}},
+                              {.frame = 22, .when = {"i7_Hit", "puzzlesolved1"}}},
+                   .timeline = {.inputOff = 0}},
         // The wheel lock: every visit starts on face 5.
         DialLock{
             .kit = {.at = {"zoom18", "close18.B", "Symbol71copy_418"},
@@ -248,7 +251,8 @@ Instances puzzles() {
                               {.label = "end4", .when = {"i19_Hit"}, .sets = {"i20_Hit"}},
                               {.label = "end5", .when = {"i20_Hit"}, .pickups = {take(Star, "star_taken10")}},
                               {.frame = 224, .when = {"i43_Hit"}}},
-                   .timeline = {.steps = {{.frame = 18, .sound = "Marrow", .inputOff = true},
+                   .timeline = {.steps = {{.frame = 16, .inputOn = true},
+                                          {.frame = 18, .sound = "Marrow", .inputOff = true},
                                           {.frame = 41, .inputOn = true},
                                           {.frame = 43, .sound = "Marrow", .inputOff = true},
                                           {.frame = 67, .inputOn = true},
@@ -276,7 +280,8 @@ Instances puzzles() {
                               {.frame = 26,
                                .when = {"i35_Hit"},
                                .sets = {"i36_Hit", "i37_Hit", "i38_Hit", "i39_Hit", "i40_Hit", "i55_Hit"},
-                               .pickups = {take(Seed, "bun_taken")}}}},
+                               .pickups = {take(Seed, "bun_taken")}}},
+                   .timeline = {.inputOff = 0}},
     };
     const char* const steps[] = {"Symbol20copy12_338", "Symbol20copy2_340",  "Symbol20copy_341",
                                  "Symbol20copy4_342",  "Symbol20copy5_343",  "Symbol20copy6_344",

@@ -58,7 +58,7 @@ const std::vector<std::string> kStory = {
 };
 
 // `Data_4`: every flag false at start and saved under its own name; `mush` counts the mushrooms still
-// to feed.
+// to feed; `Tkinkhit11` and `Tkinkhit12` list the stars placed and the arrows shot.
 engine::FlagTable flags() {
     engine::FlagTable t;
     for (const auto* list : {&kTaken, &alwaysTaken(), &kUsed, &kStory}) {
@@ -77,6 +77,8 @@ engine::FlagTable flags() {
     }
     t.flags("Bhit", 10);
     t.counter("mush", 5);
+    t.list("Tkinkhit11");
+    t.list("Tkinkhit12");
     return t;
 }
 

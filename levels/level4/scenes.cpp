@@ -18,17 +18,11 @@ using engine::suppressWhen;
 
 namespace {
 
-// Plays a story clip from frame 2 when its start condition holds and it still stands on frame 1. The
-// start waits for the entry to end: a kit clip is bound to its rows when it is first shown.
+// Plays a story clip from frame 2 when its start condition holds and it still stands on frame 1.
 void startWhen(GameMc& g, const std::string& path, bool start) {
-    if (!start) {
-        return;
+    if (auto clip = start ? g.child<platform::Clip>(path) : nullptr; clip && clip->currentFrame() == 1) {
+        clip->gotoAndPlay(2);
     }
-    g.after(1, [&g, path] {
-        if (auto clip = g.child<platform::Clip>(path); clip && clip->currentFrame() == 1) {
-            clip->gotoAndPlay(2);
-        }
-    });
 }
 
 // The clue panel at a page a scene clip opens, without a hint; its close button is bound for it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -66,13 +67,7 @@ private:
         std::uint32_t index = kMissing;
     };
 
-    static std::uint64_t hash(std::string_view s) {
-        std::uint64_t h = 14695981039346656037ull; // FNV-1a: texts are short
-        for (unsigned char c : s) {
-            h = (h ^ c) * 1099511628211ull;
-        }
-        return h ^ (h >> 29);
-    }
+    static std::uint64_t hash(std::string_view s) { return hashText(s); }
 
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
@@ -97,7 +92,7 @@ private:
 class Encoder {
 public:
     Encoder() {
-        out_.reserve(1 << 16);
+        out_.resize(1 << 16);
         objects_.reserve(1024);
     }
 
@@ -105,6 +100,7 @@ public:
         if (!value(v, 0)) {
             return Error{error_};
         }
+        out_.resize(used_);
         return std::move(out_);
     }
 
@@ -117,17 +113,17 @@ private:
     bool value(const Value& v, int depth) {
         switch (v.kind()) {
         case Value::Kind::Undefined:
-            out_.push_back(kUndefined);
+            put(kUndefined);
             return true;
         case Value::Kind::Null:
-            out_.push_back(kNull);
+            put(kNull);
             return true;
         case Value::Kind::Boolean:
-            out_.push_back(v.asBool() ? kTrue : kFalse);
+            put(v.asBool() ? kTrue : kFalse);
             return true;
         case Value::Kind::Int:
             if (v.asInt() >= kIntMin && v.asInt() <= kIntMax) {
-                out_.push_back(kInteger);
+                put(kInteger);
                 u29(static_cast<std::uint32_t>(v.asInt()) & kU29Max);
             } else {
                 number(v.asNumber());
@@ -137,7 +133,7 @@ private:
             number(v.asNumber());
             return true;
         case Value::Kind::String:
-            out_.push_back(kString);
+            put(kString);
             return text(v.stringRef());
         case Value::Kind::Array:
         case Value::Kind::Record:
@@ -147,29 +143,49 @@ private:
         return fail("unknown value kind");
     }
 
-    void u29(std::uint32_t n) {
+    // The output grows ahead of the writes: one room check per item instead of one per byte.
+    [[gnu::always_inline]] std::uint8_t* room(std::size_t n) {
+        if (used_ + n > out_.size()) {
+            out_.resize(std::max(out_.size() * 2, used_ + n));
+        }
+        std::uint8_t* at = out_.data() + used_;
+        used_ += n;
+        return at;
+    }
+    [[gnu::always_inline]] void put(std::uint8_t b) { *room(1) = b; }
+    void put(const std::uint8_t* bytes, std::size_t n) {
+        if (n != 0) {
+            std::memcpy(room(n), bytes, n);
+        }
+    }
+
+    [[gnu::always_inline]] void u29(std::uint32_t n) {
         if (n < 0x80) {
-            out_.push_back(static_cast<std::uint8_t>(n));
+            put(static_cast<std::uint8_t>(n));
         } else if (n < 0x4000) {
-            out_.push_back(static_cast<std::uint8_t>((n >> 7) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(n & 0x7F));
+            std::uint8_t* at = room(2);
+            at[0] = static_cast<std::uint8_t>((n >> 7) | 0x80);
+            at[1] = static_cast<std::uint8_t>(n & 0x7F);
         } else if (n < 0x200000) {
-            out_.push_back(static_cast<std::uint8_t>((n >> 14) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(((n >> 7) & 0x7F) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(n & 0x7F));
+            std::uint8_t* at = room(3);
+            at[0] = static_cast<std::uint8_t>((n >> 14) | 0x80);
+            at[1] = static_cast<std::uint8_t>(((n >> 7) & 0x7F) | 0x80);
+            at[2] = static_cast<std::uint8_t>(n & 0x7F);
         } else {
-            out_.push_back(static_cast<std::uint8_t>((n >> 22) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(((n >> 15) & 0x7F) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(((n >> 8) & 0x7F) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(n & 0xFF));
+            std::uint8_t* at = room(4);
+            at[0] = static_cast<std::uint8_t>((n >> 22) | 0x80);
+            at[1] = static_cast<std::uint8_t>(((n >> 15) & 0x7F) | 0x80);
+            at[2] = static_cast<std::uint8_t>(((n >> 8) & 0x7F) | 0x80);
+            at[3] = static_cast<std::uint8_t>(n & 0xFF);
         }
     }
 
     void number(double d) {
-        out_.push_back(kDouble);
+        put(kDouble);
         auto bits = std::bit_cast<std::uint64_t>(d);
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+        std::uint8_t* at = room(8);
+        for (int i = 0; i < 8; ++i) {
+            at[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
         }
     }
 
@@ -182,9 +198,9 @@ private:
     }
 
     // UTF-8-vr: the empty text is always inline and never enters the table.
-    bool text(std::string_view s) {
+    [[gnu::always_inline]] bool text(std::string_view s) {
         if (s.empty()) {
-            out_.push_back(0x01);
+            put(0x01);
             return true;
         }
         if (s.size() > kLengthMax) {
@@ -195,7 +211,7 @@ private:
             return true;
         }
         u29(static_cast<std::uint32_t>(s.size() << 1 | 1));
-        out_.insert(out_.end(), s.begin(), s.end());
+        put(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
         return true;
     }
 
@@ -217,7 +233,7 @@ private:
                 return false;
             }
         }
-        out_.push_back(0x01); // the empty text ends the list
+        put(0x01); // the empty text ends the list
         return true;
     }
 
@@ -229,7 +245,7 @@ private:
             return opaque(*o);
         }
         if (const Array* a = v.asArray()) {
-            out_.push_back(kArray);
+            put(kArray);
             if (reference(a)) {
                 return true;
             }
@@ -238,7 +254,7 @@ private:
             }
             for (const auto& slot : a->slots()) {
                 if (!slot) {
-                    out_.push_back(kUndefined);
+                    put(kUndefined);
                 } else if (!value(*slot, depth + 1)) {
                     return false;
                 }
@@ -246,7 +262,7 @@ private:
             return true;
         }
         const Record* r = v.asRecord();
-        out_.push_back(kObject);
+        put(kObject);
         if (reference(r)) {
             return true;
         }
@@ -254,7 +270,7 @@ private:
             u29(*dynamicTraits_ << 2 | 0x01); // traits reference
         } else {
             u29(kDynamicTraits);
-            out_.push_back(0x01); // anonymous: empty class name
+            put(0x01); // anonymous: empty class name
             dynamicTraits_ = 0;   // the only traits this writer defines
         }
         return members(*r, depth + 1);
@@ -277,10 +293,10 @@ private:
             break;
         }
         if (!kept) {
-            out_.push_back(kUndefined);
+            put(kUndefined);
             return true;
         }
-        out_.push_back(o.marker);
+        put(o.marker);
         if (reference(&o)) {
             return true;
         }
@@ -289,11 +305,12 @@ private:
         } else if (!length(itemSize ? (o.bytes.size() - 1) / itemSize : o.bytes.size())) {
             return false;
         }
-        out_.insert(out_.end(), o.bytes.begin(), o.bytes.end());
+        put(o.bytes.data(), o.bytes.size());
         return true;
     }
 
-    Bytes out_;
+    Bytes out_; // written up to used_
+    std::size_t used_ = 0;
     std::string error_;
     TextTable strings_;
     std::unordered_map<const void*, std::uint32_t> objects_;
@@ -342,7 +359,7 @@ private:
     }
     std::size_t left() const { return in_.size() - pos_; }
 
-    bool byte(std::uint8_t& b) {
+    [[gnu::always_inline]] bool byte(std::uint8_t& b) {
         if (pos_ >= in_.size()) {
             return fail("input ends early");
         }
@@ -350,7 +367,7 @@ private:
         return true;
     }
 
-    bool u29(std::uint32_t& n) {
+    [[gnu::always_inline]] bool u29(std::uint32_t& n) {
         if (left() >= 4) {
             // Room for the longest form: no bound checks per byte.
             const std::uint8_t* p = in_.data() + pos_;
@@ -391,14 +408,14 @@ private:
         return true;
     }
 
-    bool need(std::size_t n, const char* what) {
+    [[gnu::always_inline]] bool need(std::size_t n, const char* what) {
         if (n > left()) {
             return fail(std::string(what) + " longer than the bytes left");
         }
         return true;
     }
 
-    bool spend(std::size_t n) {
+    [[gnu::always_inline]] bool spend(std::size_t n) {
         if (n > textBudget_) {
             return fail("texts repeated beyond any plausible size");
         }
@@ -407,7 +424,7 @@ private:
     }
 
     // A text stays a view into the input until a value or key is made of it.
-    bool text(std::string_view& s) {
+    [[gnu::always_inline]] bool text(std::string_view& s) {
         std::uint32_t u = 0;
         if (!u29(u)) {
             return false;

@@ -1,32 +1,37 @@
 #include "platform/core/value.h"
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
 namespace platform {
 
-Value::Value(std::shared_ptr<Array> a) {
+// A null pointer makes an undefined value, never an array or record without an object.
+Value::Value(std::shared_ptr<Array> a) noexcept {
     if (a) {
-        data_ = std::move(a);
+        new (&array_) ArrayPtr(std::move(a));
+        kind_ = Kind::Array;
     }
 }
 
-Value::Value(std::shared_ptr<Record> r) {
+Value::Value(std::shared_ptr<Record> r) noexcept {
     if (r) {
-        data_ = std::move(r);
+        new (&record_) RecordPtr(std::move(r));
+        kind_ = Kind::Record;
     }
 }
 
-Value::Value(std::shared_ptr<const Opaque> o) {
+Value::Value(std::shared_ptr<const Opaque> o) noexcept {
     if (o) {
-        data_ = std::move(o);
+        new (&opaque_) OpaquePtr(std::move(o));
+        kind_ = Kind::Opaque;
     }
 }
 
 Value Value::null() {
     Value v;
-    v.data_ = NullTag{};
+    v.kind_ = Kind::Null;
     return v;
 }
 
@@ -38,15 +43,15 @@ Value Value::record() {
 }
 
 bool Value::asBool(bool fallback) const {
-    return isBool() ? std::get<bool>(data_) : fallback;
+    return isBool() ? bool_ : fallback;
 }
 
 std::int32_t Value::asInt(std::int32_t fallback) const {
     if (isInt()) {
-        return std::get<std::int32_t>(data_);
+        return int_;
     }
     if (kind() == Kind::Number) {
-        double d = std::trunc(std::get<double>(data_));
+        double d = std::trunc(number_);
         // The bounds are exact doubles, so these comparisons cannot round a value into range.
         if (std::isfinite(d) && d >= -2147483648.0 && d <= 2147483647.0) {
             return static_cast<std::int32_t>(d);
@@ -57,21 +62,21 @@ std::int32_t Value::asInt(std::int32_t fallback) const {
 
 double Value::asNumber(double fallback) const {
     if (isInt()) {
-        return std::get<std::int32_t>(data_);
+        return int_;
     }
     if (kind() == Kind::Number) {
-        return std::get<double>(data_);
+        return number_;
     }
     return fallback;
 }
 
 std::string Value::asString(std::string fallback) const {
-    return isString() ? std::get<std::string>(data_) : std::move(fallback);
+    return isString() ? string_ : std::move(fallback);
 }
 
 const std::string& Value::stringRef() const {
     static const std::string empty;
-    return isString() ? std::get<std::string>(data_) : empty;
+    return isString() ? string_ : empty;
 }
 
 Value Value::get(std::string_view key) const {
@@ -330,15 +335,47 @@ Value Record::get(std::string_view key) const {
 
 namespace {
 
-std::size_t hashKey(std::string_view s) {
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a: keys are short
-    for (unsigned char c : s) {
-        h = (h ^ c) * 1099511628211ull;
-    }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+// Keys are mostly short: up to sixteen bytes are read as two overlapping words; longer keys are
+// read word by word, so no two keys that differ anywhere share a hash by construction (a crafted
+// file of keys alike at both ends must not make lookups quadratic).
+std::uint64_t mixWord(std::uint64_t h, std::uint64_t word) {
+    // The low bits of a product depend only on the low bits of its factors, and the table uses the
+    // low bits: the high half is folded down after each multiplication.
+    h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
 }
 
 } // namespace
+
+std::size_t hashText(std::string_view s) {
+    // Fixed-size copies compile to single loads.
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (n > 16) {
+        for (std::size_t at = 0; at + 8 < n; at += 8) {
+            std::memcpy(&a, p + at, 8);
+            h = mixWord(h, a);
+        }
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t x = 0;
+        std::uint32_t y = 0;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+            static_cast<unsigned char>(p[n - 1]) << 16;
+    }
+    return static_cast<std::size_t>(mixWord(mixWord(h, a), b));
+}
 
 std::size_t Record::position(std::string_view key) const {
     if (index_.empty()) {
@@ -350,7 +387,7 @@ std::size_t Record::position(std::string_view key) const {
         return entries_.size();
     }
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t slot = hashKey(key) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hashText(key) & mask;; slot = (slot + 1) & mask) {
         std::uint32_t at = index_[slot];
         if (at == 0) {
             return entries_.size();
@@ -381,7 +418,7 @@ bool Record::rebuildIndex() {
     const std::size_t mask = capacity - 1;
     bool unique = true;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        std::size_t slot = hashKey(entries_[i].first) & mask;
+        std::size_t slot = hashText(entries_[i].first) & mask;
         while (index_[slot] != 0) {
             unique = unique && entries_[index_[slot] - 1].first != entries_[i].first;
             slot = (slot + 1) & mask;
@@ -415,7 +452,7 @@ void Record::set(std::string_view key, Value v) {
         return;
     }
     const std::size_t mask = index_.size() - 1;
-    std::size_t slot = hashKey(key) & mask;
+    std::size_t slot = hashText(key) & mask;
     while (index_[slot] != 0) {
         slot = (slot + 1) & mask;
     }

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace platform {
@@ -31,31 +31,64 @@ class Value {
 public:
     enum class Kind { Undefined, Null, Boolean, Int, Number, String, Array, Record, Opaque };
 
-    Value() = default; // undefined
-    Value(bool b) : data_(b) {}
-    Value(int i) : data_(std::int32_t{i}) {}
-    Value(double d) : data_(d) {}
-    Value(const char* s) : data_(std::in_place_type<std::string>, s ? s : "") {}
-    Value(std::string s) : data_(std::in_place_type<std::string>, std::move(s)) {}
-    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
+    Value() noexcept {} // undefined
+    Value(bool b) noexcept : kind_(Kind::Boolean), bool_(b) {}
+    Value(int i) noexcept : kind_(Kind::Int), int_(i) {}
+    Value(double d) noexcept : kind_(Kind::Number), number_(d) {}
+    Value(const char* s) : kind_(Kind::String), string_(s ? s : "") {}
+    Value(std::string s) noexcept : kind_(Kind::String), string_(std::move(s)) {}
+    Value(std::string_view s) : kind_(Kind::String), string_(s) {}
     // Other whole numbers (uint timer handles, sizes): an int when they fit in 32 bits, else a Number.
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, int>) Value(T i) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, int>) Value(T i)
+    noexcept {
         if (std::in_range<std::int32_t>(i)) {
-            data_ = static_cast<std::int32_t>(i);
+            kind_ = Kind::Int;
+            int_ = static_cast<std::int32_t>(i);
         } else {
-            data_ = static_cast<double>(i);
+            kind_ = Kind::Number;
+            number_ = static_cast<double>(i);
         }
     }
-    Value(std::shared_ptr<Array> a);
-    Value(std::shared_ptr<Record> r);
-    Value(std::shared_ptr<const Opaque> o);
+    Value(std::shared_ptr<Array> a) noexcept;
+    Value(std::shared_ptr<Record> r) noexcept;
+    Value(std::shared_ptr<const Opaque> o) noexcept;
+
+    Value(const Value& other) { copyFrom(other); }
+    Value(Value&& other) noexcept { moveFrom(std::move(other)); }
+    Value& operator=(const Value& other) {
+        if (this == &other) {
+            return *this;
+        }
+        if (!ownsObject()) {
+            copyFrom(other);
+        } else {
+            Value copy(other); // other may live inside what this value holds
+            destroy();
+            moveFrom(std::move(copy));
+        }
+        return *this;
+    }
+    [[gnu::always_inline]] Value& operator=(Value&& other) noexcept {
+        if (this == &other) {
+            return *this;
+        }
+        if (!ownsObject()) {
+            moveFrom(std::move(other));
+        } else {
+            Value taken(std::move(other)); // as above
+            destroy();
+            moveFrom(std::move(taken));
+        }
+        return *this;
+    }
+    [[gnu::always_inline]] ~Value() { destroy(); }
 
     static Value null();
     static Value array();  // a new empty array
     static Value record(); // a new empty record
 
-    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    Kind kind() const { return kind_; }
     bool isUndefined() const { return kind() == Kind::Undefined; }
     bool isNull() const { return kind() == Kind::Null; }
     bool isBool() const { return kind() == Kind::Boolean; }
@@ -79,14 +112,12 @@ public:
     const std::string& stringRef() const;
 
     // The object behind an array, record or opaque value; null for other kinds. Not owning.
-    Array* asArray() const { return isArray() ? std::get<ArrayPtr>(data_).get() : nullptr; }
-    Record* asRecord() const { return isRecord() ? std::get<RecordPtr>(data_).get() : nullptr; }
-    const Opaque* asOpaque() const { return isOpaque() ? std::get<OpaquePtr>(data_).get() : nullptr; }
-    std::shared_ptr<Array> arrayPtr() const { return isArray() ? std::get<ArrayPtr>(data_) : nullptr; }
-    std::shared_ptr<Record> recordPtr() const { return isRecord() ? std::get<RecordPtr>(data_) : nullptr; }
-    std::shared_ptr<const Opaque> opaquePtr() const {
-        return isOpaque() ? std::get<OpaquePtr>(data_) : nullptr;
-    }
+    Array* asArray() const { return isArray() ? array_.get() : nullptr; }
+    Record* asRecord() const { return isRecord() ? record_.get() : nullptr; }
+    const Opaque* asOpaque() const { return isOpaque() ? opaque_.get() : nullptr; }
+    std::shared_ptr<Array> arrayPtr() const { return isArray() ? array_ : nullptr; }
+    std::shared_ptr<Record> recordPtr() const { return isRecord() ? record_ : nullptr; }
+    std::shared_ptr<const Opaque> opaquePtr() const { return isOpaque() ? opaque_ : nullptr; }
 
     // Record shortcuts; on a value that is not a record they read undefined and change nothing.
     Value get(std::string_view key) const;
@@ -110,20 +141,108 @@ public:
     Value deepCopy() const;
 
 private:
-    struct NullTag {};
     using ArrayPtr = std::shared_ptr<Array>;
     using RecordPtr = std::shared_ptr<Record>;
     using OpaquePtr = std::shared_ptr<const Opaque>;
-    // Alternatives in the order of Kind.
-    std::variant<std::monostate, NullTag, bool, std::int32_t, double, std::string, ArrayPtr, RecordPtr,
-                 OpaquePtr>
-        data_;
+
+    // A tagged union rather than std::variant: copies, moves and destruction are plain switches the
+    // compiler inlines, which is most of the cost of reading and writing a large record.
+    bool ownsObject() const { return kind_ >= Kind::String; }
+    [[gnu::always_inline]] void destroy() noexcept {
+        switch (kind_) {
+        case Kind::String:
+            string_.~basic_string();
+            break;
+        case Kind::Array:
+            array_.~ArrayPtr();
+            break;
+        case Kind::Record:
+            record_.~RecordPtr();
+            break;
+        case Kind::Opaque:
+            opaque_.~OpaquePtr();
+            break;
+        default:
+            break;
+        }
+    }
+    [[gnu::always_inline]] void copyScalar(const Value& other) noexcept {
+        switch (other.kind_) {
+        case Kind::Boolean:
+            bool_ = other.bool_;
+            break;
+        case Kind::Int:
+            int_ = other.int_;
+            break;
+        case Kind::Number:
+            number_ = other.number_;
+            break;
+        default:
+            break;
+        }
+    }
+    void copyFrom(const Value& other) {
+        switch (other.kind_) {
+        case Kind::String:
+            new (&string_) std::string(other.string_);
+            break;
+        case Kind::Array:
+            new (&array_) ArrayPtr(other.array_);
+            break;
+        case Kind::Record:
+            new (&record_) RecordPtr(other.record_);
+            break;
+        case Kind::Opaque:
+            new (&opaque_) OpaquePtr(other.opaque_);
+            break;
+        default:
+            copyScalar(other);
+            break;
+        }
+        kind_ = other.kind_;
+    }
+    // Leaves other as std::variant would: of its kind, with a moved-from payload.
+    [[gnu::always_inline]] void moveFrom(Value&& other) noexcept {
+        switch (other.kind_) {
+        case Kind::String:
+            new (&string_) std::string(std::move(other.string_));
+            break;
+        case Kind::Array:
+            new (&array_) ArrayPtr(std::move(other.array_));
+            break;
+        case Kind::Record:
+            new (&record_) RecordPtr(std::move(other.record_));
+            break;
+        case Kind::Opaque:
+            new (&opaque_) OpaquePtr(std::move(other.opaque_));
+            break;
+        default:
+            copyScalar(other);
+            break;
+        }
+        kind_ = other.kind_;
+    }
+
+    Kind kind_ = Kind::Undefined;
+    union {
+        bool bool_;
+        std::int32_t int_;
+        double number_ = 0.0;
+        std::string string_;
+        ArrayPtr array_;
+        RecordPtr record_;
+        OpaquePtr opaque_;
+    };
 };
 
 // Deep equality: same kinds and contents, recursively. Int and Number compare by numeric value (a
 // whole number may be stored either way); NaN equals NaN so a value always equals its own round trip.
 // An unset array slot equals only an unset slot. Safe on shared and cyclic structures.
 bool operator==(const Value& a, const Value& b);
+
+// The hash of record keys and of the save writer's text table: fast on short texts, and every byte
+// of a long one counts.
+std::size_t hashText(std::string_view s);
 
 // Text keys in insertion order. Setting an existing key keeps its place; erasing and adding again
 // moves it to the end.

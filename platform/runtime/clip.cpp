@@ -1,8 +1,26 @@
 #include "platform/runtime/clip.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// The clips whose change is under way, the innermost last (one thread runs every change).
+std::vector<Clip*>& changesUnderWay() {
+    thread_local std::vector<Clip*> clips;
+    return clips;
+}
+
+// Clips whose queued steps wait for a change of a clip inside them to end.
+std::vector<std::weak_ptr<DisplayObject>>& waitingClips() {
+    thread_local std::vector<std::weak_ptr<DisplayObject>> clips;
+    return clips;
+}
+
+} // namespace
 
 Clip::Clip() {
     setClassName("Clip");
@@ -142,7 +160,62 @@ void Clip::request(int frame, bool play) {
         queue_.push_back(step);
         return;
     }
+    if (changeInside() && waitForChange()) {
+        queue_.push_back(step);
+        return;
+    }
     run(step);
+}
+
+bool Clip::changeInside() const {
+    for (const Clip* changing : changesUnderWay()) {
+        for (const DisplayObject* at = changing; at != nullptr; at = at->parent()) {
+            if (at == this) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Clip::waitForChange() {
+    auto self = weak_from_this();
+    if (self.expired()) {
+        return false; // not owned by a pointer: it cannot be listed, so its steps run at once
+    }
+    auto& waiting = waitingClips();
+    const bool listed = std::any_of(waiting.begin(), waiting.end(), [&](const auto& w) {
+        return !w.owner_before(self) && !self.owner_before(w);
+    });
+    if (!listed) {
+        waiting.push_back(self);
+    }
+    return true;
+}
+
+void Clip::beginChange() {
+    ++changing_;
+    changesUnderWay().push_back(this);
+}
+
+void Clip::endChange() {
+    --changing_;
+    auto& changes = changesUnderWay();
+    if (const auto found = std::find(changes.rbegin(), changes.rend(), this); found != changes.rend()) {
+        changes.erase(std::next(found).base());
+    }
+}
+
+void Clip::releaseWaiting() {
+    if (waitingClips().empty()) {
+        return;
+    }
+    const auto ready = std::exchange(waitingClips(), {});
+    for (const auto& weak : ready) {
+        if (auto clip = std::dynamic_pointer_cast<Clip>(weak.lock())) {
+            clip->drain(); // a clip still blocked lists itself again
+        }
+    }
 }
 
 void Clip::run(Step step) {
@@ -162,7 +235,7 @@ void Clip::advance() {
 void Clip::changeTo(int frame) {
     const auto keep = weak_from_this().lock(); // an action may remove this clip
     const int from = frame_;
-    ++changing_;
+    beginChange();
     if (!captions_.empty() && captions_.find(from) != captions_.find(frame)) {
         changed(); // the caption shown may differ
     }
@@ -181,21 +254,29 @@ void Clip::changeTo(int frame) {
             create(i);
         }
     }
+    if (!shown()) {
+        firstShowing();
+    }
     setShown();
     runAction(frame);
     showChildren();
-    --changing_;
+    endChange();
     drain();
+    releaseWaiting();
 }
 
 void Clip::show() {
     const auto keep = weak_from_this().lock();
+    if (!shown()) {
+        firstShowing();
+    }
     setShown();
-    ++changing_;
+    beginChange();
     runAction(frame_);
     showChildren();
-    --changing_;
+    endChange();
     drain();
+    releaseWaiting();
 }
 
 void Clip::runAction(int frame) {
@@ -243,7 +324,10 @@ void Clip::create(std::size_t index) {
 }
 
 void Clip::drain() {
-    if (draining_ || changing_ > 0) {
+    if (draining_ || changing_ > 0 || queue_.empty()) {
+        return;
+    }
+    if (changeInside() && waitForChange()) {
         return;
     }
     const auto keep = weak_from_this().lock();

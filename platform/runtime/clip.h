@@ -5,7 +5,10 @@
 //    actions of the children not shown before run in depth order.
 //  - A go-to, play or stop asked for by a frame action of the clip (or of one of its children)
 //    while such a change is under way is queued and runs as soon as the change is done, before the
-//    outer call returns; queued steps run in the order they were asked for.
+//    outer call returns; queued steps run in the order they were asked for. That holds also for a
+//    change of a child of its own (a child playing into a frame whose action sends the parent to
+//    another frame): the parent's go-to waits until the child's change is done, so the child's
+//    actions of that frame all run before the child is taken away.
 //  - A frame action runs each time its frame is shown: by a go-to, by playing into it, or on the
 //    clip's first display. A go-to to the frame already shown, and play from it, run nothing.
 //  - Playing past the last frame wraps to frame 1; a single-frame clip never advances.
@@ -89,6 +92,9 @@ public:
 protected:
     void show() override;
     void removed() override;
+    // Runs once, just before the clip's first frame action: on its first display, or on a go-to that
+    // shows it first (its frame's children exist by then).
+    virtual void firstShowing() {}
 
 private:
     struct Step {
@@ -107,6 +113,16 @@ private:
     void runAction(int frame);
     void create(std::size_t index);
     void drain();
+    // A change of this clip or of a clip inside it is under way.
+    bool changeInside() const;
+    // Marks the start and the end of a change of this clip; the end lets ancestors that queued
+    // steps behind it run them.
+    void beginChange();
+    void endChange();
+    // Lists the clip so that its queued steps run once the change inside ends; false when it
+    // cannot wait (not owned by a pointer).
+    bool waitForChange();
+    static void releaseWaiting();
 
     int total_ = 1;
     int frame_ = 1;

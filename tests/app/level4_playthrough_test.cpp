@@ -11,6 +11,8 @@
 
 namespace {
 
+using json = nlohmann::ordered_json;
+
 const std::string kLevel = "MainScreen.MC1.root.gameMc.";
 
 class Level4Run {
@@ -28,27 +30,30 @@ public:
         return ::testing::AssertionFailure() << err.str() << " (on " << label() << ")";
     }
 
-    // The home page, then the game page of level 4 up to its title page.
+    // The home page, then level 4's tile up to its title page.
     ::testing::AssertionResult toTitlePage(bool firstStart) {
         auto r = play("set adverts.interstitial.fills false\n"
                       "wait 6658\n" +
                       std::string(firstStart ? "click MainScreen.languagePanel.l1\n"
                                                "click MainScreen.Titlecontinue5\n"
                                              : "") +
-                      "expect label:MainScreen gameselection\n");
+                      "expect label:MainScreen gameselection\n"
+                      "click MainScreen.gameselection.TotalLevel.L4\n"
+                      "wait 4000\n");
         if (!r) {
             return r;
         }
         main_ = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        main_->ssst = 4;
-        main_->gotoAndStop("game page");
-        for (int waited = 0; waited < 30000 && game() == nullptr; waited += 100) {
-            play("wait 100\n");
-        }
         if (game() == nullptr || label() != "start") {
             return ::testing::AssertionFailure() << "level 4 is not on its title page";
         }
         return ::testing::AssertionSuccess();
+    }
+
+    json answer(const std::string& query) {
+        const app::Answer a = harness_.query(query);
+        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
+        return a.ok() ? *a.value : json();
     }
 
     engine::GameMc* game() const {
@@ -145,14 +150,16 @@ Step open(int item) {
                  : s.path.empty()          ? run.play("wait " + std::to_string(s.ms) + "\n")
                                            : run.click(s.path, s.ms);
         if (!r) {
-            return r << " at " << s.path << s.item;
+            return r << " at " << s.path << s.item << " input " << run.game()->mouseChildren();
         }
     }
     return ::testing::AssertionSuccess();
 }
 
-constexpr int Shovel = 1, WormShovel = 2, Rope = 9, BigStone = 10, RopeStone = 11, Screw = 12, Rod = 13,
-              Wood = 15, Arrow = 16, Stick = 44, HubWheel = 45;
+constexpr int Shovel = 1, WormShovel = 2, Lever = 3, Box = 4, Key = 5, Wheel = 6, Stone = 7, Bow = 8,
+              Rope = 9, BigStone = 10, RopeStone = 11, Screw = 12, Rod = 13, Jug = 14, Wood = 15, Arrow = 16,
+              Star = 21, Mushroom = 31, Seed = 41, Plant = 42, Arrows = 43, Stick = 44, HubWheel = 45,
+              CageLever = 46;
 
 // From main2, after the eagle press: the items of the rooms, the tribesman, the wheel lock, the rabbit.
 std::vector<Step> firstHalf() {
@@ -256,6 +263,70 @@ std::vector<Step> firstHalf() {
     return steps;
 }
 
+// From main1 with the passage open: the Box, the feeding, the plant, the stone clue and the colour panel,
+// the cage, the arrow target and the star board, up to the Arrows shot (zoom31 and its task clip).
+std::vector<Step> secondHalf() {
+    std::vector<Step> steps = {
+        // zoom1: an Arrow, a Mushroom, the Box with the Wheel.
+        to("room1.Symbol20_242"),
+        to("close1.zoom29"),
+        pick("close29.Symbol14copy3_461.oc"),
+        to("close29.downbtn"),
+        to("close1.zoom40"),
+        pick("close40.Symbol198_261.oc"),
+        to("close40.downbtn"),
+        to("close1.zoom11"),
+        use(Lever, "close11.B", 2000),
+        pick("close11.B.oc"),
+        to("close11.downbtn"),
+        open(Box),
+        use(Key, "inner1.B", 3000),
+        pick("inner1.B.oc"),
+        to("inner1.closeBtn"),
+        to("close1.downbtn"),
+        // zoom6: the last Mushroom and the Jug.
+        to("room1.zoom6"),
+        to("close6.zoom43"),
+        pick("close43.Symbol203_364.oc"),
+        to("close43.downbtn"),
+        to("close6.zoom20"),
+        pick("close20.Symbol185_426.oc"),
+        to("close20.downbtn"),
+        to("close6.downbtn"),
+        // zoom5: five Mushrooms give the Seed.
+        to("room1.main2"),
+        to("room2.zoom5"),
+    };
+    for (int k = 1; k <= 5; ++k) {
+        steps.push_back(use(Mushroom, "close5.B.B" + std::to_string(k), 1500));
+    }
+    for (Step s : std::vector<Step>{
+             to("", 1500), pick("close5.B.oc"), to("close5.downbtn"), to("room2.main1"),
+             // zoom21: the Seed and the Jug grow the Plant; zoom22: the Plant gives the Stone.
+             to("room1.zoom6"), to("close6.zoom21"), use(Seed, "close21.B", 1500),
+             use(Jug, "close21.B", 3500), pick("close21.B.oc"), to("close21.downbtn"), to("close6.downbtn"),
+             to("room1.main3"), to("room3.zoom22"), use(Plant, "close22.B", 2500), pick("close22.B.oc"),
+             to("close22.downbtn"), to("room3.main1"),
+             // zoom13: the Stone shows the colour order; zoom14: the Wheel and the order give the Bow.
+             to("room1.Symbol20_242"), to("close1.zoom13"), use(Stone, "close13.B.f", 1500),
+             to("close13.downbtn"), to("close1.downbtn"), to("room1.zoom2"), to("close2.zoom14"),
+             use(Wheel, "close14.B.f", 2000), to("close14.B.S1"), to("close14.B.S2"), to("close14.B.S3"),
+             to("close14.B.S4", 1500), pick("close14.B.oc"), to("taskpanel.btclose"), to("close14.downbtn"),
+             to("close2.downbtn"),
+             // zoom32: the Lever opens the cage; zoom24: the Bow and three Arrows give the third Star.
+             to("room1.zoom6"), to("close6.zoom32"), use(CageLever, "close32.B", 1500),
+             to("close32.B.zoom24"), use(Bow, "close24.B.f", 1500), use(Arrow, "close24.B.f1", 1500),
+             use(Arrow, "close24.B.f2", 1500), use(Arrow, "close24.B.f3", 4000), pick("close24.B.oc"),
+             to("taskpanel.btclose"), to("close24.downbtn"), to("close32.downbtn"),
+             // zoom7: three Stars give the Arrows; back to zoom24 through the open cage.
+             to("close6.zoom7"), use(Star, "close7.A.f"), use(Star, "close7.A.f"),
+             use(Star, "close7.A.f", 1500), pick("close7.A.oc"), to("close7.downbtn"), to("close6.zoom32"),
+             to("close32.B.zoom24"), use(Arrows, "close24.B.f6", 6000)}) {
+        steps.push_back(s);
+    }
+    return steps;
+}
+
 TEST(Level4, TheRoomsTheTribesmanAndTheWheelLockOpenThePassageToTheHub) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
@@ -312,6 +383,98 @@ TEST(Level4, ThePassageButtonBeforeTheHubTurnsOnlyOpensTheCluePanelAtPageFour) {
     EXPECT_FALSE(run.flag("i45_Hit"));
     ASSERT_TRUE(walk(run, {to("mcHintContainer.but")}));
     EXPECT_FALSE(panel->visible());
+}
+
+TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level4Run run(data);
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, firstHalf()));
+        ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
+        ASSERT_TRUE(walk(run, secondHalf()));
+        EXPECT_EQ(run.label(), "zoom31");
+        for (const char* f : {"task1", "task2", "task3", "i43_Hit", "Bsolved", "color_Solved"}) {
+            EXPECT_TRUE(run.flag(f)) << f;
+        }
+        EXPECT_EQ(run.game()->state().list("Tkinkhit11"), engine::IntList({Star, Star, Star}));
+        EXPECT_EQ(run.game()->state().list("Tkinkhit12"), engine::IntList({Arrow, Arrow, Arrow}));
+        ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
+        EXPECT_EQ(run.label(), "cong");
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game4"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level4Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
+}
+
+// The steps up to and with the first that matches.
+std::size_t through(const std::vector<Step>& steps, Step::Kind kind, const std::string& path) {
+    std::size_t k = 0;
+    while (k < steps.size() && (steps[k].kind != kind || steps[k].path != path)) {
+        ++k;
+    }
+    return k + 1;
+}
+
+TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    // The second half split where the game is left: in the Box's inner view, then in zoom5 with three
+    // Mushrooms fed.
+    const std::vector<Step> second = secondHalf();
+    const auto kIntoTheBox = static_cast<std::ptrdiff_t>(through(second, Step::Examine, ""));
+    const auto kThreeFed = static_cast<std::ptrdiff_t>(through(second, Step::Drag, "close5.B.B3"));
+    ASSERT_LT(kThreeFed, static_cast<std::ptrdiff_t>(second.size()));
+    int clock = 0;
+    {
+        Level4Run run(data);
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, firstHalf()));
+        ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
+        ASSERT_TRUE(walk(run, {second.begin(), second.begin() + kIntoTheBox}));
+        ASSERT_EQ(run.label(), "iner1");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    {
+        Level4Run run(data);
+        ASSERT_TRUE(run.toTitlePage(false));
+        ASSERT_TRUE(walk(run, {to("continuebtn")}));
+        // Inner views are not saved: the game continues where the Box was examined, its slot shown.
+        EXPECT_EQ(run.label(), "zoom1");
+        EXPECT_NE(run.slotOf(Box), 0);
+        EXPECT_TRUE(run.flag("i45_Hit"));
+        EXPECT_EQ(run.count("Gobj1"), 3);
+        ASSERT_TRUE(walk(run, {open(Box)}));
+        ASSERT_TRUE(walk(run, {second.begin() + kIntoTheBox, second.begin() + kThreeFed}));
+        EXPECT_EQ(run.count("mush"), 2);
+        clock = run.count("timeCount");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level4Run run(data);
+    ASSERT_TRUE(run.toTitlePage(false));
+    ASSERT_TRUE(walk(run, {to("continuebtn")}));
+    EXPECT_EQ(run.label(), "zoom5");
+    EXPECT_EQ(run.count("mush"), 2);
+    EXPECT_EQ(run.count("Gobj3"), 2);
+    EXPECT_EQ(run.count("Gobj1"), 3);
+    EXPECT_GE(run.count("timeCount"), clock);
+    EXPECT_EQ(run.slotOf(Box), 0);
+    EXPECT_NE(run.slotOf(Wheel), 0);
+    EXPECT_NE(run.slotOf(Jug), 0);
+    EXPECT_TRUE(run.flag("i33_Hit"));
+    EXPECT_FALSE(run.flag("i34_Hit"));
+    ASSERT_TRUE(walk(run, {second.begin() + kThreeFed, second.end()}));
+    EXPECT_EQ(run.label(), "zoom31");
+    ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
+    EXPECT_EQ(run.label(), "cong");
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
 }
 
 } // namespace

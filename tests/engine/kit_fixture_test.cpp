@@ -348,6 +348,25 @@ TEST(KitFixture, PickupsGiveTheirItemOnce) {
     EXPECT_FALSE(rig.game().child("pick.oc1")->visible());
 }
 
+TEST(KitFixture, AGatedPickupIgnoresPressesUntilItsGateOpensAndStaysArmed) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* pick = std::get_if<engine::kit::PickupClip>(&row); pick && pick->at.view == "vPick") {
+                pick->pickups[1].gate = {"clue1"};
+            }
+        }
+    });
+    rig.enter("vPick");
+    ASSERT_TRUE(rig.press("pick.oc1"));
+    rig.wait(3000);
+    EXPECT_FALSE(rig.flag("coinTaken"));
+    EXPECT_TRUE(rig.game().child("pick.oc1")->visible());
+    rig.set("clue1");
+    ASSERT_TRUE(rig.press("pick.oc1")) << "the same handler, still armed";
+    rig.wait(3000);
+    EXPECT_TRUE(rig.flag("coinTaken"));
+}
+
 TEST(KitFixture, ItemUseClipRunsItsTimelineFromTheDrop) {
     Rig rig;
     rig.enter("vUse");
@@ -431,6 +450,26 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     rig.press("staged.mc");
     EXPECT_TRUE(rig.inputOn()) << "the last stop takes no press";
     EXPECT_EQ(rig.face("staged"), 5);
+}
+
+TEST(KitFixture, AClipStartedByItsSceneScriptBeforeItIsShownKeepsItsBehaviour) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& scene : d.scenes) {
+            if (scene.label == "vStaged") {
+                scene.script = [](engine::GameMc& g) {
+                    if (auto staged = g.child<platform::Clip>("staged")) {
+                        g.enablefalse();
+                        staged->gotoAndPlay(2);
+                    }
+                };
+            }
+        }
+    });
+    rig.enter("vStaged");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_FALSE(rig.clip("staged")->isPlaying()) << "its stop holds";
+    EXPECT_TRUE(rig.flag("stagedMid"));
 }
 
 TEST(KitFixture, DrawerOpensAndClosesAtOnce) {

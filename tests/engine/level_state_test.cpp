@@ -16,7 +16,7 @@ Settings stackSettings() {
 
 FlagTable levelFlags() {
     FlagTable t;
-    t.flag("Key_Taken").flag("i3_Hit").counter("drawerTurns", 2).flags("sock", 3);
+    t.flag("Key_Taken").flag("i3_Hit").counter("drawerTurns", 2).flags("sock", 3).list("used");
     return t;
 }
 
@@ -46,6 +46,10 @@ TEST(LevelState, OneTableDrivesResetAndWriteThrough) {
     EXPECT_EQ(record.get("pcount"), Value(9));
     EXPECT_EQ(record.get("labelname"), Value("zoom4")) << "the scene to resume is saved as labelname";
     EXPECT_FALSE(record.has("currentlabel"));
+    state.append("used", 16);
+    state.append("used", 21);
+    EXPECT_EQ(state.list("used"), IntList({16, 21}));
+    EXPECT_EQ(record.get("used"), arrayOf({16, 21}));
 
     state.invFrameHint = {3, 4};
     state.resets();
@@ -53,7 +57,17 @@ TEST(LevelState, OneTableDrivesResetAndWriteThrough) {
     EXPECT_EQ(state.count("drawerTurns"), 2);
     EXPECT_EQ(state.text("currentlabel"), "main1");
     EXPECT_TRUE(state.invFrameHint.empty());
+    EXPECT_TRUE(state.list("used").empty());
     EXPECT_EQ(record.get("Key_Taken"), Value(true)) << "resets leaves the record to clear()";
+
+    // A flag held for this run only leaves its key as last saved.
+    state.setUnsaved("i3_Hit", true);
+    state.setUnsaved("Key_Taken", false);
+    EXPECT_TRUE(state.flag("i3_Hit"));
+    EXPECT_FALSE(record.has("i3_Hit"));
+    EXPECT_EQ(record.get("Key_Taken"), Value(true));
+    EXPECT_FALSE(state.restore(record, {}).mistypedKeys);
+    EXPECT_FALSE(state.flag("i3_Hit")) << "a continued game reads the start value";
 }
 
 TEST(LevelState, RestoreReadsEveryFlagAndMissingKeysAsStartValues) {
@@ -66,6 +80,7 @@ TEST(LevelState, RestoreReadsEveryFlagAndMissingKeysAsStartValues) {
     record.set("Gobj1", 3);
     record.set("labelname", "zoom2");
     record.set("invFrameHint", arrayOf({5, 16, 2}));
+    record.set("used", arrayOf({21, 21}));
     state.set("Key_Taken", true); // left over from an earlier game: not in the record
     const auto report = state.restore(record, {30, 31, [](const std::string&) { return true; }});
     EXPECT_TRUE(state.flag("i3_Hit"));
@@ -76,6 +91,7 @@ TEST(LevelState, RestoreReadsEveryFlagAndMissingKeysAsStartValues) {
     EXPECT_EQ(state.count("Gobj1"), 3);
     EXPECT_EQ(state.text("currentlabel"), "zoom2");
     EXPECT_EQ(state.invFrameHint, std::vector<int>({5, 16, 2}));
+    EXPECT_EQ(state.list("used"), IntList({21, 21}));
     EXPECT_EQ(report.droppedItems + report.clampedCounters + report.mistypedKeys, 0);
     EXPECT_FALSE(report.labelReplaced);
 }
@@ -88,6 +104,7 @@ TEST(LevelState, RestoreMendsADamagedRecord) {
     record.set("Gobj2", -1);
     record.set("task1", "yes");
     record.set("timeCount", 3.0); // a whole number stored as a double is fine
+    record.set("used", arrayOf({16, Value("x")}));
     Value items = arrayOf({4, 0, 31, 99, Value("7"), 2.5, -3});
     for (int i = 0; i < 40; ++i) {
         items.push(6);
@@ -101,7 +118,8 @@ TEST(LevelState, RestoreMendsADamagedRecord) {
     EXPECT_EQ(state.count("Gobj2"), 0);
     EXPECT_EQ(report.clampedCounters, 2);
     EXPECT_FALSE(state.flag("task1"));
-    EXPECT_EQ(report.mistypedKeys, 1);
+    EXPECT_EQ(report.mistypedKeys, 2);
+    EXPECT_TRUE(state.list("used").empty()) << "a list with a stranger reads as empty";
     EXPECT_EQ(state.count("timeCount"), 3);
     ASSERT_EQ(state.invFrameHint.size(), 30u);
     EXPECT_EQ(state.invFrameHint[0], 4);

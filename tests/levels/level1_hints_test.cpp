@@ -1,7 +1,7 @@
 // Level 1's hint table read by the engine's evaluator: for a state of the game (flags set, the view,
 // the stop label of its clip, the items held), which hint a request gives and under which key.
 #include "engine/hints/hint_rules.h"
-#include "hint_state.h"
+#include "hint_query_state.h"
 #include "level1_run.h"
 #include "levels/level1/level1.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using engine::HintKind;
 
-using hinttest::State;
+using State = hinttest::State;
 
 // The flags of every walkthrough step before `step` (1 .. 21), as a player who went in order has them.
 std::set<std::string> doneBefore(int step) {

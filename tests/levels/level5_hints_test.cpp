@@ -1,7 +1,7 @@
 // Level 5's hint table read by the engine's evaluator: for a state of the game (flags, view, clip
 // stops, items in view), which hint a request gives, under which key and with which step first.
 #include "engine/hints/hint_rules.h"
-#include "hint_state.h"
+#include "hint_query_state.h"
 #include "levels/level5/level5.h"
 
 #include <gtest/gtest.h>

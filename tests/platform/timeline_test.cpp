@@ -2,6 +2,7 @@
 #include "platform/runtime/stage.h"
 #include "toy_clips.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using platform::Clip;
@@ -227,8 +228,60 @@ TEST_F(Timeline, AClipRemovedFromInsideItsOwnHandlerOrActionStaysValidUntilItRet
                   return e;
               }});
     clock.advance(1000 / Stage::kFrameRate + 1);
-    EXPECT_EQ(log.back(), "still E at 2");
+    EXPECT_NE(std::find(log.begin(), log.end(), "still E at 2"), log.end());
     EXPECT_EQ(p->child("E"), nullptr);
+}
+
+TEST_F(Timeline, AParentsGoToAskedByAChildsOwnChangeWaitsUntilThatChangeIsDone) {
+    auto p = view();
+    stage.addChild(p);
+    p->gotoAndStop(3);
+    // E (over frame 3) holds G; G's last frame sends P back to frame 1 and then does more.
+    Clip* g = nullptr;
+    p->place({"E", 3, 3, [&] {
+                  auto e = toy::logged(log, "E", 2);
+                  e->stop();
+                  e->place({"G", 1, 0, [&] {
+                                auto made = toy::logged(log, "G", 3);
+                                made->stop();
+                                made->also(3, [&] {
+                                    p->gotoAndStop("one");
+                                    log.push_back("G3 done, P at " + std::to_string(p->currentFrame()));
+                                });
+                                made->frameAction("end", [&] { log.push_back("G end"); });
+                                made->setLabel("end", 3);
+                                g = made.get();
+                                return made;
+                            }});
+                  return e;
+              }});
+    ASSERT_NE(g, nullptr);
+
+    // By a go-to from outside (a drop rule sending the clip to its end): the parent moves once the
+    // grandchild's change is whole, before the outer call returns.
+    log.clear();
+    g->gotoAndStop(3);
+    EXPECT_EQ(log, (Log{"G3", "G3 done, P at 3", "G end", "-E", "P1", "A1"}))
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(p->currentFrame(), 1);
+
+    // By playing into the frame: the same order, within the tick.
+    p->gotoAndStop(3);
+    g = nullptr;
+    p->place({"F", 3, 3, [&] {
+                  auto f = toy::logged(log, "F", 2);
+                  f->also(2, [&] {
+                      p->gotoAndStop(2);
+                      log.push_back("F2 done, P at " + std::to_string(p->currentFrame()));
+                  });
+                  return f;
+              }});
+    log.clear();
+    clock.advance(1000 / Stage::kFrameRate + 1);
+    const Log played(log.begin(), log.begin() + 3);
+    EXPECT_EQ(played, (Log{"F2", "F2 done, P at 3", "-F"})) << ::testing::PrintToString(log);
+    EXPECT_EQ(p->currentFrame(), 2);
+    EXPECT_NE(p->child("B.C"), nullptr);
 }
 
 TEST_F(Timeline, VirtualClockRunsTimersIntervalsTicksAndTweensInTimeOrder) {

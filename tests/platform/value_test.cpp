@@ -128,6 +128,21 @@ TEST(Value, RecordKeepsInsertionOrder) {
     EXPECT_EQ(big.get("L0").asInt(), -1);
 }
 
+// Keys alike in all but one byte, at every length the hash reads differently, must not share a hash:
+// a file of such keys would otherwise turn every lookup into a walk through all of them.
+TEST(Value, KeysThatDifferInOneByteHashApart) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string a(length, 'k');
+            std::string b = a;
+            b[at] = 'q';
+            EXPECT_NE(hashText(a), hashText(b)) << "length " << length << ", byte " << at;
+        }
+    }
+    EXPECT_NE(hashText("flag12"), hashText("flag21"));
+    EXPECT_NE(hashText(""), hashText(std::string(1, '\0')));
+}
+
 TEST(Value, DeepCopySharesNothingButKeepsInnerSharing) {
     Value shared = Value::array();
     shared.push(1);

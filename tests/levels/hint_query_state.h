@@ -1,8 +1,8 @@
-// A level's state as its hint rows read it, written out by hand: the view, the flags set, clip stops,
-// the items in visible slots, hidden hotspots and suppressed room hints.
+// A game state for the hint evaluator, written out by hand: the view, the flags set, the stop label
+// of each tested clip, the items the visible slots show, the hidden hotspots and suppressed entries.
 #pragma once
 
-#include "engine/hints/hint_table.h"
+#include "engine/hints/hint_rules.h"
 
 #include <map>
 #include <set>

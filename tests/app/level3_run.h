@@ -1,0 +1,315 @@
+// Level 3 through the whole app: a run of the harness with the level's game clip at hand, and the
+// steps of the winning route room by room, for the playthrough and the acceptance rows.
+#pragma once
+
+#include "app/game.h"
+#include "app/harness/harness.h"
+#include "app_fixture.h"
+#include "engine/game_mc.h"
+#include "shell/field_table.h"
+#include "shell/main_screen.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace level3test {
+
+using json = nlohmann::ordered_json;
+
+class Level3Run {
+public:
+    explicit Level3Run(const std::string& dataDir)
+        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
+
+    // "G." and ":G " stand for the game clip's path.
+    ::testing::AssertionResult play(const std::string& text) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const auto outcome = harness_.run(app::parseScript(expand(text), "level3.script"), out, err);
+        if (outcome.passed()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << err.str();
+    }
+
+    engine::GameMc* game() {
+        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
+        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
+    }
+    bool flag(const char* name) {
+        engine::GameMc* g = game();
+        return g != nullptr && g->state().flag(name);
+    }
+    std::string view() {
+        engine::GameMc* g = game();
+        return g != nullptr ? g->currentLabel() : std::string();
+    }
+
+    // The visible slot that shows the item, as a script path.
+    std::string slot(int item) {
+        if (engine::GameMc* g = game()) {
+            for (int k = 1; k <= 30; ++k) {
+                auto s = g->slot(k);
+                if (s && s->visible() && s->currentFrame() == item) {
+                    return "G.mcContent.mcContainer.i" + std::to_string(k);
+                }
+            }
+        }
+        return "G.mcContent.mcContainer.none";
+    }
+    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
+        return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    json answer(const std::string& query) {
+        const app::Answer a = harness_.query(expand(query));
+        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
+        return a.ok() ? *a.value : json();
+    }
+
+    int coins() { return answer("field:totalCoins").get<int>(); }
+    // The shell asks before each charge again, as before the first paid hint.
+    void askBeforeCharges() {
+        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
+        ASSERT_TRUE(main &&
+                    shell::FieldTable::instance().set(*main, "dontshow_hintvar", platform::Value(false)));
+    }
+    // Whether a shell list (`SarrShownHint`, `ZSarrShownHint`) holds the key.
+    bool holds(const std::string& list, const std::string& key) {
+        const json l = answer("field:" + list);
+        return std::find(l.begin(), l.end(), json(key)) != l.end();
+    }
+    // The level record but its clock, which runs on while a step is tried.
+    json record() {
+        json r = answer("levelrecord");
+        r.erase("timeCount");
+        return r;
+    }
+
+private:
+    std::string expand(const std::string& text) const {
+        std::string expanded;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t g = text.find("G.", at);
+            if (g == std::string::npos) {
+                expanded += text.substr(at);
+                break;
+            }
+            expanded += text.substr(at, g - at) + game_ + ".";
+            at = g + 2;
+        }
+        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
+            expanded.replace(at + 1, 1, game_);
+        }
+        return expanded;
+    }
+
+    app::Harness harness_;
+    std::string game_ = "MainScreen.MC1.root.gameMc";
+};
+
+// A close-up opened from its room view, something done there, and back.
+inline std::string visit(const std::string& zoom, const std::string& steps) {
+    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
+}
+inline std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+// Turns each dial from face 1 to the code's face.
+inline std::string dial(const std::string& lock, std::initializer_list<int> code) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "wait 1500\n";
+}
+inline std::string press(const std::string& panel, std::initializer_list<const char*> order) {
+    std::string text;
+    for (const char* b : order) {
+        text += "click G." + panel + "." + b + "\n";
+    }
+    return text + "wait 1500\n";
+}
+
+inline const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                       "wait 6658\n"
+                                       "click MainScreen.languagePanel.l1\n"
+                                       "click MainScreen.Titlecontinue5\n"
+                                       "expect label:MainScreen gameselection\n";
+
+inline const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L3\n"
+                                    "wait 4000\n"
+                                    "expect label:G start\n"
+                                    "click G.playbtn\n"
+                                    "expect label:G inst\n"
+                                    "click G.backbtn\n"
+                                    "wait 100\n"
+                                    "expect label:G main1\n"
+                                    "click G.taskpanel.btclose\n";
+
+// Checks run at named points of the route, each leaving the game where the route goes on from:
+// "lit torch" (zoom1, the lit torch held), "flower" (iner1, the flower seen), "main2" (first entry),
+// "diamond 16" (main2, Diamond 16 held), "zoom17" (its lock closed), "swords" (main3, both Swords
+// held).
+using Check = std::function<::testing::AssertionResult()>;
+using Checks = std::map<std::string, Check>;
+
+inline ::testing::AssertionResult at(const Checks& checks, const std::string& point) {
+    const auto found = checks.find(point);
+    return found == checks.end() ? ::testing::AssertionSuccess() : found->second();
+}
+
+// "main1" up to the Scroll read and the door to "main2" open.
+inline ::testing::AssertionResult firstRoom(Level3Run& run, bool stickAndStoneTaken = false,
+                                            const Checks& checks = {}) {
+    const std::string stickAndStone =
+        stickAndStoneTaken ? ""
+                           : visit("zoom8", take("close8.stick1")) + visit("zoom10", take("close10.stone1"));
+    auto ok = run.play(stickAndStone + visit("zoom9", take("close9.sword1")) +
+                       visit("zoom1", take("close1.torch1")) + visit("zoom23", "") + "click G.zoom2\n");
+    if (!ok)
+        return ok;
+    if (!(ok = run.drop(1, "G.close2.FAnim.f")))
+        return ok;
+    if (!(ok = run.play(take("close2.FAnim.oc") + "click G.close2.downbtn\nclick G.zoom1\n")))
+        return ok;
+    if (!(ok = at(checks, "lit torch")))
+        return ok;
+    if (!(ok = run.drop(2, "G.close1.FAnim.f")))
+        return ok;
+    if (!(ok = run.play("click G.close1.downbtn\n" +
+                        visit("zoom4", dial("close4.FAnim", {2, 7, 4, 1}) + take("close4.FAnim.oc")) +
+                        "click G.zoom5\n")))
+        return ok;
+    if (!(ok = run.drop(3, "G.close5.SAnim.f")))
+        return ok;
+    if (!(ok = run.play(take("close5.SAnim.oc") + "click G.close5.downbtn\nclick G.zoom6\n")))
+        return ok;
+    if (!(ok = run.drop(4, "G.close6.KAnim.f")))
+        return ok;
+    if (!(ok = run.play(take("close6.KAnim.oc") + "click G.taskpanel.btclose\n")))
+        return ok;
+    if (!(ok =
+              run.play("click " + run.slot(5) + "\nexpect label:G iner1\nclick G.inner1.mc.mc\nwait 1500\n")))
+        return ok;
+    if (!(ok = at(checks, "flower")))
+        return ok;
+    if (!(ok = run.play("click G.inner1.closeBtn\n")))
+        return ok;
+    if (run.view() == "zoom6" && !(ok = run.play("click G.close6.downbtn\n")))
+        return ok;
+    if (!(ok = run.play("click G.zoom7\n" + press("close7.FAnim", {"S3", "S1", "S5", "S2", "S6", "S4"}) +
+                        "click G.close7.FAnim.dr.main2\nexpect label:G main2\n")))
+        return ok;
+    return at(checks, "main2");
+}
+
+// "main2": the ring board (solved by hand unless it was skipped), the Diamonds, both Handles.
+inline ::testing::AssertionResult secondRoom(Level3Run& run, bool ringSkipped, const Checks& checks = {}) {
+    const std::string ring = ringSkipped ? ""
+                                         : "click G.close12.mc.n1\nclick G.close12.mc.n2\n"
+                                           "click G.close12.mc.n3\nclick G.close12.mc.n3\n"
+                                           "click G.close12.mc.i1\nwait 1500\n";
+    auto ok = run.play(visit("zoom12", ring + take("close12.mc.oc")) + visit("zoom18", take("close18.rod1")) +
+                       "click G.zoom11\n");
+    if (!ok)
+        return ok;
+    if (!(ok = run.drop(8, "G.close11.SAnim.f")))
+        return ok;
+    if (!(ok = run.play("click G.close11.downbtn\n" +
+                        visit("zoom16", take("close16.sword2") + dial("close16.KAnim", {5, 3, 8}) +
+                                            take("close16.KAnim.oc")))))
+        return ok;
+    if (!(ok = at(checks, "diamond 16")))
+        return ok;
+    if (!(ok = run.play("click G.zoom19\n")))
+        return ok;
+    if (!(ok = run.drop(18, "G.close19.RAnim.f")))
+        return ok;
+    if (!(ok = run.drop(6, "G.close19.RAnim.f")))
+        return ok;
+    if (!(ok = run.play(take("close19.RAnim.oc") + "click G.close19.downbtn\nclick G.zoom15\n")))
+        return ok;
+    if (!(ok = run.drop(19, "G.close15.KAnim.f")))
+        return ok;
+    if (!(ok = run.play(take("close15.KAnim.oc") + "click G.close15.downbtn\nclick G.zoom17\n")))
+        return ok;
+    if (!(ok = at(checks, "zoom17")))
+        return ok;
+    if (!(ok = run.play(dial("close17.KAnim", {6, 1, 9, 4}) + take("close17.KAnim.oc") +
+                        "click G.close17.downbtn\nclick G.zoom13\n")))
+        return ok;
+    for (int diamond : {16, 15, 17}) {
+        if (!(ok = run.drop(diamond, "G.close13.pinkAnim.f", 300)))
+            return ok;
+    }
+    if (!(ok = run.play("wait 1500\n" + take("close13.pinkAnim.oc") + "click G.taskpanel.btclose\n" +
+                        "click G.close13.downbtn\n" +
+                        visit("zoom14", "click G.close14.CAnim.mc\nwait 1500\n" + take("close14.CAnim.oc")) +
+                        visit("zoom20", "") + visit("zoom33", "") + "click G.zoom21\n")))
+        return ok;
+    if (!(ok = run.drop(9, "G.close21.pinkAnim.i1", 300)))
+        return ok;
+    if (!(ok = run.drop(10, "G.close21.pinkAnim.i2", 1500)))
+        return ok;
+    return run.play("click G.close21.pinkAnim.main3\nexpect label:G main3\n");
+}
+
+// "main3": both Swords, the Circles and the clues of the fourth room.
+inline ::testing::AssertionResult thirdRoom(Level3Run& run, const Checks& checks = {}) {
+    auto ok = at(checks, "swords");
+    if (!ok)
+        return ok;
+    if (!(ok = run.play("click G.zoom25\n")))
+        return ok;
+    if (!(ok = run.drop(24, "G.close25.SAnim.f", 1000)))
+        return ok;
+    if (!(ok = run.drop(7, "G.close25.SAnim.f", 1500)))
+        return ok;
+    if (!(ok = run.play("expect label:G zoom26\nwait 1000\n" + take("close26.Symbol8_572.oc") +
+                        "click G.close26.downbtn\n" +
+                        visit("zoom22", dial("close22.KAnim", {4, 2, 7}) + take("close22.KAnim.oc")) +
+                        visit("zoom24", dial("close24.KAnim", {8, 5, 2, 6}) + take("close24.KAnim.oc")) +
+                        visit("zoom28", "") + visit("zoom31", "click G.close31.RAnim.mc\nwait 1500\n") +
+                        "click G.zoom27\n")))
+        return ok;
+    for (int j = 1; j <= 4; ++j) {
+        if (!(ok = run.drop(10 + j, "G.close27.pinkAnim.i" + std::to_string(j), j == 4 ? 1500 : 300)))
+            return ok;
+    }
+    return run.play("click G.close27.pinkAnim.main4\nexpect label:G main4\n");
+}
+
+// "main4": the four Keys, then the door.
+inline ::testing::AssertionResult fourthRoom(Level3Run& run) {
+    auto ok = run.play(visit("zoom29", dial("close29.KAnim", {3, 9, 6, 1}) + take("close29.KAnim.oc")) +
+                       visit("zoom30", press("close30.KAnim", {"S2", "S5", "S1", "S6", "S3", "S4"}) +
+                                           take("close30.KAnim.oc")) +
+                       visit("zoom32", dial("close32.KAnim", {7, 4, 5}) + take("close32.KAnim.oc")) +
+                       visit("zoom34", press("close34.KAnim", {"N1", "N4", "N6", "N7", "N9", "N12"}) +
+                                           take("close34.KAnim.oc")) +
+                       "click G.zoom35\n");
+    if (!ok)
+        return ok;
+    for (int j = 1; j <= 4; ++j) {
+        if (!(ok = run.drop(19 + j, "G.close35.pinkAnim.i" + std::to_string(j), j == 4 ? 2500 : 300)))
+            return ok;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+inline const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                                "wait 6658\n"
+                                                "expect label:MainScreen gameselection\n"
+                                                "click MainScreen.gameselection.TotalLevel.L3\n"
+                                                "wait 4000\n"
+                                                "expect label:G start\n";
+
+} // namespace level3test

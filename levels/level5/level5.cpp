@@ -36,6 +36,7 @@ engine::Settings settings() {
     s.musicVolume = 0.6;
     s.musicStart = {.setUp = true};
     s.effects = engine::Effects::Replace;
+    s.ownSoundsFromHandOver = true;
     s.scrollHidesHints = true;
     s.scrollSound = "arrowsnd";
     s.hoverShowsField = true;

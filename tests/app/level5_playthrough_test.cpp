@@ -202,6 +202,7 @@ TEST(Level5, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
         steps.resize(6);            // up to the Lens taken and Binocular Part 8 examined
         ASSERT_TRUE(walk(run, steps));
         ASSERT_TRUE(run.drop(Part7, "G.pinkAnim.i1", 1000));
+        EXPECT_FALSE(run.holds(Part8)) << "the strip closed up, the examined part stays hidden";
         ASSERT_TRUE(run.play("background\n"));
     }
     LevelRun run(data);

@@ -192,6 +192,10 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.item("dropRules", rule.item);
         c.flag("dropRules", rule.useFlag);
         c.flag("dropRules", rule.counter);
+        c.flag("dropRules", rule.keptUnless);
+        for (const auto& need : rule.needs) {
+            c.flag("dropRules", need);
+        }
         c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
         for (const std::string& f : rule.needs) {
             c.flag("dropRules", f);

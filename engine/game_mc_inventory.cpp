@@ -419,8 +419,8 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.item != frame || (!rule.useFlag.empty() && state_.flag(rule.useFlag))) {
         return false;
     }
-    for (const std::string& f : rule.needs) {
-        if (!state_.flag(f)) {
+    for (const std::string& need : rule.needs) {
+        if (!state_.flag(need)) {
             return false;
         }
     }
@@ -437,6 +437,8 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         return false;
     }
     const bool stacked = settings().stackKind(frame) != 0;
+    const bool kept =
+        rule.use == ItemUse::UsedUp && !rule.keptUnless.empty() && !state_.flag(rule.keptUnless);
     int counted = 0;
     if (rule.use == ItemUse::Counted && !rule.counter.empty()) {
         counted = state_.count(rule.counter) + 1;
@@ -448,7 +450,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         inventory_.setVisible(k, false);
         s->setVisible(false);
         lent_[frame] = &rule;
-    } else if (!stacked) {
+    } else if (!stacked && !kept) {
         inventory_.empty(k);
         s->setVisible(false);
     }
@@ -483,7 +485,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
             other->gotoAndPlay(2);
         }
     }
-    if (rule.use != ItemUse::Lent) {
+    if (rule.use != ItemUse::Lent && !kept) {
         if (stacked) {
             useStack(frame, k);
         } else {

@@ -96,7 +96,10 @@ struct DropRule {
     int atOrBelow = 0;
     std::string receiver;
     int receiverFrame = 1;
-    std::vector<std::string> needs; // flags that must all be set (sockets filled in a fixed order)
+    std::vector<std::string> needs; // flags that must all be set besides the use flag
+
+    // UsedUp: the item stays in the inventory until this flag is set too (one item, two targets).
+    std::string keptUnless;
 
     ItemUse use = ItemUse::UsedUp;
     std::string lentUntilPrefix; // Lent: the item is used up once these flags are all set

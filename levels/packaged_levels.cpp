@@ -6,6 +6,8 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/starter1/starter1.h"
+#include "levels/starter2/starter2.h"
+#include "levels/starter3/starter3.h"
 
 namespace levels {
 
@@ -16,6 +18,8 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level4::kLevelId, level4::definition},
         {level5::kLevelId, level5::definition},
         {starter1::kLevelId, starter1::definition},
+        {starter2::kLevelId, starter2::definition},
+        {starter3::kLevelId, starter3::definition},
     };
     return levels;
 }

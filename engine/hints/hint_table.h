@@ -117,6 +117,7 @@ enum class PreAction {
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
     BackFrame, // the slot shown again, then to the view `backFrame` names (the inner view is left)
+    RoomFirst, // the examined slot shown again and the game sent to `room` before the hint shows there
 };
 
 struct Hint {
@@ -134,6 +135,12 @@ struct Hint {
     Hint showingSlot() const {
         Hint h = *this;
         h.pre = PreAction::ShowSlot;
+        return h;
+    }
+    Hint inRoomFirst(std::string roomView) const {
+        Hint h = *this;
+        h.pre = PreAction::RoomFirst;
+        h.room = std::move(roomView);
         return h;
     }
     Hint returningToLastFrame() const {

@@ -114,13 +114,17 @@ void Hints::setUp() {
             zone->setPointerInput(false);
         }
     }
-    wireButton();
+    wireButton(true);
 }
 
-void Hints::wireButton() {
+void Hints::wireButton(bool wired) {
     if (auto b = game_.child("hint_btn")) {
-        b->setHandCursor(true);
-        b->on(Pointer::Down, "BghintFun", [this] { BghintFun(); });
+        if (wired) {
+            b->setHandCursor(true);
+            b->on(Pointer::Down, "BghintFun", [this] { BghintFun(); });
+        } else {
+            b->off(Pointer::Down, "BghintFun");
+        }
     }
 }
 
@@ -174,6 +178,10 @@ void Hints::apply(const HintChoice& c) {
     }
     if (c.pre != PreAction::None) {
         showExaminedSlot();
+    }
+    if (c.pre == PreAction::RoomFirst && !c.room.empty() && game_.currentLabel() != c.room) {
+        game_.inventory().setExamined(0);
+        game_.gotoAndStop(c.room);
     }
     const std::string leaveFor = c.pre == PreAction::LastFrame   ? game_.lastFrame()
                                  : c.pre == PreAction::BackFrame ? game_.backFrame()
@@ -627,7 +635,7 @@ void Hints::TYROncompleteFunction() {
     if (holder) {
         holder->setPosition(fields.IMX, fields.IMY);
     }
-    wireButton();
+    wireButton(true);
 }
 
 void Hints::GlowVisFalseFun() {

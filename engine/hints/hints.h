@@ -108,13 +108,15 @@ public:
     void Puzzle(int puzzle, bool paid);
     void videofun(int video);
 
+    // The hint button answers presses, or not (a drop rule takes it away while its target plays).
+    void wireButton(bool wired);
+
     // --- Level UI ---------------------------------------------------------------------------------
     void walkthrough();
 
 private:
     class Query;
     std::shared_ptr<platform::Clip> overlay(const std::string& name) const;
-    void wireButton();
     void showExaminedSlot();
     void InvenHintVis(bool scrollArrow);
     void putInto(const std::shared_ptr<platform::DisplayObject>& anim,

@@ -86,6 +86,8 @@ std::vector<std::string> pathsOf(const Instance& instance) {
             using K = std::decay_t<decltype(k)>;
             if constexpr (std::is_same_v<K, DialLock>) {
                 numbered(k.dialPrefix, k.target.size());
+                if (!k.pressPrefix.empty())
+                    numbered(k.pressPrefix, k.target.size());
                 if (!k.stepPrefix.empty())
                     numbered(k.stepPrefix, k.target.size());
                 add(k.handle);
@@ -162,6 +164,8 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 addPickups(k.pickups);
             } else if constexpr (std::is_same_v<K, StagedClip>) {
                 addTimeline(k.timeline);
+                for (const auto& p : k.pictures)
+                    add(p.flag);
                 for (const auto& stage : k.stages) {
                     addAll(stage.when);
                     addAll(stage.sets);
@@ -170,6 +174,8 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 }
             } else if constexpr (std::is_same_v<K, ClueClip>) {
                 add(k.flag);
+                addAll(k.playsWhen);
+                addTimeline(k.timeline);
             } else if constexpr (std::is_same_v<K, TakenHider>) {
                 addAll(k.hideWhen);
             } else if constexpr (std::is_same_v<K, TaskClip>) {

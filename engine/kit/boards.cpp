@@ -64,12 +64,12 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
                 if (auto t = weak.lock(); t && k.feedback)
                     t->setGlow(false);
             }
-            if (!isDone(e.game, k.kit) && st->model->solved(k.target) && allSet(e.game, k.kit.gate.flags)) {
+            if (!isDone(e.game, k.kit) && st->model->solved(k.target) && gateOpen(e.game, k.kit.gate)) {
                 solveBoard(e, k.kit, st->tiles);
             }
         };
         bindEntry(env, k.kit, [e, st, &k, check] {
-            if (!allSet(e.game, k.kit.gate.flags)) {
+            if (!gateOpen(e.game, k.kit.gate)) {
                 return; // without the gate no tile is armed
             }
             st->model.emplace(kTiles);
@@ -134,7 +134,7 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
                             setFace(cell(st->tiles, t), st->model->face(t));
                             marker(t, 1);
                         }
-                        if (st->model->solved(k.target) && allSet(e.game, k.kit.gate.flags)) {
+                        if (st->model->solved(k.target) && gateOpen(e.game, k.kit.gate)) {
                             solveBoard(e, k.kit, st->tiles);
                         }
                     });
@@ -188,7 +188,7 @@ void armSlideCells(const Env& e, const Common& kit, const std::shared_ptr<SlideS
                     }
                 }
             }
-            if (st->model->solved(target) && allSet(e.game, kit.gate.flags)) {
+            if (st->model->solved(target) && gateOpen(e.game, kit.gate)) {
                 Cells all = st->cells;
                 all.insert(all.end(), alsoDisarm.begin(), alsoDisarm.end());
                 solveBoard(e, kit, all);
@@ -266,7 +266,7 @@ void bindKind(const Env& env, const TokenGrid& k) {
                 const auto outcome = st->model->press(c);
                 draw();
                 if (outcome == TokenGridModel::Outcome::Home && st->model->home() >= k.tokens &&
-                    allSet(e.game, k.kit.gate.flags)) {
+                    gateOpen(e.game, k.kit.gate)) {
                     solveBoard(e, k.kit, st->cells);
                 }
             });
@@ -297,7 +297,7 @@ void bindKind(const Env& env, const StepperPanel& k) {
             all.insert(all.end(), g.tiles.begin(), g.tiles.end());
             all.push_back(g.button);
         }
-        if (!isDone(e.game, k.kit) && faces == k.target && allSet(e.game, k.kit.gate.flags)) {
+        if (!isDone(e.game, k.kit) && faces == k.target && gateOpen(e.game, k.kit.gate)) {
             solveBoard(e, k.kit, all);
         }
     };

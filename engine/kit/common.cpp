@@ -1,5 +1,7 @@
 #include "engine/kit/common.h"
 
+#include "engine/hints/hints.h"
+
 namespace engine::kit::detail {
 
 using platform::Clip;
@@ -67,8 +69,12 @@ bool isDone(const GameMc& game, const Common& kit) {
     return (!kit.doneFlag.empty() && game.state().flag(kit.doneFlag)) || anySet(game, kit.doneAlso);
 }
 
+bool gateOpen(const GameMc& game, const Gate& gate) {
+    return allSet(game, gate.flags) && (!gate.test || gate.test(game));
+}
+
 bool gateHolds(const GameMc& game, const Gate& gate) {
-    return allSet(game, gate.flags) && (gate.inView.empty() || game.currentLabel() == gate.inView);
+    return gateOpen(game, gate) && (gate.inView.empty() || game.currentLabel() == gate.inView);
 }
 
 int frameOf(const Clip& clip, const std::string& label, int frame) {
@@ -133,6 +139,9 @@ void applySolve(const Env& env, const Solve& s) {
     if (s.inputOff) {
         env.game.enablefalse();
     }
+    if (s.then) {
+        s.then(env.game);
+    }
 }
 
 void startOpening(const Env& env, const Opening& o) {
@@ -147,8 +156,9 @@ void startOpening(const Env& env, const Opening& o) {
             game->gotoAndStop(o.view);
             return;
         }
-        auto target = o.other.empty() ? std::static_pointer_cast<Clip>(clip->shared_from_this())
-                                      : clip->child<Clip>(o.other);
+        auto target = !o.inGame.empty() ? game->child<Clip>(o.inGame)
+                      : o.other.empty() ? std::static_pointer_cast<Clip>(clip->shared_from_this())
+                                        : clip->child<Clip>(o.other);
         if (!target) {
             return;
         }
@@ -171,6 +181,9 @@ void startOpening(const Env& env, const Opening& o) {
 void solveCommon(const Env& env, const Common& kit) {
     setFlag(env.game, kit.doneFlag);
     applySolve(env, kit.solve);
+    if (kit.hiddenWhenDone) {
+        env.clip.setVisible(false);
+    }
     startOpening(env, kit.opening);
 }
 
@@ -189,8 +202,13 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         if (!p.takeable) {
             continue;
         }
+        auto area = p.area.empty() ? picture : env.clip.child(p.area);
+        if (!area) {
+            continue;
+        }
         platform::DisplayObject* pic = picture.get();
-        arm(*picture, p.press, [game, pic, p] {
+        platform::DisplayObject* press = area.get();
+        arm(*area, p.press, [game, pic, press, p] {
             if (!allSet(*game, p.gate)) {
                 return;
             }
@@ -204,7 +222,7 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
                 sound(*game, p.sound);
             }
             pic->setVisible(false);
-            disarm(*pic, p.press);
+            disarm(*press, p.press);
             if (p.progress) {
                 game->NProgresscheck();
             }
@@ -227,7 +245,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
         env.hooks.at(t.inputOn, [game] { game->enabletrue(); });
     }
     for (const FrameStep& s : t.steps) {
-        env.hooks.at(s.frame, [game, clip, s] {
+        env.hooks.at(s.label.empty() ? s.frame : env.clip.frameOf(s.label), [game, clip, s] {
             if (s.stopEffect) {
                 game->stopSound();
             }
@@ -263,6 +281,12 @@ void bindTimeline(const Env& env, const Timeline& t) {
                     holder->gotoAndStop(s.parentFrame);
                 }
             }
+            if (s.wireHintButton) {
+                game->hints().wireButton(true);
+            }
+            if (s.run) {
+                s.run(*game);
+            }
         });
     }
     const int end = endOf(env.clip, t);
@@ -282,7 +306,16 @@ void bindTimeline(const Env& env, const Timeline& t) {
         if (t.endProgress) {
             e.game.NProgresscheck();
         }
-        if (!t.endView.empty()) {
+        if (!t.endView.empty() && t.endViewDelay > 0) {
+            // Only while the clip's view still shows: the clip owns the wait.
+            const std::string from = e.game.currentLabel();
+            GameMc* game = &e.game;
+            e.clip.after(t.endViewDelay, [game, from, view = t.endView] {
+                if (game->currentLabel() == from) {
+                    game->gotoAndStop(view);
+                }
+            });
+        } else if (!t.endView.empty()) {
             e.game.gotoAndStop(t.endView);
         }
     });
@@ -293,6 +326,10 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
     Env e = env;
     env.hooks.at(at, [e, &kit, armControls] {
         e.clip.stop();
+        if (isDone(e.game, kit) && kit.hiddenWhenDone) {
+            e.clip.setVisible(false);
+            return;
+        }
         if (isDone(e.game, kit)) {
             if (kit.opening.other.empty()) {
                 e.clip.gotoAndStop(endOf(e.clip, kit.timeline));
@@ -304,7 +341,7 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
         if (kit.display) {
             return;
         }
-        const bool gate = allSet(e.game, kit.gate.flags);
+        const bool gate = gateOpen(e.game, kit.gate);
         if (!gate && kit.gate.message && e.game.currentLabel() == kit.at.view) {
             e.game.MTxtFun(4);
         }

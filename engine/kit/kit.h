@@ -7,9 +7,15 @@
 #include "engine/settings.h"
 #include "platform/runtime/scheduler.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace engine {
+class GameMc;
+}
 
 namespace engine::kit {
 
@@ -32,6 +38,7 @@ struct Pickup {
     bool pickupFirst = false; // the pick-up before the sound
     bool takeable = true;     // false: a display copy shows it but does not give it
     Press press = Press::Down;
+    std::string area;              // a separate press area (a child of the clip); empty: the picture itself
     std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
 };
 
@@ -59,9 +66,12 @@ struct FrameStep {
     bool hideOverlays = false;
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
-    std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+    std::vector<std::string> hide;    // siblings hidden (skip, video, coin tag)
     std::vector<GiveBack> giveBack;
     int parentFrame = 0; // the clip's parent clip goes to this frame (a part moving its holder on)
+    bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
+    std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
+    std::string label;                // the frame by its label, instead of `frame`
 };
 
 // The kit timeline of a clip that animates.
@@ -75,6 +85,7 @@ struct Timeline {
     bool endProgress = false;
     std::vector<std::string> hideAtEnd; // siblings hidden at the end (skip, video, coin tag)
     std::string endView;                // the game goes there at the end
+    Millis endViewDelay = 0;            // ... this long after the end, if its view still shows
     std::vector<FrameStep> steps;
     std::vector<std::string> hideAtInputOff; // siblings hidden at the input-off frame
 };
@@ -85,6 +96,7 @@ struct Gate {
     bool message = false; // message page 4 at entry while missing, when the game shows the own view
     bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
     std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+    std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
 };
 
 // What solving does besides the done flag, in this order.
@@ -93,7 +105,8 @@ struct Solve {
     std::vector<Consume> consume;
     std::vector<std::string> hide; // the view's puzzle-hint button, skip, video
     bool hideOverlays = false;
-    bool inputOff = false; // input off at once
+    bool inputOff = false;             // input off at once
+    std::function<void(GameMc&)> then; // the level's own steps last (a tutorial's guide held)
 };
 
 // The opening after solving: after the delay, the sound, then one of: the clip itself (or another
@@ -107,6 +120,7 @@ struct Opening {
     std::string view;      // the game goes to this view instead
     bool stopOn = false;   // stop on the frame instead of playing
     bool none = false;     // nothing opens (the flag alone shows the end at the next entry)
+    std::string inGame;    // path in the game clip of the clip that plays instead (a cupboard beside)
 };
 
 // What every lock, panel and board has.
@@ -117,8 +131,9 @@ struct Common {
     std::string doneFlag;
     std::vector<std::string> doneAlso; // any of these also counts as done at entry
     Gate gate;
-    std::string armAt;    // the stop (label) where the controls are armed; empty: frame 1
-    bool display = false; // a display copy: arms nothing, only shows the state
+    std::string armAt;           // the stop (label) where the controls are armed; empty: frame 1
+    bool display = false;        // a display copy: arms nothing, only shows the state
+    bool hiddenWhenDone = false; // solving hides the clip, and so does every entry once it is done
     Solve solve;
     Opening opening;
     Timeline timeline;
@@ -132,6 +147,10 @@ struct DialLock {
     std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
     std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
     bool checkOnPress = true; // false: only the handle checks
+    // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
+    // animation's frame 1 gives input back when it comes round again.
+    std::string pressPrefix;
+    bool clampAtLast = false; // a dial on its last face stays there (a copy's dials do not wrap)
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;
@@ -149,6 +168,7 @@ struct KeypadLock {
     std::string displayField = "password_txt";
     // false: no entry test (its view cannot be reached once solved): input on and the keys armed.
     bool entryTest = true;
+    std::optional<Press> enterPress; // the enter and reset keys' press; unset: the digit keys' press
 };
 
 struct WordLock {
@@ -214,6 +234,7 @@ struct StepperPanel {
 struct PickupClip {
     Place at;
     std::vector<Pickup> pickups;
+    bool inputOn = false; // its entry gives pointer input back
 };
 
 // A drop target: its done flag is its use flag; the drop rule starts it.
@@ -226,6 +247,12 @@ using CombineView = ItemUseClip;
 struct ClickReveal {
     Common kit;
     std::string part = "mc"; // empty: the clip itself
+};
+
+// A child shown while its flag is set and hidden otherwise (pieces collected so far).
+struct Picture {
+    std::string child;
+    std::string flag;
 };
 
 struct Stage {
@@ -243,7 +270,8 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
-    Timeline timeline; // only its frame steps and input frames are used
+    Timeline timeline;             // only its frame steps and input frames are used
+    std::vector<Picture> pictures; // set at frame 1
 };
 
 struct DrawerClip {
@@ -258,6 +286,10 @@ struct ClueClip {
     int flagFrame = 2;
     std::string flag;
     bool returnsToStart = false; // frame 3 goes back to frame 1
+    // A clue that opens by itself: each entry with these all set (and the flag not yet set) plays it
+    // from frame 2 with input off; with the flag set it stands on its end. `timeline` gives its frames.
+    std::vector<std::string> playsWhen;
+    Timeline timeline;
 };
 
 struct TakenHider {
@@ -270,8 +302,9 @@ struct TaskClip {
     int task = 3;
     int consume = 0;
     bool progress = true;
-    bool replayOnEntry = false; // plays its opening on every entry once its flag is set
-    bool disarms = false;       // its end disarms the game first (`removel`): the level is over
+    bool replayOnEntry = false;   // plays its opening on every entry once its flag is set
+    bool clearsHoverName = false; // the end also clears the inventory's hover name
+    bool disarms = false;         // its end disarms the game first (`removel`): the level is over
 };
 
 struct SocketSet {

@@ -47,13 +47,16 @@ void bindKind(const Env& env, const DialLock& k) {
     };
     auto check = [e, st, &k, disarmAll] {
         if (isDone(e.game, k.kit) || !st->model || !st->model->matches(k.target) ||
-            !allSet(e.game, k.kit.gate.flags)) {
+            !gateOpen(e.game, k.kit.gate)) {
             return;
         }
         setFlag(e.game, k.kit.doneFlag);
         disarmAll();
         setFace(st->handle.lock(), 2);
         applySolve(e, k.kit.solve);
+        if (k.kit.hiddenWhenDone) {
+            e.clip.setVisible(false);
+        }
         startOpening(e, k.kit.opening);
     };
     bindEntry(env, k.kit, [e, st, &k, game, check] {
@@ -69,10 +72,30 @@ void bindKind(const Env& env, const DialLock& k) {
         }
         st->model.emplace(start, counts);
         for (std::size_t j = 0; j < st->dials.size(); ++j) {
-            auto advance = [st, game, &k, j, check] {
+            auto pressAnim =
+                k.pressPrefix.empty() ? nullptr : control(e.clip, k.pressPrefix + std::to_string(j + 1));
+            if (pressAnim) {
+                // Its frame 1 stops it and gives input back, also when it comes round after a press.
+                Hooks own;
+                Clip* a = pressAnim.get();
+                own.at(1, [a, game] {
+                    a->stop();
+                    game->enabletrue();
+                });
+                own.install(*pressAnim);
+                pressAnim->gotoAndStop(1);
+            }
+            auto advance = [st, game, &k, j, check, weakAnim = std::weak_ptr<Clip>(pressAnim)] {
                 sound(*game, k.kit.pressSound);
-                st->model->advance(j);
+                auto dial = st->dials[j].lock();
+                if (!k.clampAtLast || !dial || st->model->face(j) < dial->totalFrames()) {
+                    st->model->advance(j);
+                }
                 setFace(st->dials[j].lock(), st->model->face(j));
+                if (auto a = weakAnim.lock()) {
+                    game->enablefalse();
+                    a->gotoAndPlay(2);
+                }
                 if (k.checkOnPress) {
                     check();
                 }
@@ -118,20 +141,26 @@ void bindKind(const Env& env, const KeypadLock& k) {
                 show();
             });
         }
-        add(k.resetKey, [e, st, &k, show] {
+        const Press enter = k.enterPress.value_or(k.kit.press);
+        auto addControl = [&](const std::string& name, std::function<void()> fn) {
+            armKept(e.clip, name, enter, st->controls, std::move(fn));
+        };
+        addControl(k.resetKey, [e, st, &k, show] {
             sound(e.game, k.kit.pressSound);
             st->model.reset();
             show();
         });
-        add(k.enterKey, [e, st, &k, show] {
+        addControl(k.enterKey, [e, st, &k, show] {
             sound(e.game, k.kit.pressSound);
             if (isDone(e.game, k.kit)) {
                 return;
             }
-            if (st->model.matches(k.code, k.compareDisplay) && allSet(e.game, k.kit.gate.flags)) {
+            if (st->model.matches(k.code, k.compareDisplay) && gateOpen(e.game, k.kit.gate)) {
                 for (const auto& weak : st->controls) {
-                    if (auto c = weak.lock())
+                    if (auto c = weak.lock()) {
                         disarm(*c, k.kit.press);
+                        disarm(*c, k.enterPress.value_or(k.kit.press));
+                    }
                 }
                 solveCommon(e, k.kit);
             } else if (k.emptyOnWrong) {
@@ -192,7 +221,7 @@ void bindKind(const Env& env, const WordLock& k) {
             if (isDone(e.game, k.kit)) {
                 return;
             }
-            const bool right = st->model.submit(k.answer, allSet(e.game, k.kit.gate.flags));
+            const bool right = st->model.submit(k.answer, gateOpen(e.game, k.kit.gate));
             show();
             if (right) {
                 for (const auto& weak : st->controls) {
@@ -236,7 +265,7 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 }
                 st->model.append(name);
                 sound(e.game, k.kit.pressSound);
-                const bool gate = allSet(e.game, k.kit.gate.flags);
+                const bool gate = gateOpen(e.game, k.kit.gate);
                 if (k.gateEveryPress && !gate) {
                     return;
                 }

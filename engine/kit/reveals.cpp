@@ -10,6 +10,9 @@ void bindKind(const Env& env, const PickupClip& k) {
     Env e = env;
     env.hooks.at(1, [e, &k] {
         e.clip.stop();
+        if (k.inputOn) {
+            e.game.enabletrue();
+        }
         armPickups(e, k.pickups);
     });
 }
@@ -50,6 +53,11 @@ void bindKind(const Env& env, const StagedClip& k) {
     env.hooks.at(1, [e, &k, stopFrame] {
         if (!k.playsAtStart) {
             e.clip.stop();
+        }
+        for (const Picture& p : k.pictures) {
+            if (auto o = e.clip.child(p.child)) {
+                o->setVisible(e.game.state().flag(p.flag));
+            }
         }
         for (std::size_t s = k.stages.size(); s-- > 0;) {
             if (!k.stages[s].when.empty() && allSet(e.game, k.stages[s].when)) {
@@ -130,6 +138,20 @@ void bindKind(const Env& env, const DrawerClip& k) {
 
 void bindKind(const Env& env, const ClueClip& k) {
     Env e = env;
+    if (!k.playsWhen.empty()) {
+        env.hooks.at(1, [e, &k] {
+            e.clip.stop();
+            if (e.game.state().flag(k.flag)) {
+                e.clip.gotoAndStop(endOf(e.clip, k.timeline));
+            } else if (allSet(e.game, k.playsWhen)) {
+                e.clip.gotoAndPlay(2);
+                e.game.enablefalse();
+            }
+        });
+        bindTimeline(env, k.timeline);
+        env.hooks.at(k.flagFrame, [e, &k] { setFlag(e.game, k.flag); });
+        return;
+    }
     env.hooks.at(1, [e] { e.clip.stop(); });
     env.hooks.at(k.flagFrame, [e, &k] { setFlag(e.game, k.flag); });
     if (k.returnsToStart) {
@@ -163,6 +185,9 @@ void bindKind(const Env& env, const TaskClip& k) {
     env.hooks.at(endOf(env.clip, k.kit.timeline), [e, &k] {
         if (k.consume != 0) {
             e.game.visiblefalse(k.consume);
+        }
+        if (k.clearsHoverName) {
+            e.game.mouseOut();
         }
         e.game.enabletrue();
         if (k.disarms) {

@@ -140,7 +140,7 @@ std::vector<ViewHints> views() {
                        steps({10, 11, 2, 1, 12, 13, 14, 15, 16, 17}, at("close21.pinkAnim", "s1")) +
                        Rows{row(at("close21.pinkAnim", "s1"), unset("minkhit1"), item(Handle9)),
                             row(at("close21.pinkAnim", "s1"), unset("minkhit2"), item(Handle10)),
-                            row(at("close21.pinkAnim", "s2"), {}, back())}},
+                            row({}, isSet("minkhit1") && isSet("minkhit2"), back())}},
         {"zoom22", lock("close22.KAnim", "Clue_saw4", steps({23}), 7, "coin_taken2", 18)},
         {"zoom23", stepRange(1, 18) + Rows{row({}, {}, goToHotspot(25))}},
         {"zoom24", lock("close24.KAnim", "Clue_saw6", steps({25}), 8, "coin_taken3", 19)},

@@ -100,3 +100,131 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl) {
 }
 
 } // namespace starter
+
+#include "engine/game_mc.h"
+#include "engine/text.h"
+
+namespace starter {
+
+engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip) {
+    engine::LevelDefinition d;
+    d.settings = settings(levelId, itemFrames, std::move(scoreClip));
+    d.callApp = [](engine::GameMc&) {};
+    return d;
+}
+
+std::vector<std::string> visitedHotspots() {
+    return {"",      "",      "zoom2", "zoom6", "zoom3", "zoom7",
+            "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
+}
+
+engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress) {
+    return {.child = std::move(child),
+            .item = item,
+            .takenFlag = std::move(takenFlag),
+            .sound = "itemcollect_" + std::to_string(levelId),
+            .progress = progress};
+}
+
+engine::HintRow row(engine::Condition when, engine::Hint hint) {
+    return engine::HintRow{{}, std::move(when), std::move(hint)};
+}
+
+engine::HintRow otherwise(engine::Hint hint) {
+    return row({}, std::move(hint));
+}
+
+std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+engine::Scene closeup(std::string label, engine::SceneMessage message) {
+    return engine::Scene{.label = std::move(label),
+                         .kind = engine::SceneKind::Closeup,
+                         .backFrame = "main1",
+                         .message = std::move(message)};
+}
+
+engine::SceneMessage message(int page, std::string whileFalse) {
+    return {.rule = engine::SceneMessage::Rule::Page,
+            .page = page,
+            .ms = 3500,
+            .whileFalse = std::move(whileFalse)};
+}
+
+engine::DropRule dropOn(std::string scene, int item, std::string useFlag, std::string target) {
+    engine::DropRule r;
+    r.scene = std::move(scene);
+    r.item = item;
+    r.useFlag = std::move(useFlag);
+    r.target = std::move(target);
+    r.hitArea = "";
+    r.then = [](engine::GameMc& g) { g.enablefalse(); };
+    return r;
+}
+
+engine::kit::ClickReveal reveal(engine::kit::Place at, std::string flag, platform::Millis delay,
+                                std::vector<engine::kit::FrameStep> steps, int end,
+                                std::vector<engine::kit::Pickup> pickups) {
+    const std::string view = at.view;
+    return engine::kit::ClickReveal{.kit = {.at = std::move(at),
+                                            .press = engine::Press::Click,
+                                            .pressSound = "ClickSnd1",
+                                            .doneFlag = std::move(flag),
+                                            .gate = {.inView = view},
+                                            .solve = {.hideOverlays = true, .inputOff = true},
+                                            .opening = {.delay = delay},
+                                            .timeline = {.inputOff = 0,
+                                                         .inputOn = end,
+                                                         .endFrame = end,
+                                                         .pickups = std::move(pickups),
+                                                         .steps = std::move(steps)}},
+                                    .part = ""};
+}
+
+engine::kit::KeypadLock keypad(engine::kit::Place at, std::string code, int displayLimit, std::string gate) {
+    return engine::kit::KeypadLock{.kit = {.at = std::move(at),
+                                           .press = engine::Press::Down,
+                                           .pressSound = "ClickSnd1",
+                                           .doneFlag = "num_Typed1",
+                                           .gate = {.flags = {std::move(gate)}},
+                                           .solve = {.progress = true},
+                                           .opening = {.delay = 300, .view = "main1"}},
+                                   .code = std::move(code),
+                                   .displayLimit = displayLimit,
+                                   .compareDisplay = true,
+                                   .entryTest = false,
+                                   .enterPress = engine::Press::Click};
+}
+
+void addLevelUi(engine::LevelDefinition& d, std::string captionClip, std::string caption,
+                std::string nextButton) {
+    d.setUp = [before = d.setUp, path = std::move(captionClip) + ".txt",
+               caption = std::move(caption)](engine::GameMc& g) {
+        if (auto field = g.child(path)) {
+            engine::setText(*field, caption);
+        }
+        if (before) {
+            before(g);
+        }
+    };
+    d.scorePage = [before = d.scorePage, next = std::move(nextButton)](engine::GameMc& g) {
+        if (auto* shell = g.Mc_root(); shell != nullptr && shell->earnbtn1()) {
+            shell->earnbtn1()->setVisible(false);
+        }
+        if (auto button = g.child(next)) {
+            button->setHandCursor(true);
+            button->on(platform::Pointer::Down, "onclickNextFun", [&g] {
+                if (auto* shell = g.Mc_root()) {
+                    shell->onclickNextFun();
+                }
+            });
+        }
+        if (before) {
+            before(g);
+        }
+    };
+}
+
+} // namespace starter

@@ -22,3 +22,46 @@ engine::Settings settings(int levelId, int itemFrames, std::string scoreClip);
 engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl);
 
 } // namespace starter
+
+// Pieces every starter level builds its tables from.
+#include "engine/level.h"
+
+namespace starter {
+
+// A definition with the bundle's settings for this id and its empty `callApp` hook.
+engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip);
+// The visited-hotspot table of L2 and L3: the close-up each index names (1 names none).
+std::vector<std::string> visitedHotspots();
+
+// A pick-up the level's clip gives, with the level's pick-up sound "itemcollect_<id>".
+engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress);
+
+// Rows of a decision list: `hint` decides when `when` holds; `otherwise` always.
+engine::HintRow row(engine::Condition when, engine::Hint hint);
+engine::HintRow otherwise(engine::Hint hint);
+std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b);
+
+// A close-up whose back arrow leads to the room view, with an entry message when given.
+engine::Scene closeup(std::string label, engine::SceneMessage message = {});
+// Message page `page` for 3500 ms on entry while `whileFalse` is still false.
+engine::SceneMessage message(int page, std::string whileFalse);
+
+// A drop on the scene's target: the item used up, the flag set and saved, input off until the target's
+// animation gives it back, the target played from frame 2.
+engine::DropRule dropOn(std::string scene, int item, std::string useFlag, std::string target);
+
+// A click reveal bound to its own view: the click sound, hints off, flag, input off, and `delay` later
+// it plays; input comes back at its end frame, which gives the pick-ups.
+engine::kit::ClickReveal reveal(engine::kit::Place at, std::string flag, platform::Millis delay,
+                                std::vector<engine::kit::FrameStep> steps, int end,
+                                std::vector<engine::kit::Pickup> pickups);
+
+// The keypad: digits on pointer down, enter and reset on a click, the shown text against the code;
+// behind its gate the code sets `num_Typed1`, steps the bar and 300 ms later returns to the room view.
+engine::kit::KeypadLock keypad(engine::kit::Place at, std::string code, int displayLimit, std::string gate);
+
+// The level's caption, and on the score page the coin button hidden and the next button armed.
+void addLevelUi(engine::LevelDefinition& d, std::string captionClip, std::string caption,
+                std::string nextButton);
+
+} // namespace starter

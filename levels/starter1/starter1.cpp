@@ -2,7 +2,6 @@
 
 #include "engine/game_mc.h"
 #include "levels/starter/starter.h"
-#include "platform/runtime/text_field.h"
 
 namespace starter1 {
 
@@ -74,8 +73,7 @@ void zoomfalse(engine::GameMc& g) {
 
 engine::LevelDefinition definition() {
     auto guide = std::make_shared<Guide>();
-    engine::LevelDefinition d;
-    d.settings = starter::settings(kLevelId, 6, kScoreClip);
+    engine::LevelDefinition d = starter::definition(kLevelId, 6, kScoreClip);
     d.settings.clockExtras.timerFunHook = true; // the auto-guide
     d.settings.levelCompleteClip = "Symbol1copy34_221";
     d.flags = flags();
@@ -83,12 +81,11 @@ engine::LevelDefinition definition() {
     d.examine = {{Tape, "iner1"}};
     // Only the entries naming this level's close-ups can match; "zoom3" has none.
     d.main2Arr = {"", "zoom1", "zoom2", "", "zoom4", "zoom5", "", "", "", "", "", "", "zoom6"};
-    d.callApp = [](engine::GameMc&) {};
     addScenes(d, guide);
     addItemUse(d, guide);
     d.hints = hintTable(guide);
     addTutorial(d, guide);
-    // The controls of every game frame: the menu button leaves through the shell, the caption names L1.
+    // The controls of every game frame: the menu button leaves through the shell.
     d.setUp = [tutorial = d.setUp](engine::GameMc& g) {
         if (auto menu = g.child("Symbol7copy11_21.MainMeneumc")) {
             menu->setHandCursor(true);
@@ -107,13 +104,11 @@ engine::LevelDefinition definition() {
         if (auto note = g.child("Symbol68copy2_150")) {
             note->setVisible(!(st.flag("starttuto") && !st.flag("task_show")) && !st.flag("task1"));
         }
-        if (auto caption = g.child<platform::TextField>("Symbol1copy18_116.txt")) {
-            caption->setText("L1");
-        }
         if (tutorial) {
             tutorial(g);
         }
     };
+    starter::addLevelUi(d, "Symbol1copy18_116", "L1", "Symbol9copy8_264");
     return d;
 }
 

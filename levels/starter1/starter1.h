@@ -26,6 +26,7 @@ engine::LevelDefinition definition();
 
 // Parts of the definition, one file each; each shares the one guide of this definition.
 void addScenes(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
+engine::kit::Instances kitRows(const std::shared_ptr<Guide>& guide);
 void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
 engine::HintTable hintTable(const std::shared_ptr<Guide>& guide);
 void addTutorial(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace platform::amf3 {
 namespace {
@@ -88,13 +87,66 @@ private:
     std::uint32_t count_ = 0;
 };
 
+// The writer's table of objects already written, by address: open addressing, no node per entry.
+class ObjectTable {
+public:
+    static constexpr std::uint32_t kMissing = ~0u;
+
+    ObjectTable() : slots_(2048) {}
+
+    // The index of the object, or kMissing after entering it as the next index.
+    std::uint32_t findOrAdd(const void* id) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = slotOf(id, mask);; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.id == nullptr) {
+                slot = {id, count_++};
+                if (count_ * 2 > slots_.size()) {
+                    grow();
+                }
+                return kMissing;
+            }
+            if (slot.id == id) {
+                return slot.index;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        const void* id = nullptr;
+        std::uint32_t index = 0;
+    };
+
+    static std::size_t slotOf(const void* id, std::size_t mask) {
+        auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(id));
+        bits *= 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(bits >> 32) & mask;
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.id != nullptr) {
+                std::size_t i = slotOf(slot.id, mask);
+                while (slots_[i].id != nullptr) {
+                    i = (i + 1) & mask;
+                }
+                slots_[i] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t count_ = 0;
+};
+
 // Writes into out_; on failure error_ holds why and the output is dropped.
 class Encoder {
 public:
-    Encoder() {
-        out_.resize(1 << 16);
-        objects_.reserve(1024);
-    }
+    Encoder() { out_.resize(1 << 16); }
 
     Result<Bytes> run(const Value& v) {
         if (!value(v, 0)) {
@@ -217,11 +269,11 @@ private:
 
     // Returns true when the object was written as a reference; otherwise enters it in the table.
     bool reference(const void* id) {
-        auto [it, added] = objects_.emplace(id, static_cast<std::uint32_t>(objects_.size()));
-        if (!added) {
-            u29(it->second << 1);
+        if (std::uint32_t index = objects_.findOrAdd(id); index != ObjectTable::kMissing) {
+            u29(index << 1);
+            return true;
         }
-        return !added;
+        return false;
     }
 
     bool members(const Record& record, int depth) {
@@ -270,8 +322,8 @@ private:
             u29(*dynamicTraits_ << 2 | 0x01); // traits reference
         } else {
             u29(kDynamicTraits);
-            put(0x01); // anonymous: empty class name
-            dynamicTraits_ = 0;   // the only traits this writer defines
+            put(0x01);          // anonymous: empty class name
+            dynamicTraits_ = 0; // the only traits this writer defines
         }
         return members(*r, depth + 1);
     }
@@ -313,7 +365,7 @@ private:
     std::size_t used_ = 0;
     std::string error_;
     TextTable strings_;
-    std::unordered_map<const void*, std::uint32_t> objects_;
+    ObjectTable objects_;
     std::optional<std::uint32_t> dynamicTraits_;
 };
 

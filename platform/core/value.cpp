@@ -42,10 +42,6 @@ Value Value::record() {
     return Value(std::make_shared<Record>());
 }
 
-bool Value::asBool(bool fallback) const {
-    return isBool() ? bool_ : fallback;
-}
-
 std::int32_t Value::asInt(std::int32_t fallback) const {
     if (isInt()) {
         return int_;
@@ -60,23 +56,8 @@ std::int32_t Value::asInt(std::int32_t fallback) const {
     return fallback;
 }
 
-double Value::asNumber(double fallback) const {
-    if (isInt()) {
-        return int_;
-    }
-    if (kind() == Kind::Number) {
-        return number_;
-    }
-    return fallback;
-}
-
 std::string Value::asString(std::string fallback) const {
     return isString() ? string_ : std::move(fallback);
-}
-
-const std::string& Value::stringRef() const {
-    static const std::string empty;
-    return isString() ? string_ : empty;
 }
 
 Value Value::get(std::string_view key) const {

@@ -104,12 +104,17 @@ public:
     // Typed reads: the fallback when the value is of another kind. Numbers convert between int and
     // double; a double read as int is truncated toward zero, and falls back when it is not finite or
     // out of the 32-bit range. Nothing else converts (a text is not a number).
-    bool asBool(bool fallback = false) const;
+    bool asBool(bool fallback = false) const { return isBool() ? bool_ : fallback; }
     std::int32_t asInt(std::int32_t fallback = 0) const;
-    double asNumber(double fallback = 0.0) const;
+    double asNumber(double fallback = 0.0) const {
+        return isInt() ? int_ : kind() == Kind::Number ? number_ : fallback;
+    }
     std::string asString(std::string fallback = {}) const;
     // The stored text without a copy; empty for other kinds.
-    const std::string& stringRef() const;
+    const std::string& stringRef() const {
+        static const std::string empty;
+        return isString() ? string_ : empty;
+    }
 
     // The object behind an array, record or opaque value; null for other kinds. Not owning.
     Array* asArray() const { return isArray() ? array_.get() : nullptr; }

@@ -73,10 +73,13 @@ TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
 TEST(Level3, LeftMidLevelContinuesInTheSavedViewWithTheSavedItemsAndFlags) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
+    int clock = 0;
     {
         Level3Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom8", take("close8.stick1")) +
-                             "click G.zoom10\n" + take("close10.stone1") + "wait 1500\nbackground\n"));
+                             "click G.zoom10\n" + take("close10.stone1") + "wait 1500\n"));
+        clock = run.game()->state().count("timeCount");
+        ASSERT_TRUE(run.play("background\n"));
     }
     {
         Level3Run run(data);
@@ -84,7 +87,9 @@ TEST(Level3, LeftMidLevelContinuesInTheSavedViewWithTheSavedItemsAndFlags) {
             run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom10\n"));
         EXPECT_TRUE(run.flag("stick_taken1"));
         EXPECT_TRUE(run.flag("stone_taken1"));
-        EXPECT_GE(run.game()->state().count("timeCount"), 1);
+        EXPECT_GE(clock, 1);
+        EXPECT_GE(run.game()->state().count("timeCount"), clock);
+        EXPECT_LE(run.game()->state().count("timeCount"), clock + 1);
         EXPECT_NE(run.slot(8), "G.mcContent.mcContainer.none");
         EXPECT_NE(run.slot(6), "G.mcContent.mcContainer.none");
         // The continued game is won from here.
@@ -104,18 +109,28 @@ TEST(Level3, RefusedActionsChangeNothing) {
     Level3Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     // The dial lock of zoom4 before its clue.
-    ASSERT_TRUE(run.play(visit("zoom4", dial("close4.FAnim", {2, 7, 4, 1}))));
+    ASSERT_TRUE(run.play("click G.zoom4\n"));
+    json before = run.record();
+    ASSERT_TRUE(run.play(dial("close4.FAnim", {2, 7, 4, 1})));
+    EXPECT_EQ(run.record(), before);
     EXPECT_FALSE(run.flag("num1_Corrected"));
+    ASSERT_TRUE(run.play("click G.close4.downbtn\n"));
     // The six buttons before the Scroll was read.
-    ASSERT_TRUE(run.play(visit("zoom7", press("close7.FAnim", {"S3", "S1", "S5", "S2", "S6", "S4"}) +
-                                            "expect label:G.close7.FAnim.dr st\n")));
+    ASSERT_TRUE(run.play("click G.zoom7\n"));
+    before = run.record();
+    ASSERT_TRUE(run.play(press("close7.FAnim", {"S3", "S1", "S5", "S2", "S6", "S4"}) +
+                         "expect label:G.close7.FAnim.dr st\n"));
+    EXPECT_EQ(run.record(), before);
+    ASSERT_TRUE(run.play("click G.close7.downbtn\n"));
     EXPECT_FALSE(run.flag("Frame_Clicked"));
     // The Stick in zoom19 before the Rod goes back to its slot.
     ASSERT_TRUE(firstRoom(run)) << run.view();
     const std::string stick = run.slot(6);
     ASSERT_TRUE(run.play("click G.zoom19\n"));
+    before = run.record();
     ASSERT_TRUE(run.drop(6, "G.close19.RAnim.f"));
     EXPECT_EQ(run.slot(6), stick);
+    EXPECT_EQ(run.record(), before);
     EXPECT_FALSE(run.flag("i6_Hit"));
     ASSERT_TRUE(run.play("expect label:G.close19.RAnim s1\n"));
 }

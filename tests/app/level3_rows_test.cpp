@@ -118,7 +118,7 @@ TEST(Level3, HintsAreChargedOnceUnderTheirKeysAndSpotAndBackArrowHintsAreFree) {
 }
 
 // Each refused drop leaves the item in its slot and the record as it was.
-TEST(Level3, ADiamondInZoom21AndSword7BeforeSword24AreRefused) {
+TEST(Level3, ADiamondInZoom21AndSword7BeforeSword24AreRefusedAndBothSwordsLeadOnToZoom26) {
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
@@ -147,6 +147,10 @@ TEST(Level3, ADiamondInZoom21AndSword7BeforeSword24AreRefused) {
         auto ok = refused(level3::Sword9, "zoom25", "G.close25.SAnim.f", "close25.SAnim");
         EXPECT_FALSE(run.flag("i7_Hit"));
         return ok;
+    };
+    // Once both Swords are set, zoom25 leads on to zoom26 at every entry.
+    checks["zoom26"] = [&] {
+        return run.play("click G.close26.downbtn\nclick G.zoom25\nwait 100\nexpect label:G zoom26\n");
     };
     ASSERT_TRUE(firstRoom(run) && secondRoom(run, false, checks) && thirdRoom(run, checks)) << run.view();
 }

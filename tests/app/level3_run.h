@@ -157,7 +157,7 @@ inline const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L
 // Checks run at named points of the route, each leaving the game where the route goes on from:
 // "lit torch" (zoom1, the lit torch held), "flower" (iner1, the flower seen), "main2" (first entry),
 // "diamond 16" (main2, Diamond 16 held), "zoom17" (its lock closed), "swords" (main3, both Swords
-// held).
+// held), "zoom26" (reached from zoom25, the Circle not yet taken).
 using Check = std::function<::testing::AssertionResult()>;
 using Checks = std::map<std::string, Check>;
 
@@ -273,8 +273,11 @@ inline ::testing::AssertionResult thirdRoom(Level3Run& run, const Checks& checks
         return ok;
     if (!(ok = run.drop(7, "G.close25.SAnim.f", 1500)))
         return ok;
-    if (!(ok = run.play("expect label:G zoom26\nwait 1000\n" + take("close26.Symbol8_572.oc") +
-                        "click G.close26.downbtn\n" +
+    if (!(ok = run.play("expect label:G zoom26\nwait 1000\n")))
+        return ok;
+    if (!(ok = at(checks, "zoom26")))
+        return ok;
+    if (!(ok = run.play(take("close26.Symbol8_572.oc") + "click G.close26.downbtn\n" +
                         visit("zoom22", dial("close22.KAnim", {4, 2, 7}) + take("close22.KAnim.oc")) +
                         visit("zoom24", dial("close24.KAnim", {8, 5, 2, 6}) + take("close24.KAnim.oc")) +
                         visit("zoom28", "") + visit("zoom31", "click G.close31.RAnim.mc\nwait 1500\n") +

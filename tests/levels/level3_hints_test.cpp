@@ -68,6 +68,9 @@ TEST(Level3, HintRequestsGiveTheRowOfTheViewStateAndClipLabel) {
         {"zoom25 with Sword 24 set: Sword 7 next", in("zoom25", {"i24_Hit"}, {}, {7, 24}), HintKind::Item, "",
          7, 107},
         {"zoom3", in("zoom3", main1Route), HintKind::None, "", 0, 0},
+        {"zoom21 with both Handles set, its wall still opening",
+         in("zoom21", {"minkhit1", "minkhit2", "liver_taken1", "liver_taken2"}, {{"close21.pinkAnim", ""}}),
+         HintKind::Back, "", 0, 0},
         {"main1 with every hotspot hidden or suppressed: the back arrow", main1Done(), HintKind::Back, "", 0,
          0},
     };

@@ -1,11 +1,14 @@
 // Starter level L1 through the shell: won with and without its tutorial, resumed, and its refusals
 // and free hints.
 #include "engine/hints/hints.h"
-#include "starter1_run.h"
+#include "starter_run.h"
 
 namespace {
 
-using starter1test::LevelRun;
+using startertest::expectRefused;
+using startertest::give;
+using startertest::LevelRun;
+using startertest::setFlags;
 
 // The walkthrough from the room view to the task panel; `guided` waits for the guide to point back
 // before each back arrow, as tutorial mode asks.
@@ -79,21 +82,10 @@ void walkthrough(LevelRun& r, bool guided) {
     ASSERT_TRUE(r.visible("taskpanel"));
 }
 
-// The task panel's close, the score page and the shell's completion; still completed after a restart.
-void finish(LevelRun& r, const std::string& data) {
-    r.click("taskpanel.btclose");
-    ASSERT_EQ(r.label(), "cong");
-    r.wait(2500);
-    const auto saved = r.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(saved.ok()) << saved.error;
-    EXPECT_EQ((*saved.value)["completed"]["Game291"], true);
+// The shell's completion, and the tutorial's flags cleared with the record.
+void finishL1(LevelRun& r, const std::string& data) {
+    startertest::finish(r, data);
     EXPECT_EQ(r.game()->state().flag("tutovar"), false) << "the next game asks again";
-    LevelRun again(data);
-    again.toTitlePage(false);
-    EXPECT_FALSE(again.visible("continuebtn"));
-    const auto after = again.harness.query("file:Quorvex_01.conf");
-    ASSERT_TRUE(after.ok());
-    EXPECT_EQ((*after.value)["completed"]["Game291"], true);
 }
 
 TEST(StarterL1, WonWithTheTutorialDeclined) {
@@ -125,8 +117,8 @@ TEST(StarterL1, WonWithTheTutorialDeclined) {
     // no hint number.
     const auto shown = r.harness.query("field:SarrShownHint");
     ASSERT_TRUE(shown.ok()) << shown.error;
-    EXPECT_EQ(*shown.value, starter1test::json::parse(R"(["2914","2911","2912","2915","29112"])"));
-    finish(r, data);
+    EXPECT_EQ(*shown.value, startertest::json::parse(R"(["2914","2911","2912","2915","29112"])"));
+    finishL1(r, data);
 }
 
 TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
@@ -158,6 +150,9 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.wait(1100);
     EXPECT_TRUE(r.visible("BGHintpath_mc"));
     EXPECT_EQ(r.frame("BGHintpath_mc"), 1) << "the guide points at the Towel";
+    const int glows = r.sounds("play glSound");
+    r.wait(3000);
+    EXPECT_EQ(r.sounds("play glSound") - glows, 3) << "each tick that shows the guide's glow sounds it";
 
     // The skip dialog: No goes back to the guide, its press pauses it.
     r.click("tutorialskip");
@@ -237,7 +232,7 @@ TEST(StarterL1, WonInTutorialModeFollowingTheGuide) {
     r.drag(1, "SAnim");
     r.wait(4000);
     ASSERT_TRUE(r.flag("task2"));
-    finish(r, data);
+    finishL1(r, data);
 }
 
 // Left in tutorial mode before the task panel was ever closed: the game start opens it again, so the
@@ -285,32 +280,11 @@ void freePlayGame(LevelRun& r) {
     ASSERT_TRUE(r.flag("tutovar"));
 }
 
-// Puts an item into the inventory as a pick-up does, and waits for it to land in slot 1.
-void give(LevelRun& r, int item, const char* takenFlag) {
-    ASSERT_TRUE(r.game()->clickFunction(item, takenFlag));
-    r.wait(2500);
-}
-
-void setFlags(LevelRun& r, const std::vector<const char*>& flags) {
-    for (const char* f : flags) {
-        r.game()->state().set(f, true);
-    }
-}
-
 TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {
     apptest::ScratchFolder folder;
     LevelRun r(folder.path() + "/data");
     freePlayGame(r);
-    struct Case {
-        const char* name;
-        std::vector<const char*> flags; // set before entering the view
-        int item;
-        const char* takenFlag;
-        const char* view;
-        const char* target;
-        const char* useFlag; // stays false
-    };
-    const Case cases[] = {
+    const startertest::Refusal cases[] = {
         {"the Towel on the panel", {}, 2, "towel_taken1", "zoom2", "WAnim", "hammer_hit"},
         {"the dipped Towel on the bucket", {}, 3, "towel_taken2", "zoom1", "SAnim", "towel_hit1"},
         {"the dipped Towel on the panel before it was pressed",
@@ -323,16 +297,8 @@ TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {
         {"the Access card on the reader without power", {}, 4, "rem_taken2", "zoom6", "SAnim", "card_hit"},
         {"the Hammer in the wrong view", {}, 1, "hammer", "zoom1", "SAnim", "towel_hit1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        setFlags(r, c.flags);
-        give(r, c.item, c.takenFlag);
-        r.game()->gotoAndStop(c.view);
-        r.drag(1, c.target);
-        EXPECT_FALSE(r.flag(c.useFlag));
-        EXPECT_EQ(r.frame("mcContent.mcContainer.i1"), c.item) << "the item went back to its slot";
-        r.game()->visiblefalse(c.item);
-        r.game()->gotoAndStop("main1");
+    for (const auto& c : cases) {
+        expectRefused(r, c);
     }
 
     // The lock's right faces do nothing before the panel's towel stage; re-entering resets the dials.
@@ -368,7 +334,7 @@ TEST(StarterL1, HintsAreFreeAndFollowTheDecisionList) {
     freePlayGame(r);
     using engine::HintKind;
     struct Case {
-        std::vector<const char*> flags;
+        std::vector<std::string> flags;
         bool tutorial;
         const char* view;
         HintKind kind;

@@ -1,0 +1,69 @@
+// L2's views: the room view hides each hotspot once its close-up has nothing left to do; four
+// close-ups show a message while their puzzle still waits; the inner views run no script.
+#include "engine/game_mc.h"
+#include "engine/scene_rules.h"
+#include "levels/starter/starter.h"
+#include "levels/starter2/starter2.h"
+
+namespace starter2 {
+
+using engine::GameMc;
+using engine::on;
+
+namespace {
+
+void main1(GameMc& g) {
+    const auto both = [&g](const char* a, const char* b) { return on(g, a) && on(g, b); };
+    engine::hideWhen(g, "zoom5", both("puzz_piece1", "puzz_piece2"));
+    engine::hideWhen(g, "zoom3", both("oil_taken1", "doll_taken1"));
+    engine::hideWhen(g, "zoom6", both("puzz_piece3", "puzz_piece4"));
+    engine::hideWhen(g, "zoom7", on(g, "puzz_piece5"));
+    engine::hideWhen(g, "zoom2", on(g, "puzz_piece6"));
+    engine::hideWhen(g, "zoom9", on(g, "num1_Corrected"));
+    engine::hideWhen(g, "zoom8", on(g, "num4_Corrected"));
+    engine::hideWhen(g, "zoom1", on(g, "stand_taken1"));
+    engine::hideWhen(g, "zoom10", on(g, "num_Typed1"));
+    engine::hideWhen(g, "zoom4", on(g, "hammer"));
+    // The clue box and the frame are done with once the box has opened: the room hint passes them.
+    engine::suppressWhen(g, 8, on(g, "Clue_saw1"));
+    engine::suppressWhen(g, 9, on(g, "Clue_saw1"));
+}
+
+// Each clean piece taken takes its dirty counterpart out of the inventory.
+void usedUpPieces(GameMc& g) {
+    static constexpr std::pair<const char*, int> kPairs[] = {
+        {"puzz_piece7", 10}, {"puzz_piece8", 9},  {"puzz_piece9", 7},
+        {"puzz_piece10", 8}, {"puzz_piece11", 5}, {"puzz_piece12", 6},
+    };
+    for (const auto& [clean, dirty] : kPairs) {
+        if (on(g, clean)) {
+            g.visiblefalse(dirty);
+        }
+    }
+}
+
+} // namespace
+
+void addScenes(engine::LevelDefinition& d) {
+    using starter::closeup;
+    using starter::message;
+    d.scenes = {
+        engine::Scene{.label = "main1", .kind = engine::SceneKind::Room, .script = main1},
+        closeup("zoom1", message(4, "num1_Corrected")),
+        closeup("zoom2"),
+        closeup("zoom3"),
+        closeup("zoom4"),
+        closeup("zoom5", message(5, "hammer_hit")),
+        closeup("zoom6"),
+        closeup("zoom7"),
+        closeup("zoom8"),
+        closeup("zoom9", message(5, "num1_Corrected")),
+        closeup("zoom10", message(4, "num4_Corrected")),
+        engine::Scene{.label = "iner1", .kind = engine::SceneKind::Inner},
+        engine::Scene{.label = "iner2", .kind = engine::SceneKind::Inner},
+    };
+    d.hidingHook = usedUpPieces;
+    d.closeRules = [](GameMc& g, int) { usedUpPieces(g); };
+}
+
+} // namespace starter2

@@ -1,0 +1,69 @@
+#include "levels/starter2/starter2.h"
+
+#include "levels/starter/starter.h"
+
+namespace starter2 {
+
+namespace {
+
+// `Data_292`: the level's flags by purpose.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken : {"towel_taken1", "oil_taken1", "doll_taken1", "hammer", "stand_taken1"}) {
+        t.flag(taken);
+    }
+    t.flags("puzz_piece", 12);
+    for (const char* used : {"hammer_hit", "doll_hit1", "oil_hit1", "towel_hit1"}) {
+        t.flag(used);
+    }
+    t.flags("puzz_hit", 6);
+    t.flags("puzzle_solvd", 5);
+    for (const char* solved : {"num1_Corrected", "num4_Corrected", "num_Typed1", "Clue_saw1"}) {
+        t.flag(solved);
+    }
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number: the piece's word at all twelve piece frames.
+Names names(const char* towel, const char* oil, const char* statue, const char* hammer, const char* piece,
+            const char* machine) {
+    Names n{"", towel, oil, statue, hammer};
+    n.insert(n.end(), 12, piece);
+    n.emplace_back(machine);
+    return n;
+}
+
+std::vector<Names> itemNames() {
+    const Names english = names("Towel", "Oil Can", "Statue", "Hammer", "Puzzle piece", "Weight Machine");
+    std::vector<Names> tables(26, english);
+    tables[4] = names("Serviette", "Burette", "Statue", "Marteau", "Pièce de puzzle", "Balance");
+    tables[5] = names("Handtuch", "Ölkanne", "Statue", "Hammer", "Puzzleteil", "Waage");
+    tables[14] = names("Toalla", "Aceitera", "Estatua", "Martillo", "Pieza del puzle", "Báscula");
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d = starter::definition(kLevelId, WeightMachine, kScoreClip);
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{WeightMachine, "iner1"}};
+    for (int piece = Dirty1; piece < Clean1; ++piece) {
+        d.examine.push_back({piece, "iner2"});
+    }
+    // The visited-hotspot table: the close-up each hint number names; 1 is the towel's spot.
+    d.main2Arr = {"",      "",      "zoom2", "zoom6", "zoom3", "zoom7",
+                  "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
+    d.callApp = [](engine::GameMc&) {};
+    addScenes(d);
+    addItemUse(d);
+    d.kit = kitRows();
+    d.hints = hintTable();
+    starter::addLevelUi(d, "Symbol1copy18_78", "L2", std::string(kScoreClip) + ".next_level");
+    return d;
+}
+
+} // namespace starter2

@@ -1,0 +1,54 @@
+#include "levels/starter3/starter3.h"
+
+#include "levels/starter/starter.h"
+
+namespace starter3 {
+
+namespace {
+
+// `Data_293`: the taken flags, the use flags, then the puzzles'.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* name :
+         {"stone_taken",   "axe_taken",      "bond1_taken",   "karandi_taken", "knife_taken", "wheel_taken",
+          "bucket1_taken", "bond2_taken",    "bucket2_taken", "axe_hit",       "knife2_hit",  "knife_hit",
+          "bond_hit",      "karandi_hit",    "wheel_hit",     "bucket_hit",    "bucket2_hit", "stone_hit",
+          "puzzle_solvd5", "num4_Corrected", "tape_piece",    "num_Typed1"}) {
+        t.flag(name);
+    }
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+std::vector<Names> itemNames() {
+    const Names english{"",      "Stone", "Axe",    "Bond", "Mason trowel",
+                        "Knife", "Wheel", "Bucket", "Bond", "Bucket with water"};
+    std::vector<Names> tables(26, english);
+    tables[4] = {"", "Pierre", "Hache", "Lien", "Truelle", "Couteau", "Roue", "Seau", "Lien", "Seau d'eau"};
+    tables[5] = {"",       "Stein", "Axt",   "Band", "Maurerkelle",
+                 "Messer", "Rad",   "Eimer", "Band", "Eimer mit Wasser"};
+    tables[14] = {"",         "Piedra", "Hacha", "Atadura", "Paleta",
+                  "Cuchillo", "Rueda",  "Cubo",  "Atadura", "Cubo con agua"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d = starter::definition(kLevelId, BucketOfWater, kScoreClip);
+    d.settings.levelCompleteClip = "Symbol1copy34_228";
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{SecondBond, "iner1"}};
+    // The visited-hotspot table, as L2's; "zoom11" has no entry.
+    d.main2Arr = starter::visitedHotspots();
+    addScenes(d);
+    addItemUse(d);
+    d.kit = kitRows();
+    d.hints = hintTable();
+    starter::addLevelUi(d, "Symbol1copy18_74", "L3", std::string(kScoreClip) + ".next_level");
+    return d;
+}
+
+} // namespace starter3

@@ -83,7 +83,7 @@ void GameMc::titleFrame() {
     if (auto popup = child("sharedPopup")) {
         popup->setVisible(false);
         if (auto b = popup->child("btnPlay")) {
-            b->on(Pointer::Click, "playfn1", [this] { playfn1(); });
+            b->on(pointerOf(settings().popupPlayPress), "playfn1", [this] { playfn1(); });
         }
         if (auto b = popup->child("btnContinue")) {
             b->on(pointerOf(settings().continuePress), "continuefun", [this] { continuefun(); });

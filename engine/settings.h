@@ -94,7 +94,10 @@ struct Settings {
     std::string clstnSound;                // the inner view's `clstn`; empty: the arrow sound
     std::string buttonSound = "ClickSnd1"; // btnMute, btnSound, pausebut in zoomFun (when they click)
     Press backButtonPress = Press::Click;  // `backbtn` of "inst"
-    Press continuePress = Press::Click;    // `continuebtn` of "start": armed once, under this event
+    // The title page's continue buttons (`continuebtn`, the ContinuePopup's `btnContinue`) and the popup's
+    // `btnPlay`: each armed once, under this event.
+    Press continuePress = Press::Click;
+    Press popupPlayPress = Press::Click;
 
     // Inventory.
     int emptySlotFrame = 31; // LastFNo

@@ -14,6 +14,7 @@ engine::Settings settings() {
     s.roomViewsWriteSaved = false; // main2 and main3 write it on their own (scenes.cpp)
     s.playAgainTarget = "start1";
     s.continuePress = engine::Press::Down;
+    s.popupPlayPress = engine::Press::Down;
     s.finalOnResume = true;
     s.navigationPress = engine::Press::Click;
     s.visitedHotspotRecord = true;

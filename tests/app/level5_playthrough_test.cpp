@@ -206,7 +206,9 @@ TEST(Level5, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
         ASSERT_TRUE(run.play("background\n"));
     }
     LevelRun run(data);
-    ASSERT_TRUE(run.play(again + "click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    // This time through the play button: a game of a second or more offers the ContinuePopup.
+    ASSERT_TRUE(run.play(again + "click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                                 "click G.sharedPopup.btnContinue\nwait 100\nexpect label:G main1\n"));
     EXPECT_TRUE(run.flag("binkhit1"));
     EXPECT_TRUE(run.flag("tel_taken1"));
     EXPECT_TRUE(run.holds(Part8)) << "the examined part shows again in the strip";

@@ -110,6 +110,11 @@ Rule step(int n, int key) {
     return {n, key};
 }
 
+// The steps before clue 1 as the Binocular's place and lock 1 both give them, under the same keys.
+Rows lookoutSteps() {
+    return rules({{1, 10}, {2, 1011}, {6, 11}, {7, 12}, {8, 13}, {9, 14}, {10, 15}, {11, 16}, {12, 17}});
+}
+
 // The first steps of the second dune, the Liquid's lock and the Cap's and the Japanese Fan's inner
 // views, under keys these four views share; and the hut's steps the last three share after them.
 Rows duneSteps() {
@@ -162,30 +167,10 @@ std::vector<ViewHints> closeupHints() {
         {"zoom18", take("umbrellastk_taken1", 18)},
         {"zoom4", scan(heldItem({Shell1, Shell2, Shell3, Shell4}, 13)) +
                       rules({{1, 1}, {2, 2}, {9, 3}, {10, 4}, {"tel_taken1", spot(5)}, {"", back()}})},
-        {"zoom8", rules({{1, 10},
-                         {2, 1011},
-                         {6, 11},
-                         {7, 12},
-                         {8, 13},
-                         {9, 14},
-                         {10, 15},
-                         {11, 16},
-                         {12, 17},
-                         {"i26_Hit", item(Binocular, 3)},
-                         {"", go(11, 9)}})},
-        {"zoom9", rules({{1, 10},
-                         {2, 1011},
-                         {6, 11},
-                         {7, 12},
-                         {8, 13},
-                         {9, 14},
-                         {10, 15},
-                         {11, 16},
-                         {12, 17},
-                         {13, 20},
-                         {"num1_Corrected", clue(1, 19)},
-                         {"hammer_taken1", spot(9)},
-                         {"", back()}})},
+        {"zoom8", lookoutSteps() + rules({{"i26_Hit", item(Binocular, 3)}, {"", go(11, 9)}})},
+        {"zoom9",
+         lookoutSteps() +
+             rules({{13, 20}, {"num1_Corrected", clue(1, 19)}, {"hammer_taken1", spot(9)}, {"", back()}})},
         {"zoom10", rules({{1, 20},
                           {2, 21},
                           {6, 22},

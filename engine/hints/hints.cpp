@@ -204,8 +204,7 @@ void Hints::apply(const HintChoice& c) {
     case HintKind::GoTo:
         if (!c.room.empty()) {
             fields.backGoLabel = c.room;
-            // The go-to target is the back arrow's: the rule writes its room there before the charge.
-            if (table().settings.goToTarget == GoToTarget::BackFrame) {
+            if (table().settings.goToSetsBackFrame) {
                 game_.setBackFrame(c.room);
             }
         }

@@ -36,6 +36,7 @@ HintTable hintTable() {
     s.clueClose = ClueClose::BtnClose;
     s.hintcloseSound = "ClickSnd1";
     s.goToTarget = GoToTarget::BackFrame;
+    s.goToSetsBackFrame = true;
     s.goToShowsSlot = true;
     s.coinFlightMs = 500;
     s.inputOffDuringFlight = true;

@@ -340,7 +340,7 @@ Instances gateAndDoor() {
                          .timeline = {.endFrame = 34, .steps = {soundAt(12, "Slide")}}},
                  .task = 3,
                  .progress = true,
-                 .disarms = true},
+                 .stopsGame = true},
     };
 }
 

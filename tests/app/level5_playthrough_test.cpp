@@ -8,12 +8,43 @@
 
 namespace {
 
-using apptest::dial;
 using apptest::LevelRun;
-using apptest::take;
 using json = nlohmann::ordered_json;
 
 using namespace level5;
+
+// The app started on a fresh install up to the home page (the language chosen on the way), or again.
+const std::string kFirstStartToHome = "set adverts.interstitial.fills false\n"
+                                      "wait 6658\n"
+                                      "click MainScreen.languagePanel.l1\n"
+                                      "click MainScreen.Titlecontinue5\n"
+                                      "expect label:MainScreen gameselection\n";
+const std::string kStartAgainToHome = "set adverts.interstitial.fills false\n"
+                                      "wait 6658\n"
+                                      "expect label:MainScreen gameselection\n";
+
+// A press on an object whose pick-up then flies into the strip.
+std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+
+// Turns each dial of a lock from face 1 to the code's face, then waits for the opening.
+std::string dial(const std::string& lock, std::initializer_list<int> code, int waitMs = 2000) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "wait " + std::to_string(waitMs) + "\n";
+}
+
+// A visible slot shows the item.
+bool holds(LevelRun& run, int item) {
+    return run.slot(item) != "G.mcContent.mcContainer.none";
+}
 
 const std::string kTile = "click MainScreen.gameselection.TotalLevel.L5\n"
                           "wait 4000\n"
@@ -77,7 +108,7 @@ std::vector<Step> binocularToRod() {
         drop(Lens, "pinkAnim.i3", 1500),
         script(take("pinkAnim.oc") + "click G.closeBtn\nclick G.Symbol37_124.zoom8\nexpect label:G zoom8\n"),
         drop(Binocular, "BAnim", 500),
-        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}, 2000) +
+        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}) +
                take("ghjgh_429.oc") + "click G.downbtn\nclick G.zoom10\n"),
         drop(Hammer, "HAnim"),
         script(take("HAnim.oc") + "click G.downbtn\n"),
@@ -109,7 +140,7 @@ std::vector<Step> gateToBall() {
             script(take("UAnim.oc") + "click G.closeBtn\nclick G.bmain1\nclick G.zoom19\n"),
             drop(Umbrella, "UAnim"),
             script("click G.downbtn\nclick G.bmain2\nclick G.main3\nclick G.zoom20\n" +
-                   dial("hngh_462", {2, 4, 3, 5}, 2000) + take("hngh_462.oc") +
+                   dial("hngh_462", {2, 4, 3, 5}) + take("hngh_462.oc") +
                    "click G.downbtn\nclick G.bmain1\nclick G.zoom21\n"),
             drop(Key18, "KAnim"),
             script(take("KAnim.oc") + "click G.downbtn\nclick G.zoom22\n"),
@@ -123,7 +154,7 @@ std::vector<Step> gateToBall() {
 // (clue 6), lock 6 and its Key (task 2), and the exit door (task 3).
 std::vector<Step> paddleToDoor() {
     return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" +
-                   dial("ghjcopy3_466", {2, 5, 3, 4}, 2000) + take("ghjcopy3_466.oc") +
+                   dial("ghjcopy3_466", {2, 5, 3, 4}) + take("ghjcopy3_466.oc") +
                    "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
             drop(Paddle, "SAnim"),
             script(take("SAnim.oc") + "click G.downbtn\nclick G.zoom25\n"),
@@ -133,10 +164,10 @@ std::vector<Step> paddleToDoor() {
             script("click G.closeBtn\n"),
             open(JapaneseFan, "iner8"),
             script("click G.closeBtn\nclick G.bmain2\nclick G.main3\nclick G.zoom26\n" +
-                   dial("iuikcopy2_477", {2, 4, 3, 2}, 2000) + take("iuikcopy2_477.oc") +
+                   dial("iuikcopy2_477", {2, 4, 3, 2}) + take("iuikcopy2_477.oc") +
                    "click G.downbtn\nclick G.zoom27\n"),
             drop(Liquid, "LAnim", 5000),
-            script("click G.downbtn\nclick G.zoom28\n" + dial("ghjbg_490", {4, 5, 2, 3}, 2000) +
+            script("click G.downbtn\nclick G.zoom28\n" + dial("ghjbg_490", {4, 5, 2, 3}) +
                    take("ghjbg_490.oc") + "click G.taskpanel.btclose\nclick G.downbtn\nclick G.zoom29\n"),
             drop(Key25, "KAnim", 3000)};
 }
@@ -155,7 +186,7 @@ TEST(Level5, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     const std::string data = folder.path() + "/data";
     {
         LevelRun run(data);
-        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+        ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
         ASSERT_TRUE(wholeLevel(run)) << run.view();
         for (const char* f :
              {"task1", "task2", "task3", "Clue_saw1", "Clue_saw6", "binksolved1", "kinksolved1"}) {
@@ -168,7 +199,7 @@ TEST(Level5, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     LevelRun again(data);
-    ASSERT_TRUE(again.play(apptest::kStartAgainToHome));
+    ASSERT_TRUE(again.play(kStartAgainToHome));
     const json saved = again.answer("file:Quorvex_01.conf");
     EXPECT_EQ(saved["completed"]["Game5"], true);
     EXPECT_EQ(saved["levels_completed_totally"], "1");
@@ -179,11 +210,11 @@ TEST(Level5, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
 TEST(Level5, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
-    const std::string again = apptest::kStartAgainToHome + kTile;
+    const std::string again = kStartAgainToHome + kTile;
     int seconds = 0;
     {
         LevelRun run(data);
-        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+        ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
         ASSERT_TRUE(walk(run, gather()));
         ASSERT_TRUE(run.play("click G.zoom4\nwait 1000\nbackground\n"));
         seconds = run.game()->state().count("timeCount");
@@ -194,7 +225,7 @@ TEST(Level5, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
         ASSERT_TRUE(run.play(again + "click G.continuebtn\nwait 100\nexpect label:G zoom4\n"));
         EXPECT_GE(run.game()->state().count("timeCount"), seconds);
         for (int item : {Shell1, Shell2, Shell3, Shell4, Part6, Part7, Part8, Fish, Stick, WaterTube, Rod}) {
-            EXPECT_TRUE(run.holds(item)) << item;
+            EXPECT_TRUE(holds(run, item)) << item;
         }
         EXPECT_TRUE(run.flag("stk_taken2"));
         auto steps = binocularToRod();
@@ -202,7 +233,7 @@ TEST(Level5, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
         steps.resize(6);            // up to the Lens taken and Binocular Part 8 examined
         ASSERT_TRUE(walk(run, steps));
         ASSERT_TRUE(run.drop(Part7, "G.pinkAnim.i1", 1000));
-        EXPECT_FALSE(run.holds(Part8)) << "the strip closed up, the examined part stays hidden";
+        EXPECT_FALSE(holds(run, Part8)) << "the strip closed up, the examined part stays hidden";
         ASSERT_TRUE(run.play("background\n"));
     }
     LevelRun run(data);
@@ -211,8 +242,8 @@ TEST(Level5, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {
                                  "click G.sharedPopup.btnContinue\nwait 100\nexpect label:G main1\n"));
     EXPECT_TRUE(run.flag("binkhit1"));
     EXPECT_TRUE(run.flag("tel_taken1"));
-    EXPECT_TRUE(run.holds(Part8)) << "the examined part shows again in the strip";
-    EXPECT_FALSE(run.holds(Part7));
+    EXPECT_TRUE(holds(run, Part8)) << "the examined part shows again in the strip";
+    EXPECT_FALSE(holds(run, Part7));
     auto rest = binocularToRod();
     rest.erase(rest.begin(), rest.begin() + 8); // from the second binocular socket on
     ASSERT_TRUE(run.play("click " + run.slot(Part8) + "\nwait 100\nexpect label:G iner1\n"));
@@ -230,13 +261,13 @@ TEST(Level5, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
     const std::string data = folder.path() + "/data";
     {
         LevelRun run(data);
-        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame + "wait 2000\n"));
+        ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame + "wait 2000\n"));
         // main1 writes no marker; a flag reaches the record without one.
         run.game()->state().set("shell_taken1", true);
         ASSERT_TRUE(run.play("background\n"));
     }
     LevelRun run(data);
-    ASSERT_TRUE(run.play(apptest::kStartAgainToHome + kTile + "expect visible:G.continuebtn false\n"));
+    ASSERT_TRUE(run.play(kStartAgainToHome + kTile + "expect visible:G.continuebtn false\n"));
     EXPECT_FALSE(run.flag("shell_taken1"));
     ASSERT_TRUE(run.play("click G.playbtn\nexpect label:G inst\n"));
 }
@@ -275,7 +306,7 @@ TEST(Level5, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
 TEST(Level5, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+    ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
     ASSERT_TRUE(give(run, {{Shell1, "shell_taken1"},
                            {Part6, "tel_taken2"},
                            {Part7, "tel_taken3"},
@@ -305,15 +336,15 @@ TEST(Level5, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     // Lock 4 with one of its two clues stays shut on its code.
     run.game()->state().set("Clue_saw4", true);
     ASSERT_TRUE(run.play("click G.bmain2\nclick G.main3\nclick G.zoom26\n" +
-                         dial("iuikcopy2_477", {2, 4, 3, 2}, 2000) + "expect frame:G.iuikcopy2_477 1\n"));
+                         dial("iuikcopy2_477", {2, 4, 3, 2}) + "expect frame:G.iuikcopy2_477 1\n"));
     EXPECT_FALSE(run.flag("num4_Corrected"));
-    EXPECT_TRUE(run.holds(Cap)) << "the lock used nothing up";
+    EXPECT_TRUE(holds(run, Cap)) << "the lock used nothing up";
     // Lock 6 open: its display copy in zoom29 shows the Key but does not give it.
     run.game()->state().set("num6_Corrected", true);
     ASSERT_TRUE(run.play("click G.downbtn\nclick G.zoom29\nexpect visible:G.ghjbgcopy3_493.oc true\n"
                          "click G.ghjbgcopy3_493.oc\nwait 2500\n"));
     EXPECT_FALSE(run.flag("key_taken3"));
-    EXPECT_FALSE(run.holds(Key25));
+    EXPECT_FALSE(holds(run, Key25));
 }
 
 // A paid hint shows after the coin's 0.5 s flight, with the game's input off meanwhile; once paid, the
@@ -321,9 +352,9 @@ TEST(Level5, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
 TEST(Level5, APaidHintShowsAfterTheCoinFlightAndIsFreeAfterwards) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
-    auto main = std::dynamic_pointer_cast<shell::MainScreen>(run.harness().stage().child("MainScreen"));
-    ASSERT_TRUE(main);
+    ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
+    shell::MainScreen* main = run.shell();
+    ASSERT_NE(main, nullptr);
     main->dontshow_hintvar = true; // the charge runs at once
     const int wallet = run.answer("field:totalCoins").get<int>();
     ASSERT_TRUE(run.play("click G.zoom4\nclick G.hint_btn\nwait 400\nexpect label:G zoom4\n"));
@@ -341,7 +372,7 @@ TEST(Level5, APaidHintShowsAfterTheCoinFlightAndIsFreeAfterwards) {
 TEST(Level5, TheLanguageListAndTheMenuButton) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kTile +
+    ASSERT_TRUE(run.play(kFirstStartToHome + kTile +
                          "expect visible:G.Symbol1copy38_2.Spanish false\n"
                          "click G.Symbol1copy38_2.fullmenu\n"
                          "expect visible:G.Symbol1copy38_2.Spanish true\n"
@@ -363,12 +394,12 @@ TEST(Level5, LeftAfterTheExitDoorContinuesToTheTaskPanelAndEndsOnce) {
     const std::string data = folder.path() + "/data";
     {
         LevelRun run(data);
-        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+        ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
         ASSERT_TRUE(wholeLevel(run)) << run.view();
         ASSERT_TRUE(run.play("expect visible:G.taskpanel true\nbackground\n"));
     }
     LevelRun run(data);
-    ASSERT_TRUE(run.play(apptest::kStartAgainToHome + kTile +
+    ASSERT_TRUE(run.play(kStartAgainToHome + kTile +
                          "expect visible:G.continuebtn true\n"
                          "click G.continuebtn\nwait 100\nexpect visible:G.taskpanel true\n"
                          "click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
@@ -383,7 +414,7 @@ TEST(Level5, AToolWithBothUsesDoneIsGoneWhenTheGameContinues) {
     const std::string data = folder.path() + "/data";
     {
         LevelRun run(data);
-        ASSERT_TRUE(run.play(apptest::kFirstStartToHome + kNewGame));
+        ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
         ASSERT_TRUE(
             give(run, {{Paddle, "thoondill_taken1"}, {FanBlade, "fan_taken1"}, {Stick, "stick_taken1"}}));
         for (const char* used : {"i21_Hit1", "i21_Hit2", "i10_Hit", "i10_Hit2"}) {
@@ -392,11 +423,11 @@ TEST(Level5, AToolWithBothUsesDoneIsGoneWhenTheGameContinues) {
         ASSERT_TRUE(run.play("click G.zoom33\nwait 1000\nbackground\n"));
     }
     LevelRun run(data);
-    ASSERT_TRUE(run.play(apptest::kStartAgainToHome + kTile +
+    ASSERT_TRUE(run.play(kStartAgainToHome + kTile +
                          "click G.continuebtn\nwait 100\nexpect label:G zoom33\n"));
-    EXPECT_FALSE(run.holds(Paddle));
-    EXPECT_FALSE(run.holds(FanBlade));
-    EXPECT_TRUE(run.holds(Stick));
+    EXPECT_FALSE(holds(run, Paddle));
+    EXPECT_FALSE(holds(run, FanBlade));
+    EXPECT_TRUE(holds(run, Stick));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // close-ups and inner views (the walkthrough order), the item hint paths and the hint settings.
 #include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
+#include "levels/hub/hub.h"
 #include "levels/level5/level5.h"
 
 namespace level5 {
@@ -31,12 +32,8 @@ std::vector<ViewHints> roomViews() {
 
 HintTable hintTable() {
     HintTable t;
+    t.settings = hub::hintSettings();
     HintSettings& s = t.settings;
-    s.cluePages = CluePageChoice::Field;
-    s.clueClose = ClueClose::BtnClose;
-    s.hintcloseSound = "ClickSnd1";
-    s.goToTarget = GoToTarget::BackFrame;
-    s.goToSetsBackFrame = true;
     s.goToShowsSlot = true;
     s.coinFlightMs = 500;
     s.inputOffDuringFlight = true;

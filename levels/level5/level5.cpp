@@ -1,42 +1,33 @@
 #include "levels/level5/level5.h"
 
+#include "levels/hub/hub.h"
+
 #include <climits>
 
 namespace level5 {
 
 namespace {
 
+// The hub form's settings (saved marker, "start1", final on resume, pick-ups landing in their slot and
+// counted there, the examined slot following the shift, three tasks, music at 0.6) and level 5's own.
 engine::Settings settings() {
-    engine::Settings s;
-    s.levelId = kLevelId;
-    s.saveMarker = engine::SaveMarker::Saved;
+    engine::Settings s = hub::settings(kLevelId);
     s.continueTest = engine::ContinueTest::Time;
     s.roomViewsWriteSaved = false; // main2 and main3 write it on their own (scenes.cpp)
-    s.playAgainTarget = "start1";
     s.continuePress = engine::Press::Down;
     s.popupPlayPress = engine::Press::Down;
-    s.finalOnResume = true;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_5";
     s.closeSound = "arrowsnd_5";
     s.emptySlotFrame = 50;
     s.itemFrames = 30;
-    s.landing = engine::Landing::Slot;
-    s.hiddenSlotFollow = true;
     s.hiddenSlotFollowOnCompact = true;
-    s.pickupCount = engine::PickupCount::End;
     s.progressStep = engine::ProgressStep{{{13, 1}, {INT_MAX, 2}}};
     s.barFramePlusOne = true;
-    s.clockStop = engine::ClockStop::Interval;
-    s.taskCount = 3;
-    s.taskButtonHidesHints = true;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.levelCompleteClip = "Symbol1copy29_624";
     s.scoreOncePerGame = true;
-    s.musicVolume = 0.6;
     s.musicStart = {.setUp = true};
-    s.effects = engine::Effects::Replace;
     s.ownSoundsFromHandOver = true;
     s.scrollHidesHints = true;
     s.scrollSound = "arrowsnd";

@@ -149,6 +149,8 @@ struct Settings {
     std::string musicName = "bgSound";
     double musicVolume = 0.8;
     MusicStart musicStart;
+    // levelsound follows the shell's music flag rather than the root's copy (resume still reads the copy).
+    bool musicFromShell = false;
     Effects effects = Effects::Replace;
     // `playsound1` follows the effects flag the root copied at the hand-over, not the shell's flag of now.
     bool ownSoundsFromHandOver = false;

@@ -5,6 +5,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
+#include "levels/level6/level6.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
 #include "levels/starter1/starter1.h"
@@ -19,6 +20,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
         {level5::kLevelId, level5::definition},
+        {level6::kLevelId, level6::definition},
         {level8::kLevelId, level8::definition},
         {level9::kLevelId, level9::definition},
         {starter1::kLevelId, starter1::definition},

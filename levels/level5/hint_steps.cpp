@@ -21,7 +21,7 @@ struct Rule {
     Rule(int step, int key); // step n of the walkthrough, below
     Rule showingSlot() const { return {when, hint.showingSlot()}; }
     Rule returningToLastFrame() const { return {when, hint.returningToLastFrame()}; }
-    Rule leavingForBackFrame() const { return {when, hint.leavingForBackFrame()}; }
+    Rule goingToBackFrame() const { return {when, hint.goingToBackFrame()}; }
 };
 
 Rows rules(std::initializer_list<Rule> list) {
@@ -454,7 +454,7 @@ std::vector<ViewHints> closeupHints() {
                          step(9, 340).showingSlot(),
                          step(10, 341).showingSlot(),
                          step(11, 342).showingSlot(),
-                         step(12, 370).leavingForBackFrame(),
+                         step(12, 370).goingToBackFrame(),
                          {13, 20},
                          step(15, 345).showingSlot(),
                          step(17, 346).showingSlot(),
@@ -466,7 +466,7 @@ std::vector<ViewHints> closeupHints() {
                          step(6, 352).showingSlot(),           step(7, 353).showingSlot(),
                          step(8, 354).showingSlot(),           step(9, 355).showingSlot(),
                          step(10, 356).showingSlot(),          step(11, 357).showingSlot(),
-                         step(12, 371).leavingForBackFrame(),  {13, 20},
+                         step(12, 371).goingToBackFrame(),     {13, 20},
                          step(15, 360).showingSlot(),          step(17, 361).showingSlot(),
                          step(18, 372).returningToLastFrame(), step(19, 373).returningToLastFrame(),
                          {wireNotOn(), item(Wire, 364)},       {"i27_Hit", item(Hook, 365)},

@@ -108,8 +108,8 @@ std::vector<Step> binocularToRod() {
         drop(Lens, "pinkAnim.i3", 1500),
         script(take("pinkAnim.oc") + "click G.closeBtn\nclick G.Symbol37_124.zoom8\nexpect label:G zoom8\n"),
         drop(Binocular, "BAnim", 500),
-        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}) +
-               take("ghjgh_429.oc") + "click G.downbtn\nclick G.zoom10\n"),
+        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}) + take("ghjgh_429.oc") +
+               "click G.downbtn\nclick G.zoom10\n"),
         drop(Hammer, "HAnim"),
         script(take("HAnim.oc") + "click G.downbtn\n"),
         open(WaterTube, "iner3"),
@@ -153,9 +153,8 @@ std::vector<Step> gateToBall() {
 // Lock 3, the Paddle's two digs, the Cap and the Japanese Fan (clues 4 and 5), lock 4, the Liquid
 // (clue 6), lock 6 and its Key (task 2), and the exit door (task 3).
 std::vector<Step> paddleToDoor() {
-    return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" +
-                   dial("ghjcopy3_466", {2, 5, 3, 4}) + take("ghjcopy3_466.oc") +
-                   "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
+    return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" + dial("ghjcopy3_466", {2, 5, 3, 4}) +
+                   take("ghjcopy3_466.oc") + "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
             drop(Paddle, "SAnim"),
             script(take("SAnim.oc") + "click G.downbtn\nclick G.zoom25\n"),
             drop(Paddle, "SAnim", 3000),
@@ -423,8 +422,8 @@ TEST(Level5, AToolWithBothUsesDoneIsGoneWhenTheGameContinues) {
         ASSERT_TRUE(run.play("click G.zoom33\nwait 1000\nbackground\n"));
     }
     LevelRun run(data);
-    ASSERT_TRUE(run.play(kStartAgainToHome + kTile +
-                         "click G.continuebtn\nwait 100\nexpect label:G zoom33\n"));
+    ASSERT_TRUE(
+        run.play(kStartAgainToHome + kTile + "click G.continuebtn\nwait 100\nexpect label:G zoom33\n"));
     EXPECT_FALSE(holds(run, Paddle));
     EXPECT_FALSE(holds(run, FanBlade));
     EXPECT_TRUE(holds(run, Stick));

@@ -429,4 +429,26 @@ TEST(Level5, AToolWithBothUsesDoneIsGoneWhenTheGameContinues) {
     EXPECT_TRUE(holds(run, Stick));
 }
 
+// A hint in an inner view that leaves it: the examined Water Tube back in the strip, the game in the
+// view of the back arrow, the hint on Binocular Part 8 under its own key.
+TEST(Level5, AnInnerViewHintLeavesForTheBackArrowsViewFirst) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
+    ASSERT_TRUE(give(run, {{Part8, "tel_taken4"}, {WaterTube, "airballon_taken1"}}));
+    for (const char* done : {"shell_taken1", "shell_taken2", "stick_taken1", "fish_taken1", "tel_taken2",
+                             "tel_taken3", "shell_taken3", "shell_taken4", "tel_taken1"}) {
+        run.game()->state().set(done, true);
+    }
+    ASSERT_TRUE(run.setShellField("dontshow_hintvar", platform::Value(true)));
+    ASSERT_TRUE(run.play("click G.zoom12\nclick G.downbtn\n"));
+    ASSERT_TRUE(examine(run, WaterTube, "iner3"));
+    const int wallet = run.coins();
+    ASSERT_TRUE(run.play("click G.hint_btn\nexpect label:G main1\nwait 600\n"
+                         "expect visible:G.InvenHintpath_mc true\n"));
+    EXPECT_TRUE(holds(run, WaterTube)) << "the examined slot shows again";
+    EXPECT_EQ(run.coins(), wallet - 5);
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "5370"));
+}
+
 } // namespace

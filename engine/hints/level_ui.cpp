@@ -49,19 +49,23 @@ std::string languageOf(const GameMc& game) {
     return shell != nullptr ? shell->languge() : std::string();
 }
 
-void add(platform::ClassSpace& space, const std::string& name, UiClip::Script script) {
-    space.add(name, [script] { return std::make_shared<UiClip>(script); });
+using Kinds = std::map<std::string, UiClip::Script>;
+
+void add(Kinds& kinds, const std::string& name, UiClip::Script script) {
+    kinds.emplace(name, std::move(script));
 }
 
 } // namespace
 
-void addLevelUiClips(platform::ClassSpace& space) {
-    add(space, "WalkthroughButton", [](UiClip& c, GameMc& g) {
+void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, std::string>& aliases) {
+    Kinds kinds;
+    auto& k = kinds;
+    add(k, "WalkthroughButton", [](UiClip& c, GameMc& g) {
         c.stop();
         c.setHandCursor(true);
         c.on(Pointer::Down, "walkthrough", [&g] { g.hints().walkthrough(); });
     });
-    add(space, "LanguageButton", [](UiClip& c, GameMc& g) {
+    add(k, "LanguageButton", [](UiClip& c, GameMc& g) {
         auto b = c.child("lan_btn");
         if (!b) {
             return;
@@ -74,7 +78,7 @@ void addLevelUiClips(platform::ClassSpace& space) {
             g.playsound(g.level().hints.settings.languageSound);
         });
     });
-    add(space, "RateButton", [](UiClip& c, GameMc& g) {
+    add(k, "RateButton", [](UiClip& c, GameMc& g) {
         const std::string key = languageOf(g);
         if (!key.empty() && c.frameOf(key) != 0) {
             c.gotoAndStop(key);
@@ -84,7 +88,7 @@ void addLevelUiClips(platform::ClassSpace& space) {
         c.setHandCursor(true);
         c.on(Pointer::Down, "rFun", [&g] { g.rFun(); });
     });
-    add(space, "RateHolder", [](UiClip& c, GameMc& g) {
+    add(k, "RateHolder", [](UiClip& c, GameMc& g) {
         c.setHandCursor(true);
         c.on(Pointer::Click, "rFun", [&g] {
             if (auto* shell = g.Mc_root()) {
@@ -92,7 +96,7 @@ void addLevelUiClips(platform::ClassSpace& space) {
             }
         });
     });
-    add(space, "EarnButton", [](UiClip& c, GameMc& g) {
+    add(k, "EarnButton", [](UiClip& c, GameMc& g) {
         c.setHandCursor(true);
         c.on(Pointer::Down, "earnCoins", [&g] {
             if (auto* shell = g.Mc_root()) {
@@ -100,37 +104,23 @@ void addLevelUiClips(platform::ClassSpace& space) {
             }
         });
     });
-    add(space, "LevelNumberLabel", [](UiClip& c, GameMc& g) {
+    add(k, "LevelNumberLabel", [](UiClip& c, GameMc& g) {
         auto* shell = g.Mc_root();
         if (auto t = c.child("txt"); t && shell != nullptr) {
             setText(*t, std::to_string(shell->ssst()));
         }
     });
-    add(space, "NameLabel", [](UiClip& c, GameMc& g) { c.gotoAndStop(languageOf(g) == "thailand" ? 1 : 2); });
-    add(space, "CluePanel", [](UiClip& c, GameMc&) {
+    add(k, "NameLabel", [](UiClip& c, GameMc& g) { c.gotoAndStop(languageOf(g) == "thailand" ? 1 : 2); });
+    add(k, "CluePanel", [](UiClip& c, GameMc&) {
         c.stop();
         c.setVisible(false);
     });
-    add(space, "PlainButton", [](UiClip& c, GameMc&) {
+    add(k, "PlainButton", [](UiClip& c, GameMc&) {
         c.gotoAndStop(1);
         c.setHandCursor(true);
     });
-    // The in-game menu button of the levels that leave straight away: the shell's MainMenu, then the click
-    // on the level's own effects channel; the game's hints and listeners are left to the shell.
-    add(space, "LevelMenuButton", [](UiClip& c, GameMc& g) {
-        c.stop();
-        auto face = c.child("MainMeneumc");
-        platform::DisplayObject& button = face ? *face : c;
-        button.setHandCursor(true);
-        button.on(Pointer::Down, "ff", [&g] {
-            if (auto* shell = g.Mc_root()) {
-                shell->MainMenu();
-            }
-            g.playsound1("ClickSnd1");
-        });
-    });
     // A list of languages that opens upwards from its face; a choice only changes the face.
-    add(space, "LanguageMenu", [](UiClip& c, GameMc& g) {
+    add(k, "LanguageMenu", [](UiClip& c, GameMc& g) {
         static const char* const kNames[] = {"English", "French",  "Italian", "Japanese",
                                              "Spanish", "Russian", "Chinese", "german"};
         constexpr double kStep = 22;
@@ -180,11 +170,34 @@ void addLevelUiClips(platform::ClassSpace& space) {
         hover(*face);
         face->on(Pointer::Down, "showmenu", toggle);
     });
-    add(space, "CoinCaption", [](UiClip& c, GameMc& g) {
+    add(k, "CoinCaption", [](UiClip& c, GameMc& g) {
         if (auto t = c.child<Clip>("txt")) {
             t->gotoAndStop(languageOf(g));
         }
     });
+    // The play screen's menu button: its child `MainMeneumc` leaves through the shell.
+    add(k, "PlayMenuButton", [](UiClip& c, GameMc& g) {
+        c.stop();
+        auto b = c.child("MainMeneumc");
+        if (!b) {
+            return;
+        }
+        b->setHandCursor(true);
+        b->on(pointerFor(g.level().hints.settings.menuPress), "ff", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->MainMenu();
+            }
+            g.playsound1(g.level().hints.settings.menuSound);
+        });
+    });
+    for (const auto& [name, script] : kinds) {
+        space.add(name, [s = script] { return std::make_shared<UiClip>(s); });
+    }
+    for (const auto& [name, kind] : aliases) {
+        if (const auto found = kinds.find(kind); found != kinds.end()) {
+            space.add(name, [script = found->second] { return std::make_shared<UiClip>(script); });
+        }
+    }
 }
 
 } // namespace engine

@@ -38,6 +38,9 @@ HintTable hintTable() {
     s.coinFlightMs = 500;
     s.inputOffDuringFlight = true;
     s.buttonSound = HintButtonSound::Before;
+    s.languagePress = Press::Down;
+    s.menuPress = Press::Down;
+    s.menuSound = "ClickSnd1";
     s.walkthroughUrl = "https://www.youtube.com/watch?v=seaside-escape-5";
     t.main1Arr = {"",   "12", "33", "13", "7",  "6",  "5",  "11", "1", "4", "8",
                   "9",  "10", "14", "19", "21", "22", "24", "25", "3", "2", "17",

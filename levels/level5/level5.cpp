@@ -221,6 +221,11 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    // The level UI clips keep the level's class names.
+    d.uiClasses = {{"Symbol13copy4_13", "LanguageButton"},
+                   {"Symbol1copy38_2", "LanguageMenu"},
+                   {"Symbol7copy3_18", "PlayMenuButton"},
+                   {"Symbol1copy12_227", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

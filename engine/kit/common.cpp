@@ -267,15 +267,22 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 setFlag(*game, f);
             }
             consume(*game, s.consume);
-            for (const GiveBack& g : s.giveBack) {
-                if (allSet(*game, g.usedUpWhen)) {
-                    game->visiblefalse(g.item);
-                } else {
-                    game->visibletrue(g.item);
-                }
-            }
             for (const auto& name : s.hide) {
                 hideNear(*clip, name);
+            }
+            if (s.lent.item != 0) {
+                const LentReturn& l = s.lent;
+                const bool prefixed = l.count == 0 || game->state().checkvariables(l.count, l.prefix);
+                if (prefixed && allSet(*game, l.flags) && (l.count > 0 || !l.flags.empty())) {
+                    game->visiblefalse(s.lent.item);
+                } else {
+                    game->visibletrue(s.lent.item);
+                }
+            }
+            for (int j = 1; j <= s.sockets.count; ++j) {
+                if (auto socket = clip->child("i" + std::to_string(j))) {
+                    socket->setVisible(game->state().flag(s.sockets.prefix + std::to_string(j)));
+                }
             }
             if (s.progress) {
                 game->NProgresscheck();

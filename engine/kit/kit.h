@@ -48,11 +48,19 @@ struct Consume {
     std::string when;
 };
 
-// A lent item's use ends (`ItemUse::Lent`): it shows in its slot again, or leaves the strip once these
-// flags are all set (a tool with two uses goes after the second).
-struct GiveBack {
-    int item = 0;
-    std::vector<std::string> usedUpWhen;
+// The end of a lent item's use: the item leaves the strip once the flags prefix + 1 .. prefix + count
+// and the flags named (uses whose flags follow no prefix) are all set, else its slot shows again.
+struct LentReturn {
+    int item = 0; // 0: none
+    std::string prefix;
+    int count = 0;
+    std::vector<std::string> flags;
+};
+
+// Children `i1` .. `i<count>` of the clip, each shown exactly while its flag prefix + j is set.
+struct SocketView {
+    std::string prefix; // empty: none
+    int count = 0;
 };
 
 // Something a frame of the animation does each time it is shown.
@@ -67,12 +75,13 @@ struct FrameStep {
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
     std::vector<std::string> hide;    // siblings hidden (skip, video, coin tag)
-    std::vector<GiveBack> giveBack;
     bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
     std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
     std::string label;                // the frame by its label, instead of `frame`
     std::string play;                 // a child of the clip that plays from its frame 2
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
+    LentReturn lent;
+    SocketView sockets;
 };
 
 // The kit timeline of a clip that animates.
@@ -149,6 +158,7 @@ struct DialLock {
     std::vector<int> target; // one face per dial; the count of dials
     std::vector<int> start;  // empty or 0: face 1
     std::string dialPrefix = "N";
+    int firstDial = 1;        // the dials are dialPrefix + firstDial onwards, one per target face
     std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
     std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
     bool checkOnPress = true; // false: only the handle checks
@@ -304,6 +314,12 @@ struct ClueClip {
     // from frame 2 with input off; with the flag set it stands on its end. `timeline` gives its frames.
     std::vector<std::string> playsWhen;
     Timeline timeline;
+    // A press moves it one frame on (a wrapper unwrapped, then wrapped again), after its sound and the
+    // hint overlays hidden; without it the clip only stops.
+    bool pressAdvances = false;
+    Press press = Press::Click;
+    std::string pressSound;
+    std::string shownWhen; // shown only while this flag is set (empty: always)
 };
 
 struct TakenHider {

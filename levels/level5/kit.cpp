@@ -41,7 +41,7 @@ FrameStep soundAt(int frame, const char* name) {
 
 // The end of one use of a two-use tool: back in its slot, or gone once both uses are done.
 FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inputOn) {
-    return {.frame = frame, .inputOn = inputOn, .giveBack = {{item, std::move(both)}}};
+    return {.frame = frame, .inputOn = inputOn, .lent = {.item = item, .flags = std::move(both)}};
 }
 
 Instances pickups() {

@@ -74,7 +74,13 @@ TEST(DropRules, SocketsFillOneByOneInTheirOrderAndTheSetPlaysItsReceiverLater) {
     Harness h;
     h.tweak = [](LevelDefinition& d) {
         d.flags.flags("sock", 2).flag("set_done");
-        const engine::SetCheck set{"sock", 2, "set_done", "set", "", 500, "Wheel", true};
+        const engine::SetCheck set{.prefix = "sock",
+                                   .count = 2,
+                                   .setFlag = "set_done",
+                                   .receiver = "set",
+                                   .delay = 500,
+                                   .sound = "Wheel",
+                                   .inputOff = true};
         for (const auto& [item, socket] : {std::pair{kKey, 1}, std::pair{kCoin, 2}}) {
             const std::string n = std::to_string(socket);
             d.dropRules.push_back(DropRule{.scene = "zoom3",

@@ -63,6 +63,10 @@ struct FrameStep {
     bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
     std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
     std::string label;                // the frame by its label, instead of `frame`
+    // A slideshow's step: this long after the frame, while the clip is still shown, it plays on from
+    // `afterFrame` (0: the next frame).
+    Millis after = 0;
+    int afterFrame = 0;
 };
 
 // The kit timeline of a clip that animates.

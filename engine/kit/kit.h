@@ -145,7 +145,8 @@ struct DialLock {
     // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
     // animation's frame 1 gives input back when it comes round again.
     std::string pressPrefix;
-    bool clampAtLast = false; // a dial on its last face stays there (a copy's dials do not wrap)
+    bool clampAtLast = false;         // a dial on its last face stays there (a copy's dials do not wrap)
+    std::optional<Press> handlePress; // the handle's press; unset: the dials' press
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;

@@ -42,7 +42,7 @@ void bindKind(const Env& env, const DialLock& k) {
             }
         }
         if (auto h = st->handle.lock()) {
-            disarm(*h, k.kit.press);
+            disarm(*h, k.handlePress.value_or(k.kit.press));
         }
     };
     auto check = [e, st, &k, disarmAll] {
@@ -112,7 +112,7 @@ void bindKind(const Env& env, const DialLock& k) {
         if (auto handle = k.handle.empty() ? nullptr : control(e.clip, k.handle)) {
             st->handle = handle;
             setFace(handle, 1);
-            arm(*handle, k.kit.press, check);
+            arm(*handle, k.handlePress.value_or(k.kit.press), check);
         }
     });
     bindTimeline(env, k.kit.timeline);

@@ -2,6 +2,7 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level11/level11.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/starter1/starter1.h"
@@ -15,6 +16,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
+        {level11::kLevelId, level11::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},
         {starter3::kLevelId, starter3::definition},

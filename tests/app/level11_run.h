@@ -73,7 +73,8 @@ inline ::testing::AssertionResult toTheClock(Level11Run& run, const Checks& chec
     return run.play(take("close4.cupboard.pt1") + "click G.taskpanel.btclose\nclick G.close4.downbtn\n");
 }
 
-// The Clock's clue, locks 2 and 3, the locker, the meter and the Box with the Remote.
+// The Clock's clue, locks 2 and 3, the locker, the meter and the Box with the Remote, taken: the game stays
+// in "iner3", opened from main3.
 inline ::testing::AssertionResult toTheRemote(Level11Run& run, const Checks& checks = {}) {
     L11_STEP(run.play(examine(run, Clock) +
                       "expect label:G iner1\nclick G.inner1.Clocopy_321.clock_btn\nwait 300\n"
@@ -90,13 +91,14 @@ inline ::testing::AssertionResult toTheRemote(Level11Run& run, const Checks& che
     L11_STEP(run.play(take("close8.meter.pt1") + "click G.close8.downbtn\n"));
     L11_STEP(run.play(examine(run, Box7) + "expect label:G iner3\nclick G.inner3.ggraga_256.mc\nwait 1500\n" +
                       take("inner3.ggraga_256.pt1")));
-    L11_STEP(at(checks, "remote"));
-    return run.play("click G.inner3.closeBtn\n");
+    return at(checks, "remote");
 }
 
-// The screen's clue, lock 4, the cabinet, lock 5 with both keys, the key locks and lock 6.
-inline ::testing::AssertionResult toTheSteelBar(Level11Run& run, const Checks& checks = {}) {
-    L11_STEP(run.play("click G.zoom9\n"));
+// From "iner3" (or main3): the screen's clue, lock 4, the cabinet, lock 5 with both keys, the key locks and
+// lock 6.
+inline ::testing::AssertionResult toTheSteelBar(Level11Run& run, bool fromIner3 = true,
+                                                const Checks& checks = {}) {
+    L11_STEP(run.play((fromIner3 ? "click G.inner3.closeBtn\n" : "") + std::string("click G.zoom9\n")));
     L11_STEP(run.drop(Remote, "G.close9.screen", 2000));
     L11_STEP(run.play("click G.close9.downbtn\nclick G.main2\n" +
                       visit("zoom10", code("close10.KAnim", {5, 4, 3, 2}) + take("close10.KAnim.pt1")) +
@@ -119,9 +121,11 @@ inline ::testing::AssertionResult toTheSteelBar(Level11Run& run, const Checks& c
 }
 
 // The shelf and the Screw Driver, the photo and the Camera (task 2), the gallery, lock 8, the plate,
-// lock 9, the Box with lock 7 and the door key.
-inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, const Checks& checks = {}) {
-    L11_STEP(run.play("click G.main2\nclick G.zoom15\ndown G.close15.self.btn\nwait 1500\n"));
+// lock 9, the Box with lock 7 and the door key; from main1, or from zoom15 itself.
+inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = false,
+                                               const Checks& checks = {}) {
+    L11_STEP(run.play((inZoom15 ? "" : "click G.main2\nclick G.zoom15\n") +
+                      std::string("down G.close15.self.btn\nwait 1500\n")));
     L11_STEP(run.drop(SteelBar, "G.close15.self", 1500));
     L11_STEP(
         run.play(take("close15.self.box.pt1") + "click G.close15.downbtn\nclick G.main1\nclick G.zoom16\n"));

@@ -352,7 +352,7 @@ void GameMc::slotDown(int k) {
         return;
     }
     s->startDrag();
-    if (settings().stackKind(frame) != 0) {
+    if (settings().dragHidesBadge && settings().stackKind(frame) != 0) {
         if (auto badge = s->child("txt")) {
             badge->setVisible(false);
         }
@@ -396,7 +396,7 @@ void GameMc::upFun() {
 }
 
 bool GameMc::dropRuleWaits(const DropRule& rule, const platform::Clip& target) const {
-    if (target.isPlaying()) {
+    if (target.isPlaying() && !(rule.whilePlaying && rule.atOrBelow > 0)) {
         return false;
     }
     if (rule.atOrBelow > 0) {
@@ -466,7 +466,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     switch (rule.action) {
     case TargetAction::Play:
         if (rule.playFrom.empty()) {
-            target->gotoAndPlay(2);
+            target->gotoAndPlay(rule.playFromFrame);
         } else {
             target->gotoAndPlay(rule.playFrom);
         }

@@ -85,7 +85,9 @@ void GameMc::navigate(const std::string& name) {
         const int k = inventory_.examined();
         const int item = examinedItem_;
         examinedItem_ = 0;
-        if (k != 0) {
+        // The examined item may have left the strip while its view was open (used up, or taken away
+        // once combined): its slot then holds nothing and stays hidden.
+        if (k != 0 && inventory_.slot(k).held) {
             inventory_.setVisible(k, true);
             syncSlots();
         }

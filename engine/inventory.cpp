@@ -102,6 +102,7 @@ void Inventory::rearrange() {
         }
         next.held = false;
         next.frame = options_.emptyFrame;
+        next.visible = false; // the freed slot at the end of the moved run shows nothing
     }
 }
 

@@ -93,6 +93,7 @@ struct DropRule {
     // `atOrBelow` when that is set, and is not playing; a receiver, when named, stands on its frame.
     std::string waitLabel;
     int atOrBelow = 0;
+    bool whilePlaying = false; // with atOrBelow: the target may be playing through that window
     std::string receiver;
     int receiverFrame = 1;
     std::vector<std::string> needs; // flags that must all be set besides the use flag
@@ -107,7 +108,8 @@ struct DropRule {
     int count = 0;
 
     TargetAction action = TargetAction::Play;
-    std::string playFrom; // Play: the label; empty: frame 2
+    std::string playFrom; // Play: the label; empty: playFromFrame
+    int playFromFrame = 2;
     int stopFrame = 0;    // StopAt
     std::string alsoPlay; // another clip that plays from frame 2 (a socket's fill, a reveal)
     std::optional<SetCheck> set;

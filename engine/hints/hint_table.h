@@ -270,6 +270,9 @@ struct HintSettings {
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    // A go-to rule writes its room into `backFrame` before the charge, so a declined charge leaves the
+    // back arrow leading there (with the BackFrame target the jump then goes there too).
+    bool goToSetsBackFrame = false;
     int coinFlightMs = 600;
     bool inputOffDuringFlight = false;
     bool refreshBeforeShow = false;

@@ -201,6 +201,9 @@ void Hints::apply(const HintChoice& c) {
     case HintKind::GoTo:
         if (!c.room.empty()) {
             fields.backGoLabel = c.room;
+            if (table().settings.goToSetsBackFrame) {
+                game_.setBackFrame(c.room);
+            }
         }
         fields.HID = c.hid;
         fields.HEnterCom = true;

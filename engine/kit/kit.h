@@ -63,6 +63,8 @@ struct FrameStep {
     bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
     std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
     std::string label;                // the frame by its label, instead of `frame`
+    std::string play;                 // a child of the clip that plays from its frame 2
+    int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
     // A slideshow's step: this long after the frame, while the clip is still shown, it plays on from
     // `afterFrame` (0: the next frame).
     Millis after = 0;
@@ -77,6 +79,7 @@ struct Timeline {
     std::string endLabel;              // the end stop by label, before endFrame
     std::vector<Pickup> pickups;       // armed at the end
     std::vector<std::string> endFlags; // set at the end
+    std::vector<std::string> endWhen;  // the end flags are set only while these all hold (empty: always)
     bool endProgress = false;
     std::vector<std::string> hideAtEnd; // siblings hidden at the end (skip, video, coin tag)
     std::string endView;                // the game goes there at the end
@@ -90,7 +93,8 @@ struct Gate {
     std::vector<std::string> flags;
     bool message = false; // message page 4 at entry while missing, when the game shows the own view
     bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
-    std::string inView;   // acts only while the game shows this view (a reveal bound to one view)
+    std::vector<std::string> armWhen; // the controls are armed only once these are all set
+    std::string inView;               // acts only while the game shows this view (a reveal bound to one view)
     std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
 };
 
@@ -124,7 +128,8 @@ struct Common {
     Press press = Press::Down;
     std::string pressSound;
     std::string doneFlag;
-    std::vector<std::string> doneAlso; // any of these also counts as done at entry
+    std::vector<std::string> doneAlso;    // any of these also counts as done at entry
+    std::vector<std::string> doneWhenAll; // all set: done at entry (a receiver without a flag of its own)
     Gate gate;
     std::string armAt;           // the stop (label) where the controls are armed; empty: frame 1
     bool display = false;        // a display copy: arms nothing, only shows the state
@@ -271,10 +276,11 @@ struct StagedClip {
 };
 
 struct DrawerClip {
-    Common kit; // done flag: open<K>
+    Common kit; // done flag: open<K>; a gate keeps the handle unarmed until its flags hold
     std::string part = "mc";
     bool progressPerPress = false;
     std::string sound;
+    std::vector<Consume> consume; // used up on every press, opening or closing
 };
 
 struct ClueClip {
@@ -300,6 +306,7 @@ struct TaskClip {
     bool progress = true;
     bool replayOnEntry = false;   // plays its opening on every entry once its flag is set
     bool clearsHoverName = false; // the end also clears the inventory's hover name
+    bool stopsGame = false;       // its end runs `removel` (clock and input handlers off) before the task
 };
 
 struct SocketSet {
@@ -314,6 +321,9 @@ struct SocketSet {
     Form form = Form::Engine;
     int stackedItem = 0; // the sockets take copies of this stackable item
     std::string fillSound = "ObjectFix";
+    std::string usedList;   // a list flag that takes one entry (0) per socket filled
+    int socketInputOff = 0; // a socket's fill turns input off on this frame (0: never)
+    int socketInputOn = 0;  // and on again on this one
 };
 
 struct JigsawFrame {

@@ -1,8 +1,9 @@
-// Level 11 through the whole app: the level 3 run of the harness, the way into level 11 and the steps of
+// Level 11 through the whole app: a level run of the harness (with level 3's route steps), the way into level 11 and the steps of
 // its winning route room by room, for the playthrough and the acceptance rows.
 #pragma once
 
 #include "level3_run.h"
+#include "level_run.h"
 #include "levels/level11/level11.h"
 
 namespace level11test {
@@ -10,11 +11,11 @@ namespace level11test {
 using level3test::at;
 using level3test::Check;
 using level3test::Checks;
-using level3test::json;
+using apptest::json;
 using level3test::kToTheLevel;
 using level3test::take;
 using level3test::visit;
-using Level11Run = level3test::Level3Run;
+using Level11Run = apptest::LevelRun;
 using namespace level11;
 
 // Turns each dial of a close-up lock from face 1 to the code's face, then presses its handle.

@@ -2,113 +2,20 @@
 // steps of the winning route room by room, for the playthrough and the acceptance rows.
 #pragma once
 
-#include "app/game.h"
-#include "app/harness/harness.h"
-#include "app_fixture.h"
-#include "engine/game_mc.h"
-#include "shell/field_table.h"
-#include "shell/main_screen.h"
+#include "level_run.h"
 
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace level3test {
 
 using json = nlohmann::ordered_json;
 
-class Level3Run {
+class Level3Run : public apptest::LevelRun {
 public:
-    explicit Level3Run(const std::string& dataDir)
-        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
-
-    // "G." and ":G " stand for the game clip's path.
-    ::testing::AssertionResult play(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(expand(text), "level3.script"), out, err);
-        if (outcome.passed()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << err.str();
-    }
-
-    engine::GameMc* game() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        return main ? dynamic_cast<engine::GameMc*>(main->runningGameClip()) : nullptr;
-    }
-    bool flag(const char* name) {
-        engine::GameMc* g = game();
-        return g != nullptr && g->state().flag(name);
-    }
-    std::string view() {
-        engine::GameMc* g = game();
-        return g != nullptr ? g->currentLabel() : std::string();
-    }
-
-    // The visible slot that shows the item, as a script path.
-    std::string slot(int item) {
-        if (engine::GameMc* g = game()) {
-            for (int k = 1; k <= 30; ++k) {
-                auto s = g->slot(k);
-                if (s && s->visible() && s->currentFrame() == item) {
-                    return "G.mcContent.mcContainer.i" + std::to_string(k);
-                }
-            }
-        }
-        return "G.mcContent.mcContainer.none";
-    }
-    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
-        return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
-    }
-    json answer(const std::string& query) {
-        const app::Answer a = harness_.query(expand(query));
-        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : json();
-    }
-
-    int coins() { return answer("field:totalCoins").get<int>(); }
-    // The shell asks before each charge again, as before the first paid hint.
-    void askBeforeCharges() {
-        auto main = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
-        ASSERT_TRUE(main &&
-                    shell::FieldTable::instance().set(*main, "dontshow_hintvar", platform::Value(false)));
-    }
-    // Whether a shell list (`SarrShownHint`, `ZSarrShownHint`) holds the key.
-    bool holds(const std::string& list, const std::string& key) {
-        const json l = answer("field:" + list);
-        return std::find(l.begin(), l.end(), json(key)) != l.end();
-    }
-    // The level record but its clock, which runs on while a step is tried.
-    json record() {
-        json r = answer("levelrecord");
-        r.erase("timeCount");
-        return r;
-    }
-
-private:
-    std::string expand(const std::string& text) const {
-        std::string expanded;
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t g = text.find("G.", at);
-            if (g == std::string::npos) {
-                expanded += text.substr(at);
-                break;
-            }
-            expanded += text.substr(at, g - at) + game_ + ".";
-            at = g + 2;
-        }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, game_);
-        }
-        return expanded;
-    }
-
-    app::Harness harness_;
-    std::string game_ = "MainScreen.MC1.root.gameMc";
+    explicit Level3Run(const std::string& dataDir) : LevelRun(dataDir, "level3.script") {}
 };
 
 // A close-up opened from its room view, something done there, and back.

@@ -47,6 +47,7 @@ TEST(Inventory, RemovalClosesTheGapInSlotOrder) {
     EXPECT_TRUE(inv.slot(2).visible);
     EXPECT_FALSE(inv.slot(4).held);
     EXPECT_EQ(inv.slot(4).frame, kEmpty);
+    EXPECT_FALSE(inv.slot(4).visible) << "the slot the last item left is hidden";
     EXPECT_FALSE(inv.visiblefalse(12)) << "a frame no slot shows changes nothing";
     EXPECT_EQ(inv.invFrameHint(), std::vector<int>({1, 3, 4}));
 }

@@ -1,0 +1,73 @@
+// Level 9's item rules: the twelve drop rules, the pick-up hook (the Bow leaving once the Bow and Arrow
+// is made, tasks 1 and 2) and the Bow's removal at the game start and on closing its inner view.
+#include "engine/game_mc.h"
+#include "engine/scene_rules.h"
+#include "levels/level9/level9.h"
+
+namespace level9 {
+
+using engine::DropRule;
+using engine::GameMc;
+
+namespace {
+
+// A drop that plays its target from frame 2; `hit` is the target's overlap child ("" the whole clip).
+DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit,
+             const char* sound = "") {
+    return {.scene = scene, .item = item, .useFlag = flag, .target = target, .hitArea = hit, .sound = sound};
+}
+
+// A target that takes the item anywhere in its opening stretch, playing or not, and plays on from the
+// frame after it.
+DropRule window(const char* scene, int item, const char* flag, const char* target, int lastFrame) {
+    DropRule r = use(scene, item, flag, target, "");
+    r.atOrBelow = lastFrame;
+    r.whilePlaying = true;
+    r.playFromFrame = lastFrame + 1;
+    return r;
+}
+
+void removeBowOnceCombined(GameMc& g) {
+    if (g.state().flag("bowandarrow")) {
+        g.visiblefalse(Bow);
+    }
+}
+
+} // namespace
+
+void addItemRules(engine::LevelDefinition& d) {
+    d.dropRules = {
+        use("zoom4", PinkSymbol, "pinksymbol_hit", "close4.panim", "hit", "ObjectFix"),
+        use("main1", BowAndArrow, "bowandarrow_hit", "banim", ""),
+        use("zoom11", BladeSymbol, "bladesymbol_hit", "close11.banim", "", "ObjectFix"),
+        window("zoom12", Coin, "coin_hit", "close12.canim", 65),
+        use("zoom15", Ball, "pinkball_hit", "close15.panim", "", "ObjectFix"),
+        use("zoom16", Gun, "gun_hit", "close16.ganim", "", "ObjectFix"),
+        use("zoom16", SilverKey, "silverkey_hit", "close16.kanim", "hit", "KeyOpen"),
+        use("zoom21", OSymbol, "osymbol_hit", "close21.oanim", ""),
+        use("zoom22", FishHook, "fishhook_hit", "close22.hanim", "hit"),
+        window("zoom23", Fish, "fish_hit", "close23.fanim", 48),
+        use("iner3", Arrow, "arrow_hit", "inner3.aanim", "bhit", "ObjectFix"),
+        use("zoom24", YellowKey, "yellowkey_hit", "close24.kanim", ""),
+    };
+    // The engine has input on and the progress step counted by now.
+    d.pickupHook = [](GameMc& g) {
+        removeBowOnceCombined(g);
+        if (g.state().flag("coin")) {
+            g.completeTask(1);
+        }
+        if (g.state().flag("gun")) {
+            g.completeTask(2);
+        }
+        // The clue paper taken from main1: the room hint passes over zoom60 from now on.
+        engine::suppressWhen(g, 7, g.state().flag("cluepaper1"));
+    };
+    d.hidingHook = removeBowOnceCombined;
+    d.closeRules = [](GameMc& g, int item) {
+        if (item == Bow) {
+            removeBowOnceCombined(g);
+        }
+    };
+}
+
+} // namespace level9

@@ -1,0 +1,92 @@
+#include "levels/level9/level9.h"
+
+#include "levels/hub/hub.h"
+
+#include <climits>
+
+namespace level9 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s = hub::settings(kLevelId);
+    s.continueTest = engine::ContinueTest::Time;
+    s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    s.navigationPress = engine::Press::Click;
+    s.arrowSound = "arrowsnd_9";
+    s.closeSound = "arrowsnd_9";
+    s.hoverShowsField = true;
+    s.emptySlotFrame = 18;
+    s.itemFrames = 15;
+    // The examined Bow's slot is followed through the compaction too, so closing its view shows the
+    // Bow's own slot and never one that another item or nothing took over.
+    s.hiddenSlotFollowOnCompact = true;
+    s.progressStep = engine::ProgressStep{{{70, 7}, {INT_MAX, 5}}};
+    s.barFramePlusOne = true;
+    s.taskScrollBar = engine::TaskScrollBar::Hide;
+    s.levelCompleteClip = "Symbol1copy74_347";
+    s.musicStart = {.setUp = true};
+    s.effects = engine::Effects::Overlap;
+    s.pauseExtras = {.clickSound = true};
+    return s;
+}
+
+// `Data_9`: every level flag is a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken :
+         {"pinksymbol", "bow", "arrow1", "cluepaper1", "cluepaper2", "bladesymbol", "coin", "pinkball", "gun",
+          "silverkey", "osymbol", "fishhook", "fish", "yellowkey", "bowandarrow"}) {
+        t.flag(taken);
+    }
+    for (const char* used :
+         {"pinksymbol_hit", "bowandarrow_hit", "bladesymbol_hit", "coin_hit", "pinkball_hit", "gun_hit",
+          "silverkey_hit", "osymbol_hit", "fishhook_hit", "fish_hit", "arrow_hit", "yellowkey_hit"}) {
+        t.flag(used);
+    }
+    for (int n : {1, 2, 3, 5, 7, 8, 9, 11, 12, 30, 13, 14, 15, 16, 17, 20, 33, 34, 35, 36}) {
+        t.flag("puzzlesolved" + std::to_string(n));
+    }
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names. Frames 1,
+// 6 and 11 share one name, so do 4 and 5, and 10 and 14.
+std::vector<Names> itemNames() {
+    const Names english{"",          "Symbol", "Bow",  "Arrow",        "Clue paper", "Clue paper",
+                        "Symbol",    "Coin",   "Ball", "Gun",          "Key",        "Symbol",
+                        "Fish hook", "Fish",   "Key",  "Bow and Arrow"};
+    std::vector<Names> tables(26, english);
+    tables[4] = {"",        "Symbole", "Arc",   "Flèche",       "Papier indice", "Papier indice",
+                 "Symbole", "Pièce",   "Balle", "Pistolet",     "Clé",           "Symbole",
+                 "Hameçon", "Poisson", "Clé",   "Arc et flèche"};
+    tables[5] = {"",           "Symbol", "Bogen",     "Pfeil",          "Hinweiszettel", "Hinweiszettel",
+                 "Symbol",     "Münze",  "Ball",      "Pistole",        "Schlüssel",     "Symbol",
+                 "Angelhaken", "Fisch",  "Schlüssel", "Pfeil und Bogen"};
+    tables[14] = {"",        "Símbolo", "Arco",   "Flecha",       "Papel de pista", "Papel de pista",
+                  "Símbolo", "Moneda",  "Pelota", "Pistola",      "Llave",          "Símbolo",
+                  "Anzuelo", "Pez",     "Llave",  "Arco y flecha"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{CluePaper, "iner1"}, {CluePaper2, "iner2"}, {Bow, "iner3"}};
+    d.main2Arr = {"",       "zoom6",  "zoom7",  "zoom9",  "zoom10", "zoom2",  "zoom4",  "zoom60", "zoom5",
+                  "zoom1",  "zoom3",  "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom16", "zoom22",
+                  "zoom23", "zoom55", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom24"};
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level9

@@ -1,0 +1,47 @@
+// Level 9, four rooms around a hub: room views "main1" (the hub) to "main4", close-ups "zoom1" to
+// "zoom24" with "zoom55" and "zoom60", the inner views "iner1" to "iner3" of the two clue papers and
+// the Bow, fifteen items and three tasks.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level9 {
+
+inline constexpr int kLevelId = 9;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-9";
+
+// Item frames.
+enum Item : int {
+    PinkSymbol = 1,
+    Bow,
+    Arrow,
+    CluePaper,
+    CluePaper2,
+    BladeSymbol,
+    Coin,
+    Ball,
+    Gun,
+    SilverKey,
+    OSymbol,
+    FishHook,
+    Fish,
+    YellowKey,
+    BowAndArrow,
+};
+
+// Message pages of `Mtxt`.
+inline constexpr int kPageItemMissing = 2;
+inline constexpr int kPageClueMissing = 4;
+inline constexpr int kPageTouchPanel = 6;
+inline constexpr int kPageSomethingMissing = 7;
+inline constexpr int kMessageTime = 3500;
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level9

@@ -1,5 +1,5 @@
-// Level 11 through the whole app: a level run of the harness (with level 3's route steps), the way into level 11 and the steps of
-// its winning route room by room, for the playthrough and the acceptance rows.
+// Level 11 through the whole app: a level run of the harness (with level 3's route steps), the way into level
+// 11 and the steps of its winning route room by room, for the playthrough and the acceptance rows.
 #pragma once
 
 #include "level3_run.h"
@@ -8,10 +8,10 @@
 
 namespace level11test {
 
+using apptest::json;
 using level3test::at;
 using level3test::Check;
 using level3test::Checks;
-using apptest::json;
 using level3test::kToTheLevel;
 using level3test::take;
 using level3test::visit;
@@ -74,13 +74,14 @@ inline ::testing::AssertionResult toTheClock(Level11Run& run, const Checks& chec
     return run.play(take("close4.cupboard.pt1") + "click G.taskpanel.btclose\nclick G.close4.downbtn\n");
 }
 
-// The Clock's clue, locks 2 and 3, the locker, the meter and the Box with the Remote, taken: the game stays
-// in "iner3", opened from main3.
+// From main1: the Clock's clue ("iner1" with it seen), locks 2 and 3, the locker, the meter and the Box with
+// the Remote, taken: the game stays in "iner3", opened from main3.
 inline ::testing::AssertionResult toTheRemote(Level11Run& run, const Checks& checks = {}) {
     L11_STEP(run.play(examine(run, Clock) +
                       "expect label:G iner1\nclick G.inner1.Clocopy_321.clock_btn\nwait 300\n"
-                      "click G.inner1.Clocopy_321.clock_btn\nwait 300\nclick G.inner1.closeBtn\n"
-                      "click G.main2\n" +
+                      "click G.inner1.Clocopy_321.clock_btn\nwait 300\n"));
+    L11_STEP(at(checks, "iner1"));
+    L11_STEP(run.play("click G.inner1.closeBtn\nclick G.main2\n" +
                       visit("zoom5", code("close5.KAnim", {4, 7, 6, 9}) + take("close5.KAnim.pt1"))));
     L11_STEP(run.play(examine(run, Fan)));
     L11_STEP(run.play("expect label:G iner2\nclick G.inner2.closeBtn\nclick G.main1\n" +
@@ -132,7 +133,9 @@ inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = 
         run.play(take("close15.self.box.pt1") + "click G.close15.downbtn\nclick G.main1\nclick G.zoom16\n"));
     L11_STEP(run.drop(ScrewDriver, "G.close16.photo", 3500));
     L11_STEP(run.play(take("close16.photo.pt1") + "click G.taskpanel.btclose\nclick G.close16.downbtn\n"));
-    L11_STEP(run.play(examine(run, Camera) + "expect label:G iner5\nclick G.inner5.on_btn\nwait 5500\n" +
+    L11_STEP(run.play(examine(run, Camera) + "expect label:G iner5\n"));
+    L11_STEP(at(checks, "iner5"));
+    L11_STEP(run.play(std::string("click G.inner5.on_btn\nwait 5500\n") +
                       "click G.inner5.closeBtn\nclick G.main2\n" +
                       visit("zoom17", code("close17.KAnim", {5, 4, 2, 3}) + take("close17.KAnim.pt1")) +
                       "click G.main3\nclick G.zoom18\n"));

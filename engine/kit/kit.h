@@ -152,6 +152,10 @@ struct DialLock {
     std::string pressPrefix;
     bool clampAtLast = false;         // a dial on its last face stays there (a copy's dials do not wrap)
     std::optional<Press> handlePress; // the handle's press; unset: the dials' press
+    int handleSolvedFace = 2;         // the handle's face once the code is accepted
+    // The handle stays armed after solving: a press while the opening waits its delay solves again
+    // (the solve's steps once more) and the opening starts again that delay after it.
+    bool handleSolvesAgain = false;
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;

@@ -54,7 +54,10 @@ Instance closeLock(const LockRow& r) {
                     .target = r.target,
                     .handle = "lockMc",
                     .checkOnPress = false,
-                    .handlePress = engine::Press::Down};
+                    .handlePress = engine::Press::Down,
+                    // Lock 5's handle stays on its first face; a second press in the delay opens once more.
+                    .handleSolvedFace = r.number == 5 ? 1 : 2,
+                    .handleSolvesAgain = true};
 }
 
 Instances locks() {

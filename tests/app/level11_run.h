@@ -8,27 +8,20 @@
 
 namespace level11test {
 
+using apptest::dial;
 using apptest::json;
+using apptest::take;
+using apptest::visit;
 using level3test::at;
 using level3test::Check;
 using level3test::Checks;
 using level3test::kToTheLevel;
-using level3test::take;
-using level3test::visit;
 using Level11Run = apptest::LevelRun;
 using namespace level11;
 
 // Turns each dial of a close-up lock from face 1 to the code's face, then presses its handle.
 inline std::string code(const std::string& lock, std::initializer_list<int> faces) {
-    std::string text;
-    int j = 1;
-    for (int face : faces) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "down G." + lock + ".lockMc\nwait 1500\n";
+    return dial(lock, faces) + "down G." + lock + ".lockMc\nwait 1500\n";
 }
 
 inline const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L11\n"
@@ -143,15 +136,8 @@ inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = 
     L11_STEP(run.play("click G.close18.downbtn\nclick G.main2\nclick G.main1\n" +
                       visit("zoom19", code("close19.KAnim", {5, 7, 3}) + take("close19.KAnim.pt1"))));
     L11_STEP(at(checks, "box 17"));
-    std::string lock7;
-    int j = 1;
-    for (int face : {3, 2, 4, 5}) {
-        for (int k = 1; k < face; ++k) {
-            lock7 += "click G.inner6.dukduldkjkjiugjfjfjjf_327.N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return run.play(examine(run, Box17) + "expect label:G iner6\n" + lock7 + "wait 1500\n" +
+    return run.play(examine(run, Box17) + "expect label:G iner6\n" +
+                    dial("inner6.dukduldkjkjiugjfjfjjf_327", {3, 2, 4, 5}) +
                     take("inner6.dukduldkjkjiugjfjfjjf_327.pt1") + "click G.inner6.closeBtn\n");
 }
 

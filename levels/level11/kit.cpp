@@ -272,7 +272,11 @@ Instances shelf() {
         ItemUseClip{.kit = {.at = {"zoom15", "close15.self.bar", "Symbol12copy3_224"},
                             .doneFlag = "bar_hit1",
                             .timeline = {.inputOn = 14, .endFrame = 15}}},
-        copy("sjtrjythythsrcopy4_223", "bar_hit1", 20),
+        // The room view's box only opens a moment; once the bar is in it stands open.
+        StagedClip{.at = {"", "", "sjtrjythythsrcopy4_223"},
+                   .stages = {{.frame = 1}, {.frame = 2}, {.frame = 20, .when = {"bar_hit1"}}},
+                   .timeline = {.inputOff = 0, .steps = {{.frame = 2, .after = 500, .afterFrame = 1}}}},
+        copy("ShelfBarCopy", "bar_hit1", 15),
     };
 }
 

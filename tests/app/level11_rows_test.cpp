@@ -21,6 +21,11 @@ TEST(Level11, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     apptest::ScratchFolder folder;
     Level11Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // The empty shelf of main1 says there is nothing; main2's shelf box opens a moment and closes.
+    ASSERT_TRUE(run.play("click G.nonemc\nexpect visible:G.Mtxt true\nexpect frame:G.Mtxt 1\nclick G.main2\n"
+                         "down G.room2.kioicopy_222.btn\nwait 100\n"
+                         "expect frame:G.room2.kioicopy_222.box 2\nwait 600\n"
+                         "expect frame:G.room2.kioicopy_222.box 1\nclick G.main1\n"));
     // Lock 1 before its clue: message page 4, the dials do not turn.
     ASSERT_TRUE(run.play("click G.main2\nclick G.main3\nclick G.zoom3\n"
                          "expect visible:G.Mtxt true\nexpect frame:G.Mtxt 4\n"));

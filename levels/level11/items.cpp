@@ -52,6 +52,10 @@ void addItemRules(engine::LevelDefinition& d) {
             box->gotoAndPlay(2);
         }
     };
+    // The exit door stands open at once; half a second later the game is back in main2.
+    DropRule door = use("zoom20", Key18, "key_hit5", "close20.door", "KeyOpen");
+    door.action = engine::TargetAction::StopAt;
+    door.stopFrame = 25;
     d.dropRules = {
         stopAt2(use("zoom2", Toy, "toy_hit1", "close2.books", "", "hit")),
         stopAt2(use("zoom4", Plier, "cutter_hit1", "close4.cupboard", "metal", "hit")),
@@ -64,7 +68,7 @@ void addItemRules(engine::LevelDefinition& d) {
         bar,
         use("zoom16", ScrewDriver, "screw_hit1", "close16.photo"),
         use("zoom18", Sheet, "clue_hit1", "close18.plate"),
-        use("zoom20", Key18, "key_hit5", "close20.door", "KeyOpen"),
+        door,
     };
     // The engine has input on and the progress step counted by now.
     d.pickupHook = [](GameMc& g) {

@@ -144,8 +144,8 @@ inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = 
 // The exit door of zoom20, back to main2, the door opens there (task 3) and the end.
 inline ::testing::AssertionResult throughTheDoor(Level11Run& run) {
     L11_STEP(run.play("click G.main2\nclick G.zoom20\n"));
-    L11_STEP(run.drop(Key18, "G.close20.door", 1500));
-    return run.play("expect label:G main2\nwait 2000\n");
+    L11_STEP(run.drop(Key18, "G.close20.door", 400));
+    return run.play("expect label:G zoom20\nwait 200\nexpect label:G main2\nwait 2000\n");
 }
 
 #undef L11_STEP

@@ -154,6 +154,9 @@ TEST(Level11, HintsFollowTheViewDispatchAndAreChargedOnceUnderTheirKeys) {
                          kConfirm + "wait 1500\nexpect frame:G.BGHintpath_mc 20\n"));
     EXPECT_TRUE(run.holds("SarrShownHint", "1120"));
     EXPECT_LT(run.coins(), paid);
+    // The walkthrough button writes the level's link at the shell's level id.
+    ASSERT_TRUE(run.play("down G.walkthrough\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[11], "https://video.example/escape-11");
 }
 
 // Hints that need held items: iner1 after its clue shows the Clock's slot and leads to zoom5 (key 45);

@@ -299,6 +299,12 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.run) {
                 s.run(*game);
             }
+            if (s.after > 0) {
+                // Owned by the clip: a clip no longer shown takes no step.
+                clip->after(s.after, [clip, s] {
+                    clip->gotoAndPlay(s.afterFrame > 0 ? s.afterFrame : clip->currentFrame() + 1);
+                });
+            }
         });
     }
     const int end = endOf(env.clip, t);

@@ -82,6 +82,10 @@ struct FrameStep {
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
     LentReturn lent;
     SocketView sockets;
+    // A slideshow's step: this long after the frame, while the clip is still shown, it plays on from
+    // `afterFrame` (0: the next frame).
+    Millis after = 0;
+    int afterFrame = 0;
 };
 
 // The kit timeline of a clip that animates.
@@ -165,7 +169,12 @@ struct DialLock {
     // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
     // animation's frame 1 gives input back when it comes round again.
     std::string pressPrefix;
-    bool clampAtLast = false; // a dial on its last face stays there (a copy's dials do not wrap)
+    bool clampAtLast = false;         // a dial on its last face stays there (a copy's dials do not wrap)
+    std::optional<Press> handlePress; // the handle's press; unset: the dials' press
+    int handleSolvedFace = 2;         // the handle's face once the code is accepted
+    // The handle stays armed after solving: a press while the opening waits its delay solves again
+    // (the solve's steps once more) and the opening starts again that delay after it.
+    bool handleSolvesAgain = false;
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;

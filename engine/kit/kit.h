@@ -40,6 +40,10 @@ struct Pickup {
     Press press = Press::Down;
     std::string area;              // a separate press area (a child of the clip); empty: the picture itself
     std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
+    // The clip plays on from this label `playOnDelay` after the press, with input off; leaving the view
+    // first cancels it (the next entry shows the clip's state by its flags).
+    std::string playOnFrom;
+    Millis playOnDelay = 0;
 };
 
 // An item consumed, when the flag (if any) is set.

@@ -371,7 +371,9 @@ void GameMc::upFun() {
     }
     s->stopDrag();
     const int frame = inventory_.slot(k).frame;
-    const bool dragged = inventory_.slot(k).held && inventory_.examined() != k;
+    // The press that examined the slot's item hid it; a compaction that does not follow the examined
+    // slot may since have put another item there, shown and dragged like any other.
+    const bool dragged = inventory_.slot(k).held && (inventory_.examined() != k || s->visible());
     bool used = false;
     if (dragged) {
         const std::string here = Clip::currentLabel();

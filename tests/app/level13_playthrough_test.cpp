@@ -1,0 +1,195 @@
+// Level 13 played through the whole app, from the home page to the score page.
+#include "level_run.h"
+#include "levels/level13/level13.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using namespace level13;
+
+class Level13Run : public apptest::LevelRun {
+public:
+    explicit Level13Run(const std::string& dataDir) : LevelRun(dataDir, "level13.script") {}
+};
+
+std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
+std::string back(const std::string& zoom) {
+    return "click G." + closeup(zoom) + ".downbtn\n";
+}
+std::string enter(const std::string& zoom) {
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
+}
+// A close-up opened from its room view, something done there, and back.
+std::string visit(const std::string& zoom, const std::string& steps = "") {
+    return enter(zoom) + steps + back(zoom);
+}
+std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+std::string press(const std::string& path, int waitMs) {
+    return "click G." + path + "\nwait " + std::to_string(waitMs) + "\n";
+}
+// Turns each dial `n<j>` from face 1 to the code's face and pulls the handle.
+std::string dial(const std::string& lock, std::initializer_list<int> code) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".n" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "click G." + lock + ".lock1\nwait 1500\n";
+}
+// A lock solved and its item taken.
+std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
+                     const std::string& inside = "mc") {
+    const std::string lock = closeup(zoom) + "." + cls;
+    return visit(zoom, dial(lock, code) + take(lock + "." + inside));
+}
+std::string examine(Level13Run& run, int item, const std::string& inner) {
+    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
+}
+const std::string kCloseTask = "click G.taskpanel.btclose\n";
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L13\n"
+                             "wait 4000\n"
+                             "expect label:G start\n"
+                             "click G.playbtn\n"
+                             "expect label:G inst\n"
+                             "click G.backbtn\n"
+                             "wait 100\n"
+                             "expect label:G main1\n" +
+                             kCloseTask;
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n"
+                                         "click MainScreen.gameselection.TotalLevel.L13\n"
+                                         "wait 4000\n"
+                                         "expect label:G start\n";
+
+#define STEP(x)                                                                                              \
+    if (auto ok = (x); !ok)                                                                                  \
+    return ok
+
+// The box, the panel and the Rod; the Magnet, the Rod With Magnet and the silver Key (task 1).
+::testing::AssertionResult silverKey(Level13Run& run) {
+    STEP(run.play(visit("zoom1", press("close1.Symbol1copy4_75", 1500) + take("close1.Symbol1copy4_75.mc")) +
+                  visit("zoom4", press("close4.Symbol33_82", 1500) + take("close4.Symbol33_82.mc")) +
+                  "click G.main3\n" + visit("zoom3", take("close3.tgfnbtgfb_279.mc")) +
+                  "click G.main1\nclick G.main2\n" + enter("zoom2")));
+    STEP(run.drop(ScrewDriver, "G.close2.sanim", 7000));
+    STEP(run.play(take("close2.sanim.mc") + back("zoom2")));
+    STEP(run.play(examine(run, Rod, "iner2")));
+    STEP(run.drop(Magnet, "G.inner2.ranim"));
+    STEP(run.drop(Rope, "G.inner2.ranim", 2500));
+    STEP(run.play(take("inner2.ranim.mc") +
+                  "click G.inner2.closeBtn\nexpect label:G main2\n"
+                  "click G.main1\n" +
+                  enter("zoom5")));
+    STEP(run.drop(RodWithMagnet, "G.close5.ranim", 3000));
+    return run.play(take("close5.ranim.mc") + kCloseTask + back("zoom5"));
+}
+
+// The Clue Paper, the Weight, the Remote, the clue of zoom13 and the Batteries into the Remote.
+::testing::AssertionResult remote(Level13Run& run) {
+    STEP(run.play("click G.main2\n" + enter("zoom7")));
+    STEP(run.drop(SilverKey, "G.close7.kanim"));
+    STEP(run.play(take("close7.kanim.mc") + back("zoom7")));
+    STEP(run.play(examine(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
+                  "click G.inner3.closeBtn\nclick G.main1\n" +
+                  openLock("zoom10", "Symbol38copy2_309", {4, 9, 1, 6}) + enter("zoom11")));
+    STEP(run.drop(Weight, "G.close11.wanim.hit", 3500));
+    STEP(run.play(
+        "expect label:G zoom12\n" + back("zoom12") + openLock("zoom9", "Symbol23copy3_306", {3, 4, 4, 5, 2}) +
+        visit("zoom13") + "click G.main3\n" +
+        visit("zoom20", dial("close20.Symbol22copy2_319", {2, 9, 3, 6}) +
+                            take("close20.Symbol22copy2_319.b1") + take("close20.Symbol22copy2_319.b2"))));
+    STEP(run.play(examine(run, Remote, "iner1") + press("inner1.ranim", 1500)));
+    STEP(run.drop(Battery, "G.inner1.ranim"));
+    STEP(run.drop(Battery, "G.inner1.ranim"));
+    return run.play(take("inner1.ranim.mc") + "click G.inner1.closeBtn\nexpect label:G main3\n");
+}
+
+// The television, the panel, the lamp, the yellow Key, the Power Glass and the Button.
+::testing::AssertionResult lamp(Level13Run& run) {
+    STEP(run.play("click G.main1\n" + enter("zoom14")));
+    STEP(run.drop(RemoteWithBattery, "G.close14.ranim", 2000));
+    std::string order;
+    for (auto [button, times] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 5}}) {
+        for (int k = 0; k < times; ++k) {
+            order += "click G.close17.Symbol42copy2_314.n" + std::to_string(button) + "\n";
+        }
+    }
+    STEP(run.play(back("zoom14") + "click G.main2\n" +
+                  visit("zoom17", order + "wait 1500\n" + take("close17.Symbol42copy2_314.mc")) +
+                  "click G.main1\n" + enter("zoom18") + press("close18.banim", 2000)));
+    STEP(run.drop(Bulb, "G.close18.banim", 4000));
+    STEP(run.play(back("zoom18") + "click G.main3\n" + openLock("zoom21", "Symbol55_320", {5, 4, 2, 3}) +
+                  "click G.main1\n" + enter("zoom22")));
+    STEP(run.drop(YellowKey, "G.close22.yanim", 6000));
+    STEP(run.play(take("close22.yanim.mc") + "wait 4500\n"));
+    return run.play(take("close22.yanim.mc1") + back("zoom22"));
+}
+
+// The Liquid (task 2), the Key Mould, the gold Key and the door (task 3).
+::testing::AssertionResult door(Level13Run& run) {
+    STEP(run.play(examine(run, PowerGlass, "iner5") + press("inner5._5rebgfvcyerbgfvcrthbfg_346", 4000) +
+                  "click G.inner5.closeBtn\nclick G.main3\n" + enter("zoom26") +
+                  dial("close26.Symbol70copy2_322", {9, 3, 2}) + take("close26.Symbol70copy2_322.mc") +
+                  kCloseTask + back("zoom26") + enter("zoom23")));
+    STEP(run.drop(Button, "G.close23.banim"));
+    STEP(run.play(back("zoom23") + "click G.main1\nclick G.main2\n" +
+                  openLock("zoom24", "Symbol65copy2_321", {9, 7})));
+    STEP(run.play(examine(run, KeyMould, "iner4")));
+    STEP(run.drop(Liquid, "G.inner4.lanim", 2500));
+    STEP(run.play(take("inner4.lanim.mc") + "click G.inner4.closeBtn\nclick G.main1\nclick G.main3\n" +
+                  enter("zoom28")));
+    return run.drop(GoldKey, "G.close28.kanim");
+}
+
+const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n";
+
+TEST(Level13, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level13Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(silverKey(run)) << run.view();
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none"); // made into the Rod With Magnet
+        ASSERT_TRUE(remote(run)) << run.view();
+        EXPECT_EQ(run.slot(Remote), "G.mcContent.mcContainer.none");
+        EXPECT_EQ(run.slot(CluePaper), "G.mcContent.mcContainer.none"); // used up by the lock
+        ASSERT_TRUE(lamp(run)) << run.view();
+        EXPECT_TRUE(run.flag("puzzlesolved3"));
+        ASSERT_TRUE(door(run)) << run.view();
+        EXPECT_TRUE(run.flag("task2"));
+        EXPECT_TRUE(run.flag("task3"));
+        EXPECT_EQ(run.count("pcount"), 102);
+        ASSERT_TRUE(run.play(kToTheScorePage));
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game13"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level13Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game13"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+} // namespace

@@ -193,3 +193,54 @@ TEST(Level13, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
 }
 
 } // namespace
+
+namespace {
+
+const std::string kContinue = "click G.continuebtn\nwait 100\n";
+
+TEST(Level13, LeftInACloseUpAndInAnInnerViewContinuesThereAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level13Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(silverKey(run)) << run.view();
+        ASSERT_TRUE(run.play("wait 2000\nclick G.main2\n" + enter("zoom7") + "background\n"));
+    }
+    {
+        Level13Run run(data);
+        ASSERT_TRUE(run.play(kAgainToTheTitlePage + "expect visible:G.continuebtn true\n" + kContinue +
+                             "expect label:G zoom7\n"));
+        EXPECT_TRUE(run.flag("silverkey"));
+        EXPECT_TRUE(run.flag("task1_show"));
+        EXPECT_GE(run.count("timeCount"), 2);
+        EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none"); // used up, also after the restart
+        ASSERT_TRUE(run.drop(SilverKey, "G.close7.kanim"));
+        ASSERT_TRUE(run.play(take("close7.kanim.mc") + back("zoom7")));
+        ASSERT_TRUE(run.play(examine(run, CluePaper, "iner3") + "background\n"));
+    }
+    Level13Run run(data);
+    // An inner view is never resumed: the game continues in the view it was opened from.
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + kContinue + "expect label:G main2\n"));
+    EXPECT_NE(run.slot(CluePaper), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.play(examine(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
+                         "click G.inner3.closeBtn\nclick G.main1\n" +
+                         openLock("zoom10", "Symbol38copy2_309", {4, 9, 1, 6}) + enter("zoom11")));
+    ASSERT_TRUE(run.drop(Weight, "G.close11.wanim.hit", 3500));
+    ASSERT_TRUE(run.play(back("zoom12") + openLock("zoom9", "Symbol23copy3_306", {3, 4, 4, 5, 2}) +
+                         visit("zoom13") + "click G.main3\n" +
+                         visit("zoom20", dial("close20.Symbol22copy2_319", {2, 9, 3, 6}) +
+                                             take("close20.Symbol22copy2_319.b1") +
+                                             take("close20.Symbol22copy2_319.b2"))));
+    ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + press("inner1.ranim", 1500)));
+    ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
+    ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
+    ASSERT_TRUE(run.play(take("inner1.ranim.mc") + "click G.inner1.closeBtn\n"));
+    ASSERT_TRUE(lamp(run)) << run.view();
+    ASSERT_TRUE(door(run)) << run.view();
+    EXPECT_EQ(run.count("pcount"), 102);
+    ASSERT_TRUE(run.play(kToTheScorePage));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game13"], true);
+}
+
+} // namespace

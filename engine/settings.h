@@ -145,6 +145,8 @@ struct Settings {
     std::string musicName = "bgSound";
     double musicVolume = 0.8;
     MusicStart musicStart;
+    // levelsound follows the shell's music flag rather than the root's copy (resume still reads the copy).
+    bool musicFromShell = false;
     Effects effects = Effects::Replace;
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.

@@ -116,7 +116,9 @@ enum class PreAction {
     None,
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
+    BackFrame, // the examined slot shown again, then to the view in `backFrame`
     RoomFirst, // the examined slot shown again and the game sent to `room` before the hint shows there
+    Move,      // the game goes to `moveTo` at once (free, no visited hotspot), the hint follows there
 };
 
 struct Hint {
@@ -129,7 +131,10 @@ struct Hint {
     std::string list;
     std::optional<int> key; // `zoomID` of a step hint; unset: the value it holds
     PreAction pre = PreAction::None;
+    std::string moveTo;                  // Move
     std::function<void(GameMc&)> action; // Run
+    bool free = false;                   // Hotspot: shown at once, never charged
+    bool hidKey = false; // Hotspot: charged once per HID in `SarrShownHint`, as a range's hotspot
 
     Hint showingSlot() const {
         Hint h = *this;
@@ -145,6 +150,27 @@ struct Hint {
     Hint returningToLastFrame() const {
         Hint h = *this;
         h.pre = PreAction::LastFrame;
+        return h;
+    }
+    Hint goingToBackFrame() const {
+        Hint h = *this;
+        h.pre = PreAction::BackFrame;
+        return h;
+    }
+    Hint afterMovingTo(std::string view) const {
+        Hint h = *this;
+        h.pre = PreAction::Move;
+        h.moveTo = std::move(view);
+        return h;
+    }
+    Hint freeOfCharge() const {
+        Hint h = *this;
+        h.free = true;
+        return h;
+    }
+    Hint chargedByHotspot() const {
+        Hint h = *this;
+        h.hidKey = true;
         return h;
     }
 };
@@ -178,6 +204,11 @@ inline Hint nothing() {
 }
 inline Hint list(std::string name, int first = 0, int last = 0) {
     return {.kind = HintKind::List, .first = first, .last = last, .list = std::move(name)};
+}
+
+// Only the move: the game goes to the view and nothing else shows.
+inline Hint move(std::string view) {
+    return nothing().afterMovingTo(std::move(view));
 }
 
 inline Hint run(std::function<void(GameMc&)> action) {
@@ -251,7 +282,8 @@ enum class ClueClose { BtnClose, But, Both };
 enum class GoToTarget { BackGoLabel, BackFrame };
 enum class BackArrowForm { Glow, Frame2Holder, Frame1Holder };
 enum class PanelForm { None, Free, Paid };
-enum class HintButtonSound { Before, After }; // the click before the request (or inside it), or after
+// The click before the request (or inside it), after it, or both (the chooser's own and the button's).
+enum class HintButtonSound { Before, After, Both };
 
 struct HintSettings {
     bool showOnce = false;      // show-once guard `ShowEnter`
@@ -270,6 +302,8 @@ struct HintSettings {
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    // Before a go-to hint jumps, `backFrame` is set from its hotspot id by this table (HID, label).
+    std::vector<std::pair<int, std::string>> goToBackFrames;
     // A go-to rule writes its room into `backFrame` before the charge, so a declined charge leaves the
     // back arrow leading there (with the BackFrame target the jump then goes there too).
     bool goToSetsBackFrame = false;
@@ -284,10 +318,14 @@ struct HintSettings {
     Press panelPress = Press::Click;
     HintButtonSound buttonSound = HintButtonSound::Before;
     std::string counter = "Nearnbtn1";
+    // `seeHintArr` has at least this many entries (index 0 included), so entries past the room hint
+    // table's hotspot ids can be marked too; 0: as many as `main1Arr`.
+    std::size_t suppressionEntries = 0;
     // Level UI clips.
     std::string walkthroughUrl;
     Press languagePress = Press::Click;
     std::string languageSound = "ClickSnd1";
+    std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
 };
 
 struct HintTable {
@@ -303,6 +341,9 @@ struct HintTable {
     // press of the hint button the level takes itself (true: taken, no click and no rows).
     std::function<bool(GameMc&)> backArrow;
     std::function<bool(GameMc&)> request;
+    // The path in the game clip of a hotspot of a view, for a level whose views hold their hotspots
+    // in a clip of their own; unset: the hotspot's name.
+    std::function<std::string(const std::string& view, const std::string& hotspot)> hotspotPath;
     // After a hotspot, spot, back-arrow or item hint is shown (a tutorial's lock, for one).
     std::function<void(GameMc&, HintKind)> shown;
 };

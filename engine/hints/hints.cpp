@@ -5,6 +5,8 @@
 #include "engine/text.h"
 #include "platform/runtime/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using platform::Pointer;
@@ -33,7 +35,8 @@ public:
         return out;
     }
     bool hotspotVisible(const std::string& name) const override {
-        const auto c = game_.child(name);
+        const auto& path = hints_.table().hotspotPath;
+        const auto c = game_.child(path ? path(view(), name) : name);
         return c && c->visible();
     }
     bool suppressed(int hid) const override {
@@ -87,7 +90,8 @@ void Hints::putInto(const std::shared_ptr<platform::DisplayObject>& anim,
 void Hints::setUp() {
     leaveView();
     fields = HintFields{};
-    seeHintArr.assign(std::max<std::size_t>(table().main1Arr.size(), 1), 0);
+    seeHintArr.assign(
+        std::max({table().main1Arr.size(), table().settings.suppressionEntries, std::size_t{1}}), 0);
     for (const char* name : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"}) {
         if (auto o = overlay(name)) {
             o->setVisible(false);
@@ -148,7 +152,7 @@ void Hints::BghintFun() {
     }
     const HintSettings& s = table().settings;
     auto* shell = game_.Mc_root();
-    if (s.buttonSound == HintButtonSound::Before) {
+    if (s.buttonSound != HintButtonSound::After) {
         game_.playsound("ClickSnd1");
     }
     if (s.chargeReset && shell != nullptr) {
@@ -156,7 +160,7 @@ void Hints::BghintFun() {
         shell->sharedobj3().set("hintvar", false);
     }
     HintCountFun1();
-    if (s.buttonSound == HintButtonSound::After) {
+    if (s.buttonSound != HintButtonSound::Before) {
         game_.playsound("ClickSnd1");
     }
 }
@@ -176,7 +180,7 @@ void Hints::apply(const HintChoice& c) {
     if (c.key) {
         fields.zoomID = *c.key;
     }
-    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame || c.pre == PreAction::RoomFirst) {
+    if (c.pre != PreAction::None) {
         showExaminedSlot();
     }
     if (c.pre == PreAction::RoomFirst && !c.room.empty() && game_.currentLabel() != c.room) {
@@ -187,12 +191,22 @@ void Hints::apply(const HintChoice& c) {
         game_.inventory().setExamined(0);
         game_.gotoAndStop(game_.lastFrame());
     }
+    if (c.pre == PreAction::BackFrame && !game_.backFrame().empty()) {
+        game_.inventory().setExamined(0);
+        game_.gotoAndStop(game_.backFrame());
+    }
+    if (c.pre == PreAction::Move && !c.moveTo.empty()) {
+        fields.backGoLabel = c.moveTo;
+        game_.gotoAndStop(c.moveTo);
+    }
     switch (c.kind) {
     case HintKind::Hotspot:
         fields.HID = c.hid;
         fields.HEnterCom = true;
         fields.ComeId = 0;
-        if (c.scanned) {
+        if (c.free) {
+            showHint();
+        } else if (c.scanned) {
             chargeHotspot();
         } else {
             ShowHintCheckzoom();
@@ -396,6 +410,11 @@ void Hints::showHint() {
             s.goToTarget == GoToTarget::BackFrame ? game_.backFrame() : fields.backGoLabel;
         if (s.goToShowsSlot) {
             showExaminedSlot();
+        }
+        for (const auto& [hid, label] : s.goToBackFrames) {
+            if (hid == fields.HID) {
+                game_.setBackFrame(label);
+            }
         }
         if (!target.empty() && game_.currentLabel() != target) {
             game_.gotoAndStop(target);

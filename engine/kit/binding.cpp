@@ -169,6 +169,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                     add(p.flag);
                 for (const auto& stage : k.stages) {
                     addAll(stage.when);
+                    addAll(stage.playOnWhen);
                     addAll(stage.sets);
                     addPickups(stage.pickups);
                     addConsume(stage.consume);

@@ -349,7 +349,8 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
             return;
         }
         const bool gate = gateOpen(e.game, kit.gate);
-        if (!gate && kit.gate.message && e.game.currentLabel() == kit.at.view) {
+        const bool quiet = kit.gate.messageWhileNone && anySet(e.game, kit.gate.flags);
+        if (!gate && !quiet && kit.gate.message && e.game.currentLabel() == kit.at.view) {
             e.game.MTxtFun(4);
         }
         if ((!gate && kit.gate.armOnly) || !allSet(e.game, kit.gate.armWhen)) {

@@ -91,8 +91,9 @@ struct Timeline {
 // Flags, all required, besides the right input.
 struct Gate {
     std::vector<std::string> flags;
-    bool message = false; // message page 4 at entry while missing, when the game shows the own view
-    bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
+    bool message = false;          // message page 4 at entry while missing, when the game shows the own view
+    bool messageWhileNone = false; // the message only while none of the flags is set yet
+    bool armOnly = false;          // arm the controls only with the gate (else inert for this visit)
     std::vector<std::string> armWhen; // the controls are armed only once these are all set
     std::string inView;               // acts only while the game shows this view (a reveal bound to one view)
     std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
@@ -185,6 +186,13 @@ struct PressOrderPanel {
     bool faces = true;               // a right press shows face 2
     std::string progressClip;        // path from the panel
     bool progressPlays = false;      // the progress clip plays on instead of stepping
+    // A right press on `pressed` joins the button before it: `linked`'s child `linkChild` goes to
+    // `linkLabel` while `linked` shows face 2, and `linkSound` plays. A wrong press undoes the links.
+    struct Link {
+        std::string pressed, linked;
+    };
+    std::vector<Link> links;
+    std::string linkChild = "h", linkLabel = "end", linkSound;
 };
 
 struct TileSwapBoard {
@@ -262,7 +270,8 @@ struct Stage {
     std::string part;              // a press on it plays on to the next stop; empty: a drop rule
     std::vector<std::string> sets;
     std::vector<Pickup> pickups;
-    std::vector<Consume> consume; // items used up once the stop is reached
+    std::vector<Consume> consume;        // items used up once the stop is reached
+    std::vector<std::string> playOnWhen; // all set at this stop: plays on to the next stop by itself
 };
 struct StagedClip {
     Place at;

@@ -94,6 +94,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                 e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
                 return;
             }
+            if (s + 1 < k.stages.size() && !stage.playOnWhen.empty() && allSet(e.game, stage.playOnWhen)) {
+                e.clip.play();
+                return;
+            }
             if (stage.part.empty()) {
                 return;
             }

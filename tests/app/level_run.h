@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -138,5 +139,33 @@ private:
     std::string scriptName_;
     std::string game_ = "MainScreen.MC1.root.gameMc";
 };
+
+// Script steps: a close-up opened from its room view, something done there, and back.
+inline std::string visit(const std::string& zoom, const std::string& steps = "") {
+    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
+}
+inline std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+// Turns each dial from face 1 to the code's face.
+inline std::string dial(const std::string& lock, std::initializer_list<int> code) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "wait 1500\n";
+}
+inline std::string press(const std::string& panel, std::initializer_list<const char*> order,
+                         int waitMs = 1500) {
+    std::string text;
+    for (const char* b : order) {
+        text += "click G." + panel + "." + b + "\n";
+    }
+    return text + "wait " + std::to_string(waitMs) + "\n";
+}
 
 } // namespace apptest

@@ -425,6 +425,52 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     EXPECT_EQ(rig.face("staged"), 5);
 }
 
+// A stop may play on by itself once its flags hold, as a cup that opens on the visit after its trigger.
+TEST(KitFixture, StagedStopPlaysOnByItselfOnceItsFlagsHold) {
+    Rig rig([](engine::LevelDefinition& d) {
+        d.flags.flag("goOn");
+        for (auto& row : d.kit) {
+            if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
+                s->stages[1].playOnWhen = {"goOn"};
+            }
+        }
+    });
+    rig.set("stagedMid");
+    rig.enter("vStaged");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2") << "waits without its flag";
+    rig.set("goOn");
+    rig.enter("vOther");
+    rig.enter("vStaged");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s3");
+    EXPECT_TRUE(rig.flag("stagedEnd"));
+}
+
+// A lock whose gate has several clues may speak only while none of them is seen yet.
+TEST(KitFixture, GateMessageWhileNoneOfItsClues) {
+    for (bool whileNone : {false, true}) {
+        Rig rig([whileNone](engine::LevelDefinition& d) {
+            d.flags.flag("clueB");
+            for (auto& row : d.kit) {
+                if (auto* l = std::get_if<engine::kit::DialLock>(&row); l && l->kit.at.view == "vLock") {
+                    l->kit.gate.flags = {"clue1", "clueB"};
+                    l->kit.gate.messageWhileNone = whileNone;
+                }
+            }
+        });
+        rig.enter("vLock");
+        EXPECT_TRUE(rig.game().child("Mtxt")->visible());
+        rig.wait(2000);
+        ASSERT_FALSE(rig.game().child("Mtxt")->visible());
+        rig.set("clue1");
+        rig.enter("vOther");
+        rig.wait(2000);
+        rig.enter("vLock");
+        EXPECT_EQ(rig.game().child("Mtxt")->visible(), !whileNone) << "one of two clues seen";
+    }
+}
+
 TEST(KitFixture, AClipStartedByItsSceneScriptBeforeItIsShownKeepsItsBehaviour) {
     Rig rig([](engine::LevelDefinition& d) {
         for (auto& scene : d.scenes) {

@@ -62,6 +62,7 @@ struct MusicStart {
     bool setUp = false;
     bool gameStart = false;
     bool titleGate = false;       // levelsound does nothing while the clip is on "start"
+    bool pagesGate = false;       // ... nor on "inst" and "cong" (with titleGate)
     bool handOverWhenOff = false; // the hand-over call also runs with music off (it stops the channel)
     bool stopOthersFirst = true;  // levelsound stops all sounds before starting the track
 };

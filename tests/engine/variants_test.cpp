@@ -226,6 +226,25 @@ TEST(SoundVariants, MusicFollowsTheShellOrTheRootCopy) {
     }
 }
 
+// The title gate keeps the music off on "start"; with the pages gate also on "inst" and "cong".
+TEST(SoundVariants, MusicStaysOffOnTheGatedPages) {
+    for (bool pages : {false, true}) {
+        Harness h;
+        h.tweak = [pages](LevelDefinition& d) {
+            d.settings.musicStart.titleGate = true;
+            d.settings.musicStart.pagesGate = pages;
+        };
+        h.open(Bundle::Down);
+        for (const char* page : {"start", "inst", "cong"}) {
+            SCOPED_TRACE(page);
+            h.game().gotoAndStop(page);
+            h.recorder.clear();
+            h.game().levelsound();
+            EXPECT_EQ(h.sounds("loop bgSound"), std::string(page) == "start" || pages ? 0 : 1);
+        }
+    }
+}
+
 // The hint button clicks before its request, after it, or both.
 TEST(SoundVariants, HintButtonClicksWhereTheLevelSaysSo) {
     using S = engine::HintButtonSound;

@@ -32,7 +32,7 @@ engine::Settings settings() {
     s.scoreClearsTimeCount = true;
     s.clockExtras.timerFunHook = true;
     s.musicName = "bgSound13";
-    s.musicStart = {.setUp = true, .titleGate = true};
+    s.musicStart = {.setUp = true, .titleGate = true, .pagesGate = true};
     s.effects = engine::Effects::Overlap;
     s.pauseExtras = {.clickSound = true};
     return s;

@@ -244,3 +244,220 @@ TEST(Level13, LeftInACloseUpAndInAnInnerViewContinuesThereAndIsWon) {
 }
 
 } // namespace
+
+namespace {
+
+using platform::Value;
+
+// A record as a game left at `label` writes it: the marker, the items, the battery count and the flags.
+Value record(const char* label, std::initializer_list<int> items, std::initializer_list<const char*> flags,
+             int batteries = 0) {
+    Value r = Value::record();
+    r.set("saveCheck", true);
+    r.set("saved", "saved");
+    r.set("labelname", label);
+    r.set("timeCount", 30);
+    r.set("task_show", true);
+    r.set("Gobj1", batteries);
+    Value list = Value::array();
+    for (int i : items) {
+        list.push(Value(i));
+    }
+    r.set("invFrameHint", list);
+    for (const char* f : flags) {
+        r.set(f, true);
+    }
+    return r;
+}
+
+// The level opened once from the home page, left, and this record put in its place; the next opening
+// continues it.
+::testing::AssertionResult continueWith(Level13Run& run, const Value& saved) {
+    STEP(run.play(kToTheLevel +
+                  "click MainScreen.gameselection.TotalLevel.L13\nwait 4000\nexpect label:G start\n"));
+    run.shell()->MainMenu();
+    run.shell()->rangeObjects[0].set("Game13", saved);
+    return run.play("wait 500\nexpect label:MainScreen gameselection\n"
+                    "click MainScreen.gameselection.TotalLevel.L13\nwait 4000\nexpect label:G start\n" +
+                    kContinue);
+}
+
+TEST(Level13, ARecordWithoutTheSaveMarkerStartsAFreshGame) {
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    Value saved = record("zoom3", {Rod}, {"rod"});
+    saved.erase("saveCheck");
+
+    ASSERT_TRUE(run.play(kToTheLevel + "click MainScreen.gameselection.TotalLevel.L13\nwait 4000\n"));
+    run.shell()->MainMenu();
+    run.shell()->rangeObjects[0].set("Game13", saved);
+    ASSERT_TRUE(run.play("wait 500\nclick MainScreen.gameselection.TotalLevel.L13\nwait 4000\n"
+                         "expect label:G start\nexpect visible:G.continuebtn false\nclick G.playbtn\n"
+                         "expect label:G inst\nclick G.backbtn\nwait 100\nexpect label:G main1\n"));
+    EXPECT_FALSE(run.flag("rod"));
+    EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none");
+}
+
+// Each refused drop or press leaves the item home and the level record as it was.
+TEST(Level13, RefusedDropsAndPressesLeaveTheItemHomeAndTheRecordAsItWas) {
+    struct Case {
+        const char* what;
+        Value saved;
+        std::function<::testing::AssertionResult(Level13Run&)> attempt;
+        const char* unset;
+        int home; // the item still in its slot
+    };
+    auto dropOn = [](int item, std::string target) {
+        return [item, target](Level13Run& run) { return run.drop(item, target); };
+    };
+    const std::string order = [] {
+        std::string text;
+        for (auto [button, times] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 5}}) {
+            for (int k = 0; k < times; ++k) {
+                text += "click G.close17.Symbol42copy2_314.n" + std::to_string(button) + "\n";
+            }
+        }
+        return text + "wait 1500\n";
+    }();
+    std::vector<Case> cases;
+    cases.push_back({"the Rope before the Magnet",
+                     record("main2", {Rod, Rope, Magnet}, {"rod", "rope", "magnet"}),
+                     dropOn(Rope, "G.inner2.ranim"), "rope_hit", Rope});
+    cases.push_back({"the Bulb before the lamp is pressed", record("zoom18", {Bulb}, {"bulb"}),
+                     dropOn(Bulb, "G.close18.banim"), "bulb_hit", Bulb});
+    cases.push_back({"a Battery before the cover",
+                     record("main3", {Remote, Battery}, {"remote", "battery1", "battery2"}, 2),
+                     dropOn(Battery, "G.inner1.ranim"), "battery_hit1", Battery});
+    cases.push_back({"the Rod With Magnet outside zoom5", record("zoom7", {RodWithMagnet}, {"rodwithmagnet"}),
+                     dropOn(RodWithMagnet, "G.close7.kanim"), "rodwithmagnet_hit", RodWithMagnet});
+    cases.push_back({"zoom9's faces before the Weight", record("zoom9", {}, {}),
+                     [](Level13Run& run) {
+                         return run.play(dial("close9.Symbol23copy3_306", {3, 4, 4, 5, 2}) +
+                                         "expect frame:G.close9.Symbol23copy3_306.lock1 1\n");
+                     },
+                     "puzzlesolved5", 0});
+    cases.push_back({"13 right presses with the television off", record("zoom17", {}, {}),
+                     [order](Level13Run& run) { return run.play(order); }, "puzzlesolved7", 0});
+    cases.push_back({"the Remote pressed in the Rod's view",
+                     record("main2", {Rod, Remote}, {"rod", "remote"}),
+                     [](Level13Run& run) {
+                         return run.play("click " + run.slot(Remote) + "\nwait 100\nexpect label:G iner2\n");
+                     },
+                     "puzzlesolved4", Remote});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, c.saved));
+        if (c.home == Rope || c.home == Remote) {
+            ASSERT_TRUE(run.play(examine(run, Rod, "iner2")));
+        } else if (c.home == Battery) {
+            ASSERT_TRUE(run.play(examine(run, Remote, "iner1")));
+        }
+        const json before = run.record();
+        ASSERT_TRUE(c.attempt(run));
+        EXPECT_FALSE(run.flag(c.unset));
+        EXPECT_EQ(run.record(), before);
+        if (c.home != 0) {
+            EXPECT_NE(run.slot(c.home), "G.mcContent.mcContainer.none");
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string kHint = "click G.hint_btn\nwait 1000\n";
+const std::string kHintPaid =
+    "click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1500\n";
+
+// A record with the walkthrough done up to the Liquid: every flag the shared steps 1 to 19 test.
+Value doneUpToThePowerGlass(const char* label, std::initializer_list<int> items) {
+    return record(label, items, {"screwdriver", "rope",           "rod",
+                                 "magnet",      "rodwithmagnet",  "silverkey",
+                                 "cluepaper",   "puzzlesolved13", "weight1",
+                                 "weight_hit",  "remote",         "puzzlesolved15",
+                                 "battery1",    "battery2",       "remotewithbattery",
+                                 "remote_hit",  "bulb",           "bulb_hit",
+                                 "yellowkey",   "ancienttime",    "btn",
+                                 "keymould"});
+}
+
+TEST(Level13, RoomHintsAreChargedOncePerKeyUnlessTheHotspotWasVisited) {
+    {
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        const int coins = run.coins();
+        ASSERT_TRUE(
+            run.play(kHintPaid + "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+        EXPECT_EQ(run.coins(), coins - 5);
+        EXPECT_TRUE(run.holds("SarrShownHint", "131"));
+    }
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom1")));
+    const int coins = run.coins();
+    ASSERT_TRUE(run.play(kHint + "expect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(run.coins(), coins);
+}
+
+TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {
+    {
+        SCOPED_TRACE("zoom20 before zoom13: the go-to hint to HID 3, key 26");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, record("zoom20", {}, {})));
+        ASSERT_TRUE(run.play(kHintPaid + "expect label:G main1\nexpect frame:G.BGHintpath_mc 3\n"));
+        EXPECT_TRUE(run.holds("ZSarrShownHint", "1326"));
+    }
+    {
+        SCOPED_TRACE("iner1 open with a Battery held: the Battery, key 114");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(
+            run, record("main3", {Remote, Battery}, {"remote", "battery1", "battery2", "puzzlesolved4"}, 2)));
+        ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + kHintPaid +
+                             "expect label:G iner1\n"
+                             "expect visible:G.InvenHintpath_mc true\n"));
+        EXPECT_TRUE(run.holds("ZSarrShownHint", "13114"));
+    }
+    {
+        SCOPED_TRACE("iner4 before iner5: back to the opener with the slot shown, the Power Glass, key 35");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, doneUpToThePowerGlass("main2", {KeyMould, PowerGlass})));
+        ASSERT_TRUE(run.play(examine(run, KeyMould, "iner4") + kHintPaid + "expect label:G main2\n"));
+        EXPECT_NE(run.slot(KeyMould), "G.mcContent.mcContainer.none");
+        EXPECT_TRUE(run.holds("ZSarrShownHint", "1335"));
+    }
+    {
+        SCOPED_TRACE("zoom17 with the television on: clue page 3, free once key 135 was paid");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, doneUpToThePowerGlass("zoom17", {})));
+        Value paid = Value::array();
+        paid.push(Value("135"));
+        ASSERT_TRUE(run.setShellField("ZSarrShownHint", paid));
+        const int coins = run.coins();
+        ASSERT_TRUE(
+            run.play(kHint + "expect visible:G.mcHintContainer true\nexpect frame:G.mcHintContainer 3\n"));
+        EXPECT_EQ(run.coins(), coins);
+    }
+    {
+        SCOPED_TRACE("zoom18 unpressed: spot 22, free; main2 with every hotspot gone: the back arrow, free");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, record("zoom18", {}, {"magnet", "cluepaper", "bulb", "keymould"})));
+        const int coins = run.coins();
+        ASSERT_TRUE(run.play(kHint +
+                             "expect visible:G.FreeZoomHintpath_mc true\n"
+                             "expect frame:G.FreeZoomHintpath_mc 22\n" +
+                             back("zoom18") + "click G.main2\n" + kHint +
+                             "expect visible:G.DownHintpath_mc true\n"));
+        EXPECT_EQ(run.coins(), coins);
+    }
+}
+
+} // namespace

@@ -278,6 +278,23 @@ TEST(InventoryVariants, HoverFieldShowsAndHidesWhereTheLevelSaysSo) {
     }
 }
 
+// The flying copy shows from the start of the grow, or only once it has grown and shows the name.
+TEST(InventoryVariants, FlyingCopyShowsWhereTheLevelSaysSo) {
+    for (bool hidden : {false, true}) {
+        Harness h;
+        h.tweak = [hidden](LevelDefinition& d) { d.settings.flyHiddenWhileGrowing = hidden; };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        ASSERT_TRUE(h.click("key"));
+        h.wait(400);
+        EXPECT_EQ(visible(h, "_tween12"), !hidden);
+        h.wait(500);
+        EXPECT_TRUE(visible(h, "_tween12"));
+        h.wait(2000);
+        EXPECT_EQ(h.held(), std::vector<int>{1});
+    }
+}
+
 TEST(InventoryVariants, ScrollSound) {
     for (const std::string sound : {"", "arrowsnd_99"}) {
         Harness h;

@@ -23,6 +23,7 @@ engine::Settings settings() {
     s.itemFrames = 19;
     s.stackFrames = {Battery}; // Gobj1
     s.hiddenSlotFollow = false;
+    s.flyHiddenWhileGrowing = true;
     // +4 up to a count of 76, +2 after it: 19 pick-ups and 12 drops end on 102.
     s.progressStep = engine::ProgressStep{{{77, 4}, {INT_MAX, 2}}};
     s.taskScrollBar = engine::TaskScrollBar::Dim;

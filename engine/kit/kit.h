@@ -186,6 +186,8 @@ struct PressOrderPanel {
     bool faces = true;               // a right press shows face 2
     std::string progressClip;        // path from the panel
     bool progressPlays = false;      // the progress clip plays on instead of stepping
+    int progressFrames = 0;          // >0: the strip shows this many frames per right press of the entry
+    std::string secondSound;         // played after the press sound on every press
     // A right press on `pressed` joins the button before it: `linked`'s child `linkChild` goes to
     // `linkLabel` while `linked` shows face 2, and `linkSound` plays. A wrong press undoes the links.
     struct Link {

@@ -159,7 +159,9 @@ Instances mechanisms() {
                         .target = panel,
                         .gateEveryPress = false,
                         .faces = false,
-                        .progressClip = "loadMc"},
+                        .progressClip = "loadMc",
+                        .progressFrames = 10,
+                        .secondSound = "arrowsnd_13"},
         // The lamp: a press opens it to "end", the Bulb lights it on to "end2".
         reveal("zoom18", "close18.banim", "Symbol53copy2_316", "puzzlesolved2", 28, "lamp", {},
                {{.frame = 29, .inputOff = true, .setFlags = {"puzzlesolved3"}},

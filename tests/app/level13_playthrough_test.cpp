@@ -337,7 +337,13 @@ TEST(Level13, RefusedDropsAndPressesLeaveTheItemHomeAndTheRecordAsItWas) {
                      },
                      "puzzlesolved5", 0});
     cases.push_back({"13 right presses with the television off", record("zoom17", {}, {}),
-                     [order](Level13Run& run) { return run.play(order); }, "puzzlesolved7", 0});
+                     [order](Level13Run& run) {
+                         // The strip shows ten frames per right press; the 14th press empties the entry.
+                         return run.play(order + "expect frame:G.close17.Symbol42copy2_314.loadMc 130\n"
+                                                 "click G.close17.Symbol42copy2_314.n4\n"
+                                                 "expect frame:G.close17.Symbol42copy2_314.loadMc 1\n");
+                     },
+                     "puzzlesolved7", 0});
     cases.push_back({"the Remote pressed in the Rod's view",
                      record("main2", {Rod, Remote}, {"rod", "remote"}),
                      [](Level13Run& run) {

@@ -8,6 +8,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level13;
+using apptest::take;
 
 class Level13Run : public apptest::LevelRun {
 public:
@@ -27,23 +28,12 @@ std::string enter(const std::string& zoom) {
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return enter(zoom) + steps + back(zoom);
 }
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
 std::string press(const std::string& path, int waitMs) {
     return "click G." + path + "\nwait " + std::to_string(waitMs) + "\n";
 }
 // Turns each dial `n<j>` from face 1 to the code's face and pulls the handle.
 std::string dial(const std::string& lock, std::initializer_list<int> code) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".n" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "click G." + lock + ".lock1\nwait 1500\n";
+    return apptest::dial(lock, code, "n", "lock1");
 }
 // A lock solved and its item taken.
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,

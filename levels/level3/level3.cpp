@@ -116,7 +116,7 @@ std::vector<Names> itemNames() {
                  "막대", "열쇠", "열쇠", "열쇠", "열쇠", "열쇠",     "검"};
     tables[10] = {"",       "Obor",    "Obor",    "Bintang", "Kunci",  "Skrol",  "Batang kayu",
                   "Pedang", "Batu",    "Tuil",    "Tuil",    "Cakera", "Cakera", "Cakera",
-                  "Cakera", "Berlian", "Berlian", "Berlian", "Rod",    "Kunci",  "Kunci",
+                  "Cakera", "Berlian", "Berlian", "Berlian", "Batang", "Kunci",  "Kunci",
                   "Kunci",  "Kunci",   "Kunci",   "Pedang"};
     tables[11] = {"",       "Pochodnia", "Pochodnia", "Gwiazda",  "Klucz",  "Zwój",   "Kij",
                   "Miecz",  "Kamień",    "Dźwignia",  "Dźwignia", "Krążek", "Krążek", "Krążek",

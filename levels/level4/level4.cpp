@@ -136,7 +136,7 @@ std::vector<Names> itemNames() {
                        "밧줄 묶은 돌", "나사", "막대", "주전자", "나무"},
                       "화살", "별", "버섯", {"씨앗", "식물", "화살 묶음", "막대기", "바퀴", "레버"});
     tables[10] = table({"Penyodok", "Penyodok dengan cacing", "Tuil", "Kotak", "Kunci", "Roda", "Batu",
-                        "Busur", "Tali", "Batu", "Batu bertali", "Skru", "Rod", "Jag", "Kayu"},
+                        "Busur", "Tali", "Batu", "Batu bertali", "Skru", "Batang", "Jag", "Kayu"},
                        "Anak panah", "Bintang", "Cendawan",
                        {"Biji benih", "Tumbuhan", "Anak-anak panah", "Batang kayu", "Roda", "Tuil"});
     tables[11] =

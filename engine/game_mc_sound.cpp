@@ -7,8 +7,11 @@ namespace engine {
 using platform::Pointer;
 
 void GameMc::levelsound() {
-    if (settings().musicStart.titleGate && Clip::currentLabel() == "start") {
-        return;
+    if (const MusicStart& gate = settings().musicStart; gate.titleGate) {
+        const std::string label = Clip::currentLabel();
+        if (label == "start" || (gate.pagesGate && (label == "inst" || label == "cong"))) {
+            return;
+        }
     }
     if (settings().musicStart.stopOthersFirst) {
         audio_.stopAll();
@@ -32,7 +35,9 @@ void GameMc::playsound(const std::string& name) {
 
 void GameMc::playsound1(const std::string& name) {
     auto* shell = Mc_root();
-    if (name.empty() || shell == nullptr || !shell->effectsoundoff()) {
+    const bool on =
+        settings().ownSoundsFromHandOver ? root_.effectsoundoff : shell != nullptr && shell->effectsoundoff();
+    if (name.empty() || shell == nullptr || !on) {
         return;
     }
     audio_.playOwn(name, 0.8);

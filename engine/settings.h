@@ -62,6 +62,7 @@ struct MusicStart {
     bool setUp = false;
     bool gameStart = false;
     bool titleGate = false;       // levelsound does nothing while the clip is on "start"
+    bool pagesGate = false;       // ... nor on "inst" and "cong" (with titleGate)
     bool handOverWhenOff = false; // the hand-over call also runs with music off (it stops the channel)
     bool stopOthersFirst = true;  // levelsound stops all sounds before starting the track
 };
@@ -96,6 +97,10 @@ struct Settings {
     std::string clstnSound;                // the inner view's `clstn`; empty: the arrow sound
     std::string buttonSound = "ClickSnd1"; // btnMute, btnSound, pausebut in zoomFun (when they click)
     Press backButtonPress = Press::Click;  // `backbtn` of "inst"
+    // The title page's continue buttons (`continuebtn`, the ContinuePopup's `btnContinue`) and the popup's
+    // `btnPlay`: each armed once, under this event.
+    Press continuePress = Press::Click;
+    Press popupPlayPress = Press::Click;
 
     // Inventory.
     int emptySlotFrame = 31; // LastFNo
@@ -107,6 +112,7 @@ struct Settings {
     PickupCount pickupCount = PickupCount::Start;
     bool stackPickupCountsAtStart = false; // a pick-up joining a stack also steps progress at its start
     double landingPopScale = 1.0;
+    bool flyHiddenWhileGrowing = false; // the flying copy shows only once grown, with the item's name
     // The slot landing point adds the strip's last scroll offset `nums` to the slot's y (the starter
     // levels), though the strip was put back to its top for the flight.
     bool landingCountsScroll = false;
@@ -150,6 +156,8 @@ struct Settings {
     // levelsound follows the shell's music flag rather than the root's copy (resume still reads the copy).
     bool musicFromShell = false;
     Effects effects = Effects::Replace;
+    // `playsound1` follows the effects flag the root copied at the hand-over, not the shell's flag of now.
+    bool ownSoundsFromHandOver = false;
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.
     bool glowOnEffects = false;

@@ -212,7 +212,8 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         }
         platform::DisplayObject* pic = picture.get();
         platform::DisplayObject* press = area.get();
-        arm(*area, p.press, [game, pic, press, p] {
+        Clip* clip = &env.clip;
+        arm(*area, p.press, [game, pic, press, clip, p] {
             if (!allSet(*game, p.gate)) {
                 return;
             }
@@ -229,6 +230,12 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
             disarm(*press, p.press);
             if (p.progress) {
                 game->NProgresscheck();
+            }
+            if (!p.playOnFrom.empty()) {
+                clip->after(p.playOnDelay, [game, clip, label = p.playOnFrom] {
+                    game->enablefalse();
+                    clip->gotoAndPlay(label);
+                });
             }
         });
     }
@@ -271,7 +278,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 hideNear(*clip, name);
             }
             if (s.lent.item != 0) {
-                if (game->state().checkvariables(s.lent.count, s.lent.prefix)) {
+                const LentReturn& l = s.lent;
+                const bool prefixed = l.count == 0 || game->state().checkvariables(l.count, l.prefix);
+                if (prefixed && allSet(*game, l.flags) && (l.count > 0 || !l.flags.empty())) {
                     game->visiblefalse(s.lent.item);
                 } else {
                     game->visibletrue(s.lent.item);
@@ -296,6 +305,12 @@ void bindTimeline(const Env& env, const Timeline& t) {
             }
             if (s.run) {
                 s.run(*game);
+            }
+            if (s.after > 0) {
+                // Owned by the clip: a clip no longer shown takes no step.
+                clip->after(s.after, [clip, s] {
+                    clip->gotoAndPlay(s.afterFrame > 0 ? s.afterFrame : clip->currentFrame() + 1);
+                });
             }
         });
     }

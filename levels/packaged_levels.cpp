@@ -5,6 +5,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level9/level9.h"
+#include "levels/level12/level12.h"
 #include "levels/starter1/starter1.h"
 #include "levels/starter2/starter2.h"
 #include "levels/starter3/starter3.h"
@@ -17,6 +18,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
         {level9::kLevelId, level9::definition},
+        {level12::kLevelId, level12::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},
         {starter3::kLevelId, starter3::definition},

@@ -138,14 +138,18 @@ ItemUseClip socket(Place where, const char* flag, int end, bool inputOff, std::v
                                  .steps = std::move(steps)}}};
 }
 
-// A part pressed once that plays its opening and keeps its flag.
-ClickReveal reveal(Place where, const char* flag, const char* sound, bool inputOff,
+// A part pressed once that plays its opening and keeps its flag; `inputOnAt` is the end frame that gives
+// input back after an opening played with input off (0: input stays on).
+ClickReveal reveal(Place where, const char* flag, const char* sound, int inputOnAt,
                    std::vector<Pickup> inside = {}) {
     return {.kit = {.at = std::move(where),
                     .pressSound = sound,
                     .doneFlag = flag,
-                    .solve = {.hideOverlays = true, .inputOff = inputOff},
-                    .timeline = {.inputOff = 0, .endLabel = "end", .pickups = std::move(inside)}},
+                    .solve = {.hideOverlays = true, .inputOff = inputOnAt != 0},
+                    .timeline = {.inputOff = 0,
+                                 .inputOn = inputOnAt,
+                                 .endLabel = "end",
+                                 .pickups = std::move(inside)}},
             .part = ""};
 }
 
@@ -209,12 +213,12 @@ Instances scenery() {
                                                             g.gotoAndStop("final");
                                                         }
                                                     }}}}}},
-        reveal(at(4, "Symbol4copy10_252", "Symbol4copy10_252"), "Ahit1", "Slide1", true,
+        reveal(at(4, "Symbol4copy10_252", "Symbol4copy10_252"), "Ahit1", "Slide1", 15,
                {take(RedBall, "redball_taken")}),
-        reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", false,
+        reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", 0,
                {take(Egg, "egg5_taken")}),
-        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", false),
-        reveal(inner(4, "Symbol29copy5_474", "Symbol29copy5_474"), "Bhit4", "Mapnel", true),
+        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0),
+        reveal(inner(4, "Symbol29copy5_474", "Symbol29copy5_474"), "Bhit4", "Mapnel", 26),
     };
     const std::pair<const char*, const char*> balls[] = {{"y1", "Symbol48copy6_428"},
                                                          {"l", "Symbol50copy4_434"},

@@ -222,6 +222,7 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         ASSERT_TRUE(wheelAndPump(run));
         ASSERT_TRUE(secondHalf(run));
         EXPECT_TRUE(run.flag("task2"));
+        EXPECT_EQ(run.game()->state().count("pcount"), 100);
         ASSERT_TRUE(run.play(kToTheScorePage));
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["completed"]["Game12"], true);

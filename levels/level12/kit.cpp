@@ -64,7 +64,8 @@ DialLock lock(LockRow r) {
         .start = std::vector<int>(r.code.size(), r.startFace),
         .dialPrefix = "n",
         .handle = "lockMc",
-        .checkOnPress = false};
+        .checkOnPress = false,
+        .handleAfterDial = true};
 }
 
 std::vector<std::string> hits(int from, int to) {

@@ -119,10 +119,15 @@ engine::LevelDefinition definition() {
                      30, 21, 23, 15, 5, 3,  25, 17, 16, 4,  24, 28, 9,  19, 26}) {
         d.main2Arr.push_back("zoom" + std::to_string(zoom));
     }
-    // "zoom3" opens only while the blue ball lies there.
+    // "zoom3" opens only while the blue ball lies there; the rooms' second arrows lead to their room.
     d.nameRule = [](const engine::GameMc& g, const std::string& name) -> std::optional<std::string> {
         if (name == "zoom3" && g.state().flag("blueball_taken")) {
             return std::string();
+        }
+        for (const char* room : {"main1", "main2"}) {
+            if (name == std::string(room) + "A" || name == std::string(room) + "B") {
+                return std::string(room);
+            }
         }
         return std::nullopt;
     };

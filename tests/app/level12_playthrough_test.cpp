@@ -271,3 +271,133 @@ TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {
     ASSERT_TRUE(run.play(kToTheScorePage));
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game12"], true);
 }
+
+namespace {
+
+using platform::Value;
+
+Value list(std::initializer_list<int> items) {
+    Value l = Value::array();
+    for (int i : items) {
+        l.push(Value(i));
+    }
+    return l;
+}
+
+// A record as a game left at `label` writes it: the marker, the clock, the items and the flags.
+Value record(const char* label, std::initializer_list<int> items, std::initializer_list<const char*> flags,
+             bool marked = true) {
+    Value r = Value::record();
+    if (marked) {
+        r.set("saveCheck", true);
+    }
+    r.set("saved", "saved");
+    r.set("labelname", label);
+    r.set("timeCount", 40);
+    r.set("task_show", true);
+    r.set("invFrameHint", list(items));
+    for (const char* f : flags) {
+        r.set(f, true);
+    }
+    return r;
+}
+
+// The level opened once from the home page, left, and this record put in the range object in its
+// place; the next opening takes it.
+::testing::AssertionResult openWith(Level12Run& run, const Value& saved) {
+    auto ok = run.play(kToTheLevel +
+                       "click MainScreen.gameselection.TotalLevel.L12\nwait 4000\nexpect label:G start\n");
+    if (!ok)
+        return ok;
+    run.shell()->MainMenu();
+    run.shell()->rangeObjects[0].set("Game12", saved);
+    return run.play("wait 500\nexpect label:MainScreen gameselection\n"
+                    "click MainScreen.gameselection.TotalLevel.L12\nwait 4000\nexpect label:G start\n");
+}
+
+} // namespace
+
+TEST(Level12, OnlyARecordWithItsMarkerContinuesAndADoorLeftOpenEndsTheGame) {
+    {
+        SCOPED_TRACE("saved and flags without saveCheck: a fresh game");
+        apptest::ScratchFolder folder;
+        Level12Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom3", {BlueBall}, {"blueball_taken"}, false)));
+        ASSERT_TRUE(run.play("expect visible:G.continuebtn false\nclick G.playbtn\nexpect label:G inst\n"
+                             "click G.backbtn\nwait 100\nexpect label:G main1\n"));
+        EXPECT_FALSE(run.flag("blueball_taken"));
+        EXPECT_EQ(run.slot(BlueBall), "G.mcContent.mcContainer.none");
+    }
+    SCOPED_TRACE("task 2 shown before the score page: the door on main1 plays and leads to final");
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(
+        openWith(run, record("main1", {}, {"task1", "task2", "task1_show", "task2_show", "i19_Hit"})));
+    ASSERT_TRUE(
+        run.play("click G.continuebtn\nwait 100\nexpect label:G main1\nwait 2000\nexpect label:G final\n"
+                 "wait 3000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game12"], true);
+}
+
+// Each refused drop or press leaves the item home and the record as it was.
+TEST(Level12, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    Value saved = record("main1", {Ball, Knife, EggBox, Egg, Key17, Key19},
+                         {"ball_taken", "knife_taken", "eggbox_taken", "egg1_taken", "key1_taken",
+                          "key3_taken", "blueball_taken", "remote_taken", "i18_Hit"});
+    saved.set("Gobj2", 1);
+    ASSERT_TRUE(openWith(run, saved));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    struct Drop {
+        const char* what;
+        const char* enter; // script that shows the view
+        int item;
+        const char* target;
+        const char* leave;
+    };
+    const Drop drops[] = {
+        {"the Knife before the pump", "click %Ball\nexpect label:G iner2\n", Knife, "G.inner2.A",
+         "click G.inner2.closeBtn\n"},
+        {"an Egg before the lid opens", "click %EggBox\nexpect label:G iner3\n", Egg, "G.inner3.A",
+         "click G.inner3.closeBtn\n"},
+        {"Key 19 over the door lock but off its keyhole", "click G.zoom30\n", Key19, "G.close30.A.plate",
+         "click G.close30.downbtn\n"},
+        {"Key 17 in zoom27", "click G.zoom27\n", Key17, "G.close27.A", "click G.close27.downbtn\n"},
+    };
+    auto expand = [&run](std::string text) {
+        for (auto [name, item] : {std::pair{"%Ball", int{Ball}}, std::pair{"%EggBox", int{EggBox}}}) {
+            if (auto at = text.find(name); at != std::string::npos) {
+                text.replace(at, std::string(name).size(), run.slot(item));
+            }
+        }
+        return text;
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(run.play(expand(d.enter)));
+        const json before = run.record();
+        const std::string home = run.slot(d.item);
+        ASSERT_TRUE(run.drop(d.item, d.target));
+        EXPECT_EQ(run.slot(d.item), home);
+        EXPECT_EQ(run.record(), before);
+        ASSERT_TRUE(run.play(d.leave + std::string("expect label:G main1\n")));
+    }
+    {
+        SCOPED_TRACE("the blue ball's hotspot once it is taken");
+        ASSERT_TRUE(run.play("click G.main2\n"));
+        run.game()->child("zoom3")->setVisible(true);
+        ASSERT_TRUE(run.play("click G.zoom3\nexpect label:G main2\nclick G.main1\n"));
+    }
+    {
+        SCOPED_TRACE("the handle before a dial press, and the answer before the balls are in");
+        ASSERT_TRUE(run.play("click G.zoom7\n"));
+        const json before = run.record();
+        ASSERT_TRUE(run.play("click G.close7.Symbol7copy10_314.lockMc\n"
+                             "expect frame:G.close7.Symbol7copy10_314.lockMc 1\n" +
+                             dial("close7.Symbol7copy10_314", {2, 9, 4, 6}) +
+                             "expect frame:G.close7.Symbol7copy10_314 1\n"));
+        EXPECT_FALSE(run.flag("puzzlesolved1"));
+        EXPECT_EQ(run.record(), before);
+    }
+}

@@ -352,7 +352,7 @@ void GameMc::slotDown(int k) {
         return;
     }
     s->startDrag();
-    if (settings().stackKind(frame) != 0) {
+    if (settings().dragHidesBadge && settings().stackKind(frame) != 0) {
         if (auto badge = s->child("txt")) {
             badge->setVisible(false);
         }
@@ -506,15 +506,19 @@ void GameMc::checkSet(const SetCheck& set) {
         return;
     }
     state_.set(set.setFlag, true);
-    // A clip timer: leaving the view first drops the animation, and the receiver's entry shows its end.
-    after(set.delay, [this, set] {
-        if (auto receiver = child<platform::Clip>(set.receiver)) {
-            playsound(set.sound);
-            if (set.playFrom.empty()) {
-                receiver->gotoAndPlay(2);
-            } else {
-                receiver->gotoAndPlay(set.playFrom);
-            }
+    // The receiver's own timer: leaving the view drops the animation with the clip, and the receiver's
+    // next entry shows its end from the flag.
+    auto receiver = child<platform::Clip>(set.receiver);
+    if (!receiver) {
+        return;
+    }
+    platform::Clip* r = receiver.get();
+    receiver->after(set.delay, [this, set, r] {
+        playsound(set.sound);
+        if (set.playFrom.empty()) {
+            r->gotoAndPlay(2);
+        } else {
+            r->gotoAndPlay(set.playFrom);
         }
     });
 }

@@ -13,7 +13,9 @@ void GameMc::levelsound() {
     if (settings().musicStart.stopOthersFirst) {
         audio_.stopAll();
     }
-    if (root_.bgsoundoff) {
+    auto* shell = Mc_root();
+    const bool on = settings().musicFromShell && shell != nullptr ? shell->bgsoundoff() : root_.bgsoundoff;
+    if (on) {
         audio_.playMusic(settings().musicName, settings().musicVolume);
     } else {
         audio_.stopMusic();

@@ -27,6 +27,10 @@ FlagTable& FlagTable::text(std::string name, std::string start) {
     return add({std::move(name), std::move(start), ""});
 }
 
+FlagTable& FlagTable::memory(std::string name) {
+    return add({std::move(name), false, "", true});
+}
+
 FlagTable& FlagTable::list(std::string name) {
     return add({std::move(name), IntList{}, ""});
 }
@@ -109,7 +113,9 @@ LevelState::LevelState(const Settings& settings, const FlagTable& levelFlags) {
             rows_.push_back(r);
         }
     }
-    values_.resize(rows_.size());
+    for (const auto& r : rows_) {
+        values_.push_back(r.start);
+    }
     resets();
 }
 
@@ -184,7 +190,9 @@ std::optional<std::size_t> LevelState::settable(std::string_view name, const Fla
 void LevelState::set(std::string_view name, FlagValue value) {
     if (const auto i = settable(name, value)) {
         values_[*i] = value;
-        record_.set(rows_[*i].key, valueFromFlag(value));
+        if (!rows_[*i].memoryOnly) {
+            record_.set(rows_[*i].key, valueFromFlag(value));
+        }
     }
 }
 
@@ -204,7 +212,9 @@ void LevelState::erase(std::string_view key) {
 
 void LevelState::resets() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        values_[i] = rows_[i].start;
+        if (!rows_[i].memoryOnly) {
+            values_[i] = rows_[i].start;
+        }
     }
     invFrameHint.clear();
 }
@@ -214,7 +224,7 @@ RestoreReport LevelState::restore(const Value& record, const RestoreRules& rules
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const FlagRow& r = rows_[i];
         values_[i] = r.start;
-        if (!record.has(r.key)) {
+        if (r.memoryOnly || !record.has(r.key)) {
             continue;
         }
         auto read = flagFromValue(record.get(r.key), r.start);

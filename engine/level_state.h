@@ -23,6 +23,9 @@ struct FlagRow {
     std::string name;
     FlagValue start; // the start value; its kind is the flag's type
     std::string key; // the record key; the flag's own name unless the engine says otherwise
+    // Held in memory only: never written to the record, kept by `resets`, and restored as its start
+    // value (a record never carries it).
+    bool memoryOnly = false;
 };
 
 // A level's flag declarations, in the order it lists them.
@@ -31,6 +34,8 @@ public:
     FlagTable& flag(std::string name, bool start = false);
     FlagTable& counter(std::string name, int start = 0);
     FlagTable& text(std::string name, std::string start);
+    // A flag that lives only as long as the level's state in memory (see FlagRow::memoryOnly).
+    FlagTable& memory(std::string name);
     // A list of ints, empty at start (used stars and arrows, in order of use).
     FlagTable& list(std::string name);
     // prefix + "1" .. prefix + n, all false (use flags, socket flags).

@@ -76,6 +76,7 @@ struct Settings {
 
     // Record and start.
     SaveMarker saveMarker = SaveMarker::Saved;
+    bool hintnumSaved = true;      // the last pressed puzzle-hint panel `hintnum` is written into the record
     bool saveCheckAtSetUp = false; // `saveCheck` written by the set-up frame rather than the game start
     CoinRefresh coinRefresh = CoinRefresh::SetUp;
     ContinueTest continueTest = ContinueTest::Marker;
@@ -113,6 +114,7 @@ struct Settings {
     // last pressed slot shows that stack's frame.
     bool cframeL = false;
     bool leaveShowsBadge = false; // the pointer leaving the stage mid-drag shows the stack badge again
+    bool dragHidesBadge = true;   // a dragged stack hides its count badge until it is released
     bool hoverShowsField = false; // the hover name field is shown on over and hidden on out
     bool scrollHidesHints = false;
     std::string scrollSound; // played when the strip scrolls; empty: none
@@ -143,6 +145,8 @@ struct Settings {
     std::string musicName = "bgSound";
     double musicVolume = 0.8;
     MusicStart musicStart;
+    // levelsound follows the shell's music flag rather than the root's copy (resume still reads the copy).
+    bool musicFromShell = false;
     Effects effects = Effects::Replace;
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.

@@ -4,6 +4,8 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level6/level6.h"
+#include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
 #include "levels/level12/level12.h"
 #include "levels/starter1/starter1.h"
@@ -17,6 +19,8 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
+        {level6::kLevelId, level6::definition},
+        {level8::kLevelId, level8::definition},
         {level9::kLevelId, level9::definition},
         {level12::kLevelId, level12::definition},
         {starter1::kLevelId, starter1::definition},

@@ -116,6 +116,7 @@ enum class PreAction {
     None,
     ShowSlot,  // the examined item's slot is shown again (the hint leaves the inner view)
     LastFrame, // back to the view the inner view was opened from
+    BackFrame, // the examined slot shown again, then to the view in `backFrame`
     RoomFirst, // the examined slot shown again and the game sent to `room` before the hint shows there
 };
 
@@ -145,6 +146,11 @@ struct Hint {
     Hint returningToLastFrame() const {
         Hint h = *this;
         h.pre = PreAction::LastFrame;
+        return h;
+    }
+    Hint goingToBackFrame() const {
+        Hint h = *this;
+        h.pre = PreAction::BackFrame;
         return h;
     }
 };
@@ -251,7 +257,8 @@ enum class ClueClose { BtnClose, But, Both };
 enum class GoToTarget { BackGoLabel, BackFrame };
 enum class BackArrowForm { Glow, Frame2Holder, Frame1Holder };
 enum class PanelForm { None, Free, Paid };
-enum class HintButtonSound { Before, After }; // the click before the request (or inside it), or after
+// The click before the request (or inside it), after it, or both (the chooser's own and the button's).
+enum class HintButtonSound { Before, After, Both };
 
 struct HintSettings {
     bool showOnce = false;      // show-once guard `ShowEnter`
@@ -270,6 +277,8 @@ struct HintSettings {
     bool clueHidesMessage = false;
     GoToTarget goToTarget = GoToTarget::BackGoLabel;
     bool goToShowsSlot = false; // showHint shows the examined slot again before a jump
+    // Before a go-to hint jumps, `backFrame` is set from its hotspot id by this table (HID, label).
+    std::vector<std::pair<int, std::string>> goToBackFrames;
     // A go-to rule writes its room into `backFrame` before the charge, so a declined charge leaves the
     // back arrow leading there (with the BackFrame target the jump then goes there too).
     bool goToSetsBackFrame = false;
@@ -284,6 +293,9 @@ struct HintSettings {
     Press panelPress = Press::Click;
     HintButtonSound buttonSound = HintButtonSound::Before;
     std::string counter = "Nearnbtn1";
+    // `seeHintArr` has at least this many entries (index 0 included), so entries past the room hint
+    // table's hotspot ids can be marked too; 0: as many as `main1Arr`.
+    std::size_t suppressionEntries = 0;
     // Level UI clips.
     std::string walkthroughUrl;
     Press languagePress = Press::Click;

@@ -5,6 +5,8 @@
 #include "engine/text.h"
 #include "platform/runtime/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using platform::Pointer;
@@ -87,7 +89,8 @@ void Hints::putInto(const std::shared_ptr<platform::DisplayObject>& anim,
 void Hints::setUp() {
     leaveView();
     fields = HintFields{};
-    seeHintArr.assign(std::max<std::size_t>(table().main1Arr.size(), 1), 0);
+    seeHintArr.assign(
+        std::max({table().main1Arr.size(), table().settings.suppressionEntries, std::size_t{1}}), 0);
     for (const char* name : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"}) {
         if (auto o = overlay(name)) {
             o->setVisible(false);
@@ -148,7 +151,7 @@ void Hints::BghintFun() {
     }
     const HintSettings& s = table().settings;
     auto* shell = game_.Mc_root();
-    if (s.buttonSound == HintButtonSound::Before) {
+    if (s.buttonSound != HintButtonSound::After) {
         game_.playsound("ClickSnd1");
     }
     if (s.chargeReset && shell != nullptr) {
@@ -156,7 +159,7 @@ void Hints::BghintFun() {
         shell->sharedobj3().set("hintvar", false);
     }
     HintCountFun1();
-    if (s.buttonSound == HintButtonSound::After) {
+    if (s.buttonSound != HintButtonSound::Before) {
         game_.playsound("ClickSnd1");
     }
 }
@@ -176,7 +179,7 @@ void Hints::apply(const HintChoice& c) {
     if (c.key) {
         fields.zoomID = *c.key;
     }
-    if (c.pre == PreAction::ShowSlot || c.pre == PreAction::LastFrame || c.pre == PreAction::RoomFirst) {
+    if (c.pre != PreAction::None) {
         showExaminedSlot();
     }
     if (c.pre == PreAction::RoomFirst && !c.room.empty() && game_.currentLabel() != c.room) {
@@ -186,6 +189,10 @@ void Hints::apply(const HintChoice& c) {
     if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
         game_.inventory().setExamined(0);
         game_.gotoAndStop(game_.lastFrame());
+    }
+    if (c.pre == PreAction::BackFrame && !game_.backFrame().empty()) {
+        game_.inventory().setExamined(0);
+        game_.gotoAndStop(game_.backFrame());
     }
     switch (c.kind) {
     case HintKind::Hotspot:
@@ -396,6 +403,11 @@ void Hints::showHint() {
             s.goToTarget == GoToTarget::BackFrame ? game_.backFrame() : fields.backGoLabel;
         if (s.goToShowsSlot) {
             showExaminedSlot();
+        }
+        for (const auto& [hid, label] : s.goToBackFrames) {
+            if (hid == fields.HID) {
+                game_.setBackFrame(label);
+            }
         }
         if (!target.empty() && game_.currentLabel() != target) {
             game_.gotoAndStop(target);

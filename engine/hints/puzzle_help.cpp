@@ -46,7 +46,11 @@ void Hints::roll1fun1(int n) {
     if (!panel) {
         return;
     }
-    game_.state().set("hintnum", n);
+    if (game_.settings().hintnumSaved) {
+        game_.state().set("hintnum", n);
+    } else {
+        game_.state().setUnsaved("hintnum", n);
+    }
     const auto toggle = [&panel] {
         if (auto badge = panel->child("reduced")) {
             badge->setVisible(false);

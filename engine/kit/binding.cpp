@@ -143,6 +143,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
     auto addTimeline = [&](const Timeline& t) {
         addPickups(t.pickups);
         addAll(t.endFlags);
+        addAll(t.endWhen);
         for (const auto& step : t.steps) {
             addAll(step.setFlags);
             addConsume(step.consume);
@@ -154,6 +155,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
             if constexpr (requires { k.kit; }) {
                 add(k.kit.doneFlag);
                 addAll(k.kit.doneAlso);
+                addAll(k.kit.doneWhenAll);
                 addAll(k.kit.gate.flags);
                 addAll(k.kit.gate.armWhen);
                 addConsume(k.kit.solve.consume);
@@ -167,10 +169,13 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                     add(p.flag);
                 for (const auto& stage : k.stages) {
                     addAll(stage.when);
+                    addAll(stage.playOnWhen);
                     addAll(stage.sets);
                     addPickups(stage.pickups);
                     addConsume(stage.consume);
                 }
+            } else if constexpr (std::is_same_v<K, DrawerClip>) {
+                addConsume(k.consume);
             } else if constexpr (std::is_same_v<K, ClueClip>) {
                 add(k.flag);
                 addAll(k.playsWhen);
@@ -182,6 +187,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
             } else if constexpr (std::is_same_v<K, SocketSet>) {
                 for (std::size_t j = 1; j <= k.sockets.size(); ++j)
                     add(k.prefix + std::to_string(j));
+                add(k.usedList);
             } else if constexpr (std::is_same_v<K, JigsawFrame>) {
                 for (const auto& p : k.pieces)
                     add(p.flag);

@@ -65,8 +65,12 @@ void sound(GameMc& game, const std::string& name) {
     }
 }
 
-bool isDone(const GameMc& game, const Common& kit) {
+bool isFlaggedDone(const GameMc& game, const Common& kit) {
     return (!kit.doneFlag.empty() && game.state().flag(kit.doneFlag)) || anySet(game, kit.doneAlso);
+}
+
+bool isDone(const GameMc& game, const Common& kit) {
+    return isFlaggedDone(game, kit) || (!kit.doneWhenAll.empty() && allSet(game, kit.doneWhenAll));
 }
 
 bool gateOpen(const GameMc& game, const Gate& gate) {
@@ -269,6 +273,12 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.progress) {
                 game->NProgresscheck();
             }
+            if (auto child = s.play.empty() ? nullptr : clip->child<Clip>(s.play)) {
+                child->gotoAndPlay(2);
+            }
+            if (auto* parent = s.parentFrame > 0 ? dynamic_cast<Clip*>(clip->parent()) : nullptr) {
+                parent->gotoAndStop(s.parentFrame);
+            }
             if (s.wireHintButton) {
                 game->hints().wireButton(true);
             }
@@ -285,8 +295,10 @@ void bindTimeline(const Env& env, const Timeline& t) {
     env.hooks.at(end, [e, t] {
         e.clip.stop();
         armPickups(e, t.pickups);
-        for (const auto& f : t.endFlags) {
-            setFlag(e.game, f);
+        if (allSet(e.game, t.endWhen)) {
+            for (const auto& f : t.endFlags) {
+                setFlag(e.game, f);
+            }
         }
         for (const auto& name : t.hideAtEnd) {
             hideNear(e.clip, name);
@@ -330,7 +342,8 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
             return;
         }
         const bool gate = gateOpen(e.game, kit.gate);
-        if (!gate && kit.gate.message && e.game.currentLabel() == kit.at.view) {
+        const bool quiet = kit.gate.messageWhileNone && anySet(e.game, kit.gate.flags);
+        if (!gate && !quiet && kit.gate.message && e.game.currentLabel() == kit.at.view) {
             e.game.MTxtFun(4);
         }
         if ((!gate && kit.gate.armOnly) || !allSet(e.game, kit.gate.armWhen)) {

@@ -36,6 +36,8 @@ bool anySet(const GameMc& game, const std::vector<std::string>& flags);
 void setFlag(GameMc& game, const std::string& flag);
 void sound(GameMc& game, const std::string& name);
 bool isDone(const GameMc& game, const Common& kit);
+// Done by its own flags (the done flag or one of `doneAlso`), not by `doneWhenAll`.
+bool isFlaggedDone(const GameMc& game, const Common& kit);
 // The gate's flags and the level's own test; `gateHolds` also asks for its view.
 bool gateOpen(const GameMc& game, const Gate& gate);
 bool gateHolds(const GameMc& game, const Gate& gate);

@@ -63,6 +63,8 @@ struct FrameStep {
     bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
     std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
     std::string label;                // the frame by its label, instead of `frame`
+    std::string play;                 // a child of the clip that plays from its frame 2
+    int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
 };
 
 // The kit timeline of a clip that animates.
@@ -73,6 +75,7 @@ struct Timeline {
     std::string endLabel;              // the end stop by label, before endFrame
     std::vector<Pickup> pickups;       // armed at the end
     std::vector<std::string> endFlags; // set at the end
+    std::vector<std::string> endWhen;  // the end flags are set only while these all hold (empty: always)
     bool endProgress = false;
     std::vector<std::string> hideAtEnd; // siblings hidden at the end (skip, video, coin tag)
     std::string endView;                // the game goes there at the end
@@ -84,8 +87,9 @@ struct Timeline {
 // Flags, all required, besides the right input.
 struct Gate {
     std::vector<std::string> flags;
-    bool message = false; // message page 4 at entry while missing, when the game shows the own view
-    bool armOnly = false; // arm the controls only with the gate (else inert for this visit)
+    bool message = false;          // message page 4 at entry while missing, when the game shows the own view
+    bool messageWhileNone = false; // the message only while none of the flags is set yet
+    bool armOnly = false;          // arm the controls only with the gate (else inert for this visit)
     std::vector<std::string> armWhen; // the controls are armed only once these are all set
     std::string inView;               // acts only while the game shows this view (a reveal bound to one view)
     std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
@@ -121,7 +125,8 @@ struct Common {
     Press press = Press::Down;
     std::string pressSound;
     std::string doneFlag;
-    std::vector<std::string> doneAlso; // any of these also counts as done at entry
+    std::vector<std::string> doneAlso;    // any of these also counts as done at entry
+    std::vector<std::string> doneWhenAll; // all set: done at entry (a receiver without a flag of its own)
     Gate gate;
     std::string armAt;           // the stop (label) where the controls are armed; empty: frame 1
     bool display = false;        // a display copy: arms nothing, only shows the state
@@ -180,6 +185,13 @@ struct PressOrderPanel {
     bool faces = true;               // a right press shows face 2
     std::string progressClip;        // path from the panel
     bool progressPlays = false;      // the progress clip plays on instead of stepping
+    // A right press on `pressed` joins the button before it: `linked`'s child `linkChild` goes to
+    // `linkLabel` while `linked` shows face 2, and `linkSound` plays. A wrong press undoes the links.
+    struct Link {
+        std::string pressed, linked;
+    };
+    std::vector<Link> links;
+    std::string linkChild = "h", linkLabel = "end", linkSound;
 };
 
 struct TileSwapBoard {
@@ -257,7 +269,8 @@ struct Stage {
     std::string part;              // a press on it plays on to the next stop; empty: a drop rule
     std::vector<std::string> sets;
     std::vector<Pickup> pickups;
-    std::vector<Consume> consume; // items used up once the stop is reached
+    std::vector<Consume> consume;        // items used up once the stop is reached
+    std::vector<std::string> playOnWhen; // all set at this stop: plays on to the next stop by itself
 };
 struct StagedClip {
     Place at;
@@ -270,10 +283,11 @@ struct StagedClip {
 };
 
 struct DrawerClip {
-    Common kit; // done flag: open<K>
+    Common kit; // done flag: open<K>; a gate keeps the handle unarmed until its flags hold
     std::string part = "mc";
     bool progressPerPress = false;
     std::string sound;
+    std::vector<Consume> consume; // used up on every press, opening or closing
 };
 
 struct ClueClip {
@@ -314,6 +328,9 @@ struct SocketSet {
     Form form = Form::Engine;
     int stackedItem = 0; // the sockets take copies of this stackable item
     std::string fillSound = "ObjectFix";
+    std::string usedList;   // a list flag that takes one entry (0) per socket filled
+    int socketInputOff = 0; // a socket's fill turns input off on this frame (0: never)
+    int socketInputOn = 0;  // and on again on this one
 };
 
 struct JigsawFrame {

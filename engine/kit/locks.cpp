@@ -266,6 +266,11 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 setFace(control(e.clip, b), 1);
             }
         }
+        for (const auto& link : k.links) {
+            if (auto b = control(e.clip, link.linked)) {
+                setFace(control(*b, k.linkChild), 1);
+            }
+        }
         setFace(st->progress.lock(), 1);
     };
     bindEntry(env, k.kit, [e, st, &k, resetFaces] {
@@ -295,6 +300,17 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 }
                 if (k.faces) {
                     setFace(control(e.clip, name), 2);
+                }
+                for (const auto& link : k.links) {
+                    if (link.pressed != name) {
+                        continue;
+                    }
+                    if (auto b = control(e.clip, link.linked); b && b->currentFrame() == 2) {
+                        if (auto h = control(*b, k.linkChild)) {
+                            h->gotoAndStop(k.linkLabel);
+                        }
+                    }
+                    sound(e.game, k.linkSound);
                 }
                 if (auto progress = st->progress.lock()) {
                     if (k.progressPlays) {

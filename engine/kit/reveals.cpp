@@ -94,6 +94,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                 e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
                 return;
             }
+            if (s + 1 < k.stages.size() && !stage.playOnWhen.empty() && allSet(e.game, stage.playOnWhen)) {
+                e.clip.play();
+                return;
+            }
             if (stage.part.empty()) {
                 return;
             }
@@ -116,8 +120,9 @@ void bindKind(const Env& env, const DrawerClip& k) {
     Env e = env;
     env.hooks.at(1, [e, &k] {
         e.clip.stop();
-        if (auto part = e.clip.child(k.part)) {
+        if (auto part = gateHolds(e.game, k.kit.gate) ? e.clip.child(k.part) : nullptr) {
             arm(*part, k.kit.press, [e, &k] {
+                consume(e.game, k.consume);
                 const bool open = e.game.state().flag(k.kit.doneFlag);
                 e.game.state().set(k.kit.doneFlag, !open);
                 e.game.GlowVisFalseFun();
@@ -209,7 +214,7 @@ std::string socketFlag(const SocketSet& k, std::size_t j) {
 void socketFilled(GameMc& game, Clip& receiver, const SocketSet& k) {
     const int count = static_cast<int>(k.sockets.size());
     if (k.form == SocketSet::Form::Clip) {
-        if (isDone(game, k.kit)) {
+        if (isFlaggedDone(game, k.kit)) {
             receiver.gotoAndStop(endOf(receiver, k.kit.timeline));
         } else if (game.state().checkvariables(count, k.prefix)) {
             if (k.kit.opening.stopOn) {
@@ -220,7 +225,7 @@ void socketFilled(GameMc& game, Clip& receiver, const SocketSet& k) {
         }
         return;
     }
-    if (isDone(game, k.kit) || !game.state().checkvariables(count, k.prefix)) {
+    if (isFlaggedDone(game, k.kit) || !game.state().checkvariables(count, k.prefix)) {
         return;
     }
     if (k.stackedItem != 0) {
@@ -259,6 +264,9 @@ void bindKind(const Env& env, const SocketSet& k) {
                 socketFilled(e.game, e.clip, k);
             }
         });
+        GameMc* game = &e.game;
+        own.at(k.socketInputOff, [game] { game->enablefalse(); });
+        own.at(k.socketInputOn, [game] { game->enabletrue(); });
         own.install(*socket);
     }
 }
@@ -318,6 +326,9 @@ bool dropOnSockets(GameMc& game, int item, int slot, const SocketSet& k) {
             continue;
         }
         useItem(game, item, slot);
+        if (!k.usedList.empty()) {
+            game.state().append(k.usedList, 0);
+        }
         sound(game, k.fillSound);
         socket->gotoAndPlay(2);
         setFlag(game, flag);

@@ -207,8 +207,8 @@ TEST(HeadlessRunner, SetRefusesValuesOutsideTheAllowedSetAndNamesWhatItKnows) {
         {"set tracking.answer maybe", {"\"authorised\"", "\"notDetermined\""}},
         {"set modulePublicKey xyz", {"64 hex digits"}},
         {"set nosuch 1",
-         {"t.txt:1: set nosuch 1: no stand-in behaviour or setting called 'nosuch'", "standIn.tracking.answer",
-          "serverURL"}},
+         {"t.txt:1: set nosuch 1: no stand-in behaviour or setting called 'nosuch'",
+          "standIn.tracking.answer", "serverURL"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

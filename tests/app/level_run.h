@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -20,7 +21,9 @@ using json = nlohmann::ordered_json;
 
 class LevelRun {
 public:
-    LevelRun(const std::string& dataDir, std::string scriptName)
+    using json = apptest::json;
+
+    explicit LevelRun(const std::string& dataDir, std::string scriptName = "level.script")
         : harness_(app::createGame, app::CoreOptions{dataDir, {}}), scriptName_(std::move(scriptName)) {}
 
     ::testing::AssertionResult play(const std::string& text) {
@@ -30,7 +33,7 @@ public:
         if (outcome.passed()) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << err.str();
+        return ::testing::AssertionFailure() << err.str() << " (on " << view() << ")";
     }
 
     shell::MainScreen* shell() {
@@ -43,6 +46,10 @@ public:
     bool flag(const char* name) {
         engine::GameMc* g = game();
         return g != nullptr && g->state().flag(name);
+    }
+    int count(const char* name) {
+        engine::GameMc* g = game();
+        return g != nullptr ? g->state().count(name) : -1;
     }
     std::string view() {
         engine::GameMc* g = game();
@@ -79,6 +86,11 @@ public:
     }
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
         return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
+    }
+    // A shell field set by name, as a level or the shell would.
+    bool setShellField(const std::string& name, platform::Value value) {
+        shell::MainScreen* main = shell();
+        return main != nullptr && shell::FieldTable::instance().set(*main, name, std::move(value));
     }
     json answer(const std::string& query) {
         const app::Answer a = harness_.query(expand(query));
@@ -127,5 +139,33 @@ private:
     std::string scriptName_;
     std::string game_ = "MainScreen.MC1.root.gameMc";
 };
+
+// Script steps: a close-up opened from its room view, something done there, and back.
+inline std::string visit(const std::string& zoom, const std::string& steps = "") {
+    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
+}
+inline std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+// Turns each dial from face 1 to the code's face.
+inline std::string dial(const std::string& lock, std::initializer_list<int> code) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 1; k < face; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "wait 1500\n";
+}
+inline std::string press(const std::string& panel, std::initializer_list<const char*> order,
+                         int waitMs = 1500) {
+    std::string text;
+    for (const char* b : order) {
+        text += "click G." + panel + "." + b + "\n";
+    }
+    return text + "wait " + std::to_string(waitMs) + "\n";
+}
 
 } // namespace apptest

@@ -5,6 +5,7 @@
 #include "platform/runtime/text_field.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -424,6 +425,52 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     EXPECT_EQ(rig.face("staged"), 5);
 }
 
+// A stop may play on by itself once its flags hold, as a cup that opens on the visit after its trigger.
+TEST(KitFixture, StagedStopPlaysOnByItselfOnceItsFlagsHold) {
+    Rig rig([](engine::LevelDefinition& d) {
+        d.flags.flag("goOn");
+        for (auto& row : d.kit) {
+            if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
+                s->stages[1].playOnWhen = {"goOn"};
+            }
+        }
+    });
+    rig.set("stagedMid");
+    rig.enter("vStaged");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2") << "waits without its flag";
+    rig.set("goOn");
+    rig.enter("vOther");
+    rig.enter("vStaged");
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s3");
+    EXPECT_TRUE(rig.flag("stagedEnd"));
+}
+
+// A lock whose gate has several clues may speak only while none of them is seen yet.
+TEST(KitFixture, GateMessageWhileNoneOfItsClues) {
+    for (bool whileNone : {false, true}) {
+        Rig rig([whileNone](engine::LevelDefinition& d) {
+            d.flags.flag("clueB");
+            for (auto& row : d.kit) {
+                if (auto* l = std::get_if<engine::kit::DialLock>(&row); l && l->kit.at.view == "vLock") {
+                    l->kit.gate.flags = {"clue1", "clueB"};
+                    l->kit.gate.messageWhileNone = whileNone;
+                }
+            }
+        });
+        rig.enter("vLock");
+        EXPECT_TRUE(rig.game().child("Mtxt")->visible());
+        rig.wait(2000);
+        ASSERT_FALSE(rig.game().child("Mtxt")->visible());
+        rig.set("clue1");
+        rig.enter("vOther");
+        rig.wait(2000);
+        rig.enter("vLock");
+        EXPECT_EQ(rig.game().child("Mtxt")->visible(), !whileNone) << "one of two clues seen";
+    }
+}
+
 TEST(KitFixture, AClipStartedByItsSceneScriptBeforeItIsShownKeepsItsBehaviour) {
     Rig rig([](engine::LevelDefinition& d) {
         for (auto& scene : d.scenes) {
@@ -684,3 +731,68 @@ TEST(KitFixture, RowsSharingOneClipChainAKeyLockAPanelAndItsCompartment) {
 }
 
 } // namespace
+
+namespace {
+
+template <class K> K& rowOf(engine::LevelDefinition& d) {
+    for (auto& row : d.kit) {
+        if (auto* k = std::get_if<K>(&row)) {
+            return *k;
+        }
+    }
+    throw std::logic_error("no such row");
+}
+
+} // namespace
+
+// A drawer behind a gate arms its handle only once the gate holds, uses its item up on every press,
+// and sets its end flags only while their own condition holds.
+TEST(KitFixture, GatedDrawerUsesItsItemOnEachPressAndSetsItsClueOnlyWhenDue) {
+    Rig rig([](engine::LevelDefinition& d) {
+        auto& drawer = rowOf<engine::kit::DrawerClip>(d);
+        drawer.kit.gate = {.flags = {"clue1"}};
+        drawer.consume = {{kitfixture::kGem, ""}};
+        drawer.kit.timeline.endWhen = {"clue2"};
+    });
+    rig.game().clickFunction(kitfixture::kGem, "t1");
+    rig.wait(2500);
+    rig.enter("vDrawer");
+    rig.press("drawer.mc");
+    EXPECT_FALSE(rig.flag("open1")) << "the gate keeps the handle unarmed";
+    rig.set("clue1");
+    rig.enter("vOther");
+    rig.enter("vDrawer");
+    rig.press("drawer.mc");
+    rig.wait(300);
+    EXPECT_TRUE(rig.flag("open1"));
+    EXPECT_FALSE(rig.game().inventoryModel().slot(1).held) << "the item was used up";
+    EXPECT_FALSE(rig.flag("drawerSeen")) << "clue2 is not set";
+    rig.press("drawer.mc");
+    rig.set("clue2");
+    rig.press("drawer.mc");
+    rig.wait(300);
+    EXPECT_TRUE(rig.flag("drawerSeen"));
+}
+
+// A receiver without a set flag of its own is done once its socket flags all hold, and each socket
+// filled adds to its used-item list.
+TEST(KitFixture, SocketSetDoneByItsSocketFlagsListsEachFill) {
+    Rig rig([](engine::LevelDefinition& d) {
+        auto& sockets = rowOf<engine::kit::SocketSet>(d);
+        sockets.kit.doneFlag.clear();
+        sockets.kit.doneWhenAll = {"minkhit1", "minkhit2", "minkhit3"};
+        sockets.usedList = "used";
+        d.flags.list("used");
+    });
+    rig.game().clickFunction(kitfixture::kSym1, "t1");
+    rig.wait(2500);
+    rig.enter("vSockets");
+    rig.hold(1, "sockets.i1");
+    EXPECT_TRUE(engine::kit::drop(rig.game(), kitfixture::kSym1, 1));
+    EXPECT_EQ(rig.state().list("used"), engine::IntList({0}));
+    rig.set("minkhit2");
+    rig.set("minkhit3");
+    rig.enter("vOther");
+    rig.enter("vSockets");
+    EXPECT_EQ(rig.face("sockets"), 4) << "complete at entry";
+}

@@ -139,5 +139,24 @@ TEST(LevelState, Checkvariables) {
     EXPECT_FALSE(state.checkvariables(4, "sock")) << "an undeclared flag counts as not set";
 }
 
+// A memory-only flag is never saved, outlives a reset and is false again in a game restored from its
+// record, even one that names it.
+TEST(LevelState, MemoryFlagIsNeitherSavedNorResetAndRestoresFalse) {
+    FlagTable t = levelFlags();
+    t.memory("freeSkip");
+    LevelState state(stackSettings(), t);
+    Value record = Value::record();
+    state.bind(record);
+    state.set("freeSkip", true);
+    state.set("Key_Taken", true);
+    EXPECT_FALSE(record.has("freeSkip"));
+    state.resets();
+    EXPECT_TRUE(state.flag("freeSkip"));
+    EXPECT_FALSE(state.flag("Key_Taken"));
+    record.set("freeSkip", Value(true));
+    state.restore(record, RestoreRules{});
+    EXPECT_FALSE(state.flag("freeSkip"));
+}
+
 } // namespace
 } // namespace engine

@@ -1,5 +1,6 @@
 // Variation points that only some levels set, tried on the fixture level with that one setting changed.
 #include "engine/clock.h"
+#include "engine/hints/hints.h"
 #include "harness.h"
 #include "platform/runtime/text_field.h"
 
@@ -209,6 +210,34 @@ TEST(SetUpMoments, CoinCounterAndSaveCheck) {
         EXPECT_EQ(h.record().get("saveCheck").asBool(), atSetUp);
         h.wait(5);
         EXPECT_TRUE(h.record().get("saveCheck").asBool());
+    }
+}
+
+// The music follows the shell's flag or the root's copy of it, as the level says.
+TEST(SoundVariants, MusicFollowsTheShellOrTheRootCopy) {
+    for (bool fromShell : {false, true}) {
+        Harness h;
+        h.tweak = [fromShell](LevelDefinition& d) { d.settings.musicFromShell = fromShell; };
+        h.open(Bundle::Down);
+        h.shell.music = false; // changed in the shell after the hand-over copied it
+        h.recorder.clear();
+        h.game().levelsound();
+        EXPECT_EQ(h.sounds("loop bgSound"), fromShell ? 0 : 1);
+    }
+}
+
+// The hint button clicks before its request, after it, or both.
+TEST(SoundVariants, HintButtonClicksWhereTheLevelSaysSo) {
+    using S = engine::HintButtonSound;
+    for (const auto& [when, clicks] :
+         {std::pair{S::Before, 1}, std::pair{S::After, 1}, std::pair{S::Both, 2}}) {
+        Harness h;
+        h.tweak = [when = when](LevelDefinition& d) { d.hints.settings.buttonSound = when; };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        h.recorder.clear();
+        h.game().hints().BghintFun();
+        EXPECT_EQ(h.sounds("play ClickSnd1"), clicks);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/hints/hint_rules.h"
 
+#include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,5 +32,31 @@ struct State : engine::HintQuery {
     bool hotspotVisible(const std::string& name) const override { return hiddenSpots.count(name) == 0; }
     bool suppressed(int hid) const override { return seen.count(hid) != 0; }
 };
+
+// The evaluator's choice against the kind, the target (go-to: room and HID; hotspot: HID; item: its
+// frame; clue and spot: the page) and the key a row expects.
+inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
+                         int number, std::optional<int> key) {
+    using engine::HintKind;
+    EXPECT_EQ(choice.kind, kind);
+    switch (kind) {
+    case HintKind::GoTo:
+        EXPECT_EQ(choice.room, room);
+        EXPECT_EQ(choice.hid, number);
+        break;
+    case HintKind::Hotspot:
+        EXPECT_EQ(choice.hid, number);
+        break;
+    case HintKind::Item:
+        EXPECT_EQ(choice.item, number);
+        break;
+    case HintKind::Back:
+    case HintKind::None:
+        break;
+    default:
+        EXPECT_EQ(choice.page, number);
+    }
+    EXPECT_EQ(choice.key, key);
+}
 
 } // namespace hinttest

@@ -173,22 +173,7 @@ TEST(Level1, HintRequestsGiveTheStepOfTheView) {
         state.stops = row.stops;
         state.held = row.held;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        EXPECT_EQ(choice.kind, row.kind);
-        switch (row.kind) {
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Hotspot:
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        default:
-            EXPECT_EQ(choice.page, row.number);
-        }
-        EXPECT_EQ(choice.key, row.key);
+        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key);
     }
 }
 

@@ -1,0 +1,283 @@
+// Level 6's puzzles as kit rows: the seven dial locks and the eye, the press-order panel, the receivers
+// and their sockets, the cup, the handle compartment, the boards, the pick-ups, the joined paper and
+// the exit door.
+#include "engine/kit/kit.h"
+
+#include "levels/level6/level6.h"
+
+namespace level6 {
+
+using namespace engine::kit;
+using engine::Press;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_6";
+constexpr const char* kPressSound = "ClickSnd1";
+constexpr const char* kOpenSound = "Slide1";
+constexpr Millis kOpenDelay = 500;
+
+Pickup take(int item, const char* flag, Press press = Press::Click) {
+    return {.child = "oc", .item = item, .takenFlag = flag, .sound = kPickSound, .press = press};
+}
+
+// One dial lock: opens 500 ms after the right faces with its gate, with "Slide1" unless it says
+// otherwise, and leaves its reward (if any) on its end frame.
+struct LockRow {
+    const char* view;
+    const char* path;
+    const char* cls;
+    const char* done;
+    std::vector<std::string> gate;
+    std::vector<int> code;
+    int inputOn = 0, end = 0;
+    std::vector<Pickup> reward;
+    bool hidesOverlays = false;
+    bool quietOnceAnyClue = false;
+    Solve solve = {.inputOff = true};
+    Opening opening = {.delay = kOpenDelay, .sound = kOpenSound};
+};
+
+DialLock dialLock(LockRow r) {
+    r.solve.hideOverlays = r.solve.hideOverlays || r.hidesOverlays;
+    return DialLock{
+        .kit = {.at = {r.view, r.path, r.cls},
+                .press = Press::Click,
+                .pressSound = kPressSound,
+                .doneFlag = r.done,
+                .gate = {.flags = r.gate, .message = true, .messageWhileNone = r.quietOnceAnyClue},
+                .solve = r.solve,
+                .opening = r.opening,
+                .timeline = {.inputOff = r.inputOn == 0 ? 0 : 2,
+                             .inputOn = r.inputOn,
+                             .endFrame = r.end,
+                             .pickups = r.reward}},
+        .target = r.code};
+}
+
+// A socket clip that jumps to its last frame once its flag is set; a drop rule plays it.
+ItemUseClip filledSocket(const char* view, const std::string& path, const std::string& flag) {
+    return ItemUseClip{.kit = {.at = {view, path, ""}, .doneFlag = flag, .timeline = {.inputOff = 0}}};
+}
+
+// A torch socket: placed, it waits on "a" for the press that lights it.
+StagedClip torchSocket(int n) {
+    const std::string j = std::to_string(n);
+    return StagedClip{
+        .at = {"zoom13", "close13.pinkAnim.i" + j, ""},
+        .stages = {{.label = "a", .when = {"tinkhit" + j}, .part = "mc"},
+                   {.frame = 28, .when = {"torch_clk" + j}}},
+        .press = Press::Click,
+        .pressSound = "Mtorch",
+        .timeline = {
+            .inputOff = n == 3 ? 2 : 0,
+            .inputOn = 27,
+            .steps = {{.frame = 10, .inputOn = n == 3},
+                      {.frame = 12, .inputOff = true, .hideOverlays = true, .setFlags = {"torch_clk" + j}}}}};
+}
+
+PickupClip rose(const char* view, const char* path, int item, const char* flag, Press press = Press::Click) {
+    return PickupClip{.at = {view, path, ""}, .pickups = {take(item, flag, press)}};
+}
+
+Instances locks() {
+    const std::vector<std::string> lit = {"torch_clk1", "torch_clk2", "torch_clk3"};
+    const std::vector<std::string> clues = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
+    return {
+        // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
+        dialLock({.view = "zoom4",
+                  .path = "close4.Symbol1copy_371",
+                  .cls = "Symbol1copy_371",
+                  .done = "num1_Corrected",
+                  .gate = {"Clue_saw1"},
+                  .code = {5, 4, 3, 2},
+                  .end = 13,
+                  .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
+                  .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}}),
+        StagedClip{.at = {"zoom3", "close3.Symbol1copy3_369", "Symbol1copy3_369"},
+                   .stages = {{.frame = 13,
+                               .when = {"eye_Corrected"},
+                               .sets = {"eye_Corrected"},
+                               .pickups = {take(Torch, "torch_taken1")}}},
+                   .playsAtStart = true,
+                   .timeline = {.inputOff = 2, .inputOn = 12}},
+        dialLock({.view = "zoom10",
+                  .path = "close10.B",
+                  .cls = "Symbol24copy2_379",
+                  .done = "num2_Corrected",
+                  .gate = {"Clue_saw2"},
+                  .code = {2, 3, 4, 5},
+                  .inputOn = 15,
+                  .end = 16,
+                  .reward = {take(Torch, "torch_taken2")}}),
+        // Lock 10 lies on the open board's end frame.
+        dialLock({.view = "zoom12",
+                  .path = "close12.A.B",
+                  .cls = "Symbol27copy2_382",
+                  .done = "num10_Corrected",
+                  .gate = {"Clue_saw10"},
+                  .code = {5, 3, 7, 4},
+                  .inputOn = 14,
+                  .end = 15,
+                  .reward = {take(Torch, "torch_taken3")}}),
+        dialLock({.view = "zoom14",
+                  .path = "close14.Symbol37copy_392",
+                  .cls = "Symbol37copy_392",
+                  .done = "num3_Corrected",
+                  .gate = lit,
+                  .code = {3, 2, 1},
+                  .inputOn = 12,
+                  .end = 13,
+                  .reward = {take(Paper6, "paper_taken1")},
+                  .quietOnceAnyClue = true}),
+        dialLock({.view = "zoom16",
+                  .path = "close16.B",
+                  .cls = "Symbol42copy_394",
+                  .done = "num4_Corrected",
+                  .gate = {"Clue_saw4"},
+                  .code = {3, 5, 2, 7},
+                  .inputOn = 15,
+                  .end = 16,
+                  .reward = {take(Button, "wheel_taken1")},
+                  .hidesOverlays = true}),
+        dialLock({.view = "zoom18",
+                  .path = "close18.B",
+                  .cls = "Symbol51_399",
+                  .done = "num6_Corrected",
+                  .gate = clues,
+                  .code = {4, 3, 2},
+                  .inputOn = 14,
+                  .end = 15,
+                  .reward = {take(Button, "wheel_taken3")},
+                  .hidesOverlays = true,
+                  .quietOnceAnyClue = true}),
+        // The door lock takes both Paper pieces, steps the bar and leads to the door.
+        dialLock({.view = "zoom22",
+                  .path = "close22.Symbol54copy3_411",
+                  .cls = "Symbol54copy3_411",
+                  .done = "num5_Corrected",
+                  .gate = {"Clue_saw51"},
+                  .code = {4, 8, 8, 9},
+                  .end = 2,
+                  .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
+                  .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"}}),
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = locks();
+    const Instances others = {
+        // The panel of zoom2: the Handle (drop rule) arms it on "a"; the flower's order opens it.
+        ItemUseClip{.kit = {.at = {"zoom2", "close2.HAnim", "Symbol7copy_338"},
+                            .doneFlag = "i1_Hit",
+                            .timeline = {.inputOff = 0, .endFrame = 2}}},
+        PressOrderPanel{.kit = {.at = {"zoom2", "close2.HAnim", "Symbol7copy_338"},
+                                .press = Press::Click,
+                                .pressSound = kPressSound,
+                                .doneFlag = "Frame_Clicked1",
+                                .gate = {.flags = {"flower_Saw1"}, .message = true},
+                                .armAt = "a",
+                                .solve = {.inputOff = true},
+                                .opening = {.delay = 1000, .sound = kOpenSound, .playFromFrame = 3},
+                                .timeline = {.inputOff = 3,
+                                             .inputOn = 20,
+                                             .endLabel = "ends",
+                                             .pickups = {take(PhotoFrame, "frame_taken1")}}},
+                        .buttons = {"S1", "S2", "S3", "S4", "S5"},
+                        .target = {"S1", "S4", "S5", "S3", "S2"},
+                        .links = {{"S4", "S1"}, {"S5", "S4"}, {"S3", "S5"}, {"S2", "S3"}},
+                        .linkSound = "Mgear"},
+        // The rose holder: the drop rules fill its sockets; its end shows the code of lock 2.
+        ItemUseClip{.kit = {.at = {"zoom9", "close9.pinkAnim", "Symbol18_294"},
+                            .doneFlag = "minksolved1",
+                            .timeline = {.inputOn = 16, .endFrame = 17, .endFlags = {"Clue_saw2"}}}},
+        filledSocket("zoom9", "close9.pinkAnim.i1", "minkhit1"),
+        filledSocket("zoom9", "close9.pinkAnim.i2", "minkhit2"),
+        filledSocket("zoom9", "close9.pinkAnim.i3", "minkhit3"),
+        filledSocket("zoom9", "close9.pinkAnim.i4", "minkhit4"),
+        // The torch stand shows its code on the entry after the third torch is lit.
+        StagedClip{.at = {"zoom13", "close13.pinkAnim", "Symbol3_275"},
+                   .stages = {{.frame = 24,
+                               .when = {"torch_clk1", "torch_clk2", "torch_clk3"},
+                               .sets = {"Clue_saw5"}}},
+                   .timeline = {.inputOff = 0}},
+        torchSocket(1),
+        torchSocket(2),
+        torchSocket(3),
+        // The button receiver: its frame "a" passes the game on to the cup.
+        ItemUseClip{.kit = {.at = {"zoom19", "close19.pinkAnim", "Symbol53copy2_402"},
+                            .doneFlag = "binksolved1",
+                            .timeline = {.inputOff = 0,
+                                         .endLabel = "a",
+                                         .endFlags = {"Frame_Clicked"},
+                                         .endView = "zoom20"}}},
+        StagedClip{.at = {"zoom20", "close20.Symbol53_329", "Symbol53_329"},
+                   .stages = {{.label = "a", .when = {"binksolved1"}, .playOnWhen = {"Frame_Clicked"}},
+                              {.frame = 16,
+                               .when = {"cup_opnd"},
+                               .sets = {"cup_opnd"},
+                               .pickups = {take(Paper7, "paper_taken2")}}},
+                   .timeline = {.inputOff = 3, .inputOn = 15, .steps = {{.frame = 3, .sound = kOpenSound}}}},
+        // The handle compartment opens at a press.
+        ClickReveal{.kit = {.at = {"zoom30", "close30.Symbol8_260", "Symbol8_260"},
+                            .press = Press::Click,
+                            .doneFlag = "puzzle_solvd1",
+                            .solve = {.hideOverlays = true},
+                            .timeline = {.inputOn = 12,
+                                         .endFrame = 13,
+                                         .pickups = {take(Handle, "handle_taken1")},
+                                         .steps = {{.frame = 2, .sound = kOpenSound}}}}},
+        // The boards; their skips are the hint table's.
+        TileSwapBoard{.kit = {.at = {"zoom12", "close12.A", "Symbol25copy2_381"},
+                              .press = Press::Click,
+                              .pressSound = kPressSound,
+                              .doneFlag = "swap_done",
+                              .solve = {.inputOff = true},
+                              .opening = {.delay = kOpenDelay},
+                              .timeline = {.inputOn = 17,
+                                           .endFrame = 18,
+                                           .steps = {{.frame = 2, .sound = kOpenSound}},
+                                           .hideAtInputOff = {"skip1", "video", "skipcoin1"}}},
+                      .form = TileSwapBoard::Form::Face,
+                      .target = {2, 2, 2, 3, 3, 3, 4, 4, 4},
+                      .start = {3, 4, 2, 2, 4, 3, 4, 3, 2},
+                      .tilePrefix = "M"},
+        TokenGrid{.kit = {.at = {"zoom17", "close17.D", "Symbol44_60"},
+                          .press = Press::Down,
+                          .doneFlag = "Puzzle_true",
+                          .solve = {.hideOverlays = true, .inputOff = true},
+                          .opening = {.delay = 1000},
+                          .timeline = {.inputOn = 13,
+                                       .endFrame = 14,
+                                       .pickups = {take(Button, "wheel_taken2")},
+                                       .steps = {{.frame = 2, .sound = kOpenSound}},
+                                       .hideAtInputOff = {"skip", "video1", "skipcoin2"}}},
+                  .start = {2, 3, 3, 3, 2, 3, 3, 3, 3, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, 2},
+                  .tokens = 4},
+        // The pick-ups: three Roses on click, the fourth on pointer down.
+        rose("zoom5", "close5.Symbol16_263", Rose11, "rose_taken1"),
+        rose("zoom23", "close23.Symbol17_374", Rose12, "rose_taken2"),
+        rose("zoom7", "close7.Symbol113_375", Rose13, "rose_taken3"),
+        rose("zoom8", "close8.zxszxcszczsc_47", Rose14, "rose_taken4", Press::Down),
+        // Both Paper pieces held: the joined paper shows the door's code.
+        StagedClip{.at = {"iner2", "inner2.Symbol39_420", "Symbol39_420"},
+                   .stages = {{.frame = 2, .when = {"paper_taken1", "paper_taken2"}, .sets = {"Clue_saw51"}}},
+                   .timeline = {.inputOff = 0}},
+        // The exit door plays on every entry of zoom21; its end disarms the game and completes task 3.
+        TaskClip{.kit = {.at = {"zoom21", "close21.Symbol54copy4_410", "Symbol54copy4_410"},
+                         .doneFlag = "num5_Corrected",
+                         .timeline = {.inputOff = 2,
+                                      .endFrame = 77,
+                                      .steps = {{.frame = 2, .sound = "dooropen"}}}},
+                 .task = 3,
+                 .progress = false,
+                 .replayOnEntry = true,
+                 .stopsGame = true},
+    };
+    rows.insert(rows.end(), others.begin(), others.end());
+    return rows;
+}
+
+} // namespace level6

@@ -1,0 +1,116 @@
+#include "levels/level6/level6.h"
+
+#include "engine/game_mc.h"
+#include "levels/bundle_a/bundle_a.h"
+
+namespace level6 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s = bundle_a::settings(kLevelId);
+    s.stackFrames = {Torch, Button};
+    s.saveMarker = engine::SaveMarker::Saved;
+    s.continueTest = engine::ContinueTest::Time;
+    s.coinRefresh = engine::CoinRefresh::GameStart;
+    s.playAgainTarget = "start";
+    s.finalOnResume = false;
+    s.navigationPress = engine::Press::Click;
+    s.visitedHotspotRecord = true;
+    s.arrowSound = "arrowsnd_6";
+    s.closeSound = "CloseBtn";
+    s.emptySlotFrame = 30;
+    s.itemFrames = 14;
+    s.pickupCount = engine::PickupCount::End;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
+    s.clockExtras.glowEachTick = true;
+    s.taskCount = 3;
+    s.taskScrollBar = engine::TaskScrollBar::None;
+    s.levelCompleteClip = "Symbol1copy19_431";
+    s.musicVolume = 0.8;
+    s.musicStart = {.setUp = true};
+    s.musicFromShell = true;
+    s.effects = engine::Effects::Replace;
+    s.pauseExtras = {.callApp = true, .clickSound = false};
+    return s;
+}
+
+// `Data_6`: every flag false at start and saved under its own name when set; `skipee` lives in memory
+// only (a paid board skip makes the next skip free until the level is left).
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken : {"handle_taken1", "frame_taken1", "torch_taken1", "torch_taken2", "torch_taken3",
+                              "paper_taken1", "paper_taken2", "wheel_taken1", "wheel_taken2", "wheel_taken3",
+                              "rose_taken1", "rose_taken2", "rose_taken3", "rose_taken4"}) {
+        t.flag(taken);
+    }
+    t.flag("i1_Hit");
+    t.flags("minkhit", 4).flag("minksolved1");
+    t.flags("tinkhit", 3).flag("tinksolved1");
+    t.flags("torch_clk", 3);
+    t.flags("binkhit", 3).flag("binksolved1");
+    for (const char* done :
+         {"puzzle_solvd1", "Frame_Clicked1", "num1_Corrected", "eye_Corrected", "num2_Corrected",
+          "num3_Corrected", "num4_Corrected", "num5_Corrected", "num6_Corrected", "num10_Corrected",
+          "swap_done", "Puzzle_true", "Frame_Clicked", "cup_opnd"}) {
+        t.flag(done);
+    }
+    for (const char* clue : {"flower_Saw1", "Clue_saw1", "Clue_saw2", "Clue_saw4", "Clue_saw5", "Clue_saw6",
+                             "Clue_saw7", "Clue_saw8", "Clue_saw10", "Clue_saw51"}) {
+        t.flag(clue);
+    }
+    t.memory("skipee");
+    // The frames the Torch and Button item hints pass over; nothing in the level adds to them.
+    t.list("Tkinkhit11").list("Tkinkhit12");
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    auto table = [](const char* handle, const char* frame, const char* torch, const char* paper,
+                    const char* button, const char* rose) {
+        return Names{"",     handle, frame,  torch, torch, torch, paper, paper,
+                     button, button, button, rose,  rose,  rose,  rose};
+    };
+    std::vector<Names> tables(26, table("Handle", "Photo frame", "Torch", "Paper piece", "Button", "Rose"));
+    tables[4] = table("Poignée", "Cadre photo", "Torche", "Morceau de papier", "Bouton", "Rose");
+    tables[5] = table("Griff", "Bilderrahmen", "Fackel", "Papierstück", "Knopf", "Rose");
+    tables[14] = table("Manija", "Marco de fotos", "Antorcha", "Trozo de papel", "Botón", "Rosa");
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{PhotoFrame, "iner1"}, {Paper6, "iner2"}, {Paper7, "iner2"}};
+    d.main2Arr = {"",       "zoom8",  "zoom7",  "zoom24", "zoom17", "zoom10", "zoom14", "zoom5",
+                  "zoom1",  "zoom2",  "zoom18", "zoom11", "zoom16", "zoom13", "zoom25", "zoom9",
+                  "zoom15", "zoom12", "zoom22", "zoom3",  "zoom30", "zoom19"};
+    // "zoom3" opens lock 1 until it is solved, then the eye; it and "zoom19" record no visit. Names
+    // with no scene of their own lead nowhere.
+    d.nameRule = [](const engine::GameMc& g, const std::string& name) -> std::optional<std::string> {
+        if (name == "zoom3") {
+            return std::string(g.state().flag("num1_Corrected") ? "zoom3" : "zoom4");
+        }
+        if (name == "zoom19") {
+            return name;
+        }
+        if (name == "zoom32" || name == "bzoom32" || name == "main6" || name == "zoom6") {
+            return std::string();
+        }
+        return std::nullopt;
+    };
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level6

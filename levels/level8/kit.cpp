@@ -1,0 +1,372 @@
+// Level 8's puzzles as kit rows: the ten code locks, the key locks and the door, the drawers and
+// openers, the battery holder and the coin box, the TV, the flower, the two-dial box and the remote.
+#include "engine/kit/kit.h"
+
+#include "levels/level8/level8.h"
+
+namespace level8 {
+
+using namespace engine::kit;
+using engine::Press;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_8";
+constexpr const char* kKeySound = "KeyOpen";
+constexpr Millis kLockDelay = 300;
+constexpr Millis kSetDelay = 500;
+
+// A pick-up part of a clip; the clip's own progress step comes with every one but the two-dial box's.
+Pickup take(const char* child, int item, const char* flag, bool progress = true) {
+    return {.child = child,
+            .item = item,
+            .takenFlag = flag,
+            .sound = kPickSound,
+            .progress = progress,
+            .press = Press::Click};
+}
+
+Place at(const char* view, const char* cls) {
+    return {view, cls, cls};
+}
+
+// A code lock of its sounding form: every press clicks, the gate is tested only by the check, input
+// goes off at the solving press and "Slide1" comes 300 ms later with the opening. `panel` is the
+// view's puzzle-hint panel, hidden at the solving press (`hidePanel`) or at the opening's frame 2.
+struct LockRow {
+    const char* view;
+    const char* cls;
+    int number;
+    std::vector<const char*> gate;
+    std::vector<int> start, target;
+    std::vector<int> consume;
+    int reward;
+    const char* taken;
+    const char* panel;
+    bool hidePanel; // at the solving press, else at frame 2
+    bool solveStep; // a progress step of its own at the solving press
+    int last = 20;  // the last frame; input on one frame before
+};
+
+DialLock lock(const LockRow& r) {
+    std::vector<std::string> gate(r.gate.begin(), r.gate.end());
+    Solve solve{.progress = r.solveStep, .inputOff = true};
+    for (int item : r.consume) {
+        solve.consume.push_back({item, ""});
+    }
+    Timeline t{.inputOff = 2,
+               .inputOn = r.last - 1,
+               .endFrame = r.last,
+               .pickups = {take("pt1", r.reward, r.taken)}};
+    if (r.panel != nullptr) {
+        if (r.hidePanel) {
+            solve.hide.push_back(r.panel);
+        } else {
+            t.steps.push_back({.frame = 2, .hide = {r.panel}});
+        }
+    }
+    return DialLock{.kit = {.at = at(r.view, r.cls),
+                            .press = Press::Click,
+                            .pressSound = "ClickSnd1",
+                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
+                            .gate = {.flags = gate},
+                            .solve = solve,
+                            .opening = {.delay = kLockDelay, .sound = "Slide1"},
+                            .timeline = t},
+                    .target = r.target,
+                    .start = r.start};
+}
+
+// A key lock: its drop rule plays it; input off from frame 2 to one frame before its end, where the
+// key leaves the bar and the clip gives its items or sets its clue.
+ItemUseClip keyLock(const char* view, const char* path, const char* cls, const char* flag, int key, int last,
+                    std::vector<FrameStep> sounds, std::vector<Pickup> pickups,
+                    std::vector<std::string> clues = {}) {
+    sounds.push_back({.frame = last, .consume = {{key, ""}}});
+    return ItemUseClip{.kit = {.at = {view, path, cls},
+                               .doneFlag = flag,
+                               .timeline = {.inputOff = 2,
+                                            .inputOn = last - 1,
+                                            .endFrame = last,
+                                            .pickups = std::move(pickups),
+                                            .endFlags = std::move(clues),
+                                            .steps = std::move(sounds)}}};
+}
+
+// A drawer or opener: each press of its handle toggles the flag; it opens with input off.
+DrawerClip drawer(const char* view, const char* path, const char* cls, const char* flag, int open, Timeline t,
+                  const char* sound = "ClickSnd1") {
+    t.inputOff = 2;
+    t.inputOn = open - 1;
+    t.endFrame = open;
+    return DrawerClip{
+        .kit = {.at = {view, path, cls}, .press = Press::Click, .doneFlag = flag, .timeline = t},
+        .sound = sound};
+}
+
+// A plain timeline without flags: stop at 1, input off at 2, on one frame before its end.
+ItemUseClip plain(const char* view, const char* path, const char* cls, int last,
+                  std::vector<FrameStep> steps = {}) {
+    return ItemUseClip{
+        .kit = {.at = {view, path, cls},
+                .timeline = {.inputOff = 2, .inputOn = last - 1, .endFrame = last, .steps = steps}}};
+}
+
+std::vector<LockRow> locks() {
+    return {
+        {"zoom5",
+         "DDDDcopy_265",
+         1,
+         {"Clue1_saw"},
+         {5, 5, 5, 5},
+         {2, 4, 1, 3},
+         {},
+         CluePaper4,
+         "clue_taken1",
+         "hint25",
+         false,
+         false},
+        {"zoom7",
+         "gfgfggfgfgfgfcopy_209",
+         2,
+         {"Clue2_saw", "Clue12_saw"},
+         {},
+         {3, 5, 12, 8, 11},
+         {CluePaper4},
+         Key5,
+         "key_taken2",
+         "hint1",
+         true,
+         true},
+        {"zoom9",
+         "gfgfggfgfgfgfcopy4_275",
+         3,
+         {"Clue3_saw"},
+         {},
+         {7, 4, 6, 9},
+         {},
+         Battery,
+         "battery_taken1",
+         nullptr,
+         false,
+         false},
+        {"zoom12",
+         "gfgfggfgfgfgfcopy5_289",
+         4,
+         {"Clue4_saw"},
+         {5, 5, 5, 5},
+         {4, 3, 1, 2},
+         {},
+         CluePaper8,
+         "clue_taken2",
+         "hint15",
+         false,
+         false},
+        {"zoom13",
+         "gfgfggfgfgfgf_214",
+         5,
+         {"Clue5_saw"},
+         {},
+         {7, 3, 5},
+         {CluePaper8},
+         Key9,
+         "key_taken3",
+         "hint2",
+         true,
+         false,
+         16},
+        {"zoom15",
+         "DDDDcopy2_60",
+         6,
+         {"Clue6_saw"},
+         {},
+         {10, 2, 4},
+         {Egg10, Egg11, Egg12, Egg13, Egg14, Egg15},
+         Key16,
+         "key_taken4",
+         "hint3",
+         true,
+         false},
+        {"zoom17",
+         "hhhhrthcopy2_241",
+         7,
+         {"Clue7_saw"},
+         {},
+         {2, 3, 2, 4},
+         {CluePaper17},
+         Coin,
+         "coin_taken1",
+         "hint4",
+         true,
+         false},
+        {"zoom19",
+         "kkokkkkeddkeegcopy3_322",
+         8,
+         {"Clue8_saw"},
+         {2, 1, 1, 1},
+         {1, 2, 3, 4},
+         {},
+         Coin,
+         "coin_taken2",
+         "hint8",
+         false,
+         false},
+        {"zoom22",
+         "uiuytddd_219",
+         9,
+         {"Clue9_saw"},
+         {},
+         {3, 6, 9, 2},
+         {},
+         Coin,
+         "coin_taken3",
+         "hint10",
+         false,
+         true},
+        {"zoom26",
+         "kkokkkkeddkeegcopy4_355",
+         10,
+         {"Clue10_saw", "Clue13_saw"},
+         {},
+         {5, 2, 3, 4, 1, 6},
+         {PhoneBook},
+         Key24,
+         "key_taken6",
+         "hint12",
+         false,
+         true},
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows;
+    for (const LockRow& r : locks()) {
+        rows.emplace_back(lock(r));
+    }
+    const std::vector<std::string> eggClue = {"open6", "open7", "open8", "open9", "open10", "open11"};
+    Instances rest = {
+        // The key locks and the exit door.
+        keyLock("zoom2", "draw1", "hhhhrth_252", "key_hit1", Key1, 30, {{.frame = 2, .sound = kKeySound}},
+                {take("pt1", Passport, "pasport_taken1")}),
+        keyLock("zoom8", "wall", "kjkjohjdkkd_226", "key_hit2", Key5, 35, {{.frame = 9, .sound = kKeySound}},
+                {}, {"Clue3_saw"}),
+        keyLock("zoom14", "draw2", "hhhhrthcopy_236", "key_hit3", Key9, 30,
+                {{.frame = 8, .sound = kKeySound}},
+                {take("pt1", Egg10, "egg_taken1"), take("pt2", Egg11, "egg_taken2"),
+                 take("pt3", Egg12, "egg_taken3")}),
+        keyLock("zoom16", "clock", "hgtkey_197", "key_hit4", Key16, 30, {{.frame = 9, .sound = kKeySound}},
+                {take("pt1", CluePaper17, "clue_taken3")}),
+        keyLock("zoom24", "locker", "aacopy_244", "key_hit5", Key22, 30,
+                {{.frame = 8, .sound = kKeySound}, {.frame = 16, .sound = "Slide1"}},
+                {take("pt1", PhoneBook, "dairy_taken1")}),
+        TaskClip{.kit = {.at = {"zoom27", "door", "doorrrrr_257"},
+                         .doneFlag = "key_hit6",
+                         .timeline = {.inputOff = 2,
+                                      .inputOn = 33,
+                                      .endFrame = 34,
+                                      .steps = {{.frame = 10, .sound = kKeySound},
+                                                {.frame = 15, .sound = "dooropen_8"}}}},
+                 .task = 3,
+                 .consume = Key24,
+                 .progress = true},
+        // The drawers and openers.
+        [] {
+            DrawerClip d = drawer(
+                "zoom1", "YKDXYTKUKUYDSDS_38", "YKDXYTKUKUYDSDS_38", "open1", 20,
+                {.pickups = {take("pt1", Key1, "key_taken1")}, .steps = {{.frame = 5, .sound = "Slide1"}}});
+            d.progressPerPress = true;
+            return d;
+        }(),
+        [] {
+            DrawerClip d = drawer("zoom3", "klkj_200", "klkj_200", "open2", 20,
+                                  {.pickups = {take("pt1", Button, "button_taken1")}}, "");
+            d.kit.gate = {.flags = {"Clue11_saw"}};
+            d.progressPerPress = true;
+            d.consume = {{Passport, ""}};
+            return d;
+        }(),
+        drawer("iner1", "pass_376", "pass_376", "open5", 25, {.endFlags = {"Clue11_saw"}}),
+        drawer("iner4", "Symbol7_381", "Symbol7_381", "open6", 15,
+               {.endFlags = {"Clue6_saw"}, .endWhen = eggClue}),
+        drawer("iner4", "Symbol8_382", "Symbol8_382", "open7", 15,
+               {.endFlags = {"Clue6_saw"}, .endWhen = eggClue}),
+        drawer("iner4", "Symbol9_383", "Symbol9_383", "open8", 15,
+               {.endFlags = {"Clue6_saw"}, .endWhen = eggClue}),
+        drawer("iner6", "pokok_384", "pokok_384", "open12", 15,
+               {.endFlags = {"Clue10_saw"}, .steps = {{.frame = 2, .sound = "Mbookpoen"}}}),
+        // The battery holder: both sockets filled with the stack used up light it 500 ms later.
+        SocketSet{.kit = {.at = {"zoom11", "led", "jhjhjhgggtdmnji_229"},
+                          .doneWhenAll = {"battery_hit1", "battery_hit2"},
+                          .opening = {.delay = kSetDelay},
+                          .timeline = {.inputOff = 2,
+                                       .inputOn = 20,
+                                       .endFrame = 21,
+                                       .endFlags = {"Clue4_saw"},
+                                       .steps = {{.frame = 21, .consume = {{Battery, ""}}}}}},
+                  .sockets = {{"b1", Battery}, {"b2", Battery}},
+                  .prefix = "battery_hit",
+                  .stackedItem = Battery,
+                  .fillSound = "Mbateery",
+                  .usedList = "Tkinkhit11",
+                  .socketInputOff = 2,
+                  .socketInputOn = 14},
+        // The coin box: the third coin sets `coin_hit`; 500 ms later it opens on key 22.
+        SocketSet{.kit = {.at = {"zoom23", "box", "Symbol28copy2_347"},
+                          .doneFlag = "coin_hit",
+                          .opening = {.delay = kSetDelay},
+                          .timeline = {.inputOff = 2,
+                                       .inputOn = 19,
+                                       .endFrame = 20,
+                                       .pickups = {take("pt1", Key22, "key_taken5")},
+                                       .steps = {{.frame = 2, .hide = {"hint11"}},
+                                                 {.frame = 20, .consume = {{Coin, ""}}}}}},
+                  .sockets = {{"c1", Coin}, {"c2", Coin}, {"c3", Coin}},
+                  .prefix = "coin_hit",
+                  .stackedItem = Coin,
+                  .usedList = "Tkinkhit12",
+                  .socketInputOff = 2,
+                  .socketInputOn = 14},
+        // The TV wakes with the remote and shows its code.
+        ItemUseClip{.kit = {.at = {"zoom21", "tv", "vgfhjcopy_331"},
+                            .doneFlag = "remote_hit1",
+                            .timeline = {.inputOff = 2,
+                                         .inputOn = 29,
+                                         .endFrame = 30,
+                                         .endFlags = {"Clue9_saw"},
+                                         .steps = {{.frame = 2, .hide = {"hint9"}},
+                                                   {.frame = 3, .sound = "Mtv"},
+                                                   {.frame = 15, .sound = "Mtv1"},
+                                                   {.frame = 30, .consume = {{Remote, ""}}}}}}},
+        // The flower: its button socket ends by sending it to frame 2, where it shows its clue and
+        // replays its colours on every entry once the button is in.
+        StagedClip{.at = {"zoom4", "flower", "FLOWER_113_223"},
+                   .stages = {{.frame = 2,
+                               .when = {"button_hit1"},
+                               .sets = {"Clue1_saw"},
+                               .consume = {{Button, ""}}}},
+                   .timeline = {.inputOff = 0, .steps = {{.frame = 2, .play = "btncolor"}}}},
+        plain("zoom4", "flower.btn", "Symbol2copy_224", 20, {{.frame = 20, .parentFrame = 2}}),
+        plain("zoom4", "flower.btncolor", "Symbol3_225", 20),
+        // The two-dial battery box, always found open (main1 and its own view set `open4`).
+        DialLock{.kit = {.at = at("zoom10", "Symbol1copy65_132"),
+                         .press = Press::Click,
+                         .doneFlag = "open4",
+                         .opening = {.delay = kLockDelay},
+                         .timeline = {.inputOff = 2,
+                                      .inputOn = 19,
+                                      .endFrame = 20,
+                                      .pickups = {take("pt1", Battery, "battery_taken2", false)}}},
+                 .target = {3, 7}},
+        // The remote.
+        PickupClip{.at = at("zoom20", "aghrhethbtrhcopy_330"),
+                   .pickups = {take("pt1", Remote, "remote_taken1")}},
+    };
+    for (auto& r : rest) {
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+} // namespace level8

@@ -1,0 +1,112 @@
+#include "levels/level8/level8.h"
+
+#include "engine/game_mc.h"
+#include "levels/bundle_a/bundle_a.h"
+
+#include <climits>
+
+namespace level8 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s = bundle_a::settings(kLevelId);
+    s.saveMarker = engine::SaveMarker::Saved;
+    s.hintnumSaved = false;
+    s.continueTest = engine::ContinueTest::Marker;
+    s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    s.playAgainTarget = "start";
+    s.finalOnResume = false;
+    s.visitedHotspotRecord = true;
+    s.arrowSound = "arrowsnd_8";
+    s.closeSound = "CloseBtn";
+    s.emptySlotFrame = 30;
+    s.itemFrames = 24;
+    s.stackFrames = {Coin, Battery}; // Gobj1 the coins, Gobj2 the batteries
+    s.dragHidesBadge = false;
+    s.hiddenSlotFollow = false;
+    s.pickupCount = engine::PickupCount::Start;
+    s.stackPickupCountsAtStart = true;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};
+    s.clockStop = engine::ClockStop::Interval;
+    s.taskCount = 3;
+    s.taskScrollBar = engine::TaskScrollBar::Hide;
+    s.levelCompleteClip = "Symbol1copy34_363";
+    s.musicVolume = 0.8;
+    s.musicStart = {.handOver = true, .setUp = true, .gameStart = true};
+    s.effects = engine::Effects::Replace;
+    return s;
+}
+
+// `Data_8`: every flag a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken : {"pasport_taken1", "button_taken1", "remote_taken1", "dairy_taken1"}) {
+        t.flag(taken);
+    }
+    t.flags("key_taken", 6).flags("clue_taken", 3).flags("battery_taken", 2).flags("egg_taken", 6);
+    t.flags("coin_taken", 3);
+    t.flags("key_hit", 6).flags("battery_hit", 2).flags("coin_hit", 3);
+    t.flag("button_hit1").flag("remote_hit1").flag("coin_hit");
+    t.flags("puzzlesolved", 10);
+    for (int k = 1; k <= 13; ++k) {
+        t.flag("Clue" + std::to_string(k) + "_saw");
+    }
+    t.flags("open", 12);
+    // The batteries and coins placed, one 0 each.
+    t.list("Tkinkhit11");
+    t.list("Tkinkhit12");
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    const Names english{"",        "Key",        "Passport",   "Button",     "Clue Paper", "Key",  "Battery",
+                        "Battery", "Clue Paper", "Key",        "Egg",        "Egg",        "Egg",  "Egg",
+                        "Egg",     "Egg",        "Key",        "Clue Paper", "Coin",       "Coin", "Remote",
+                        "Coin",    "Key",        "Phone Book", "Key"};
+    std::vector<Names> tables(26, english);
+    tables[4] = {"",      "Clé",   "Passeport",    "Bouton", "Papier", "Clé",      "Pile", "Pile", "Papier",
+                 "Clé",   "Œuf",   "Œuf",          "Œuf",    "Œuf",    "Œuf",      "Œuf",  "Clé",  "Papier",
+                 "Pièce", "Pièce", "Télécommande", "Pièce",  "Clé",    "Annuaire", "Clé"};
+    tables[5] = {"",         "Schlüssel", "Reisepass",   "Knopf",    "Zettel", "Schlüssel", "Batterie",
+                 "Batterie", "Zettel",    "Schlüssel",   "Ei",       "Ei",     "Ei",        "Ei",
+                 "Ei",       "Ei",        "Schlüssel",   "Zettel",   "Münze",  "Münze",     "Fernbedienung",
+                 "Münze",    "Schlüssel", "Telefonbuch", "Schlüssel"};
+    tables[14] = {"",       "Llave", "Pasaporte",       "Botón", "Papel",  "Llave",  "Pila",
+                  "Pila",   "Papel", "Llave",           "Huevo", "Huevo",  "Huevo",  "Huevo",
+                  "Huevo",  "Huevo", "Llave",           "Papel", "Moneda", "Moneda", "Mando",
+                  "Moneda", "Llave", "Guía telefónica", "Llave"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{Passport, "iner1"}, {CluePaper4, "iner2"},  {CluePaper8, "iner3"}, {Egg10, "iner4"},
+                 {Egg11, "iner4"},    {Egg12, "iner4"},       {Egg13, "iner4"},      {Egg14, "iner4"},
+                 {Egg15, "iner4"},    {CluePaper17, "iner5"}, {PhoneBook, "iner6"}};
+    d.main2Arr = {"",       "zoom20", "zoom1",  "zoom10", "zoom18", "zoom6",  "zoom5",
+                  "zoom23", "zoom15", "zoom3",  "zoom19", "zoom22", "zoom7",  "zoom13",
+                  "zoom9",  "zoom12", "zoom16", "zoom25", "zoom26", "zoom21", "zoom4",
+                  "zoom2",  "zoom11", "zoom8",  "zoom14", "zoom17", "zoom24", "zoom27"};
+    // The used-item lists are written into the record at every game start.
+    d.setUp = [](engine::GameMc& g) {
+        for (const char* used : {"Tkinkhit11", "Tkinkhit12"}) {
+            g.state().set(used, g.state().list(used));
+        }
+    };
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level8

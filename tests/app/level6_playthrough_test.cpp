@@ -1,0 +1,453 @@
+// Level 6 played through the whole app, from the home page tile to the score page.
+#include "app_fixture.h"
+#include "engine/hints/hints.h"
+#include "level_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Level 6 by its script name.
+class Level6Run : public apptest::LevelRun {
+public:
+    explicit Level6Run(const std::string& dataDir) : LevelRun(dataDir, "level6.script") {}
+    ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 800) {
+        return LevelRun::drop(item, target, waitMs);
+    }
+};
+
+using apptest::dial;
+using apptest::take;
+using apptest::visit;
+
+std::string room(int n) {
+    return "click G.main" + std::to_string(n) + "\nexpect label:G main" + std::to_string(n) + "\n";
+}
+std::string press(const std::string& panel, std::initializer_list<const char*> order) {
+    return apptest::press(panel, order, 2500);
+}
+// Swaps tile pairs of the board.
+std::string swaps(std::initializer_list<std::pair<int, int>> pairs) {
+    std::string text;
+    for (const auto& [a, b] : pairs) {
+        text += "click G.close12.A.M" + std::to_string(a) + "\nclick G.close12.A.M" + std::to_string(b) +
+                "\nwait 600\n";
+    }
+    return text + "wait 1500\n";
+}
+// Walks one token of the grid along the cells, into the goal.
+std::string walk(std::initializer_list<int> cells) {
+    std::string text;
+    for (int c : cells) {
+        text += "down G.close17.D.i" + std::to_string(c) + "\n";
+    }
+    return text;
+}
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L6\n"
+                                    "wait 4000\n"
+                                    "expect label:G start\n";
+
+const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
+                                               "expect label:G inst\n"
+                                               "click G.backbtn\n"
+                                               "wait 100\n"
+                                               "expect label:G main1\n"
+                                               "click G.taskpanel.btclose\n";
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n" +
+                                         kToTheTitlePage;
+
+// "main2": the Handle, the flower, the panel and its Photo frame, read in its inner view.
+::testing::AssertionResult photoFrame(Level6Run& run) {
+    auto ok = run.play(room(2) +
+                       visit("zoom30", "click G.close30.Symbol8_260.mc\nwait 1500\n" +
+                                           take("close30.Symbol8_260.oc") + "click G.taskpanel.btclose\n") +
+                       visit("zoom1") + "click G.zoom2\n");
+    if (!ok)
+        return ok;
+    if (!(ok = run.drop(1, "G.close2.HAnim.f")))
+        return ok;
+    if (!(ok = run.play(press("close2.HAnim", {"S1", "S4", "S5", "S3", "S2"}) + take("close2.HAnim.oc") +
+                        "click G.close2.downbtn\n")))
+        return ok;
+    return run.play("click " + run.slot(2) + "\nexpect label:G iner1\nclick G.inner1.closeBtn\n" +
+                    "expect label:G main2\n");
+}
+
+// Lock 1 and the eye, the four Roses and their holder, lock 2.
+::testing::AssertionResult roses(Level6Run& run) {
+    auto ok = run.play(
+        room(1) + "click G.zoom3\nexpect label:G zoom4\n" + dial("close4.Symbol1copy_371", {5, 4, 3, 2}) +
+        "expect label:G zoom3\nwait 1000\n" + take("close3.Symbol1copy3_369.oc") +
+        "click G.close3.downbtn\n" + visit("zoom7", take("close7.Symbol113_375.oc")) +
+        visit("zoom8", "down G.close8.zxszxcszczsc_47.oc\nwait 2500\n") + room(2) +
+        visit("zoom5", take("close5.Symbol16_263.oc")) + visit("zoom23", take("close23.Symbol17_374.oc")) +
+        room(1) + room(3) + "click G.zoom9\n");
+    if (!ok)
+        return ok;
+    for (int rose : {12, 14, 13, 11}) {
+        if (!(ok = run.drop(rose, "G.close9.pinkAnim.f", 300)))
+            return ok;
+    }
+    return run.play("wait 1500\nclick G.close9.downbtn\n" + room(1) +
+                    visit("zoom10", dial("close10.B", {2, 3, 4, 5}) + take("close10.B.oc")));
+}
+
+// The tile board (solved by hand unless skipped), lock 10, the torches and lock 3.
+::testing::AssertionResult torches(Level6Run& run, bool boardSkipped) {
+    const std::string board = boardSkipped ? "" : swaps({{1, 3}, {2, 4}, {3, 9}, {4, 9}, {5, 8}});
+    auto ok = run.play(room(2) + visit("zoom11") + room(1) + room(3) + "click G.zoom12\n" + board +
+                       dial("close12.A.B", {5, 3, 7, 4}) + take("close12.A.B.oc") +
+                       "click G.close12.downbtn\n" + room(1) + room(2) + "click G.zoom13\n");
+    if (!ok)
+        return ok;
+    for (int socket = 1; socket <= 3; ++socket) {
+        if (!(ok = run.drop(3, "G.close13.pinkAnim.i" + std::to_string(socket))))
+            return ok;
+    }
+    return run.play(
+        "click G.close13.pinkAnim.i1.mc\nwait 1200\nclick G.close13.pinkAnim.i2.mc\nwait 1200\n"
+        "click G.close13.pinkAnim.i3.mc\nwait 1200\nclick G.close13.downbtn\n" +
+        visit("zoom13") + room(1) +
+        visit("zoom14", dial("close14.Symbol37copy_392", {3, 2, 1}) + take("close14.Symbol37copy_392.oc")));
+}
+
+// The three Buttons: lock 4, the token grid (solved by hand unless skipped), lock 6.
+::testing::AssertionResult buttons(Level6Run& run, bool gridSkipped) {
+    const std::string grid = gridSkipped ? ""
+                                         : walk({1, 2, 3, 8, 13}) + walk({5, 4, 9, 14, 13}) +
+                                               walk({21, 22, 23, 18, 13}) + walk({25, 24, 19, 14, 13}) +
+                                               "wait 2000\n";
+    return run.play(
+        room(3) + visit("zoom15") + room(1) + room(2) +
+        visit("zoom16", dial("close16.B", {3, 5, 2, 7}) + take("close16.B.oc")) + room(1) +
+        visit("zoom17", grid + take("close17.D.oc")) + visit("zoom24") + room(3) + visit("zoom25") + room(1) +
+        room(2) +
+        visit("zoom18", dial("close18.B", {4, 3, 2}) + take("close18.B.oc") + "click G.taskpanel.btclose\n"));
+}
+
+// The Buttons placed, the cup's Paper piece, the joined paper and the door.
+::testing::AssertionResult door(Level6Run& run) {
+    auto ok = run.play(room(1) + room(3) + "click G.zoom19\n");
+    if (!ok)
+        return ok;
+    for (int socket = 1; socket <= 3; ++socket) {
+        if (!(ok = run.drop(8, "G.close19.pinkAnim.i" + std::to_string(socket), 300)))
+            return ok;
+    }
+    if (!(ok = run.play("wait 600\nexpect label:G zoom20\nwait 1200\n" + take("close20.Symbol53_329.oc") +
+                        "click G.close20.downbtn\n")))
+        return ok;
+    return run.play("click " + run.slot(6) + "\nexpect label:G iner2\nclick G.inner2.closeBtn\n" +
+                    "click G.zoom22\n" + dial("close22.Symbol54copy3_411", {4, 8, 8, 9}) +
+                    "expect label:G zoom21\nwait 4000\n");
+}
+
+const std::string kSkipBoard = "click G.close12.skip1\n"
+                               "click MainScreen.mcSkipyes.yes_btn\n"
+                               "click MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnConfirm\n"
+                               "expect visible:G.close12.skip1 false\n"
+                               "wait 1500\n";
+const std::string kSkipGrid = "click G.close17.skip\n"
+                              "click MainScreen.mcSkipyes.yes_btn\n"
+                              "wait 50\n"
+                              "expect visible:G.close17.skip false\n"
+                              "wait 2000\n";
+const std::string kSkipGridPaid = "click G.close17.skip\n"
+                                  "click MainScreen.mcSkipyes.yes_btn\n"
+                                  "click MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnConfirm\n"
+                                  "expect visible:G.close17.skip false\n"
+                                  "wait 2000\n";
+
+::testing::AssertionResult wonFrom(Level6Run& run, bool skips) {
+    auto ok = photoFrame(run);
+    if (ok)
+        ok = roses(run);
+    if (ok)
+        ok = torches(run, skips);
+    if (ok)
+        ok = buttons(run, skips);
+    if (ok)
+        ok = door(run);
+    if (ok)
+        ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+    return ok;
+}
+
+TEST(Level6, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level6Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(wonFrom(run, false)) << run.view();
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game6"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level6Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game6"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+// The board bought through its skip makes the grid's skip free in the same visit of the level.
+TEST(Level6, WonWithTheBoardSkippedAndTheGridSkipFreeAfterIt) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(photoFrame(run) && roses(run)) << run.view();
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play(room(3) + "click G.zoom12\n" + kSkipBoard + "click G.close12.downbtn\n" + room(1)));
+    EXPECT_TRUE(run.flag("swap_done"));
+    EXPECT_TRUE(run.flag("skipee"));
+    EXPECT_EQ(wallet - run.answer("field:totalCoins").get<int>(), 20);
+    ASSERT_TRUE(torches(run, true)) << run.view();
+    ASSERT_TRUE(run.play(room(3) + visit("zoom15") + room(1) + "click G.zoom17\n" + kSkipGrid +
+                         "click G.close17.downbtn\n"));
+    EXPECT_TRUE(run.flag("Puzzle_true"));
+    EXPECT_EQ(wallet - run.answer("field:totalCoins").get<int>(), 20) << "the grid's skip was free";
+    ASSERT_TRUE(buttons(run, true)) << run.view();
+    ASSERT_TRUE(door(run)) << run.view();
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game6"], true);
+}
+
+// Left in zoom12 after a paid board skip: the continued game resumes there with its items, stacks,
+// flags and clock, the free skip is gone, and the game is won from there.
+TEST(Level6, LeftInZoom12ContinuesThereAndTheGridSkipIsChargedAgain) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    int seconds = 0;
+    {
+        Level6Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(photoFrame(run) && roses(run)) << run.view();
+        ASSERT_TRUE(run.play(room(3) + "click G.zoom12\n" + kSkipBoard + "background\n"));
+        ASSERT_TRUE(run.flag("skipee"));
+        seconds = run.count("timeCount");
+    }
+    Level6Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom12\n"));
+    EXPECT_GE(run.count("timeCount"), seconds);
+    EXPECT_GE(seconds, 1);
+    EXPECT_EQ(run.count("Gobj1"), 2) << "two Torches in one slot";
+    EXPECT_NE(run.slot(3), "G.mcContent.mcContainer.none");
+    EXPECT_TRUE(run.flag("swap_done"));
+    EXPECT_FALSE(run.flag("skipee"));
+    EXPECT_TRUE(run.flag("Clue_saw2"));
+    ASSERT_TRUE(run.play("click G.close12.downbtn\n" + room(1)));
+    ASSERT_TRUE(torches(run, true)) << run.view();
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play(room(3) + visit("zoom15") + room(1) + "click G.zoom17\n" + kSkipGridPaid +
+                         "click G.close17.downbtn\n"));
+    EXPECT_EQ(wallet - run.answer("field:totalCoins").get<int>(), 20);
+    ASSERT_TRUE(buttons(run, true)) << run.view();
+    ASSERT_TRUE(door(run)) << run.view();
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game6"], true);
+}
+
+// Left while the Paper pieces' view is open: the game resumes in the view it was opened from, the
+// piece back in its slot.
+TEST(Level6, LeftInThePaperViewContinuesWhereItWasOpened) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level6Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(photoFrame(run) && roses(run) && torches(run, false)) << run.view();
+        ASSERT_TRUE(run.play(room(3) + "click G.zoom15\n"));
+        ASSERT_TRUE(run.play("click " + run.slot(6) + "\nexpect label:G iner2\nbackground\n"));
+    }
+    Level6Run run(data);
+    // Play on a game under way offers the continue popup; its continue resumes.
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                                                "click G.sharedPopup.btnContinue\nwait 100\n"
+                                                "expect label:G zoom15\n"));
+    EXPECT_NE(run.slot(6), "G.mcContent.mcContainer.none");
+    EXPECT_TRUE(run.flag("paper_taken1"));
+    EXPECT_TRUE(run.flag("torch_clk3"));
+    EXPECT_EQ(run.count("Gobj1"), 0);
+    EXPECT_GE(run.count("timeCount"), 1);
+}
+
+// A record with flags but no save marker (the player never left the hub) is no saved game.
+TEST(Level6, ARecordWithoutTheMarkerStartsANewGame) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level6Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "wait 3000\nbackground\n"));
+        ASSERT_GE(run.count("timeCount"), 1);
+    }
+    Level6Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "expect visible:G.continuebtn false\n"
+                                                "click G.playbtn\nexpect label:G inst\n"));
+    EXPECT_EQ(run.count("timeCount"), 0);
+}
+
+// Each refused drop or press leaves the item home and the state as it was.
+TEST(Level6, RefusedActionsChangeNothing) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // The panel before the flower was seen: its presses only click.
+    ASSERT_TRUE(run.play(room(2) +
+                         visit("zoom30", "click G.close30.Symbol8_260.mc\nwait 1500\n" +
+                                             take("close30.Symbol8_260.oc") + "click G.taskpanel.btclose\n") +
+                         "click G.zoom2\n"));
+    ASSERT_TRUE(run.drop(1, "G.close2.HAnim.f"));
+    ASSERT_TRUE(run.play(press("close2.HAnim", {"S1", "S4", "S5", "S3", "S2"}) +
+                         "expect label:G.close2.HAnim a\n" +
+                         "expect frame:G.close2.HAnim.S1 1\nclick G.close2.downbtn\n"));
+    EXPECT_FALSE(run.flag("Frame_Clicked1"));
+    // A wrong press mid-order clears the entry and the faces; the order entered anew solves it.
+    ASSERT_TRUE(run.play(visit("zoom1") +
+                         "click G.zoom2\nclick G.close2.HAnim.S1\nclick G.close2.HAnim.S4\n"
+                         "expect frame:G.close2.HAnim.S4 2\nexpect frame:G.close2.HAnim.S1.h 2\n"
+                         "click G.close2.HAnim.S3\n"
+                         "expect frame:G.close2.HAnim.S1 1\nexpect frame:G.close2.HAnim.S4 1\n"
+                         "expect frame:G.close2.HAnim.S1.h 1\n"));
+    EXPECT_FALSE(run.flag("Frame_Clicked1"));
+    ASSERT_TRUE(run.play(press("close2.HAnim", {"S1", "S4", "S5", "S3", "S2"}) + take("close2.HAnim.oc") +
+                         "click G.close2.downbtn\n"));
+    EXPECT_TRUE(run.flag("Frame_Clicked1"));
+    // Lock 1's right faces before its clue, then with it.
+    ASSERT_TRUE(run.play(room(1) + "click G.zoom3\nexpect label:G zoom4\n" +
+                         dial("close4.Symbol1copy_371", {5, 4, 3, 2}) + "expect label:G zoom4\n"));
+    EXPECT_FALSE(run.flag("num1_Corrected"));
+    ASSERT_TRUE(run.play("click G.close4.downbtn\n" + room(2) + "click " + run.slot(2) +
+                         "\nclick G.inner1.closeBtn\n" + room(1) + "click G.zoom3\n" +
+                         dial("close4.Symbol1copy_371", {5, 4, 3, 2}) + "wait 1000\n" +
+                         take("close3.Symbol1copy3_369.oc") + "click G.close3.downbtn\n"));
+    // A Torch on the rose holder and a Rose on a torch socket go back to their slots.
+    ASSERT_TRUE(run.play(visit("zoom7", take("close7.Symbol113_375.oc")) + room(3) + "click G.zoom9\n"));
+    const std::string torch = run.slot(3), rose = run.slot(13);
+    ASSERT_TRUE(run.drop(3, "G.close9.pinkAnim.f"));
+    EXPECT_EQ(run.slot(3), torch);
+    EXPECT_EQ(run.count("Gobj1"), 1);
+    EXPECT_FALSE(run.flag("minkhit1") || run.flag("minkhit2") || run.flag("minkhit3") ||
+                 run.flag("minkhit4"));
+    ASSERT_TRUE(run.play("click G.close9.downbtn\n" + room(1) + room(2) + "click G.zoom13\n"));
+    ASSERT_TRUE(run.drop(13, "G.close13.pinkAnim.i1"));
+    EXPECT_EQ(run.slot(13), rose);
+    EXPECT_FALSE(run.flag("tinkhit1"));
+    ASSERT_TRUE(run.play("expect frame:G.close13.pinkAnim.i1 1\nclick G.close13.downbtn\n"));
+    // Lock 2's right faces before the roses' code.
+    ASSERT_TRUE(run.play(room(1) + visit("zoom10", dial("close10.B", {2, 3, 4, 5}))));
+    EXPECT_FALSE(run.flag("num2_Corrected"));
+    // A diagonal token step: the token stays, the cell stays free.
+    ASSERT_TRUE(
+        run.play("click G.zoom17\ndown G.close17.D.i1\ndown G.close17.D.i7\n"
+                 "expect frame:G.close17.D.i1 2\nexpect frame:G.close17.D.i7 3\n"
+                 "down G.close17.D.i2\nexpect frame:G.close17.D.i2 2\nexpect frame:G.close17.D.i1 3\n"));
+}
+
+// The hint button by view and state: what it shows, under which key, and what it costs.
+TEST(Level6, HintsByViewAndStateAndTheirCharges) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    auto coins = [&run] { return run.answer("field:totalCoins").get<int>(); };
+    const int start = coins();
+    // A declined charge shows nothing; a paid hotspot hint glows the first visible hotspot (HID 1).
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\nwait 1000\n"
+                 "expect visible:G.BGHintpath_mc false\n"));
+    EXPECT_EQ(coins(), start);
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1000\n"
+                 "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(coins(), start - 5);
+    // A hotspot entered once is free; a pick-up's view gives its spot, free.
+    ASSERT_TRUE(
+        run.play("click G.zoom7\nclick G.hint_btn\nwait 100\nexpect frame:G.FreeZoomHintpath_mc 6\n"
+                 "click G.close7.downbtn\nclick G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(coins(), start - 5);
+    // "main2" before the Handle: the rose hotspot (HID 7) first.
+    ASSERT_TRUE(run.play(room(2) + "click G.hint_btn\nwait 1000\nexpect frame:G.BGHintpath_mc 7\n"));
+    EXPECT_EQ(coins(), start - 10);
+    // zoom15's go-to (key 3) jumps to "main2" and glows HID 12; zoom17's clue page shares the key.
+    ASSERT_TRUE(run.play(room(1) + room(3) +
+                         "click G.zoom15\nclick G.hint_btn\nwait 1000\n"
+                         "expect label:G main2\nexpect frame:G.BGHintpath_mc 12\n"));
+    EXPECT_EQ(coins(), start - 15);
+    ASSERT_TRUE(run.play(room(1) + "click G.zoom17\nclick G.hint_btn\nwait 1000\n"
+                                   "expect visible:G.mcHintContainer true\nexpect frame:G.mcHintContainer 6\n"
+                                   "click G.mcHintContainer.btnclose\nclick G.close17.downbtn\n"));
+    EXPECT_EQ(coins(), start - 15) << "key 3 was paid";
+    // zoom23 with its rose still there gives the spot; taken, the go-to under key 2 to HID 3 ("main1"),
+    // which makes zoom11's key-2 go-to free.
+    ASSERT_TRUE(run.play(
+        room(2) + "click G.zoom23\nclick G.hint_btn\nwait 100\nexpect frame:G.FreeZoomHintpath_mc 5\n" +
+        take("close23.Symbol17_374.oc") +
+        "click G.hint_btn\nwait 1000\n"
+        "expect label:G main1\nexpect frame:G.BGHintpath_mc 3\n"));
+    EXPECT_EQ(coins(), start - 20);
+    ASSERT_TRUE(run.play(room(2) + "click G.zoom11\nclick G.hint_btn\nwait 1000\nexpect label:G main3\n"
+                                   "expect frame:G.BGHintpath_mc 17\n"));
+    EXPECT_EQ(coins(), start - 20);
+    // "main2" marks the clue of HID 22 seen, though no scan reaches that entry.
+    ASSERT_TRUE(run.play(room(1) + room(2)));
+    EXPECT_EQ(run.game()->hints().seeHintArr.at(22), 1);
+    ASSERT_TRUE(run.play(room(1) + room(3)));
+    // zoom9 with Rose 12 as the first rose held: its item hint under key 655.
+    ASSERT_TRUE(run.play("click G.zoom9\nclick G.hint_btn\nwait 1500\n"));
+    EXPECT_EQ(coins(), start - 25);
+    const json paid = run.answer("field:ZSarrShownHint");
+    EXPECT_NE(paid.dump().find("\"6655\""), std::string::npos) << paid.dump();
+    EXPECT_NE(paid.dump().find("\"63\""), std::string::npos) << paid.dump();
+    EXPECT_NE(paid.dump().find("\"62\""), std::string::npos) << paid.dump();
+}
+
+// The board's skip and video cost 20 coins each; the video leaves the board as it was.
+TEST(Level6, BoardSkipAndVideoCostTwentyCoins) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + room(3) + "click G.zoom12\n"));
+    const int start = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(
+        run.play("click G.close12.video\nclick MainScreen.skipvideocontainer.btnConfirm\nwait 100\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), start - 20);
+    EXPECT_FALSE(run.flag("swap_done"));
+    ASSERT_TRUE(run.play("expect visible:G.close12.skip1 true\n" + kSkipBoard));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), start - 40);
+    EXPECT_TRUE(run.flag("swap_done"));
+}
+
+// The holder's start 500 ms after the fourth Rose belongs to the holder: left and entered again
+// within that time, the view shows the end from its flag and nothing replays over it.
+TEST(Level6, TheDelayedHolderStartGoesWithTheViewLeft) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom7", take("close7.Symbol113_375.oc")) +
+                         visit("zoom8", "down G.close8.zxszxcszczsc_47.oc\nwait 2500\n") + room(2) +
+                         visit("zoom5", take("close5.Symbol16_263.oc")) +
+                         visit("zoom23", take("close23.Symbol17_374.oc")) + room(1) + room(3) +
+                         "click G.zoom9\n"));
+    for (int rose : {12, 14, 13}) {
+        ASSERT_TRUE(run.drop(rose, "G.close9.pinkAnim.f", 300));
+    }
+    ASSERT_TRUE(run.drop(11, "G.close9.pinkAnim.f", 100));
+    ASSERT_TRUE(
+        run.play("click G.close9.downbtn\nclick G.zoom9\nwait 100\nexpect frame:G.close9.pinkAnim 17\n"
+                 "wait 800\nexpect frame:G.close9.pinkAnim 17\n"));
+    EXPECT_TRUE(run.flag("Clue_saw2"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+}
+
+} // namespace

@@ -256,6 +256,30 @@ std::vector<CluePage> cluePages() {
             {"zoom28", unset("puzzlesolved6"), 6},  {"zoom29", unset("puzzlesolved7"), 7}};
 }
 
+// The paid panels: the locks' shown once their clue is found, the others from the first entry; each
+// goes once its puzzle is done.
+std::vector<PuzzlePanel> panels() {
+    return {
+        {1, "zoom7", allSet(1, 4) && unset("puzzlesolved1")},
+        {2, "zoom9", isSet("Bhit1") && unset("puzzlesolved2")},
+        {3, "zoom11", isSet("Ahit4") && unset("puzzlesolved3")},
+        {4, "zoom18", !allSet(10, 15)},
+        {5, "zoom26", allSet(21, 25) && unset("puzzlesolved5")},
+        {6, "zoom28", isSet("Bhit4") && unset("puzzlesolved6")},
+        {7, "zoom6", unset("i5_Hit")},
+        {8, "zoom8", unset("i7_Hit")},
+        {9, "zoom19", isSet("i16_Hit") && unset("puzzlesolved4")},
+        {10, "zoom20", unset("i17_Hit")},
+        {11, "zoom27", unset("i18_Hit")},
+        {12, "zoom29", isSet("i27_Hit") && unset("puzzlesolved7")},
+        {13, "zoom30", unset("i19_Hit")},
+        {14, "zoom31", unset("i27_Hit")},
+        {15, "iner1", !allSet(1, 4)},
+        {16, "iner2", unset("i16_Hit")},
+        {17, "iner3", !allSet(21, 25)},
+    };
+}
+
 } // namespace
 
 HintTable hintTable() {
@@ -265,6 +289,8 @@ HintTable hintTable() {
     t.settings.cluePages = CluePageChoice::Table;
     t.settings.goToTarget = GoToTarget::BackGoLabel;
     t.settings.clueClose = ClueClose::But;
+    t.settings.panels = PanelForm::Paid;
+    t.settings.panelPress = Press::Click;
     t.settings.walkthroughUrl = kWalkthroughUrl;
     t.main1Arr = {""};
     for (int zoom : {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 7,  29, 11, 27,
@@ -274,6 +300,7 @@ HintTable hintTable() {
     t.views = views();
     t.paths = paths();
     t.cluePages = cluePages();
+    t.panels = panels();
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "levels/level12/level12.h"
 
 namespace level12 {
@@ -32,10 +33,16 @@ Place inner(int n, const char* child, const char* cls) {
     return {"iner" + std::to_string(n), "inner" + std::to_string(n) + "." + child, cls};
 }
 
+// The view's puzzle-hint panel set up again as an animation starts: it hides once its puzzle is done.
+FrameStep panelAt(int frame, int n) {
+    return {.frame = frame, .run = [n](engine::GameMc& g) { g.hints().hintfun(n); }};
+}
+
 struct LockRow {
     int zoom;
     const char* cls;
     int number;
+    int panel;
     std::vector<std::string> gate;
     std::vector<int> code;
     int startFace;
@@ -52,20 +59,22 @@ DialLock lock(LockRow r) {
     if (r.consumes != 0) {
         solve.consume = {{r.consumes, ""}};
     }
-    return DialLock{
-        .kit = {.at = at(r.zoom, r.cls, r.cls),
-                .pressSound = "ClickSnd1",
-                .doneFlag = "puzzlesolved" + std::to_string(r.number),
-                .gate = {.flags = std::move(r.gate)},
-                .solve = std::move(solve),
-                .opening = {.delay = 300, .sound = "Slide1"},
-                .timeline = {.inputOn = r.end, .endFrame = r.end, .pickups = {std::move(r.reward)}}},
-        .target = r.code,
-        .start = std::vector<int>(r.code.size(), r.startFace),
-        .dialPrefix = "n",
-        .handle = "lockMc",
-        .checkOnPress = false,
-        .handleAfterDial = true};
+    return DialLock{.kit = {.at = at(r.zoom, r.cls, r.cls),
+                            .pressSound = "ClickSnd1",
+                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
+                            .gate = {.flags = std::move(r.gate)},
+                            .solve = std::move(solve),
+                            .opening = {.delay = 300, .sound = "Slide1"},
+                            .timeline = {.inputOn = r.end,
+                                         .endFrame = r.end,
+                                         .pickups = {std::move(r.reward)},
+                                         .steps = {panelAt(2, r.panel)}}},
+                    .target = r.code,
+                    .start = std::vector<int>(r.code.size(), r.startFace),
+                    .dialPrefix = "n",
+                    .handle = "lockMc",
+                    .checkOnPress = false,
+                    .handleAfterDial = true};
 }
 
 std::vector<std::string> hits(int from, int to) {
@@ -81,18 +90,28 @@ Instances locks() {
         lock({7,
               "Symbol7copy10_314",
               1,
+              1,
               hits(1, 4),
               {2, 9, 4, 6},
               1,
               22,
               take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
               WaterBottle}),
-        lock({9, "Symbol11copy10_336", 2, {"Bhit1"}, {4, 3, 10, 7}, 1, 22, take(AirPump, "bump_taken")}),
-        lock({11, "Symbol34copy2_341", 3, {"Ahit4"}, {2, 5, 3, 4}, 1, 16, take(Ball, "ball_taken")}),
-        lock(
-            {19, "Symbol14copy11_361", 4, {"i16_Hit"}, {5, 7, 4, 8}, 1, 16, take(Key17, "key1_taken"), Ball}),
+        lock({9, "Symbol11copy10_336", 2, 2, {"Bhit1"}, {4, 3, 10, 7}, 1, 22, take(AirPump, "bump_taken")}),
+        lock({11, "Symbol34copy2_341", 3, 3, {"Ahit4"}, {2, 5, 3, 4}, 1, 16, take(Ball, "ball_taken")}),
+        lock({19,
+              "Symbol14copy11_361",
+              4,
+              9,
+              {"i16_Hit"},
+              {5, 7, 4, 8},
+              1,
+              16,
+              take(Key17, "key1_taken"),
+              Ball}),
         lock({26,
               "Symbol19copy8_375",
+              5,
               5,
               hits(21, 25),
               {8, 2, 7, 1, 3},
@@ -103,6 +122,7 @@ Instances locks() {
         lock({28,
               "Symbol22copy8_394",
               6,
+              6,
               {"Bhit4"},
               {4, 3, 2, 1},
               5,
@@ -110,7 +130,7 @@ Instances locks() {
               take(Screwdriver, "screwdriver_taken", "mc1"),
               Remote,
               false}),
-        lock({29, "hjkdubvg_399", 7, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false}),
+        lock({29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false}),
     };
 }
 
@@ -156,27 +176,29 @@ ClickReveal reveal(Place where, const char* flag, const char* sound, int inputOn
 
 Instances scenery() {
     Instances rows = {
-        // The flip clue: each page turned sets its flag; every visit starts on page 1.
+        // The flip clue: each press turns a page and sets its flag; every visit starts on page 1.
         StagedClip{.at = at(10, "fghjuiobcopy_340", "fghjuiobcopy_340"),
-                   .stages = {{.frame = 1, .part = "b1"},
-                              {.frame = 22, .part = "b2", .sets = {"Ahit2"}},
-                              {.frame = 45, .part = "b3", .sets = {"Ahit3"}},
-                              {.frame = 64, .sets = {"Ahit4"}}},
+                   .stages = {{.frame = 1, .part = "b1"}, {.frame = 22, .part = "b2"}, {.frame = 45, .part = "b3"},
+                              {.frame = 64}},
                    .pressSound = "ClickSnd1",
-                   .timeline = {.inputOff = 0, .steps = {soundAt(23, "Mflip"), soundAt(46, "Mflip")}}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 2, .hideOverlays = true, .setFlags = {"Ahit2"}},
+                                          {.frame = 23, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit3"}},
+                                          {.frame = 46, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit4"}}}}},
         // The press panel fills to "end", sets its flag and stands open on "end1" with the Knife.
         StagedClip{.at = at(18, "A", "Symbol6copy_351"),
                    .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},
                               {.label = "end1",
                                .when = {"puzzlesolved10"},
                                .pickups = {take(Knife, "knife_taken")}}},
-                   .timeline = {.inputOff = 0, .inputOn = 42}},
+                   .timeline = {.inputOff = 0, .inputOn = 42, .steps = {panelAt(3, 4)}}},
         // The rusty wheel: oiled to "end", where a press on `oc` frees it.
         StagedClip{.at = at(8, "A", "Symbol8copy12_329"),
                    .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc"},
                               {.label = "end1", .when = {"Bhit1"}, .sets = {"Bhit1"}}},
                    .timeline = {.inputOn = 26,
-                                .steps = {{.frame = 27, .progress = true, .hideOverlays = true},
+                                .steps = {panelAt(2, 8),
+                                          {.frame = 27, .progress = true, .hideOverlays = true},
                                           soundAt(28, "Msqueaky")}}},
         // The flat ball: pumped up to "end", cut open by the Knife from frame 106.
         StagedClip{.at = inner(2, "A", "Symbol23copy6_450"),
@@ -184,24 +206,27 @@ Instances scenery() {
                    .timeline = {.steps = {soundAt(5, "Mpump"),
                                           {.frame = 104, .inputOn = true},
                                           {.frame = 106, .inputOff = true},
+                                          panelAt(106, 16),
                                           {.frame = 227, .inputOn = true}}}},
         target(at(6, "A", "Symbol2copy25_38"), "i5_Hit", 32, {take(WaterBottle, "waterbattle_taken")},
-               {soundAt(2, "Mcan")}),
+               {soundAt(2, "Mcan"), panelAt(2, 7)}),
         target(at(20, "A", "Symbol15copy7_58"), "i17_Hit", 28,
                {[] {
                    Pickup p = take(EggBox, "eggbox_taken");
                    p.area = "mc1";
                    return p;
                }()},
-               {soundAt(10, "KeyOpen"), soundAt(13, "Slide1")}),
+               {panelAt(2, 10), soundAt(10, "KeyOpen"), soundAt(13, "Slide1")}),
         target(at(27, "A", "Symbol20copy7_380"), "i18_Hit", 36, {take(Remote, "remote_taken")},
-               {soundAt(22, "KeyOpen")}),
+               {panelAt(2, 11), soundAt(22, "KeyOpen")}),
         // The door lock sends the game back to main1, whose door completes task 2.
         target(at(30, "A", "Symbol1copy46_26"), "i19_Hit", 26, {},
-               {soundAt(12, "KeyOpen"),
+               {panelAt(2, 13),
+                soundAt(12, "KeyOpen"),
                 {.frame = 25, .inputOn = true, .run = [](engine::GameMc& g) { g.gotoAndStop("main1"); }}}),
         target(at(31, "A", "Symbol29copy8_381"), "i27_Hit", 60, {},
-               {soundAt(5, "Mscrew"), {.frame = 8, .stopEffect = true}, soundAt(16, "Mscrew"),
+               {panelAt(2, 14),
+                soundAt(5, "Mscrew"), {.frame = 8, .stopEffect = true}, soundAt(16, "Mscrew"),
                 {.frame = 20, .stopEffect = true}, soundAt(30, "Mscrew"), {.frame = 33, .stopEffect = true},
                 soundAt(42, "Mscrew"), {.frame = 50, .stopEffect = true}}),
         // The exit door on main1: played by the room's script; its end leads to "final".
@@ -228,7 +253,7 @@ Instances scenery() {
     const int ballEnds[] = {44, 45, 57, 48};
     const int ballSounds[] = {0, 7, 8, 10};
     for (int j = 0; j < 4; ++j) {
-        std::vector<FrameStep> steps;
+        std::vector<FrameStep> steps = {panelAt(2, 15)};
         if (ballSounds[j] != 0) {
             steps.push_back(soundAt(ballSounds[j], "Mbottlecap"));
         }
@@ -239,7 +264,7 @@ Instances scenery() {
                           "Symbol72copy2_469"};
     for (int j = 0; j < 5; ++j) {
         rows.push_back(socket(inner(3, ("A.b" + std::to_string(j + 1)).c_str(), eggs[j]),
-                              ("i" + std::to_string(21 + j) + "_Hit").c_str(), 18, true));
+                              ("i" + std::to_string(21 + j) + "_Hit").c_str(), 18, true, {panelAt(2, 17)}));
     }
     const char* triangles[] = {"Symbol58copy3_48", "Symbol58copy4_50", "Symbol58copy5_51",
                                "Symbol58copy9_52", "Symbol58copy7_53", "Symbol58copy8_54"};

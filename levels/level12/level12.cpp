@@ -21,6 +21,10 @@ engine::Settings settings() {
     s.landing = engine::Landing::Fixed;
     s.landingPopScale = 1.2;
     s.stackFrames = {Triangle, Egg};
+    // The examined item's hidden slot follows the compaction, so closing its view shows the item's own
+    // slot and never one that another item or nothing took over.
+    s.hiddenSlotFollow = true;
+    s.hiddenSlotFollowOnCompact = true;
     s.cframeL = true;
     s.leaveShowsBadge = true;
     s.pickupCount = engine::PickupCount::None;

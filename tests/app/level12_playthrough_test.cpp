@@ -118,7 +118,7 @@ std::vector<Step> gathering() {
 // The Bottle at the tap: the Water Bottle.
 std::vector<Step> bottles() {
     return {"click G.zoom6\n", Drop{Bottle, "G.close6.A", 2500},
-            take("close6.A.mc") + "click G.close6.downbtn\n"};
+            "expect visible:G.hint7 false\n" + take("close6.A.mc") + "click G.close6.downbtn\n"};
 }
 
 // The walk pieces below find the slots as they are when they run.
@@ -215,6 +215,14 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(walk(run, gathering()));
         EXPECT_TRUE(run.flag("task1"));
+        // zoom6's panel bought through the shell's puzzle-hint panel, then open and shut for free.
+        const int wallet = run.coins();
+        ASSERT_TRUE(run.play("click G.zoom6\nexpect visible:G.hint7.reduced true\nclick G.hint7\n"
+                             "click MainScreen.HMc.hintMc.mcHintPuzzle.btnConfirm\nwait 100\n"
+                             "expect frame:G.hint7 2\nexpect visible:G.hint7.reduced false\n"
+                             "click G.hint7\nexpect frame:G.hint7 1\nclick G.close6.downbtn\n"));
+        EXPECT_EQ(run.coins(), wallet - 5);
+        EXPECT_TRUE(run.flag("roll7"));
         ASSERT_TRUE(walk(run, bottles()));
         ASSERT_TRUE(waterBottle(run));
         EXPECT_TRUE(run.flag("puzzlesolved1"));
@@ -224,6 +232,8 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_TRUE(run.flag("task2"));
         EXPECT_EQ(run.game()->state().count("pcount"), 100);
         ASSERT_TRUE(run.play(kToTheScorePage));
+        EXPECT_FALSE(run.flag("roll7")) << "a bought panel is on sale again after the score page";
+        EXPECT_FALSE(run.answer("levelrecord").contains("roll7"));
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["completed"]["Game12"], true);
         EXPECT_EQ(saved["levels_completed_totally"], "1");
@@ -276,14 +286,6 @@ namespace {
 
 using platform::Value;
 
-Value list(std::initializer_list<int> items) {
-    Value l = Value::array();
-    for (int i : items) {
-        l.push(Value(i));
-    }
-    return l;
-}
-
 // A record as a game left at `label` writes it: the marker, the clock, the items and the flags.
 Value record(const char* label, std::initializer_list<int> items, std::initializer_list<const char*> flags,
              bool marked = true) {
@@ -295,24 +297,15 @@ Value record(const char* label, std::initializer_list<int> items, std::initializ
     r.set("labelname", label);
     r.set("timeCount", 40);
     r.set("task_show", true);
-    r.set("invFrameHint", list(items));
+    r.set("invFrameHint", apptest::intList(items));
     for (const char* f : flags) {
         r.set(f, true);
     }
     return r;
 }
 
-// The level opened once from the home page, left, and this record put in the range object in its
-// place; the next opening takes it.
 ::testing::AssertionResult openWith(Level12Run& run, const Value& saved) {
-    auto ok = run.play(kToTheLevel +
-                       "click MainScreen.gameselection.TotalLevel.L12\nwait 4000\nexpect label:G start\n");
-    if (!ok)
-        return ok;
-    run.shell()->MainMenu();
-    run.shell()->rangeObjects[0].set("Game12", saved);
-    return run.play("wait 500\nexpect label:MainScreen gameselection\n"
-                    "click MainScreen.gameselection.TotalLevel.L12\nwait 4000\nexpect label:G start\n");
+    return run.openWith(kToTheLevel, "L12", "Game12", saved);
 }
 
 } // namespace
@@ -400,4 +393,53 @@ TEST(Level12, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
         EXPECT_FALSE(run.flag("puzzlesolved1"));
         EXPECT_EQ(run.record(), before);
     }
+}
+
+// Hints through the shell: the room scan charges the hotspot once, a paid step hint sets the don't-ask
+// state so a panel is then bought at once, a go-to hint takes the game to its room.
+TEST(Level12, HintsAreChargedOncePerKeyAndPanelsOnceEach) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    const int wallet = run.coins();
+    const std::string confirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 700\n";
+    ASSERT_TRUE(run.play("click G.hint_btn\n" + confirm +
+                         "expect visible:G.BGHintpath_mc true\n"
+                         "expect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(run.coins(), wallet - 5);
+    EXPECT_TRUE(run.holds("SarrShownHint", "121"));
+    // zoom7 in a new game: the Bottle first, in main2 (key 13), charged at once now.
+    ASSERT_TRUE(run.play("click G.zoom7\nwait 3100\nclick G.hint_btn\nwait 700\nexpect label:G main2\n"
+                         "expect frame:G.BGHintpath_mc 20\n"));
+    EXPECT_EQ(run.coins(), wallet - 10);
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1213"));
+    // zoom1's ball: a free spot hint.
+    ASSERT_TRUE(
+        run.play("click G.main1\nclick G.zoom1\nclick G.hint_btn\nwait 100\n"
+                 "expect visible:G.FreeZoomHintpath_mc true\nexpect frame:G.FreeZoomHintpath_mc 2\n"));
+    EXPECT_EQ(run.coins(), wallet - 10);
+    // A panel bought with the don't-ask state set: at once, 5 coins, saved with the wallet.
+    ASSERT_TRUE(run.play("click G.close1.downbtn\nclick G.zoom6\nclick G.hint7\nwait 100\n"
+                         "expect frame:G.hint7 2\n"));
+    EXPECT_EQ(run.coins(), wallet - 15);
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 15);
+    EXPECT_TRUE(run.flag("roll7"));
+}
+
+// A ball from a slot before the Water Bottle's, placed in the bottle's view: closing the view shows the
+// bottle's own slot, not the ball's old one or an empty frame.
+TEST(Level12, ClosingAnInnerViewShowsTheExaminedItemAfterTheBarClosedUp) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(
+        openWith(run, record("main1", {YellowBall, WaterBottle}, {"yellowball_taken", "waterbattle_taken"})));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    ASSERT_TRUE(run.play(examine(run, WaterBottle, "iner1")));
+    ASSERT_TRUE(run.drop(YellowBall, "G.inner1.A", 3000));
+    EXPECT_TRUE(run.flag("i1_Hit"));
+    ASSERT_TRUE(run.play("click G.inner1.closeBtn\nexpect label:G main1\n"));
+    bool showingNothing = false;
+    EXPECT_EQ(run.visibleSlots(&showingNothing), 1);
+    EXPECT_FALSE(showingNothing);
+    EXPECT_EQ(run.slot(WaterBottle), "G.mcContent.mcContainer.i1");
 }

@@ -131,7 +131,7 @@ TEST(Level12, HintRequestsGiveTheStepOfTheView) {
          PreAction::LastFrame},
         {"zoom7 in a new game", "zoom7", {}, {}, HintKind::GoTo, "main2", 20, 13},
         {"zoom19 in a new game", "zoom19", {}, {}, HintKind::GoTo, "main1", 10, 104},
-        {"zoom9 with its clue: the clue page", "zoom9", doneThrough(19), {}, HintKind::Clue, "", 0, 58},
+        {"zoom9 with its clue: page 2 of the table", "zoom9", doneThrough(19), {}, HintKind::Clue, "", 2, 58},
         {"zoom26 at step 8", "zoom26", doneThrough(7), {}, HintKind::Item, "", WaterBottle, 188},
         {"zoom27 at step 8: charged again",
          "zoom27",
@@ -212,24 +212,8 @@ TEST(Level12, HintRequestsGiveTheStepOfTheView) {
         state.at = row.view;
         state.flags = row.flags;
         state.held = row.held;
-        const engine::HintChoice choice = engine::chooseHint(table, state);
-        EXPECT_EQ(choice.kind, row.kind);
-        switch (row.kind) {
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        case HintKind::Spot:
-            EXPECT_EQ(choice.page, row.number);
-            break;
-        default:
-            break;
-        }
-        EXPECT_EQ(choice.key, row.key);
-        EXPECT_EQ(choice.pre, row.pre);
+        hinttest::expectChoice(engine::chooseHint(table, state), row.kind, row.room, row.number, row.key,
+                               row.pre);
     }
 }
 

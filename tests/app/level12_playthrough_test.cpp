@@ -234,16 +234,12 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         ASSERT_TRUE(run.play(kToTheScorePage));
         EXPECT_FALSE(run.flag("roll7")) << "a bought panel is on sale again after the score page";
         EXPECT_FALSE(run.answer("levelrecord").contains("roll7"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game12"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game12");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level12Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game12"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game12");
 }
 
 TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {
@@ -279,7 +275,7 @@ TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {
     ASSERT_TRUE(eggBox(run));
     ASSERT_TRUE(remoteToTheDoor(run));
     ASSERT_TRUE(run.play(kToTheScorePage));
-    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game12"], true);
+    run.expectCompleted("Game12");
 }
 
 namespace {
@@ -329,7 +325,7 @@ TEST(Level12, OnlyARecordWithItsMarkerContinuesAndADoorLeftOpenEndsTheGame) {
     ASSERT_TRUE(
         run.play("click G.continuebtn\nwait 100\nexpect label:G main1\nwait 2000\nexpect label:G final\n"
                  "wait 3000\nexpect label:G cong\n"));
-    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game12"], true);
+    run.expectCompleted("Game12");
 }
 
 // Each refused drop or press leaves the item home and the record as it was.

@@ -127,6 +127,13 @@ public:
         return r;
     }
 
+    // The shell's saved main record marks the level's module completed and counts it in the total.
+    void expectCompleted(const std::string& module, const std::string& total = "1") {
+        const json saved = answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"][module], true);
+        EXPECT_EQ(saved["levels_completed_totally"], total);
+    }
+
     // The level opened once from the home page (`toTheLevel` leads there; a first opening is always
     // fresh), left, and `saved` put in the range object in its place under `module`; the next opening
     // of the tile takes it.

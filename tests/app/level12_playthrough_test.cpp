@@ -255,7 +255,10 @@ TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {
     }
     {
         Level12Run run(data);
-        ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom8\n"));
+        ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom8\n"
+                                                    "expect visible:G.BGHintpath_mc false\n"
+                                                    "expect visible:G.FreeZoomHintpath_mc false\n"
+                                                    "expect visible:G.DownHintpath_mc false\n"));
         EXPECT_TRUE(run.flag("task1"));
         EXPECT_TRUE(run.flag("puzzlesolved1"));
         EXPECT_GE(run.game()->state().count("timeCount"), 1);
@@ -404,6 +407,7 @@ TEST(Level12, HintsAreChargedOncePerKeyAndPanelsOnceEach) {
                          "expect frame:G.BGHintpath_mc 1\n"));
     EXPECT_EQ(run.coins(), wallet - 5);
     EXPECT_TRUE(run.holds("SarrShownHint", "121"));
+    EXPECT_EQ(run.answer("field:hintvar"), true) << "the charge";
     // zoom7 in a new game: the Bottle first, in main2 (key 13), charged at once now.
     ASSERT_TRUE(run.play("click G.zoom7\nwait 3100\nclick G.hint_btn\nwait 700\nexpect label:G main2\n"
                          "expect frame:G.BGHintpath_mc 20\n"));
@@ -414,6 +418,7 @@ TEST(Level12, HintsAreChargedOncePerKeyAndPanelsOnceEach) {
         run.play("click G.main1\nclick G.zoom1\nclick G.hint_btn\nwait 100\n"
                  "expect visible:G.FreeZoomHintpath_mc true\nexpect frame:G.FreeZoomHintpath_mc 2\n"));
     EXPECT_EQ(run.coins(), wallet - 10);
+    EXPECT_EQ(run.answer("field:hintvar"), false) << "every press clears the charge flag first";
     // A panel bought with the don't-ask state set: at once, 5 coins, saved with the wallet.
     ASSERT_TRUE(run.play("click G.close1.downbtn\nclick G.zoom6\nclick G.hint7\nwait 100\n"
                          "expect frame:G.hint7 2\n"));

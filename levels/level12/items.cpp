@@ -102,6 +102,8 @@ void addItemRules(engine::LevelDefinition& d) {
     for (int n = 1; n <= 6; ++n) {
         d.dropRules.push_back(triangle(n));
     }
+    // Every pick-up, stacked or not, shows message page 4.
+    d.pickupStart = [](GameMc& g) { g.MTxtFun(4, kMessageTime); };
     // The engine has input on and the badges redrawn by now.
     d.pickupHook = [](GameMc& g) {
         for (int n = 1; n <= 5; ++n) {

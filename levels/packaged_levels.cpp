@@ -2,12 +2,13 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level12/level12.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
-#include "levels/level12/level12.h"
 #include "levels/starter1/starter1.h"
 #include "levels/starter2/starter2.h"
 #include "levels/starter3/starter3.h"
@@ -16,15 +17,11 @@ namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
     static const std::vector<PackagedLevel> levels = {
-        {level1::kLevelId, level1::definition},
-        {level3::kLevelId, level3::definition},
-        {level4::kLevelId, level4::definition},
-        {level6::kLevelId, level6::definition},
-        {level8::kLevelId, level8::definition},
-        {level9::kLevelId, level9::definition},
-        {level12::kLevelId, level12::definition},
-        {starter1::kLevelId, starter1::definition},
-        {starter2::kLevelId, starter2::definition},
+        {level1::kLevelId, level1::definition},     {level3::kLevelId, level3::definition},
+        {level4::kLevelId, level4::definition},     {level6::kLevelId, level6::definition},
+        {level7::kLevelId, level7::definition},     {level8::kLevelId, level8::definition},
+        {level9::kLevelId, level9::definition},     {level12::kLevelId, level12::definition},
+        {starter1::kLevelId, starter1::definition}, {starter2::kLevelId, starter2::definition},
         {starter3::kLevelId, starter3::definition},
     };
     return levels;

@@ -59,31 +59,10 @@ inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind
     EXPECT_EQ(choice.key, key);
 }
 
-// The choice a request made: its kind, room and number (go-to and hotspot: HID; item: frame; spot and
-// clue: page), key and step before it.
+// The same, and the step the choice takes before its hint.
 inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
                          int number, std::optional<int> key, engine::PreAction pre) {
-    using engine::HintKind;
-    EXPECT_EQ(choice.kind, kind);
-    switch (kind) {
-    case HintKind::GoTo:
-        EXPECT_EQ(choice.room, room);
-        EXPECT_EQ(choice.hid, number);
-        break;
-    case HintKind::Hotspot:
-        EXPECT_EQ(choice.hid, number);
-        break;
-    case HintKind::Item:
-        EXPECT_EQ(choice.item, number);
-        break;
-    case HintKind::Clue:
-    case HintKind::Spot:
-        EXPECT_EQ(choice.page, number);
-        break;
-    default:
-        break;
-    }
-    EXPECT_EQ(choice.key, key);
+    expectChoice(choice, kind, room, number, key);
     EXPECT_EQ(choice.pre, pre);
 }
 

@@ -276,7 +276,7 @@ std::vector<PuzzlePanel> panels() {
         {14, "zoom31", unset("i27_Hit")},
         {15, "iner1", !allSet(1, 4)},
         {16, "iner2", unset("i16_Hit")},
-        {17, "iner3", !allSet(21, 25)},
+        {17, "iner3", isSet("Bhit3") && !allSet(21, 25)},
     };
 }
 

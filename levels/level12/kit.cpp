@@ -162,7 +162,7 @@ ItemUseClip socket(Place where, const char* flag, int end, bool inputOff, std::v
 // A part pressed once that plays its opening and keeps its flag; `inputOnAt` is the end frame that gives
 // input back after an opening played with input off (0: input stays on).
 ClickReveal reveal(Place where, const char* flag, const char* sound, int inputOnAt,
-                   std::vector<Pickup> inside = {}) {
+                   std::vector<Pickup> inside = {}, std::vector<FrameStep> steps = {}) {
     return {.kit = {.at = std::move(where),
                     .pressSound = sound,
                     .doneFlag = flag,
@@ -170,7 +170,8 @@ ClickReveal reveal(Place where, const char* flag, const char* sound, int inputOn
                     .timeline = {.inputOff = 0,
                                  .inputOn = inputOnAt,
                                  .endLabel = "end",
-                                 .pickups = std::move(inside)}},
+                                 .pickups = std::move(inside),
+                                 .steps = std::move(steps)}},
             .part = ""};
 }
 
@@ -243,7 +244,8 @@ Instances scenery() {
                {take(RedBall, "redball_taken")}),
         reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", 0,
                {take(Egg, "egg5_taken")}),
-        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0),
+        // The egg box: its panel shows once the lid is open.
+        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0, {}, {panelAt(16, 17)}),
         reveal(inner(4, "Symbol29copy5_474", "Symbol29copy5_474"), "Bhit4", "Mapnel", 26),
     };
     const std::pair<const char*, const char*> balls[] = {{"y1", "Symbol48copy6_428"},

@@ -163,16 +163,17 @@ std::vector<Step> bottles() {
 }
 
 ::testing::AssertionResult eggBox(Level12Run& run) {
-    auto ok = run.play(examine(run, EggBox, "iner3") + "click G.inner3.A\nwait 1500\n");
+    auto ok = run.play(examine(run, EggBox, "iner3") +
+                       "click G.inner3.A\nwait 1500\nexpect visible:G.hint17 true\n");
     for (int n = 0; ok && n < 5; ++n) {
         ok = run.drop(Egg, "G.inner3.A", 1500);
     }
     if (!ok) {
         return ok;
     }
-    return run.play("click G.inner3.closeBtn\nexpect label:G main1\nclick G.main2\n" +
-                    openLock("zoom26", "Symbol19copy8_375", {8, 2, 7, 1, 3}, 4) +
-                    "click G.main1\nclick G.zoom27\n");
+    return run.play(
+        "expect visible:G.hint17 false\nclick G.inner3.closeBtn\nexpect label:G main1\nclick G.main2\n" +
+        openLock("zoom26", "Symbol19copy8_375", {8, 2, 7, 1, 3}, 4) + "click G.main1\nclick G.zoom27\n");
 }
 
 ::testing::AssertionResult remoteToTheDoor(Level12Run& run) {

@@ -42,18 +42,20 @@ void bindKind(const Env& env, const DialLock& k) {
                 }
             }
         }
-        if (auto h = st->handle.lock()) {
-            disarm(*h, k.kit.press);
+        if (auto h = st->handle.lock(); h && !k.handleSolvesAgain) {
+            disarm(*h, k.handlePress.value_or(k.kit.press));
         }
     };
     auto check = [e, st, &k, disarmAll] {
-        if (isDone(e.game, k.kit) || !st->model || !st->model->matches(k.target) ||
+        // Done already: only a handle that solves again, and only while the opening waits its delay.
+        const bool again = k.handleSolvesAgain && e.clip.currentFrame() == 1;
+        if ((isDone(e.game, k.kit) && !again) || !st->model || !st->model->matches(k.target) ||
             !gateOpen(e.game, k.kit.gate)) {
             return;
         }
         setFlag(e.game, k.kit.doneFlag);
         disarmAll();
-        setFace(st->handle.lock(), 2);
+        setFace(st->handle.lock(), k.handleSolvedFace);
         applySolve(e, k.kit.solve);
         if (k.kit.hiddenWhenDone) {
             e.clip.setVisible(false);
@@ -80,7 +82,7 @@ void bindKind(const Env& env, const DialLock& k) {
                 return;
             }
             st->handleArmed = true;
-            arm(*h, k.kit.press, [game, &k, check] {
+            arm(*h, k.handlePress.value_or(k.kit.press), [game, &k, check] {
                 sound(*game, k.kit.pressSound);
                 check();
             });
@@ -128,9 +130,9 @@ void bindKind(const Env& env, const DialLock& k) {
             st->handle = handle;
             setFace(handle, 1);
             if (k.handleAfterDial) {
-                disarm(*handle, k.kit.press);
+                disarm(*handle, k.handlePress.value_or(k.kit.press));
             } else {
-                arm(*handle, k.kit.press, check);
+                arm(*handle, k.handlePress.value_or(k.kit.press), check);
             }
         }
     });
@@ -289,6 +291,7 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 }
                 st->model.append(name);
                 sound(e.game, k.kit.pressSound);
+                sound(e.game, k.secondSound);
                 const bool gate = gateOpen(e.game, k.kit.gate);
                 if (k.gateEveryPress && !gate) {
                     return;
@@ -316,6 +319,9 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 if (auto progress = st->progress.lock()) {
                     if (k.progressPlays) {
                         progress->play();
+                    } else if (k.progressFrames > 0) {
+                        progress->gotoAndStop(k.progressFrames *
+                                              static_cast<int>(st->model.entered().size()));
                     } else {
                         progress->gotoAndStop(progress->currentFrame() + 1);
                     }

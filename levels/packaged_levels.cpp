@@ -4,6 +4,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level10/level10.h"
 #include "levels/level11/level11.h"
+#include "levels/level12/level12.h"
 #include "levels/level13/level13.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
@@ -32,6 +33,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level9::kLevelId, level9::definition},
         {level10::kLevelId, level10::definition},
         {level11::kLevelId, level11::definition},
+        {level12::kLevelId, level12::definition},
         {level13::kLevelId, level13::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},

@@ -171,6 +171,9 @@ struct DialLock {
     std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
     std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
     bool checkOnPress = true; // false: only the handle checks
+    // The handle takes presses only from the first dial press of each visit on, and sounds the press
+    // sound before its check.
+    bool handleAfterDial = false;
     // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
     // animation's frame 1 gives input back when it comes round again.
     std::string pressPrefix;

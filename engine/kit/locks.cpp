@@ -29,6 +29,7 @@ void bindKind(const Env& env, const DialLock& k) {
         std::optional<DialModel> model;
         std::vector<std::weak_ptr<Clip>> dials, steps;
         std::weak_ptr<Clip> handle;
+        bool handleArmed = false;
     };
     auto st = std::make_shared<State>();
     GameMc* game = &env.game;
@@ -74,6 +75,18 @@ void bindKind(const Env& env, const DialLock& k) {
             setFace(dial, start.back());
         }
         st->model.emplace(start, counts);
+        st->handleArmed = false;
+        auto armHandle = [st, game, &k, check] {
+            auto h = st->handle.lock();
+            if (!k.handleAfterDial || st->handleArmed || !h || isDone(*game, k.kit)) {
+                return;
+            }
+            st->handleArmed = true;
+            arm(*h, k.handlePress.value_or(k.kit.press), [game, &k, check] {
+                sound(*game, k.kit.pressSound);
+                check();
+            });
+        };
         for (std::size_t j = 0; j < st->dials.size(); ++j) {
             auto pressAnim =
                 k.pressPrefix.empty() ? nullptr : control(e.clip, k.pressPrefix + std::to_string(j + 1));
@@ -88,7 +101,7 @@ void bindKind(const Env& env, const DialLock& k) {
                 own.install(*pressAnim);
                 pressAnim->gotoAndStop(1);
             }
-            auto advance = [st, game, &k, j, check, weakAnim = std::weak_ptr<Clip>(pressAnim)] {
+            auto advance = [st, game, &k, j, check, armHandle, weakAnim = std::weak_ptr<Clip>(pressAnim)] {
                 sound(*game, k.kit.pressSound);
                 auto dial = st->dials[j].lock();
                 if (!k.clampAtLast || !dial || st->model->face(j) < dial->totalFrames()) {
@@ -102,6 +115,7 @@ void bindKind(const Env& env, const DialLock& k) {
                 if (k.checkOnPress) {
                     check();
                 }
+                armHandle();
             };
             auto target = st->dials[j].lock();
             if (!k.stepPrefix.empty()) {
@@ -115,7 +129,11 @@ void bindKind(const Env& env, const DialLock& k) {
         if (auto handle = k.handle.empty() ? nullptr : control(e.clip, k.handle)) {
             st->handle = handle;
             setFace(handle, 1);
-            arm(*handle, k.handlePress.value_or(k.kit.press), check);
+            if (k.handleAfterDial) {
+                disarm(*handle, k.handlePress.value_or(k.kit.press));
+            } else {
+                arm(*handle, k.handlePress.value_or(k.kit.press), check);
+            }
         }
     });
     bindTimeline(env, k.kit.timeline);

@@ -6,6 +6,7 @@
 #include "app/harness/harness.h"
 #include "app_fixture.h"
 #include "engine/game_mc.h"
+#include "platform/core/value.h"
 #include "shell/field_table.h"
 #include "shell/main_screen.h"
 
@@ -18,6 +19,15 @@
 namespace apptest {
 
 using json = nlohmann::ordered_json;
+
+// A list of whole numbers, as a level record holds `invFrameHint`.
+inline platform::Value intList(std::initializer_list<int> items) {
+    platform::Value l = platform::Value::array();
+    for (int i : items) {
+        l.push(platform::Value(i));
+    }
+    return l;
+}
 
 class LevelRun {
 public:
@@ -115,6 +125,29 @@ public:
         json r = answer("levelrecord");
         r.erase("timeCount");
         return r;
+    }
+
+    // The shell's saved main record marks the level's module completed and counts it in the total.
+    void expectCompleted(const std::string& module, const std::string& total = "1") {
+        const json saved = answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"][module], true);
+        EXPECT_EQ(saved["levels_completed_totally"], total);
+    }
+
+    // The level opened once from the home page (`toTheLevel` leads there; a first opening is always
+    // fresh), left, and `saved` put in the range object in its place under `module`; the next opening
+    // of the tile takes it.
+    ::testing::AssertionResult openWith(const std::string& toTheLevel, const std::string& tile,
+                                        const std::string& module, const platform::Value& saved) {
+        const std::string open = "click MainScreen.gameselection.TotalLevel." + tile +
+                                 "\nwait 4000\nexpect label:" + game_ + " start\n";
+        auto ok = play(toTheLevel + open);
+        if (!ok) {
+            return ok;
+        }
+        shell()->MainMenu();
+        shell()->rangeObjects[0].set(module, saved);
+        return play("wait 500\nexpect label:MainScreen gameselection\n" + open);
     }
 
 private:

@@ -59,4 +59,11 @@ inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind
     EXPECT_EQ(choice.key, key);
 }
 
+// The same, and the step the choice takes before its hint.
+inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
+                         int number, std::optional<int> key, engine::PreAction pre) {
+    expectChoice(choice, kind, room, number, key);
+    EXPECT_EQ(choice.pre, pre);
+}
+
 } // namespace hinttest

@@ -1,0 +1,312 @@
+// Level 12's clips as kit rows: the seven code locks (the copies with a handle), the flip clue, the press
+// panel and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the
+// pick-ups and the exit door.
+#include "engine/kit/kit.h"
+
+#include "engine/game_mc.h"
+#include "engine/hints/hints.h"
+#include "levels/level12/level12.h"
+
+namespace level12 {
+
+using namespace engine::kit;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_12";
+
+// Every pick-up but the second copies steps progress itself; the engine counts none.
+Pickup take(int item, const char* flag, const char* child = "mc") {
+    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .progress = true};
+}
+
+PickupClip pickup(int zoom, const char* cls, int item, const char* flag) {
+    const std::string view = "zoom" + std::to_string(zoom);
+    return {.at = {view, "close" + std::to_string(zoom) + "." + cls, cls}, .pickups = {take(item, flag, "")}};
+}
+
+Place at(int zoom, const char* child, const char* cls) {
+    return {"zoom" + std::to_string(zoom), "close" + std::to_string(zoom) + "." + child, cls};
+}
+
+Place inner(int n, const char* child, const char* cls) {
+    return {"iner" + std::to_string(n), "inner" + std::to_string(n) + "." + child, cls};
+}
+
+// The view's puzzle-hint panel set up again as an animation starts: it hides once its puzzle is done.
+FrameStep panelAt(int frame, int n) {
+    return {.frame = frame, .run = [n](engine::GameMc& g) { g.hints().hintfun(n); }};
+}
+
+struct LockRow {
+    int zoom;
+    const char* cls;
+    int number;
+    int panel;
+    std::vector<std::string> gate;
+    std::vector<int> code;
+    int startFace;
+    int end;
+    Pickup reward;
+    int consumes = 0; // the examined item whose view held the gate
+    bool progress = true;
+};
+
+// A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
+// opening, "Slide1" and the opening 300 ms later; its end frame offers the reward.
+DialLock lock(LockRow r) {
+    Solve solve{.progress = r.progress, .hideOverlays = r.number == 1, .inputOff = true};
+    if (r.consumes != 0) {
+        solve.consume = {{r.consumes, ""}};
+    }
+    return DialLock{.kit = {.at = at(r.zoom, r.cls, r.cls),
+                            .pressSound = "ClickSnd1",
+                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
+                            .gate = {.flags = std::move(r.gate)},
+                            .solve = std::move(solve),
+                            .opening = {.delay = 300, .sound = "Slide1"},
+                            .timeline = {.inputOn = r.end,
+                                         .endFrame = r.end,
+                                         .pickups = {std::move(r.reward)},
+                                         .steps = {panelAt(2, r.panel)}}},
+                    .target = r.code,
+                    .start = std::vector<int>(r.code.size(), r.startFace),
+                    .dialPrefix = "n",
+                    .handle = "lockMc",
+                    .checkOnPress = false,
+                    .handleAfterDial = true};
+}
+
+std::vector<std::string> hits(int from, int to) {
+    std::vector<std::string> flags;
+    for (int k = from; k <= to; ++k) {
+        flags.push_back("i" + std::to_string(k) + "_Hit");
+    }
+    return flags;
+}
+
+Instances locks() {
+    return {
+        lock({7,
+              "Symbol7copy10_314",
+              1,
+              1,
+              hits(1, 4),
+              {2, 9, 4, 6},
+              1,
+              22,
+              take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
+              WaterBottle}),
+        lock({9, "Symbol11copy10_336", 2, 2, {"Bhit1"}, {4, 3, 10, 7}, 1, 22, take(AirPump, "bump_taken")}),
+        lock({11, "Symbol34copy2_341", 3, 3, {"Ahit4"}, {2, 5, 3, 4}, 1, 16, take(Ball, "ball_taken")}),
+        lock({19,
+              "Symbol14copy11_361",
+              4,
+              9,
+              {"i16_Hit"},
+              {5, 7, 4, 8},
+              1,
+              16,
+              take(Key17, "key1_taken"),
+              Ball}),
+        lock({26,
+              "Symbol19copy8_375",
+              5,
+              5,
+              hits(21, 25),
+              {8, 2, 7, 1, 3},
+              4,
+              18,
+              take(Key18, "key2_taken"),
+              EggBox}),
+        lock({28,
+              "Symbol22copy8_394",
+              6,
+              6,
+              {"Bhit4"},
+              {4, 3, 2, 1},
+              5,
+              16,
+              take(Screwdriver, "screwdriver_taken", "mc1"),
+              Remote,
+              false}),
+        lock({29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false}),
+    };
+}
+
+FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
+// A drop target: its rule plays it from frame 2 (input off) to its end.
+ItemUseClip target(Place where, const char* useFlag, int end, std::vector<Pickup> reward,
+                   std::vector<FrameStep> steps = {}) {
+    return {.kit = {.at = std::move(where),
+                    .doneFlag = useFlag,
+                    .timeline = {.inputOn = end,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .steps = std::move(steps)}}};
+}
+
+// A socket clip: filled at entry once its flag is set, its fill played by the drop rule.
+ItemUseClip socket(Place where, const char* flag, int end, bool inputOff, std::vector<FrameStep> steps = {}) {
+    return {.kit = {.at = std::move(where),
+                    .doneFlag = flag,
+                    .timeline = {.inputOff = inputOff ? 2 : 0,
+                                 .inputOn = inputOff ? end : 0,
+                                 .endFrame = end,
+                                 .steps = std::move(steps)}}};
+}
+
+// A part pressed once that plays its opening and keeps its flag; `inputOnAt` is the end frame that gives
+// input back after an opening played with input off (0: input stays on).
+ClickReveal reveal(Place where, const char* flag, const char* sound, int inputOnAt,
+                   std::vector<Pickup> inside = {}, std::vector<FrameStep> steps = {}) {
+    return {.kit = {.at = std::move(where),
+                    .pressSound = sound,
+                    .doneFlag = flag,
+                    .solve = {.hideOverlays = true, .inputOff = inputOnAt != 0},
+                    .timeline = {.inputOff = 0,
+                                 .inputOn = inputOnAt,
+                                 .endLabel = "end",
+                                 .pickups = std::move(inside),
+                                 .steps = std::move(steps)}},
+            .part = ""};
+}
+
+Instances scenery() {
+    Instances rows = {
+        // The flip clue: each press turns a page and sets its flag; every visit starts on page 1.
+        StagedClip{.at = at(10, "fghjuiobcopy_340", "fghjuiobcopy_340"),
+                   .stages = {{.frame = 1, .part = "b1"}, {.frame = 22, .part = "b2"}, {.frame = 45, .part = "b3"},
+                              {.frame = 64}},
+                   .pressSound = "ClickSnd1",
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 2, .hideOverlays = true, .setFlags = {"Ahit2"}},
+                                          {.frame = 23, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit3"}},
+                                          {.frame = 46, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit4"}}}}},
+        // The press panel fills to "end", sets its flag and stands open on "end1" with the Knife.
+        StagedClip{.at = at(18, "A", "Symbol6copy_351"),
+                   .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},
+                              {.label = "end1",
+                               .when = {"puzzlesolved10"},
+                               .pickups = {take(Knife, "knife_taken")}}},
+                   .timeline = {.inputOff = 0, .inputOn = 42, .steps = {panelAt(3, 4)}}},
+        // The rusty wheel: oiled to "end", where a press on `oc` frees it.
+        StagedClip{.at = at(8, "A", "Symbol8copy12_329"),
+                   .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc"},
+                              {.label = "end1", .when = {"Bhit1"}, .sets = {"Bhit1"}}},
+                   .timeline = {.inputOn = 26,
+                                .steps = {panelAt(2, 8),
+                                          {.frame = 27, .progress = true, .hideOverlays = true},
+                                          soundAt(28, "Msqueaky")}}},
+        // The flat ball: pumped up to "end", cut open by the Knife from frame 106.
+        StagedClip{.at = inner(2, "A", "Symbol23copy6_450"),
+                   .stages = {{.label = "end", .when = {"i8_Hit"}}, {.frame = 227, .when = {"i16_Hit"}}},
+                   .timeline = {.steps = {soundAt(5, "Mpump"),
+                                          {.frame = 104, .inputOn = true},
+                                          {.frame = 106, .inputOff = true},
+                                          panelAt(106, 16),
+                                          {.frame = 227, .inputOn = true}}}},
+        target(at(6, "A", "Symbol2copy25_38"), "i5_Hit", 32, {take(WaterBottle, "waterbattle_taken")},
+               {soundAt(2, "Mcan"), panelAt(2, 7)}),
+        target(at(20, "A", "Symbol15copy7_58"), "i17_Hit", 28,
+               {[] {
+                   Pickup p = take(EggBox, "eggbox_taken");
+                   p.area = "mc1";
+                   return p;
+               }()},
+               {panelAt(2, 10), soundAt(10, "KeyOpen"), soundAt(13, "Slide1")}),
+        target(at(27, "A", "Symbol20copy7_380"), "i18_Hit", 36, {take(Remote, "remote_taken")},
+               {panelAt(2, 11), soundAt(22, "KeyOpen")}),
+        // The door lock sends the game back to main1, whose door completes task 2.
+        target(at(30, "A", "Symbol1copy46_26"), "i19_Hit", 26, {},
+               {panelAt(2, 13),
+                soundAt(12, "KeyOpen"),
+                {.frame = 25, .inputOn = true, .run = [](engine::GameMc& g) { g.gotoAndStop("main1"); }}}),
+        target(at(31, "A", "Symbol29copy8_381"), "i27_Hit", 60, {},
+               {panelAt(2, 14),
+                soundAt(5, "Mscrew"), {.frame = 8, .stopEffect = true}, soundAt(16, "Mscrew"),
+                {.frame = 20, .stopEffect = true}, soundAt(30, "Mscrew"), {.frame = 33, .stopEffect = true},
+                soundAt(42, "Mscrew"), {.frame = 50, .stopEffect = true}}),
+        // The exit door on main1: played by the room's script; its end leads to "final".
+        ItemUseClip{.kit = {.at = {"main1", "SS.door", "Symbol1copy41_74"},
+                            .timeline = {.inputOn = 26,
+                                         .endFrame = 26,
+                                         .steps = {soundAt(2, "dooropen_12"),
+                                                   {.frame = 26, .run = [](engine::GameMc& g) {
+                                                        if (g.state().flag("i19_Hit") && g.state().flag("task2_show")) {
+                                                            g.gotoAndStop("final");
+                                                        }
+                                                    }}}}}},
+        reveal(at(4, "Symbol4copy10_252", "Symbol4copy10_252"), "Ahit1", "Slide1", 15,
+               {take(RedBall, "redball_taken")}),
+        reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", 0,
+               {take(Egg, "egg5_taken")}),
+        // The egg box: its panel shows once the lid is open.
+        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0, {}, {panelAt(16, 17)}),
+        reveal(inner(4, "Symbol29copy5_474", "Symbol29copy5_474"), "Bhit4", "Mapnel", 26),
+    };
+    const std::pair<const char*, const char*> balls[] = {{"y1", "Symbol48copy6_428"},
+                                                         {"l", "Symbol50copy4_434"},
+                                                         {"b", "Symbol51copy4_437"},
+                                                         {"r", "Symbol49copy4_431"}};
+    const int ballEnds[] = {44, 45, 57, 48};
+    const int ballSounds[] = {0, 7, 8, 10};
+    for (int j = 0; j < 4; ++j) {
+        std::vector<FrameStep> steps = {panelAt(2, 15)};
+        if (ballSounds[j] != 0) {
+            steps.push_back(soundAt(ballSounds[j], "Mbottlecap"));
+        }
+        rows.push_back(socket(inner(1, (std::string("A.") + balls[j].first).c_str(), balls[j].second),
+                              ("i" + std::to_string(j + 1) + "_Hit").c_str(), ballEnds[j], true, steps));
+    }
+    const char* eggs[] = {"Symbol72copy6_466", "Symbol72copy3_464", "Symbol72copy4_468", "Symbol72copy_467",
+                          "Symbol72copy2_469"};
+    for (int j = 0; j < 5; ++j) {
+        rows.push_back(socket(inner(3, ("A.b" + std::to_string(j + 1)).c_str(), eggs[j]),
+                              ("i" + std::to_string(21 + j) + "_Hit").c_str(), 18, true, {panelAt(2, 17)}));
+    }
+    const char* triangles[] = {"Symbol58copy3_48", "Symbol58copy4_50", "Symbol58copy5_51",
+                               "Symbol58copy9_52", "Symbol58copy7_53", "Symbol58copy8_54"};
+    for (int j = 0; j < 6; ++j) {
+        rows.push_back(socket(at(18, ("A.b" + std::to_string(j + 1)).c_str(), triangles[j]),
+                              ("i" + std::to_string(10 + j) + "_Hit").c_str(), 16, false));
+    }
+    return rows;
+}
+
+Instances pickups() {
+    return {
+        pickup(1, "Symbol54copy10_298", YellowBall, "yellowball_taken"),
+        pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
+        pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"),
+        pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"),
+        pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"),
+        pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"),
+        pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"),
+        pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"),
+        pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"),
+        pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"),
+        pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"),
+        pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"),
+        pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"),
+        pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"),
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = locks();
+    for (Instance& row : scenery()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : pickups()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace level12

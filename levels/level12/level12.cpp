@@ -1,0 +1,145 @@
+#include "levels/level12/level12.h"
+
+#include "engine/game_mc.h"
+
+#include <climits>
+
+namespace level12 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s;
+    s.levelId = kLevelId;
+    s.saveMarker = engine::SaveMarker::SaveCheck;
+    s.levelNumber = true;
+    s.startClearsBackFrame = true;
+    s.navigationPress = engine::Press::Down;
+    s.arrowSound = "arrowsnd_12";
+    s.emptySlotFrame = 30;
+    s.itemFrames = 27;
+    s.landing = engine::Landing::Fixed;
+    s.landingPopScale = 1.2;
+    s.stackFrames = {Triangle, Egg};
+    // The examined item's hidden slot follows the compaction, so closing its view shows the item's own
+    // slot and never one that another item or nothing took over.
+    s.hiddenSlotFollow = true;
+    s.hiddenSlotFollowOnCompact = true;
+    s.cframeL = true;
+    s.leaveShowsBadge = true;
+    s.pickupCount = engine::PickupCount::None;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};
+    s.barFullFlag = "i19_Hit";
+    s.clockExtras.markerEachTick = true;
+    s.taskCount = 2;
+    s.taskScrollBar = engine::TaskScrollBar::Hide;
+    s.levelCompleteClip = "Symbol1copy2_414";
+    s.musicVolume = 0.6;
+    s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true};
+    s.pauseExtras = {.callApp = true};
+    s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    return s;
+}
+
+// `Data_12`: every level flag is a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken :
+         {"yellowball_taken", "lavanderball_taken", "blueball_taken", "redball_taken", "battle_taken",
+          "waterbattle_taken", "oilbattle_taken", "bump_taken", "ball_taken", "knife_taken", "key1_taken",
+          "key2_taken", "key3_taken", "eggbox_taken", "remote_taken", "screwdriver_taken"}) {
+        t.flag(taken);
+    }
+    for (int n = 1; n <= 6; ++n) {
+        t.flag("triangle" + std::to_string(n) + "_taken");
+    }
+    for (int n = 1; n <= 5; ++n) {
+        t.flag("egg" + std::to_string(n) + "_taken");
+    }
+    for (int k : {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 27}) {
+        t.flag("i" + std::to_string(k) + "_Hit");
+    }
+    t.flags("puzzlesolved", 7).flag("puzzlesolved10");
+    t.flags("Ahit", 5).flag("Bhit1").flag("Bhit3").flag("Bhit4");
+    t.list("Tkinkhit11");
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    const Names english{"",           "Ball",     "Ball",  "Ball",     "Ball",     "Bottle",   "Water Bottle",
+                        "Oil Bottle", "Air pump", "Ball",  "Triangle", "Triangle", "Triangle", "Triangle",
+                        "Triangle",   "Triangle", "Knife", "Key",      "Key",      "Key",      "Egg box",
+                        "Egg",        "Egg",      "Egg",   "Egg",      "Egg",      "Remote",   "Screwdriver"};
+    std::vector<Names> tables(26, english);
+    tables[4] = {"",
+                 "Balle",
+                 "Balle",
+                 "Balle",
+                 "Balle",
+                 "Bouteille",
+                 "Bouteille d'eau",
+                 "Bouteille d'huile",
+                 "Pompe",
+                 "Balle",
+                 "Triangle",
+                 "Triangle",
+                 "Triangle",
+                 "Triangle",
+                 "Triangle",
+                 "Triangle",
+                 "Couteau",
+                 "Clé",
+                 "Clé",
+                 "Clé",
+                 "Boîte à œufs",
+                 "Œuf",
+                 "Œuf",
+                 "Œuf",
+                 "Œuf",
+                 "Œuf",
+                 "Télécommande",
+                 "Tournevis"};
+    tables[5] = {
+        "",          "Ball",      "Ball",   "Ball",      "Ball",      "Flasche",       "Wasserflasche",
+        "Ölflasche", "Luftpumpe", "Ball",   "Dreieck",   "Dreieck",   "Dreieck",       "Dreieck",
+        "Dreieck",   "Dreieck",   "Messer", "Schlüssel", "Schlüssel", "Schlüssel",     "Eierkarton",
+        "Ei",        "Ei",        "Ei",     "Ei",        "Ei",        "Fernbedienung", "Schraubendreher"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{WaterBottle, "iner1"}, {Ball, "iner2"}, {EggBox, "iner3"}, {Remote, "iner4"}};
+    d.main2Arr = {""};
+    for (int zoom : {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 7,  29, 11, 27,
+                     30, 21, 23, 15, 5, 3,  25, 17, 16, 4,  24, 28, 9,  19, 26}) {
+        d.main2Arr.push_back("zoom" + std::to_string(zoom));
+    }
+    // "zoom3" opens only while the blue ball lies there; the rooms' second arrows lead to their room.
+    d.nameRule = [](const engine::GameMc& g, const std::string& name) -> std::optional<std::string> {
+        if (name == "zoom3" && g.state().flag("blueball_taken")) {
+            return std::string();
+        }
+        for (const char* room : {"main1", "main2"}) {
+            if (name == std::string(room) + "A" || name == std::string(room) + "B") {
+                return std::string(room);
+            }
+        }
+        return std::nullopt;
+    };
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level12

@@ -1,0 +1,48 @@
+// Level 12, a room of balls, bottles, triangles and eggs: room views "main1" and "main2", close-ups
+// "zoom1" to "zoom31", the inner views "iner1" to "iner4" of the Water Bottle, the Ball, the Egg box and
+// the Remote, twenty-seven items (the Triangles and the Eggs stacked) and two tasks.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level12 {
+
+inline constexpr int kLevelId = 12;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-12";
+
+// Item frames.
+enum Item : int {
+    YellowBall = 1,
+    LavenderBall,
+    BlueBall,
+    RedBall,
+    Bottle,
+    WaterBottle,
+    OilBottle,
+    AirPump,
+    Ball,
+    Triangle,
+    Knife = 16,
+    Key17,
+    Key18,
+    Key19,
+    EggBox,
+    Egg,
+    Remote = 26,
+    Screwdriver,
+};
+
+// Message pages of `Mtxt`.
+inline constexpr int kPageGate = 2;
+inline constexpr int kPageUse = 3;
+inline constexpr int kMessageTime = 3000;
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level12

@@ -1,0 +1,450 @@
+// Level 12 played through the whole app, from the home page to the score page.
+#include "level_run.h"
+#include "levels/level12/level12.h"
+
+#include <gtest/gtest.h>
+#include <variant>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using namespace level12;
+
+class Level12Run : public apptest::LevelRun {
+public:
+    explicit Level12Run(const std::string& dataDir) : LevelRun(dataDir, "level12.script") {}
+};
+
+std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
+std::string take(const std::string& path) {
+    return "click G." + path + "\nwait 2500\n";
+}
+// Each dial `n<j>` turned from the start face to the code's face (faces 1 to 10), then the handle.
+std::string dial(const std::string& lock, std::initializer_list<int> code, int start = 1) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = 0; k < (face - start + 10) % 10; ++k) {
+            text += "click G." + lock + ".n" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "click G." + lock + ".lockMc\nwait 1500\n";
+}
+// A lock of a close-up solved, its reward taken and back to the room.
+std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
+                     int start = 1, const std::string& reward = "mc") {
+    const std::string lock = closeup(zoom) + "." + cls;
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + dial(lock, code, start) +
+           take(lock + "." + reward) + "click G." + closeup(zoom) + ".downbtn\n";
+}
+// A close-up whose pick-up is taken.
+std::string pick(const std::string& zoom, const std::string& cls) {
+    return "click G." + zoom + "\n" + take(closeup(zoom) + "." + cls) + "click G." + closeup(zoom) +
+           ".downbtn\n";
+}
+
+// A step of a walk: script text, or an item dropped on a target.
+struct Drop {
+    int item;
+    std::string target;
+    int waitMs = 1500;
+};
+using Step = std::variant<std::string, Drop>;
+
+::testing::AssertionResult walk(Level12Run& run, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        auto ok = std::holds_alternative<std::string>(step)
+                      ? run.play(std::get<std::string>(step))
+                      : run.drop(std::get<Drop>(step).item, std::get<Drop>(step).target,
+                                 std::get<Drop>(step).waitMs);
+        if (!ok) {
+            return ok << " (in " << run.view() << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L12\n"
+                             "wait 4000\n"
+                             "expect label:G start\n"
+                             "click G.playbtn\n"
+                             "expect label:G inst\n"
+                             "click G.backbtn\n"
+                             "wait 100\n"
+                             "expect label:G main1\n"
+                             "click G.taskpanel.btclose\n";
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n"
+                                         "click MainScreen.gameselection.TotalLevel.L12\n"
+                                         "wait 4000\n"
+                                         "expect label:G start\n";
+
+std::string examine(Level12Run& run, int item, const char* inner) {
+    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
+}
+
+// The flip clue, lock 3, the balls, triangles and eggs of both rooms: task 1.
+std::vector<Step> gathering() {
+    return {"click G.zoom10\nexpect label:G zoom10\nclick G.close10.fghjuiobcopy_340.b1\nwait 1500\n"
+            "click G.close10.fghjuiobcopy_340.b2\nwait 1500\nclick G.close10.fghjuiobcopy_340.b3\nwait 1500\n"
+            "click G.close10.downbtn\n" +
+            openLock("zoom11", "Symbol34copy2_341", {2, 5, 3, 4}) + pick("zoom2", "Symbol54copy7_302") +
+            pick("zoom1", "Symbol54copy10_298") + pick("zoom12", "Symbol5copy24_345") +
+            pick("zoom13", "Symbol5copy26_346") + pick("zoom14", "Symbol5copy28_347") +
+            pick("zoom22", "Symbol8copy17_371") + "click G.main2\n" + pick("zoom3", "Symbol54copy9_303") +
+            "click G.zoom4\nclick G.close4.Symbol4copy10_252\nwait 1500\n" +
+            take("close4.Symbol4copy10_252.mc") + "click G.close4.downbtn\n" +
+            pick("zoom5", "Symbol3copy23_306") + pick("zoom15", "Symbol5copy34_348") +
+            pick("zoom16", "Symbol5copy39_349") + pick("zoom17", "Symbol5copy41_350") +
+            pick("zoom21", "Symbol16copy12_370") + pick("zoom23", "Symbol8copy19_373") +
+            pick("zoom25", "Symbol8copy21_374") +
+            "click G.zoom24\nclick G.close24.Symbol18copy7_265\nwait 1500\n" +
+            take("close24.Symbol18copy7_265.mc") +
+            "expect visible:G.taskpanel true\nclick G.taskpanel.btclose\nclick G.close24.downbtn\n"
+            "click G.main1\n"};
+}
+
+// The Bottle at the tap: the Water Bottle.
+std::vector<Step> bottles() {
+    return {"click G.zoom6\n", Drop{Bottle, "G.close6.A", 2500},
+            "expect visible:G.hint7 false\n" + take("close6.A.mc") + "click G.close6.downbtn\n"};
+}
+
+// The walk pieces below find the slots as they are when they run.
+// The balls in the Water Bottle, lock 1 and the Oil Bottle, on to the wheel.
+::testing::AssertionResult waterBottle(Level12Run& run) {
+    auto ok = run.play(examine(run, WaterBottle, "iner1"));
+    for (int ball : {YellowBall, LavenderBall, BlueBall, RedBall}) {
+        if (ok) {
+            ok = run.drop(ball, "G.inner1.A", 3000);
+        }
+    }
+    if (!ok) {
+        return ok;
+    }
+    return run.play("click G.inner1.closeBtn\nexpect label:G main1\n" +
+                    openLock("zoom7", "Symbol7copy10_314", {2, 9, 4, 6}, 1, "Symbol52copy9_78.mc") +
+                    "click G.zoom8\n");
+}
+
+::testing::AssertionResult wheelAndPump(Level12Run& run) {
+    return walk(run, {Drop{OilBottle, "G.close8.A", 2000},
+                      "click G.close8.A.oc\nwait 1500\nclick G.close8.downbtn\nclick G.main2\n" +
+                          openLock("zoom9", "Symbol11copy10_336", {4, 3, 10, 7}) +
+                          "click G.main1\nclick G.zoom18\n"});
+}
+
+::testing::AssertionResult panelAndBall(Level12Run& run) {
+    std::vector<Step> steps;
+    for (int n = 0; n < 6; ++n) {
+        steps.push_back(Drop{Triangle, "G.close18.A", 1500});
+    }
+    steps.push_back("wait 1500\n" + take("close18.A.mc") + "click G.close18.downbtn\n");
+    auto ok = walk(run, steps);
+    if (!ok || !(ok = run.play(examine(run, Ball, "iner2")))) {
+        return ok;
+    }
+    return walk(run, {Drop{AirPump, "G.inner2.A", 6000}, Drop{Knife, "G.inner2.A", 6000},
+                      "click G.inner2.closeBtn\nexpect label:G main1\nclick G.main2\n" +
+                          openLock("zoom19", "Symbol14copy11_361", {5, 7, 4, 8}) +
+                          "click G.main1\nclick G.zoom20\n",
+                      Drop{Key17, "G.close20.A", 2000}, take("close20.A.mc1") + "click G.close20.downbtn\n"});
+}
+
+::testing::AssertionResult eggBox(Level12Run& run) {
+    auto ok = run.play(examine(run, EggBox, "iner3") +
+                       "click G.inner3.A\nwait 1500\nexpect visible:G.hint17 true\n");
+    for (int n = 0; ok && n < 5; ++n) {
+        ok = run.drop(Egg, "G.inner3.A", 1500);
+    }
+    if (!ok) {
+        return ok;
+    }
+    return run.play(
+        "expect visible:G.hint17 false\nclick G.inner3.closeBtn\nexpect label:G main1\nclick G.main2\n" +
+        openLock("zoom26", "Symbol19copy8_375", {8, 2, 7, 1, 3}, 4) + "click G.main1\nclick G.zoom27\n");
+}
+
+::testing::AssertionResult remoteToTheDoor(Level12Run& run) {
+    auto ok = walk(run, {Drop{Key18, "G.close27.A", 2500}, take("close27.A.mc")});
+    if (!ok || !(ok = run.play(
+                     examine(run, Remote, "iner4") +
+                     "click G.inner4.Symbol29copy5_474\nwait 1500\nclick G.inner4.closeBtn\n"
+                     "expect label:G zoom27\nclick G.close27.downbtn\nclick G.main2\n" +
+                     openLock("zoom28", "Symbol22copy8_394", {4, 3, 2, 1}, 5, "mc1") +
+                     "click G.main1\nclick G.zoom27\nclick G.close27.A.zoom31\nexpect label:G zoom31\n"))) {
+        return ok;
+    }
+    return walk(
+        run,
+        {Drop{Screwdriver, "G.close31.A", 3500},
+         "click G.close31.downbtn\n" + openLock("zoom29", "hjkdubvg_399", {6, 10}) + "click G.zoom30\n",
+         Drop{Key19, "G.close30.A.A1", 2000}, "expect label:G main1\nexpect visible:G.taskpanel true\n"});
+}
+
+::testing::AssertionResult secondHalf(Level12Run& run) {
+    auto ok = panelAndBall(run);
+    if (ok) {
+        ok = eggBox(run);
+    }
+    if (ok) {
+        ok = remoteToTheDoor(run);
+    }
+    return ok;
+}
+
+const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n";
+
+} // namespace
+
+TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level12Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, gathering()));
+        EXPECT_TRUE(run.flag("task1"));
+        // zoom6's panel bought through the shell's puzzle-hint panel, then open and shut for free.
+        const int wallet = run.coins();
+        ASSERT_TRUE(run.play("click G.zoom6\nexpect visible:G.hint7.reduced true\nclick G.hint7\n"
+                             "click MainScreen.HMc.hintMc.mcHintPuzzle.btnConfirm\nwait 100\n"
+                             "expect frame:G.hint7 2\nexpect visible:G.hint7.reduced false\n"
+                             "click G.hint7\nexpect frame:G.hint7 1\nclick G.close6.downbtn\n"));
+        EXPECT_EQ(run.coins(), wallet - 5);
+        EXPECT_TRUE(run.flag("roll7"));
+        ASSERT_TRUE(walk(run, bottles()));
+        ASSERT_TRUE(waterBottle(run));
+        EXPECT_TRUE(run.flag("puzzlesolved1"));
+        EXPECT_EQ(run.slot(WaterBottle), "G.mcContent.mcContainer.none");
+        ASSERT_TRUE(wheelAndPump(run));
+        ASSERT_TRUE(secondHalf(run));
+        EXPECT_TRUE(run.flag("task2"));
+        EXPECT_EQ(run.game()->state().count("pcount"), 100);
+        ASSERT_TRUE(run.play(kToTheScorePage));
+        EXPECT_FALSE(run.flag("roll7")) << "a bought panel is on sale again after the score page";
+        EXPECT_FALSE(run.answer("levelrecord").contains("roll7"));
+        run.expectCompleted("Game12");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level12Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    again.expectCompleted("Game12");
+}
+
+TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level12Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, gathering()));
+        ASSERT_TRUE(walk(run, bottles()));
+        ASSERT_TRUE(waterBottle(run));
+        ASSERT_TRUE(run.play("expect label:G zoom8\nwait 1500\nbackground\n"));
+    }
+    {
+        Level12Run run(data);
+        ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom8\n"
+                                                    "expect visible:G.BGHintpath_mc false\n"
+                                                    "expect visible:G.FreeZoomHintpath_mc false\n"
+                                                    "expect visible:G.DownHintpath_mc false\n"));
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_TRUE(run.flag("puzzlesolved1"));
+        EXPECT_GE(run.game()->state().count("timeCount"), 1);
+        EXPECT_NE(run.slot(OilBottle), "G.mcContent.mcContainer.none");
+        EXPECT_EQ(run.game()->state().count("Gobj1"), 6);
+        ASSERT_TRUE(wheelAndPump(run));
+        ASSERT_TRUE(panelAndBall(run));
+        ASSERT_TRUE(run.play(examine(run, EggBox, "iner3") + "click G.inner3.A\nwait 1500\nbackground\n"));
+    }
+    Level12Run run(data);
+    // Left from the Egg box's view: the game continues in the view it was examined from.
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                                                "click G.sharedPopup.btnContinue\nwait 100\n"
+                                                "expect label:G main1\n"));
+    EXPECT_TRUE(run.flag("Bhit3"));
+    EXPECT_EQ(run.game()->state().count("Gobj2"), 5);
+    ASSERT_TRUE(eggBox(run));
+    ASSERT_TRUE(remoteToTheDoor(run));
+    ASSERT_TRUE(run.play(kToTheScorePage));
+    run.expectCompleted("Game12");
+}
+
+namespace {
+
+using platform::Value;
+
+// A record as a game left at `label` writes it: the marker, the clock, the items and the flags.
+Value record(const char* label, std::initializer_list<int> items, std::initializer_list<const char*> flags,
+             bool marked = true) {
+    Value r = Value::record();
+    if (marked) {
+        r.set("saveCheck", true);
+    }
+    r.set("saved", "saved");
+    r.set("labelname", label);
+    r.set("timeCount", 40);
+    r.set("task_show", true);
+    r.set("invFrameHint", apptest::intList(items));
+    for (const char* f : flags) {
+        r.set(f, true);
+    }
+    return r;
+}
+
+::testing::AssertionResult openWith(Level12Run& run, const Value& saved) {
+    return run.openWith(kToTheLevel, "L12", "Game12", saved);
+}
+
+} // namespace
+
+TEST(Level12, OnlyARecordWithItsMarkerContinuesAndADoorLeftOpenEndsTheGame) {
+    {
+        SCOPED_TRACE("saved and flags without saveCheck: a fresh game");
+        apptest::ScratchFolder folder;
+        Level12Run run(folder.path() + "/data");
+        ASSERT_TRUE(openWith(run, record("zoom3", {BlueBall}, {"blueball_taken"}, false)));
+        ASSERT_TRUE(run.play("expect visible:G.continuebtn false\nclick G.playbtn\nexpect label:G inst\n"
+                             "click G.backbtn\nwait 100\nexpect label:G main1\n"));
+        EXPECT_FALSE(run.flag("blueball_taken"));
+        EXPECT_EQ(run.slot(BlueBall), "G.mcContent.mcContainer.none");
+    }
+    SCOPED_TRACE("task 2 shown before the score page: the door on main1 plays and leads to final");
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(
+        openWith(run, record("main1", {}, {"task1", "task2", "task1_show", "task2_show", "i19_Hit"})));
+    ASSERT_TRUE(
+        run.play("click G.continuebtn\nwait 100\nexpect label:G main1\nwait 2000\nexpect label:G final\n"
+                 "wait 3000\nexpect label:G cong\n"));
+    run.expectCompleted("Game12");
+}
+
+// Each refused drop or press leaves the item home and the record as it was.
+TEST(Level12, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    Value saved = record("main1", {Ball, Knife, EggBox, Egg, Key17, Key19},
+                         {"ball_taken", "knife_taken", "eggbox_taken", "egg1_taken", "key1_taken",
+                          "key3_taken", "blueball_taken", "remote_taken", "i18_Hit"});
+    saved.set("Gobj2", 1);
+    ASSERT_TRUE(openWith(run, saved));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    struct Drop {
+        const char* what;
+        const char* enter; // script that shows the view
+        int item;
+        const char* target;
+        const char* leave;
+    };
+    const Drop drops[] = {
+        {"the Knife before the pump", "click %Ball\nexpect label:G iner2\n", Knife, "G.inner2.A",
+         "click G.inner2.closeBtn\n"},
+        {"an Egg before the lid opens", "click %EggBox\nexpect label:G iner3\n", Egg, "G.inner3.A",
+         "click G.inner3.closeBtn\n"},
+        {"Key 19 over the door lock but off its keyhole", "click G.zoom30\n", Key19, "G.close30.A.plate",
+         "click G.close30.downbtn\n"},
+        {"Key 17 in zoom27", "click G.zoom27\n", Key17, "G.close27.A", "click G.close27.downbtn\n"},
+    };
+    auto expand = [&run](std::string text) {
+        for (auto [name, item] : {std::pair{"%Ball", int{Ball}}, std::pair{"%EggBox", int{EggBox}}}) {
+            if (auto at = text.find(name); at != std::string::npos) {
+                text.replace(at, std::string(name).size(), run.slot(item));
+            }
+        }
+        return text;
+    };
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(run.play(expand(d.enter)));
+        const json before = run.record();
+        const std::string home = run.slot(d.item);
+        ASSERT_TRUE(run.drop(d.item, d.target));
+        EXPECT_EQ(run.slot(d.item), home);
+        EXPECT_EQ(run.record(), before);
+        ASSERT_TRUE(run.play(d.leave + std::string("expect label:G main1\n")));
+    }
+    {
+        SCOPED_TRACE("the blue ball's hotspot once it is taken");
+        ASSERT_TRUE(run.play("click G.main2\n"));
+        run.game()->child("zoom3")->setVisible(true);
+        ASSERT_TRUE(run.play("click G.zoom3\nexpect label:G main2\nclick G.main1\n"));
+    }
+    {
+        SCOPED_TRACE("the handle before a dial press, and the answer before the balls are in");
+        ASSERT_TRUE(run.play("click G.zoom7\n"));
+        const json before = run.record();
+        ASSERT_TRUE(run.play("click G.close7.Symbol7copy10_314.lockMc\n"
+                             "expect frame:G.close7.Symbol7copy10_314.lockMc 1\n" +
+                             dial("close7.Symbol7copy10_314", {2, 9, 4, 6}) +
+                             "expect frame:G.close7.Symbol7copy10_314 1\n"));
+        EXPECT_FALSE(run.flag("puzzlesolved1"));
+        EXPECT_EQ(run.record(), before);
+    }
+}
+
+// Hints through the shell: the room scan charges the hotspot once, a paid step hint sets the don't-ask
+// state so a panel is then bought at once, a go-to hint takes the game to its room.
+TEST(Level12, HintsAreChargedOncePerKeyAndPanelsOnceEach) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    const int wallet = run.coins();
+    const std::string confirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 700\n";
+    ASSERT_TRUE(run.play("click G.hint_btn\n" + confirm +
+                         "expect visible:G.BGHintpath_mc true\n"
+                         "expect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(run.coins(), wallet - 5);
+    EXPECT_TRUE(run.holds("SarrShownHint", "121"));
+    EXPECT_EQ(run.answer("field:hintvar"), true) << "the charge";
+    // zoom7 in a new game: the Bottle first, in main2 (key 13), charged at once now.
+    ASSERT_TRUE(run.play("click G.zoom7\nwait 3100\nclick G.hint_btn\nwait 700\nexpect label:G main2\n"
+                         "expect frame:G.BGHintpath_mc 20\n"));
+    EXPECT_EQ(run.coins(), wallet - 10);
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1213"));
+    // zoom1's ball: a free spot hint.
+    ASSERT_TRUE(
+        run.play("click G.main1\nclick G.zoom1\nclick G.hint_btn\nwait 100\n"
+                 "expect visible:G.FreeZoomHintpath_mc true\nexpect frame:G.FreeZoomHintpath_mc 2\n"));
+    EXPECT_EQ(run.coins(), wallet - 10);
+    EXPECT_EQ(run.answer("field:hintvar"), false) << "every press clears the charge flag first";
+    // Every pick-up shows message page 4.
+    ASSERT_TRUE(run.play("click G.close1.Symbol54copy10_298\nwait 100\nexpect visible:G.Mtxt true\n"
+                         "expect frame:G.Mtxt 4\nwait 2500\n"));
+    // A panel bought with the don't-ask state set: at once, 5 coins, saved with the wallet.
+    ASSERT_TRUE(run.play("click G.close1.downbtn\nclick G.zoom6\nclick G.hint7\nwait 100\n"
+                         "expect frame:G.hint7 2\n"));
+    EXPECT_EQ(run.coins(), wallet - 15);
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 15);
+    EXPECT_TRUE(run.flag("roll7"));
+}
+
+// A ball from a slot before the Water Bottle's, placed in the bottle's view: closing the view shows the
+// bottle's own slot, not the ball's old one or an empty frame.
+TEST(Level12, ClosingAnInnerViewShowsTheExaminedItemAfterTheBarClosedUp) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(
+        openWith(run, record("main1", {YellowBall, WaterBottle}, {"yellowball_taken", "waterbattle_taken"})));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    ASSERT_TRUE(run.play(examine(run, WaterBottle, "iner1")));
+    ASSERT_TRUE(run.drop(YellowBall, "G.inner1.A", 3000));
+    EXPECT_TRUE(run.flag("i1_Hit"));
+    ASSERT_TRUE(run.play("click G.inner1.closeBtn\nexpect label:G main1\n"));
+    bool showingNothing = false;
+    EXPECT_EQ(run.visibleSlots(&showingNothing), 1);
+    EXPECT_FALSE(showingNothing);
+    EXPECT_EQ(run.slot(WaterBottle), "G.mcContent.mcContainer.i1");
+}

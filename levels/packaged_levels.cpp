@@ -2,6 +2,7 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level15/level15.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level6/level6.h"
@@ -21,6 +22,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level6::kLevelId, level6::definition},
         {level8::kLevelId, level8::definition},
         {level9::kLevelId, level9::definition},
+        {level15::kLevelId, level15::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},
         {starter3::kLevelId, starter3::definition},

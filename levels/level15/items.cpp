@@ -13,6 +13,8 @@ using engine::on;
 
 namespace {
 
+constexpr platform::Millis kOpenDelay = 300;
+
 DropRule use(const char* scene, int item, const char* target, const char* hit, bool progress) {
     return {.scene = scene,
             .item = item,
@@ -60,8 +62,18 @@ DropRule hole(int k) {
                .hitArea = "",
                .waitLabel = "open",
                .playFromFrame = 3};
-    r.set = engine::SetCheck{
-        .prefix = "i", .count = 5, .setFlag = "opened", .receiver = "close15.B", .delay = 300};
+    // With all five in and no Ball held the holes are done and the compartment opens.
+    r.then = [](GameMc& g) {
+        if (!all(g, 1, 5) || g.state().count("Gobj1") > 0 || on(g, "opened")) {
+            return;
+        }
+        g.state().set("opened", true);
+        g.after(kOpenDelay, [&g] {
+            if (auto b = g.child<platform::Clip>("close15.B")) {
+                b->gotoAndStop(2);
+            }
+        });
+    };
     return r;
 }
 

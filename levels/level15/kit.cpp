@@ -107,7 +107,8 @@ ItemUseClip target(const char* view, const char* cls, const char* useFlag, int e
 // A socket: empty on frame 1, filled on frame 2 once its use flag holds.
 StagedClip socket(const char* view, const std::string& path, const char* cls, const std::string& flag) {
     return {.at = {view, closeup(view) + ".B." + path, cls},
-            .stages = {{.frame = 1}, {.frame = 2, .when = {flag}}}};
+            .stages = {{.frame = 1}, {.frame = 2, .when = {flag}}},
+            .timeline = {.inputOff = 0}};
 }
 
 Instances mechanisms() {
@@ -140,7 +141,13 @@ Instances mechanisms() {
                  .timeline = {.inputOn = 20, .endFrame = 20, .steps = {{.frame = 1, .sound = "whale"}}}},
         // The ball holes: each cover pressed off, then a Ball; all five open the compartment.
         StagedClip{.at = {"zoom15", "close15.B", "Symbol119_378"},
-                   .stages = {{.frame = 1}, {.frame = 2, .when = {"opened"}}}},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"opened"}}},
+                   .timeline = {.inputOff = 0}},
+        // The compartment opens on the holes' open frame and shows coin 1.
+        ClueClip{.at = {"zoom15", "close15.B.Symbol40_384", "Symbol40_384"},
+                 .flag = "opened",
+                 .playsWhen = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"},
+                 .timeline = {.inputOn = 18, .endFrame = 18}},
         // The crab sockets bring out the fifth Ball, the heart sockets coin 2.
         ItemUseClip{
             .kit = {.at = {"zoom11", "close11.B", "Symbol25copy4_399"},
@@ -177,10 +184,11 @@ Instances mechanisms() {
         rows.push_back(StagedClip{
             .at = {"zoom15", "close15.B.B" + n,
                    "Symbol1copy" + std::to_string(15 + k) + "_" + std::to_string(holeClass[k - 1])},
-            .stages = {{.frame = 1, .part = "mc", .sets = {"P_Move" + n}},
-                       {.frame = 2, .when = {"P_Move" + n}},
+            .stages = {{.frame = 1, .part = "mc"},
+                       {.frame = 2, .when = {"P_Move" + n}, .sets = {"P_Move" + n}},
                        {.frame = 3, .when = {"i" + n + "_Hit"}}},
-            .press = kPress});
+            .press = kPress,
+            .timeline = {.inputOff = 0}});
     }
     return rows;
 }

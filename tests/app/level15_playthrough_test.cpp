@@ -107,9 +107,9 @@ std::string firstRound() {
 }
 
 // main4: the last Crab, the plant, coin 9 and the two Hearts of its locks.
-std::string cliffs() {
+std::string cliffs(bool coin9 = true) {
     return "click G.main4\nexpect label:G main4\n" + visit("zoom10", take("close10.Symbol17copy_386.oc")) +
-           kClosePanel + visit("zoom12") + visit("zoom38", take("close38.Symbol127_433.oc")) +
+           kClosePanel + visit("zoom12") + (coin9 ? visit("zoom38", take("close38.Symbol127_433.oc")) : "") +
            visit("zoom17",
                  openLock("zoom17", "Symbol41_372", {2, 1, 3}, {1, 2, 1}) + take("close17.Symbol41_372.oc")) +
            visit("zoom19", openLock("zoom19", "Symbol12copy_375", {3, 4, 1, 2}, {1, 1, 2, 1}) +
@@ -212,6 +212,46 @@ TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     const json saved = again.answer("file:Quorvex_01.conf");
     EXPECT_EQ(saved["completed"]["Game15"], true);
     EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+// The rest of the game from the cliffs on, to the score page.
+void wonFromTheCliffs(Level15Run& run, bool coin9) {
+    ASSERT_TRUE(run.play(cliffs(coin9)));
+    EXPECT_TRUE(run.flag("task1"));
+    ASSERT_TRUE(crabs(run)) << run.view();
+    EXPECT_EQ(run.count("Gobj1"), 5);
+    ASSERT_TRUE(run.play(locks()));
+    EXPECT_TRUE(run.flag("task2"));
+    ASSERT_TRUE(ending(run)) << run.view();
+    EXPECT_TRUE(run.flag("Ghit10"));
+    EXPECT_TRUE(run.flag("coin_Bags"));
+    EXPECT_TRUE(run.flag("task3"));
+    ASSERT_TRUE(run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game15"], true);
+}
+
+TEST(Level15, LeftRightAfterACoinContinuesInTheCloseUpAndTheBagStillFillsAtTen) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level15Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + firstRound()));
+        ASSERT_TRUE(shore(run)) << run.view();
+        ASSERT_TRUE(
+            run.play("click G.main4\n" + enter("zoom38") + "click G.close38.Symbol127_433.oc\nbackground\n"));
+    }
+    Level15Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "expect visible:G.continuebtn true\n"
+                                                "click G.continuebtn\nwait 100\nexpect label:G zoom38\n"));
+    EXPECT_TRUE(run.flag("coin_taken9"));
+    EXPECT_TRUE(run.flag("Ghit4")); // coins 6 to 9
+    EXPECT_FALSE(run.flag("Ghit5"));
+    EXPECT_EQ(run.answer("frame:G.bag.SS").get<int>(), 5);
+    EXPECT_EQ(run.count("Gobj1"), 3);
+    EXPECT_NE(run.slot(Ball), "G.mcContent.mcContainer.none");
+    EXPECT_GE(run.count("timeCount"), 1);
+    ASSERT_TRUE(run.play(back("zoom38") + "click G.downbtn\nexpect label:G main2\n"));
+    wonFromTheCliffs(run, false);
 }
 
 } // namespace

@@ -85,7 +85,8 @@ struct Settings {
     bool roomViewsWriteSaved = true;       // room views (not only close-ups) write the marker on entry
     std::string playAgainTarget = "start"; // or "start1", which drops `saved` and goes on to "start"
     bool finalOnResume = false;
-    bool levelNumber = false; // `txt` of `levelname` shows the shell's current id
+    std::vector<std::string> notResumed; // close-ups whose entry never makes them the scene to resume at
+    bool levelNumber = false;            // `txt` of `levelname` shows the shell's current id
 
     // Navigation.
     Press navigationPress = Press::Down;

@@ -6,6 +6,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
 #include "levels/starter1/starter1.h"
@@ -16,16 +17,19 @@ namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
     static const std::vector<PackagedLevel> levels = {
+        // clang-format off
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
         {level6::kLevelId, level6::definition},
+        {level7::kLevelId, level7::definition},
         {level8::kLevelId, level8::definition},
         {level9::kLevelId, level9::definition},
         {level15::kLevelId, level15::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},
         {starter3::kLevelId, starter3::definition},
+        // clang-format on
     };
     return levels;
 }

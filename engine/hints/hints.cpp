@@ -252,6 +252,7 @@ void Hints::apply(const HintChoice& c) {
         return;
     case HintKind::Range:
     case HintKind::HeldItem:
+    case HintKind::Scan:
     case HintKind::List:
     case HintKind::None:
         return;

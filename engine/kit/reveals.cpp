@@ -157,7 +157,19 @@ void bindKind(const Env& env, const ClueClip& k) {
         env.hooks.at(k.flagFrame, [e, &k] { setFlag(e.game, k.flag); });
         return;
     }
-    env.hooks.at(1, [e] { e.clip.stop(); });
+    env.hooks.at(1, [e, &k] {
+        e.clip.stop();
+        if (!k.shownWhen.empty()) {
+            e.clip.setVisible(e.game.state().flag(k.shownWhen));
+        }
+        if (k.pressAdvances) {
+            arm(e.clip, k.press, [e, &k] {
+                sound(e.game, k.pressSound);
+                e.game.GlowVisFalseFun();
+                e.clip.gotoAndStop(e.clip.currentFrame() % e.clip.totalFrames() + 1);
+            });
+        }
+    });
     env.hooks.at(k.flagFrame, [e, &k] { setFlag(e.game, k.flag); });
     if (k.returnsToStart) {
         env.hooks.at(3, [e] { e.clip.gotoAndStop(1); });

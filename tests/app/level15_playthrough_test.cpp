@@ -164,11 +164,26 @@ std::string locks() {
         covers += "click G.close15.B.B" + std::to_string(k) + ".mc\nwait 500\n";
     }
     if (!(ok = run.play(take("close22.B.oc") + back("zoom22") + "click G.downbtn\nclick G.main4\n" +
-                        enter("zoom15") + covers)))
+                        enter("zoom15"))))
+        return ok;
+    // A Ball on a covered hole comes back, the count as it was; so does one on a filled hole.
+    json before = run.record();
+    if (!(ok = run.dropScrolled(Ball, "G.close15.B.B1", 1000)))
+        return ok;
+    if (run.record() != before || run.count("Gobj1") != 5)
+        return ::testing::AssertionFailure() << "a covered hole took a Ball";
+    if (!(ok = run.play(covers)))
         return ok;
     for (int k = 1; k <= 5; ++k) {
         if (!(ok = run.dropScrolled(Ball, "G.close15.B.B" + std::to_string(k), 1000)))
             return ok;
+        if (k == 1) {
+            before = run.record();
+            if (!(ok = run.dropScrolled(Ball, "G.close15.B.B1", 1000)))
+                return ok;
+            if (run.record() != before || run.count("Gobj1") != 4)
+                return ::testing::AssertionFailure() << "a filled hole took a Ball";
+        }
     }
     if (!(ok = run.play("wait 3000\n" + take("close15.B.Symbol40_384.oc") + back("zoom15") +
                         "click G.downbtn\nclick G.downbtn\n" +
@@ -177,7 +192,15 @@ std::string locks() {
         return ok;
     if (!(ok = run.dropScrolled(Bag, "G.close42.B", 3000)))
         return ok;
-    if (!(ok = run.play(take("close42.B.oc") + back("zoom42") + enter("zoom43"))))
+    if (!(ok = run.play(take("close42.B.oc"))))
+        return ok;
+    // The Key is for the gate's lock, not for the Bag's place.
+    before = run.record();
+    if (!(ok = run.dropScrolled(Key, "G.close42.B")))
+        return ok;
+    if (run.record() != before || run.slot(Key) == "G.mcContent.mcContainer.none")
+        return ::testing::AssertionFailure() << "zoom42 took the Key";
+    if (!(ok = run.play(back("zoom42") + enter("zoom43"))))
         return ok;
     return run.dropScrolled(Key, "G.close43.B.f", 8000);
 }
@@ -212,6 +235,38 @@ TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     const json saved = again.answer("file:Quorvex_01.conf");
     EXPECT_EQ(saved["completed"]["Game15"], true);
     EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+TEST(Level15, RefusedLocksAndSocketsLeaveTheRecordAsItWas) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + firstRound() + "click G.downbtn\nexpect label:G main1\n"));
+    // Lock 6 with three of the four fish clues, lock 9 before lock 8: the right faces do nothing.
+    json before = run.record();
+    ASSERT_TRUE(
+        run.play(visit("zoom29", openLock("zoom29", "Symbol53copy_427", {3, 4, 1, 2}, {1, 1, 2, 1}))));
+    EXPECT_FALSE(run.flag("num6_Corrected"));
+    ASSERT_TRUE(run.play(visit("zoom32", openLock("zoom32", "Symbol58copy_429", {1, 2, 3}, {3, 1, 1}))));
+    EXPECT_FALSE(run.flag("num9_Corrected"));
+    json after = run.record();
+    for (json* r : {&before, &after}) {
+        r->erase("labelname");
+        r->erase("saved");
+    }
+    EXPECT_EQ(after, before);
+    // Heart 11 on the first heart's socket comes back; on its own socket it stays.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.main3\n" + visit("zoom18", slide("zoom18", "Symbol45_316")) +
+                         "click G.downbtn\nclick G.main4\n" +
+                         visit("zoom19", openLock("zoom19", "Symbol12copy_375", {3, 4, 1, 2}, {1, 1, 2, 1}) +
+                                             take("close19.Symbol12copy_375.oc")) +
+                         "click G.downbtn\nclick G.main3\n" + enter("zoom22")));
+    before = run.record();
+    ASSERT_TRUE(run.dropScrolled(Heart2, "G.close22.B.B1"));
+    EXPECT_EQ(run.record(), before);
+    EXPECT_NE(run.slot(Heart2), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.dropScrolled(Heart2, "G.close22.B.B2"));
+    EXPECT_TRUE(run.flag("i11_Hit"));
+    EXPECT_EQ(run.slot(Heart2), "G.mcContent.mcContainer.none");
 }
 
 // The rest of the game from the cliffs on, to the score page.

@@ -269,6 +269,33 @@ TEST(Level15, RefusedLocksAndSocketsLeaveTheRecordAsItWas) {
     EXPECT_EQ(run.slot(Heart2), "G.mcContent.mcContainer.none");
 }
 
+TEST(Level15, HintsThroughTheShellChargeByKeyAndTheLeafHandIsFree) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    int coins = run.coins();
+    // A fresh main1 points at the knife's close-up, charged under key 151.
+    ASSERT_TRUE(run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                         "wait 1000\nexpect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_LT(run.coins(), coins);
+    EXPECT_TRUE(run.holds("SarrShownHint", "151"));
+    coins = run.coins();
+    // zoom24 before main2: the game goes to main2 and the hand points at the leaf, free.
+    ASSERT_TRUE(run.play(enter("zoom24") + "click G.hint_btn\nwait 500\nexpect label:G main2\n"
+                                           "expect visible:G.lfhand true\n"));
+    EXPECT_EQ(run.coins(), coins);
+    EXPECT_TRUE(run.flag("leaf_seen"));
+    // Then zoom24 opens clue page 5 under key 34; the hand goes with the next press.
+    ASSERT_TRUE(run.play("click G.downbtn\n" + enter("zoom24") +
+                         "click G.hint_btn\nwait 1500\n"
+                         "expect visible:G.mcHintContainer true\n"
+                         "expect frame:G.mcHintContainer 5\n"
+                         "click G.mcHintContainer.btnclose\n" +
+                         back("zoom24") + "click G.main2\nexpect visible:G.lfhand false\n"));
+    EXPECT_LT(run.coins(), coins);
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1534"));
+}
+
 // The rest of the game from the cliffs on, to the score page.
 void wonFromTheCliffs(Level15Run& run, bool coin9) {
     ASSERT_TRUE(run.play(cliffs(coin9)));

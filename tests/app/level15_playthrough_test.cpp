@@ -235,6 +235,10 @@ TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     const json saved = again.answer("file:Quorvex_01.conf");
     EXPECT_EQ(saved["completed"]["Game15"], true);
     EXPECT_EQ(saved["levels_completed_totally"], "1");
+    // The score page took the save marker away: the level starts fresh.
+    ASSERT_TRUE(again.play("expect label:MainScreen gameselection\n"
+                           "click MainScreen.gameselection.TotalLevel.L15\nwait 4000\nexpect label:G start\n"
+                           "expect visible:G.continuebtn false\n"));
 }
 
 TEST(Level15, RefusedLocksAndSocketsLeaveTheRecordAsItWas) {

@@ -110,6 +110,8 @@ engine::LevelDefinition definition() {
                   "zoom22", "zoom10", "zoom38", "zoom12", "zoom17", "zoom19", "zoom15"};
     // Coins are collected into the bag throughout play.
     d.setUp = [](engine::GameMc& g) { g.state().set("bag_taken", true); };
+    // The walkthrough button keeps the level's class name.
+    d.uiClasses = {{"Symbol1copy12_156", "WalkthroughButton"}};
     d.timerFun = [](engine::GameMc&) {};
     d.callApp = [](engine::GameMc&) {};
     addScenes(d);

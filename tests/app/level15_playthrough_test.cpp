@@ -298,6 +298,9 @@ TEST(Level15, HintsThroughTheShellChargeByKeyAndTheLeafHandIsFree) {
                          back("zoom24") + "click G.main2\nexpect visible:G.lfhand false\n"));
     EXPECT_LT(run.coins(), coins);
     EXPECT_TRUE(run.holds("ZSarrShownHint", "1534"));
+    // The walkthrough button hands the shell the level's link.
+    ASSERT_TRUE(run.play("click G.walkthrough\nwait 500\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
 }
 
 // The rest of the game from the cliffs on, to the score page.

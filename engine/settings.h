@@ -136,6 +136,7 @@ struct Settings {
     bool taskCloseClick = true; // "ClickSnd1" when the task panel closes
     std::string finalLabel = "final";
     std::string levelCompleteClip = "levelComplete"; // instance name of the end clip on the final scene
+    bool endClipClearsRecord = false;                // the end clip's last frame also clears the level record
     std::vector<ClipSound> endSounds{ClipSound{2, "levelcomplete", false}}; // of the end clip in use
     ScorePage scorePage = ScorePage::OnEntry;
     std::string scoreClip = "scoreClip"; // the clip on "cong" whose end runs the score steps (EndClip)

@@ -2,6 +2,7 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level15/level15.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
@@ -16,8 +17,9 @@
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
+    // One level a line, so that adding a level touches one line.
+    // clang-format off
     static const std::vector<PackagedLevel> levels = {
-        // clang-format off
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
@@ -25,12 +27,13 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level7::kLevelId, level7::definition},
         {level8::kLevelId, level8::definition},
         {level9::kLevelId, level9::definition},
+        {level10::kLevelId, level10::definition},
         {level15::kLevelId, level15::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},
         {starter3::kLevelId, starter3::definition},
-        // clang-format on
     };
+    // clang-format on
     return levels;
 }
 

@@ -299,7 +299,10 @@ enum class PanelForm { None, Free, Paid };
 enum class HintButtonSound { Before, After, Both };
 
 struct HintSettings {
-    bool showOnce = false;      // show-once guard `ShowEnter`
+    bool showOnce = false; // show-once guard `ShowEnter`
+    // Hiding the overlays also stops the glow sound and puts this notice clip back to frame 1.
+    bool hidingStopsGlowSound = false;
+    std::string noticeClip;     // "Hintnot_mc"; empty: none
     bool chargeReset = false;   // each request clears the shell's `hintvar`
     bool keyDerivation = false; // zoomID from the kind: go-to HID, item 100 + item, clue 150 + page
     bool freeHints = false;     // no request to the shell at all

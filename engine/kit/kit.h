@@ -334,6 +334,8 @@ struct TaskClip {
     bool replayOnEntry = false;   // plays its opening on every entry once its flag is set
     bool clearsHoverName = false; // the end also clears the inventory's hover name
     bool stopsGame = false;       // its end runs `removel` (clock and input handlers off) before the task
+    bool playsOnEntry = false;    // frame 1 plays on: the clip runs from its start at every entry
+    bool finalWhenDone = false;   // an end with its task done before goes to the final label at once
 };
 
 struct SocketSet {

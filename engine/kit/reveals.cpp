@@ -188,6 +188,9 @@ void bindKind(const Env& env, const TakenHider& k) {
 void bindKind(const Env& env, const TaskClip& k) {
     Env e = env;
     env.hooks.at(1, [e, &k] {
+        if (k.playsOnEntry) {
+            return;
+        }
         e.clip.stop();
         if (!isDone(e.game, k.kit)) {
             return;
@@ -213,7 +216,11 @@ void bindKind(const Env& env, const TaskClip& k) {
         if (k.progress) {
             e.game.NProgresscheck();
         }
+        const bool doneBefore = e.game.state().flag("task" + std::to_string(k.task));
         e.game.completeTask(k.task); // once: a later entry steps the bar but never reopens the panel
+        if (k.finalWhenDone && doneBefore) {
+            e.game.gotoAndStop(e.game.settings().finalLabel);
+        }
     });
 }
 

@@ -98,10 +98,10 @@ void main4(GameMc& g) {
 }
 
 SceneMessage unless(int page, const char* flag) {
-    return {SceneMessage::Rule::Page, page, kMessageTime, flag};
+    return engine::messagePage(page, flag, kMessageTime);
 }
-const SceneMessage kHide{};
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 // Every play page brings the coin bag up to date with the coin flags first.
 std::function<void(GameMc&)> withBag(std::function<void(GameMc&)> script) {
@@ -124,7 +124,7 @@ Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
 }
 
 Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, withBag(std::move(script)), true, message};
+    return engine::closeupScene(n, back, message, withBag(std::move(script)));
 }
 
 // A clue view: entering it marks the clue seen.
@@ -136,7 +136,7 @@ Scene clue(int n, const char* back, const char* flag, SceneMessage message = kKe
 Scene untilAll(int n, const char* back, int page, std::vector<std::string> flags) {
     return zoom(n, back, kKeep, [page, flags = std::move(flags)](GameMc& g) {
         for (const std::string& f : flags) {
-            if (!on(g, f.c_str())) {
+            if (!on(g, f)) {
                 g.MTxtFun(page, kMessageTime);
                 return;
             }

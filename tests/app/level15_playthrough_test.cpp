@@ -8,6 +8,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level15;
+using apptest::take;
 
 class Level15Run : public apptest::LevelRun {
 public:
@@ -26,9 +27,6 @@ std::string back(const std::string& zoom) {
 // A close-up opened from its room view, something done there, and back.
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return enter(zoom) + steps + back(zoom);
-}
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
 }
 // A handle lock: each dial `N<j>` turned from its start face to the code's (ten faces, wrapping), then
 // the handle pressed and the opening waited for.

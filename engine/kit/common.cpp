@@ -271,7 +271,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 hideNear(*clip, name);
             }
             if (s.lent.item != 0) {
-                if (game->state().checkvariables(s.lent.count, s.lent.prefix)) {
+                const LentReturn& l = s.lent;
+                const bool prefixed = l.count == 0 || game->state().checkvariables(l.count, l.prefix);
+                if (prefixed && allSet(*game, l.flags) && (l.count > 0 || !l.flags.empty())) {
                     game->visiblefalse(s.lent.item);
                 } else {
                     game->visibletrue(s.lent.item);
@@ -296,6 +298,12 @@ void bindTimeline(const Env& env, const Timeline& t) {
             }
             if (s.run) {
                 s.run(*game);
+            }
+            if (s.after > 0) {
+                // Owned by the clip: a clip no longer shown takes no step.
+                clip->after(s.after, [clip, s] {
+                    clip->gotoAndPlay(s.afterFrame > 0 ? s.afterFrame : clip->currentFrame() + 1);
+                });
             }
         });
     }

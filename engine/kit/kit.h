@@ -49,11 +49,12 @@ struct Consume {
 };
 
 // The end of a lent item's use: the item leaves the strip once the flags prefix + 1 .. prefix + count
-// are all set, else its slot shows again.
+// and the flags named (uses whose flags follow no prefix) are all set, else its slot shows again.
 struct LentReturn {
     int item = 0; // 0: none
     std::string prefix;
     int count = 0;
+    std::vector<std::string> flags;
 };
 
 // Children `i1` .. `i<count>` of the clip, each shown exactly while its flag prefix + j is set.
@@ -81,6 +82,10 @@ struct FrameStep {
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
     LentReturn lent;
     SocketView sockets;
+    // A slideshow's step: this long after the frame, while the clip is still shown, it plays on from
+    // `afterFrame` (0: the next frame).
+    Millis after = 0;
+    int afterFrame = 0;
 };
 
 // The kit timeline of a clip that animates.
@@ -164,7 +169,12 @@ struct DialLock {
     // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
     // animation's frame 1 gives input back when it comes round again.
     std::string pressPrefix;
-    bool clampAtLast = false; // a dial on its last face stays there (a copy's dials do not wrap)
+    bool clampAtLast = false;         // a dial on its last face stays there (a copy's dials do not wrap)
+    std::optional<Press> handlePress; // the handle's press; unset: the dials' press
+    int handleSolvedFace = 2;         // the handle's face once the code is accepted
+    // The handle stays armed after solving: a press while the opening waits its delay solves again
+    // (the solve's steps once more) and the opening starts again that delay after it.
+    bool handleSolvesAgain = false;
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;

@@ -40,6 +40,10 @@ struct Pickup {
     Press press = Press::Down;
     std::string area;              // a separate press area (a child of the clip); empty: the picture itself
     std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
+    // The clip plays on from this label `playOnDelay` after the press, with input off; leaving the view
+    // first cancels it (the next entry shows the clip's state by its flags).
+    std::string playOnFrom;
+    Millis playOnDelay = 0;
 };
 
 // An item consumed, when the flag (if any) is set.
@@ -209,6 +213,8 @@ struct PressOrderPanel {
     bool faces = true;               // a right press shows face 2
     std::string progressClip;        // path from the panel
     bool progressPlays = false;      // the progress clip plays on instead of stepping
+    int progressFrames = 0;          // >0: the strip shows this many frames per right press of the entry
+    std::string secondSound;         // played after the press sound on every press
     // A right press on `pressed` joins the button before it: `linked`'s child `linkChild` goes to
     // `linkLabel` while `linked` shows face 2, and `linkSound` plays. A wrong press undoes the links.
     struct Link {

@@ -273,6 +273,7 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 }
                 st->model.append(name);
                 sound(e.game, k.kit.pressSound);
+                sound(e.game, k.secondSound);
                 const bool gate = gateOpen(e.game, k.kit.gate);
                 if (k.gateEveryPress && !gate) {
                     return;
@@ -300,6 +301,9 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 if (auto progress = st->progress.lock()) {
                     if (k.progressPlays) {
                         progress->play();
+                    } else if (k.progressFrames > 0) {
+                        progress->gotoAndStop(k.progressFrames *
+                                              static_cast<int>(st->model.entered().size()));
                     } else {
                         progress->gotoAndStop(progress->currentFrame() + 1);
                     }

@@ -136,6 +136,14 @@ std::vector<Names> itemNames() {
                                    "Camphor",    "Magic Stick", "Pumpkin", "Eye",       "Symbol",
                                    "Scroll",     "Paper",       "Stick",   "Hook",      "Pumpkin with eyes"});
     std::vector<Names> tables(26, english);
+    tables[2] =
+        namesOf({"عصا المكنسة", "سكين",     "كماشة",      "فولاذ", "حبل",       "فأس",         "مفتاح",
+                 "كرة",         "شوكولاتة", "علبة كبريت", "كافور", "عصا سحرية", "يقطينة",      "عين",
+                 "رمز",         "لفافة",    "ورقة",       "عصا",   "خطاف",      "يقطينة بعيون"});
+    tables[3] = namesOf({"Kosteskaft",  "Kniv",       "Tang",    "Stål",      "Reb",
+                         "Økse",        "Nøgle",      "Bold",    "Chokolade", "Tændstikæske",
+                         "Kamfer",      "Tryllestav", "Græskar", "Øje",       "Symbol",
+                         "Skriftrulle", "Papir",      "Pind",    "Krog",      "Græskar med øjne"});
     tables[4] = namesOf({"Balai",      "Couteau",    "Pince",   "Acier",
                          "Corde",      "Hache",      "Clé",     "Boule",
                          "Chocolat",   "Allumettes", "Camphre", "Baguette magique",
@@ -145,10 +153,115 @@ std::vector<Names> itemNames() {
                          "Axt",          "Schlüssel",  "Kugel",  "Schokolade", "Streichhölzer",
                          "Kampfer",      "Zauberstab", "Kürbis", "Auge",       "Symbol",
                          "Schriftrolle", "Papier",     "Stock",  "Haken",      "Kürbis mit Augen"});
+    tables[6] = namesOf({"Σκουπόξυλο", "Μαχαίρι",      "Πένσα",    "Ατσάλι",   "Σχοινί",
+                         "Τσεκούρι",   "Κλειδί",       "Μπάλα",    "Σοκολάτα", "Σπιρτόκουτο",
+                         "Καμφορά",    "Μαγικό ραβδί", "Κολοκύθα", "Μάτι",     "Σύμβολο",
+                         "Πάπυρος",    "Χαρτί",        "Ραβδί",    "Γάντζος",  "Κολοκύθα με μάτια"});
+    tables[7] = namesOf({"Manico di scopa", "Coltello",
+                         "Pinza",           "Acciaio",
+                         "Corda",           "Ascia",
+                         "Chiave",          "Palla",
+                         "Cioccolato",      "Scatola di fiammiferi",
+                         "Canfora",         "Bacchetta magica",
+                         "Zucca",           "Occhio",
+                         "Simbolo",         "Pergamena",
+                         "Carta",           "Bastone",
+                         "Gancio",          "Zucca con occhi"});
+    tables[8] = namesOf({"ほうきの柄", "ナイフ",   "ペンチ",   "鋼",           "ロープ",
+                         "斧",         "鍵",       "ボール",   "チョコレート", "マッチ箱",
+                         "樟脳",       "魔法の杖", "カボチャ", "目玉",         "記号",
+                         "巻物",       "紙",       "棒",       "フック",       "目のあるカボチャ"});
+    tables[9] = namesOf({"빗자루", "칼",       "펜치",   "강철",   "밧줄",        "도끼",        "열쇠",
+                         "공",     "초콜릿",   "성냥갑", "장뇌",   "마법 지팡이", "호박",        "눈알",
+                         "기호",   "두루마리", "종이",   "막대기", "갈고리",      "눈 달린 호박"});
+    tables[10] = namesOf({"Batang penyapu", "Pisau",         "Playar",      "Keluli",  "Tali",
+                          "Kapak",          "Kunci",         "Bola",        "Coklat",  "Kotak mancis",
+                          "Kapur barus",    "Tongkat sakti", "Labu",        "Mata",    "Simbol",
+                          "Skrol",          "Kertas",        "Batang kayu", "Cangkuk", "Labu bermata"});
+    tables[11] = namesOf({"Kij od miotły", "Nóż",
+                          "Szczypce",      "Stal",
+                          "Lina",          "Siekiera",
+                          "Klucz",         "Piłka",
+                          "Czekolada",     "Pudełko zapałek",
+                          "Kamfora",       "Magiczna różdżka",
+                          "Dynia",         "Oko",
+                          "Symbol",        "Zwój",
+                          "Papier",        "Kij",
+                          "Hak",           "Dynia z oczami"});
+    tables[12] = namesOf({"Cabo de vassoura", "Faca",           "Alicate", "Aço",       "Corda",
+                          "Machado",          "Chave",          "Bola",    "Chocolate", "Caixa de fósforos",
+                          "Cânfora",          "Varinha mágica", "Abóbora", "Olho",      "Símbolo",
+                          "Pergaminho",       "Papel",          "Vara",    "Gancho",    "Abóbora com olhos"});
+    tables[13] = namesOf({"Черенок метлы", "Нож",
+                          "Плоскогубцы",   "Сталь",
+                          "Верёвка",       "Топор",
+                          "Ключ",          "Мяч",
+                          "Шоколад",       "Спичечный коробок",
+                          "Камфора",       "Волшебная палочка",
+                          "Тыква",         "Глаз",
+                          "Символ",        "Свиток",
+                          "Бумага",        "Палка",
+                          "Крюк",          "Тыква с глазами"});
     tables[14] = namesOf({"Escoba",    "Cuchillo",      "Alicate",  "Acero",     "Cuerda",
                           "Hacha",     "Llave",         "Bola",     "Chocolate", "Cerillas",
                           "Alcanfor",  "Varita mágica", "Calabaza", "Ojo",       "Símbolo",
                           "Pergamino", "Papel",         "Palo",     "Gancho",    "Calabaza con ojos"});
+    tables[15] = namesOf({"Kvastskaft",  "Kniv",      "Tång",  "Stål",    "Rep",
+                          "Yxa",         "Nyckel",    "Boll",  "Choklad", "Tändsticksask",
+                          "Kamfer",      "Trollstav", "Pumpa", "Öga",     "Symbol",
+                          "Skriftrulle", "Papper",    "Pinne", "Krok",    "Pumpa med ögon"});
+    tables[16] = namesOf({"Süpürge sapı", "Bıçak",          "Pense",     "Çelik",    "İp",
+                          "Balta",        "Anahtar",        "Top",       "Çikolata", "Kibrit kutusu",
+                          "Kâfuru",       "Sihirli değnek", "Balkabağı", "Göz",      "Sembol",
+                          "Parşömen",     "Kağıt",          "Sopa",      "Kanca",    "Gözlü balkabağı"});
+    tables[17] =
+        namesOf({"Cán chổi",   "Con dao",   "Cái kìm",  "Thép",     "Sợi dây",  "Cái rìu",      "Chìa khóa",
+                 "Quả bóng",   "Sô-cô-la",  "Hộp diêm", "Long não", "Đũa phép", "Quả bí ngô",   "Con mắt",
+                 "Biểu tượng", "Cuộn giấy", "Tờ giấy",  "Cây gậy",  "Cái móc",  "Bí ngô có mắt"});
+    tables[18] =
+        namesOf({"扫帚柄", "刀",   "钳子", "钢",   "绳子", "斧头", "钥匙", "球",   "巧克力", "火柴盒",
+                 "樟脑",   "魔杖", "南瓜", "眼睛", "符号", "卷轴", "纸",   "棍子", "钩子",   "带眼睛的南瓜"});
+    tables[19] =
+        namesOf({"掃帚柄", "刀",   "鉗子", "鋼",   "繩子", "斧頭", "鑰匙", "球",   "巧克力", "火柴盒",
+                 "樟腦",   "魔杖", "南瓜", "眼睛", "符號", "卷軸", "紙",   "棍子", "鉤子",   "帶眼睛的南瓜"});
+    tables[20] = namesOf({"Bezemsteel", "Mes",       "Tang",    "Staal",     "Touw",
+                          "Bijl",       "Sleutel",   "Bal",     "Chocolade", "Luciferdoosje",
+                          "Kamfer",     "Toverstaf", "Pompoen", "Oog",       "Symbool",
+                          "Perkament",  "Papier",    "Stok",    "Haak",      "Pompoen met ogen"});
+    tables[21] = namesOf({"Násada koštěte",
+                          "Nůž",
+                          "Kleště",
+                          "Ocel",
+                          "Lano",
+                          "Sekera",
+                          "Klíč",
+                          "Míč",
+                          "Čokoláda",
+                          "Krabička zápalek",
+                          "Kafr",
+                          "Kouzelná hůlka",
+                          "Dýně",
+                          "Oko",
+                          "Symbol",
+                          "Svitek",
+                          "Papír",
+                          "Hůl",
+                          "Hák",
+                          "Dýně s očima"});
+    tables[22] = namesOf({"झाड़ू का डंडा", "चाकू",     "प्लास",  "इस्पात", "रस्सी",       "कुल्हाड़ी",      "चाबी",
+                          "गेंद",         "चॉकलेट",   "माचिस", "कपूर",   "जादू की छड़ी", "कद्दू",         "आँख",
+                          "प्रतीक",      "पांडुलिपि", "कागज़",  "छड़ी",   "हुक",         "आँखों वाला कद्दू"});
+    tables[23] = namesOf({"ด้ามไม้กวาด", "มีด",        "คีม",         "เหล็กกล้า", "เชือก",     "ขวาน",    "กุญแจ",
+                          "ลูกบอล",     "ช็อกโกแลต",  "กล่องไม้ขีดไฟ", "การบูร",   "ไม้กายสิทธิ์", "ฟักทอง",   "ดวงตา",
+                          "สัญลักษณ์",    "ม้วนกระดาษ", "กระดาษ",     "กิ่งไม้",    "ตะขอ",     "ฟักทองมีตา"});
+    tables[24] =
+        namesOf({"Seprűnyél", "Kés",       "Fogó",        "Acél",   "Kötél",       "Fejsze",    "Kulcs",
+                 "Labda",     "Csokoládé", "Gyufásdoboz", "Kámfor", "Varázspálca", "Tök",       "Szem",
+                 "Szimbólum", "Tekercs",   "Papír",       "Bot",    "Kampó",       "Szemes tök"});
+    tables[25] = namesOf({"Gagang sapu", "Pisau",         "Tang",    "Baja",    "Tali",
+                          "Kapak",       "Kunci",         "Bola",    "Cokelat", "Kotak korek api",
+                          "Kapur barus", "Tongkat ajaib", "Labu",    "Mata",    "Simbol",
+                          "Gulungan",    "Kertas",        "Tongkat", "Kait",    "Labu bermata"});
     return tables;
 }
 

@@ -59,15 +59,149 @@ std::vector<Names> itemNames() {
                         "Symbol",    "Coin",   "Ball", "Gun",          "Key",        "Symbol",
                         "Fish hook", "Fish",   "Key",  "Bow and Arrow"};
     std::vector<Names> tables(26, english);
+    tables[2] = {"",    "رمز",  "قوس",   "سهم", "ورقة تلميح", "ورقة تلميح", "رمز",   "عملة معدنية",
+                 "كرة", "مسدس", "مفتاح", "رمز", "صنارة",      "سمكة",       "مفتاح", "قوس وسهم"};
+    tables[3] = {"",          "Symbol", "Bue",   "Pil",       "Ledetrådsseddel", "Ledetrådsseddel",
+                 "Symbol",    "Mønt",   "Bold",  "Pistol",    "Nøgle",           "Symbol",
+                 "Fiskekrog", "Fisk",   "Nøgle", "Bue og pil"};
     tables[4] = {"",        "Symbole", "Arc",   "Flèche",       "Papier indice", "Papier indice",
                  "Symbole", "Pièce",   "Balle", "Pistolet",     "Clé",           "Symbole",
                  "Hameçon", "Poisson", "Clé",   "Arc et flèche"};
     tables[5] = {"",           "Symbol", "Bogen",     "Pfeil",          "Hinweiszettel", "Hinweiszettel",
                  "Symbol",     "Münze",  "Ball",      "Pistole",        "Schlüssel",     "Symbol",
                  "Angelhaken", "Fisch",  "Schlüssel", "Pfeil und Bogen"};
+    tables[6] = {
+        "",        "Σύμβολο",       "Τόξο",    "Βέλος",  "Χαρτί με στοιχείο", "Χαρτί με στοιχείο", "Σύμβολο",
+        "Νόμισμα", "Μπάλα",         "Πιστόλι", "Κλειδί", "Σύμβολο",           "Αγκίστρι",          "Ψάρι",
+        "Κλειδί",  "Τόξο και βέλος"};
+    tables[7] = {"",        "Simbolo", "Arco",   "Freccia",       "Foglio indizio", "Foglio indizio",
+                 "Simbolo", "Moneta",  "Palla",  "Pistola",       "Chiave",         "Simbolo",
+                 "Amo",     "Pesce",   "Chiave", "Arco e freccia"};
+    tables[8] = {"",       "記号", "弓", "矢",   "ヒントの紙", "ヒントの紙", "記号", "コイン",
+                 "ボール", "銃",   "鍵", "記号", "釣り針",     "魚",         "鍵",   "弓矢"};
+    tables[9] = {"",   "기호", "활",   "화살", "단서 쪽지", "단서 쪽지", "기호", "동전",
+                 "공", "총",   "열쇠", "기호", "낚싯바늘",  "물고기",    "열쇠", "활과 화살"};
+    tables[10] = {"",
+                  "Simbol",
+                  "Busur",
+                  "Anak panah",
+                  "Kertas petunjuk",
+                  "Kertas petunjuk",
+                  "Simbol",
+                  "Syiling",
+                  "Bola",
+                  "Pistol",
+                  "Kunci",
+                  "Simbol",
+                  "Mata kail",
+                  "Ikan",
+                  "Kunci",
+                  "Busur dan anak panah"};
+    tables[11] = {"",
+                  "Symbol",
+                  "Łuk",
+                  "Strzała",
+                  "Kartka ze wskazówką",
+                  "Kartka ze wskazówką",
+                  "Symbol",
+                  "Moneta",
+                  "Piłka",
+                  "Pistolet",
+                  "Klucz",
+                  "Symbol",
+                  "Haczyk",
+                  "Ryba",
+                  "Klucz",
+                  "Łuk i strzała"};
+    tables[12] = {"",        "Símbolo", "Arco",  "Flecha",       "Papel de pista", "Papel de pista",
+                  "Símbolo", "Moeda",   "Bola",  "Pistola",      "Chave",          "Símbolo",
+                  "Anzol",   "Peixe",   "Chave", "Arco e flecha"};
+    tables[13] = {"",
+                  "Символ",
+                  "Лук",
+                  "Стрела",
+                  "Записка с подсказкой",
+                  "Записка с подсказкой",
+                  "Символ",
+                  "Монета",
+                  "Мяч",
+                  "Пистолет",
+                  "Ключ",
+                  "Символ",
+                  "Рыболовный крючок",
+                  "Рыба",
+                  "Ключ",
+                  "Лук и стрела"};
     tables[14] = {"",        "Símbolo", "Arco",   "Flecha",       "Papel de pista", "Papel de pista",
                   "Símbolo", "Moneda",  "Pelota", "Pistola",      "Llave",          "Símbolo",
                   "Anzuelo", "Pez",     "Llave",  "Arco y flecha"};
+    tables[15] = {"",     "Symbol", "Båge",   "Pil",    "Ledtrådslapp", "Ledtrådslapp", "Symbol", "Mynt",
+                  "Boll", "Pistol", "Nyckel", "Symbol", "Fiskkrok",     "Fisk",         "Nyckel", "Pilbåge"};
+    tables[16] = {
+        "",    "Sembol",  "Yay",     "Ok",     "İpucu kâğıdı", "İpucu kâğıdı", "Sembol",  "Madeni para",
+        "Top", "Tabanca", "Anahtar", "Sembol", "Olta iğnesi",  "Balık",        "Anahtar", "Yay ve ok"};
+    tables[17] = {"",           "Biểu tượng", "Cây cung",  "Mũi tên",    "Giấy gợi ý", "Giấy gợi ý",
+                  "Biểu tượng", "Đồng xu",    "Quả bóng",  "Khẩu súng",  "Chìa khóa",  "Biểu tượng",
+                  "Lưỡi câu",   "Con cá",     "Chìa khóa", "Cung và tên"};
+    tables[18] = {"",   "符号", "弓",   "箭",   "线索纸条", "线索纸条", "符号", "硬币",
+                  "球", "枪",   "钥匙", "符号", "鱼钩",     "鱼",       "钥匙", "弓箭"};
+    tables[19] = {"",   "符號", "弓",   "箭",   "線索紙條", "線索紙條", "符號", "硬幣",
+                  "球", "槍",   "鑰匙", "符號", "魚鉤",     "魚",       "鑰匙", "弓箭"};
+    tables[20] = {"",
+                  "Symbool",
+                  "Boog",
+                  "Pijl",
+                  "Aanwijzingsbriefje",
+                  "Aanwijzingsbriefje",
+                  "Symbool",
+                  "Munt",
+                  "Bal",
+                  "Pistool",
+                  "Sleutel",
+                  "Symbool",
+                  "Vishaak",
+                  "Vis",
+                  "Sleutel",
+                  "Pijl en boog"};
+    tables[21] = {"",
+                  "Symbol",
+                  "Luk",
+                  "Šíp",
+                  "Papír s nápovědou",
+                  "Papír s nápovědou",
+                  "Symbol",
+                  "Mince",
+                  "Míč",
+                  "Pistole",
+                  "Klíč",
+                  "Symbol",
+                  "Rybářský háček",
+                  "Ryba",
+                  "Klíč",
+                  "Luk a šíp"};
+    tables[22] = {"",   "प्रतीक", "धनुष",  "तीर",   "सुराग का कागज़", "सुराग का कागज़", "प्रतीक", "सिक्का",
+                  "गेंद", "बंदूक",   "चाबी", "प्रतीक", "मछली का काँटा", "मछली",         "चाबी",  "धनुष और तीर"};
+    tables[23] = {"",      "สัญลักษณ์", "คันธนู", "ลูกศร",   "กระดาษคำใบ้", "กระดาษคำใบ้", "สัญลักษณ์", "เหรียญ",
+                  "ลูกบอล", "ปืน",     "กุญแจ", "สัญลักษณ์", "เบ็ดตกปลา",   "ปลา",        "กุญแจ",   "ธนูและลูกศร"};
+    tables[24] = {"",
+                  "Szimbólum",
+                  "Íj",
+                  "Nyíl",
+                  "Nyomravezető cetli",
+                  "Nyomravezető cetli",
+                  "Szimbólum",
+                  "Érme",
+                  "Labda",
+                  "Pisztoly",
+                  "Kulcs",
+                  "Szimbólum",
+                  "Horog",
+                  "Hal",
+                  "Kulcs",
+                  "Íj és nyíl"};
+    tables[25] = {"",       "Simbol", "Busur", "Anak panah",     "Kertas petunjuk", "Kertas petunjuk",
+                  "Simbol", "Koin",   "Bola",  "Pistol",         "Kunci",           "Simbol",
+                  "Kail",   "Ikan",   "Kunci", "Busur dan panah"};
     return tables;
 }
 

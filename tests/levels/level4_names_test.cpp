@@ -21,7 +21,7 @@ TEST(Level4, EveryNameTableHas47EntriesWithTheStacksOverTheirRuns) {
     EXPECT_EQ(d.itemNames[0][level4::RopeStone], "Stone with rope");
     EXPECT_EQ(d.itemNames[4][level4::RopeStone], "Pierre avec corde");
     EXPECT_EQ(d.itemNames[5][level4::Arrows], "Pfeile");
-    EXPECT_EQ(d.itemNames[9][level4::Seed], "Seed") << "a language without its own table";
+    EXPECT_EQ(d.itemNames[9][level4::Seed], "씨앗");
 }
 
 } // namespace

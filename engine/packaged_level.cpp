@@ -25,6 +25,10 @@ std::string gameClassName(int levelId) {
     return "GameMc_" + std::to_string(levelId);
 }
 
+std::string gameClassName(const Settings& settings) {
+    return settings.gameClass.empty() ? gameClassName(settings.levelId) : settings.gameClass;
+}
+
 namespace {
 
 std::vector<fs::path> artFiles(const fs::path& folder) {
@@ -142,7 +146,7 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
 
 PackagedRoot::PackagedRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace> classes,
                            platform::Sound& sound)
-    : PackagedRoot(gameClassName(level.settings.levelId), std::move(level), std::move(classes), sound) {}
+    : PackagedRoot(gameClassName(level.settings), std::move(level), std::move(classes), sound) {}
 
 PackagedRoot::PackagedRoot(const std::string& gameClass, LevelDefinition level,
                            std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound)
@@ -152,7 +156,8 @@ PackagedLevelModule::PackagedLevelModule(PackagedLevelSource source, platform::S
     : source_(std::move(source)), sound_(sound) {}
 
 void PackagedLevelModule::registerClasses(platform::ClassSpace& space) {
-    artError_ = loadLevelArt(space, source_.engineArt, source_.levelArt, gameClassName(levelId()));
+    const Settings settings = source_.definition ? source_.definition().settings : Settings{};
+    artError_ = loadLevelArt(space, source_.engineArt, source_.levelArt, gameClassName(settings));
 }
 
 int PackagedLevelModule::levelId() {
@@ -166,7 +171,7 @@ std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     auto space = std::make_shared<platform::ClassSpace>(moduleName(source_.id));
     LevelDefinition definition = source_.definition ? source_.definition() : LevelDefinition{};
     levelId_ = definition.settings.levelId;
-    artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(*levelId_));
+    artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(definition.settings));
     if (artError_) {
         std::cerr << moduleName(source_.id) << ": the art cannot be read: " << artError_->text() << '\n';
     }

@@ -32,6 +32,7 @@ struct PackagedLevelSource {
 
 std::string moduleName(int id);
 std::string gameClassName(int levelId);
+std::string gameClassName(const Settings& settings); // the level's own class name, else by its id
 
 // The engine art's pseudo-class whose children (title and score page buttons, the game pages' bar,
 // strip, task panel, message clip, flying copy) are placed on every level's game clip.

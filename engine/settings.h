@@ -74,6 +74,8 @@ struct PauseExtras {
 
 struct Settings {
     int levelId = 0;
+    // The art class of the game clip; empty: "GameMc_" + the level id.
+    std::string gameClass;
 
     // Record and start.
     SaveMarker saveMarker = SaveMarker::Saved;

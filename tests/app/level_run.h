@@ -97,6 +97,22 @@ public:
     ::testing::AssertionResult drop(int item, const std::string& target, int waitMs = 1500) {
         return play("drag " + slot(item) + " " + target + "\nwait " + std::to_string(waitMs) + "\n");
     }
+    // As `drop`, with the strip first scrolled (as its scroll bar does) so that the item's slot shows
+    // at the top of the strip's 280-pixel window.
+    ::testing::AssertionResult dropScrolled(int item, const std::string& target, int waitMs = 1500) {
+        engine::GameMc* g = game();
+        auto strip = g != nullptr ? g->child("mcContent.mcContainer") : nullptr;
+        for (int k = 1; strip && k <= 30; ++k) {
+            auto s = g->slot(k);
+            if (s && s->visible() && s->currentFrame() == item) {
+                const double range = strip->height() - 280;
+                g->update(range > 0 ? std::clamp(s->y() / range, 0.0, 1.0) : 0.0);
+                break;
+            }
+        }
+        auto ok = play("wait 600\n");
+        return ok ? drop(item, target, waitMs) : ok;
+    }
     // A shell field set by name, as a level or the shell would.
     bool setShellField(const std::string& name, platform::Value value) {
         shell::MainScreen* main = shell();

@@ -20,7 +20,7 @@ TEST(ShippedLevels, EachDefinitionIsCleanAgainstItsFlagsAndArt) {
         EXPECT_TRUE(ids.insert(shipped.id).second) << "one module per id";
         ASSERT_TRUE(shipped.definition);
         const engine::LevelDefinition level = shipped.definition();
-        const std::string gameClass = engine::gameClassName(level.settings.levelId);
+        const std::string gameClass = engine::gameClassName(level.settings);
         platform::ClassSpace art(engine::moduleName(shipped.id));
         const auto error = engine::loadLevelArt(art, resources / "engine",
                                                 resources / engine::moduleName(shipped.id), gameClass);

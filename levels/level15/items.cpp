@@ -1,0 +1,111 @@
+// Level 15's item rules: the Anchor, Key, Bag and Knife on their targets, the Hearts and Crabs each on
+// its own socket, the Balls into the first open hole, and the landing hook's tasks.
+#include "engine/game_mc.h"
+#include "engine/scene_rules.h"
+#include "levels/level15/level15.h"
+#include "platform/runtime/clip.h"
+
+namespace level15 {
+
+using engine::DropRule;
+using engine::GameMc;
+using engine::on;
+
+namespace {
+
+constexpr platform::Millis kOpenDelay = 300;
+
+DropRule use(const char* scene, int item, const char* target, const char* hit, bool progress) {
+    return {.scene = scene,
+            .item = item,
+            .useFlag = "i" + std::to_string(item) + "_Hit",
+            .target = target,
+            .hitArea = hit,
+            .progress = progress};
+}
+
+bool all(const GameMc& g, int from, int to) {
+    for (int k = from; k <= to; ++k) {
+        if (!on(g, ("i" + std::to_string(k) + "_Hit").c_str())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The socket of an item on a receiver `B`; the receiver plays once all its sockets are filled.
+DropRule socket(const char* scene, int item, int place, const char* hit, const char* sound, bool progress,
+                int first, int last, const char* doneFlag) {
+    const std::string receiver = std::string("close") + (scene + 4) + ".B";
+    DropRule r = use(scene, item, "", hit, progress);
+    r.target = receiver + ".B" + std::to_string(place);
+    r.sound = sound;
+    r.then = [receiver, first, last, doneFlag](GameMc& g) {
+        if (!all(g, first, last) || on(g, doneFlag)) {
+            return;
+        }
+        g.state().set(doneFlag, true);
+        if (auto b = g.child<platform::Clip>(receiver)) {
+            g.enablefalse();
+            b->gotoAndPlay(2);
+        }
+    };
+    return r;
+}
+
+// A Ball into hole K, once its cover is off; the fifth sets `opened` and opens the compartment.
+DropRule hole(int k) {
+    DropRule r{.scene = "zoom15",
+               .item = Ball,
+               .useFlag = "i" + std::to_string(k) + "_Hit",
+               .target = "close15.B.B" + std::to_string(k),
+               .hitArea = "",
+               .waitLabel = "open",
+               .playFromFrame = 3};
+    // With all five in and no Ball held the holes are done and the compartment opens.
+    r.then = [](GameMc& g) {
+        if (!all(g, 1, 5) || g.state().count("Gobj1") > 0 || on(g, "opened")) {
+            return;
+        }
+        g.state().set("opened", true);
+        g.after(kOpenDelay, [&g] {
+            if (auto b = g.child<platform::Clip>("close15.B")) {
+                b->gotoAndStop(2);
+            }
+        });
+    };
+    return r;
+}
+
+} // namespace
+
+void addItemRules(engine::LevelDefinition& d) {
+    d.dropRules = {
+        use("zoom40", Anchor, "close40.B", "f", true),
+        use("zoom43", Key, "close43.B", "f", false),
+        use("zoom42", Bag, "close42.B", "", true),
+        use("zoom36", Knife, "close36.B", "f", false),
+        socket("zoom22", Heart1, 1, "", "ObjectFix", true, 10, 12, "opened1"),
+        socket("zoom22", Heart2, 2, "", "ObjectFix", true, 10, 12, "opened1"),
+        socket("zoom22", Heart3, 3, "", "ObjectFix", false, 10, 12, "opened1"),
+        socket("zoom11", Crab1, 1, "f", "tick", false, 6, 9, "ball_Came"),
+        socket("zoom11", Crab2, 2, "", "tick", false, 6, 9, "ball_Came"),
+        socket("zoom11", Crab3, 3, "", "tick", false, 6, 9, "ball_Came"),
+        socket("zoom11", Crab4, 4, "", "tick", false, 6, 9, "ball_Came"),
+        hole(1),
+        hole(2),
+        hole(3),
+        hole(4),
+        hole(5),
+    };
+    d.pickupHook = [](GameMc& g) {
+        if (on(g, "crab_taken1") && on(g, "crab_taken2") && on(g, "crab_taken3") && on(g, "crab_taken4")) {
+            g.completeTask(1);
+        }
+        if (on(g, "heart_taken1") && on(g, "heart_taken2") && on(g, "heart_taken3")) {
+            g.completeTask(2);
+        }
+    };
+}
+
+} // namespace level15

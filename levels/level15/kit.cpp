@@ -1,0 +1,268 @@
+// Level 15's clips as kit rows: the nine symbol locks, the slide reveals, the pick-ups, the drop
+// targets, the fish and the whale, the ball holes and sockets, the ten coins, the bag and the gate.
+#include "engine/kit/kit.h"
+
+#include "engine/game_mc.h"
+#include "engine/scene_rules.h"
+#include "levels/level15/level15.h"
+
+namespace level15 {
+
+using namespace engine::kit;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_15";
+constexpr Millis kOpenDelay = 300;
+constexpr engine::Press kPress = engine::Press::Click;
+
+Pickup take(int item, const char* flag, bool progress = true, const char* child = "oc") {
+    return {.child = child,
+            .item = item,
+            .takenFlag = flag,
+            .sound = kPickSound,
+            .progress = progress,
+            .press = kPress};
+}
+
+std::string closeup(const char* view) {
+    return std::string("close") + (view + 4);
+}
+
+// A handle copy: "ClickSnd1" per dial press, the check on the handle, the opening 300 ms later.
+DialLock lock(const char* view, const char* cls, const char* solved, std::vector<std::string> gate,
+              std::vector<int> code, std::vector<int> start, int end, const char* openSound,
+              std::vector<Pickup> inside, bool handleOnlyInView) {
+    DialLock l{.kit = {.at = {view, closeup(view) + "." + cls, cls},
+                       .press = kPress,
+                       .pressSound = "ClickSnd1",
+                       .doneFlag = solved,
+                       .gate = {.flags = std::move(gate)},
+                       .opening = {.delay = kOpenDelay, .sound = openSound},
+                       .timeline = {.inputOn = end, .endFrame = end, .pickups = std::move(inside)}},
+               .target = std::move(code),
+               .start = std::move(start),
+               .dialPrefix = "N",
+               .handle = "lockMc",
+               .checkOnPress = false};
+    if (handleOnlyInView) {
+        l.kit.gate.inView = view;
+    }
+    return l;
+}
+
+Instances locks() {
+    DialLock four = lock("zoom21", "Symbol2copy9_36", "num4_Corrected", {"O_Move"}, {8, 4, 6, 9}, {}, 22,
+                         "Slide", {take(Heart3, "heart_taken3")}, false);
+    four.kit.gate.test = [](const engine::GameMc& g) { return g.state().flag("Tpan"); };
+    return {
+        lock("zoom13", "Symbol27copy_400", "num1_Corrected", {"plant_Seen"}, {2, 4, 3}, {}, 20, "Slide",
+             {take(Ball, "bal_taken4")}, false),
+        lock("zoom17", "Symbol41_372", "num2_Corrected", {"horse_Seen"}, {2, 1, 3}, {1, 2, 1}, 15, "Slide",
+             {take(Heart1, "heart_taken1")}, true),
+        lock("zoom19", "Symbol12copy_375", "num3_Corrected", {"F_Move"}, {3, 4, 1, 2}, {1, 1, 2, 1}, 18,
+             "open", {take(Heart2, "heart_taken2")}, true),
+        four,
+        lock("zoom24", "Symbol52_46", "num5_Corrected", {"leaf_seen"}, {7, 5}, {}, 25, "Slide", {}, true),
+        lock("zoom29", "Symbol53copy_427", "num6_Corrected",
+             {"Fish_Seen1", "Fish_Seen2", "Fish_Seen3", "Fish_Seen4"}, {3, 4, 1, 2}, {1, 1, 2, 1}, 24,
+             "Slide", {}, false),
+        lock("zoom31", "Symbol55copy_428", "num8_Corrected", {"dot_seen"}, {2, 3, 5, 6, 7}, {}, 23, "Slide",
+             {}, false),
+        lock("zoom32", "Symbol58copy_429", "num9_Corrected", {"num8_Corrected"}, {1, 2, 3}, {3, 1, 1}, 23,
+             "Slide", {}, false),
+        lock("zoom34", "Symbol27copy_362", "num12_Corrected", {"fungs_Seen"}, {3, 5, 4, 2}, {}, 18, "Slide",
+             {}, true),
+    };
+}
+
+// A cover slid aside by a press on `mc`, again at every press; its end may offer a Ball.
+ClickReveal slide(const char* view, const char* cls, const char* flag, int end, const char* sound,
+                  std::vector<Pickup> ball) {
+    return {.kit = {.at = {view, closeup(view) + "." + cls, cls},
+                    .press = kPress,
+                    .pressSound = sound,
+                    .doneFlag = flag,
+                    .solve = {.hideOverlays = true},
+                    .timeline = {.inputOn = end, .endFrame = end, .pickups = std::move(ball)}},
+            .part = "mc"};
+}
+
+PickupClip pickup(const char* view, const char* cls, int item, const char* flag) {
+    return {.at = {view, closeup(view) + "." + cls, cls}, .pickups = {take(item, flag)}};
+}
+
+// A drop target: its rule plays it from frame 2 to its end.
+ItemUseClip target(const char* view, const char* cls, const char* useFlag, int end,
+                   std::vector<Pickup> reward, std::vector<FrameStep> steps = {}, const char* endView = "") {
+    return {.kit = {.at = {view, closeup(view) + ".B", cls},
+                    .doneFlag = useFlag,
+                    .timeline = {.inputOn = end,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .endView = endView,
+                                 .steps = std::move(steps)}}};
+}
+
+// A socket: empty on frame 1, filled on frame 2 once its use flag holds.
+StagedClip socket(const char* view, const std::string& path, const char* cls, const std::string& flag) {
+    return {.at = {view, closeup(view) + ".B." + path, cls},
+            .stages = {{.frame = 1}, {.frame = 2, .when = {flag}}},
+            .timeline = {.inputOff = 0}};
+}
+
+Instances mechanisms() {
+    Instances rows = {
+        slide("zoom2", "Symbol11_86", "C1_Move", 14, "", {take(Ball, "ball_taken1")}),
+        slide("zoom3", "Symbol26_32", "P_Move", 14, "stone", {take(Ball, "ball_taken2")}),
+        slide("zoom4", "Symbol70_396", "S_Move", 13, "snail", {take(Ball, "ball_taken3")}),
+        slide("zoom18", "Symbol45_316", "F_Move", 29, "", {}),
+        slide("zoom20", "Symbol49_258", "O_Move", 29, "", {}),
+        pickup("zoom6", "_copy_398", Crab1, "crab_taken1"),
+        pickup("zoom7", "Symbol11copy_108", Crab2, "crab_taken2"),
+        pickup("zoom8", "Symbol117_267", Crab3, "crab_taken3"),
+        pickup("zoom10", "Symbol17copy_386", Crab4, "crab_taken4"),
+        pickup("zoom35", "Symbol124_104", Knife, "knife_taken"),
+        pickup("zoom39", "Symbol128_434", Anchor, "anchor_taken"),
+        target("zoom42", "Symbol109_439", "i16_Hit", 19, {take(Key, "key_taken5")}),
+        target("zoom36", "Symbol11copy6_431", "i13_Hit", 20, {}, {{.frame = 5, .sound = "cutting"}},
+               "zoom37"),
+        target("zoom40", "Symbol62copy2_436", "i15_Hit", 28, {}, {{.frame = 2, .sound = "rock"}}),
+        // The key turns and the game goes back to main2, where the gate opens.
+        target("zoom43", "Symbol3copy_446", "i17_Hit", 25, {}, {{.frame = 25, .progress = true}}, "main2"),
+        ClueClip{.at = {"zoom37", "close37.Symbol59_337", "Symbol59_337"},
+                 .flag = "fish_Came",
+                 .playsWhen = {"i13_Hit"},
+                 .timeline = {.inputOn = 46, .endFrame = 46}},
+        ClueClip{.at = {"zoom41", "close41.Symbol63copy_437", "Symbol63copy_437"},
+                 .flag = "water_Came",
+                 .playsWhen = {"coin_taken1", "coin_taken2", "coin_taken3", "coin_taken4", "coin_taken5",
+                               "coin_taken6", "coin_taken7", "coin_taken8", "coin_taken9"},
+                 .timeline = {.inputOn = 20, .endFrame = 20, .steps = {{.frame = 1, .sound = "whale"}}}},
+        // The ball holes: each cover pressed off, then a Ball; all five open the compartment.
+        StagedClip{.at = {"zoom15", "close15.B", "Symbol119_378"},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"opened"}}},
+                   .timeline = {.inputOff = 0}},
+        // The compartment opens on the holes' open frame and shows coin 1.
+        ClueClip{.at = {"zoom15", "close15.B.Symbol40_384", "Symbol40_384"},
+                 .flag = "opened",
+                 .playsWhen = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"},
+                 .timeline = {.inputOn = 18, .endFrame = 18}},
+        // The crab sockets bring out the fifth Ball, the heart sockets coin 2.
+        ItemUseClip{
+            .kit = {.at = {"zoom11", "close11.B", "Symbol25copy4_399"},
+                    .doneFlag = "ball_Came",
+                    .timeline = {.inputOn = 20, .endFrame = 20, .pickups = {take(Ball, "ball_taken5")}}}},
+        ItemUseClip{.kit = {.at = {"zoom22", "close22.B", "Symbol50_327"},
+                            .doneFlag = "opened1",
+                            .timeline = {.inputOn = 20, .endFrame = 20}}},
+        socket("zoom11", "B1", "Symbol4copy_296", "i6_Hit"),
+        socket("zoom11", "B2", "Symbol3copy5_283", "i7_Hit"),
+        socket("zoom11", "B3", "Symbol1copy21_276", "i8_Hit"),
+        socket("zoom11", "B4", "Symbol2copy12_280", "i9_Hit"),
+        socket("zoom22", "B1", "Symbol93_331", "i10_Hit"),
+        socket("zoom22", "B2", "Symbol4copy3_329", "i11_Hit"),
+        socket("zoom22", "B3", "Symbol4copy4_330", "i12_Hit"),
+        // The gate of main2: the level's main2 script starts it once the key has turned.
+        TaskClip{.kit = {.at = {"main2", "Symbol3_253", "Symbol3_253"},
+                         .doneFlag = "puzzlesolved3",
+                         .timeline = {.endFrame = 63,
+                                      .endFlags = {"puzzlesolved3"},
+                                      .steps = {{.frame = 2, .sound = "gate"}}}},
+                 .task = 3,
+                 .progress = false},
+        TakenHider{.at = {"zoom38", "close38.Symbol127_433.oc", "Coin9"}, .hideWhen = {"coin_taken9"}},
+        PickupClip{.at = {"main1", "bag", "Symbol120_142"}, .pickups = {[] {
+                                                                Pickup p = take(Bag, "coin_Bags", false);
+                                                                p.gate = {"puzzlesolved1"};
+                                                                return p;
+                                                            }()}},
+    };
+    const int holeClass[] = {379, 380, 381, 382, 383};
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        rows.push_back(StagedClip{
+            .at = {"zoom15", "close15.B.B" + n,
+                   "Symbol1copy" + std::to_string(15 + k) + "_" + std::to_string(holeClass[k - 1])},
+            .stages = {{.frame = 1, .part = "mc"},
+                       {.frame = 2, .when = {"P_Move" + n}, .sets = {"P_Move" + n}},
+                       {.frame = 3, .when = {"i" + n + "_Hit"}}},
+            .press = kPress,
+            .timeline = {.inputOff = 0}});
+    }
+    return rows;
+}
+
+// Coin k: a press while coins are collected takes it into the bag.
+ClickReveal coin(int k, const char* view, const std::string& path, bool progress) {
+    const std::string flag = "coin_taken" + std::to_string(k);
+    ClickReveal c{
+        .kit = {.at = {view, path, "Coin" + std::to_string(k)},
+                .press = kPress,
+                .pressSound = kPickSound,
+                .doneFlag = flag,
+                .gate = {.flags = {"bag_taken"},
+                         .test = [flag](const engine::GameMc& g) { return !g.state().flag(flag); }},
+                .solve = {.progress = progress, .hideOverlays = true},
+                .timeline = {.inputOff = 0, .endFrame = 2, .steps = {{.frame = 2, .run = followCoins}}}},
+        .part = ""};
+    return c;
+}
+
+Instances coins() {
+    return {
+        coin(1, "zoom15", "close15.B.Symbol40_384.oc", false),
+        coin(2, "zoom22", "close22.B.oc", true),
+        coin(3, "zoom24", "close24.Symbol52_46.oc", true),
+        coin(4, "zoom29", "close29.Symbol53copy_427.oc", true),
+        coin(5, "zoom32", "close32.Symbol58copy_429.oc", false),
+        coin(6, "zoom34", "close34.Symbol27copy_362.oc", true),
+        coin(7, "zoom37", "close37.Symbol59_337.oc", true),
+        coin(8, "zoom40", "close40.B.oc", true),
+        coin(9, "zoom38", "close38.Symbol127_433.oc", true),
+        coin(10, "zoom41", "close41.Symbol63copy_437.oc", false),
+    };
+}
+
+} // namespace
+
+void followCoins(engine::GameMc& g) {
+    int taken = 0;
+    for (int k = 1; k <= kCoins; ++k) {
+        taken += g.state().flag("coin_taken" + std::to_string(k)) ? 1 : 0;
+    }
+    for (int k = 1; k <= taken; ++k) {
+        const std::string stop = "Ghit" + std::to_string(k);
+        if (!g.state().flag(stop)) {
+            g.state().set(stop, true);
+        }
+    }
+    if (taken == kCoins && !g.state().flag("puzzlesolved1")) {
+        g.state().set("puzzlesolved1", true);
+    }
+    auto bag = g.child<platform::Clip>("bag");
+    if (!bag) {
+        return;
+    }
+    const bool full = g.state().flag("puzzlesolved1");
+    bag->gotoAndStop(full ? 2 : 1);
+    if (auto counter = g.child<platform::Clip>("bag.SS")) {
+        counter->gotoAndStop(taken + 1);
+    }
+    if (auto bagItem = g.child("bag.oc")) {
+        bagItem->setVisible(full && !g.state().flag("coin_Bags"));
+    }
+}
+
+Instances kitRows() {
+    Instances rows = locks();
+    for (Instance& row : mechanisms()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : coins()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace level15

@@ -1,0 +1,124 @@
+#include "levels/level15/level15.h"
+
+#include "engine/game_mc.h"
+
+#include <climits>
+#include <string>
+
+namespace level15 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s;
+    s.levelId = kLevelId;
+    s.gameClass = kGameClass;
+    s.saveMarker = engine::SaveMarker::SaveCheck;
+    s.continueTest = engine::ContinueTest::Marker;
+    s.roomViewsWriteSaved = true;
+    s.playAgainTarget = "start";
+    s.finalOnResume = false;
+    s.navigationPress = engine::Press::Click;
+    s.visitedHotspotRecord = true;
+    s.arrowSound = "arrowsnd_15";
+    s.closeSound = "arrowsnd_15";
+    s.emptySlotFrame = 31;
+    s.itemFrames = 26;
+    s.stackFrames = {Ball};
+    s.pickupCount = engine::PickupCount::None;
+    s.scrollHidesHints = true;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
+    s.clockExtras = {.markerEachTick = true, .timerFunHook = true};
+    s.taskCount = 3;
+    s.taskScrollBar = engine::TaskScrollBar::None;
+    s.levelCompleteClip = "Symbol1copy34_447";
+    s.finalLabel = "final";
+    s.scoreTurnsInputOn = true;
+    s.musicVolume = 0.8;
+    s.musicFromShell = true;
+    s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true, .stopOthersFirst = true};
+    s.effects = engine::Effects::Overlap;
+    s.pauseExtras = {.callApp = true, .clickSound = true};
+    return s;
+}
+
+// `Data_15`: every level flag is a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    auto numbered = [&t](const std::string& prefix, int from, int to) {
+        for (int k = from; k <= to; ++k) {
+            t.flag(prefix + std::to_string(k));
+        }
+    };
+    for (const char* f :
+         {"ball_taken1",  "ball_taken2", "ball_taken3", "bal_taken4", "ball_taken5",   "knife_taken",
+          "anchor_taken", "coin_Bags",   "key_taken5",  "bag_taken",  "puzzlesolved1", "puzzlesolved3",
+          "C1_Move",      "P_Move",      "S_Move",      "bag_Move",   "F_Move",        "O_Move",
+          "plant_Seen",   "horse_Seen",  "leaf_seen",   "dot_seen",   "fungs_Seen",    "opened",
+          "opened1",      "ball_Came",   "fish_Came",   "water_Came", "i13_Hit",       "i15_Hit",
+          "i16_Hit",      "i17_Hit"}) {
+        t.flag(f);
+    }
+    t.memory("Tpan");
+    t.memory("lfhandvar");
+    numbered("crab_taken", 1, 4);
+    numbered("heart_taken", 1, 3);
+    numbered("coin_taken", 1, kCoins);
+    numbered("Ghit", 1, kCoins);
+    numbered("P_Move", 1, 5);
+    numbered("Fish_Seen", 1, 4);
+    for (int k = 1; k <= 12; ++k) {
+        t.flag("i" + std::to_string(k) + "_Hit");
+    }
+    for (int k : {1, 2, 3, 4, 5, 6, 8, 9, 12}) {
+        t.flag("num" + std::to_string(k) + "_Corrected");
+    }
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Items 1-5 share one name, 6-9, 10-12, 13 and 18, 19 and 20, and 17, 21 and 25 too.
+Names names(const std::string& ball, const std::string& crab, const std::string& heart,
+            const std::string& milk, const std::string& key) {
+    return {"",      ball,  ball,  ball,  ball,    ball,     crab,     crab,  crab,
+            crab,    heart, heart, heart, "Knife", "Shoe",   "Anchor", "Bag", key,
+            "Knife", milk,  milk,  key,   "Lever", "Bucket", "Nail",   key,   "Scroll"};
+}
+
+std::vector<Names> itemNames() {
+    const Names english = names("Ball", "Crab", "Heart", "Milk Can", "Key");
+    std::vector<Names> tables(26, english);
+    tables[2] = names("كرة", "سلطعون", "قلب", "علبة حليب", "Key");
+    tables[2][15] = "مذيع الأخبار";
+    tables[15] = names("boll", "krabba", "hjärta", "mjölkburk", "nyckel-");
+    tables[15][25] = "nyckel";
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.main2Arr = {"",       "zoom35", "zoom7",  "zoom39", "zoom2",  "zoom3",  "zoom26", "zoom27",
+                  "zoom25", "zoom31", "zoom32", "zoom21", "zoom24", "zoom29", "zoom41", "zoom6",
+                  "zoom8",  "zoom4",  "zoom20", "zoom16", "zoom33", "zoom42", "zoom43", "zoom30",
+                  "zoom28", "zoom18", "zoom40", "zoom36", "zoom37", "zoom34", "zoom13", "zoom11",
+                  "zoom22", "zoom10", "zoom38", "zoom12", "zoom17", "zoom19", "zoom15"};
+    // Coins are collected into the bag throughout play.
+    d.setUp = [](engine::GameMc& g) { g.state().set("bag_taken", true); };
+    // The walkthrough button keeps the level's class name.
+    d.uiClasses = {{"Symbol1copy12_156", "WalkthroughButton"}};
+    d.timerFun = [](engine::GameMc&) {};
+    d.callApp = [](engine::GameMc&) {};
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level15

@@ -1,0 +1,344 @@
+// Level 15 played through the whole app, from the home page to the score page.
+#include "level_run.h"
+#include "levels/level15/level15.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using namespace level15;
+using apptest::take;
+
+class Level15Run : public apptest::LevelRun {
+public:
+    explicit Level15Run(const std::string& dataDir) : LevelRun(dataDir, "level15.script") {}
+};
+
+std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
+std::string enter(const std::string& zoom) {
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
+}
+std::string back(const std::string& zoom) {
+    return "click G." + closeup(zoom) + ".downbtn\n";
+}
+// A close-up opened from its room view, something done there, and back.
+std::string visit(const std::string& zoom, const std::string& steps = "") {
+    return enter(zoom) + steps + back(zoom);
+}
+// A handle lock: each dial `N<j>` turned from its start face to the code's (ten faces, wrapping), then
+// the handle pressed and the opening waited for.
+std::string openLock(const std::string& zoom, const std::string& cls, std::vector<int> code,
+                     std::vector<int> start = {}) {
+    const std::string lock = closeup(zoom) + "." + cls;
+    std::string text;
+    for (std::size_t j = 0; j < code.size(); ++j) {
+        const int from = j < start.size() ? start[j] : 1;
+        for (int k = 0; k < (code[j] - from + 10) % 10; ++k) {
+            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
+        }
+    }
+    return text + "click G." + lock + ".lockMc\nwait 3000\n";
+}
+std::string slide(const std::string& zoom, const std::string& cls) {
+    return "click G." + closeup(zoom) + "." + cls + ".mc\nwait 2000\n";
+}
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L15\n"
+                             "wait 4000\n"
+                             "expect label:G start\n"
+                             "expect visible:G.continuebtn false\n"
+                             "click G.playbtn\n"
+                             "expect label:G inst\n"
+                             "click G.backbtn\n"
+                             "wait 100\n"
+                             "expect label:G main1\n"
+                             "click G.taskpanel.btclose\n";
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n"
+                                         "click MainScreen.gameselection.TotalLevel.L15\n"
+                                         "wait 4000\n"
+                                         "expect label:G start\n";
+
+const std::string kClosePanel = "click G.taskpanel.btclose\n";
+
+// main1's first round: two Balls, a Crab, the Knife, the Anchor and three fish clues.
+std::string firstRound() {
+    return visit("zoom2", slide("zoom2", "Symbol11_86") + take("close2.Symbol11_86.oc")) +
+           visit("zoom3", slide("zoom3", "Symbol26_32") + take("close3.Symbol26_32.oc")) +
+           visit("zoom7", take("close7.Symbol11copy_108.oc")) +
+           visit("zoom35", take("close35.Symbol124_104.oc")) +
+           visit("zoom39", take("close39.Symbol128_434.oc")) + visit("zoom25") + visit("zoom26") +
+           visit("zoom27") + "click G.main2\nexpect label:G main2\n" +
+           visit("zoom4", slide("zoom4", "Symbol70_396") + take("close4.Symbol70_396.oc")) +
+           visit("zoom6", take("close6._copy_398.oc")) + visit("zoom8", take("close8.Symbol117_267.oc")) +
+           visit("zoom16") + visit("zoom33") + visit("zoom20", slide("zoom20", "Symbol49_258"));
+}
+
+// main3: the clues, the F cover, the fungus lock; the Knife and the fish, the Anchor and its coin.
+::testing::AssertionResult shore(Level15Run& run) {
+    auto ok = run.play("click G.main3\nexpect label:G main3\n" + visit("zoom28") + visit("zoom30") +
+                       visit("zoom18", slide("zoom18", "Symbol45_316")) +
+                       visit("zoom34", openLock("zoom34", "Symbol27copy_362", {3, 5, 4, 2}) +
+                                           take("close34.Symbol27copy_362.oc")) +
+                       enter("zoom36"));
+    if (!ok)
+        return ok;
+    if (!(ok = run.dropScrolled(Knife, "G.close36.B.f", 3000)))
+        return ok;
+    if (!(ok = run.play("expect label:G zoom37\nwait 3000\n" + take("close37.Symbol59_337.oc") +
+                        back("zoom37") + enter("zoom40"))))
+        return ok;
+    if (!(ok = run.dropScrolled(Anchor, "G.close40.B.f", 3000)))
+        return ok;
+    return run.play(take("close40.B.oc") + back("zoom40") + "click G.downbtn\nexpect label:G main2\n");
+}
+
+// main4: the last Crab, the plant, coin 9 and the two Hearts of its locks.
+std::string cliffs(bool coin9 = true) {
+    return "click G.main4\nexpect label:G main4\n" + visit("zoom10", take("close10.Symbol17copy_386.oc")) +
+           kClosePanel + visit("zoom12") + (coin9 ? visit("zoom38", take("close38.Symbol127_433.oc")) : "") +
+           visit("zoom17",
+                 openLock("zoom17", "Symbol41_372", {2, 1, 3}, {1, 2, 1}) + take("close17.Symbol41_372.oc")) +
+           visit("zoom19", openLock("zoom19", "Symbol12copy_375", {3, 4, 1, 2}, {1, 1, 2, 1}) +
+                               take("close19.Symbol12copy_375.oc")) +
+           "click G.downbtn\nexpect label:G main2\n";
+}
+
+// Lock 1's Ball and the crab sockets' fifth Ball.
+::testing::AssertionResult crabs(Level15Run& run) {
+    auto ok = run.play("click G.main3\n" +
+                       visit("zoom13", openLock("zoom13", "Symbol27copy_400", {2, 4, 3}) +
+                                           take("close13.Symbol27copy_400.oc")) +
+                       enter("zoom11"));
+    if (!ok)
+        return ok;
+    if (!(ok = run.dropScrolled(Crab1, "G.close11.B.B1.f")))
+        return ok;
+    if (!(ok = run.dropScrolled(Crab2, "G.close11.B.B2")))
+        return ok;
+    if (!(ok = run.dropScrolled(Crab3, "G.close11.B.B3")))
+        return ok;
+    if (!(ok = run.dropScrolled(Crab4, "G.close11.B.B4", 3000)))
+        return ok;
+    return run.play(take("close11.B.oc") + back("zoom11") +
+                    "click G.downbtn\nclick G.downbtn\nexpect label:G main1\n");
+}
+
+// main1's locks: the third Heart, coins 3 to 5.
+std::string locks() {
+    return visit("zoom21",
+                 openLock("zoom21", "Symbol2copy9_36", {8, 4, 6, 9}) + take("close21.Symbol2copy9_36.oc")) +
+           kClosePanel +
+           visit("zoom24", openLock("zoom24", "Symbol52_46", {7, 5}) + take("close24.Symbol52_46.oc")) +
+           visit("zoom29", openLock("zoom29", "Symbol53copy_427", {3, 4, 1, 2}, {1, 1, 2, 1}) +
+                               take("close29.Symbol53copy_427.oc")) +
+           visit("zoom31", openLock("zoom31", "Symbol55copy_428", {2, 3, 5, 6, 7})) +
+           visit("zoom32", openLock("zoom32", "Symbol58copy_429", {1, 2, 3}, {3, 1, 1}) +
+                               take("close32.Symbol58copy_429.oc"));
+}
+
+// The heart sockets' coin, the ball holes' coin, the whale's coin, the Bag, the Key and the gate.
+::testing::AssertionResult ending(Level15Run& run) {
+    auto ok = run.play("click G.main2\nclick G.main3\n" + enter("zoom22"));
+    if (!ok)
+        return ok;
+    for (int heart : {Heart1, Heart2, Heart3}) {
+        if (!(ok = run.dropScrolled(heart, "G.close22.B.B" + std::to_string(heart - Heart1 + 1), 3000)))
+            return ok;
+    }
+    std::string covers;
+    for (int k = 1; k <= 5; ++k) {
+        covers += "click G.close15.B.B" + std::to_string(k) + ".mc\nwait 500\n";
+    }
+    if (!(ok = run.play(take("close22.B.oc") + back("zoom22") + "click G.downbtn\nclick G.main4\n" +
+                        enter("zoom15"))))
+        return ok;
+    // A Ball on a covered hole comes back, the count as it was; so does one on a filled hole.
+    json before = run.record();
+    if (!(ok = run.dropScrolled(Ball, "G.close15.B.B1", 1000)))
+        return ok;
+    if (run.record() != before || run.count("Gobj1") != 5)
+        return ::testing::AssertionFailure() << "a covered hole took a Ball";
+    if (!(ok = run.play(covers)))
+        return ok;
+    for (int k = 1; k <= 5; ++k) {
+        if (!(ok = run.dropScrolled(Ball, "G.close15.B.B" + std::to_string(k), 1000)))
+            return ok;
+        if (k == 1) {
+            before = run.record();
+            if (!(ok = run.dropScrolled(Ball, "G.close15.B.B1", 1000)))
+                return ok;
+            if (run.record() != before || run.count("Gobj1") != 4)
+                return ::testing::AssertionFailure() << "a filled hole took a Ball";
+        }
+    }
+    if (!(ok = run.play("wait 3000\n" + take("close15.B.Symbol40_384.oc") + back("zoom15") +
+                        "click G.downbtn\nclick G.downbtn\n" +
+                        visit("zoom41", "wait 3000\n" + take("close41.Symbol63copy_437.oc")) + "wait 1000\n" +
+                        take("bag.oc") + "click G.main2\n" + enter("zoom42"))))
+        return ok;
+    if (!(ok = run.dropScrolled(Bag, "G.close42.B", 3000)))
+        return ok;
+    if (!(ok = run.play(take("close42.B.oc"))))
+        return ok;
+    // The Key is for the gate's lock, not for the Bag's place.
+    before = run.record();
+    if (!(ok = run.dropScrolled(Key, "G.close42.B")))
+        return ok;
+    if (run.record() != before || run.slot(Key) == "G.mcContent.mcContainer.none")
+        return ::testing::AssertionFailure() << "zoom42 took the Key";
+    if (!(ok = run.play(back("zoom42") + enter("zoom43"))))
+        return ok;
+    return run.dropScrolled(Key, "G.close43.B.f", 8000);
+}
+
+TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level15Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + firstRound()));
+        EXPECT_EQ(run.count("Gobj1"), 3);
+        ASSERT_TRUE(shore(run)) << run.view();
+        EXPECT_TRUE(run.flag("coin_taken7"));
+        EXPECT_TRUE(run.flag("coin_taken8"));
+        ASSERT_TRUE(run.play(cliffs()));
+        EXPECT_TRUE(run.flag("task1"));
+        ASSERT_TRUE(crabs(run)) << run.view();
+        EXPECT_EQ(run.count("Gobj1"), 5);
+        ASSERT_TRUE(run.play(locks()));
+        EXPECT_TRUE(run.flag("task2"));
+        ASSERT_TRUE(ending(run)) << run.view();
+        EXPECT_TRUE(run.flag("puzzlesolved1"));
+        EXPECT_TRUE(run.flag("task3"));
+        ASSERT_TRUE(run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n"));
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game15"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level15Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game15"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    // The score page took the save marker away: the level starts fresh.
+    ASSERT_TRUE(again.play("expect label:MainScreen gameselection\n"
+                           "click MainScreen.gameselection.TotalLevel.L15\nwait 4000\nexpect label:G start\n"
+                           "expect visible:G.continuebtn false\n"));
+}
+
+TEST(Level15, RefusedLocksAndSocketsLeaveTheRecordAsItWas) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + firstRound() + "click G.downbtn\nexpect label:G main1\n"));
+    // Lock 6 with three of the four fish clues, lock 9 before lock 8: the right faces do nothing.
+    json before = run.record();
+    ASSERT_TRUE(
+        run.play(visit("zoom29", openLock("zoom29", "Symbol53copy_427", {3, 4, 1, 2}, {1, 1, 2, 1}))));
+    EXPECT_FALSE(run.flag("num6_Corrected"));
+    ASSERT_TRUE(run.play(visit("zoom32", openLock("zoom32", "Symbol58copy_429", {1, 2, 3}, {3, 1, 1}))));
+    EXPECT_FALSE(run.flag("num9_Corrected"));
+    json after = run.record();
+    for (json* r : {&before, &after}) {
+        r->erase("labelname");
+        r->erase("saved");
+    }
+    EXPECT_EQ(after, before);
+    // Heart 11 on the first heart's socket comes back; on its own socket it stays.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.main3\n" + visit("zoom18", slide("zoom18", "Symbol45_316")) +
+                         "click G.downbtn\nclick G.main4\n" +
+                         visit("zoom19", openLock("zoom19", "Symbol12copy_375", {3, 4, 1, 2}, {1, 1, 2, 1}) +
+                                             take("close19.Symbol12copy_375.oc")) +
+                         "click G.downbtn\nclick G.main3\n" + enter("zoom22")));
+    before = run.record();
+    ASSERT_TRUE(run.dropScrolled(Heart2, "G.close22.B.B1"));
+    EXPECT_EQ(run.record(), before);
+    EXPECT_NE(run.slot(Heart2), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.dropScrolled(Heart2, "G.close22.B.B2"));
+    EXPECT_TRUE(run.flag("i11_Hit"));
+    EXPECT_EQ(run.slot(Heart2), "G.mcContent.mcContainer.none");
+}
+
+TEST(Level15, HintsThroughTheShellChargeByKeyAndTheLeafHandIsFree) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    int coins = run.coins();
+    // A fresh main1 points at the knife's close-up, charged under key 151.
+    ASSERT_TRUE(run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                         "wait 1000\nexpect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_LT(run.coins(), coins);
+    EXPECT_TRUE(run.holds("SarrShownHint", "151"));
+    coins = run.coins();
+    // zoom24 before main2: the game goes to main2 and the hand points at the leaf, free.
+    ASSERT_TRUE(run.play(enter("zoom24") + "click G.hint_btn\nwait 500\nexpect label:G main2\n"
+                                           "expect visible:G.lfhand true\n"));
+    EXPECT_EQ(run.coins(), coins);
+    EXPECT_TRUE(run.flag("leaf_seen"));
+    // Then zoom24 opens clue page 5 under key 34; the hand goes with the next press.
+    ASSERT_TRUE(run.play("click G.downbtn\n" + enter("zoom24") +
+                         "click G.hint_btn\nwait 1500\n"
+                         "expect visible:G.mcHintContainer true\n"
+                         "expect frame:G.mcHintContainer 5\n"
+                         "click G.mcHintContainer.btnclose\n" +
+                         back("zoom24") + "click G.main2\nexpect visible:G.lfhand false\n"));
+    EXPECT_LT(run.coins(), coins);
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1534"));
+    // The walkthrough button hands the shell the level's link.
+    ASSERT_TRUE(run.play("click G.walkthrough\nwait 500\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
+}
+
+// The rest of the game from the cliffs on, to the score page.
+void wonFromTheCliffs(Level15Run& run, bool coin9) {
+    ASSERT_TRUE(run.play(cliffs(coin9)));
+    EXPECT_TRUE(run.flag("task1"));
+    ASSERT_TRUE(crabs(run)) << run.view();
+    EXPECT_EQ(run.count("Gobj1"), 5);
+    ASSERT_TRUE(run.play(locks()));
+    EXPECT_TRUE(run.flag("task2"));
+    ASSERT_TRUE(ending(run)) << run.view();
+    EXPECT_TRUE(run.flag("Ghit10"));
+    EXPECT_TRUE(run.flag("coin_Bags"));
+    EXPECT_TRUE(run.flag("task3"));
+    ASSERT_TRUE(run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n"));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game15"], true);
+}
+
+TEST(Level15, LeftRightAfterACoinContinuesInTheCloseUpAndTheBagStillFillsAtTen) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level15Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + firstRound()));
+        ASSERT_TRUE(shore(run)) << run.view();
+        ASSERT_TRUE(
+            run.play("click G.main4\n" + enter("zoom38") + "click G.close38.Symbol127_433.oc\nbackground\n"));
+    }
+    Level15Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "expect visible:G.continuebtn true\n"
+                                                "click G.continuebtn\nwait 100\nexpect label:G zoom38\n"));
+    EXPECT_TRUE(run.flag("coin_taken9"));
+    EXPECT_TRUE(run.flag("Ghit4")); // coins 6 to 9
+    EXPECT_FALSE(run.flag("Ghit5"));
+    EXPECT_EQ(run.answer("frame:G.bag.SS").get<int>(), 5);
+    EXPECT_EQ(run.count("Gobj1"), 3);
+    EXPECT_NE(run.slot(Ball), "G.mcContent.mcContainer.none");
+    EXPECT_GE(run.count("timeCount"), 1);
+    ASSERT_TRUE(run.play(back("zoom38") + "click G.downbtn\nexpect label:G main2\n"));
+    wonFromTheCliffs(run, false);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Level 14 played through the whole app, from the home page tile to the score page.
+#include "app_fixture.h"
+#include "level_run.h"
+#include "levels/level14/level14.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using apptest::LevelRun;
+using apptest::take;
+using apptest::visit;
+
+std::string room(int n) {
+    return "click G.main" + std::to_string(n) + "\nexpect label:G main" + std::to_string(n) + "\n";
+}
+// A four-dial lock: each dial turned from its start face to the code's face, then the handle.
+std::string lock(const std::string& path, std::initializer_list<int> code, int start = 1) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = start; k != face; k = k % 10 + 1) {
+            text += "click G." + path + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "click G." + path + ".lockMc\nwait 1500\n";
+}
+// An inner view opened from the item's slot, something done there, and closed.
+::testing::AssertionResult examine(LevelRun& run, int item, const std::string& steps) {
+    const std::string n = std::to_string(item == level14::BottleWithEye ? 1
+                                         : item == level14::Bell        ? 2
+                                         : item == level14::Book        ? 3
+                                         : item == level14::Mortar      ? 6
+                                         : item == level14::RatBone     ? 7
+                                                                        : 8);
+    return run.play("click " + run.slot(item) + "\nexpect label:G iner" + n + "\n" + steps + "click G.inner" +
+                    n + ".closeBtn\n");
+}
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L14\n"
+                                    "wait 4000\n"
+                                    "expect label:G start\n";
+const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
+                                               "expect label:G inst\n"
+                                               "click G.backbtn\n"
+                                               "wait 100\n"
+                                               "expect label:G main1\n"
+                                               "click G.taskpanel.btclose\n";
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n" +
+                                         kToTheTitlePage;
+
+#define STEP(x)                                                                                              \
+    if (auto ok = (x); !ok)                                                                                  \
+    return ok
+
+// The Broom, the eye bottle's lock and its two Eyes, the bell and the book lock, the Book's page.
+::testing::AssertionResult book(LevelRun& run) {
+    STEP(run.play(visit("zoom1", take("close1.Symbol5copy35_440.oc") + take("close1.Symbol12copy6_442.oc")) +
+                  "click G.zoom2\n"));
+    STEP(run.drop(level14::Broom, "G.close2.hit", 2500));
+    STEP(run.play("click G.close2.downbtn\n" + visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) +
+                                                                  take("close3.Symbol17copy_452.oc"))));
+    STEP(examine(run, level14::BottleWithEye,
+                 "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" + take("inner1.Symbol22copy7_579.oc") +
+                     take("inner1.Symbol22copy7_579.oc1")));
+    STEP(run.play("click G.zoom4\n"));
+    STEP(run.drop(level14::Eye, "G.close4.hit", 2000));
+    STEP(run.drop(level14::Eye, "G.close4.hit", 2500));
+    STEP(run.play(take("close4.hit.oc") + "click G.close4.downbtn\n"));
+    STEP(examine(run, level14::Bell, "click G.inner2.Symbol4copy26_588.top\nwait 2500\n"));
+    STEP(run.play(visit("zoom5", lock("close5.Symbol18copy2_459", {10, 2, 5, 9}) +
+                                     take("close5.Symbol18copy2_459.oc"))));
+    return examine(run, level14::Book, "click G.inner3.Symbol24copy4_590.top\nwait 1500\n");
+}
+
+// The Knife, the pieces of both rooms, the cat and the rat, the frog bottle, the leaf, the tail, the
+// fire and its spider.
+::testing::AssertionResult ingredients(LevelRun& run) {
+    STEP(run.play(visit("zoom13", "wait 1000\n" + take("close13.hit.oc")) +
+                  visit("zoom9", take("close9.Symbol68copy6_71.oc") + take("close9.Symbol15_42.oc")) +
+                  visit("zoom15", take("close15.Symbol69copy2_73.oc")) +
+                  visit("zoom17", take("close17.Symbol66copy11_497.oc")) +
+                  visit("zoom18", take("close18.Symbol32copy2_499.oc")) +
+                  visit("zoom26", take("close26.Symbol73_75.oc")) + "click G.zoom27\n" +
+                  take("close27.Symbol67copy2_523.oc")));
+    STEP(run.drop(level14::Fork, "G.close27.hit", 2500));
+    STEP(run.play(take("close27.hit.oc")));
+    STEP(run.drop(level14::FishBone, "G.close27.hit.a", 2500));
+    STEP(run.play(
+        take("close27.hit.a.oc") + "click G.close27.downbtn\n" + room(2) +
+        visit("zoom23", take("close23.Symbol1copy52_315.oc")) +
+        visit("zoom19", take("close19.Symbol31copy5_311.oc")) +
+        visit("zoom20", take("close20.Symbol30copy4_302.oc")) +
+        visit("zoom21", take("close21.Symbol29copy6_504.oc")) +
+        visit("zoom28", take("close28.Symbol16copy12_295.oc") + take("close28.Symbol25copy9_297.oc")) +
+        visit("zoom30",
+              lock("close30.Symbol33copy_539", {2, 3, 1, 4}, 5) + take("close30.Symbol33copy_539.oc")) +
+        "click G.zoom14\n"));
+    STEP(run.drop(level14::Knife, "G.close14.hit.a", 2500));
+    STEP(run.play(take("close14.hit.oc") + "click G.close14.downbtn\n"));
+    STEP(examine(run, level14::FrogBottle,
+                 "click G.inner8.Symbol52_613.top\nwait 1500\n" + take("inner8.Symbol52_613.oc")));
+    STEP(run.play("click " + run.slot(level14::RatBone) + "\nexpect label:G iner7\n"));
+    STEP(run.drop(level14::Knife, "G.inner7.hit", 2500));
+    STEP(run.play(take("inner7.hit.oc") + "click G.inner7.closeBtn\n" + room(1) + "click G.zoom24\n"));
+    STEP(run.drop(level14::FireStick, "G.close24.hit", 2500));
+    return run.play("expect label:G zoom25\n" + take("close25.Symbol40copy2_517.oc") +
+                    "click G.close25.downbtn\n");
+}
+
+// The mortar jigsaw (task 1), the ground Mortar, the cauldron and the potion (task 2).
+::testing::AssertionResult potion(LevelRun& run) {
+    STEP(run.play(room(1) + "click G.zoom22\n"));
+    for (int piece : {40, 13, 14, 15, 16, 17, 18, 19}) {
+        STEP(run.drop(piece, "G.close22.hit", 600));
+    }
+    STEP(run.play("wait 1500\n" + take("close22.hit.oc") +
+                  "click G.taskpanel.btclose\nclick G.close22.downbtn\n"));
+    STEP(run.play("click " + run.slot(level14::Mortar) + "\nexpect label:G iner6\n"));
+    STEP(run.drop(level14::Leaf, "G.inner6.hit.a", 2500));
+    STEP(run.play(take("inner6.hit.oc") + "click G.inner6.closeBtn\n" + room(2) +
+                  "click G.zoom31\nclick G.close31.hit.top\nwait 1500\n"));
+    for (int item : {39, 22, 25, 27, 41, 42, 26, 2}) {
+        STEP(run.drop(item, "G.close31.hit.a", 2000));
+    }
+    STEP(run.play(take("close31.hit.oc") + "click G.close31.downbtn\n" + room(1) + "click G.zoom32\n"));
+    STEP(run.drop(level14::Flask, "G.close32.hit", 3000));
+    return run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+}
+
+TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(book(run)) << run.view();
+        ASSERT_TRUE(ingredients(run)) << run.view();
+        ASSERT_TRUE(potion(run)) << run.view();
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game14"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    LevelRun again(data, "level14.script");
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game14"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+} // namespace

@@ -82,54 +82,66 @@ const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n
     return examine(run, level14::Book, "click G.inner3.Symbol24copy4_590.top\nwait 1500\n");
 }
 
-// The Knife, the pieces of both rooms, the cat and the rat, the frog bottle, the leaf, the tail, the
-// fire and its spider.
-::testing::AssertionResult ingredients(LevelRun& run) {
-    STEP(run.play(visit("zoom13", "wait 1000\n" + take("close13.hit.oc")) +
-                  visit("zoom9", take("close9.Symbol68copy6_71.oc") + take("close9.Symbol15_42.oc")) +
+// The strip shows a few slots at a time, so the pieces go into the mortar frame in two rounds: the
+// three of "main2" first, then the five of "main1"; the eighth opens it on the Mortar (task 1).
+::testing::AssertionResult mortar(LevelRun& run) {
+    STEP(run.play(room(2) + visit("zoom19", take("close19.Symbol31copy5_311.oc")) +
+                  visit("zoom20", take("close20.Symbol30copy4_302.oc")) +
+                  visit("zoom21", take("close21.Symbol29copy6_504.oc")) + room(1) + "click G.zoom22\n"));
+    for (int piece : {17, 18, 19}) {
+        STEP(run.drop(piece, "G.close22.hit", 600));
+    }
+    STEP(run.play("click G.close22.downbtn\n" + visit("zoom9", take("close9.Symbol68copy6_71.oc")) +
                   visit("zoom15", take("close15.Symbol69copy2_73.oc")) +
                   visit("zoom17", take("close17.Symbol66copy11_497.oc")) +
                   visit("zoom18", take("close18.Symbol32copy2_499.oc")) +
-                  visit("zoom26", take("close26.Symbol73_75.oc")) + "click G.zoom27\n" +
-                  take("close27.Symbol67copy2_523.oc")));
+                  visit("zoom27", take("close27.Symbol67copy2_523.oc")) + "click G.zoom22\n"));
+    for (int piece : {40, 13, 15, 16, 14}) {
+        STEP(run.drop(piece, "G.close22.hit", 600));
+    }
+    return run.play("wait 1500\n" + take("close22.hit.oc") +
+                    "click G.taskpanel.btclose\nclick G.close22.downbtn\n");
+}
+
+// The Knife and its two uses, the cat and the rat, the leaf and the ground Mortar, the frog bottle.
+::testing::AssertionResult knife(LevelRun& run) {
+    STEP(run.play(visit("zoom13", "wait 1000\n" + take("close13.hit.oc")) +
+                  visit("zoom9", take("close9.Symbol15_42.oc")) +
+                  visit("zoom26", take("close26.Symbol73_75.oc")) + "click G.zoom27\n"));
     STEP(run.drop(level14::Fork, "G.close27.hit", 2500));
     STEP(run.play(take("close27.hit.oc")));
     STEP(run.drop(level14::FishBone, "G.close27.hit.a", 2500));
-    STEP(run.play(
-        take("close27.hit.a.oc") + "click G.close27.downbtn\n" + room(2) +
-        visit("zoom23", take("close23.Symbol1copy52_315.oc")) +
-        visit("zoom19", take("close19.Symbol31copy5_311.oc")) +
-        visit("zoom20", take("close20.Symbol30copy4_302.oc")) +
-        visit("zoom21", take("close21.Symbol29copy6_504.oc")) +
-        visit("zoom28", take("close28.Symbol16copy12_295.oc") + take("close28.Symbol25copy9_297.oc")) +
-        visit("zoom30",
-              lock("close30.Symbol33copy_539", {2, 3, 1, 4}, 5) + take("close30.Symbol33copy_539.oc")) +
-        "click G.zoom14\n"));
-    STEP(run.drop(level14::Knife, "G.close14.hit.a", 2500));
-    STEP(run.play(take("close14.hit.oc") + "click G.close14.downbtn\n"));
-    STEP(examine(run, level14::FrogBottle,
-                 "click G.inner8.Symbol52_613.top\nwait 1500\n" + take("inner8.Symbol52_613.oc")));
+    STEP(run.play(take("close27.hit.a.oc") + "click G.close27.downbtn\n"));
     STEP(run.play("click " + run.slot(level14::RatBone) + "\nexpect label:G iner7\n"));
     STEP(run.drop(level14::Knife, "G.inner7.hit", 2500));
-    STEP(run.play(take("inner7.hit.oc") + "click G.inner7.closeBtn\n" + room(1) + "click G.zoom24\n"));
-    STEP(run.drop(level14::FireStick, "G.close24.hit", 2500));
-    return run.play("expect label:G zoom25\n" + take("close25.Symbol40copy2_517.oc") +
-                    "click G.close25.downbtn\n");
-}
-
-// The mortar jigsaw (task 1), the ground Mortar, the cauldron and the potion (task 2).
-::testing::AssertionResult potion(LevelRun& run) {
-    STEP(run.play(room(1) + "click G.zoom22\n"));
-    for (int piece : {40, 13, 14, 15, 16, 17, 18, 19}) {
-        STEP(run.drop(piece, "G.close22.hit", 600));
-    }
-    STEP(run.play("wait 1500\n" + take("close22.hit.oc") +
-                  "click G.taskpanel.btclose\nclick G.close22.downbtn\n"));
+    STEP(run.play(take("inner7.hit.oc") + "click G.inner7.closeBtn\n" + room(2) + "click G.zoom14\n"));
+    STEP(run.drop(level14::Knife, "G.close14.hit.a", 2500));
+    STEP(run.play(take("close14.hit.oc") + "click G.close14.downbtn\n"));
     STEP(run.play("click " + run.slot(level14::Mortar) + "\nexpect label:G iner6\n"));
     STEP(run.drop(level14::Leaf, "G.inner6.hit.a", 2500));
-    STEP(run.play(take("inner6.hit.oc") + "click G.inner6.closeBtn\n" + room(2) +
-                  "click G.zoom31\nclick G.close31.hit.top\nwait 1500\n"));
-    for (int item : {39, 22, 25, 27, 41, 42, 26, 2}) {
+    STEP(run.play(take("inner6.hit.oc") + "click G.inner6.closeBtn\n" +
+                  visit("zoom30", lock("close30.Symbol33copy_539", {2, 3, 1, 4}, 5) +
+                                      take("close30.Symbol33copy_539.oc"))));
+    return examine(run, level14::FrogBottle,
+                   "click G.inner8.Symbol52_613.top\nwait 1500\n" + take("inner8.Symbol52_613.oc"));
+}
+
+// The cauldron's lid and its eight ingredients in order, fetched as the strip allows, and the potion
+// (task 2).
+::testing::AssertionResult potion(LevelRun& run) {
+    STEP(run.play("click G.zoom31\nclick G.close31.hit.top\nwait 1500\n"));
+    STEP(run.drop(level14::Mortar39, "G.close31.hit.a", 2000));
+    STEP(run.play("click G.close31.downbtn\n" + visit("zoom23", take("close23.Symbol1copy52_315.oc")) +
+                  room(1) + "click G.zoom24\n"));
+    STEP(run.drop(level14::FireStick, "G.close24.hit", 2500));
+    STEP(run.play("expect label:G zoom25\n" + take("close25.Symbol40copy2_517.oc") +
+                  "click G.close25.downbtn\n" + room(2) + "click G.zoom31\n"));
+    STEP(run.drop(level14::Spider, "G.close31.hit.a", 2000));
+    STEP(run.play(
+        "click G.close31.downbtn\n" +
+        visit("zoom28", take("close28.Symbol16copy12_295.oc") + take("close28.Symbol25copy9_297.oc")) +
+        "click G.zoom31\n"));
+    for (int item : {25, 27, 41, 42, 26, 2}) {
         STEP(run.drop(item, "G.close31.hit.a", 2000));
     }
     STEP(run.play(take("close31.hit.oc") + "click G.close31.downbtn\n" + room(1) + "click G.zoom32\n"));
@@ -144,7 +156,8 @@ TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         LevelRun run(data, "level14.script");
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(book(run)) << run.view();
-        ASSERT_TRUE(ingredients(run)) << run.view();
+        ASSERT_TRUE(mortar(run)) << run.view();
+        ASSERT_TRUE(knife(run)) << run.view();
         ASSERT_TRUE(potion(run)) << run.view();
         const json saved = run.answer("file:Quorvex_01.conf");
         EXPECT_EQ(saved["completed"]["Game14"], true);

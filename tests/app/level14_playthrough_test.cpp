@@ -62,16 +62,20 @@ const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n
     if (auto ok = (x); !ok)                                                                                  \
     return ok
 
-// The Broom, the eye bottle's lock and its two Eyes, the bell and the book lock, the Book's page.
-::testing::AssertionResult book(LevelRun& run) {
+// The Broom, the eye bottle's lock and its two Eyes.
+::testing::AssertionResult eyes(LevelRun& run) {
     STEP(run.play(visit("zoom1", take("close1.Symbol5copy35_440.oc") + take("close1.Symbol12copy6_442.oc")) +
                   "click G.zoom2\n"));
     STEP(run.drop(level14::Broom, "G.close2.hit", 2500));
     STEP(run.play("click G.close2.downbtn\n" + visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) +
                                                                   take("close3.Symbol17copy_452.oc"))));
-    STEP(examine(run, level14::BottleWithEye,
-                 "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" + take("inner1.Symbol22copy7_579.oc") +
-                     take("inner1.Symbol22copy7_579.oc1")));
+    return examine(run, level14::BottleWithEye,
+                   "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" + take("inner1.Symbol22copy7_579.oc") +
+                       take("inner1.Symbol22copy7_579.oc1"));
+}
+
+// The bell and its clue, the book lock, the Book's page.
+::testing::AssertionResult book(LevelRun& run) {
     STEP(run.play("click G.zoom4\n"));
     STEP(run.drop(level14::Eye, "G.close4.hit", 2000));
     STEP(run.drop(level14::Eye, "G.close4.hit", 2500));
@@ -155,6 +159,7 @@ TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     {
         LevelRun run(data, "level14.script");
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(eyes(run)) << run.view();
         ASSERT_TRUE(book(run)) << run.view();
         ASSERT_TRUE(mortar(run)) << run.view();
         ASSERT_TRUE(knife(run)) << run.view();
@@ -169,6 +174,94 @@ TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     const json saved = again.answer("file:Quorvex_01.conf");
     EXPECT_EQ(saved["completed"]["Game14"], true);
     EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+// Left in zoom4 with both Eyes held: the continued game resumes there with the Eye's badge, its flags,
+// its clock and one progress step more, and is won from there.
+TEST(Level14, LeftInACloseUpContinuesThereAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    int seconds = 0;
+    int steps = 0;
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(eyes(run)) << run.view();
+        ASSERT_TRUE(run.play("click G.zoom4\nwait 1000\nbackground\n"));
+        seconds = run.count("timeCount");
+        steps = run.count("pcount");
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom4\n"));
+    EXPECT_GE(seconds, 1);
+    EXPECT_GE(run.count("timeCount"), seconds);
+    EXPECT_EQ(run.count("pcount"), steps + 1);
+    EXPECT_EQ(run.count("Gobj1"), 2);
+    EXPECT_EQ(run.answer("text:" + run.slot(level14::Eye) + ".txt"), "2");
+    EXPECT_TRUE(run.flag("num1_Corrected"));
+    EXPECT_TRUE(run.flag("eye2_taken"));
+    EXPECT_EQ(run.slot(level14::BottleWithEye), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.play("click G.close4.downbtn\n"));
+    ASSERT_TRUE(book(run)) << run.view();
+    ASSERT_TRUE(mortar(run)) << run.view();
+    ASSERT_TRUE(knife(run)) << run.view();
+    ASSERT_TRUE(potion(run)) << run.view();
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game14"], true);
+}
+
+// Left while the Bell's inner view is open: the game resumes in the room view it was opened from, with
+// the Bell in its slot.
+TEST(Level14, LeftInAnInnerViewContinuesWhereItWasOpened) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(eyes(run)) << run.view();
+        ASSERT_TRUE(run.play("click G.zoom4\n"));
+        ASSERT_TRUE(run.drop(level14::Eye, "G.close4.hit", 2000));
+        ASSERT_TRUE(run.drop(level14::Eye, "G.close4.hit", 2500));
+        ASSERT_TRUE(run.play(take("close4.hit.oc") + "click G.close4.downbtn\n"));
+        ASSERT_TRUE(run.play("click " + run.slot(level14::Bell) + "\nexpect label:G iner2\nbackground\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    EXPECT_NE(run.slot(level14::Bell), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.answer("levelrecord")["Tkinkhit11"], json::array({30, 30}));
+    EXPECT_EQ(run.count("Gobj1"), 0);
+}
+
+// A record without the save marker is no saved game: play starts a new one, with the start flags set.
+TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom1", take("close1.Symbol5copy35_440.oc"))));
+        json record = run.answer("levelrecord");
+        ASSERT_TRUE(record.contains("saveCheck"));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kAgainToTheTitlePage));
+        engine::GameMc* g = run.game();
+        ASSERT_NE(g, nullptr);
+        g->state().erase("saveCheck");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage +
+                         "expect visible:G.continuebtn false\n"
+                         "click G.playbtn\nexpect label:G inst\nclick G.backbtn\nwait 100\n"
+                         "expect label:G main1\n"));
+    EXPECT_FALSE(run.flag("broom_taken"));
+    for (const std::string& f : level14::startFlags()) {
+        EXPECT_TRUE(run.flag(f.c_str())) << f;
+        EXPECT_EQ(run.answer("levelrecord")[f], true) << f;
+    }
+    EXPECT_EQ(run.answer("visible:G.zoom6"), false);
+    EXPECT_EQ(run.answer("visible:G.zoom1"), true);
 }
 
 } // namespace

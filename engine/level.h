@@ -10,6 +10,7 @@
 #include "platform/runtime/scheduler.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,9 @@ struct LevelDefinition {
     // The puzzle-kit instances of the level's views, one row each (engine/kit/kit.h).
     kit::Instances kit;
     std::vector<std::string> innerViewButtons;
+    // The level's own art classes of the engine's level UI kinds (class name -> kind, such as
+    // "LanguageButton"), so its art keeps its class names.
+    std::map<std::string, std::string> uiClasses;
     // The room hint table `main2Arr`: the close-up label of each hint number ("" at index 0).
     std::vector<std::string> main2Arr;
     // Its hints: settings, room hint ranges, step rules, item paths, clue pages, panels and skips.

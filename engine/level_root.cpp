@@ -1,7 +1,7 @@
 #include "engine/level_root.h"
-#include "engine/kit/binding.h"
 
 #include "engine/hints/level_ui.h"
+#include "engine/kit/binding.h"
 
 #include <iostream>
 
@@ -17,7 +17,7 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
     if (!classes_) {
         classes_ = std::make_shared<platform::ClassSpace>("level" + std::to_string(level_.settings.levelId));
     }
-    addLevelUiClips(*classes_);
+    addLevelUiClips(*classes_, level_.uiClasses);
     kit::registerClasses(*classes_, level_.kit);
     problems_ = checkDefinition(level_, *classes_, gameClass, contributedRefs(level_));
     for (const DefinitionProblem& p : problems_) {

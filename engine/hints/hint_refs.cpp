@@ -23,6 +23,7 @@ void addHintRefs(const HintTable& table, DefinitionRefs& refs) {
             if (row.hint.kind == HintKind::GoTo) {
                 label(row.hint.room);
             }
+            label(row.hint.moveTo);
         }
     };
     for (const auto& view : table.views) {

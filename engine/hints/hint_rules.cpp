@@ -35,8 +35,15 @@ std::optional<HintChoice> evalRows(const HintTable& table, const HintQuery& q,
                                    const std::vector<HintRow>& rows, int first, int last, int depth);
 
 std::optional<HintChoice> decide(const HintTable& table, const HintQuery& q, const Hint& h, int depth) {
-    HintChoice c{
-        .kind = h.kind, .hid = h.hid, .room = h.room, .key = h.key, .pre = h.pre, .action = h.action};
+    HintChoice c{.kind = h.kind,
+                 .scanned = h.hidKey,
+                 .hid = h.hid,
+                 .room = h.room,
+                 .key = h.key,
+                 .pre = h.pre,
+                 .moveTo = h.moveTo,
+                 .action = h.action,
+                 .free = h.free};
     switch (h.kind) {
     case HintKind::Range:
         return scanRange(table, q, h.first, h.last);
@@ -48,6 +55,7 @@ std::optional<HintChoice> decide(const HintTable& table, const HintQuery& q, con
         auto sub = evalRows(table, q, l->rows, h.first, h.last, depth + 1);
         if (sub && sub->pre == PreAction::None) {
             sub->pre = h.pre;
+            sub->moveTo = h.moveTo;
         }
         return sub;
     }

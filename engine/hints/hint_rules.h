@@ -19,7 +19,9 @@ struct HintChoice {
     int page = 0; // clue page, or spot page
     std::optional<int> key;
     PreAction pre = PreAction::None;
+    std::string moveTo;
     std::function<void(GameMc&)> action; // Run
+    bool free = false;                   // a hotspot hint shown without a charge
 };
 
 HintChoice chooseHint(const HintTable& table, const HintQuery& query);

@@ -118,6 +118,7 @@ enum class PreAction {
     LastFrame, // back to the view the inner view was opened from
     BackFrame, // the examined slot shown again, then to the view in `backFrame`
     RoomFirst, // the examined slot shown again and the game sent to `room` before the hint shows there
+    Move,      // the game goes to `moveTo` at once (free, no visited hotspot), the hint follows there
 };
 
 struct Hint {
@@ -130,7 +131,10 @@ struct Hint {
     std::string list;
     std::optional<int> key; // `zoomID` of a step hint; unset: the value it holds
     PreAction pre = PreAction::None;
+    std::string moveTo;                  // Move
     std::function<void(GameMc&)> action; // Run
+    bool free = false;                   // Hotspot: shown at once, never charged
+    bool hidKey = false; // Hotspot: charged once per HID in `SarrShownHint`, as a range's hotspot
 
     Hint showingSlot() const {
         Hint h = *this;
@@ -151,6 +155,22 @@ struct Hint {
     Hint goingToBackFrame() const {
         Hint h = *this;
         h.pre = PreAction::BackFrame;
+        return h;
+    }
+    Hint afterMovingTo(std::string view) const {
+        Hint h = *this;
+        h.pre = PreAction::Move;
+        h.moveTo = std::move(view);
+        return h;
+    }
+    Hint freeOfCharge() const {
+        Hint h = *this;
+        h.free = true;
+        return h;
+    }
+    Hint chargedByHotspot() const {
+        Hint h = *this;
+        h.hidKey = true;
         return h;
     }
 };
@@ -184,6 +204,11 @@ inline Hint nothing() {
 }
 inline Hint list(std::string name, int first = 0, int last = 0) {
     return {.kind = HintKind::List, .first = first, .last = last, .list = std::move(name)};
+}
+
+// Only the move: the game goes to the view and nothing else shows.
+inline Hint move(std::string view) {
+    return nothing().afterMovingTo(std::move(view));
 }
 
 inline Hint run(std::function<void(GameMc&)> action) {
@@ -300,6 +325,7 @@ struct HintSettings {
     std::string walkthroughUrl;
     Press languagePress = Press::Click;
     std::string languageSound = "ClickSnd1";
+    std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
 };
 
 struct HintTable {
@@ -315,6 +341,9 @@ struct HintTable {
     // press of the hint button the level takes itself (true: taken, no click and no rows).
     std::function<bool(GameMc&)> backArrow;
     std::function<bool(GameMc&)> request;
+    // The path in the game clip of a hotspot of a view, for a level whose views hold their hotspots
+    // in a clip of their own; unset: the hotspot's name.
+    std::function<std::string(const std::string& view, const std::string& hotspot)> hotspotPath;
     // After a hotspot, spot, back-arrow or item hint is shown (a tutorial's lock, for one).
     std::function<void(GameMc&, HintKind)> shown;
 };

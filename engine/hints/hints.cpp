@@ -35,7 +35,8 @@ public:
         return out;
     }
     bool hotspotVisible(const std::string& name) const override {
-        const auto c = game_.child(name);
+        const auto& path = hints_.table().hotspotPath;
+        const auto c = game_.child(path ? path(view(), name) : name);
         return c && c->visible();
     }
     bool suppressed(int hid) const override {
@@ -194,12 +195,18 @@ void Hints::apply(const HintChoice& c) {
         game_.inventory().setExamined(0);
         game_.gotoAndStop(game_.backFrame());
     }
+    if (c.pre == PreAction::Move && !c.moveTo.empty()) {
+        fields.backGoLabel = c.moveTo;
+        game_.gotoAndStop(c.moveTo);
+    }
     switch (c.kind) {
     case HintKind::Hotspot:
         fields.HID = c.hid;
         fields.HEnterCom = true;
         fields.ComeId = 0;
-        if (c.scanned) {
+        if (c.free) {
+            showHint();
+        } else if (c.scanned) {
             chargeHotspot();
         } else {
             ShowHintCheckzoom();

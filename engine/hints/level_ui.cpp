@@ -47,19 +47,23 @@ std::string languageOf(const GameMc& game) {
     return shell != nullptr ? shell->languge() : std::string();
 }
 
-void add(platform::ClassSpace& space, const std::string& name, UiClip::Script script) {
-    space.add(name, [script] { return std::make_shared<UiClip>(script); });
+using Kinds = std::map<std::string, UiClip::Script>;
+
+void add(Kinds& kinds, const std::string& name, UiClip::Script script) {
+    kinds.emplace(name, std::move(script));
 }
 
 } // namespace
 
-void addLevelUiClips(platform::ClassSpace& space) {
-    add(space, "WalkthroughButton", [](UiClip& c, GameMc& g) {
+void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, std::string>& aliases) {
+    Kinds kinds;
+    auto& k = kinds;
+    add(k, "WalkthroughButton", [](UiClip& c, GameMc& g) {
         c.stop();
         c.setHandCursor(true);
         c.on(Pointer::Down, "walkthrough", [&g] { g.hints().walkthrough(); });
     });
-    add(space, "LanguageButton", [](UiClip& c, GameMc& g) {
+    add(k, "LanguageButton", [](UiClip& c, GameMc& g) {
         auto b = c.child("lan_btn");
         if (!b) {
             return;
@@ -72,7 +76,7 @@ void addLevelUiClips(platform::ClassSpace& space) {
             g.playsound(g.level().hints.settings.languageSound);
         });
     });
-    add(space, "RateButton", [](UiClip& c, GameMc& g) {
+    add(k, "RateButton", [](UiClip& c, GameMc& g) {
         const std::string key = languageOf(g);
         if (!key.empty() && c.frameOf(key) != 0) {
             c.gotoAndStop(key);
@@ -82,7 +86,7 @@ void addLevelUiClips(platform::ClassSpace& space) {
         c.setHandCursor(true);
         c.on(Pointer::Down, "rFun", [&g] { g.rFun(); });
     });
-    add(space, "RateHolder", [](UiClip& c, GameMc& g) {
+    add(k, "RateHolder", [](UiClip& c, GameMc& g) {
         c.setHandCursor(true);
         c.on(Pointer::Click, "rFun", [&g] {
             if (auto* shell = g.Mc_root()) {
@@ -90,7 +94,7 @@ void addLevelUiClips(platform::ClassSpace& space) {
             }
         });
     });
-    add(space, "EarnButton", [](UiClip& c, GameMc& g) {
+    add(k, "EarnButton", [](UiClip& c, GameMc& g) {
         c.setHandCursor(true);
         c.on(Pointer::Down, "earnCoins", [&g] {
             if (auto* shell = g.Mc_root()) {
@@ -98,26 +102,49 @@ void addLevelUiClips(platform::ClassSpace& space) {
             }
         });
     });
-    add(space, "LevelNumberLabel", [](UiClip& c, GameMc& g) {
+    add(k, "LevelNumberLabel", [](UiClip& c, GameMc& g) {
         auto* shell = g.Mc_root();
         if (auto t = c.child("txt"); t && shell != nullptr) {
             setText(*t, std::to_string(shell->ssst()));
         }
     });
-    add(space, "NameLabel", [](UiClip& c, GameMc& g) { c.gotoAndStop(languageOf(g) == "thailand" ? 1 : 2); });
-    add(space, "CluePanel", [](UiClip& c, GameMc&) {
+    add(k, "NameLabel", [](UiClip& c, GameMc& g) { c.gotoAndStop(languageOf(g) == "thailand" ? 1 : 2); });
+    add(k, "CluePanel", [](UiClip& c, GameMc&) {
         c.stop();
         c.setVisible(false);
     });
-    add(space, "PlainButton", [](UiClip& c, GameMc&) {
+    add(k, "PlainButton", [](UiClip& c, GameMc&) {
         c.gotoAndStop(1);
         c.setHandCursor(true);
     });
-    add(space, "CoinCaption", [](UiClip& c, GameMc& g) {
+    add(k, "CoinCaption", [](UiClip& c, GameMc& g) {
         if (auto t = c.child<Clip>("txt")) {
             t->gotoAndStop(languageOf(g));
         }
     });
+    // The play screen's menu button: its child `MainMeneumc` leaves through the shell.
+    add(k, "PlayMenuButton", [](UiClip& c, GameMc& g) {
+        c.stop();
+        auto b = c.child("MainMeneumc");
+        if (!b) {
+            return;
+        }
+        b->setHandCursor(true);
+        b->on(Pointer::Click, "ff", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->MainMenu();
+            }
+            g.playsound1(g.level().hints.settings.menuSound);
+        });
+    });
+    for (const auto& [name, script] : kinds) {
+        space.add(name, [s = script] { return std::make_shared<UiClip>(s); });
+    }
+    for (const auto& [name, kind] : aliases) {
+        if (const auto found = kinds.find(kind); found != kinds.end()) {
+            space.add(name, [script = found->second] { return std::make_shared<UiClip>(script); });
+        }
+    }
 }
 
 } // namespace engine

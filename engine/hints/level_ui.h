@@ -5,8 +5,12 @@
 
 #include "platform/runtime/class_space.h"
 
+#include <map>
+#include <string>
+
 namespace engine {
 
-void addLevelUiClips(platform::ClassSpace& space);
+// `aliases`: further class names of a kind (class name -> kind name).
+void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, std::string>& aliases = {});
 
 } // namespace engine

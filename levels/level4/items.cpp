@@ -16,12 +16,10 @@ constexpr platform::Millis kCageDelay = 300;
 
 // A used item on the view's target `B`, which plays from frame 2.
 DropRule plain(const char* scene, int item, const char* flag, const char* hitArea, bool step) {
-    const std::string n = std::string(scene).substr(0, 4) == "iner" ? "inner" + std::string(scene).substr(4)
-                                                                    : "close" + std::string(scene).substr(4);
     return {.scene = scene,
             .item = item,
             .useFlag = flag,
-            .target = n + ".B",
+            .target = holderOf(scene) + ".B",
             .hitArea = hitArea,
             .sound = "ObjectFix",
             .progress = step};
@@ -125,7 +123,6 @@ void addItemRules(engine::LevelDefinition& d) {
     };
     d.dropRules.push_back(cage);
     DropRule hub = plain("main4", HubWheel, "i45_Hit", "", false);
-    hub.target = "room4.B";
     hub.waitLabel = "end";
     hub.playFrom = "ss";
     d.dropRules.push_back(hub);

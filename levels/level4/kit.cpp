@@ -27,15 +27,22 @@ Place placed(const char* cls) {
     return {"", "", cls};
 }
 
-// A drop target `B` of its view: input off at 2, on at `on`, the end frame gives `item`.
+// The puzzle-hint panel of a clip's step, hidden as its animation starts (its step is done then).
+std::vector<std::string> panel(int n) {
+    return {"hint" + std::to_string(n)};
+}
+
+// A drop target `B` of its view: input off at 2 (its panel hidden), on at `on`, the end frame gives
+// `item`.
 ItemUseClip target(const char* view, const char* path, const char* cls, const char* flag, int on, int end,
-                   std::vector<Pickup> reward, std::vector<FrameStep> steps = {}) {
+                   std::vector<Pickup> reward, int hint, std::vector<FrameStep> steps = {}) {
     return {.kit = {.at = {view, path, cls},
                     .doneFlag = flag,
                     .timeline = {.inputOn = on,
                                  .endFrame = end,
                                  .pickups = std::move(reward),
-                                 .steps = std::move(steps)}}};
+                                 .steps = std::move(steps),
+                                 .hideAtInputOff = hint > 0 ? panel(hint) : std::vector<std::string>{}}}};
 }
 
 // A second copy: the same flags, no input of its own, no sound.
@@ -113,21 +120,21 @@ Instances pickups() {
 
 Instances targets() {
     return {
-        target("zoom9", "close9.B", "www_376", "i1_Hit", 14, 15, {take(WormShovel, "worm_shovel")}),
-        target("zoom10", "close10.B", "Symbol52_182", "i2_Hit", 39, 40, {take(Lever, "lever_taken")},
+        target("zoom9", "close9.B", "www_376", "i1_Hit", 14, 15, {take(WormShovel, "worm_shovel")}, 2),
+        target("zoom10", "close10.B", "Symbol52_182", "i2_Hit", 39, 40, {take(Lever, "lever_taken")}, 6,
                {soundAt(37, "Msanddig")}),
-        target("zoom11", "close11.B", "Symbol58copy3_383", "i3_Hit", 17, 18, {take(Box, "box_taken")},
+        target("zoom11", "close11.B", "Symbol58copy3_383", "i3_Hit", 17, 18, {take(Box, "box_taken")}, 3,
                {soundAt(6, "Mlever")}),
-        target("iner1", "inner1.B", "Symbol10copy8_474", "i5_Hit", 34, 35, {take(Wheel, "wheel_taken1")},
+        target("iner1", "inner1.B", "Symbol10copy8_474", "i5_Hit", 34, 35, {take(Wheel, "wheel_taken1")}, 0,
                {soundAt(2, "KeyOpen")}),
-        target("iner2", "inner2.B", "Symbol27_479", "i9_Hit", 17, 18, {take(RopeStone, "stone_Rope")}),
-        target("iner3", "inner3.B", "Symbol77_482", "i13_Hit", 17, 18, {take(Wood, "wood_rod")}),
-        target("zoom17", "close17.B", "Symbol70_177", "i11_Hit", 26, 27, {}, {soundAt(12, "Mwheel")}),
+        target("iner2", "inner2.B", "Symbol27_479", "i9_Hit", 17, 18, {take(RopeStone, "stone_Rope")}, 12),
+        target("iner3", "inner3.B", "Symbol77_482", "i13_Hit", 17, 18, {take(Wood, "wood_rod")}, 13),
+        target("zoom17", "close17.B", "Symbol70_177", "i11_Hit", 26, 27, {}, 8, {soundAt(12, "Mwheel")}),
         target("zoom19", "close19.B", "Symbol3copy_420", "i12_Hit", 38, 39,
-               {take(HubWheel, "wheel_taken", "oc1")}, {soundAt(3, "Mgear")}),
-        target("zoom22", "close22.B", "Symbol41_430", "i42_Hit", 40, 41, {take(Stone, "ball_takne")},
+               {take(HubWheel, "wheel_taken", "oc1")}, 7, {soundAt(3, "Mgear")}),
+        target("zoom22", "close22.B", "Symbol41_430", "i42_Hit", 40, 41, {take(Stone, "ball_takne")}, 10,
                {soundAt(2, "Mpalnt")}),
-        target("zoom32", "close32.B", "Symbol1copy31_353", "i46_Hit", 16, 16, {}, {soundAt(8, "Mcage")}),
+        target("zoom32", "close32.B", "Symbol1copy31_353", "i46_Hit", 16, 16, {}, 11, {soundAt(8, "Mcage")}),
         // The plant pot: the Seed takes it to "end", the Jug on to the Plant.
         StagedClip{.at = {"zoom21", "close21.B", "Symbol74_428"},
                    .stages = {{.label = "s1"},
@@ -137,7 +144,7 @@ Instances targets() {
                                .pickups = {take(Plant, "plant_taken")}}},
                    .timeline = {.inputOn = 11,
                                 .steps = {soundAt(2, "Mnuts"),
-                                          {.frame = 13, .inputOff = true},
+                                          {.frame = 13, .inputOff = true, .hide = panel(9)},
                                           soundAt(23, "Mwater"),
                                           soundAt(54, "Mpalnt"),
                                           {.frame = 67, .inputOn = true}}}},
@@ -184,7 +191,8 @@ Instances puzzles() {
                                 .timeline = {.inputOff = 34,
                                              .inputOn = 45,
                                              .endFrame = 46,
-                                             .pickups = {take(Bow, "bow_taken")}}},
+                                             .pickups = {take(Bow, "bow_taken")},
+                                             .hideAtInputOff = panel(5)}},
                         .buttons = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"},
                         .target = {"S1", "S2", "S3", "S4"}},
         StagedClip{.at = placed("Symbol54_270"),
@@ -208,17 +216,19 @@ Instances puzzles() {
                               {.frame = 22, .when = {"i7_Hit", "puzzlesolved1"}}},
                    .timeline = {.inputOff = 0}},
         // The wheel lock: every visit starts on face 5.
-        DialLock{
-            .kit = {.at = {"zoom18", "close18.B", "Symbol71copy_418"},
-                    .press = engine::Press::Click,
-                    .pressSound = "ClickSnd1",
-                    .doneFlag = "num3_Corrected",
-                    .gate = {.flags = {"i11_Hit"}},
-                    .solve = {.inputOff = true},
-                    .opening = {.delay = kOpenDelay, .sound = "Slide1"},
-                    .timeline = {.inputOn = 9, .endFrame = 10, .pickups = {take(Screw, "cutting_plier")}}},
-            .target = {3, 4, 1, 2},
-            .start = {5, 5, 5, 5}},
+        DialLock{.kit = {.at = {"zoom18", "close18.B", "Symbol71copy_418"},
+                         .press = engine::Press::Click,
+                         .pressSound = "ClickSnd1",
+                         .doneFlag = "num3_Corrected",
+                         .gate = {.flags = {"i11_Hit"}},
+                         .solve = {.inputOff = true},
+                         .opening = {.delay = kOpenDelay, .sound = "Slide1"},
+                         .timeline = {.inputOn = 9,
+                                      .endFrame = 10,
+                                      .pickups = {take(Screw, "cutting_plier")},
+                                      .hideAtInputOff = panel(14)}},
+                 .target = {3, 4, 1, 2},
+                 .start = {5, 5, 5, 5}},
         DialLock{.kit = {.at = {"zoom3", "close3.Symbol71copy2_313", "Symbol71copy2_313"},
                          .press = engine::Press::Click,
                          .doneFlag = "num3_Corrected",
@@ -228,38 +238,41 @@ Instances puzzles() {
                  .target = {3, 4, 1, 2},
                  .start = {5, 5, 5, 5}},
         // The star board: three stars into the first empty holes.
-        SocketSet{
-            .kit = {.at = {"zoom7", "close7.A", "Symbol46copy31_371"},
-                    .doneFlag = "Bsolved",
-                    .opening = {},
-                    .timeline = {.inputOn = 11, .endFrame = 12, .pickups = {take(Arrows, "arrows_taken")}}},
-            .sockets = {{"H1", Star}, {"H2", Star}, {"H3", Star}},
-            .prefix = "Bhit",
-            .stackedItem = Star},
+        SocketSet{.kit = {.at = {"zoom7", "close7.A", "Symbol46copy31_371"},
+                          .doneFlag = "Bsolved",
+                          .opening = {},
+                          .timeline = {.inputOn = 11,
+                                       .endFrame = 12,
+                                       .pickups = {take(Arrows, "arrows_taken")},
+                                       .hideAtInputOff = panel(1)}},
+                  .sockets = {{"H1", Star}, {"H2", Star}, {"H3", Star}},
+                  .prefix = "Bhit",
+                  .stackedItem = Star},
         ItemUseClip{.kit = {.at = placed("Symbol46copy_358"),
                             .doneFlag = "Bsolved",
                             .display = true,
                             .timeline = {.inputOff = 0, .endFrame = 12}}},
         // The arrow target: the Bow, three Arrows, then the bundle; its last frame opens zoom31 (also on
         // every entry after the finale).
-        StagedClip{.at = {"zoom24", "close24.B", "Symbol15copy_437"},
-                   .stages = {{.label = "s1"},
-                              {.label = "end", .when = {"i8_Hit"}},
-                              {.label = "end1", .when = {"i16_Hit"}},
-                              {.label = "end2", .when = {"i17_Hit"}},
-                              {.label = "end3", .when = {"i18_Hit"}, .sets = {"i19_Hit"}},
-                              {.label = "end4", .when = {"i19_Hit"}, .sets = {"i20_Hit"}},
-                              {.label = "end5", .when = {"i20_Hit"}, .pickups = {take(Star, "star_taken10")}},
-                              {.frame = 224, .when = {"i43_Hit"}}},
-                   .timeline = {.steps = {{.frame = 16, .inputOn = true},
-                                          {.frame = 18, .sound = "Marrow", .inputOff = true},
-                                          {.frame = 41, .inputOn = true},
-                                          {.frame = 43, .sound = "Marrow", .inputOff = true},
-                                          {.frame = 67, .inputOn = true},
-                                          {.frame = 69, .sound = "Marrow", .inputOff = true},
-                                          {.frame = 94, .inputOn = true},
-                                          {.frame = 151, .sound = "Mfull", .inputOff = true},
-                                          {.frame = 166, .sound = "Meagle"}}}},
+        StagedClip{
+            .at = {"zoom24", "close24.B", "Symbol15copy_437"},
+            .stages = {{.label = "s1"},
+                       {.label = "end", .when = {"i8_Hit"}},
+                       {.label = "end1", .when = {"i16_Hit"}},
+                       {.label = "end2", .when = {"i17_Hit"}},
+                       {.label = "end3", .when = {"i18_Hit"}, .sets = {"i19_Hit"}},
+                       {.label = "end4", .when = {"i19_Hit"}, .sets = {"i20_Hit"}},
+                       {.label = "end5", .when = {"i20_Hit"}, .pickups = {take(Star, "star_taken10")}},
+                       {.frame = 224, .when = {"i43_Hit"}}},
+            .timeline = {.steps = {{.frame = 16, .inputOn = true},
+                                   {.frame = 18, .sound = "Marrow", .inputOff = true},
+                                   {.frame = 41, .inputOn = true},
+                                   {.frame = 43, .sound = "Marrow", .inputOff = true},
+                                   {.frame = 67, .inputOn = true},
+                                   {.frame = 69, .sound = "Marrow", .inputOff = true},
+                                   {.frame = 94, .inputOn = true},
+                                   {.frame = 151, .sound = "Mfull", .inputOff = true, .hide = panel(15)},
+                                   {.frame = 166, .sound = "Meagle"}}}},
         ItemUseClip{.kit = {.at = {"zoom24", "close24.B", "Symbol15copy_437"},
                             .doneFlag = "i43_Hit",
                             .timeline = {.inputOff = 0, .endFrame = 224, .endView = "zoom31"}}},
@@ -316,17 +329,18 @@ Instances story() {
         StagedClip{.at = placed("Symbol53_370"),
                    .stages = {{.frame = 1}, {.frame = 48, .when = {"rabbit_Seen"}, .sets = {"rabbit_Seen"}}},
                    .timeline = {.steps = {{.frame = 2, .inputOff = true}, {.frame = 47, .inputOn = true}}}},
-        StagedClip{.at = {"main4", "room4.B", "Symbol10copy_222"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"rabbit_Stopped"}, .sets = {"rabbit_Stopped"}},
-                              {.frame = 158, .when = {"i45_Hit"}}},
-                   .timeline = {.steps = {{.frame = 2, .inputOff = true},
-                                          {.frame = 55, .inputOn = true},
-                                          {.frame = 57, .sound = "Mrotate", .inputOff = true},
-                                          {.frame = 157, .inputOn = true}}}},
+        StagedClip{
+            .at = {"main4", "room4.B", "Symbol10copy_222"},
+            .stages = {{.frame = 1},
+                       {.label = "end", .when = {"rabbit_Stopped"}, .sets = {"rabbit_Stopped"}},
+                       {.frame = 158, .when = {"i45_Hit"}}},
+            .timeline = {.steps = {{.frame = 2, .inputOff = true},
+                                   {.frame = 55, .inputOn = true},
+                                   {.frame = 57, .sound = "Mrotate", .inputOff = true, .hide = panel(17)},
+                                   {.frame = 157, .inputOn = true}}}},
         ItemUseClip{.kit = {.at = {"zoom4", "close4.B", "Symbol91copy_326"},
                             .doneFlag = "i15_Hit",
-                            .timeline = {.inputOn = 9, .endFrame = 10}}},
+                            .timeline = {.inputOn = 9, .endFrame = 10, .hideAtInputOff = panel(16)}}},
         StagedClip{.at = {"zoom4", "close4.M", "Tribe_Man_Axe_329"},
                    .stages = {{.frame = 1}, {.frame = 33, .when = {"man_Down"}, .sets = {"man_Down"}}},
                    .timeline = {.steps = {{.frame = 2, .sound = "Mcoconut", .inputOff = true},
@@ -342,9 +356,11 @@ Instances kitRows() {
         rows.insert(rows.end(), part.begin(), part.end());
     }
     // zoom23's Lever only gives once the tribesman has fallen.
+    Pickup lever = take(CageLever, "key_taken3");
+    lever.gate = {"man_Down"};
     rows.push_back(PickupClip{
         .at = {"zoom23", "close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433", "dfdfdfdfdfdfdfdfdfdfdfdfcopy_433"},
-        .pickups = {take(CageLever, "key_taken3")}});
+        .pickups = {lever}});
     return rows;
 }
 

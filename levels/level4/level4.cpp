@@ -26,6 +26,9 @@ engine::Settings settings() {
     s.landing = engine::Landing::Fixed;
     s.landingPopScale = 1.2;
     s.stackFrames = {Arrow, Star, Mushroom};
+    // The examined item's slot stays hidden and tracked while the strip moves under an inner view.
+    s.hiddenSlotFollow = true;
+    s.hiddenSlotFollowOnCompact = true;
     s.cframeL = true;
     s.pickupCount = engine::PickupCount::Start;
     s.stackPickupCountsAtStart = true;
@@ -35,6 +38,9 @@ engine::Settings settings() {
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .gameStart = true};
     s.effectsButtonClick = false;
+    s.levelCompleteClip = "Symbol1copy34_485";
+    s.scoreOncePerGame = true;
+    s.hintnumSaved = false;
     return s;
 }
 
@@ -84,21 +90,46 @@ engine::FlagTable flags() {
 
 using Names = std::vector<std::string>;
 
-Names english() {
-    Names n{"",     "Shovel", "Shovel with worm", "Lever", "Box", "Key", "Wheel", "Stone", "Bow",
-            "Rope", "Stone",  "Stone with rope",  "Screw", "Rod", "Jug", "Wood"};
-    n.insert(n.end(), 5, "Arrow");
-    n.insert(n.end(), 10, "Star");
-    n.insert(n.end(), 10, "Mushroom");
-    for (const char* last : {"Seed", "Plant", "Arrows", "Stick", "Wheel", "Lever"}) {
-        n.emplace_back(last);
-    }
+// A table of 47 entries from the 15 single items, the three stacks' names (over their frame runs) and
+// the six last items.
+Names table(std::vector<std::string> singles, const std::string& arrow, const std::string& star,
+            const std::string& mushroom, std::vector<std::string> last) {
+    Names n{""};
+    n.insert(n.end(), singles.begin(), singles.end());
+    n.insert(n.end(), 5, arrow);
+    n.insert(n.end(), 10, star);
+    n.insert(n.end(), 10, mushroom);
+    n.insert(n.end(), last.begin(), last.end());
     return n;
 }
 
-// 26 tables of 47 entries; languages without their own table show the English names.
+// Item names by language number; a language without its own table shows the English names.
 std::vector<Names> itemNames() {
-    std::vector<Names> tables(26, english());
+    const Names english =
+        table({"Shovel", "Shovel with worm", "Lever", "Box", "Key", "Wheel", "Stone", "Bow", "Rope", "Stone",
+               "Stone with rope", "Screw", "Rod", "Jug", "Wood"},
+              "Arrow", "Star", "Mushroom", {"Seed", "Plant", "Arrows", "Stick", "Wheel", "Lever"});
+    std::vector<Names> tables(26, english);
+    tables[3] = table({"Skovl", "Skovl med orm", "Håndtag", "Kasse", "Nøgle", "Hjul", "Sten", "Bue", "Reb",
+                       "Sten", "Sten med reb", "Skrue", "Stang", "Kande", "Træ"},
+                      "Pil", "Stjerne", "Svamp", {"Frø", "Plante", "Pile", "Pind", "Hjul", "Håndtag"});
+    tables[4] =
+        table({"Pelle", "Pelle avec ver", "Levier", "Boîte", "Clé", "Roue", "Pierre", "Arc", "Corde",
+               "Pierre", "Pierre avec corde", "Vis", "Tige", "Cruche", "Bois"},
+              "Flèche", "Étoile", "Champignon", {"Graine", "Plante", "Flèches", "Bâton", "Roue", "Levier"});
+    tables[5] = table({"Schaufel", "Schaufel mit Wurm", "Hebel", "Kiste", "Schlüssel", "Rad", "Stein",
+                       "Bogen", "Seil", "Stein", "Stein mit Seil", "Schraube", "Stab", "Krug", "Holz"},
+                      "Pfeil", "Stern", "Pilz", {"Samen", "Pflanze", "Pfeile", "Stock", "Rad", "Hebel"});
+    tables[7] = table({"Pala", "Pala con verme", "Leva", "Scatola", "Chiave", "Ruota", "Pietra", "Arco",
+                       "Corda", "Pietra", "Pietra con corda", "Vite", "Asta", "Brocca", "Legno"},
+                      "Freccia", "Stella", "Fungo", {"Seme", "Pianta", "Frecce", "Bastone", "Ruota", "Leva"});
+    tables[14] =
+        table({"Pala", "Pala con gusano", "Palanca", "Caja", "Llave", "Rueda", "Piedra", "Arco", "Cuerda",
+               "Piedra", "Piedra con cuerda", "Tornillo", "Vara", "Jarra", "Madera"},
+              "Flecha", "Estrella", "Seta", {"Semilla", "Planta", "Flechas", "Palo", "Rueda", "Palanca"});
+    tables[20] = table({"Schep", "Schep met worm", "Hendel", "Doos", "Sleutel", "Wiel", "Steen", "Boog",
+                        "Touw", "Steen", "Steen met touw", "Schroef", "Staaf", "Kan", "Hout"},
+                       "Pijl", "Ster", "Paddenstoel", {"Zaad", "Plant", "Pijlen", "Stok", "Wiel", "Hendel"});
     return tables;
 }
 
@@ -119,6 +150,11 @@ void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags) {
     }
 }
 
+std::string holderOf(const std::string& view) {
+    const std::string n = view.substr(4);
+    return view.starts_with("main") ? "room" + n : view.starts_with("iner") ? "inner" + n : "close" + n;
+}
+
 engine::LevelDefinition definition() {
     engine::LevelDefinition d;
     d.settings = settings();
@@ -131,6 +167,10 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    // The level UI clips keep the level's class names.
+    d.uiClasses = {{"Symbol13copy_5", "LanguageButton"},
+                   {"Symbol7copy10_2", "PlayMenuButton"},
+                   {"Symbol1copy23_109", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

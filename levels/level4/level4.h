@@ -45,6 +45,9 @@ void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags);
 
 engine::LevelDefinition definition();
 
+// The clip of the game clip that holds a view's contents: "room<n>", "close<n>" or "inner<n>".
+std::string holderOf(const std::string& view);
+
 // Parts of the definition, one file each.
 void addScenes(engine::LevelDefinition& d);
 void addItemRules(engine::LevelDefinition& d);

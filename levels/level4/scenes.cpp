@@ -127,13 +127,6 @@ void zoom4(GameMc& g) {
     startWhen(g, "close4.M", on(g, "i15_Hit") && !on(g, "man_Down"));
 }
 
-// The Lever here gives nothing until the tribesman has fallen; its handler stays armed.
-void zoom23(GameMc& g) {
-    if (auto lever = g.child("close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433.oc")) {
-        lever->setPointerInput(on(g, "man_Down"));
-    }
-}
-
 void zoom5(GameMc& g) {
     const std::string left = std::to_string(g.state().count("mush"));
     if (auto text = g.child<platform::TextField>("close5.B.mushanim.mushanim")) {
@@ -209,7 +202,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(20, "zoom6"),
         closeup(21, "zoom6", page(6, "i14_Hit")),
         closeup(22, "main3", page(6, "i42_Hit")),
-        closeup(23, "zoom4", kHide, zoom23),
+        closeup(23, "zoom4"),
         closeup(24, "zoom32", page(3, "i43_Hit")),
         closeup(25, "main2"),
         closeup(26, "main3"),

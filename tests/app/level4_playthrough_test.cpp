@@ -142,6 +142,13 @@ Step open(int item) {
     return {Step::Examine, "", item, 100};
 }
 
+// The title page's play, the instructions' back and the first task panel closed: a new game in main1.
+std::vector<Step> newGame(std::vector<Step> then) {
+    std::vector<Step> steps = {to("playbtn"), to("backbtn"), to("taskpanel.btclose")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
 ::testing::AssertionResult walk(Level4Run& run, const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         auto r = s.kind == Step::Drag      ? run.drag(s.item, s.path, s.ms)
@@ -331,7 +338,7 @@ TEST(Level4, TheRoomsTheTribesmanAndTheWheelLockOpenThePassageToTheHub) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+    ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
     ASSERT_TRUE(walk(run, firstHalf()));
     for (const char* f :
          {"eagle_Fly", "rabbit_Seen", "man_Down", "num3_Corrected", "rabbit_Stopped", "i45_Hit"}) {
@@ -352,9 +359,9 @@ TEST(Level4, LeftInACloseUpContinuesThereWithTheSavedItemsAndCounts) {
     {
         Level4Run run(folder.path() + "/data");
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.main2", 2500),
-                               to("room2.zoom35"), pick("close35.Symbol188_193.oc"), to("close35.downbtn"),
-                               to("room2.zoom8"), pick("close8.Symbol62_196.oc")}));
+        ASSERT_TRUE(
+            walk(run, newGame({to("room1.main2", 2500), to("room2.zoom35"), pick("close35.Symbol188_193.oc"),
+                               to("close35.downbtn"), to("room2.zoom8"), pick("close8.Symbol62_196.oc")})));
         ASSERT_TRUE(run.play("background\n"));
     }
     Level4Run run(folder.path() + "/data");
@@ -373,7 +380,7 @@ TEST(Level4, ThePassageButtonBeforeTheHubTurnsOnlyOpensTheCluePanelAtPageFour) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
-    ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose")}));
+    ASSERT_TRUE(walk(run, newGame({})));
     ASSERT_TRUE(walk(run, {to("room1.Symbol20_242")}));
     EXPECT_EQ(run.label(), "main1");
     auto panel = run.game()->child<platform::Clip>("mcHintContainer");
@@ -391,7 +398,7 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     {
         Level4Run run(data);
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
         ASSERT_TRUE(walk(run, firstHalf()));
         ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
         ASSERT_TRUE(walk(run, secondHalf()));
@@ -435,7 +442,7 @@ TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
     {
         Level4Run run(data);
         ASSERT_TRUE(run.toTitlePage(true));
-        ASSERT_TRUE(walk(run, {to("playbtn"), to("backbtn"), to("taskpanel.btclose"), to("room1.mc", 6000)}));
+        ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
         ASSERT_TRUE(walk(run, firstHalf()));
         ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
         ASSERT_TRUE(walk(run, {second.begin(), second.begin() + kIntoTheBox}));
@@ -475,6 +482,222 @@ TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
     ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
     EXPECT_EQ(run.label(), "cong");
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
+}
+
+// The level record without the clock, and where the slot of an item stands: what a refused action
+// must leave as it was.
+struct Snapshot {
+    json record;
+    int slot = 0;
+    double x = 0, y = 0;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot snapshot(Level4Run& run, int item) {
+    Snapshot s{run.answer("levelrecord"), run.slotOf(item)};
+    s.record.erase("timeCount");
+    if (auto slot = run.game()->child("mcContent.mcContainer.i" + std::to_string(s.slot))) {
+        s.x = slot->x();
+        s.y = slot->y();
+    }
+    return s;
+}
+
+// Each refusal: a walk that tries the action while its condition is missing, the item it uses.
+TEST(Level4, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(
+        walk(run, newGame({to("room1.mc", 6000), to("", 2500), to("room2.zoom3"), to("close3.zoom18")})));
+    auto refused = [&run](const char* what, int item, const std::vector<Step>& tries) {
+        const Snapshot before = snapshot(run, item);
+        const std::string view = run.label();
+        ASSERT_TRUE(walk(run, tries)) << what;
+        EXPECT_EQ(run.label(), view) << what;
+        EXPECT_TRUE(snapshot(run, item) == before) << what;
+    };
+    // The wheel lock's code before the well wheel turned: the dials turn, nothing opens.
+    std::vector<Step> code;
+    for (auto [dial, clicks] : std::vector<std::pair<int, int>>{{1, 4}, {2, 5}, {3, 2}, {4, 3}}) {
+        for (int c = 0; c < clicks; ++c) {
+            code.push_back(to("close18.B.N" + std::to_string(dial)));
+        }
+    }
+    code.push_back(to("", 1500));
+    refused("3-4-1-2 before i11_Hit", 0, code);
+    EXPECT_EQ(run.game()->child<platform::Clip>("close18.B")->currentFrame(), 1);
+    // zoom23's Lever before the tribesman's fall.
+    ASSERT_TRUE(
+        walk(run, {to("close18.downbtn"), to("close3.downbtn"), to("room2.zoom4"), to("close4.zoom23")}));
+    refused("the Lever before man_Down", 0, {to("close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433.oc", 2500)});
+    EXPECT_TRUE(run.game()->child("close23.dfdfdfdfdfdfdfdfdfdfdfdfcopy_433.oc")->visible());
+    ASSERT_TRUE(walk(run, {to("close23.downbtn"), to("close4.downbtn")}));
+    // The passage before the hub turned opens the clue panel at page 4 only.
+    ASSERT_TRUE(walk(run, {to("room2.main1", 2500)}));
+    refused("the passage before i45_Hit", 0, {to("room1.Symbol20_242")});
+    EXPECT_EQ(run.game()->child<platform::Clip>("mcHintContainer")->currentFrame(), 4);
+    ASSERT_TRUE(walk(run, {to("mcHintContainer.but"), to("room1.main2")}));
+
+    ASSERT_TRUE(walk(run, firstHalf()));
+    ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
+    const std::vector<Step> second = secondHalf();
+    const auto box = static_cast<std::ptrdiff_t>(through(second, Step::Click, "close1.downbtn"));
+    ASSERT_TRUE(walk(run, {second.begin(), second.begin() + box}));
+    // The colour order before the stone clue showed it.
+    ASSERT_TRUE(walk(run, {to("room1.zoom2"), to("close2.zoom14"), use(Wheel, "close14.B.f", 2000)}));
+    refused("S1S2S3S4 before puzzlesolved1", 0,
+            {to("close14.B.S1"), to("close14.B.S2"), to("close14.B.S3"), to("close14.B.S4", 1500)});
+    EXPECT_EQ(run.game()->child<platform::Clip>("close14.B")->currentLabel(), "end");
+    // An Arrow, and the Arrows bundle, at the arrow target before the Bow.
+    ASSERT_TRUE(walk(run, {to("close14.downbtn"), to("close2.downbtn"), to("room1.zoom6"),
+                           to("close6.zoom32"), use(CageLever, "close32.B", 1500), to("close32.B.zoom24")}));
+    refused("an Arrow before the Bow", Arrow, {use(Arrow, "close24.B")});
+    EXPECT_EQ(run.count("Gobj1"), 3);
+    ASSERT_TRUE(run.game()->clickFunction(Arrows, "arrows_taken"));
+    ASSERT_TRUE(walk(run, {to("", 2500)}));
+    refused("the Arrows before end5", Arrows, {use(Arrows, "close24.B")});
+    EXPECT_FALSE(run.flag("i43_Hit"));
+}
+
+// The hub's glow costs nothing; main2's pick-up glow is charged once under "425", then free.
+TEST(Level4, TheHubGlowIsFreeAndAPickupGlowIsChargedOnceThroughTheShell) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({})));
+    auto holds = [&run](const std::string& key) {
+        const json l = run.answer("field:SarrShownHint");
+        return std::find(l.begin(), l.end(), json(key)) != l.end();
+    };
+    const std::string confirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n";
+    const std::string glow = "expect visible:" + kLevel + "BGHintpath_mc ";
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "true\nexpect frame:" + kLevel +
+                         "BGHintpath_mc 50\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    ASSERT_TRUE(walk(run, {to("room1.main2", 2500)}));
+    ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "false\n" + confirm +
+                         "wait 1500\nexpect frame:" + kLevel + "BGHintpath_mc 25\n"));
+    EXPECT_TRUE(holds("425"));
+    const int paid = run.answer("field:totalCoins").get<int>();
+    EXPECT_LT(paid, wallet);
+    ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "true\n"));
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), paid);
+}
+
+// The menu button leaves through the shell with the game stored; back on the title page the play
+// button offers the saved game in the continue popup, whose continue resumes it.
+TEST(Level4, TheMenuButtonLeavesAndTheContinuePopupResumes) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({to("room1.main2", 2500)})));
+    ASSERT_TRUE(run.play("click " + kLevel +
+                         "Symbol7copy10_2.MainMeneumc\nwait 3000\n"
+                         "expect label:MainScreen gameselection\n"
+                         "click MainScreen.gameselection.TotalLevel.L4\nwait 4000\n"));
+    ASSERT_EQ(run.label(), "start");
+    ASSERT_TRUE(walk(run, {to("playbtn")}));
+    ASSERT_TRUE(run.play("expect visible:" + kLevel + "sharedPopup true\n"));
+    ASSERT_TRUE(walk(run, {to("sharedPopup.btnContinue", 500)}));
+    EXPECT_EQ(run.label(), "main2");
+    EXPECT_TRUE(run.flag("rabbit_Seen"));
+}
+
+// A record whose flags were saved but whose marker is gone is not offered: the game starts anew.
+TEST(Level4, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
+    apptest::ScratchFolder folder;
+    {
+        Level4Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(
+            walk(run, newGame({to("room1.main2", 2500), to("room2.zoom8"), pick("close8.Symbol62_196.oc")})));
+        ASSERT_TRUE(run.flag("shovel_taken"));
+        run.game()->state().erase("saved");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(false));
+    ASSERT_TRUE(run.play("expect visible:" + kLevel + "continuebtn false\n"));
+    ASSERT_TRUE(walk(run, {to("playbtn")}));
+    EXPECT_EQ(run.label(), "inst");
+    ASSERT_TRUE(walk(run, {to("backbtn")}));
+    EXPECT_EQ(run.label(), "main1");
+    EXPECT_FALSE(run.flag("shovel_taken"));
+    EXPECT_EQ(run.slotOf(Shovel), 0);
+    EXPECT_FALSE(run.answer("levelrecord").contains("shovel_taken"));
+}
+
+// The Rope used in the Stone's inner view moves the Stone up the strip: its slot stays hidden there,
+// and closing the view shows the slot that holds it, not the emptied one.
+TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsIt) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({to("room1.main3"), to("room3.zoom16"), pick("close16.Symbol167_206.oc"),
+                                   to("close16.downbtn"), to("room3.zoom15"),
+                                   pick("close15.Symbol69copy_414.oc"), to("close15.downbtn")})));
+    ASSERT_EQ(run.slotOf(Rope), 1);
+    ASSERT_EQ(run.slotOf(BigStone), 2);
+    ASSERT_TRUE(walk(run, {open(BigStone), use(Rope, "inner2.B", 1500)}));
+    EXPECT_EQ(run.slotOf(BigStone), 0) << "still hidden while examined";
+    ASSERT_TRUE(walk(run, {to("inner2.closeBtn")}));
+    EXPECT_EQ(run.slotOf(BigStone), 1);
+    for (int k = 1; k <= 30; ++k) {
+        auto slot = run.game()->child<platform::Clip>("mcContent.mcContainer.i" + std::to_string(k));
+        EXPECT_FALSE(slot && slot->visible() && slot->currentFrame() == 47) << "an empty slot shown: " << k;
+    }
+}
+
+// Back from the background the level still moves on the pointer going down, and the clock runs on.
+TEST(Level4, ResumeFromTheBackgroundNavigatesOnPointerDownAgain) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({to("", 2000)})));
+    ASSERT_TRUE(run.play("background\nwait 5000\nforeground\nwait 500\nclick MainScreen.popupMc.continu\n"));
+    const int clock = run.count("timeCount");
+    ASSERT_TRUE(run.play("down " + kLevel + "room1.main3\nwait 100\n"));
+    EXPECT_EQ(run.label(), "main3");
+    ASSERT_TRUE(run.play("wait 2000\n"));
+    EXPECT_GT(run.count("timeCount"), clock);
+}
+
+// A puzzle-hint panel opens and closes by its press for free, and hides as its step's animation starts.
+TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({to("room1.main2", 2500), to("room2.zoom8"), pick("close8.Symbol62_196.oc"),
+                                   to("close8.downbtn"), to("room2.main1", 2500), to("room1.zoom2"),
+                                   to("close2.zoom9")})));
+    const int wallet = run.answer("field:totalCoins").get<int>();
+    auto hint = run.game()->child<platform::Clip>("hint2");
+    ASSERT_TRUE(hint && hint->visible());
+    ASSERT_TRUE(walk(run, {to("hint2")}));
+    EXPECT_EQ(hint->currentFrame(), 2);
+    ASSERT_TRUE(walk(run, {to("hint2")}));
+    EXPECT_EQ(hint->currentFrame(), 1);
+    EXPECT_EQ(run.count("hintnum"), 2);
+    EXPECT_FALSE(run.answer("levelrecord").contains("hintnum")) << "the panel pressed last is not saved";
+    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    ASSERT_TRUE(walk(run, {use(Shovel, "close9.B", 200)}));
+    EXPECT_FALSE(hint->visible());
+}
+
+// A game left while the stone clue played (the Stone used, the colour order not yet shown) opens the
+// colour panel's gate on the next entry, as the clue shows its end.
+TEST(Level4, AStoneClueLeftBeforeItsRevealOpensTheGateOnTheNextEntry) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({})));
+    run.game()->state().set("i7_Hit", true);
+    run.game()->gotoAndStop("zoom13");
+    ASSERT_TRUE(walk(run, {to("", 200)}));
+    EXPECT_EQ(run.game()->child<platform::Clip>("close13.B")->currentLabel(), "s2");
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+    EXPECT_TRUE(run.flag("left_Click"));
 }
 
 } // namespace

@@ -226,6 +226,38 @@ TEST(HintRequest, LevelHooksForItsSpecialCases) {
     EXPECT_EQ(frameOf(h, "Mtxt"), 2);
 }
 
+TEST(HintRequest, FreeGlowsHotspotKeysAndMovesBeforeAHint) {
+    Started h([](engine::LevelDefinition& d) {
+        using namespace engine;
+        d.hints.views.insert(
+            d.hints.views.begin(),
+            {{"zoom2",
+              {{{}, unset("Box_Taken"), hotspot(1).freeOfCharge()}, {{}, {}, hotspot(2).chargedByHotspot()}}},
+             {"zoom3",
+              {{{}, unset("Box_Taken"), move("main2")}, {{}, {}, item(kKey, 7).afterMovingTo("main1")}}}});
+    });
+    h.go("zoom2");
+    h.press();
+    EXPECT_EQ(hintCalls(h), 0) << "a free glow asks nothing";
+    EXPECT_TRUE(visible(h, "BGHintpath_mc"));
+    EXPECT_EQ(frameOf(h, "BGHintpath_mc"), 1);
+    h.state().set("Box_Taken", true);
+    h.press();
+    EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 2 0") << "charged by its HID, as a hotspot";
+
+    h.state().set("Box_Taken", false);
+    h.go("zoom3");
+    h.press();
+    EXPECT_EQ(h.game().currentLabel(), "main2") << "the move alone";
+    EXPECT_EQ(hintCalls(h), 1);
+    h.state().set("Box_Taken", true);
+    h.go("zoom3");
+    h.press();
+    EXPECT_EQ(h.game().currentLabel(), "main1") << "moved before the charge";
+    EXPECT_EQ(h.game().hints().fields.backGoLabel, "main1");
+    EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 7 1");
+}
+
 TEST(HintRequest, BackArrowForms) {
     for (auto form : {engine::BackArrowForm::Frame2Holder, engine::BackArrowForm::Frame1Holder}) {
         Started h([form](engine::LevelDefinition& d) { d.hints.settings.backArrow = form; });

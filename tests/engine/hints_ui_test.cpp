@@ -32,6 +32,7 @@ TEST(LevelUi, EachButtonCallsItsService) {
         {"LanguageButton", "lan_btn", "main_langfun", "play ClickSnd1"},
         {"RateButton", "", "rFun", ""},
         {"RateHolder", "", "rFun", ""},
+        {"PlayMenuButton", "MainMeneumc", "MainMenu", "play CloseBtn"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.className);
@@ -47,6 +48,19 @@ TEST(LevelUi, EachButtonCallsItsService) {
         }
         EXPECT_EQ(h.label(), "main1") << "the level keeps running";
     }
+}
+
+TEST(LevelUi, ALevelsOwnClassNameOfAKindBehavesAsTheKind) {
+    Harness h;
+    h.tweak = [](engine::LevelDefinition& d) {
+        d.uiClasses = {{"Symbol5_rate", "RateButton"}, {"Odd", "NoSuchKind"}};
+    };
+    h.open(Bundle::Down);
+    h.startNewGame();
+    place(h, "Symbol5_rate")->setSize({120, 48}); // its art would give it one
+    ASSERT_TRUE(h.click("Symbol5_rate"));
+    EXPECT_EQ(h.shell.count("rFun"), 1);
+    EXPECT_FALSE(h.root->classes().has("Odd")) << "an unknown kind adds nothing";
 }
 
 TEST(LevelUi, LabelsByLanguageAndLevel) {

@@ -264,4 +264,47 @@ TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
     EXPECT_EQ(run.answer("visible:G.zoom1"), true);
 }
 
+// Refused drops and presses leave the item home and the record as it was.
+TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom1", take("close1.Symbol5copy35_440.oc")) +
+                         "click G.zoom4\n"));
+    json before = run.record();
+    ASSERT_TRUE(run.drop(level14::Broom, "G.close4.hit"));
+    EXPECT_EQ(run.record(), before) << "the Broom on the bell";
+    EXPECT_NE(run.slot(level14::Broom), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.play("click G.close4.downbtn\nclick G.zoom5\n"));
+    before = run.record();
+    ASSERT_TRUE(run.play(lock("close5.Symbol18copy2_459", {10, 2, 5, 9})));
+    EXPECT_EQ(run.record(), before) << "the book lock before its clue";
+    EXPECT_FALSE(run.flag("num2_Corrected"));
+    ASSERT_TRUE(run.play("click G.close5.downbtn\nclick G.zoom2\n"));
+    ASSERT_TRUE(run.drop(level14::Broom, "G.close2.hit", 2500));
+    ASSERT_TRUE(
+        run.play("click G.close2.downbtn\n" + visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) +
+                                                                 take("close3.Symbol17copy_452.oc"))));
+    ASSERT_TRUE(examine(run, level14::BottleWithEye,
+                        "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" +
+                            take("inner1.Symbol22copy7_579.oc") + take("inner1.Symbol22copy7_579.oc1")));
+    ASSERT_TRUE(book(run) && mortar(run) && knife(run)) << run.view();
+    ASSERT_TRUE(run.play("click G.zoom31\n"));
+    before = run.record();
+    ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit"));
+    EXPECT_EQ(run.record(), before) << "the Mortar before the lid";
+    ASSERT_TRUE(run.play("click G.close31.hit.top\nwait 1500\n"));
+    ASSERT_TRUE(run.flag("click_11"));
+    run.game()->state().set("click_3", false);
+    before = run.record();
+    ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit.a"));
+    EXPECT_EQ(run.record(), before) << "the Mortar before the Book's page";
+    run.game()->state().set("click_3", true);
+    before = run.record();
+    ASSERT_TRUE(run.drop(level14::Frog, "G.close31.hit.a"));
+    EXPECT_EQ(run.record(), before) << "the Frog out of order";
+    EXPECT_NE(run.slot(level14::Frog), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit.a", 2000));
+    EXPECT_TRUE(run.flag("i39_Hit"));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "levels/level14/level14.h"
 
 #include <array>
+#include <tuple>
 
 namespace level14 {
 
@@ -295,6 +296,37 @@ std::vector<ViewHints> views() {
     };
 }
 
+// The puzzle-hint panels: the lock panels show once their clue is seen until the lock is open, the
+// others until their item is used; zoom31's only once its lid and the Book's page are open.
+std::vector<PuzzlePanel> panels() {
+    std::vector<PuzzlePanel> p = {
+        {1, "zoom3", isSet("clue1_seen") && unset("num1_Corrected")},
+        {2, "zoom5", isSet("clue2_seen") && unset("num2_Corrected")},
+        {3, "zoom7", isSet("clue3_seen") && unset("num3_Corrected")},
+        {4, "zoom10", isSet("clue4_seen") && unset("puzzlesolved1")},
+        {5, "zoom30", isSet("clue6_seen") && unset("num5_Corrected")},
+        {12, "zoom22",
+         anyUnset({"i13_Hit", "i14_Hit", "i15_Hit", "i16_Hit", "i17_Hit", "i18_Hit", "i19_Hit", "i40_Hit"})},
+        {15, "zoom31", isSet("click_3") && isSet("click_11") && unset("i2_Hit")},
+    };
+    for (const auto& [n, view, flag] :
+         std::vector<std::tuple<int, const char*, const char*>>{{6, "zoom2", "i1_Hit"},
+                                                                {7, "zoom9", "i7_Hit"},
+                                                                {8, "zoom11", "i38_Hit"},
+                                                                {9, "zoom4", "i31_Hit"},
+                                                                {10, "zoom13", "i37_Hit"},
+                                                                {11, "zoom14", "i11_Hit"},
+                                                                {13, "zoom27", "i8_Hit"},
+                                                                {16, "zoom32", "i29_Hit"},
+                                                                {17, "iner4", "i9_Hit"},
+                                                                {18, "iner6", "i12_Hit"},
+                                                                {19, "iner7", "i88_Hit"},
+                                                                {20, "zoom24", "i21_Hit"}}) {
+        p.push_back({n, view, unset(flag)});
+    }
+    return p;
+}
+
 } // namespace
 
 HintTable hintTable() {
@@ -303,6 +335,7 @@ HintTable hintTable() {
     t.settings.chargeReset = true;
     t.settings.cluePages = CluePageChoice::Table;
     t.settings.clueClose = ClueClose::But;
+    t.settings.panels = PanelForm::Paid;
     t.settings.suppressionEntries = 44;
     t.main1Arr = {"",   "17", "18", "1", "26", "15", "9",  "2",  "27", "4", "11", "24", "25", "5",  "6", "3",
                   "22", "13", "32", "8", "14", "20", "19", "28", "23", "7", "21", "30", "10", "12", "31"};
@@ -330,6 +363,7 @@ HintTable hintTable() {
         {"iner6", {}, {}, {Leaf}, 30},
         {"iner7", {}, {}, {Knife}, 36},
     };
+    t.panels = panels();
     return t;
 }
 

@@ -85,13 +85,6 @@ void zoom21(GameMc& g) {
     g.NProgresscheck();
 }
 
-// The cauldron's puzzle-hint panel shows only once its lid and the Book's page are open.
-void zoom31(GameMc& g) {
-    if (!all(g, {"click_3", "click_11"})) {
-        hideWhen(g, "hint15", true);
-    }
-}
-
 SceneMessage page(int n, const char* whileFalse) {
     return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
 }
@@ -143,7 +136,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(28, "main2", kHide, sound("Mcrow")),
         closeup(29, "main1", page(item, "i8_Hit")),
         closeup(30, "main2", page(clue, "clue6_seen")),
-        closeup(31, "main2", page(item, "i2_Hit"), zoom31),
+        closeup(31, "main2", page(item, "i2_Hit")),
         closeup(32, "main1", page(item, "i29_Hit"), sound("Mdrone", "i29_Hit")),
         inner(1),
         inner(2),

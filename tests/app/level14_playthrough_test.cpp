@@ -307,4 +307,32 @@ TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
     EXPECT_TRUE(run.flag("i39_Hit"));
 }
 
+// zoom2's puzzle-hint panel bought while the shell asks no more: 5 coins charged through the shell and
+// saved; in the continued game the panel opens and closes free, without its badge.
+TEST(Level14, ABoughtPanelIsChargedThroughTheShellAndFreeAfterAContinue) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    int wallet = 0;
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.zoom2\n"));
+        ASSERT_TRUE(run.setShellField("dontshow_hintvar", platform::Value(true)));
+        wallet = run.coins();
+        ASSERT_GE(wallet, 5);
+        ASSERT_TRUE(run.play("expect visible:G.hint6.reduced true\nclick G.hint6\nwait 100\n"
+                             "expect frame:G.hint6 2\nexpect visible:G.hint6.reduced false\n"));
+        EXPECT_TRUE(run.flag("roll6"));
+        EXPECT_EQ(run.coins(), wallet - 5);
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5) << "the shell saved the charge";
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage +
+                         "click G.continuebtn\nwait 100\nexpect label:G zoom2\n"
+                         "expect frame:G.hint6 1\nexpect visible:G.hint6.reduced false\n"
+                         "click G.hint6\nwait 100\nexpect frame:G.hint6 2\n"
+                         "click G.hint6\nwait 100\nexpect frame:G.hint6 1\n"));
+    EXPECT_EQ(run.coins(), wallet - 5);
+}
+
 } // namespace

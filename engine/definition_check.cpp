@@ -207,6 +207,10 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         }
         c.path("dropRules", rule.receiver, rule.scene);
         c.path("dropRules", rule.alsoPlay, rule.scene);
+        c.flags("dropRules", rule.socketPrefix, rule.socketCount);
+        if (!rule.target.empty() && !rule.show.empty()) {
+            c.path("dropRules", rule.target + "." + rule.show, rule.scene);
+        }
         if (rule.use == ItemUse::Counted && (rule.counter.empty() || rule.count < 1)) {
             c.report("dropRules", rule.target, "a counted rule needs its counter and count");
         }

@@ -424,6 +424,15 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
             return false;
         }
     }
+    int socket = 0;
+    for (int j = 1; j <= rule.socketCount && socket == 0; ++j) {
+        if (!state_.flag(rule.socketPrefix + std::to_string(j))) {
+            socket = j;
+        }
+    }
+    if (rule.socketCount > 0 && socket == 0) {
+        return false;
+    }
     auto target = child<platform::Clip>(rule.target);
     if (!target || !dropRuleWaits(rule, *target)) {
         return false;
@@ -457,6 +466,17 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (!rule.useFlag.empty() && done) {
         state_.set(rule.useFlag, true);
     }
+    if (socket != 0) {
+        state_.set(rule.socketPrefix + std::to_string(socket), true);
+        if (auto piece = target->child("i" + std::to_string(socket))) {
+            piece->setVisible(true);
+        }
+    }
+    if (!rule.show.empty()) {
+        if (auto piece = target->child(rule.show)) {
+            piece->setVisible(true);
+        }
+    }
     if (!rule.sound.empty()) {
         playsound(rule.sound);
     }
@@ -476,6 +496,9 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         break;
     case TargetAction::StopAtCount:
         target->gotoAndStop(counted + 1);
+        break;
+    case TargetAction::PlayOn:
+        target->play();
         break;
     case TargetAction::None:
         break;
@@ -506,6 +529,12 @@ void GameMc::checkSet(const SetCheck& set) {
         return;
     }
     state_.set(set.setFlag, true);
+    if (set.inputOff) {
+        enablefalse();
+    }
+    if (set.progress) {
+        NProgresscheck();
+    }
     // The receiver's own timer: leaving the view drops the animation with the clip, and the receiver's
     // next entry shows its end from the flag.
     auto receiver = child<platform::Clip>(set.receiver);
@@ -515,7 +544,11 @@ void GameMc::checkSet(const SetCheck& set) {
     platform::Clip* r = receiver.get();
     receiver->after(set.delay, [this, set, r] {
         playsound(set.sound);
-        if (set.playFrom.empty()) {
+        if (set.stop && set.playFrom.empty()) {
+            r->gotoAndStop(2);
+        } else if (set.stop) {
+            r->gotoAndStop(set.playFrom);
+        } else if (set.playFrom.empty()) {
             r->gotoAndPlay(2);
         } else {
             r->gotoAndPlay(set.playFrom);

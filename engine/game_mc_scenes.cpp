@@ -5,6 +5,8 @@
 #include "engine/level_root.h"
 #include "engine/text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using platform::Value;
@@ -37,7 +39,9 @@ void GameMc::enterScene(const Scene& s) {
         s.kind == SceneKind::Closeup || (s.kind == SceneKind::Room && settings().roomViewsWriteSaved);
     const bool records =
         (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) && s.writesSaved.value_or(usual);
-    if (s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) {
+    const auto& notResumed = settings().notResumed;
+    if ((s.kind == SceneKind::Room || s.kind == SceneKind::Closeup) &&
+        std::find(notResumed.begin(), notResumed.end(), s.label) == notResumed.end()) {
         state_.set("currentlabel", s.label);
     }
     if (records) {

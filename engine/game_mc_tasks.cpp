@@ -181,6 +181,9 @@ void GameMc::runEndClip(const std::shared_ptr<platform::Clip>& end, std::functio
 void GameMc::finalFrame() {
     const auto toScorePage = [this] {
         removel();
+        if (settings().endClipClearsRecord) {
+            clean(); // a game left before the score page starts anew
+        }
         after(10, [this] { gotoAndStop("cong"); });
     };
     auto end = child<platform::Clip>(settings().levelCompleteClip);

@@ -95,8 +95,12 @@ void Inventory::rearrange() {
         here.held = true;
         here.frame = next.frame;
         if (follow && !next.visible) {
+            // A hidden slot moves on hidden; only the examined item's slot takes `lastobj` with it, so
+            // a lent item that is hidden while its target plays never becomes the examined one.
             here.visible = false;
-            examined_ = k;
+            if (examined_ == k + 1) {
+                examined_ = k;
+            }
         } else {
             here.visible = here.frame != options_.emptyFrame;
         }

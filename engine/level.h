@@ -64,6 +64,7 @@ enum class TargetAction {
     Play,        // plays from `playFrom`, or from frame 2
     StopAt,      // stops on `stopFrame`
     StopAtCount, // stops on the frame after the counter (a meter showing how many went in)
+    PlayOn,      // plays on from the stop it waits at, without running that frame's action again
     None,        // the level's `then` moves it
 };
 
@@ -77,6 +78,9 @@ struct SetCheck {
     std::string playFrom; // empty: from frame 2
     platform::Millis delay = 500;
     std::string sound;
+    bool stop = false;     // the receiver goes to `playFrom` and stops there rather than playing
+    bool inputOff = false; // input off from the completing drop until the receiver turns it on
+    bool progress = false; // one progress step when the set completes
 };
 
 // A drop rule: the item, dropped on the target's hit area in this scene while the rule's use flag is
@@ -113,6 +117,11 @@ struct DropRule {
     int playFromFrame = 2;
     int stopFrame = 0;    // StopAt
     std::string alsoPlay; // another clip that plays from frame 2 (a socket's fill, a reveal)
+    std::string show;     // a child of the target shown (the placed piece in its socket)
+    // Sockets filled in order: the drop takes the lowest j whose flag socketPrefix + j is unset, sets
+    // it and shows the target's child `i<j>`; the rule's use flag is then left empty.
+    std::string socketPrefix;
+    int socketCount = 0;
     std::optional<SetCheck> set;
 
     std::function<void(GameMc&)> then; // the level's extra steps after the common ones

@@ -9,6 +9,15 @@ bool on(const GameMc& game, std::string_view flag) {
     return game.state().flag(flag);
 }
 
+bool allOn(const GameMc& game, std::initializer_list<const char*> flags) {
+    for (const char* f : flags) {
+        if (!game.state().flag(f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void hideWhen(GameMc& game, const std::string& path, bool hidden) {
     if (auto spot = game.child(path); spot && hidden) {
         spot->setVisible(false);
@@ -26,6 +35,25 @@ void suppressWhen(GameMc& game, int hid, bool shown) {
     if (shown) {
         setHintSuppressed(game, hid, true);
     }
+}
+
+SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
+    return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
+}
+SceneMessage messageHidden(platform::Millis ms) {
+    return {SceneMessage::Rule::Hide, 0, ms, ""};
+}
+SceneMessage messageKept(platform::Millis ms) {
+    return {SceneMessage::Rule::Keep, 0, ms, ""};
+}
+
+Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
+    return {"zoom" + std::to_string(n), SceneKind::Closeup, std::move(back),
+            std::move(script),          std::nullopt,       std::move(message)};
+}
+Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script) {
+    return {"iner" + std::to_string(n), SceneKind::Inner, "",
+            std::move(script),          std::nullopt,     std::move(message)};
 }
 
 } // namespace engine

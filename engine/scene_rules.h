@@ -2,6 +2,10 @@
 // done, and mark a room-hint entry to be passed over.
 #pragma once
 
+#include "engine/level.h"
+
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,11 +14,22 @@ namespace engine {
 class GameMc;
 
 bool on(const GameMc& game, std::string_view flag);
+// True when every flag is set.
+bool allOn(const GameMc& game, std::initializer_list<const char*> flags);
 // Hides the object at the path when hidden is true; a path that names nothing is left alone.
 void hideWhen(GameMc& game, const std::string& path, bool hidden);
 // Writes the room hint's entry of a hotspot id: suppressed, the scan passes over it.
 void setHintSuppressed(GameMc& game, int hid, bool suppressed);
 // Suppresses the entry once the clue behind it was shown; never clears it.
 void suppressWhen(GameMc& game, int hid, bool shown);
+
+// Entry messages of a scene: page n for `ms` while the flag is false; the message hidden or kept.
+SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
+SceneMessage messageHidden(platform::Millis ms);
+SceneMessage messageKept(platform::Millis ms);
+
+// Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>".
+Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script = {});
+Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script = {});
 
 } // namespace engine

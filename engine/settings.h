@@ -83,7 +83,8 @@ struct Settings {
     bool roomViewsWriteSaved = true;       // room views (not only close-ups) write the marker on entry
     std::string playAgainTarget = "start"; // or "start1", which drops `saved` and goes on to "start"
     bool finalOnResume = false;
-    bool levelNumber = false; // `txt` of `levelname` shows the shell's current id
+    std::vector<std::string> notResumed; // close-ups whose entry never makes them the scene to resume at
+    bool levelNumber = false;            // `txt` of `levelname` shows the shell's current id
 
     // Navigation.
     Press navigationPress = Press::Down;
@@ -133,6 +134,7 @@ struct Settings {
     bool taskCloseClick = true; // "ClickSnd1" when the task panel closes
     std::string finalLabel = "final";
     std::string levelCompleteClip = "levelComplete"; // instance name of the end clip on the final scene
+    bool endClipClearsRecord = false;                // the end clip's last frame also clears the level record
     std::vector<ClipSound> endSounds{ClipSound{2, "levelcomplete", false}}; // of the end clip in use
     ScorePage scorePage = ScorePage::OnEntry;
     std::string scoreClip = "scoreClip"; // the clip on "cong" whose end runs the score steps (EndClip)

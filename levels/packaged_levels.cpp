@@ -2,10 +2,12 @@
 
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level14/level14.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/level9/level9.h"
 #include "levels/starter1/starter1.h"
@@ -15,13 +17,23 @@
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
+    // One level a line, so that adding a level touches one line.
+    // clang-format off
     static const std::vector<PackagedLevel> levels = {
-        {level1::kLevelId, level1::definition},     {level3::kLevelId, level3::definition},
-        {level4::kLevelId, level4::definition},     {level6::kLevelId, level6::definition},
-        {level8::kLevelId, level8::definition},     {level9::kLevelId, level9::definition},
-        {level14::kLevelId, level14::definition},   {starter1::kLevelId, starter1::definition},
-        {starter2::kLevelId, starter2::definition}, {starter3::kLevelId, starter3::definition},
+        {level1::kLevelId, level1::definition},
+        {level3::kLevelId, level3::definition},
+        {level4::kLevelId, level4::definition},
+        {level6::kLevelId, level6::definition},
+        {level7::kLevelId, level7::definition},
+        {level8::kLevelId, level8::definition},
+        {level9::kLevelId, level9::definition},
+        {level10::kLevelId, level10::definition},
+        {level14::kLevelId, level14::definition},
+        {starter1::kLevelId, starter1::definition},
+        {starter2::kLevelId, starter2::definition},
+        {starter3::kLevelId, starter3::definition},
     };
+    // clang-format on
     return levels;
 }
 

@@ -70,6 +70,18 @@ std::optional<HintChoice> decide(const HintTable& table, const HintQuery& q, con
             }
         }
         return std::nullopt;
+    case HintKind::Scan:
+        for (int held : q.heldVisible()) {
+            for (const ScanRow& row : h.scan) {
+                if (held == row.item && row.when(q)) {
+                    c.kind = HintKind::Item;
+                    c.item = row.item;
+                    c.key = row.key;
+                    return c;
+                }
+            }
+        }
+        return std::nullopt;
     case HintKind::Item:
         c.item = h.number;
         return c;

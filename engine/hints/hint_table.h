@@ -109,6 +109,14 @@ enum class HintKind {
     Back,     // back-arrow hint (free)
     List,     // rows first..last (0, 0: all) of the shared decision list `list`
     Run,      // the level's own step for a case no other kind says (free)
+    Scan,     // item hint for the lowest visible slot whose item fits a scan row (each with its key)
+};
+
+// A scan row: the item, a condition that must hold with it, and the step key of its hint.
+struct ScanRow {
+    int item = 0;
+    Condition when;
+    int key = 0;
 };
 
 // Steps run before the hint shows.
@@ -133,6 +141,7 @@ struct Hint {
     PreAction pre = PreAction::None;
     std::string moveTo;                  // Move
     std::function<void(GameMc&)> action; // Run
+    std::vector<ScanRow> scan;           // Scan
     bool free = false;                   // Hotspot: shown at once, never charged
     bool hidKey = false; // Hotspot: charged once per HID in `SarrShownHint`, as a range's hotspot
 
@@ -204,6 +213,10 @@ inline Hint nothing() {
 }
 inline Hint list(std::string name, int first = 0, int last = 0) {
     return {.kind = HintKind::List, .first = first, .last = last, .list = std::move(name)};
+}
+
+inline Hint scan(std::vector<ScanRow> rows) {
+    return {.kind = HintKind::Scan, .scan = std::move(rows)};
 }
 
 // Only the move: the game goes to the view and nothing else shows.
@@ -286,7 +299,10 @@ enum class PanelForm { None, Free, Paid };
 enum class HintButtonSound { Before, After, Both };
 
 struct HintSettings {
-    bool showOnce = false;      // show-once guard `ShowEnter`
+    bool showOnce = false; // show-once guard `ShowEnter`
+    // Hiding the overlays also stops the glow sound and puts this notice clip back to frame 1.
+    bool hidingStopsGlowSound = false;
+    std::string noticeClip;     // "Hintnot_mc"; empty: none
     bool chargeReset = false;   // each request clears the shell's `hintvar`
     bool keyDerivation = false; // zoomID from the kind: go-to HID, item 100 + item, clue 150 + page
     bool freeHints = false;     // no request to the shell at all

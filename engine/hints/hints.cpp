@@ -252,6 +252,7 @@ void Hints::apply(const HintChoice& c) {
         return;
     case HintKind::Range:
     case HintKind::HeldItem:
+    case HintKind::Scan:
     case HintKind::List:
     case HintKind::None:
         return;
@@ -655,6 +656,15 @@ void Hints::TYROncompleteFunction() {
 
 void Hints::GlowVisFalseFun() {
     fields.reomvFin1 = false;
+    const HintSettings& s = table().settings;
+    if (s.hidingStopsGlowSound) {
+        game_.glowsoundStop();
+    }
+    if (!s.noticeClip.empty()) {
+        if (auto notice = game_.child<platform::Clip>(s.noticeClip)) {
+            notice->gotoAndStop(1);
+        }
+    }
     for (const char* name : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"}) {
         if (auto o = overlay(name)) {
             o->setVisible(false);

@@ -85,7 +85,8 @@ std::vector<std::string> pathsOf(const Instance& instance) {
         [&](const auto& k) {
             using K = std::decay_t<decltype(k)>;
             if constexpr (std::is_same_v<K, DialLock>) {
-                numbered(k.dialPrefix, k.target.size());
+                for (std::size_t j = 0; j < k.target.size(); ++j)
+                    add(k.dialPrefix + std::to_string(j + static_cast<std::size_t>(k.firstDial)));
                 if (!k.pressPrefix.empty())
                     numbered(k.pressPrefix, k.target.size());
                 if (!k.stepPrefix.empty())
@@ -147,6 +148,10 @@ std::vector<std::string> flagsOf(const Instance& instance) {
         for (const auto& step : t.steps) {
             addAll(step.setFlags);
             addConsume(step.consume);
+            for (int j = 1; j <= step.lent.count; ++j)
+                add(step.lent.prefix + std::to_string(j));
+            for (int j = 1; j <= step.sockets.count; ++j)
+                add(step.sockets.prefix + std::to_string(j));
         }
     };
     std::visit(
@@ -180,6 +185,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 add(k.flag);
                 addAll(k.playsWhen);
                 addTimeline(k.timeline);
+                add(k.shownWhen);
             } else if constexpr (std::is_same_v<K, TakenHider>) {
                 addAll(k.hideWhen);
             } else if constexpr (std::is_same_v<K, TaskClip>) {

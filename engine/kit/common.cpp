@@ -270,6 +270,18 @@ void bindTimeline(const Env& env, const Timeline& t) {
             for (const auto& name : s.hide) {
                 hideNear(*clip, name);
             }
+            if (s.lent.item != 0) {
+                if (game->state().checkvariables(s.lent.count, s.lent.prefix)) {
+                    game->visiblefalse(s.lent.item);
+                } else {
+                    game->visibletrue(s.lent.item);
+                }
+            }
+            for (int j = 1; j <= s.sockets.count; ++j) {
+                if (auto socket = clip->child("i" + std::to_string(j))) {
+                    socket->setVisible(game->state().flag(s.sockets.prefix + std::to_string(j)));
+                }
+            }
             if (s.progress) {
                 game->NProgresscheck();
             }

@@ -48,6 +48,20 @@ struct Consume {
     std::string when;
 };
 
+// The end of a lent item's use: the item leaves the strip once the flags prefix + 1 .. prefix + count
+// are all set, else its slot shows again.
+struct LentReturn {
+    int item = 0; // 0: none
+    std::string prefix;
+    int count = 0;
+};
+
+// Children `i1` .. `i<count>` of the clip, each shown exactly while its flag prefix + j is set.
+struct SocketView {
+    std::string prefix; // empty: none
+    int count = 0;
+};
+
 // Something a frame of the animation does each time it is shown.
 struct FrameStep {
     int frame = 0;
@@ -65,6 +79,8 @@ struct FrameStep {
     std::string label;                // the frame by its label, instead of `frame`
     std::string play;                 // a child of the clip that plays from its frame 2
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
+    LentReturn lent;
+    SocketView sockets;
 };
 
 // The kit timeline of a clip that animates.
@@ -141,6 +157,7 @@ struct DialLock {
     std::vector<int> target; // one face per dial; the count of dials
     std::vector<int> start;  // empty or 0: face 1
     std::string dialPrefix = "N";
+    int firstDial = 1;        // the dials are dialPrefix + firstDial onwards, one per target face
     std::string stepPrefix;   // "S": step button j advances dial j; the dials take no presses
     std::string handle;       // "lockMc": face 1 shut, 2 open; the check runs on it
     bool checkOnPress = true; // false: only the handle checks
@@ -296,6 +313,12 @@ struct ClueClip {
     // from frame 2 with input off; with the flag set it stands on its end. `timeline` gives its frames.
     std::vector<std::string> playsWhen;
     Timeline timeline;
+    // A press moves it one frame on (a wrapper unwrapped, then wrapped again), after its sound and the
+    // hint overlays hidden; without it the clip only stops.
+    bool pressAdvances = false;
+    Press press = Press::Click;
+    std::string pressSound;
+    std::string shownWhen; // shown only while this flag is set (empty: always)
 };
 
 struct TakenHider {
@@ -311,6 +334,8 @@ struct TaskClip {
     bool replayOnEntry = false;   // plays its opening on every entry once its flag is set
     bool clearsHoverName = false; // the end also clears the inventory's hover name
     bool stopsGame = false;       // its end runs `removel` (clock and input handlers off) before the task
+    bool playsOnEntry = false;    // frame 1 plays on: the clip runs from its start at every entry
+    bool finalWhenDone = false;   // an end with its task done before goes to the final label at once
 };
 
 struct SocketSet {

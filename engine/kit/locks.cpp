@@ -64,7 +64,8 @@ void bindKind(const Env& env, const DialLock& k) {
         st->dials.clear();
         st->steps.clear();
         for (std::size_t j = 0; j < k.target.size(); ++j) {
-            auto dial = control(e.clip, k.dialPrefix + std::to_string(j + 1));
+            auto dial =
+                control(e.clip, k.dialPrefix + std::to_string(j + static_cast<std::size_t>(k.firstDial)));
             st->dials.push_back(dial);
             start.push_back(j < k.start.size() && k.start[j] > 0 ? k.start[j] : 1);
             counts.push_back(dial ? dial->totalFrames() : 1);

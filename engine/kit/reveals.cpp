@@ -157,7 +157,19 @@ void bindKind(const Env& env, const ClueClip& k) {
         env.hooks.at(k.flagFrame, [e, &k] { setFlag(e.game, k.flag); });
         return;
     }
-    env.hooks.at(1, [e] { e.clip.stop(); });
+    env.hooks.at(1, [e, &k] {
+        e.clip.stop();
+        if (!k.shownWhen.empty()) {
+            e.clip.setVisible(e.game.state().flag(k.shownWhen));
+        }
+        if (k.pressAdvances) {
+            arm(e.clip, k.press, [e, &k] {
+                sound(e.game, k.pressSound);
+                e.game.GlowVisFalseFun();
+                e.clip.gotoAndStop(e.clip.currentFrame() % e.clip.totalFrames() + 1);
+            });
+        }
+    });
     env.hooks.at(k.flagFrame, [e, &k] { setFlag(e.game, k.flag); });
     if (k.returnsToStart) {
         env.hooks.at(3, [e] { e.clip.gotoAndStop(1); });
@@ -176,6 +188,9 @@ void bindKind(const Env& env, const TakenHider& k) {
 void bindKind(const Env& env, const TaskClip& k) {
     Env e = env;
     env.hooks.at(1, [e, &k] {
+        if (k.playsOnEntry) {
+            return;
+        }
         e.clip.stop();
         if (!isDone(e.game, k.kit)) {
             return;
@@ -201,7 +216,11 @@ void bindKind(const Env& env, const TaskClip& k) {
         if (k.progress) {
             e.game.NProgresscheck();
         }
+        const bool doneBefore = e.game.state().flag("task" + std::to_string(k.task));
         e.game.completeTask(k.task); // once: a later entry steps the bar but never reopens the panel
+        if (k.finalWhenDone && doneBefore) {
+            e.game.gotoAndStop(e.game.settings().finalLabel);
+        }
     });
 }
 

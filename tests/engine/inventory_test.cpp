@@ -109,6 +109,25 @@ TEST(Inventory, HiddenSlotFollowKeepsTheExaminedItemHidden) {
     }
 }
 
+// A lent item's slot is hidden too while its target plays; closing a gap moves it hidden, but the
+// examined slot stays with the examined item.
+TEST(Inventory, CompactionFollowsTheExaminedItemNotAnyHiddenSlot) {
+    auto inv = make(true, true);
+    pick(inv, 4); // slot 4: the examined item
+    pick(inv, 3); // slot 3: lent, hidden
+    pick(inv, 2);
+    pick(inv, 1);
+    inv.setVisible(4, false);
+    inv.setExamined(4);
+    inv.setVisible(3, false);
+    inv.visiblefalse(2); // the gap at slot 2 closes: the lent item to 2, the examined one to 3
+    EXPECT_EQ(inv.slot(2).frame, 3);
+    EXPECT_FALSE(inv.slot(2).visible);
+    EXPECT_EQ(inv.slot(3).frame, 4);
+    EXPECT_FALSE(inv.slot(3).visible);
+    EXPECT_EQ(inv.examined(), 3);
+}
+
 TEST(Inventory, LoadFillsSlotsInOrderAndIgnoresOverflow) {
     auto inv = make();
     std::vector<int> frames(33, 4);

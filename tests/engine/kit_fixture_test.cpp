@@ -796,3 +796,52 @@ TEST(KitFixture, SocketSetDoneByItsSocketFlagsListsEachFill) {
     rig.enter("vSockets");
     EXPECT_EQ(rig.face("sockets"), 4) << "complete at entry";
 }
+
+namespace {
+
+// A lock whose dials start at N2: the dial before it takes no part, and the code is read from N2 on.
+TEST(KitFixture, ADialLockMayNumberItsDialsFromALaterFirstDial) {
+    Rig rig([](engine::LevelDefinition& d) {
+        auto& lock = std::get<engine::kit::DialLock>(d.kit[0]);
+        lock.firstDial = 2;
+        lock.target = {2, 4};
+    });
+    rig.set("clue1");
+    rig.enter("vLock");
+    turn(rig, "lock.N1", 3);
+    turn(rig, "lock.N2", 1);
+    EXPECT_FALSE(rig.flag("lockDone"));
+    turn(rig, "lock.N3", 3);
+    EXPECT_TRUE(rig.flag("lockDone"));
+    EXPECT_EQ(rig.face("lock.N1"), 1) << "N1 is no dial of this lock: never armed";
+}
+
+// A wrapper shown once its item is held: each press moves it on, its clue frame sets the flag, and
+// the frame after returns it to the first.
+TEST(KitFixture, APressableClueClipShowsOnceItsFlagIsSetAndTurnsOnEachPress) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* clue = std::get_if<engine::kit::ClueClip>(&row)) {
+                clue->pressAdvances = true;
+                clue->pressSound = "Slide";
+                clue->shownWhen = "clue1";
+            }
+        }
+    });
+    rig.enter("vOther");
+    EXPECT_FALSE(rig.clip("clue")->visible());
+    rig.set("clue1");
+    rig.enter("vLock");
+    rig.enter("vOther");
+    auto clue = rig.clip("clue");
+    ASSERT_TRUE(clue->visible());
+    ASSERT_TRUE(rig.press("clue"));
+    EXPECT_EQ(clue->currentFrame(), 2);
+    EXPECT_TRUE(rig.flag("clue2"));
+    EXPECT_TRUE(rig.played("Slide"));
+    ASSERT_TRUE(rig.press("clue"));
+    EXPECT_EQ(clue->currentFrame(), 1);
+    EXPECT_TRUE(rig.flag("clue2"));
+}
+
+} // namespace

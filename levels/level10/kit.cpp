@@ -1,0 +1,296 @@
+// Level 10's clips as kit rows: the nine code locks, the pick-ups, the drop targets, the drawer and
+// the lids, the clue clips, the computer's stages and handle, the wheel door and the boat.
+#include "engine/kit/kit.h"
+
+#include "engine/game_mc.h"
+#include "levels/level10/level10.h"
+
+namespace level10 {
+
+using namespace engine::kit;
+using engine::GameMc;
+using engine::Press;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_10";
+constexpr Millis kLockDelay = 400;
+constexpr Millis kLock6Delay = 300;
+
+Pickup take(int item, const char* flag, bool step = true) {
+    return {.child = "pt1",
+            .item = item,
+            .takenFlag = flag,
+            .sound = kPickSound,
+            .progress = step,
+            .press = Press::Click};
+}
+
+Place at(const char* view, const std::string& holder, const char* cls) {
+    return {view, holder + "." + cls, cls};
+}
+Place at(const char* view, const std::string& holder, const char* instance, const char* cls) {
+    return {view, holder + "." + instance, cls};
+}
+
+FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
+// A clip of the view moved by its partner there, to a label or a frame.
+template <typename Stop> void moveTo(GameMc& g, const char* path, Stop stop) {
+    if (auto c = g.child<platform::Clip>(path)) {
+        c->gotoAndStop(stop);
+    }
+}
+
+// A lock that opens in place and offers its item: off, on and end frames of its opening.
+DialLock opening(Place place, const char* flag, std::vector<int> code, std::vector<int> start,
+                 std::vector<std::string> gate, Solve solve, int off, int on, int end, Pickup item,
+                 std::vector<FrameStep> steps = {}) {
+    return {.kit = {.at = std::move(place),
+                    .press = Press::Click,
+                    .pressSound = "ClickSnd1",
+                    .doneFlag = flag,
+                    .gate = {.flags = std::move(gate)},
+                    .solve = std::move(solve),
+                    .opening = {.delay = kLockDelay, .sound = "Slide1"},
+                    .timeline = {.inputOff = off,
+                                 .inputOn = on,
+                                 .endFrame = end,
+                                 .pickups = {std::move(item)},
+                                 .steps = std::move(steps)}},
+            .target = std::move(code),
+            .start = std::move(start)};
+}
+
+// A lock that sends the game to another view, where its opened state shows.
+DialLock leading(Place place, const char* flag, std::vector<int> code, std::vector<std::string> gate,
+                 Millis delay, const char* view) {
+    return {.kit = {.at = std::move(place),
+                    .press = Press::Click,
+                    .pressSound = "ClickSnd1",
+                    .doneFlag = flag,
+                    .gate = {.flags = std::move(gate)},
+                    .opening = {.delay = delay, .sound = "Slide1", .view = view},
+                    .timeline = {.inputOff = 0}},
+            .target = std::move(code)};
+}
+
+Instances locks() {
+    const Solve stepAndOff{.progress = true, .inputOff = true};
+    const Solve off{.inputOff = true};
+    return {
+        opening(at("zoom1", "close1", "Symbol5_45"), "num1_Corrected", {6, 7, 5}, {}, {"Clue1_Saw"},
+                stepAndOff, 2, 15, 16, take(Key, "key_taken1")),
+        opening(at("zoom3", "close3", "Symbol9_218"), "num2_Corrected", {1, 2, 3, 4}, {2}, {"Clue2_Saw"}, off,
+                2, 14, 15, take(Hammer, "hammer_taken1")),
+        opening(at("zoom6", "close6", "Symbol13copy_219"), "num3_Corrected", {1, 4, 3, 4}, {2}, {"Clue3_Saw"},
+                off, 2, 12, 13, take(YellowLever, "lever_taken2")),
+        opening(at("zoom10", "close10", "Symbol21_54"), "num4_Corrected", {6, 3, 9}, {}, {"Clue4_Saw"},
+                stepAndOff, 0, 12, 13, take(Wheel, "wheel_taken1")),
+        // Lock 5 keeps no Cap: its open end takes it from the strip at every showing.
+        opening(at("zoom13", "close13", "Symbol27_177"), "num5_Corrected", {8, 10, 5}, {}, {"Clue5_Saw"}, off,
+                2, 11, 12, take(Button, "button_taken1"), {{.frame = 12, .consume = {{Cap, ""}}}}),
+        leading(at("zoom16", "close16", "Symbol72copy3_229"), "num6_Corrected", {2, 5, 8, 10}, {"Clue9_Saw"},
+                kLock6Delay, "zoom15"),
+        opening(at("zoom17", "close17", "Symbol40copy_230"), "num7_Corrected", {1, 3, 3}, {2}, {"Clue6_Saw"},
+                stepAndOff, 2, 13, 14, take(CommBox, "box_taken1"), {{.frame = 14, .consume = {{Clue, ""}}}}),
+        leading(at("zoom27", "close27", "Symbol67_240"), "num8_Corrected", {4}, {"Clue8_Saw", "lever_hit1"},
+                kLockDelay, "zoom19"),
+    };
+}
+
+// The computer: placed lever ("m1"), lock 8 open ("s1"), the wire powering its dials ("s2"); the
+// solved dials run "s3" into the opened "s4", whose handle runs "s5" to the boat.
+Instances computer() {
+    const Place place = at("zoom19", "close19", "computer", "Symbol56_205");
+    auto leverDown = [](GameMc& g) { moveTo(g, "close19.blacklever.i1", 2); };
+    // Once the handle was pulled (`open6`, set as the final run starts), every entry runs the final
+    // run again on to the boat; the handle's row keeps no done flag, so its entry never jumps to the end.
+    auto replayOnceOpen = [leverDown](GameMc& g) {
+        if (auto c = g.state().flag("open6") ? g.child<platform::Clip>("close19.computer") : nullptr) {
+            leverDown(g);
+            // After the entry's own stops are through; the clip's timer goes with the view.
+            platform::Clip* computer = c.get();
+            c->after(1, [computer] { computer->gotoAndPlay("s5"); });
+        }
+    };
+    return {
+        StagedClip{.at = place,
+                   .stages = {{.frame = 1},
+                              {.label = "m1", .when = {"lever_hit1"}},
+                              {.label = "s1", .when = {"lever_hit1", "num8_Corrected"}},
+                              {.label = "s2", .when = {"lever_hit1", "num8_Corrected", "wire_hit1"}}},
+                   .timeline = {.inputOff = 0}},
+        DialLock{
+            .kit = {.at = place,
+                    .press = Press::Click,
+                    .pressSound = "ClickSnd1",
+                    .doneFlag = "num9_Corrected",
+                    .gate = {.flags = {"Clue7_Saw", "wire_hit1"}},
+                    .armAt = "s2",
+                    .opening = {.delay = kLockDelay, .playFrom = "s3"},
+                    .timeline = {.inputOff = 26,
+                                 .inputOn = 32,
+                                 .endLabel = "s4",
+                                 .steps = {{.frame = 33, .consume = {{Box, ""}}, .run = replayOnceOpen}}}},
+            .target = {2, 6, 7, 9}},
+        ClickReveal{.kit = {.at = place,
+                            .press = Press::Click,
+                            .gate = {.flags = {"lever_hit1"}, .armOnly = true},
+                            .armAt = "s4",
+                            .solve = {.hideOverlays = true},
+                            .opening = {.playFrom = "s5"},
+                            .timeline = {.inputOff = 34,
+                                         .endFrame = 54,
+                                         .endView = "zoom24",
+                                         .steps = {{.frame = 34, .setFlags = {"open6"}, .run = leverDown}}}},
+                    .part = "mc"},
+    };
+}
+
+Instances mechanisms() {
+    return {
+        ItemUseClip{.kit = {.at = at("zoom4", "close4", "box", "Symbol11_39"),
+                            .doneFlag = "key_hit1",
+                            .timeline = {.inputOn = 20,
+                                         .endFrame = 21,
+                                         .pickups = {take(Lever, "lever_taken1")},
+                                         .steps = {soundAt(11, "KeyOpen")}}}},
+        ItemUseClip{.kit = {.at = at("zoom11", "close11", "door", "Symbol61_60"),
+                            .doneFlag = "hammer_hit1",
+                            .timeline = {.inputOn = 21, .endFrame = 22, .steps = {soundAt(2, "Mhammer")}}}},
+        ItemUseClip{
+            .kit = {.at = at("zoom19", "close19", "blacklever", "Symbol44_213"),
+                    .doneFlag = "lever_hit1",
+                    .timeline = {.inputOn = 18,
+                                 .endFrame = 19,
+                                 .steps = {{.frame = 18,
+                                            .run =
+                                                [](GameMc& g) { moveTo(g, "close19.computer", "m1"); }}}}}},
+        // The yellow lever shows the way to lock 8 while it is shut.
+        ItemUseClip{
+            .kit = {.at = at("zoom19", "close19", "yelowlever", "Symbol45_215"),
+                    .doneFlag = "lever_hit2",
+                    .timeline = {.inputOn = 8,
+                                 .endFrame = 9,
+                                 .steps = {{.frame = 9,
+                                            .run =
+                                                [](GameMc& g) {
+                                                    if (auto spot = g.child("close19.yelowlever.zoom27")) {
+                                                        spot->setVisible(!g.state().flag("num8_Corrected"));
+                                                    }
+                                                }}}}}},
+        // The socket: the communication box stops it on "s1", the wire runs its cable from "s2".
+        StagedClip{.at = at("zoom19", "close19", "box", "Symbol65_212"),
+                   .stages = {{.frame = 1},
+                              {.label = "s1", .when = {"box_hit1"}},
+                              {.frame = 14, .when = {"box_hit1", "wire_hit1"}}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 3, .inputOff = true},
+                                          {.frame = 13,
+                                           .inputOn = true,
+                                           .run =
+                                               [](GameMc& g) {
+                                                   if (g.state().flag("num8_Corrected")) {
+                                                       moveTo(g, "close19.computer", "s2");
+                                                   }
+                                               }}}}},
+        ItemUseClip{.kit = {.at = at("zoom23", "close23", "pipe", "Symbol50_197"),
+                            .doneFlag = "tapepiece_hit1",
+                            .timeline = {.inputOn = 18, .endFrame = 19}}},
+        ItemUseClip{.kit = {.at = at("iner4", "inner4", "tape", "Symbol48_257"),
+                            .doneFlag = "scissor_hit1",
+                            .timeline = {.inputOn = 53,
+                                         .endFrame = 54,
+                                         .pickups = {take(TapePiece, "tapepiece_taken1", false)},
+                                         .steps = {soundAt(17, "Mscissor"), soundAt(45, "Mrip")}}}},
+        TaskClip{.kit = {.at = at("zoom18", "close18", "door", "Symbol59copy_232"),
+                         .doneFlag = "wheel_hit1",
+                         .timeline = {.inputOn = 19, .endFrame = 20, .steps = {soundAt(2, "dooropen")}}},
+                 .task = 2,
+                 .progress = false},
+        // The wheel door seen from "main2": open once the wheel turned it.
+        ItemUseClip{.kit = {.at = {"main2", "Symbol59_192", "Symbol59_192"},
+                            .doneFlag = "wheel_hit1",
+                            .display = true,
+                            .timeline = {.inputOff = 0, .endFrame = 20}}},
+        // The boat leaves at every entry; once task 3 is done its end goes on to "final".
+        TaskClip{.kit = {.at = at("zoom24", "close24", "Symbol58_238"),
+                         .timeline = {.inputOff = 1, .endFrame = 24, .steps = {soundAt(1, "Mboat")}}},
+                 .task = 3,
+                 .playsOnEntry = true,
+                 .finalWhenDone = true},
+    };
+}
+
+Instances others() {
+    return {
+        PickupClip{.at = at("zoom26", "close26", "Symbol23_195"), .pickups = {take(Wire, "wire_taken1")}},
+        PickupClip{.at = at("zoom7", "close7", "Symbol65_220"), .pickups = {take(Scissor, "scissor_taken1")}},
+        PickupClip{.at = at("zoom20", "close20", "Symbol70_208"), .pickups = {take(Box, "clue_taken2")}},
+        PickupClip{.at = at("zoom21", "close21", "Symbol71_235"), .pickups = {take(Tape, "tape_taken1")}},
+        // The two-stage drawer: each press plays on to its next stop; the open one holds the Cap.
+        StagedClip{.at = at("zoom12", "close12", "Symbol24_173"),
+                   .stages = {{.frame = 1, .part = "mc"},
+                              {.label = "s1", .when = {"open1"}, .part = "mc", .sets = {"open1"}},
+                              {.frame = 70,
+                               .when = {"open1", "open2"},
+                               .sets = {"open2"},
+                               .pickups = {take(Cap, "cap_taken1")}}},
+                   .press = Press::Click,
+                   .timeline = {.inputOff = 0}},
+        DrawerClip{
+            .kit = {.at = at("iner1", "inner1", "Symbol26_255"),
+                    .press = Press::Click,
+                    .doneFlag = "open3",
+                    .timeline = {.inputOff = 2, .inputOn = 17, .endFrame = 18, .endFlags = {"Clue5_Saw"}}},
+            .progressPerPress = true},
+        DrawerClip{
+            .kit = {.at = at("iner3", "inner3", "Symbol42_256"),
+                    .press = Press::Click,
+                    .doneFlag = "open4",
+                    .timeline = {.inputOff = 2, .inputOn = 13, .endFrame = 14, .endFlags = {"Clue7_Saw"}}},
+            .progressPerPress = true},
+        // Clue 8 shows once the pipe is taped.
+        StagedClip{.at = at("zoom22", "close22", "Symbol15_237"),
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"tapepiece_hit1"}, .sets = {"Clue8_Saw"}}},
+                   .timeline = {.inputOff = 0}},
+        // The compartment behind lock 6 holds the way to it and, once open, the clue paper.
+        ItemUseClip{
+            .kit = {.at = at("zoom15", "close15", "Symbol35_182"),
+                    .doneFlag = "num6_Corrected",
+                    .timeline = {.inputOff = 0, .endFrame = 10, .pickups = {take(Clue, "clue_taken1")}}}},
+        // The light of the counting panel: four stops, then the last run shows clue 9.
+        StagedClip{.at = {"zoom14", "close14.box.S1", "Symbol31_180"},
+                   .stages = {{.frame = 1}, {.frame = 5}, {.frame = 17}, {.frame = 29}, {.frame = 37}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 2, .inputOff = true},
+                                          {.frame = 4, .inputOn = true},
+                                          {.frame = 6, .inputOff = true},
+                                          {.frame = 16, .inputOn = true},
+                                          {.frame = 18, .inputOff = true},
+                                          {.frame = 28, .inputOn = true},
+                                          {.frame = 30, .inputOff = true},
+                                          {.frame = 36, .inputOn = true},
+                                          {.frame = 37, .inputOff = true},
+                                          {.frame = 38, .inputOff = true},
+                                          {.frame = 40, .inputOn = true},
+                                          {.frame = 41,
+                                           .setFlags = {"Clue9_Saw"},
+                                           .run = [](GameMc& g) { moveTo(g, "close14.box.S1", 1); }}}}},
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = locks();
+    for (Instances part : {computer(), mechanisms(), others()}) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
+} // namespace level10

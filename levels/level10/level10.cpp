@@ -1,0 +1,145 @@
+#include "levels/level10/level10.h"
+
+#include "levels/bundle_a/bundle_a.h"
+
+#include <climits>
+
+namespace level10 {
+
+namespace {
+
+// The engine family's bundle A, its pick-ups landing on their slot.
+engine::Settings settings() {
+    engine::Settings s = bundle_a::settings(kLevelId);
+    s.saveMarker = engine::SaveMarker::Saved;
+    s.continueTest = engine::ContinueTest::Marker;
+    s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    s.playAgainTarget = "start";
+    s.finalOnResume = false;
+    s.visitedHotspotRecord = true;
+    s.arrowSound = "arrowsnd_10";
+    s.closeSound = "CloseBtn";
+    s.emptySlotFrame = 30;
+    s.itemFrames = 14;
+    s.landing = engine::Landing::Slot;
+    s.hiddenSlotFollow = false;
+    // The pick-up clips and the drop rules step the bar themselves.
+    s.pickupCount = engine::PickupCount::None;
+    s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
+    s.clockStop = engine::ClockStop::IntervalAndLabel;
+    s.clockExtras.markerEachTick = true;
+    s.taskCount = 3;
+    s.taskScrollBar = engine::TaskScrollBar::None;
+    s.levelCompleteClip = "Symbol1copy34_242";
+    s.endClipClearsRecord = true;
+    s.musicVolume = 0.8;
+    s.musicStart = {.handOver = true, .gameStart = true, .titleGate = true};
+    s.effects = engine::Effects::Replace;
+    s.pauseExtras = {.clickSound = true};
+    return s;
+}
+
+// `Data_10`: every level flag is a boolean, false at start, saved under its own name when set; the
+// inert members keep their defaults.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken : {"key_taken1", "hammer_taken1", "lever_taken1", "lever_taken2", "scissor_taken1",
+                              "wheel_taken1", "cap_taken1", "button_taken1", "clue_taken1", "clue_taken2",
+                              "box_taken1", "tape_taken1", "tapepiece_taken1", "wire_taken1"}) {
+        t.flag(taken);
+    }
+    for (const char* used : {"key_hit1", "hammer_hit1", "wheel_hit1", "lever_hit1", "lever_hit2",
+                             "tapepiece_hit1", "scissor_hit1", "box_hit1", "button_hit1", "wire_hit1"}) {
+        t.flag(used);
+    }
+    for (int k = 1; k <= 9; ++k) {
+        t.flag("Clue" + std::to_string(k) + "_Saw");
+        t.flag("num" + std::to_string(k) + "_Corrected");
+    }
+    t.flags("open", 6);
+    t.flag("puzzlesolved1").flag("skipee");
+    t.list("arrShownHint").list("invShownHint");
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    const Names english{"",
+                        "Key",
+                        "Hammer",
+                        "Lever",
+                        "Lever",
+                        "Scissor",
+                        "Wheel",
+                        "Cap",
+                        "Button",
+                        "Clue",
+                        "Communication box",
+                        "Box",
+                        "Tape",
+                        "Tape",
+                        "Wire"};
+    std::vector<Names> tables(26, english);
+    tables[4] = {"",
+                 "Clé",
+                 "Marteau",
+                 "Levier",
+                 "Levier",
+                 "Ciseaux",
+                 "Roue",
+                 "Capuchon",
+                 "Bouton",
+                 "Indice",
+                 "Boîtier de communication",
+                 "Boîte",
+                 "Ruban",
+                 "Ruban",
+                 "Fil"};
+    tables[5] = {"",      "Schlüssel", "Hammer",    "Hebel", "Hebel",     "Schere",    "Rad",  "Kappe",
+                 "Knopf", "Hinweis",   "Funkgerät", "Kiste", "Klebeband", "Klebeband", "Draht"};
+    tables[14] = {"",
+                  "Llave",
+                  "Martillo",
+                  "Palanca",
+                  "Palanca",
+                  "Tijeras",
+                  "Rueda",
+                  "Tapa",
+                  "Botón",
+                  "Pista",
+                  "Caja de comunicación",
+                  "Caja",
+                  "Cinta",
+                  "Cinta",
+                  "Cable"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{Cap, "iner1"}, {Clue, "iner2"}, {Box, "iner3"}, {Tape, "iner4"}};
+    d.main2Arr = {"",       "zoom7",  "zoom25", "zoom1",  "zoom2",  "zoom3",  "zoom5",  "zoom6",
+                  "zoom4",  "zoom8",  "zoom11", "zoom10", "zoom26", "zoom12", "zoom13", "zoom14",
+                  "zoom15", "zoom17", "zoom22", "zoom23", "zoom18", "zoom21", "zoom20", "zoom19"};
+    // "closeBtn1" would lead to a view nothing sets: the press stays in the view.
+    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
+        if (name == "closeBtn1") {
+            return std::string();
+        }
+        return std::nullopt;
+    };
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level10

@@ -1,0 +1,45 @@
+// Level 10, the machine rooms: the room views "main1" to "main3" side by side, close-ups "zoom1" to
+// "zoom27", the inner views of the Cap, the Clue, the Box and the Tape; nine code locks, a light
+// panel, the computer of "zoom19" and the boat that ends the level.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level10 {
+
+inline constexpr int kLevelId = 10;
+
+// Item frames.
+enum Item : int {
+    Key = 1,
+    Hammer,
+    Lever,       // the black lever's
+    YellowLever, // named "Lever" too
+    Scissor,
+    Wheel,
+    Cap,
+    Button,
+    Clue,
+    CommBox,
+    Box,
+    Tape,
+    TapePiece, // named "Tape" too
+    Wire,
+};
+
+// Message pages of `Mtxt`, shown for 3500 ms.
+inline constexpr int kPageClueMissing = 4;
+inline constexpr int kPageItemMissing = 5;
+inline constexpr platform::Millis kMessageTime = 3500;
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+// The light panel of "zoom14" once the Button sits in it: its button counts the presses.
+void armLightPanel(engine::GameMc& g);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level10

@@ -105,6 +105,8 @@ void addItemRules(engine::LevelDefinition& d) {
         ingredient(Bottle, "i2_Hit", "end7", 118),
         use("zoom32", Flask, "i29_Hit", "close32.hit", "", 2),
     };
+    // Every pick-up shows its tip.
+    d.pickupStart = [](GameMc& g) { g.MTxtFun(kPagePickedUp, 4000); };
     d.pickupHook = [](GameMc& g) {
         if (g.state().flag("grinding_taken")) {
             g.completeTask(1);

@@ -58,6 +58,7 @@ enum Item : int {
 // Message pages of `Mtxt`.
 inline constexpr int kPageClueMissing = 2;
 inline constexpr int kPageItemMissing = 3;
+inline constexpr int kPagePickedUp = 4;
 
 // The flags every stretch of play starts with set, at the set-up frame and again at the game start.
 const std::vector<std::string>& setUpFlags();

@@ -39,24 +39,10 @@ std::string lock(const std::string& path, std::initializer_list<int> code, int s
                     n + ".closeBtn\n");
 }
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
-const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L14\n"
-                                    "wait 4000\n"
-                                    "expect label:G start\n";
-const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
-                                               "expect label:G inst\n"
-                                               "click G.backbtn\n"
-                                               "wait 100\n"
-                                               "expect label:G main1\n"
-                                               "click G.taskpanel.btclose\n";
-const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                         "wait 6658\n"
-                                         "expect label:MainScreen gameselection\n" +
-                                         kToTheTitlePage;
+const std::string kToTheLevel = apptest::kToTheGameSelection;
+const std::string kToTheTitlePage = apptest::toTheTitlePage(level14::kLevelId);
+const std::string kNewGame = apptest::newGame(level14::kLevelId);
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::kLevelId);
 
 #define STEP(x)                                                                                              \
     if (auto ok = (x); !ok)                                                                                  \

@@ -13,24 +13,10 @@ namespace {
 using engine::HintKind;
 using engine::PreAction;
 
-// Every boolean flag of the level: a game played to its last step.
 std::set<std::string> allFlags() {
-    std::set<std::string> flags;
-    const engine::LevelDefinition level = level14::definition();
-    for (const auto& row : level.flags.rows()) {
-        if (std::holds_alternative<bool>(row.start)) {
-            flags.insert(row.name);
-        }
-    }
-    return flags;
+    return hinttest::allFlags(level14::definition());
 }
-
-std::set<std::string> without(std::set<std::string> flags, std::initializer_list<const char*> missing) {
-    for (const char* f : missing) {
-        flags.erase(f);
-    }
-    return flags;
-}
+using hinttest::without;
 
 // A new game: only the start flags.
 std::set<std::string> fresh() {

@@ -197,6 +197,9 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.flag("dropRules", need);
         }
         c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
+        for (const std::string& f : rule.needs) {
+            c.flag("dropRules", f);
+        }
         if (rule.target.empty()) {
             c.report("dropRules", rule.scene + " item " + std::to_string(rule.item),
                      "the rule names no target");

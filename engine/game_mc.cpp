@@ -75,7 +75,7 @@ void GameMc::titleFrame() {
     stop();
     if (auto b = child("continuebtn")) {
         b->setVisible(false);
-        b->on(Pointer::Click, "continuefun", [this] { continuefun(); });
+        b->on(pointerOf(settings().continuePress), "continuefun", [this] { continuefun(); });
     }
     if (auto b = child("playbtn")) {
         b->on(Pointer::Click, "playfn", [this] { playfn(); });
@@ -83,10 +83,10 @@ void GameMc::titleFrame() {
     if (auto popup = child("sharedPopup")) {
         popup->setVisible(false);
         if (auto b = popup->child("btnPlay")) {
-            b->on(Pointer::Click, "playfn1", [this] { playfn1(); });
+            b->on(pointerOf(settings().popupPlayPress), "playfn1", [this] { playfn1(); });
         }
         if (auto b = popup->child("btnContinue")) {
-            b->on(Pointer::Click, "continuefun", [this] { continuefun(); });
+            b->on(pointerOf(settings().continuePress), "continuefun", [this] { continuefun(); });
         }
     }
     state_.resets();
@@ -363,6 +363,10 @@ void GameMc::mouseOut() {
     if (settings().hoverShowsField) {
         field->setVisible(false);
     }
+}
+
+std::shared_ptr<platform::Clip> GameMc::libraryClip(const std::string& name) const {
+    return root_.classes().has(name) ? root_.classes().create(name) : nullptr;
 }
 
 std::shared_ptr<platform::DisplayObject> GameMc::getClass(const std::string& name) const {

@@ -81,6 +81,8 @@ public:
     void enabletrue();
     // A new instance of a library class of the shell (the shared hint animations).
     std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) const;
+    // A new clip of a class of the level's own library (null when it has none of that name).
+    std::shared_ptr<platform::Clip> libraryClip(const std::string& name) const;
     // The coin counter's first refresh in levels that draw it after the set-up frame.
     static constexpr platform::Millis kCoinRefreshDelay = 50;
 

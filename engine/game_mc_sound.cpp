@@ -32,7 +32,9 @@ void GameMc::playsound(const std::string& name) {
 
 void GameMc::playsound1(const std::string& name) {
     auto* shell = Mc_root();
-    if (name.empty() || shell == nullptr || !shell->effectsoundoff()) {
+    const bool on =
+        settings().ownSoundsFromHandOver ? root_.effectsoundoff : shell != nullptr && shell->effectsoundoff();
+    if (name.empty() || shell == nullptr || !on) {
         return;
     }
     audio_.playOwn(name, 0.8);

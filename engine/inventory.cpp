@@ -118,6 +118,9 @@ bool Inventory::visiblefalse(int frame) {
     Slot& s = slots_[index(k)];
     s.visible = false;
     s.held = false;
+    if (options_.hiddenSlotFollow && examined_ == k) {
+        examined_ = 0; // the examined item itself is gone: closing its view shows no slot
+    }
     rearrange();
     return true;
 }

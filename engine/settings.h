@@ -96,6 +96,10 @@ struct Settings {
     std::string clstnSound;                // the inner view's `clstn`; empty: the arrow sound
     std::string buttonSound = "ClickSnd1"; // btnMute, btnSound, pausebut in zoomFun (when they click)
     Press backButtonPress = Press::Click;  // `backbtn` of "inst"
+    // The title page's continue buttons (`continuebtn`, the ContinuePopup's `btnContinue`) and the popup's
+    // `btnPlay`: each armed once, under this event.
+    Press continuePress = Press::Click;
+    Press popupPlayPress = Press::Click;
 
     // Inventory.
     int emptySlotFrame = 31; // LastFNo
@@ -150,6 +154,8 @@ struct Settings {
     // levelsound follows the shell's music flag rather than the root's copy (resume still reads the copy).
     bool musicFromShell = false;
     Effects effects = Effects::Replace;
+    // `playsound1` follows the effects flag the root copied at the hand-over, not the shell's flag of now.
+    bool ownSoundsFromHandOver = false;
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.
     bool glowOnEffects = false;

@@ -6,6 +6,7 @@
 #include "levels/level14/level14.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
@@ -23,6 +24,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level1::kLevelId, level1::definition},
         {level3::kLevelId, level3::definition},
         {level4::kLevelId, level4::definition},
+        {level5::kLevelId, level5::definition},
         {level6::kLevelId, level6::definition},
         {level7::kLevelId, level7::definition},
         {level8::kLevelId, level8::definition},

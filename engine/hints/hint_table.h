@@ -342,6 +342,7 @@ struct HintSettings {
     Press languagePress = Press::Click;
     std::string languageSound = "ClickSnd1";
     std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
+    Press menuPress = Press::Click;     // the event the play screen's menu button acts on
 };
 
 struct HintTable {

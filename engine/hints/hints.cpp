@@ -187,9 +187,12 @@ void Hints::apply(const HintChoice& c) {
         game_.inventory().setExamined(0);
         game_.gotoAndStop(c.room);
     }
-    if (c.pre == PreAction::LastFrame && !game_.lastFrame().empty()) {
+    const std::string leaveFor = c.pre == PreAction::LastFrame   ? game_.lastFrame()
+                                 : c.pre == PreAction::BackFrame ? game_.backFrame()
+                                                                 : std::string();
+    if (!leaveFor.empty()) {
         game_.inventory().setExamined(0);
-        game_.gotoAndStop(game_.lastFrame());
+        game_.gotoAndStop(leaveFor);
     }
     if (c.pre == PreAction::BackFrame && !game_.backFrame().empty()) {
         game_.inventory().setExamined(0);

@@ -5,6 +5,8 @@
 #include "engine/text.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -117,6 +119,57 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         c.gotoAndStop(1);
         c.setHandCursor(true);
     });
+    // A list of languages that opens upwards from its face; a choice only changes the face.
+    add(k, "LanguageMenu", [](UiClip& c, GameMc& g) {
+        static const char* const kNames[] = {"English", "French",  "Italian", "Japanese",
+                                             "Spanish", "Russian", "Chinese", "german"};
+        constexpr double kStep = 22;
+        c.stop();
+        auto face = c.child<Clip>("fullmenu");
+        if (!face) {
+            return;
+        }
+        auto items = std::make_shared<std::vector<std::weak_ptr<Clip>>>();
+        const auto toggle = [items] {
+            for (const auto& weak : *items) {
+                if (auto item = weak.lock()) {
+                    item->setVisible(!item->visible());
+                }
+            }
+        };
+        const auto hover = [](Clip& clip) {
+            Clip* self = &clip;
+            clip.on(Pointer::Over, "rollover", [self] { self->gotoAndStop(2); });
+            clip.on(Pointer::Out, "rollout", [self] { self->gotoAndStop(1); });
+        };
+        const auto showLanguage = [](Clip& clip, int id) {
+            for (const char* part : {"flag", "countryName"}) {
+                if (auto p = clip.child<Clip>(part)) {
+                    p->gotoAndStop(id);
+                }
+            }
+        };
+        for (int k = 0; k < 8; ++k) {
+            auto item = g.libraryClip("submenu");
+            if (!item) {
+                return;
+            }
+            item->setName(kNames[k]);
+            item->stop();
+            showLanguage(*item, k + 1);
+            item->setPosition(face->x(), -(face->y() + kStep * k));
+            item->setVisible(false);
+            hover(*item);
+            item->on(Pointer::Down, "selectitem", [face, toggle, showLanguage, k] {
+                showLanguage(*face, k + 1);
+                toggle();
+            });
+            c.addChild(item);
+            items->push_back(item);
+        }
+        hover(*face);
+        face->on(Pointer::Down, "showmenu", toggle);
+    });
     add(k, "CoinCaption", [](UiClip& c, GameMc& g) {
         if (auto t = c.child<Clip>("txt")) {
             t->gotoAndStop(languageOf(g));
@@ -130,7 +183,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             return;
         }
         b->setHandCursor(true);
-        b->on(Pointer::Click, "ff", [&g] {
+        b->on(pointerFor(g.level().hints.settings.menuPress), "ff", [&g] {
             if (auto* shell = g.Mc_root()) {
                 shell->MainMenu();
             }

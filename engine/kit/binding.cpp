@@ -148,6 +148,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
         for (const auto& step : t.steps) {
             addAll(step.setFlags);
             addConsume(step.consume);
+            addAll(step.lent.flags);
             for (int j = 1; j <= step.lent.count; ++j)
                 add(step.lent.prefix + std::to_string(j));
             for (int j = 1; j <= step.sockets.count; ++j)

@@ -271,7 +271,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 hideNear(*clip, name);
             }
             if (s.lent.item != 0) {
-                if (game->state().checkvariables(s.lent.count, s.lent.prefix)) {
+                const LentReturn& l = s.lent;
+                const bool prefixed = l.count == 0 || game->state().checkvariables(l.count, l.prefix);
+                if (prefixed && allSet(*game, l.flags) && (l.count > 0 || !l.flags.empty())) {
                     game->visiblefalse(s.lent.item);
                 } else {
                     game->visibletrue(s.lent.item);

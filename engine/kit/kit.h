@@ -49,11 +49,12 @@ struct Consume {
 };
 
 // The end of a lent item's use: the item leaves the strip once the flags prefix + 1 .. prefix + count
-// are all set, else its slot shows again.
+// and the flags named (uses whose flags follow no prefix) are all set, else its slot shows again.
 struct LentReturn {
     int item = 0; // 0: none
     std::string prefix;
     int count = 0;
+    std::vector<std::string> flags;
 };
 
 // Children `i1` .. `i<count>` of the clip, each shown exactly while its flag prefix + j is set.

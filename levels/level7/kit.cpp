@@ -25,10 +25,10 @@ PickupClip lying(const char* view, const char* cls, int item, const char* flag) 
 }
 
 LentReturn axeBack() {
-    return {Axe, "axe_hit", 5};
+    return {Axe, "axe_hit", 5, {}};
 }
 LentReturn knifeBack() {
-    return {Knife, "knife_hit", 2};
+    return {Knife, "knife_hit", 2, {}};
 }
 
 // A drop target: input off from frame 2, on at its end frame, which may give items.

@@ -70,11 +70,17 @@ TEST(DropRules, ALentItemHidesInItsSlotComesBackAndLeavesAfterItsLastUse) {
     EXPECT_EQ(h.savedHeld(), std::vector<int>({kBox}));
 }
 
-TEST(DropRules, SocketsFillOneByOneAndTheSetPlaysItsReceiverLater) {
+TEST(DropRules, SocketsFillOneByOneInTheirOrderAndTheSetPlaysItsReceiverLater) {
     Harness h;
     h.tweak = [](LevelDefinition& d) {
         d.flags.flags("sock", 2).flag("set_done");
-        const engine::SetCheck set{"sock", 2, "set_done", "set", "", 500, "Wheel"};
+        const engine::SetCheck set{.prefix = "sock",
+                                   .count = 2,
+                                   .setFlag = "set_done",
+                                   .receiver = "set",
+                                   .delay = 500,
+                                   .sound = "Wheel",
+                                   .inputOff = true};
         for (const auto& [item, socket] : {std::pair{kKey, 1}, std::pair{kCoin, 2}}) {
             const std::string n = std::to_string(socket);
             d.dropRules.push_back(DropRule{.scene = "zoom3",
@@ -84,6 +90,8 @@ TEST(DropRules, SocketsFillOneByOneAndTheSetPlaysItsReceiverLater) {
                                            .hitArea = "",
                                            .sound = "ObjectFix",
                                            .receiver = "set",
+                                           .needs = socket == 1 ? std::vector<std::string>{"sock2"}
+                                                                : std::vector<std::string>{},
                                            .action = TargetAction::StopAt,
                                            .stopFrame = 2,
                                            .alsoPlay = "set.glint" + n,
@@ -99,6 +107,8 @@ TEST(DropRules, SocketsFillOneByOneAndTheSetPlaysItsReceiverLater) {
     set->addChild(clip("glint2", 3, 150, 200, 10));
     h.game().addChild(set);
 
+    h.drag(2, "set.i1");
+    EXPECT_FALSE(h.state().flag("sock1")) << "socket 1 waits for socket 2";
     h.drag(1, "set.i1"); // the coin on the key's socket
     EXPECT_EQ(h.held(), std::vector<int>({kCoin, kKey})) << "the wrong socket takes nothing";
     h.drag(1, "set.i2");
@@ -114,6 +124,7 @@ TEST(DropRules, SocketsFillOneByOneAndTheSetPlaysItsReceiverLater) {
     h.drag(1, "set.i1");
     EXPECT_TRUE(h.state().flag("sock1"));
     EXPECT_TRUE(h.record().get("set_done").asBool()) << "the set flag is saved at once";
+    EXPECT_FALSE(h.game().mouseEnabled()) << "the completing drop turns input off";
     EXPECT_EQ(set->currentFrame(), 1);
     h.wait(450);
     EXPECT_EQ(set->currentFrame(), 1) << "the receiver waits its delay";

@@ -52,6 +52,26 @@ TEST(Inventory, RemovalClosesTheGapInSlotOrder) {
     EXPECT_EQ(inv.invFrameHint(), std::vector<int>({1, 3, 4}));
 }
 
+// Compaction leaves no shown empty slot behind, and a followed examined item that is itself removed
+// leaves nothing for its inner view's close to show.
+TEST(Inventory, CompactionHidesTheSlotsItEmptiesAndForgetsARemovedExaminedItem) {
+    for (bool follow : {false, true}) {
+        SCOPED_TRACE(follow);
+        auto inv = make(follow, follow);
+        for (int f : {4, 3, 2, 1}) {
+            pick(inv, f);
+        }
+        inv.visiblefalse(1);
+        EXPECT_FALSE(inv.slot(4).visible);
+        inv.setVisible(1, false); // item 2 is examined
+        inv.setExamined(1);
+        inv.visiblefalse(2);
+        EXPECT_EQ(inv.examined(), follow ? 0 : 1);
+        EXPECT_EQ(inv.invFrameHint(), std::vector<int>({3, 4}));
+        EXPECT_FALSE(inv.slot(3).visible);
+    }
+}
+
 TEST(Inventory, FullStripRefusesAShiftAndCompactsToTwentyNine) {
     auto inv = make();
     for (int f = 1; f <= 30; ++f) {

@@ -382,6 +382,34 @@ TEST(KitFixture, ItemUseClipRunsItsTimelineFromTheDrop) {
     EXPECT_TRUE(rig.game().child("use.oc")->visible());
 }
 
+// A lent item comes back at its frame, or leaves the strip once all of its uses are done.
+TEST(KitFixture, AFrameGivesALentItemBackUntilItsLastUse) {
+    const auto lend = [](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* use = std::get_if<engine::kit::ItemUseClip>(&row); use && use->kit.at.path == "use") {
+                use->kit.timeline.steps.push_back(
+                    {.frame = 3, .lent = {.item = kitfixture::kCoin, .flags = {"useHit", "clue1"}}});
+            }
+        }
+    };
+    for (bool last : {false, true}) {
+        SCOPED_TRACE(last);
+        Rig rig(lend);
+        rig.game().clickFunction(kitfixture::kCoin, "coinTaken");
+        rig.wait(3000);
+        rig.enter("vUse");
+        rig.game().inventory().setVisible(1, false); // lent to the clip
+        if (last) {
+            rig.set("clue1");
+        }
+        rig.set("useHit");
+        rig.clip("use")->gotoAndPlay(2);
+        rig.wait(200);
+        EXPECT_EQ(rig.game().inventory().heldCount(), last ? 0 : 1);
+        EXPECT_EQ(rig.game().inventory().slot(1).visible, !last);
+    }
+}
+
 TEST(KitFixture, ClickRevealActsOnlyWithItsGate) {
     Rig rig;
     rig.enter("vReveal");

@@ -328,6 +328,20 @@ TEST_P(Playthrough, SoundButtonsAndMusic) {
     EXPECT_EQ(h.sounds("play"), 0) << "effects off silences both players";
 }
 
+// A level whose own player keeps the effects flag of the hand-over still clicks after effects go off.
+TEST(PlaysoundOne, FollowsTheHandOverCopyWhereTheLevelSaysSo) {
+    Harness h;
+    h.tweak = [](engine::LevelDefinition& d) { d.settings.ownSoundsFromHandOver = true; };
+    h.open(Bundle::Click);
+    h.startNewGame();
+    ASSERT_TRUE(h.click("btnMute"));
+    EXPECT_FALSE(h.shell.effects);
+    h.recorder.clear();
+    h.game().playsound("KeyOpen");
+    h.game().playsound1("KeyOpen");
+    EXPECT_EQ(h.sounds("play"), 1) << "only the own player, by the copy taken at the hand-over";
+}
+
 TEST_P(Playthrough, TasksEndInTheFinalSceneAndTheScorePage) {
     h.startNewGame();
     h.pick("key");

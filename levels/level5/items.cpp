@@ -1,0 +1,130 @@
+// Level 5's item rules: the drop rules in the order they are tested (the two socket sets among them),
+// the arrival of a picked-up item and the removal of parts that combining has used up.
+#include "engine/game_mc.h"
+#include "levels/level5/level5.h"
+
+namespace level5 {
+
+using engine::DropRule;
+using engine::GameMc;
+using engine::ItemUse;
+
+namespace {
+
+// A drop that plays its target from frame 2, with one progress step; the target's kit row turns input
+// off and on and gives what it reveals.
+DropRule use(const char* scene, int item, const char* flag, const char* target, const char* sound = "",
+             const char* hitArea = "f") {
+    return {.scene = scene,
+            .item = item,
+            .useFlag = flag,
+            .target = target,
+            .hitArea = hitArea,
+            .sound = sound,
+            .progress = true};
+}
+
+// A tool with two uses: hidden while its target plays, back in its slot or gone at the target's end.
+DropRule lend(const char* scene, int item, const char* flag, const char* target) {
+    DropRule r = use(scene, item, flag, target);
+    r.use = ItemUse::Lent;
+    return r;
+}
+
+// A shell socket of zoom4 (any order) or a binocular socket of iner1 (in order).
+DropRule socket(const char* scene, int item, const char* prefix, int n, int count, const char* solved,
+                const char* sound, std::vector<std::string> needs) {
+    const std::string j = std::to_string(n);
+    return {.scene = scene,
+            .item = item,
+            .useFlag = prefix + j,
+            .target = "pinkAnim.i" + j,
+            .hitArea = "",
+            .sound = sound,
+            .progress = true,
+            .receiver = "pinkAnim",
+            .needs = std::move(needs),
+            .set = engine::SetCheck{.prefix = prefix,
+                                    .count = count,
+                                    .setFlag = solved,
+                                    .receiver = "pinkAnim",
+                                    .delay = 500,
+                                    .inputOff = true}};
+}
+
+// The examined item leaves the bar once the item made from it was taken.
+void inerwindowfun(GameMc& g) {
+    const std::pair<const char*, int> made[] = {{"telescope_taken1", Part8},
+                                                {"hook_taken1", Fish},
+                                                {"rope_taken1", WaterTube},
+                                                {"fishnet_taken1", Stick},
+                                                {"umbrel_taken1", UmbrellaPart}};
+    for (const auto& [flag, part] : made) {
+        if (g.state().flag(flag)) {
+            g.visiblefalse(part);
+        }
+    }
+}
+
+} // namespace
+
+void addItemRules(engine::LevelDefinition& d) {
+    DropRule binocular = use("zoom8", Binocular, "i26_Hit", "BAnim");
+    binocular.action = engine::TargetAction::StopAt;
+    binocular.stopFrame = 2; // its frame 2 sets clue 1
+    DropRule wire = use("iner4", Wire, "i28_Hit", "SAnim", "ObjectFix");
+    DropRule hook = use("iner4", Hook, "i27_Hit", "SAnim", "ObjectFix");
+    hook.waitLabel = "b";
+    hook.playFrom = "b1";
+    DropRule wheel = use("zoom16", Wheel, "i15_Hit", "CAnim.C", "", "");
+    wheel.receiver = "CAnim";
+    d.dropRules = {
+        use("zoom10", Hammer, "i9_Hit", "HAnim"),
+        use("zoom14", FishingRod, "i29_Hit", "NAnim", "drag"),
+        use("zoom15", Moss, "i14_Hit", "GAnim", "wheel"),
+        wheel,
+        use("zoom19", Umbrella, "i30_Hit", "UAnim"),
+        use("zoom21", Key18, "i18_Hit", "KAnim"),
+        use("zoom27", Liquid, "i24_Hit", "LAnim", "water", ""),
+        lend("zoom24", Paddle, "i21_Hit1", "SAnim"),
+        lend("zoom25", Paddle, "i21_Hit2", "SAnim"),
+        use("zoom29", Key25, "i25_Hit", "KAnim"),
+        use("zoom22", Watermelon, "i19_Hit", "BAnim", "ball"),
+        binocular,
+        lend("iner2", FanBlade, "i10_Hit", "FAnim"),
+        lend("iner3", FanBlade, "i10_Hit2", "CAnim"),
+        wire,
+        hook,
+        use("iner5", Rod, "i16_Hit", "UAnim", "ObjectFix"),
+        socket("zoom4", Shell4, "kinkhit", 1, 4, "kinksolved1", "ObjectFix", {}),
+        socket("zoom4", Shell3, "kinkhit", 2, 4, "kinksolved1", "ObjectFix", {}),
+        socket("zoom4", Shell1, "kinkhit", 3, 4, "kinksolved1", "ObjectFix", {}),
+        socket("zoom4", Shell2, "kinkhit", 4, 4, "kinksolved1", "ObjectFix", {}),
+        // Each binocular fill is heard as "big": it stops the "ObjectFix" before it at once.
+        socket("iner1", Part7, "binkhit", 1, 3, "binksolved1", "big", {}),
+        socket("iner1", Part6, "binkhit", 2, 3, "binksolved1", "big", {"binkhit1"}),
+        socket("iner1", Lens, "binkhit", 3, 3, "binksolved1", "big", {"binkhit2"}),
+    };
+    // OncompleteFunction1: the engine has turned input on and stepped progress by now.
+    d.pickupHook = [](GameMc& g) {
+        g.MTxtFun(5);
+        if (g.state().flag("key_taken3")) {
+            g.completeTask(2);
+        }
+        inerwindowfun(g);
+    };
+    // At game start a tool whose two uses are both done is gone, though a game left mid-animation
+    // saved it as held.
+    d.hidingHook = [](GameMc& g) {
+        inerwindowfun(g);
+        if (g.state().flag("i21_Hit1") && g.state().flag("i21_Hit2")) {
+            g.visiblefalse(Paddle);
+        }
+        if (g.state().flag("i10_Hit") && g.state().flag("i10_Hit2")) {
+            g.visiblefalse(FanBlade);
+        }
+    };
+    d.closeRules = [](GameMc& g, int) { inerwindowfun(g); };
+}
+
+} // namespace level5

@@ -1,0 +1,357 @@
+// Level 5's clips as kit rows: the twelve pick-ups and their taken hiders, the five locks with their
+// copies, the reveals the drop rules start (both copies of each), the two socket sets, the fishing rod,
+// the clue clips, the gate of zoom16 and the exit door.
+#include "engine/kit/kit.h"
+
+#include "levels/level5/level5.h"
+
+namespace level5 {
+
+using namespace engine::kit;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_5";
+constexpr Millis kOpenDelay = 500;
+
+Pickup take(int item, const char* flag) {
+    return {.item = item, .takenFlag = flag, .sound = kPickSound};
+}
+
+// A display copy shows the item while it is not taken, but gives nothing.
+Pickup shown(int item, const char* flag) {
+    Pickup p = take(item, flag);
+    p.takeable = false;
+    return p;
+}
+
+// Bound by its art class wherever it stands.
+Place placed(const char* cls) {
+    return {"", "", cls};
+}
+
+// A clip of its close-up, under its instance name (the class's own when the view names none).
+Place in(const char* view, const char* path, const char* cls) {
+    return {view, path, cls};
+}
+
+FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
+// The end of one use of a two-use tool: back in its slot, or gone once both uses are done.
+FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inputOn) {
+    return {.frame = frame, .inputOn = inputOn, .lent = {.item = item, .flags = std::move(both)}};
+}
+
+Instances pickups() {
+    const std::tuple<const char*, const char*, int, const char*> rows[] = {
+        {"zoom33", "uyg_389", Shell1, "shell_taken1"},
+        {"zoom1", "uy_k_394", Shell2, "shell_taken2"},
+        {"zoom2", "iuykcopy2_396", Shell3, "shell_taken3"},
+        {"zoom3", "hgjhj_399", Shell4, "shell_taken4"},
+        {"zoom5", "ijk_407", Part6, "tel_taken2"},
+        {"zoom6", "iuycopy_409", Part7, "tel_taken3"},
+        {"zoom7", "ghjh_42", Part8, "tel_taken4"},
+        {"zoom11", "iujh_432", Fish, "fish_taken1"},
+        {"zoom12", "tjhj_434", Stick, "stick_taken1"},
+        {"zoom13", "tyjmhj_437", WaterTube, "airballon_taken1"},
+        {"zoom17", "uuyk_449", Rod, "stk_taken2"},
+        {"zoom18", "iuhjk_452", UmbrellaPart, "umbrellastk_taken1"},
+    };
+    Instances out;
+    for (const auto& [view, cls, item, flag] : rows) {
+        out.push_back(PickupClip{.at = in(view, cls, cls), .pickups = {take(item, flag)}});
+    }
+    const std::pair<const char*, const char*> hiders[] = {
+        {"Symbol45_86", "shell_taken1"},        {"Symbol46_588", "shell_taken2"},
+        {"Symbol47_320", "shell_taken3"},       {"Symbol48_322", "shell_taken4"},
+        {"Symbol49_90", "tel_taken2"},          {"Symbol50_91", "tel_taken3"},
+        {"Symbol51_93", "fish_taken1"},         {"Symbol52_96", "stick_taken1"},
+        {"Symbol53_99", "airballon_taken1"},    {"Symbol54_324", "stk_taken2"},
+        {"Symbol55_385", "umbrellastk_taken1"}, {"Symbol38_126", "i26_Hit"},
+    };
+    for (const auto& [cls, flag] : hiders) {
+        out.push_back(TakenHider{.at = placed(cls), .hideWhen = {flag}});
+    }
+    return out;
+}
+
+struct LockRow {
+    const char* view;
+    const char* room; // the room view whose hotspot stands over the second copy
+    const char* first;
+    std::vector<int> firstCode;
+    const char* second;
+    std::vector<int> secondCode;
+    int end;
+    const char* done;
+    std::vector<std::string> gate;
+    int item;
+    const char* taken;
+    std::vector<Consume> usesUp;
+};
+
+// The press copy of a lock: a click on each dial, input off from the solving press, "Slide" 500 ms later.
+DialLock pressCopy(const LockRow& l) {
+    return {.kit = {.at = in(l.view, l.first, l.first),
+                    .pressSound = "ClickSnd1",
+                    .doneFlag = l.done,
+                    .gate = {.flags = l.gate},
+                    .solve = {.consume = l.usesUp, .inputOff = true},
+                    .opening = {.delay = kOpenDelay, .sound = "Slide"},
+                    .timeline = {.inputOn = l.end, .endFrame = l.end, .pickups = {take(l.item, l.taken)}}},
+            .target = l.firstCode};
+}
+
+// The quiet copy: no sound, input on during the wait, back on one frame before the end.
+DialLock quietCopy(const LockRow& l) {
+    return {
+        .kit = {.at = in(l.room, l.second, l.second),
+                .doneFlag = l.done,
+                .gate = {.flags = l.gate},
+                .solve = {.consume = l.usesUp},
+                .opening = {.delay = kOpenDelay},
+                .timeline = {.inputOn = l.end - 1, .endFrame = l.end, .pickups = {take(l.item, l.taken)}}},
+        .target = l.secondCode};
+}
+
+Instances locks() {
+    const LockRow rows[] = {
+        {"zoom9",
+         "main1",
+         "ghjgh_429",
+         {2, 5, 4, 3},
+         "ghjghcopy2_33",
+         {1, 4, 3, 2},
+         12,
+         "num1_Corrected",
+         {"Clue_saw1"},
+         Hammer,
+         "hammer_taken1",
+         {}},
+        {"zoom20",
+         "main3",
+         "hngh_462",
+         {2, 4, 3, 5},
+         "hnghcopy_351",
+         {1, 3, 2, 4},
+         20,
+         "num2_Corrected",
+         {"Clue_saw2"},
+         Key18,
+         "key_taken1",
+         {}},
+        {"zoom23",
+         "main3",
+         "ghjcopy3_466",
+         {2, 5, 3, 4},
+         "ghjcopy9_347",
+         {1, 4, 2, 3},
+         11,
+         "num3_Corrected",
+         {"Clue_saw3"},
+         Paddle,
+         "thoondill_taken1",
+         {{Ball, ""}}},
+        {"zoom26",
+         "main3",
+         "iuikcopy2_477",
+         {2, 4, 3, 2},
+         "iuikcopy_362",
+         {1, 3, 2, 1},
+         15,
+         "num4_Corrected",
+         {"Clue_saw4", "Clue_saw5"},
+         Liquid,
+         "kuduvai_taken1",
+         {{JapaneseFan, ""}, {Cap, ""}}},
+    };
+    Instances out;
+    for (const LockRow& l : rows) {
+        out.push_back(pressCopy(l));
+        out.push_back(quietCopy(l));
+    }
+    // Lock 6: the press copy, the handle copy (the handle checks) and a display copy in zoom29.
+    const LockRow six{"zoom28", "main3",          "ghjbg_490",   {4, 5, 2, 3}, "",           {},
+                      15,       "num6_Corrected", {"Clue_saw6"}, Key25,        "key_taken3", {}};
+    out.push_back(pressCopy(six));
+    DialLock handle = pressCopy(six);
+    handle.kit.at = in("main3", "ghjbgcopy_377", "ghjbgcopy_377");
+    handle.handle = "lockMc";
+    handle.checkOnPress = false;
+    out.push_back(handle);
+    out.push_back(DialLock{
+        .kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
+                .doneFlag = "num6_Corrected",
+                .display = true,
+                .timeline = {.inputOff = 0, .endFrame = 15, .pickups = {shown(Key25, "key_taken3")}}},
+        .target = {4, 5, 2, 3}});
+    return out;
+}
+
+// A reveal a drop rule starts: input off at 2, on at `on`, its end gives the item.
+ItemUseClip reveal(Place at, const char* flag, int on, int end, std::vector<Pickup> reward,
+                   std::vector<FrameStep> steps = {}) {
+    return {.kit = {.at = std::move(at),
+                    .doneFlag = flag,
+                    .timeline = {.inputOn = on,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .steps = std::move(steps)}}};
+}
+
+Instances reveals() {
+    const std::vector<std::string> paddle = {"i21_Hit1", "i21_Hit2"};
+    const std::vector<std::string> fan = {"i10_Hit", "i10_Hit2"};
+    return {
+        reveal(in("zoom10", "HAnim", "ui_45"), "i9_Hit", 34, 35, {take(FanBlade, "fan_taken1")}),
+        reveal(placed("uicopy_431"), "i9_Hit", 35, 35, {take(FanBlade, "fan_taken1")},
+               {soundAt(2, "hammer")}),
+        reveal(in("zoom14", "NAnim", "Symbol16copy2_105"), "i29_Hit", 34, 35, {take(Moss, "grass_taken1")}),
+        reveal(placed("Symbol16copy_440"), "i29_Hit", 24, 24, {take(Moss, "grass_taken1")}),
+        reveal(in("zoom15", "GAnim", "uyghcopy_442"), "i14_Hit", 25, 25, {take(Wheel, "wheel_taken1")}),
+        ItemUseClip{
+            .kit = {.at = placed("uyghcopy2_326"),
+                    .doneFlag = "i14_Hit",
+                    .display = true,
+                    .timeline = {.inputOff = 0, .endFrame = 49, .pickups = {shown(Wheel, "wheel_taken1")}}}},
+        reveal(in("zoom21", "KAnim", "iuycopy10_78"), "i18_Hit", 16, 17,
+               {take(Watermelon, "watermelon_taken1")}),
+        reveal(placed("iuycopy6_464"), "i18_Hit", 17, 17, {take(Watermelon, "watermelon_taken1")},
+               {soundAt(9, "Slide")}),
+        reveal(in("zoom22", "BAnim", "iuy_465"), "i19_Hit", 14, 14, {take(Ball, "ball_taken1")}),
+        reveal(placed("iuycopy11_557"), "i19_Hit", 13, 14, {take(Ball, "ball_taken1")}),
+        ItemUseClip{.kit = {.at = in("zoom27", "LAnim", "uyjg_480"),
+                            .doneFlag = "i24_Hit",
+                            .timeline = {.inputOn = 85, .endFrame = 85, .endFlags = {"Clue_saw6"}}}},
+        ItemUseClip{.kit = {.at = in("zoom19", "UAnim", "Symbol18_456"),
+                            .doneFlag = "i30_Hit",
+                            .timeline = {.inputOn = 22, .endFrame = 22, .endFlags = {"Clue_saw2"}}}},
+        // The Paddle digs twice: zoom24 gives the Cap, zoom25 the Japanese Fan.
+        reveal(in("zoom24", "SAnim", "Symbol19_111"), "i21_Hit1", 0, 28, {take(Cap, "hat_taken1")},
+               {giveBack(27, Paddle, paddle, true)}),
+        reveal(placed("Symbol19copy_472"), "i21_Hit1", 28, 28, {take(Cap, "hat_taken1")},
+               {soundAt(2, "sand"), giveBack(27, Paddle, paddle, false)}),
+        reveal(in("zoom25", "SAnim", "Symbol19_119"), "i21_Hit2", 0, 39,
+               {take(JapaneseFan, "chinese_taken1")}, {giveBack(38, Paddle, paddle, true)}),
+        reveal(placed("Symbol19copy3_474"), "i21_Hit2", 19, 19, {take(JapaneseFan, "chinese_taken1")},
+               {soundAt(2, "sand"), giveBack(18, Paddle, paddle, false)}),
+        // The Fan Blade cuts twice: the Fish gives the Hook, the Water Tube the Wire.
+        reveal(in("iner2", "FAnim", "uyicopy_516"), "i10_Hit", 0, 27, {take(Hook, "hook_taken1")},
+               {soundAt(3, "rope"), giveBack(26, FanBlade, fan, true)}),
+        reveal(in("iner3", "CAnim", "yjh_100"), "i10_Hit2", 0, 37, {take(Wire, "rope_taken1")},
+               {giveBack(36, FanBlade, fan, true)}),
+        reveal(placed("yjhcopy_521"), "i10_Hit2", 0, 37, {take(Wire, "rope_taken1")},
+               {soundAt(14, "rope"), giveBack(36, FanBlade, fan, true)}),
+        reveal(in("iner5", "UAnim", "hjkb_524"), "i16_Hit", 9, 10, {take(Umbrella, "umbrel_taken1")}),
+        // The fishing rod: the Wire takes it to "b", the Hook on to its end.
+        StagedClip{
+            .at = in("iner4", "SAnim", "jcopy2_522"),
+            .stages = {{.frame = 1},
+                       {.label = "b", .when = {"i28_Hit"}},
+                       {.frame = 17, .when = {"i27_Hit"}, .pickups = {take(FishingRod, "fishnet_taken1")}}},
+            .timeline = {.inputOff = 0,
+                         .steps = {{.frame = 2, .inputOff = true},
+                                   {.frame = 7, .inputOn = true},
+                                   {.frame = 9, .inputOff = true},
+                                   {.frame = 16, .inputOn = true}}}},
+    };
+}
+
+Instances sockets() {
+    Instances out = {
+        // zoom4: four shell sockets, then the receiver gives the Lens.
+        reveal(in("zoom4", "pinkAnim", "uyk_68"), "kinksolved1", 10, 11, {take(Lens, "tel_taken1")}),
+        reveal(placed("uykcopy_402"), "kinksolved1", 10, 11, {take(Lens, "tel_taken1")},
+               {soundAt(2, "Slide")}),
+        // iner1: three binocular sockets, then the Binocular.
+        ItemUseClip{.kit = {.at = in("iner1", "pinkAnim", "Symbol5_498"),
+                            .doneFlag = "binksolved1",
+                            .timeline = {.inputOff = 0,
+                                         .inputOn = 2,
+                                         .endFrame = 2,
+                                         .pickups = {take(Binocular, "telescope_taken1")}}}},
+    };
+    const char* shells[] = {"Symbol1_570", "Symbol2_572", "Symbol3_74", "Symbol4_76"};
+    for (int j = 0; j < 4; ++j) {
+        out.push_back(ItemUseClip{.kit = {.at = placed(shells[j]),
+                                          .doneFlag = "kinkhit" + std::to_string(j + 1),
+                                          .timeline = {.inputOn = 10, .endFrame = 10}}});
+    }
+    const char* parts[] = {"Symbol7_501", "Symbol8_503", "Symbol9_505"};
+    for (int j = 0; j < 3; ++j) {
+        out.push_back(ItemUseClip{.kit = {.at = placed(parts[j]),
+                                          .doneFlag = "binkhit" + std::to_string(j + 1),
+                                          .timeline = {.inputOff = 0, .endFrame = 12}}});
+    }
+    return out;
+}
+
+Instances clues() {
+    return {
+        // zoom8: the Binocular's drop stops its place on frame 2, which shows clue 1.
+        ClueClip{.at = in("zoom8", "BAnim", "iuycopy9_415"), .flagFrame = 2, .flag = "Clue_saw1"},
+        ItemUseClip{.kit = {.at = in("zoom8", "BAnim", "iuycopy9_415"),
+                            .doneFlag = "i26_Hit",
+                            .timeline = {.inputOff = 0, .endFrame = 2}}},
+        // The Binocular's place on main1: its own hotspot zoom8 until the Binocular stands there.
+        StagedClip{.at = placed("Symbol37_124"),
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"i26_Hit"}}},
+                   .timeline = {.inputOff = 0}},
+        // iner6: the Ball's clue shows at once, each time the Ball is examined.
+        StagedClip{.at = in("iner6", "uimj_527", "uimj_527"),
+                   .stages = {{.frame = 1, .sets = {"puzzle_solvd1"}},
+                              {.frame = 10, .when = {"puzzle_solvd1"}, .sets = {"Clue_saw3"}}},
+                   .timeline = {.inputOff = 0}},
+    };
+}
+
+Instances gateAndDoor() {
+    return {
+        // zoom16: the Wheel's mount moves the gate to its second stop, the pressed part to the open one.
+        StagedClip{.at = in("zoom16", "CAnim", "uykcopy2_448"),
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"i15_Hit"}}},
+                   .timeline = {.inputOff = 0}},
+        TaskClip{.kit = {.at = in("zoom16", "CAnim", "uykcopy2_448"),
+                         .doneFlag = "puzzle_solvd2",
+                         .timeline = {.inputOff = 0, .endFrame = 3}},
+                 .task = 1,
+                 .progress = false},
+        ItemUseClip{
+            .kit = {.at = placed("Symbol17copy3_314"),
+                    .doneFlag = "i15_Hit",
+                    .timeline = {.inputOn = 14, .endFrame = 15, .steps = {{.frame = 15, .parentFrame = 2}}}}},
+        ClickReveal{
+            .kit = {.at = in("zoom16", "CAnim.Symbol17_316", "Symbol17_316"),
+                    .pressSound = "move",
+                    .doneFlag = "puzzle_solvd2",
+                    .solve = {.hideOverlays = true, .inputOff = true},
+                    .timeline = {.inputOn = 15, .endFrame = 15, .steps = {{.frame = 15, .parentFrame = 3}}}}},
+        // The gate's display copy on main2.
+        StagedClip{.at = placed("uykcopy_312"),
+                   .stages = {{.frame = 1},
+                              {.frame = 2, .when = {"i15_Hit"}},
+                              {.frame = 3, .when = {"puzzle_solvd2"}}},
+                   .timeline = {.inputOff = 0}},
+        // zoom29: the exit door, task 3.
+        TaskClip{.kit = {.at = in("zoom29", "KAnim", "hjl_491"),
+                         .doneFlag = "i25_Hit",
+                         .timeline = {.endFrame = 34, .steps = {soundAt(12, "Slide")}}},
+                 .task = 3,
+                 .progress = true,
+                 .stopsGame = true},
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = pickups();
+    for (Instances part : {locks(), reveals(), sockets(), clues(), gateAndDoor()}) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
+} // namespace level5

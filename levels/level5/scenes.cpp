@@ -1,0 +1,153 @@
+// Level 5's scenes: hotspot hide rules and hint suppression of the room views, the close-ups' back
+// arrows and entry messages, and the clue flags of the Cap's and the Japanese Fan's inner views.
+#include "engine/game_mc.h"
+#include "engine/scene_rules.h"
+#include "levels/level5/level5.h"
+
+namespace level5 {
+
+using engine::GameMc;
+using engine::hideWhen;
+using engine::on;
+using engine::Scene;
+using engine::SceneKind;
+using engine::SceneMessage;
+using engine::suppressWhen;
+
+namespace {
+
+// Hides each hotspot whose flag is set, in the order given.
+void hideAll(GameMc& g, std::initializer_list<std::pair<const char*, const char*>> rules) {
+    for (const auto& [spot, flag] : rules) {
+        hideWhen(g, spot, on(g, flag));
+    }
+}
+
+void main1(GameMc& g) {
+    engine::setHintSuppressed(g, 10, true);
+    // The room's own zoom8 shows once the Binocular stands there; until then Symbol37_124 opens it.
+    if (auto spot = g.child("zoom8")) {
+        spot->setVisible(on(g, "i26_Hit"));
+    }
+    hideAll(g, {{"zoom12", "stick_taken1"},
+                {"zoom33", "shell_taken1"},
+                {"zoom13", "airballon_taken1"},
+                {"zoom7", "tel_taken4"},
+                {"zoom6", "tel_taken3"},
+                {"zoom5", "tel_taken2"},
+                {"zoom11", "fish_taken1"},
+                {"zoom1", "shell_taken2"},
+                {"zoom4", "tel_taken1"},
+                {"zoom8", "num1_Corrected"},
+                {"zoom9", "hammer_taken1"},
+                {"zoom10", "fan_taken1"},
+                {"zoom14", "grass_taken1"},
+                {"zoom19", "num2_Corrected"},
+                {"zoom21", "watermelon_taken1"},
+                {"zoom22", "ball_taken1"},
+                {"zoom24", "hat_taken1"},
+                {"zoom25", "chinese_taken1"}});
+    suppressWhen(g, 14, on(g, "Clue_saw2"));
+    suppressWhen(g, 10, on(g, "Clue_saw1"));
+}
+
+void main2(GameMc& g) {
+    hideAll(g, {{"zoom3", "shell_taken4"},
+                {"zoom2", "shell_taken3"},
+                {"zoom15", "wheel_taken1"},
+                {"zoom17", "stk_taken2"}});
+}
+
+void main3(GameMc& g) {
+    hideAll(g, {{"zoom18", "umbrellastk_taken1"},
+                {"zoom20", "key_taken1"},
+                {"zoom23", "thoondill_taken1"},
+                {"zoom26", "kuduvai_taken1"},
+                {"zoom27", "num6_Corrected"},
+                {"zoom28", "key_taken3"}});
+    suppressWhen(g, 28, on(g, "Clue_saw6"));
+}
+
+// Lock 4's close-up waits only while neither of its two clues was seen.
+void zoom26(GameMc& g) {
+    if (!on(g, "Clue_saw4") && !on(g, "Clue_saw5")) {
+        g.MTxtFun(4, kEntryMessageTime);
+    }
+}
+
+const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kEntryMessageTime, ""};
+
+SceneMessage page(int n, const char* whileFalse) {
+    return {SceneMessage::Rule::Page, n, kEntryMessageTime, whileFalse};
+}
+
+Scene room(int n, const char* back, bool saves, std::function<void(GameMc&)> script) {
+    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), saves, kHide};
+}
+
+Scene closeup(int n, const char* back, SceneMessage message = kHide,
+              std::function<void(GameMc&)> script = {}) {
+    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, message};
+}
+
+Scene inner(int n, std::function<void(GameMc&)> script = {}) {
+    return {"iner" + std::to_string(n), SceneKind::Inner, "", std::move(script), false, kHide};
+}
+
+std::function<void(GameMc&)> sets(const char* flag) {
+    return [flag](GameMc& g) { g.state().set(flag, true); };
+}
+
+} // namespace
+
+void addScenes(engine::LevelDefinition& d) {
+    d.scenes = {
+        room(1, "", false, main1),
+        room(2, "main1", true, main2),
+        room(3, "main2", true, main3),
+        closeup(33, "main1"),
+        closeup(1, "main1"),
+        closeup(2, "main2"),
+        closeup(3, "main2"),
+        closeup(4, "main1", page(2, "kinksolved1")),
+        closeup(5, "main1"),
+        closeup(6, "main1"),
+        closeup(7, "main1"),
+        closeup(8, "main1", page(2, "i26_Hit")),
+        closeup(9, "main1", page(4, "num1_Corrected")),
+        closeup(10, "main1", page(2, "i9_Hit")),
+        closeup(11, "main1"),
+        closeup(12, "main1"),
+        closeup(13, "main1"),
+        closeup(14, "main1", page(2, "i29_Hit")),
+        closeup(15, "main2", page(2, "i14_Hit")),
+        closeup(16, "main2", page(2, "i15_Hit")),
+        closeup(17, "main2"),
+        closeup(18, "main3"),
+        closeup(19, "main1", page(2, "i30_Hit")),
+        closeup(20, "main3", page(4, "Clue_saw2")),
+        closeup(21, "main1", page(2, "i18_Hit")),
+        closeup(22, "main1", page(2, "i19_Hit")),
+        closeup(23, "main3", page(4, "Clue_saw3")),
+        closeup(24, "main1", page(2, "i21_Hit1")),
+        closeup(25, "main1", page(2, "i21_Hit2")),
+        closeup(26, "main3", kHide, zoom26),
+        closeup(27, "main3", page(2, "i24_Hit")),
+        closeup(28, "main3", page(4, "Clue_saw6")),
+        closeup(29, "main3", page(2, "i25_Hit")),
+        // The nested close-ups of zoom24: scenery only.
+        closeup(30, "zoom24"),
+        closeup(31, "zoom24"),
+        closeup(32, "zoom24"),
+        inner(1),
+        inner(2),
+        inner(3),
+        inner(4),
+        inner(5),
+        inner(6),
+        inner(7, sets("Clue_saw4")),
+        inner(8, sets("Clue_saw5")),
+    };
+}
+
+} // namespace level5

@@ -183,7 +183,8 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
         fly->setPosition(p->x(), p->y());
     }
     addChild(fly);
-    fly->setVisible(true);
+    // A stack flight always shows; some levels show the copy only once it has grown and names the item.
+    fly->setVisible(toStack || !settings().flyHiddenWhileGrowing);
     fly->setScale(1);
     if (auto box = fly->child("txtbox")) {
         box->setVisible(false);
@@ -210,6 +211,7 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
     }
     tweens.to(fly, {{TweenProperty::ScaleX, 4}, {TweenProperty::ScaleY, 4}}, 800, platform::Ease::QuadOut,
               [this, frame, flag, fly] {
+                  fly->setVisible(true);
                   if (auto box = fly->child("txtbox")) {
                       box->setVisible(true);
                       if (auto t = box->child("txtObject1")) {
@@ -371,7 +373,9 @@ void GameMc::upFun() {
     }
     s->stopDrag();
     const int frame = inventory_.slot(k).frame;
-    const bool dragged = inventory_.slot(k).held && inventory_.examined() != k;
+    // The press that examined the slot's item hid it; a compaction that does not follow the examined
+    // slot may since have put another item there, shown and dragged like any other.
+    const bool dragged = inventory_.slot(k).held && (inventory_.examined() != k || s->visible());
     bool used = false;
     if (dragged) {
         const std::string here = Clip::currentLabel();

@@ -7,8 +7,11 @@ namespace engine {
 using platform::Pointer;
 
 void GameMc::levelsound() {
-    if (settings().musicStart.titleGate && Clip::currentLabel() == "start") {
-        return;
+    if (const MusicStart& gate = settings().musicStart; gate.titleGate) {
+        const std::string label = Clip::currentLabel();
+        if (label == "start" || (gate.pagesGate && (label == "inst" || label == "cong"))) {
+            return;
+        }
     }
     if (settings().musicStart.stopOthersFirst) {
         audio_.stopAll();

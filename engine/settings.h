@@ -62,6 +62,7 @@ struct MusicStart {
     bool setUp = false;
     bool gameStart = false;
     bool titleGate = false;       // levelsound does nothing while the clip is on "start"
+    bool pagesGate = false;       // ... nor on "inst" and "cong" (with titleGate)
     bool handOverWhenOff = false; // the hand-over call also runs with music off (it stops the channel)
     bool stopOthersFirst = true;  // levelsound stops all sounds before starting the track
 };
@@ -111,6 +112,7 @@ struct Settings {
     PickupCount pickupCount = PickupCount::Start;
     bool stackPickupCountsAtStart = false; // a pick-up joining a stack also steps progress at its start
     double landingPopScale = 1.0;
+    bool flyHiddenWhileGrowing = false; // the flying copy shows only once grown, with the item's name
     // The slot landing point adds the strip's last scroll offset `nums` to the slot's y (the starter
     // levels), though the strip was put back to its top for the flight.
     bool landingCountsScroll = false;

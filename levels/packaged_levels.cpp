@@ -3,6 +3,8 @@
 #include "engine/packaged_level.h"
 #include "levels/level1/level1.h"
 #include "levels/level10/level10.h"
+#include "levels/level11/level11.h"
+#include "levels/level13/level13.h"
 #include "levels/level14/level14.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
@@ -30,6 +32,8 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level8::kLevelId, level8::definition},
         {level9::kLevelId, level9::definition},
         {level10::kLevelId, level10::definition},
+        {level11::kLevelId, level11::definition},
+        {level13::kLevelId, level13::definition},
         {level14::kLevelId, level14::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},

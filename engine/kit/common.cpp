@@ -212,7 +212,8 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         }
         platform::DisplayObject* pic = picture.get();
         platform::DisplayObject* press = area.get();
-        arm(*area, p.press, [game, pic, press, p] {
+        Clip* clip = &env.clip;
+        arm(*area, p.press, [game, pic, press, clip, p] {
             if (!allSet(*game, p.gate)) {
                 return;
             }
@@ -229,6 +230,12 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
             disarm(*press, p.press);
             if (p.progress) {
                 game->NProgresscheck();
+            }
+            if (!p.playOnFrom.empty()) {
+                clip->after(p.playOnDelay, [game, clip, label = p.playOnFrom] {
+                    game->enablefalse();
+                    clip->gotoAndPlay(label);
+                });
             }
         });
     }
@@ -298,6 +305,12 @@ void bindTimeline(const Env& env, const Timeline& t) {
             }
             if (s.run) {
                 s.run(*game);
+            }
+            if (s.after > 0) {
+                // Owned by the clip: a clip no longer shown takes no step.
+                clip->after(s.after, [clip, s] {
+                    clip->gotoAndPlay(s.afterFrame > 0 ? s.afterFrame : clip->currentFrame() + 1);
+                });
             }
         });
     }

@@ -40,6 +40,10 @@ struct Pickup {
     Press press = Press::Down;
     std::string area;              // a separate press area (a child of the clip); empty: the picture itself
     std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
+    // The clip plays on from this label `playOnDelay` after the press, with input off; leaving the view
+    // first cancels it (the next entry shows the clip's state by its flags).
+    std::string playOnFrom;
+    Millis playOnDelay = 0;
 };
 
 // An item consumed, when the flag (if any) is set.
@@ -82,6 +86,10 @@ struct FrameStep {
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
     LentReturn lent;
     SocketView sockets;
+    // A slideshow's step: this long after the frame, while the clip is still shown, it plays on from
+    // `afterFrame` (0: the next frame).
+    Millis after = 0;
+    int afterFrame = 0;
 };
 
 // The kit timeline of a clip that animates.
@@ -165,7 +173,12 @@ struct DialLock {
     // "N": a press on dial j also plays its press animation N<j> from frame 2 with input off; the
     // animation's frame 1 gives input back when it comes round again.
     std::string pressPrefix;
-    bool clampAtLast = false; // a dial on its last face stays there (a copy's dials do not wrap)
+    bool clampAtLast = false;         // a dial on its last face stays there (a copy's dials do not wrap)
+    std::optional<Press> handlePress; // the handle's press; unset: the dials' press
+    int handleSolvedFace = 2;         // the handle's face once the code is accepted
+    // The handle stays armed after solving: a press while the opening waits its delay solves again
+    // (the solve's steps once more) and the opening starts again that delay after it.
+    bool handleSolvesAgain = false;
 };
 // Switches are dials of two faces (the faces are the art's).
 using SwitchGrid = DialLock;
@@ -200,6 +213,8 @@ struct PressOrderPanel {
     bool faces = true;               // a right press shows face 2
     std::string progressClip;        // path from the panel
     bool progressPlays = false;      // the progress clip plays on instead of stepping
+    int progressFrames = 0;          // >0: the strip shows this many frames per right press of the entry
+    std::string secondSound;         // played after the press sound on every press
     // A right press on `pressed` joins the button before it: `linked`'s child `linkChild` goes to
     // `linkLabel` while `linked` shows face 2, and `linkSound` plays. A wrong press undoes the links.
     struct Link {

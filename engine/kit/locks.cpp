@@ -41,18 +41,20 @@ void bindKind(const Env& env, const DialLock& k) {
                 }
             }
         }
-        if (auto h = st->handle.lock()) {
-            disarm(*h, k.kit.press);
+        if (auto h = st->handle.lock(); h && !k.handleSolvesAgain) {
+            disarm(*h, k.handlePress.value_or(k.kit.press));
         }
     };
     auto check = [e, st, &k, disarmAll] {
-        if (isDone(e.game, k.kit) || !st->model || !st->model->matches(k.target) ||
+        // Done already: only a handle that solves again, and only while the opening waits its delay.
+        const bool again = k.handleSolvesAgain && e.clip.currentFrame() == 1;
+        if ((isDone(e.game, k.kit) && !again) || !st->model || !st->model->matches(k.target) ||
             !gateOpen(e.game, k.kit.gate)) {
             return;
         }
         setFlag(e.game, k.kit.doneFlag);
         disarmAll();
-        setFace(st->handle.lock(), 2);
+        setFace(st->handle.lock(), k.handleSolvedFace);
         applySolve(e, k.kit.solve);
         if (k.kit.hiddenWhenDone) {
             e.clip.setVisible(false);
@@ -113,7 +115,7 @@ void bindKind(const Env& env, const DialLock& k) {
         if (auto handle = k.handle.empty() ? nullptr : control(e.clip, k.handle)) {
             st->handle = handle;
             setFace(handle, 1);
-            arm(*handle, k.kit.press, check);
+            arm(*handle, k.handlePress.value_or(k.kit.press), check);
         }
     });
     bindTimeline(env, k.kit.timeline);
@@ -271,6 +273,7 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 }
                 st->model.append(name);
                 sound(e.game, k.kit.pressSound);
+                sound(e.game, k.secondSound);
                 const bool gate = gateOpen(e.game, k.kit.gate);
                 if (k.gateEveryPress && !gate) {
                     return;
@@ -298,6 +301,9 @@ void bindKind(const Env& env, const PressOrderPanel& k) {
                 if (auto progress = st->progress.lock()) {
                     if (k.progressPlays) {
                         progress->play();
+                    } else if (k.progressFrames > 0) {
+                        progress->gotoAndStop(k.progressFrames *
+                                              static_cast<int>(st->model.entered().size()));
                     } else {
                         progress->gotoAndStop(progress->currentFrame() + 1);
                     }

@@ -147,15 +147,20 @@ inline std::string visit(const std::string& zoom, const std::string& steps = "")
 inline std::string take(const std::string& path) {
     return "click G." + path + "\nwait 2500\n";
 }
-// Turns each dial from face 1 to the code's face.
-inline std::string dial(const std::string& lock, std::initializer_list<int> code) {
+// Turns each dial (`N1` .. unless named otherwise) from face 1 to the code's face, then presses the
+// lock's handle when it has one.
+inline std::string dial(const std::string& lock, std::initializer_list<int> code,
+                        const std::string& prefix = "N", const std::string& handle = "") {
     std::string text;
     int j = 1;
     for (int face : code) {
         for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
+            text += "click G." + lock + "." + prefix + std::to_string(j) + "\n";
         }
         ++j;
+    }
+    if (!handle.empty()) {
+        text += "click G." + lock + "." + handle + "\n";
     }
     return text + "wait 1500\n";
 }

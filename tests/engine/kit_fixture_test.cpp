@@ -4,6 +4,7 @@
 #include "kit_fixture.h"
 #include "platform/runtime/text_field.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -150,6 +151,42 @@ TEST(KitFixture, StepButtonsTurnTheWheelsAndOnlyTheHandleChecks) {
     rig.press("wheel.lockMc");
     EXPECT_TRUE(rig.flag("wheelDone"));
     EXPECT_EQ(rig.game().currentLabel(), "vLockCopy") << "the opening goes to the view of the open copy";
+}
+
+// A handle that solves again: pressed while the opening waits, it solves once more and the opening
+// starts that delay after the second press too; the handle keeps its solved face.
+TEST(KitFixture, AHandleThatSolvesAgainRestartsTheOpeningFromItsSecondPress) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* lock = std::get_if<engine::kit::DialLock>(&row);
+                lock && lock->kit.doneFlag == "wheelDone") {
+                lock->kit.opening = {.delay = 300, .sound = "Slide"};
+                lock->kit.solve.progress = true;
+                lock->handleSolvesAgain = true;
+                lock->handleSolvedFace = 1;
+            }
+        }
+    });
+    const auto slides = [&rig] {
+        return std::count_if(rig.recorder.log().begin(), rig.recorder.log().end(),
+                             [](const std::string& line) { return line.rfind("play Slide ", 0) == 0; });
+    };
+    rig.enter("vWheel");
+    rig.press("wheel.S1");
+    rig.press("wheel.S2", 2);
+    rig.press("wheel.lockMc");
+    ASSERT_TRUE(rig.flag("wheelDone"));
+    EXPECT_EQ(rig.face("wheel.lockMc"), 1);
+    rig.wait(200);
+    ASSERT_TRUE(rig.press("wheel.lockMc")) << "still armed";
+    EXPECT_EQ(rig.state().count("pcount"), 2) << "the solve's steps ran again";
+    rig.wait(100);
+    EXPECT_EQ(slides(), 1);
+    EXPECT_GT(rig.face("wheel"), 1);
+    rig.wait(200);
+    EXPECT_EQ(slides(), 2) << "300 ms after the second press";
+    rig.press("wheel.lockMc");
+    EXPECT_EQ(rig.state().count("pcount"), 2) << "an opening under way is not solved again";
 }
 
 TEST(KitFixture, KeypadComparesItsDisplayAndEmptiesAWrongCode) {

@@ -226,6 +226,25 @@ TEST(SoundVariants, MusicFollowsTheShellOrTheRootCopy) {
     }
 }
 
+// The title gate keeps the music off on "start"; with the pages gate also on "inst" and "cong".
+TEST(SoundVariants, MusicStaysOffOnTheGatedPages) {
+    for (bool pages : {false, true}) {
+        Harness h;
+        h.tweak = [pages](LevelDefinition& d) {
+            d.settings.musicStart.titleGate = true;
+            d.settings.musicStart.pagesGate = pages;
+        };
+        h.open(Bundle::Down);
+        for (const char* page : {"start", "inst", "cong"}) {
+            SCOPED_TRACE(page);
+            h.game().gotoAndStop(page);
+            h.recorder.clear();
+            h.game().levelsound();
+            EXPECT_EQ(h.sounds("loop bgSound"), std::string(page) == "start" || pages ? 0 : 1);
+        }
+    }
+}
+
 // The hint button clicks before its request, after it, or both.
 TEST(SoundVariants, HintButtonClicksWhereTheLevelSaysSo) {
     using S = engine::HintButtonSound;
@@ -256,6 +275,23 @@ TEST(InventoryVariants, HoverFieldShowsAndHidesWhereTheLevelSaysSo) {
         h.stage.pointerMove(600, 300);
         EXPECT_EQ(textOf(h, "txtobjMc.txtObject"), "");
         EXPECT_EQ(visible(h, "txtobjMc.txtObject"), !shows);
+    }
+}
+
+// The flying copy shows from the start of the grow, or only once it has grown and shows the name.
+TEST(InventoryVariants, FlyingCopyShowsWhereTheLevelSaysSo) {
+    for (bool hidden : {false, true}) {
+        Harness h;
+        h.tweak = [hidden](LevelDefinition& d) { d.settings.flyHiddenWhileGrowing = hidden; };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        ASSERT_TRUE(h.click("key"));
+        h.wait(400);
+        EXPECT_EQ(visible(h, "_tween12"), !hidden);
+        h.wait(500);
+        EXPECT_TRUE(visible(h, "_tween12"));
+        h.wait(2000);
+        EXPECT_EQ(h.held(), std::vector<int>{1});
     }
 }
 

@@ -1,0 +1,90 @@
+// Level 11's item rules: the twelve drop rules, the pick-up hook (message page 5 and the tasks that rest on
+// items) and the removal of the two boxes once emptied.
+#include "engine/game_mc.h"
+#include "levels/level11/level11.h"
+#include "platform/runtime/clip.h"
+
+namespace level11 {
+
+using engine::DropRule;
+using engine::GameMc;
+
+namespace {
+
+// A drop whose target plays from frame 2; hit area the target itself unless named.
+DropRule use(const char* scene, int item, const char* flag, const char* target, const char* sound = "",
+             const char* hit = "") {
+    return {.scene = scene,
+            .item = item,
+            .useFlag = flag,
+            .target = target,
+            .hitArea = hit,
+            .sound = sound,
+            .progress = true};
+}
+
+// A drop whose target goes to frame 2 and stops there.
+DropRule stopAt2(DropRule rule) {
+    rule.action = engine::TargetAction::StopAt;
+    rule.stopFrame = 2;
+    return rule;
+}
+
+// The box whose contents were taken leaves the inventory.
+void removeEmptied(GameMc& g, int box) {
+    if ((box == Box7 && g.state().flag("remote_taken1")) || (box == Box17 && g.state().flag("key_taken5"))) {
+        g.visiblefalse(box);
+    }
+}
+
+} // namespace
+
+void addItemRules(engine::LevelDefinition& d) {
+    // The shelf: the bar goes in, the button stays down and the box opens for good.
+    DropRule bar = use("zoom15", SteelBar, "bar_hit1", "close15.self");
+    bar.action = engine::TargetAction::None;
+    bar.alsoPlay = "close15.self.bar";
+    bar.then = [](GameMc& g) {
+        if (auto btn = g.child<platform::Clip>("close15.self.btn")) {
+            btn->gotoAndStop(2);
+        }
+        if (auto box = g.child<platform::Clip>("close15.self.box")) {
+            box->gotoAndPlay(2);
+        }
+    };
+    // The exit door stands open at once; half a second later the game is back in main2.
+    DropRule door = use("zoom20", Key18, "key_hit5", "close20.door", "KeyOpen");
+    door.action = engine::TargetAction::StopAt;
+    door.stopFrame = 25;
+    d.dropRules = {
+        stopAt2(use("zoom2", Toy, "toy_hit1", "close2.books", "", "hit")),
+        stopAt2(use("zoom4", Plier, "cutter_hit1", "close4.cupboard", "metal", "hit")),
+        use("zoom7", Key5, "key_hit1", "close7.locker", "KeyOpen"),
+        use("zoom8", Hammer, "hammer_hit1", "close8.meter"),
+        use("zoom9", Remote, "remote_hit1", "close9.screen"),
+        use("zoom11", Key9, "key_hit2", "close11.cub", "KeyOpen", "hit"),
+        use("zoom13", Key11, "key_hit3", "close13.lock1", "KeyOpen"),
+        use("zoom13", Key12, "key_hit4", "close13.lock2", "KeyOpen"),
+        bar,
+        use("zoom16", ScrewDriver, "screw_hit1", "close16.photo"),
+        use("zoom18", Sheet, "clue_hit1", "close18.plate"),
+        door,
+    };
+    // The engine has input on and the progress step counted by now.
+    d.pickupHook = [](GameMc& g) {
+        g.MTxtFun(kPagePickedUp);
+        if (g.state().flag("clock_taken1")) {
+            g.completeTask(1);
+        }
+        if (g.state().flag("camera_taken1")) {
+            g.completeTask(2);
+        }
+    };
+    d.hidingHook = [](GameMc& g) {
+        removeEmptied(g, Box7);
+        removeEmptied(g, Box17);
+    };
+    d.closeRules = removeEmptied;
+}
+
+} // namespace level11

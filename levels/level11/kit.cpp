@@ -1,0 +1,297 @@
+// Level 11's clips as kit rows: the nine code locks, the pick-ups, the drop targets and the clue clips
+// with their room-view copies, the shelf, the gallery and the two exit doors.
+#include "engine/kit/kit.h"
+
+#include "engine/game_mc.h"
+#include "levels/level11/level11.h"
+#include "platform/runtime/clip.h"
+
+namespace level11 {
+
+using namespace engine::kit;
+using engine::GameMc;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_11";
+constexpr Millis kOpenDelay = 300;
+
+Pickup take(int item, const char* flag, const char* child = "pt1") {
+    return {
+        .child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = engine::Press::Click};
+}
+
+FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
+// The close-up copy of a code lock: the dials turn only with the clue seen, the handle checks.
+struct LockRow {
+    int number;
+    const char* cls;
+    std::vector<int> target;
+    std::vector<std::string> gate;
+    int end;
+    std::vector<Pickup> gives;
+    int consumed = 0;
+};
+
+Instance closeLock(const LockRow& r) {
+    const std::string view =
+        "zoom" + std::to_string(std::vector<int>{3, 5, 6, 10, 12, 14, 0, 17, 19}[r.number - 1]);
+    std::vector<Consume> consume;
+    if (r.consumed != 0) {
+        consume.push_back({r.consumed, ""});
+    }
+    return DialLock{.kit = {.at = {view, "close" + view.substr(4) + ".KAnim", r.cls},
+                            .press = engine::Press::Click,
+                            .pressSound = "ClickSnd1",
+                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
+                            .gate = {.flags = r.gate, .message = true, .armOnly = true},
+                            .solve = {.consume = consume},
+                            .opening = {.delay = kOpenDelay, .sound = r.number == 1 ? "Slide1" : "Slide"},
+                            .timeline = {.inputOn = r.end, .endFrame = r.end, .pickups = r.gives}},
+                    .target = r.target,
+                    .handle = "lockMc",
+                    .checkOnPress = false,
+                    .handlePress = engine::Press::Down,
+                    // Lock 5's handle stays on its first face; a second press in the delay opens once more.
+                    .handleSolvedFace = r.number == 5 ? 1 : 2,
+                    .handleSolvesAgain = true};
+}
+
+Instances locks() {
+    Instances rows;
+    for (const LockRow& r : std::vector<LockRow>{
+             {1, "aacopy5_284", {2, 7, 6, 4}, {"Clue1_saw"}, 15, {take(Plier, "cutter_taken1")}},
+             {2, "sthsssscopy11_290", {4, 7, 6, 9}, {"Clue2_saw"}, 10, {take(Fan, "fan_taken1")}, Clock},
+             {3, "ililcopy_291", {5, 2, 3, 4}, {"Clue3_saw"}, 10, {take(Key5, "key_taken1")}, Fan},
+             {4, "sthsssscopy4_296", {5, 4, 3, 2}, {"Clue4_saw"}, 11, {take(Key9, "key_taken2")}},
+             {5,
+              "sthsssscopy5_300",
+              {3, 4, 5, 2},
+              {"Clue5_saw"},
+              9,
+              {take(Key11, "key_taken3"), take(Key12, "key_taken4", "pt2")},
+              CluePaper},
+             {6,
+              "dredreddredcopy_304",
+              {2, 3, 6, 9},
+              {"key_hit3", "key_hit4"},
+              12,
+              {take(SteelBar, "bar_taken1")}},
+             {8, "sthsssscopy12_310", {5, 4, 2, 3}, {"Clue8_saw"}, 15, {take(Sheet, "clue_taken2")}, Camera},
+             {9, "hgyhtuhfgdnjhcopy_313", {5, 7, 3}, {"Clue9_saw"}, 15, {take(Box17, "box_taken2")}},
+         }) {
+        rows.push_back(closeLock(r));
+    }
+    // Lock 7, alone in the Box's inner view: every click checks.
+    rows.push_back(
+        DialLock{.kit = {.at = {"iner6", "inner6.dukduldkjkjiugjfjfjjf_327", "dukduldkjkjiugjfjfjjf_327"},
+                         .press = engine::Press::Click,
+                         .pressSound = "ClickSnd1",
+                         .doneFlag = "puzzlesolved7",
+                         .gate = {.flags = {"Clue7_saw"}, .armOnly = true},
+                         .opening = {.delay = kOpenDelay, .sound = "Slide"},
+                         .timeline = {.inputOn = 20, .endFrame = 20, .pickups = {take(Key18, "key_taken5")}}},
+                 .target = {3, 2, 4, 5}});
+    return rows;
+}
+
+// A drop target that plays to its end: input off at 2, on at the end.
+ItemUseClip target(const char* view, const std::string& path, const char* cls, const char* flag, int end,
+                   std::vector<Pickup> gives = {}, std::vector<FrameStep> steps = {},
+                   std::vector<std::string> endFlags = {}) {
+    return {.kit = {.at = {view, path, cls},
+                    .doneFlag = flag,
+                    .timeline = {.inputOn = end,
+                                 .endFrame = end,
+                                 .pickups = std::move(gives),
+                                 .endFlags = std::move(endFlags),
+                                 .steps = std::move(steps)}}};
+}
+
+// A room-view copy: the same flags, no input of its own, no sound.
+ItemUseClip copy(const char* cls, const char* flag, int end, std::vector<Pickup> gives = {},
+                 std::vector<std::string> endFlags = {}) {
+    return {.kit = {.at = {"", "", cls},
+                    .doneFlag = flag,
+                    .display = true,
+                    .timeline = {.inputOff = 0,
+                                 .endFrame = end,
+                                 .pickups = std::move(gives),
+                                 .endFlags = std::move(endFlags)}}};
+}
+
+// The books: the Toy opens them at frame 2, four presses lead to the clue on frame 6.
+StagedClip books(const Place& at, const char* pressSound) {
+    return {.at = at,
+            .stages = {{.frame = 1},
+                       {.frame = 2, .when = {"toy_hit1"}, .part = "mc"},
+                       {.frame = 3, .part = "mc"},
+                       {.frame = 4, .part = "mc"},
+                       {.frame = 5, .part = "mc"},
+                       {.frame = 6, .sets = {"Clue1_saw"}}},
+            .press = engine::Press::Click,
+            .pressSound = pressSound,
+            .timeline = {.inputOff = 0}};
+}
+
+// A key lock of zoom13: the key turns it to frame 13, where a press on `mc` turns it on to its end;
+// with both keys in, the end shows the sixth clue. The room-view copy only shows the state.
+Instances keyLock(const Place& at, const char* flag, bool closeUp) {
+    FrameStep end{.frame = 30, .run = [](GameMc& g) {
+                      if (g.state().flag("key_hit3") && g.state().flag("key_hit4")) {
+                          g.state().set("Clue6_saw", true);
+                      }
+                  }};
+    if (!closeUp) {
+        return {ItemUseClip{.kit = {.at = at,
+                                    .doneFlag = flag,
+                                    .display = true,
+                                    .timeline = {.inputOff = 0, .endFrame = 30, .steps = {end}}}}};
+    }
+    return {
+        ItemUseClip{.kit = {.at = at,
+                            .doneFlag = flag,
+                            .timeline = {.inputOn = 30,
+                                         .endFrame = 30,
+                                         .steps = {{.frame = 12, .inputOn = true},
+                                                   soundAt(13, "Slide"),
+                                                   {.frame = 14, .inputOff = true},
+                                                   end}}}},
+        StagedClip{.at = at,
+                   .stages = {{.frame = 1}, {.frame = 13, .part = "mc"}, {.frame = 30}},
+                   .press = engine::Press::Click,
+                   .timeline = {.inputOff = 0}},
+    };
+}
+
+Instances targets() {
+    return {
+        PickupClip{.at = {"zoom1", "close1.doll_1copy2_261", "doll_1copy2_261"},
+                   .pickups = {take(Toy, "toy_taken1")}},
+        books({"zoom2", "close2.books", "boooookcopy2_283"}, "box"),
+        books({"", "", "boooookcopy5_239"}, ""),
+        // The cupboard stops on frame 2, where its cutting animation plays and moves it on to the Clock.
+        ItemUseClip{
+            .kit = {.at = {"zoom4", "close4.cupboard", "aegagaegwkjhgkhgcopy_289"},
+                    .doneFlag = "cutter_hit1",
+                    .timeline = {.inputOff = 0, .endFrame = 3, .pickups = {take(Clock, "clock_taken1")}}}},
+        copy("aegagaegwkjhgkhgcopy3_49", "cutter_hit1", 3, {take(Clock, "clock_taken1")}),
+        StagedClip{.at = {"zoom4", "close4.cupboard.Symbol3_51", "Symbol3_51"},
+                   .stages = {{.frame = 30}},
+                   .playsAtStart = true,
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 1, .inputOff = true},
+                                          {.frame = 30,
+                                           .inputOn = true,
+                                           .run =
+                                               [](GameMc& g) {
+                                                   if (auto c = g.child<platform::Clip>("close4.cupboard")) {
+                                                       c->gotoAndStop(3);
+                                                   }
+                                               }}}}},
+        target("zoom7", "close7.locker", "sameena_215", "key_hit1", 19, {take(Hammer, "hammer_taken1")},
+               {soundAt(11, "Slide")}),
+        target("zoom8", "close8.meter", "Symbol8copy6_293", "hammer_hit1", 60, {take(Box7, "box_taken1")},
+               {soundAt(2, "hammer")}),
+        copy("Symbol8_253", "hammer_hit1", 60, {take(Box7, "box_taken1")}),
+        target("zoom9", "close9.screen", "Symbol64copy2_295", "remote_hit1", 30, {}, {soundAt(3, "cloth")},
+               {"Clue4_saw"}),
+        copy("Symbol64_268", "remote_hit1", 30, {}, {"Clue4_saw"}),
+        target("zoom11", "close11.cub", "popoiuiygfbv_59", "key_hit2", 17, {take(CluePaper, "clue_taken1")},
+               {soundAt(10, "Slide1")}),
+        target("zoom16", "close16.photo", "Symbol1copy4_69", "screw_hit1", 56,
+               {take(Camera, "camera_taken1")}, {soundAt(2, "drill")}),
+        ItemUseClip{.kit = {.at = {"zoom18", "close18.plate", "Symbol1copy52_271"},
+                            .doneFlag = "clue_hit1",
+                            .timeline = {.inputOff = 0, .endFrame = 2, .endFlags = {"Clue9_saw"}}}},
+        // The exit door: open, it sends the game back to main2 while it still shows.
+        ItemUseClip{
+            .kit = {.at = {"zoom20", "close20.door", "dmtm_317"},
+                    .doneFlag = "key_hit5",
+                    .timeline = {.inputOff = 0, .endFrame = 25, .endView = "main2", .endViewDelay = 500}}},
+        TaskClip{.kit = {.at = {"main2", "dmtmcopy_234", "dmtmcopy_234"},
+                         .doneFlag = "key_hit5",
+                         .timeline = {.inputOff = 2, .inputOn = 20, .endFrame = 21}},
+                 .task = 3,
+                 .progress = false,
+                 .replayOnEntry = true},
+    };
+}
+
+// The Box of iner3, the clock of iner1 and the camera's gallery.
+Instances clues() {
+    return {
+        ClickReveal{
+            .kit = {.at = {"iner3", "inner3.ggraga_256", "ggraga_256"},
+                    .press = engine::Press::Click,
+                    .pressSound = "box",
+                    .doneFlag = "open1",
+                    .solve = {.hideOverlays = true},
+                    .timeline = {.inputOn = 18, .endFrame = 18, .pickups = {take(Remote, "remote_taken1")}}}},
+        StagedClip{.at = {"iner1", "inner1.Clocopy_321", "Clocopy_321"},
+                   .stages = {{.frame = 1, .part = "clock_btn"},
+                              {.frame = 2, .part = "clock_btn"},
+                              {.frame = 3, .when = {"Clue2_saw"}, .sets = {"Clue2_saw"}}},
+                   .press = engine::Press::Click,
+                   .pressSound = "clock",
+                   .timeline = {.inputOff = 0}},
+        StagedClip{.at = {"iner5", "inner5.gallory", "ploagfdd_326"},
+                   .stages = {{.frame = 1},
+                              {.frame = 2, .sets = {"Clue8_saw"}},
+                              {.frame = 3},
+                              {.frame = 4},
+                              {.frame = 5, .sets = {"Clue8_saw"}}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 2, .after = 1300},
+                                          {.frame = 3, .after = 1300},
+                                          {.frame = 4, .after = 1300},
+                                          {.frame = 5, .inputOn = true, .after = 1300, .afterFrame = 1}}}},
+    };
+}
+
+// The shelf of zoom15: its box opens a moment at each button press and stays open once the bar is in.
+Instances shelf() {
+    FrameStep closesAgain{.frame = 20, .setFlags = {"Clue7_saw"}, .run = [](GameMc& g) {
+                              if (!g.state().flag("bar_hit1")) {
+                                  if (auto box = g.child<platform::Clip>("close15.self.box")) {
+                                      box->gotoAndStop(1);
+                                  }
+                              }
+                          }};
+    return {
+        ItemUseClip{.kit = {.at = {"zoom15", "close15.self.box", "strrsjjtttstj_227"},
+                            .doneFlag = "bar_hit1",
+                            .timeline = {.inputOn = 20,
+                                         .endFrame = 20,
+                                         .pickups = {take(ScrewDriver, "screw_taken1")},
+                                         .endFlags = {"Clue7_saw"},
+                                         .steps = {closesAgain}}}},
+        ItemUseClip{.kit = {.at = {"zoom15", "close15.self.bar", "Symbol12copy3_224"},
+                            .doneFlag = "bar_hit1",
+                            .timeline = {.inputOn = 14, .endFrame = 15}}},
+        // The room view's box only opens a moment; once the bar is in it stands open.
+        StagedClip{.at = {"", "", "sjtrjythythsrcopy4_223"},
+                   .stages = {{.frame = 1}, {.frame = 2}, {.frame = 20, .when = {"bar_hit1"}}},
+                   .timeline = {.inputOff = 0, .steps = {{.frame = 2, .after = 500, .afterFrame = 1}}}},
+        copy("ShelfBarCopy", "bar_hit1", 15),
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = locks();
+    for (Instances part : {targets(), clues(), shelf(),
+                           keyLock({"zoom13", "close13.lock1", "eminemcopy_301"}, "key_hit3", true),
+                           keyLock({"zoom13", "close13.lock2", "eminemcopy_302"}, "key_hit4", true),
+                           keyLock({"", "", "eminemcopy2_273"}, "key_hit3", false),
+                           keyLock({"", "", "eminemcopy2_275"}, "key_hit4", false)}) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
+} // namespace level11

@@ -1,0 +1,118 @@
+#include "levels/level11/level11.h"
+
+#include <climits>
+
+namespace level11 {
+
+namespace {
+
+engine::Settings settings() {
+    engine::Settings s;
+    s.levelId = kLevelId;
+    s.saveMarker = engine::SaveMarker::SaveCheck;
+    s.continueTest = engine::ContinueTest::Marker;
+    s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    s.playAgainTarget = "start1";
+    s.finalOnResume = true;
+    s.navigationPress = engine::Press::Click;
+    s.visitedHotspotRecord = true;
+    s.arrowSound = "arrowsnd_11";
+    s.closeSound = "arrowsnd_11";
+    s.emptySlotFrame = 31;
+    s.itemFrames = 18;
+    s.landing = engine::Landing::Slot;
+    s.pickupCount = engine::PickupCount::End;
+    s.hoverShowsField = true;
+    s.progressStep = engine::ProgressStep{{{1, 4}, {60, 3}, {INT_MAX, 4}}};
+    s.taskCount = 3;
+    s.taskButtonHidesHints = true;
+    s.captionAfterFirstClose = true;
+    s.taskScrollBar = engine::TaskScrollBar::None;
+    s.levelCompleteClip = "Symbol1copy74_331";
+    s.musicVolume = 0.6;
+    s.musicStart = {.handOver = true, .setUp = true};
+    s.glowOnEffects = true;
+    s.pauseExtras = {.clickSound = true};
+    return s;
+}
+
+// `Data_11`: every level flag is a boolean, false at start, saved under its own name when set.
+engine::FlagTable flags() {
+    engine::FlagTable t;
+    for (const char* taken :
+         {"toy_taken1", "cutter_taken1", "clock_taken1", "fan_taken1", "key_taken1", "hammer_taken1",
+          "box_taken1", "remote_taken1", "key_taken2", "clue_taken1", "key_taken3", "key_taken4",
+          "bar_taken1", "screw_taken1", "camera_taken1", "clue_taken2", "box_taken2", "key_taken5"}) {
+        t.flag(taken);
+    }
+    for (const char* used : {"toy_hit1", "cutter_hit1", "key_hit1", "hammer_hit1", "remote_hit1", "key_hit2",
+                             "key_hit3", "key_hit4", "bar_hit1", "screw_hit1", "clue_hit1", "key_hit5"}) {
+        t.flag(used);
+    }
+    for (int k = 1; k <= 9; ++k) {
+        t.flag("Clue" + std::to_string(k) + "_saw");
+    }
+    t.flags("puzzlesolved", 9);
+    t.flag("open1");
+    return t;
+}
+
+using Names = std::vector<std::string>;
+
+// Item names by language number; a language without its own table shows the English names.
+std::vector<Names> itemNames() {
+    const Names english{"",       "Toy",       "Cutting Plier", "Clock",  "Hand Fan",         "Key",
+                        "Hammer", "Box",       "Remote",        "Key",    "Clue Paper",       "Key",
+                        "Key",    "Steel Bar", "Screw Driver",  "Camera", "Sheet with Holes", "Box",
+                        "Key"};
+    std::vector<Names> tables(26, english);
+    tables[4] = {"",
+                 "Jouet",
+                 "Pince coupante",
+                 "Horloge",
+                 "Éventail",
+                 "Clé",
+                 "Marteau",
+                 "Boîte",
+                 "Télécommande",
+                 "Clé",
+                 "Papier indice",
+                 "Clé",
+                 "Clé",
+                 "Barre d'acier",
+                 "Tournevis",
+                 "Appareil photo",
+                 "Feuille trouée",
+                 "Boîte",
+                 "Clé"};
+    tables[5] = {"",          "Spielzeug",   "Seitenschneider", "Uhr",       "Fächer",        "Schlüssel",
+                 "Hammer",    "Kiste",       "Fernbedienung",   "Schlüssel", "Hinweiszettel", "Schlüssel",
+                 "Schlüssel", "Stahlstange", "Schraubenzieher", "Kamera",    "Lochblatt",     "Kiste",
+                 "Schlüssel"};
+    tables[14] = {"",         "Juguete",        "Alicate",        "Reloj",  "Abanico",           "Llave",
+                  "Martillo", "Caja",           "Mando",          "Llave",  "Papel de pista",    "Llave",
+                  "Llave",    "Barra de acero", "Destornillador", "Cámara", "Hoja con agujeros", "Caja",
+                  "Llave"};
+    return tables;
+}
+
+} // namespace
+
+engine::LevelDefinition definition() {
+    engine::LevelDefinition d;
+    d.settings = settings();
+    d.flags = flags();
+    d.itemNames = itemNames();
+    d.examine = {{Clock, "iner1"},     {Fan, "iner2"},    {Box7, "iner3"},
+                 {CluePaper, "iner4"}, {Camera, "iner5"}, {Box17, "iner6"}};
+    d.main2Arr = {"",      "zoom4", "zoom6", "zoom11", "zoom14", "zoom16", "zoom19",
+                  "zoom2", "zoom5", "zoom7", "zoom10", "zoom12", "zoom15", "zoom17",
+                  "zoom1", "zoom3", "zoom8", "zoom9",  "zoom13", "zoom18"};
+    addScenes(d);
+    addItemRules(d);
+    d.hints = hintTable();
+    d.kit = kitRows();
+    return d;
+}
+
+} // namespace level11

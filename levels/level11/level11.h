@@ -1,0 +1,48 @@
+// Level 11, the house: room views "main1" to "main3" side by side, close-ups "zoom1" to "zoom20" and
+// four more without rules, the inner views "iner1" to "iner6", eighteen items, nine code locks and three
+// tasks.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level11 {
+
+inline constexpr int kLevelId = 11;
+
+// Item frames.
+enum Item : int {
+    Toy = 1,
+    Plier,
+    Clock,
+    Fan,
+    Key5,
+    Hammer,
+    Box7,
+    Remote,
+    Key9,
+    CluePaper,
+    Key11,
+    Key12,
+    SteelBar,
+    ScrewDriver,
+    Camera,
+    Sheet,
+    Box17,
+    Key18,
+};
+
+// Message pages of `Mtxt`.
+inline constexpr int kPageNothing = 1;
+inline constexpr int kPageItemMissing = 2;
+inline constexpr int kPageClueMissing = 4;
+inline constexpr int kPagePickedUp = 5;
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level11

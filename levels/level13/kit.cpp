@@ -1,0 +1,278 @@
+// Level 13's clips as kit rows: the six handle locks, the 13-press panel, the lamp, the three views
+// that combine items, the reveals, the drop targets, the exit door and the plain pick-up.
+#include "engine/kit/kit.h"
+
+#include "engine/game_mc.h"
+#include "levels/level13/level13.h"
+
+namespace level13 {
+
+using namespace engine::kit;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect_13";
+constexpr Millis kHandleDelay = 30;
+constexpr Millis kSecondStageDelay = 2500;
+constexpr engine::Press kPress = engine::Press::Click;
+
+Pickup take(int item, const char* flag, const char* child = "mc") {
+    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = kPress};
+}
+
+FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
+// Every clip of the level turns input on at its frame 1.
+FrameStep inputOnAtStart() {
+    return {.frame = 1, .inputOn = true};
+}
+
+// A handle lock in its close-up: each dial press clicks, only the handle `lock1` checks; the solving
+// press uses up the clue item, turns input off and, 30 ms later, plays the opening with its sound.
+struct LockRow {
+    const char* view;
+    const char* cls;
+    std::vector<int> code;
+    const char* gate;
+    int solved;
+    int end;
+    std::vector<Pickup> inside;
+    const char* sound = "Slide";
+    int consumed = 0;
+};
+
+DialLock lock(const LockRow& r) {
+    const std::string view = r.view;
+    Solve solve{.inputOff = r.consumed != PowerGlass}; // the Liquid's lock turns it off at frame 2
+    if (r.consumed != 0) {
+        solve.consume.push_back({r.consumed, ""});
+    }
+    return DialLock{.kit = {.at = {view, "close" + view.substr(4) + "." + r.cls, r.cls},
+                            .press = kPress,
+                            .pressSound = "ClickSnd1",
+                            .doneFlag = "puzzlesolved" + std::to_string(r.solved),
+                            .gate = {.flags = {r.gate}},
+                            .solve = solve,
+                            .opening = {.delay = kHandleDelay, .sound = r.sound},
+                            .timeline = {.inputOn = r.end,
+                                         .endFrame = r.end,
+                                         .pickups = r.inside,
+                                         .steps = {inputOnAtStart()}}},
+                    .target = r.code,
+                    .dialPrefix = "n",
+                    .handle = "lock1",
+                    .checkOnPress = false};
+}
+
+Instances locks() {
+    const std::vector<LockRow> rows = {
+        {"zoom10",
+         "Symbol38copy2_309",
+         {4, 9, 1, 6},
+         "puzzlesolved13",
+         6,
+         8,
+         {take(Weight, "weight1")},
+         "Slide",
+         CluePaper},
+        {"zoom9",
+         "Symbol23copy3_306",
+         {3, 4, 4, 5, 2},
+         "weight_hit",
+         5,
+         15,
+         {take(Remote, "remote")},
+         "Slide1"},
+        {"zoom20",
+         "Symbol22copy2_319",
+         {2, 9, 3, 6},
+         "puzzlesolved15",
+         8,
+         12,
+         {take(Battery, "battery1", "b1"), take(Battery, "battery2", "b2")}},
+        {"zoom21", "Symbol55_320", {5, 4, 2, 3}, "puzzlesolved3", 9, 10, {take(YellowKey, "yellowkey")}},
+        {"zoom26",
+         "Symbol70copy2_322",
+         {9, 3, 2},
+         "puzzlesolved16",
+         12,
+         13,
+         {take(Liquid, "keyliquid")},
+         "Slide",
+         PowerGlass},
+        {"zoom24", "Symbol65copy2_321", {9, 7}, "btn_hit", 10, 14, {take(KeyMould, "keymould")}},
+    };
+    Instances out;
+    for (const LockRow& r : rows) {
+        out.emplace_back(lock(r));
+    }
+    return out;
+}
+
+// A drop target: its rule plays it from "a2" (input off at frame 2) to its end.
+ItemUseClip target(const char* view, const char* path, const char* cls, const char* used, int end,
+                   std::vector<Pickup> reward, std::vector<FrameStep> steps = {}) {
+    steps.push_back(inputOnAtStart());
+    return {.kit = {.at = {view, path, cls},
+                    .doneFlag = used,
+                    .timeline = {.inputOn = end,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .steps = std::move(steps)}}};
+}
+
+// A clip pressed once as a whole: it plays its reveal and keeps its flag.
+ClickReveal reveal(const char* view, const char* path, const char* cls, const char* flag, int end,
+                   const char* sound, std::vector<Pickup> inside = {}, std::vector<FrameStep> steps = {}) {
+    steps.push_back(inputOnAtStart());
+    return {.kit = {.at = {view, path, cls},
+                    .press = kPress,
+                    .pressSound = sound,
+                    .doneFlag = flag,
+                    .solve = {.hideOverlays = true, .inputOff = true},
+                    .timeline = {.inputOn = end,
+                                 .endFrame = end,
+                                 .pickups = std::move(inside),
+                                 .steps = std::move(steps)}},
+            .part = ""};
+}
+
+Instances mechanisms() {
+    const std::vector<std::string> panel = {"n1", "n2", "n2", "n2", "n3", "n3", "n3",
+                                            "n3", "n4", "n4", "n4", "n4", "n4"};
+    return {
+        // The television's panel: 13 presses in order, the gate tested at the full entry.
+        PressOrderPanel{.kit = {.at = {"zoom17", "close17.Symbol42copy2_314", "Symbol42copy2_314"},
+                                .press = kPress,
+                                .pressSound = "ClickSnd1",
+                                .doneFlag = "puzzlesolved7",
+                                .gate = {.flags = {"remote_hit"}},
+                                .solve = {.inputOff = true},
+                                .opening = {.sound = "Slide", .playFrom = "a2"},
+                                .timeline = {.inputOn = 14,
+                                             .endFrame = 14,
+                                             .pickups = {take(Bulb, "bulb")},
+                                             .steps = {inputOnAtStart()}}},
+                        .buttons = {"n1", "n2", "n3", "n4"},
+                        .target = panel,
+                        .gateEveryPress = false,
+                        .faces = false,
+                        .progressClip = "loadMc",
+                        .progressFrames = 10,
+                        .secondSound = "arrowsnd_13"},
+        // The lamp: a press opens it to "end", the Bulb lights it on to "end2".
+        reveal("zoom18", "close18.banim", "Symbol53copy2_316", "puzzlesolved2", 28, "lamp", {},
+               {{.frame = 29, .inputOff = true, .setFlags = {"puzzlesolved3"}},
+                soundAt(29, "bulb"),
+                soundAt(53, "lamp"),
+                {.frame = 91, .inputOn = true}}),
+        StagedClip{.at = {"zoom18", "close18.banim", "Symbol53copy2_316"},
+                   .stages = {{.label = "end2", .when = {"bulb_hit"}, .sets = {"puzzlesolved3"}}},
+                   .timeline = {.inputOff = 0}},
+        // The remote: its cover opened by a press, then a Battery to "end1" and the second to "end2".
+        reveal("iner1", "inner1.ranim", "Symbol15copy3_327", "puzzlesolved4", 17, "", {},
+               {soundAt(10, "cover"),
+                {.frame = 18, .inputOff = true},
+                soundAt(18, "ObjectFix"),
+                {.frame = 31, .inputOn = true},
+                {.frame = 32, .inputOff = true},
+                soundAt(32, "ObjectFix"),
+                {.frame = 51, .inputOn = true}}),
+        StagedClip{.at = {"iner1", "inner1.ranim", "Symbol15copy3_327"},
+                   .stages = {{.label = "end1", .when = {"battery_hit1"}},
+                              {.label = "end2",
+                               .when = {"battery_hit2"},
+                               .pickups = {take(RemoteWithBattery, "remotewithbattery")}}},
+                   .timeline = {.inputOff = 0}},
+        // The rod: the Magnet to "end", the Rope on to "end1".
+        StagedClip{.at = {"iner2", "inner2.ranim", "Symbol32_334"},
+                   .stages = {{.label = "end", .when = {"magnet_hit"}},
+                              {.label = "end1",
+                               .when = {"rope_hit"},
+                               .pickups = {take(RodWithMagnet, "rodwithmagnet")}}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {inputOnAtStart(),
+                                          {.frame = 2, .inputOff = true},
+                                          soundAt(2, "metal"),
+                                          {.frame = 11, .inputOn = true},
+                                          {.frame = 12, .inputOff = true},
+                                          soundAt(12, "rope"),
+                                          {.frame = 52, .inputOn = true}}}},
+        // The key mould filled with the Liquid.
+        target("iner4", "inner4.lanim", "Symbol66_344", "liquid_hit", 50, {take(GoldKey, "goldkey")},
+               {soundAt(9, "water")}),
+        // The reveals.
+        reveal("zoom1", "close1.Symbol1copy4_75", "Symbol1copy4_75", "puzzlesolved1", 16, "box",
+               {take(ScrewDriver, "screwdriver")}),
+        reveal("zoom4", "close4.Symbol33_82", "Symbol33_82", "puzzlesolved14", 17, "Slide1",
+               {take(Rope, "rope")}),
+        [] {
+            ClickReveal paper =
+                reveal("iner3", "inner3.Symbol29copy_340", "Symbol29copy_340", "puzzlesolved13", 12, "paper");
+            paper.kit.solve.inputOff = false;
+            return paper;
+        }(),
+        [] {
+            ClickReveal glass =
+                reveal("iner5", "inner5._5rebgfvcyerbgfvcrthbfg_346", "_5rebgfvcyerbgfvcrthbfg_346",
+                       "puzzlesolved16", 86, "", {}, {soundAt(13, "sand")});
+            glass.kit.solve.inputOff = false;
+            return glass;
+        }(),
+        PickupClip{.at = {"zoom3", "close3.tgfnbtgfb_279", "tgfnbtgfb_279"},
+                   .pickups = {take(Rod, "rod")},
+                   .inputOn = true},
+        // The drop targets.
+        target("zoom2", "close2.sanim", "Symbol12copy5_303", "screwdriver_hit", 139, {take(Magnet, "magnet")},
+               {{.frame = 2, .inputOff = true},
+                soundAt(2, "drill"),
+                soundAt(36, "drill"),
+                soundAt(60, "drill")}),
+        target("zoom5", "close5.ranim", "Symbol16copy_98", "rodwithmagnet_hit", 57,
+               {take(SilverKey, "silverkey")}, {soundAt(2, "metal")}),
+        target("zoom7", "close7.kanim", "Symbol36_250", "silverkey_hit", 23, {take(CluePaper, "cluepaper")},
+               {soundAt(6, "KeyOpen"), soundAt(12, "Slide1")}),
+        // The Weight's end moves the game on to zoom12.
+        target("zoom11", "close11.wanim", "rtfbgverbgfgvc_310", "weight_hit", 65, {},
+               {soundAt(17, "chain"),
+                {.frame = 64, .inputOn = true, .run = [](engine::GameMc& g) { g.gotoAndStop("zoom12"); }}}),
+        target("zoom14", "close14.ranim", "Symbol41copy2_312", "remote_hit", 29, {},
+               {soundAt(2, "button"), soundAt(21, "tvon")}),
+        // The yellow Key's box: the Power Glass at "end", then the Button at "end1".
+        [] {
+            Pickup glass = take(PowerGlass, "ancienttime");
+            glass.playOnFrom = "a3";
+            glass.playOnDelay = kSecondStageDelay;
+            return target("zoom22", "close22.yanim", "Symbol58_36", "yellowkey_hit", 126, {glass},
+                          {{.frame = 127, .inputOff = true}, {.frame = 215, .inputOn = true}});
+        }(),
+        StagedClip{
+            .at = {"zoom22", "close22.yanim", "Symbol58_36"},
+            .stages = {{.label = "end1", .when = {"ancienttime"}, .pickups = {take(Button, "btn", "mc1")}}},
+            .timeline = {.inputOff = 0}},
+        target("zoom23", "close23.banim", "Symbol61_290", "btn_hit", 26, {}, {soundAt(4, "ObjectFix")}),
+        // The exit door: its end completes task 3.
+        TaskClip{
+            .kit = {.at = {"zoom28", "close28.kanim", "Symbol72copy2_323"},
+                    .doneFlag = "goldkey_hit",
+                    .timeline = {.inputOn = 26,
+                                 .endFrame = 26,
+                                 .steps = {inputOnAtStart(), soundAt(2, "KeyOpen"), soundAt(12, "Slide1")}}},
+            .task = 3,
+            .progress = false},
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = locks();
+    for (Instance& row : mechanisms()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace level13

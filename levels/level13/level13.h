@@ -1,0 +1,50 @@
+// Level 13, three rooms around a hub: room views "main1" (the hub) to "main3", 21 close-ups, the inner
+// views "iner1" to "iner5" (three of them combine items), six code locks, a 13-press panel, a lamp, a
+// stackable Battery and the exit door.
+#pragma once
+
+#include "engine/level.h"
+
+namespace level13 {
+
+inline constexpr int kLevelId = 13;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-13";
+
+// Item frames (11 never reaches a slot).
+enum Item : int {
+    ScrewDriver = 1,
+    Magnet,
+    Rod,
+    Rope,
+    SilverKey,
+    CluePaper,
+    Remote,
+    Weight,
+    Bulb,
+    Battery,
+    Battery11,
+    YellowKey,
+    Button,
+    KeyMould,
+    PowerGlass,
+    Liquid,
+    RemoteWithBattery,
+    RodWithMagnet,
+    GoldKey,
+};
+
+// Message pages of `Mtxt`, each shown for 1500 ms.
+inline constexpr int kPageNothing = 1;
+inline constexpr int kPageNeeded = 2;
+inline constexpr int kPagePicked = 5;
+inline constexpr platform::Millis kMessageTime = 1500;
+
+engine::LevelDefinition definition();
+
+// Parts of the definition, one file each.
+void addScenes(engine::LevelDefinition& d);
+void addItemRules(engine::LevelDefinition& d);
+engine::HintTable hintTable();
+engine::kit::Instances kitRows();
+
+} // namespace level13

@@ -1,0 +1,459 @@
+// Level 13 played through the whole app, from the home page to the score page.
+#include "level_run.h"
+#include "levels/level13/level13.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using namespace level13;
+using apptest::take;
+
+class Level13Run : public apptest::LevelRun {
+public:
+    explicit Level13Run(const std::string& dataDir) : LevelRun(dataDir, "level13.script") {}
+};
+
+std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
+std::string back(const std::string& zoom) {
+    return "click G." + closeup(zoom) + ".downbtn\n";
+}
+std::string enter(const std::string& zoom) {
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
+}
+// A close-up opened from its room view, something done there, and back.
+std::string visit(const std::string& zoom, const std::string& steps = "") {
+    return enter(zoom) + steps + back(zoom);
+}
+std::string press(const std::string& path, int waitMs) {
+    return "click G." + path + "\nwait " + std::to_string(waitMs) + "\n";
+}
+// Turns each dial `n<j>` from face 1 to the code's face and pulls the handle.
+std::string dial(const std::string& lock, std::initializer_list<int> code) {
+    return apptest::dial(lock, code, "n", "lock1");
+}
+// A lock solved and its item taken.
+std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
+                     const std::string& inside = "mc") {
+    const std::string lock = closeup(zoom) + "." + cls;
+    return visit(zoom, dial(lock, code) + take(lock + "." + inside));
+}
+std::string examine(Level13Run& run, int item, const std::string& inner) {
+    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
+}
+const std::string kCloseTask = "click G.taskpanel.btclose\n";
+
+const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
+                                "wait 6658\n"
+                                "click MainScreen.languagePanel.l1\n"
+                                "click MainScreen.Titlecontinue5\n"
+                                "expect label:MainScreen gameselection\n";
+
+const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L13\n"
+                             "wait 4000\n"
+                             "expect label:G start\n"
+                             "click G.playbtn\n"
+                             "expect label:G inst\n"
+                             "click G.backbtn\n"
+                             "wait 100\n"
+                             "expect label:G main1\n" +
+                             kCloseTask;
+
+const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
+                                         "wait 6658\n"
+                                         "expect label:MainScreen gameselection\n"
+                                         "click MainScreen.gameselection.TotalLevel.L13\n"
+                                         "wait 4000\n"
+                                         "expect label:G start\n";
+
+#define STEP(x)                                                                                              \
+    if (auto ok = (x); !ok)                                                                                  \
+    return ok
+
+// The box, the panel and the Rod; the Magnet, the Rod With Magnet and the silver Key (task 1).
+::testing::AssertionResult silverKey(Level13Run& run) {
+    STEP(run.play(visit("zoom1", press("close1.Symbol1copy4_75", 1500) + take("close1.Symbol1copy4_75.mc")) +
+                  visit("zoom4", press("close4.Symbol33_82", 1500) + take("close4.Symbol33_82.mc")) +
+                  "click G.main3\n" + visit("zoom3", take("close3.tgfnbtgfb_279.mc")) +
+                  "click G.main1\nclick G.main2\n" + enter("zoom2")));
+    STEP(run.drop(ScrewDriver, "G.close2.sanim", 7000));
+    STEP(run.play(take("close2.sanim.mc") + back("zoom2")));
+    STEP(run.play(examine(run, Rod, "iner2")));
+    STEP(run.drop(Magnet, "G.inner2.ranim"));
+    STEP(run.drop(Rope, "G.inner2.ranim", 2500));
+    STEP(run.play(take("inner2.ranim.mc") +
+                  "click G.inner2.closeBtn\nexpect label:G main2\n"
+                  "click G.main1\n" +
+                  enter("zoom5")));
+    STEP(run.drop(RodWithMagnet, "G.close5.ranim", 3000));
+    return run.play(take("close5.ranim.mc") + kCloseTask + back("zoom5"));
+}
+
+// The Clue Paper, the Weight, the Remote, the clue of zoom13 and the Batteries into the Remote.
+::testing::AssertionResult remote(Level13Run& run) {
+    STEP(run.play("click G.main2\n" + enter("zoom7")));
+    STEP(run.drop(SilverKey, "G.close7.kanim"));
+    STEP(run.play(take("close7.kanim.mc") + back("zoom7")));
+    STEP(run.play(examine(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
+                  "click G.inner3.closeBtn\nclick G.main1\n" +
+                  openLock("zoom10", "Symbol38copy2_309", {4, 9, 1, 6}) + enter("zoom11")));
+    STEP(run.drop(Weight, "G.close11.wanim.hit", 3500));
+    STEP(run.play(
+        "expect label:G zoom12\n" + back("zoom12") + openLock("zoom9", "Symbol23copy3_306", {3, 4, 4, 5, 2}) +
+        visit("zoom13") + "click G.main3\n" +
+        visit("zoom20", dial("close20.Symbol22copy2_319", {2, 9, 3, 6}) +
+                            take("close20.Symbol22copy2_319.b1") + take("close20.Symbol22copy2_319.b2"))));
+    STEP(run.play(examine(run, Remote, "iner1") + press("inner1.ranim", 1500)));
+    STEP(run.drop(Battery, "G.inner1.ranim"));
+    STEP(run.drop(Battery, "G.inner1.ranim"));
+    return run.play(take("inner1.ranim.mc") + "click G.inner1.closeBtn\nexpect label:G main3\n");
+}
+
+// The television, the panel, the lamp, the yellow Key, the Power Glass and the Button.
+::testing::AssertionResult lamp(Level13Run& run) {
+    STEP(run.play("click G.main1\n" + enter("zoom14")));
+    STEP(run.drop(RemoteWithBattery, "G.close14.ranim", 2000));
+    std::string order;
+    for (auto [button, times] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 5}}) {
+        for (int k = 0; k < times; ++k) {
+            order += "click G.close17.Symbol42copy2_314.n" + std::to_string(button) + "\n";
+        }
+    }
+    STEP(run.play(back("zoom14") + "click G.main2\n" +
+                  visit("zoom17", order + "wait 1500\n" + take("close17.Symbol42copy2_314.mc")) +
+                  "click G.main1\n" + enter("zoom18") + press("close18.banim", 2000)));
+    STEP(run.drop(Bulb, "G.close18.banim", 4000));
+    STEP(run.play(back("zoom18") + "click G.main3\n" + openLock("zoom21", "Symbol55_320", {5, 4, 2, 3}) +
+                  "click G.main1\n" + enter("zoom22")));
+    STEP(run.drop(YellowKey, "G.close22.yanim", 6000));
+    STEP(run.play(take("close22.yanim.mc") + "wait 4500\n"));
+    return run.play(take("close22.yanim.mc1") + back("zoom22"));
+}
+
+// The Liquid (task 2), the Key Mould, the gold Key and the door (task 3).
+::testing::AssertionResult door(Level13Run& run) {
+    STEP(run.play(examine(run, PowerGlass, "iner5") + press("inner5._5rebgfvcyerbgfvcrthbfg_346", 4000) +
+                  "click G.inner5.closeBtn\nclick G.main3\n" + enter("zoom26") +
+                  dial("close26.Symbol70copy2_322", {9, 3, 2}) + take("close26.Symbol70copy2_322.mc") +
+                  kCloseTask + back("zoom26") + enter("zoom23")));
+    STEP(run.drop(Button, "G.close23.banim"));
+    STEP(run.play(back("zoom23") + "click G.main1\nclick G.main2\n" +
+                  openLock("zoom24", "Symbol65copy2_321", {9, 7})));
+    STEP(run.play(examine(run, KeyMould, "iner4")));
+    STEP(run.drop(Liquid, "G.inner4.lanim", 2500));
+    STEP(run.play(take("inner4.lanim.mc") + "click G.inner4.closeBtn\nclick G.main1\nclick G.main3\n" +
+                  enter("zoom28")));
+    return run.drop(GoldKey, "G.close28.kanim");
+}
+
+const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n";
+
+TEST(Level13, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level13Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(silverKey(run)) << run.view();
+        EXPECT_TRUE(run.flag("task1"));
+        EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none"); // made into the Rod With Magnet
+        ASSERT_TRUE(remote(run)) << run.view();
+        EXPECT_EQ(run.slot(Remote), "G.mcContent.mcContainer.none");
+        EXPECT_EQ(run.slot(CluePaper), "G.mcContent.mcContainer.none"); // used up by the lock
+        ASSERT_TRUE(lamp(run)) << run.view();
+        EXPECT_TRUE(run.flag("puzzlesolved3"));
+        ASSERT_TRUE(door(run)) << run.view();
+        EXPECT_TRUE(run.flag("task2"));
+        EXPECT_TRUE(run.flag("task3"));
+        EXPECT_EQ(run.count("pcount"), 102);
+        ASSERT_TRUE(run.play(kToTheScorePage));
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game13"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    Level13Run again(data);
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game13"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+} // namespace
+
+namespace {
+
+const std::string kContinue = "click G.continuebtn\nwait 100\n";
+
+TEST(Level13, LeftInACloseUpAndInAnInnerViewContinuesThereAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level13Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(silverKey(run)) << run.view();
+        ASSERT_TRUE(run.play("wait 2000\nclick G.main2\n" + enter("zoom7") + "background\n"));
+    }
+    {
+        Level13Run run(data);
+        ASSERT_TRUE(run.play(kAgainToTheTitlePage + "expect visible:G.continuebtn true\n" + kContinue +
+                             "expect label:G zoom7\n"));
+        EXPECT_TRUE(run.flag("silverkey"));
+        EXPECT_TRUE(run.flag("task1_show"));
+        EXPECT_GE(run.count("timeCount"), 2);
+        EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none"); // used up, also after the restart
+        ASSERT_TRUE(run.drop(SilverKey, "G.close7.kanim"));
+        ASSERT_TRUE(run.play(take("close7.kanim.mc") + back("zoom7")));
+        ASSERT_TRUE(run.play(examine(run, CluePaper, "iner3") + "background\n"));
+    }
+    Level13Run run(data);
+    // An inner view is never resumed: the game continues in the view it was opened from.
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + kContinue + "expect label:G main2\n"));
+    EXPECT_NE(run.slot(CluePaper), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.play(examine(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
+                         "click G.inner3.closeBtn\nclick G.main1\n" +
+                         openLock("zoom10", "Symbol38copy2_309", {4, 9, 1, 6}) + enter("zoom11")));
+    ASSERT_TRUE(run.drop(Weight, "G.close11.wanim.hit", 3500));
+    ASSERT_TRUE(run.play(back("zoom12") + openLock("zoom9", "Symbol23copy3_306", {3, 4, 4, 5, 2}) +
+                         visit("zoom13") + "click G.main3\n" +
+                         visit("zoom20", dial("close20.Symbol22copy2_319", {2, 9, 3, 6}) +
+                                             take("close20.Symbol22copy2_319.b1") +
+                                             take("close20.Symbol22copy2_319.b2"))));
+    ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + press("inner1.ranim", 1500)));
+    ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
+    ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
+    ASSERT_TRUE(run.play(take("inner1.ranim.mc") + "click G.inner1.closeBtn\n"));
+    ASSERT_TRUE(lamp(run)) << run.view();
+    ASSERT_TRUE(door(run)) << run.view();
+    EXPECT_EQ(run.count("pcount"), 102);
+    ASSERT_TRUE(run.play(kToTheScorePage));
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game13"], true);
+}
+
+} // namespace
+
+namespace {
+
+using platform::Value;
+
+// A record as a game left at `label` writes it: the marker, the items, the battery count and the flags.
+Value record(const char* label, std::initializer_list<int> items, std::initializer_list<const char*> flags,
+             int batteries = 0) {
+    Value r = Value::record();
+    r.set("saveCheck", true);
+    r.set("saved", "saved");
+    r.set("labelname", label);
+    r.set("timeCount", 30);
+    r.set("task_show", true);
+    r.set("Gobj1", batteries);
+    Value list = Value::array();
+    for (int i : items) {
+        list.push(Value(i));
+    }
+    r.set("invFrameHint", list);
+    for (const char* f : flags) {
+        r.set(f, true);
+    }
+    return r;
+}
+
+// The level opened once from the home page, left, and this record put in its place; the next opening
+// continues it.
+::testing::AssertionResult continueWith(Level13Run& run, const Value& saved) {
+    STEP(run.play(kToTheLevel +
+                  "click MainScreen.gameselection.TotalLevel.L13\nwait 4000\nexpect label:G start\n"));
+    run.shell()->MainMenu();
+    run.shell()->rangeObjects[0].set("Game13", saved);
+    return run.play("wait 500\nexpect label:MainScreen gameselection\n"
+                    "click MainScreen.gameselection.TotalLevel.L13\nwait 4000\nexpect label:G start\n" +
+                    kContinue);
+}
+
+TEST(Level13, ARecordWithoutTheSaveMarkerStartsAFreshGame) {
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    Value saved = record("zoom3", {Rod}, {"rod"});
+    saved.erase("saveCheck");
+
+    ASSERT_TRUE(run.play(kToTheLevel + "click MainScreen.gameselection.TotalLevel.L13\nwait 4000\n"));
+    run.shell()->MainMenu();
+    run.shell()->rangeObjects[0].set("Game13", saved);
+    ASSERT_TRUE(run.play("wait 500\nclick MainScreen.gameselection.TotalLevel.L13\nwait 4000\n"
+                         "expect label:G start\nexpect visible:G.continuebtn false\nclick G.playbtn\n"
+                         "expect label:G inst\nclick G.backbtn\nwait 100\nexpect label:G main1\n"));
+    EXPECT_FALSE(run.flag("rod"));
+    EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none");
+}
+
+// Each refused drop or press leaves the item home and the level record as it was.
+TEST(Level13, RefusedDropsAndPressesLeaveTheItemHomeAndTheRecordAsItWas) {
+    struct Case {
+        const char* what;
+        Value saved;
+        std::function<::testing::AssertionResult(Level13Run&)> attempt;
+        const char* unset;
+        int home; // the item still in its slot
+    };
+    auto dropOn = [](int item, std::string target) {
+        return [item, target](Level13Run& run) { return run.drop(item, target); };
+    };
+    const std::string order = [] {
+        std::string text;
+        for (auto [button, times] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 5}}) {
+            for (int k = 0; k < times; ++k) {
+                text += "click G.close17.Symbol42copy2_314.n" + std::to_string(button) + "\n";
+            }
+        }
+        return text + "wait 1500\n";
+    }();
+    std::vector<Case> cases;
+    cases.push_back({"the Rope before the Magnet",
+                     record("main2", {Rod, Rope, Magnet}, {"rod", "rope", "magnet"}),
+                     dropOn(Rope, "G.inner2.ranim"), "rope_hit", Rope});
+    cases.push_back({"the Bulb before the lamp is pressed", record("zoom18", {Bulb}, {"bulb"}),
+                     dropOn(Bulb, "G.close18.banim"), "bulb_hit", Bulb});
+    cases.push_back({"a Battery before the cover",
+                     record("main3", {Remote, Battery}, {"remote", "battery1", "battery2"}, 2),
+                     dropOn(Battery, "G.inner1.ranim"), "battery_hit1", Battery});
+    cases.push_back({"the Rod With Magnet outside zoom5", record("zoom7", {RodWithMagnet}, {"rodwithmagnet"}),
+                     dropOn(RodWithMagnet, "G.close7.kanim"), "rodwithmagnet_hit", RodWithMagnet});
+    cases.push_back({"zoom9's faces before the Weight", record("zoom9", {}, {}),
+                     [](Level13Run& run) {
+                         return run.play(dial("close9.Symbol23copy3_306", {3, 4, 4, 5, 2}) +
+                                         "expect frame:G.close9.Symbol23copy3_306.lock1 1\n");
+                     },
+                     "puzzlesolved5", 0});
+    cases.push_back({"13 right presses with the television off", record("zoom17", {}, {}),
+                     [order](Level13Run& run) {
+                         // The strip shows ten frames per right press; the 14th press empties the entry.
+                         return run.play(order + "expect frame:G.close17.Symbol42copy2_314.loadMc 130\n"
+                                                 "click G.close17.Symbol42copy2_314.n4\n"
+                                                 "expect frame:G.close17.Symbol42copy2_314.loadMc 1\n");
+                     },
+                     "puzzlesolved7", 0});
+    cases.push_back({"the Remote pressed in the Rod's view",
+                     record("main2", {Rod, Remote}, {"rod", "remote"}),
+                     [](Level13Run& run) {
+                         return run.play("click " + run.slot(Remote) + "\nwait 100\nexpect label:G iner2\n");
+                     },
+                     "puzzlesolved4", Remote});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, c.saved));
+        if (c.home == Rope || c.home == Remote) {
+            ASSERT_TRUE(run.play(examine(run, Rod, "iner2")));
+        } else if (c.home == Battery) {
+            ASSERT_TRUE(run.play(examine(run, Remote, "iner1")));
+        }
+        const json before = run.record();
+        ASSERT_TRUE(c.attempt(run));
+        EXPECT_FALSE(run.flag(c.unset));
+        EXPECT_EQ(run.record(), before);
+        if (c.home != 0) {
+            EXPECT_NE(run.slot(c.home), "G.mcContent.mcContainer.none");
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string kHint = "click G.hint_btn\nwait 1000\n";
+const std::string kHintPaid =
+    "click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1500\n";
+
+// A record with the walkthrough done up to the Liquid: every flag the shared steps 1 to 19 test.
+Value doneUpToThePowerGlass(const char* label, std::initializer_list<int> items) {
+    return record(label, items, {"screwdriver", "rope",           "rod",
+                                 "magnet",      "rodwithmagnet",  "silverkey",
+                                 "cluepaper",   "puzzlesolved13", "weight1",
+                                 "weight_hit",  "remote",         "puzzlesolved15",
+                                 "battery1",    "battery2",       "remotewithbattery",
+                                 "remote_hit",  "bulb",           "bulb_hit",
+                                 "yellowkey",   "ancienttime",    "btn",
+                                 "keymould"});
+}
+
+TEST(Level13, RoomHintsAreChargedOncePerKeyUnlessTheHotspotWasVisited) {
+    {
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        const int coins = run.coins();
+        ASSERT_TRUE(
+            run.play(kHintPaid + "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+        EXPECT_EQ(run.coins(), coins - 5);
+        EXPECT_TRUE(run.holds("SarrShownHint", "131"));
+    }
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom1")));
+    const int coins = run.coins();
+    ASSERT_TRUE(run.play(kHint + "expect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(run.coins(), coins);
+}
+
+TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {
+    {
+        SCOPED_TRACE("zoom20 before zoom13: the go-to hint to HID 3, key 26");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, record("zoom20", {}, {})));
+        ASSERT_TRUE(run.play(kHintPaid + "expect label:G main1\nexpect frame:G.BGHintpath_mc 3\n"));
+        EXPECT_TRUE(run.holds("ZSarrShownHint", "1326"));
+    }
+    {
+        SCOPED_TRACE("iner1 open with a Battery held: the Battery, key 114");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(
+            run, record("main3", {Remote, Battery}, {"remote", "battery1", "battery2", "puzzlesolved4"}, 2)));
+        ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + kHintPaid +
+                             "expect label:G iner1\n"
+                             "expect visible:G.InvenHintpath_mc true\n"));
+        EXPECT_TRUE(run.holds("ZSarrShownHint", "13114"));
+    }
+    {
+        SCOPED_TRACE("iner4 before iner5: back to the opener with the slot shown, the Power Glass, key 35");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, doneUpToThePowerGlass("main2", {KeyMould, PowerGlass})));
+        ASSERT_TRUE(run.play(examine(run, KeyMould, "iner4") + kHintPaid + "expect label:G main2\n"));
+        EXPECT_NE(run.slot(KeyMould), "G.mcContent.mcContainer.none");
+        EXPECT_TRUE(run.holds("ZSarrShownHint", "1335"));
+    }
+    {
+        SCOPED_TRACE("zoom17 with the television on: clue page 3, free once key 135 was paid");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, doneUpToThePowerGlass("zoom17", {})));
+        Value paid = Value::array();
+        paid.push(Value("135"));
+        ASSERT_TRUE(run.setShellField("ZSarrShownHint", paid));
+        const int coins = run.coins();
+        ASSERT_TRUE(
+            run.play(kHint + "expect visible:G.mcHintContainer true\nexpect frame:G.mcHintContainer 3\n"));
+        EXPECT_EQ(run.coins(), coins);
+    }
+    {
+        SCOPED_TRACE("zoom18 unpressed: spot 22, free; main2 with every hotspot gone: the back arrow, free");
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(continueWith(run, record("zoom18", {}, {"magnet", "cluepaper", "bulb", "keymould"})));
+        const int coins = run.coins();
+        ASSERT_TRUE(run.play(kHint +
+                             "expect visible:G.FreeZoomHintpath_mc true\n"
+                             "expect frame:G.FreeZoomHintpath_mc 22\n" +
+                             back("zoom18") + "click G.main2\n" + kHint +
+                             "expect visible:G.DownHintpath_mc true\n"));
+        EXPECT_EQ(run.coins(), coins);
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "levels/level11/level11.h"
 #include "levels/level12/level12.h"
 #include "levels/level13/level13.h"
+#include "levels/level14/level14.h"
 #include "levels/level15/level15.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
@@ -36,6 +37,7 @@ const std::vector<PackagedLevel>& packagedLevels() {
         {level11::kLevelId, level11::definition},
         {level12::kLevelId, level12::definition},
         {level13::kLevelId, level13::definition},
+        {level14::kLevelId, level14::definition},
         {level15::kLevelId, level15::definition},
         {starter1::kLevelId, starter1::definition},
         {starter2::kLevelId, starter2::definition},

@@ -222,4 +222,24 @@ inline std::string press(const std::string& panel, std::initializer_list<const c
     return text + "wait " + std::to_string(waitMs) + "\n";
 }
 
+// The shell's way into a level: first start with the language chosen, the level's tile, a new game
+// with its task panel closed, and the way back to the tile after a restart.
+inline const std::string kToTheGameSelection = "set adverts.interstitial.fills false\n"
+                                               "wait 6658\n"
+                                               "click MainScreen.languagePanel.l1\n"
+                                               "click MainScreen.Titlecontinue5\n"
+                                               "expect label:MainScreen gameselection\n";
+inline std::string toTheTitlePage(int id) {
+    return "click MainScreen.gameselection.TotalLevel.L" + std::to_string(id) +
+           "\nwait 4000\nexpect label:G start\n";
+}
+inline std::string newGame(int id) {
+    return toTheTitlePage(id) + "click G.playbtn\nexpect label:G inst\nclick G.backbtn\nwait 100\n"
+                                "expect label:G main1\nclick G.taskpanel.btclose\n";
+}
+inline std::string againToTheTitlePage(int id) {
+    return "set adverts.interstitial.fills false\nwait 6658\nexpect label:MainScreen gameselection\n" +
+           toTheTitlePage(id);
+}
+
 } // namespace apptest

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "engine/hints/hint_rules.h"
+#include "engine/level.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace hinttest {
@@ -64,6 +67,24 @@ inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind
                          int number, std::optional<int> key, engine::PreAction pre) {
     expectChoice(choice, kind, room, number, key);
     EXPECT_EQ(choice.pre, pre);
+}
+
+// Every boolean flag of a level: a game played to its last step.
+inline std::set<std::string> allFlags(const engine::LevelDefinition& level) {
+    std::set<std::string> flags;
+    for (const auto& row : level.flags.rows()) {
+        if (std::holds_alternative<bool>(row.start)) {
+            flags.insert(row.name);
+        }
+    }
+    return flags;
+}
+inline std::set<std::string> without(std::set<std::string> flags,
+                                     std::initializer_list<const char*> missing) {
+    for (const char* f : missing) {
+        flags.erase(f);
+    }
+    return flags;
 }
 
 } // namespace hinttest

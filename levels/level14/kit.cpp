@@ -1,0 +1,301 @@
+// Level 14's puzzles and scene clips as kit rows: the four dial locks, the stepper, the mortar jigsaw,
+// the staged clips (smoke, card book, bell, cauldron), the reveals, the drop targets, the pick-ups, the
+// scene copies that hide once taken and the clip that ends the second task.
+#include "engine/kit/kit.h"
+
+#include "engine/game_mc.h"
+#include "levels/level14/level14.h"
+
+namespace level14 {
+
+using namespace engine::kit;
+using engine::GameMc;
+using engine::Press;
+
+namespace {
+
+constexpr const char* kPickSound = "itemcollect";
+constexpr Millis kOpenDelay = 300;
+
+Pickup take(int item, const char* flag, const char* child = "oc") {
+    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = Press::Click};
+}
+
+PickupClip pickup(const char* view, const char* path, int item, const char* flag) {
+    const std::string p = path;
+    return PickupClip{.at = {view, p, p.substr(p.find('.') + 1)}, .pickups = {take(item, flag)}};
+}
+
+FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
+std::function<void(GameMc&)> steps(int n) {
+    return [n](GameMc& g) {
+        for (int k = 0; k < n; ++k) {
+            g.NProgresscheck();
+        }
+    };
+}
+
+// A four-dial lock of ten faces: its handle `lockMc` checks the faces and, 300 ms later, the opening
+// plays to the end frame that offers the reward.
+DialLock lock(const char* view, const char* path, const char* done, const char* clue, std::vector<int> code,
+              Pickup reward, Solve solve = {.inputOff = true}, std::vector<int> start = {}) {
+    const std::string p = path;
+    return DialLock{.kit = {.at = {view, p, p.substr(p.find('.') + 1)},
+                            .press = Press::Click,
+                            .pressSound = "ClickSnd1",
+                            .doneFlag = done,
+                            .gate = {.flags = {clue}},
+                            .solve = std::move(solve),
+                            .opening = {.delay = kOpenDelay, .sound = "Slide1"},
+                            .timeline = {.inputOn = 11, .endFrame = 12, .pickups = {std::move(reward)}}},
+                    .target = std::move(code),
+                    .start = std::move(start),
+                    .handle = "lockMc",
+                    .checkOnPress = false};
+}
+
+// A drop target: its rule plays it from frame 2 (input off) to its end.
+ItemUseClip target(const char* view, const char* path, const char* cls, const char* useFlag, int end,
+                   std::vector<Pickup> reward, std::vector<FrameStep> frameSteps = {}) {
+    return {.kit = {.at = {view, path, cls},
+                    .doneFlag = useFlag,
+                    .timeline = {.inputOn = end - 1,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .steps = std::move(frameSteps)}}};
+}
+
+// A clip pressed once on its `top` that plays its reveal and keeps its flag.
+ClickReveal reveal(const char* view, const char* path, const char* cls, const char* flag, int end,
+                   std::vector<Pickup> reward, const char* sound = "", std::vector<std::string> endFlags = {},
+                   bool endProgress = false) {
+    std::vector<FrameStep> frameSteps;
+    if (*sound != '\0') {
+        frameSteps.push_back(soundAt(2, sound));
+    }
+    return {.kit = {.at = {view, path, cls},
+                    .press = Press::Click,
+                    .doneFlag = flag,
+                    .solve = {.progress = true, .hideOverlays = true},
+                    .timeline = {.inputOn = end - 1,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .endFlags = std::move(endFlags),
+                                 .endProgress = endProgress,
+                                 .steps = std::move(frameSteps)}},
+            .part = "top"};
+}
+
+Instances locks() {
+    return {
+        lock("zoom3", "close3.Symbol17copy_452", "num1_Corrected", "clue1_seen", {8, 3, 7, 2},
+             take(BottleWithEye, "bottle_taken")),
+        lock("zoom5", "close5.Symbol18copy2_459", "num2_Corrected", "clue2_seen", {10, 2, 5, 9},
+             take(Book, "book_taken"), {.consume = {{Bell, ""}}, .inputOff = true, .then = steps(4)}),
+        lock("zoom7", "close7.Symbol26copy_463", "num3_Corrected", "clue3_seen", {6, 4, 3, 5},
+             take(Stick, "wand_taken"), {.progress = true, .inputOff = true}),
+        lock("zoom30", "close30.Symbol33copy_539", "num5_Corrected", "clue6_seen", {2, 3, 1, 4},
+             take(FrogBottle, "bottle2_taken"), {.inputOff = true, .then = steps(9)}, {5, 5, 5, 5}),
+        StepperPanel{
+            .kit = {.at = {"zoom10", "close10.A", "Symbol39copy6_470"},
+                    .press = Press::Click,
+                    .doneFlag = "puzzlesolved1",
+                    .gate = {.flags = {"clue4_seen"}},
+                    .solve = {.inputOff = true},
+                    .opening = {.delay = kOpenDelay},
+                    .timeline = {.inputOn = 11, .endFrame = 12, .pickups = {take(Stone, "wandpiece_taken")}}},
+            .target = {3, 5, 7, 4, 5, 3, 7, 5, 4, 3}},
+        // The mortar: the eight pieces anywhere on the frame; the eighth opens it on the Mortar.
+        JigsawFrame{
+            .kit = {.at = {"zoom22", "close22.hit", "Symbol105copy3_506"},
+                    .doneFlag = "d_open",
+                    .opening = {.sound = "Slide1"},
+                    .timeline = {.inputOn = 10, .endFrame = 11, .pickups = {take(Mortar, "grinding_taken")}}},
+            .pieces = {{Piece40, "hit1", "i40_Hit"},
+                       {Piece13, "hit2", "i13_Hit"},
+                       {Piece14, "hit3", "i14_Hit"},
+                       {Piece15, "hit4", "i15_Hit"},
+                       {Piece16, "hit5", "i16_Hit"},
+                       {Piece17, "hit6", "i17_Hit"},
+                       {Piece18, "hit7", "i18_Hit"},
+                       {Piece19, "hit8", "i19_Hit"}},
+            .fillSound = ""},
+    };
+}
+
+Instances staged() {
+    return {
+        // The smoke: four presses on `oc` go round to its first stop, which marks clue 3 seen.
+        StagedClip{.at = {"zoom6", "close6.Symbol13copy4_461", "Symbol13copy4_461"},
+                   .stages = {{.frame = 1, .part = "oc"},
+                              {.frame = 10, .part = "oc"},
+                              {.frame = 20, .part = "oc"},
+                              {.frame = 30, .part = "oc"}},
+                   .press = Press::Click,
+                   .pressSound = "Msmoke",
+                   .timeline = {.steps = {{.frame = 40, .progress = true, .setFlags = {"clue3_seen"}}}}},
+        // The card book takes the six cards in turn and offers the Knife.
+        StagedClip{.at = {"zoom13", "close13.hit", "Symbol56copy_481"},
+                   .stages = {{.frame = 1},
+                              {.label = "end", .when = {"i32_Hit"}},
+                              {.label = "end1", .when = {"i33_Hit"}},
+                              {.label = "end2", .when = {"i34_Hit"}},
+                              {.label = "end3", .when = {"i35_Hit"}},
+                              {.label = "end4", .when = {"i36_Hit"}},
+                              {.frame = 53,
+                               .when = {"i37_Hit"},
+                               .sets = {"book_click1"},
+                               .pickups = {take(Knife, "knife_taken")}}}},
+        // The bell: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
+        StagedClip{.at = {"zoom4", "close4.hit", "Symbol3copy4_456"},
+                   .stages = {{.frame = 1},
+                              {.label = "end", .when = {"i30_Hit"}},
+                              {.frame = 35, .when = {"i31_Hit"}, .pickups = {take(Bell, "bell_taken")}}},
+                   .timeline = {.steps = {{.frame = 2, .inputOff = true},
+                                          {.frame = 12, .inputOn = true},
+                                          {.frame = 14, .inputOff = true},
+                                          soundAt(25, "Slide1"),
+                                          {.frame = 34, .inputOn = true}}}},
+        // The cauldron: the lid, then the eight ingredients in order; the flask at the end.
+        StagedClip{.at = {"zoom31", "close31.hit", "Symbol8copy33_550"},
+                   .stages = {{.frame = 1, .part = "top"},
+                              {.label = "end", .when = {"click_11"}, .sets = {"click_11"}},
+                              {.label = "end1", .when = {"i39_Hit"}},
+                              {.label = "end2", .when = {"i22_Hit"}},
+                              {.label = "end3", .when = {"i25_Hit"}},
+                              {.label = "end4", .when = {"i27_Hit"}},
+                              {.label = "end5", .when = {"i41_Hit"}},
+                              {.label = "end6", .when = {"i42_Hit"}},
+                              {.label = "end7", .when = {"i26_Hit"}},
+                              {.frame = 140,
+                               .when = {"i2_Hit"},
+                               .pickups = {{.child = "oc",
+                                            .item = Flask,
+                                            .takenFlag = "conical2_taken",
+                                            .sound = "Msplash",
+                                            .press = Press::Click}},
+                               .consume = {{Book, ""}}}},
+                   .press = Press::Click,
+                   .pressSound = "Mcappp",
+                   .timeline = {.steps = {{.frame = 2, .progress = true, .hideOverlays = true},
+                                          {.frame = 16, .inputOff = true},
+                                          {.frame = 43, .inputOn = true},
+                                          {.frame = 45, .inputOff = true},
+                                          {.frame = 57, .inputOn = true},
+                                          {.frame = 59, .inputOff = true},
+                                          {.frame = 66, .inputOn = true},
+                                          {.frame = 68, .inputOff = true},
+                                          {.frame = 73, .inputOn = true},
+                                          {.frame = 75, .inputOff = true},
+                                          {.frame = 84, .inputOn = true},
+                                          {.frame = 86, .inputOff = true},
+                                          {.frame = 92, .inputOn = true},
+                                          {.frame = 94, .inputOff = true},
+                                          soundAt(104, "Mmixing"),
+                                          {.frame = 116, .inputOn = true},
+                                          {.frame = 118, .inputOff = true},
+                                          {.frame = 139, .inputOn = true}}}},
+    };
+}
+
+Instances clips() {
+    return {
+        pickup("zoom1", "close1.Symbol5copy35_440", Broom, "broom_taken"),
+        pickup("zoom1", "close1.Symbol12copy6_442", Bottle, "conical_taken"),
+        pickup("zoom8", "close8.Symbol10copy3_465", Candle, "candle_taken"),
+        pickup("zoom9", "close9.Symbol15_42", Fork, "fork_taken"),
+        pickup("zoom15", "close15.Symbol69copy2_73", Piece13, "piece1_taken"),
+        pickup("zoom27", "close27.Symbol67copy2_523", Piece14, "piece2_taken"),
+        pickup("zoom17", "close17.Symbol66copy11_497", Piece15, "piece3_taken"),
+        pickup("zoom18", "close18.Symbol32copy2_499", Piece16, "piece4_taken"),
+        pickup("zoom19", "close19.Symbol31copy5_311", Piece17, "piece5_taken"),
+        pickup("zoom20", "close20.Symbol30copy4_302", Piece18, "piece6_taken"),
+        pickup("zoom21", "close21.Symbol29copy6_504", Piece19, "piece7_taken"),
+        pickup("zoom23", "close23.Symbol1copy52_315", FireStick, "firestick_taken"),
+        pickup("zoom25", "close25.Symbol40copy2_517", Spider, "spider_taken"),
+        pickup("zoom26", "close26.Symbol73_75", FishBone, "fish_taken"),
+        pickup("zoom28", "close28.Symbol16copy12_295", Feather, "feather_taken"),
+        pickup("zoom28", "close28.Symbol25copy9_297", Bone, "bone_taken"),
+        pickup("zoom9", "close9.Symbol68copy6_71", Piece40, "piece8_taken"),
+        TakenHider{.at = {"main1", "Symbol5copy37_38", "Symbol5copy37_38"}, .hideWhen = {"broom_taken"}},
+        TakenHider{.at = {"main1", "Symbol12copy7_39", "Symbol12copy7_39"}, .hideWhen = {"conical_taken"}},
+        TakenHider{.at = {"main2", "Symbol10copy4_313", "Symbol10copy4_313"}, .hideWhen = {"candle_taken"}},
+        TakenHider{.at = {"main2", "Symbol29copy5_270", "Symbol29copy5_270"}, .hideWhen = {"piece7_taken"}},
+        TakenHider{.at = {"main1", "Symbol128copy2_29", "Symbol128copy2_29"}, .hideWhen = {"spider_taken"}},
+        TakenHider{.at = {"main1", "Symbol169copy_110", "Symbol169copy_110"}, .hideWhen = {"rat_taken"}},
+        // The clue clips: the Broom, the candle and the magical stick.
+        ItemUseClip{.kit = {.at = {"zoom2", "close2.hit", "Symbol9copy8_445"},
+                            .doneFlag = "i1_Hit",
+                            .timeline = {.inputOn = 28,
+                                         .endFrame = 29,
+                                         .endFlags = {"clue1_seen"},
+                                         .endProgress = true}}},
+        ItemUseClip{
+            .kit = {.at = {"zoom9", "close9.hit", "Symbol11copy2_468"},
+                    .doneFlag = "i7_Hit",
+                    .timeline = {.inputOn = 19,
+                                 .endFrame = 20,
+                                 .endFlags = {"clue4_seen"},
+                                 .steps = {soundAt(10, "Mcandle fire"), {.frame = 20, .stopEffect = true}}}}},
+        ItemUseClip{.kit = {.at = {"zoom11", "close11.hit", "Symbol55copy5_475"},
+                            .doneFlag = "i38_Hit",
+                            .timeline = {.inputOn = 47,
+                                         .endFrame = 48,
+                                         .endFlags = {"clue5_seen"},
+                                         .steps = {soundAt(15, "Mthunder")}}}},
+        // The drop targets that reveal a pick-up.
+        target("zoom27", "close27.hit.a", "Symbol102copy8_525", "i23_Hit", 40, {take(RatBone, "rat_taken")},
+               {soundAt(2, "Mbone")}),
+        target("zoom27", "close27.hit", "Symbol6copy3_524", "i8_Hit", 33,
+               {take(CatFeather, "catfeather_taken")}, {soundAt(2, "Mcat")}),
+        target("iner4", "inner4.hit", "Symbol28copy2_592", "i9_Hit", 22,
+               {take(MagicStick, "wandstick_taken")}, {soundAt(2, "Mcrystyal")}),
+        target("iner6", "inner6.hit", "Symbol71copy_605", "i12_Hit", 42, {take(Mortar39, "marot_taken")},
+               {soundAt(12, "Mswordhit")}),
+        target("zoom14", "close14.hit", "Symbol94copy3_483", "i11_Hit", 39, {take(Leaf, "leaf_taken")},
+               {soundAt(22, "Mknife")}),
+        target("iner7", "inner7.hit", "Symbol7copy6_610", "i88_Hit", 29, {take(Tail, "tail_taken")}),
+        // The fire: the Stick with fire lights it and the game goes on to zoom25.
+        ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol20copy_515"},
+                            .doneFlag = "i21_Hit",
+                            .timeline = {.inputOn = 19, .endFrame = 20, .endView = "zoom25"}}},
+        // The reveals.
+        reveal("zoom12", "close12.Symbol3copy_307", "Symbol3copy_307", "click_8", 13,
+               {take(Card, "cards_taken")}, "Slide1"),
+        reveal("iner2", "inner2.Symbol4copy26_588", "Symbol4copy26_588", "click_2", 31, {}, "Mbbell",
+               {"clue2_seen"}, true),
+        reveal("iner5", "inner5.Symbol50copy2_597", "Symbol50copy2_597", "click_6", 34,
+               {take(Card32, "paper_piece1"), take(Card33, "paper_piece2", "oc1"),
+                take(Card34, "paper_piece3", "oc2"), take(Card35, "paper_piece4", "oc3"),
+                take(Card36, "paper_piece5", "oc4"), take(Card37, "paper_piece6", "oc5")}),
+        reveal("iner8", "inner8.Symbol52_613", "Symbol52_613", "click_10", 18, {take(Frog, "frog_taken")}),
+        reveal("iner1", "inner1.Symbol22copy7_579", "Symbol22copy7_579", "click_1", 12,
+               {take(Eye, "eye1_taken"), take(Eye, "eye2_taken", "oc1")}, "Slide1"),
+        reveal("iner3", "inner3.Symbol24copy4_590", "Symbol24copy4_590", "click_3", 12, {}, "Slide1"),
+        // The bottle at zoom32: the flask ends the second task.
+        TaskClip{.kit = {.at = {"zoom32", "close32.hit", "Symbol87copy3_566"},
+                         .doneFlag = "i29_Hit",
+                         .timeline = {.inputOn = 0, .endFrame = 30, .endViewDelay = 0}},
+                 .task = 2,
+                 .progress = false,
+                 .stopsGame = true},
+    };
+}
+
+} // namespace
+
+Instances kitRows() {
+    Instances rows = locks();
+    for (Instance& row : staged()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : clips()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace level14

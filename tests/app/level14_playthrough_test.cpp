@@ -1,0 +1,324 @@
+// Level 14 played through the whole app, from the home page tile to the score page.
+#include "app_fixture.h"
+#include "level_run.h"
+#include "levels/level14/level14.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using apptest::LevelRun;
+using apptest::take;
+using apptest::visit;
+
+std::string room(int n) {
+    return "click G.main" + std::to_string(n) + "\nexpect label:G main" + std::to_string(n) + "\n";
+}
+// A four-dial lock: each dial turned from its start face to the code's face, then the handle.
+std::string lock(const std::string& path, std::initializer_list<int> code, int start = 1) {
+    std::string text;
+    int j = 1;
+    for (int face : code) {
+        for (int k = start; k != face; k = k % 10 + 1) {
+            text += "click G." + path + ".N" + std::to_string(j) + "\n";
+        }
+        ++j;
+    }
+    return text + "click G." + path + ".lockMc\nwait 1500\n";
+}
+// An inner view opened from the item's slot, something done there, and closed.
+::testing::AssertionResult examine(LevelRun& run, int item, const std::string& steps) {
+    const std::string n = std::to_string(item == level14::BottleWithEye ? 1
+                                         : item == level14::Bell        ? 2
+                                         : item == level14::Book        ? 3
+                                         : item == level14::Mortar      ? 6
+                                         : item == level14::RatBone     ? 7
+                                                                        : 8);
+    return run.play("click " + run.slot(item) + "\nexpect label:G iner" + n + "\n" + steps + "click G.inner" +
+                    n + ".closeBtn\n");
+}
+
+const std::string kToTheLevel = apptest::kToTheGameSelection;
+const std::string kToTheTitlePage = apptest::toTheTitlePage(level14::kLevelId);
+const std::string kNewGame = apptest::newGame(level14::kLevelId);
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::kLevelId);
+
+#define STEP(x)                                                                                              \
+    if (auto ok = (x); !ok)                                                                                  \
+    return ok
+
+// The Broom, the eye bottle's lock and its two Eyes.
+::testing::AssertionResult eyes(LevelRun& run) {
+    STEP(run.play(visit("zoom1", take("close1.Symbol5copy35_440.oc") + take("close1.Symbol12copy6_442.oc")) +
+                  "click G.zoom2\n"));
+    STEP(run.drop(level14::Broom, "G.close2.hit", 2500));
+    STEP(run.play("click G.close2.downbtn\n" + visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) +
+                                                                  take("close3.Symbol17copy_452.oc"))));
+    return examine(run, level14::BottleWithEye,
+                   "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" + take("inner1.Symbol22copy7_579.oc") +
+                       take("inner1.Symbol22copy7_579.oc1"));
+}
+
+// The bell and its clue, the book lock, the Book's page.
+::testing::AssertionResult book(LevelRun& run) {
+    STEP(run.play("click G.zoom4\n"));
+    STEP(run.drop(level14::Eye, "G.close4.hit", 2000));
+    STEP(run.drop(level14::Eye, "G.close4.hit", 2500));
+    STEP(run.play(take("close4.hit.oc") + "click G.close4.downbtn\n"));
+    STEP(examine(run, level14::Bell, "click G.inner2.Symbol4copy26_588.top\nwait 2500\n"));
+    STEP(run.play(visit("zoom5", lock("close5.Symbol18copy2_459", {10, 2, 5, 9}) +
+                                     take("close5.Symbol18copy2_459.oc"))));
+    return examine(run, level14::Book, "click G.inner3.Symbol24copy4_590.top\nwait 1500\n");
+}
+
+// The strip shows a few slots at a time, so the pieces go into the mortar frame in two rounds: the
+// three of "main2" first, then the five of "main1"; the eighth opens it on the Mortar (task 1).
+::testing::AssertionResult mortar(LevelRun& run) {
+    STEP(run.play(room(2) + visit("zoom19", take("close19.Symbol31copy5_311.oc")) +
+                  visit("zoom20", take("close20.Symbol30copy4_302.oc")) +
+                  visit("zoom21", take("close21.Symbol29copy6_504.oc")) + room(1) + "click G.zoom22\n"));
+    for (int piece : {17, 18, 19}) {
+        STEP(run.drop(piece, "G.close22.hit", 600));
+    }
+    STEP(run.play("click G.close22.downbtn\n" + visit("zoom9", take("close9.Symbol68copy6_71.oc")) +
+                  visit("zoom15", take("close15.Symbol69copy2_73.oc")) +
+                  visit("zoom17", take("close17.Symbol66copy11_497.oc")) +
+                  visit("zoom18", take("close18.Symbol32copy2_499.oc")) +
+                  visit("zoom27", take("close27.Symbol67copy2_523.oc")) + "click G.zoom22\n"));
+    for (int piece : {40, 13, 15, 16, 14}) {
+        STEP(run.drop(piece, "G.close22.hit", 600));
+    }
+    return run.play("wait 1500\n" + take("close22.hit.oc") +
+                    "click G.taskpanel.btclose\nclick G.close22.downbtn\n");
+}
+
+// The Knife and its two uses, the cat and the rat, the leaf and the ground Mortar, the frog bottle.
+::testing::AssertionResult knife(LevelRun& run) {
+    STEP(run.play(visit("zoom13", "wait 1000\n" + take("close13.hit.oc")) +
+                  visit("zoom9", take("close9.Symbol15_42.oc")) +
+                  visit("zoom26", take("close26.Symbol73_75.oc")) + "click G.zoom27\n"));
+    STEP(run.drop(level14::Fork, "G.close27.hit", 2500));
+    STEP(run.play(take("close27.hit.oc")));
+    STEP(run.drop(level14::FishBone, "G.close27.hit.a", 2500));
+    STEP(run.play(take("close27.hit.a.oc") + "click G.close27.downbtn\n"));
+    STEP(run.play("click " + run.slot(level14::RatBone) + "\nexpect label:G iner7\n"));
+    STEP(run.drop(level14::Knife, "G.inner7.hit", 2500));
+    STEP(run.play(take("inner7.hit.oc") + "click G.inner7.closeBtn\n" + room(2) + "click G.zoom14\n"));
+    STEP(run.drop(level14::Knife, "G.close14.hit.a", 2500));
+    STEP(run.play(take("close14.hit.oc") + "click G.close14.downbtn\n"));
+    STEP(run.play("click " + run.slot(level14::Mortar) + "\nexpect label:G iner6\n"));
+    STEP(run.drop(level14::Leaf, "G.inner6.hit.a", 2500));
+    STEP(run.play(take("inner6.hit.oc") + "click G.inner6.closeBtn\n" +
+                  visit("zoom30", lock("close30.Symbol33copy_539", {2, 3, 1, 4}, 5) +
+                                      take("close30.Symbol33copy_539.oc"))));
+    return examine(run, level14::FrogBottle,
+                   "click G.inner8.Symbol52_613.top\nwait 1500\n" + take("inner8.Symbol52_613.oc"));
+}
+
+// The cauldron's lid and its eight ingredients in order, fetched as the strip allows, and the potion
+// (task 2).
+::testing::AssertionResult potion(LevelRun& run) {
+    STEP(run.play("click G.zoom31\nclick G.close31.hit.top\nwait 1500\n"));
+    STEP(run.drop(level14::Mortar39, "G.close31.hit.a", 2000));
+    STEP(run.play("click G.close31.downbtn\n" + visit("zoom23", take("close23.Symbol1copy52_315.oc")) +
+                  room(1) + "click G.zoom24\n"));
+    STEP(run.drop(level14::FireStick, "G.close24.hit", 2500));
+    STEP(run.play("expect label:G zoom25\n" + take("close25.Symbol40copy2_517.oc") +
+                  "click G.close25.downbtn\n" + room(2) + "click G.zoom31\n"));
+    STEP(run.drop(level14::Spider, "G.close31.hit.a", 2000));
+    STEP(run.play(
+        "click G.close31.downbtn\n" +
+        visit("zoom28", take("close28.Symbol16copy12_295.oc") + take("close28.Symbol25copy9_297.oc")) +
+        "click G.zoom31\n"));
+    for (int item : {25, 27, 41, 42, 26, 2}) {
+        STEP(run.drop(item, "G.close31.hit.a", 2000));
+    }
+    STEP(run.play(take("close31.hit.oc") + "click G.close31.downbtn\n" + room(1) + "click G.zoom32\n"));
+    STEP(run.drop(level14::Flask, "G.close32.hit", 3000));
+    return run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+}
+
+TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(eyes(run)) << run.view();
+        ASSERT_TRUE(book(run)) << run.view();
+        ASSERT_TRUE(mortar(run)) << run.view();
+        ASSERT_TRUE(knife(run)) << run.view();
+        ASSERT_TRUE(potion(run)) << run.view();
+        const json saved = run.answer("file:Quorvex_01.conf");
+        EXPECT_EQ(saved["completed"]["Game14"], true);
+        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+    }
+    LevelRun again(data, "level14.script");
+    ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
+    const json saved = again.answer("file:Quorvex_01.conf");
+    EXPECT_EQ(saved["completed"]["Game14"], true);
+    EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+// Left in zoom4 with both Eyes held: the continued game resumes there with the Eye's badge, its flags,
+// its clock and one progress step more, and is won from there.
+TEST(Level14, LeftInACloseUpContinuesThereAndIsWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    int seconds = 0;
+    int steps = 0;
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(eyes(run)) << run.view();
+        ASSERT_TRUE(run.play("click G.zoom4\nwait 1000\nbackground\n"));
+        seconds = run.count("timeCount");
+        steps = run.count("pcount");
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom4\n"));
+    EXPECT_GE(seconds, 1);
+    EXPECT_GE(run.count("timeCount"), seconds);
+    EXPECT_EQ(run.count("pcount"), steps + 1);
+    EXPECT_EQ(run.count("Gobj1"), 2);
+    EXPECT_EQ(run.answer("text:" + run.slot(level14::Eye) + ".txt"), "2");
+    EXPECT_TRUE(run.flag("num1_Corrected"));
+    EXPECT_TRUE(run.flag("eye2_taken"));
+    EXPECT_EQ(run.slot(level14::BottleWithEye), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.play("click G.close4.downbtn\n"));
+    ASSERT_TRUE(book(run)) << run.view();
+    ASSERT_TRUE(mortar(run)) << run.view();
+    ASSERT_TRUE(knife(run)) << run.view();
+    ASSERT_TRUE(potion(run)) << run.view();
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game14"], true);
+}
+
+// Left while the Bell's inner view is open: the game resumes in the room view it was opened from, with
+// the Bell in its slot.
+TEST(Level14, LeftInAnInnerViewContinuesWhereItWasOpened) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(eyes(run)) << run.view();
+        ASSERT_TRUE(run.play("click G.zoom4\n"));
+        ASSERT_TRUE(run.drop(level14::Eye, "G.close4.hit", 2000));
+        ASSERT_TRUE(run.drop(level14::Eye, "G.close4.hit", 2500));
+        ASSERT_TRUE(run.play(take("close4.hit.oc") + "click G.close4.downbtn\n"));
+        ASSERT_TRUE(run.play("click " + run.slot(level14::Bell) + "\nexpect label:G iner2\nbackground\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    EXPECT_NE(run.slot(level14::Bell), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.answer("levelrecord")["Tkinkhit11"], json::array({30, 30}));
+    EXPECT_EQ(run.count("Gobj1"), 0);
+}
+
+// A record without the save marker is no saved game: play starts a new one, with the start flags set.
+TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom1", take("close1.Symbol5copy35_440.oc"))));
+        json record = run.answer("levelrecord");
+        ASSERT_TRUE(record.contains("saveCheck"));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kAgainToTheTitlePage));
+        engine::GameMc* g = run.game();
+        ASSERT_NE(g, nullptr);
+        g->state().erase("saveCheck");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage +
+                         "expect visible:G.continuebtn false\n"
+                         "click G.playbtn\nexpect label:G inst\nclick G.backbtn\nwait 100\n"
+                         "expect label:G main1\n"));
+    EXPECT_FALSE(run.flag("broom_taken"));
+    for (const std::string& f : level14::startFlags()) {
+        EXPECT_TRUE(run.flag(f.c_str())) << f;
+        EXPECT_EQ(run.answer("levelrecord")[f], true) << f;
+    }
+    EXPECT_EQ(run.answer("visible:G.zoom6"), false);
+    EXPECT_EQ(run.answer("visible:G.zoom1"), true);
+}
+
+// Refused drops and presses leave the item home and the record as it was.
+TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom1", take("close1.Symbol5copy35_440.oc")) +
+                         "click G.zoom4\n"));
+    json before = run.record();
+    ASSERT_TRUE(run.drop(level14::Broom, "G.close4.hit"));
+    EXPECT_EQ(run.record(), before) << "the Broom on the bell";
+    EXPECT_NE(run.slot(level14::Broom), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.play("click G.close4.downbtn\nclick G.zoom5\n"));
+    before = run.record();
+    ASSERT_TRUE(run.play(lock("close5.Symbol18copy2_459", {10, 2, 5, 9})));
+    EXPECT_EQ(run.record(), before) << "the book lock before its clue";
+    EXPECT_FALSE(run.flag("num2_Corrected"));
+    ASSERT_TRUE(run.play("click G.close5.downbtn\nclick G.zoom2\n"));
+    ASSERT_TRUE(run.drop(level14::Broom, "G.close2.hit", 2500));
+    ASSERT_TRUE(
+        run.play("click G.close2.downbtn\n" + visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) +
+                                                                 take("close3.Symbol17copy_452.oc"))));
+    ASSERT_TRUE(examine(run, level14::BottleWithEye,
+                        "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" +
+                            take("inner1.Symbol22copy7_579.oc") + take("inner1.Symbol22copy7_579.oc1")));
+    ASSERT_TRUE(book(run) && mortar(run) && knife(run)) << run.view();
+    ASSERT_TRUE(run.play("click G.zoom31\n"));
+    before = run.record();
+    ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit"));
+    EXPECT_EQ(run.record(), before) << "the Mortar before the lid";
+    ASSERT_TRUE(run.play("click G.close31.hit.top\nwait 1500\n"));
+    ASSERT_TRUE(run.flag("click_11"));
+    run.game()->state().set("click_3", false);
+    before = run.record();
+    ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit.a"));
+    EXPECT_EQ(run.record(), before) << "the Mortar before the Book's page";
+    run.game()->state().set("click_3", true);
+    before = run.record();
+    ASSERT_TRUE(run.drop(level14::Frog, "G.close31.hit.a"));
+    EXPECT_EQ(run.record(), before) << "the Frog out of order";
+    EXPECT_NE(run.slot(level14::Frog), "G.mcContent.mcContainer.none");
+    ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit.a", 2000));
+    EXPECT_TRUE(run.flag("i39_Hit"));
+}
+
+// zoom2's puzzle-hint panel bought while the shell asks no more: 5 coins charged through the shell and
+// saved; in the continued game the panel opens and closes free, without its badge.
+TEST(Level14, ABoughtPanelIsChargedThroughTheShellAndFreeAfterAContinue) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    int wallet = 0;
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.zoom2\n"));
+        ASSERT_TRUE(run.setShellField("dontshow_hintvar", platform::Value(true)));
+        wallet = run.coins();
+        ASSERT_GE(wallet, 5);
+        ASSERT_TRUE(run.play("expect visible:G.hint6.reduced true\nclick G.hint6\nwait 100\n"
+                             "expect frame:G.hint6 2\nexpect visible:G.hint6.reduced false\n"));
+        EXPECT_TRUE(run.flag("roll6"));
+        EXPECT_EQ(run.coins(), wallet - 5);
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5) << "the shell saved the charge";
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage +
+                         "click G.continuebtn\nwait 100\nexpect label:G zoom2\n"
+                         "expect frame:G.hint6 1\nexpect visible:G.hint6.reduced false\n"
+                         "click G.hint6\nwait 100\nexpect frame:G.hint6 2\n"
+                         "click G.hint6\nwait 100\nexpect frame:G.hint6 1\n"));
+    EXPECT_EQ(run.coins(), wallet - 5);
+}
+
+} // namespace

@@ -36,10 +36,10 @@ struct State : engine::HintQuery {
     bool suppressed(int hid) const override { return seen.count(hid) != 0; }
 };
 
-// The evaluator's choice against the kind, the target (go-to: room and HID; hotspot: HID; item: its
-// frame; clue and spot: the page) and the key a row expects.
-inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
-                         int number, std::optional<int> key) {
+// The evaluator's choice against the kind and the target a row expects (go-to: room and HID; hotspot:
+// HID; item: its frame; clue and spot: the page).
+inline void expectTarget(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
+                         int number) {
     using engine::HintKind;
     EXPECT_EQ(choice.kind, kind);
     switch (kind) {
@@ -59,6 +59,12 @@ inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind
     default:
         EXPECT_EQ(choice.page, number);
     }
+}
+
+// The same, and the key it is charged under.
+inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind, const std::string& room,
+                         int number, std::optional<int> key) {
+    expectTarget(choice, kind, room, number);
     EXPECT_EQ(choice.key, key);
 }
 

@@ -78,24 +78,9 @@ TEST(Level3, HintRequestsGiveTheRowOfTheViewStateAndClipLabel) {
         SCOPED_TRACE(row.what);
         const engine::HintChoice choice = engine::chooseHint(table, row.state);
         ASSERT_EQ(choice.kind, row.kind);
-        switch (row.kind) {
-        case HintKind::Hotspot:
-            EXPECT_EQ(choice.hid, row.number);
+        hinttest::expectTarget(choice, row.kind, row.room, row.number);
+        if (row.kind == HintKind::Hotspot) {
             EXPECT_TRUE(choice.scanned) << "a room hint: charged under the hotspot list's key";
-            break;
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        case HintKind::Clue:
-        case HintKind::Spot:
-            EXPECT_EQ(choice.page, row.number);
-            break;
-        default:
-            break;
         }
         if (row.kind != HintKind::Hotspot) {
             EXPECT_EQ(engine::derivedKey(choice.kind, choice.hid, choice.item, choice.page), row.key);

@@ -133,25 +133,10 @@ TEST(Level4, HintRequestsGiveTheRowOfTheViewStateAndClipLabel) {
         }
         EXPECT_EQ(choice.moveTo, row.movedTo);
         EXPECT_EQ(choice.pre == PreAction::Move, !row.movedTo.empty());
-        switch (row.kind) {
-        case HintKind::Hotspot:
-            EXPECT_EQ(choice.hid, row.number);
+        hinttest::expectTarget(choice, row.kind, row.room, row.number);
+        if (row.kind == HintKind::Hotspot) {
             EXPECT_EQ(choice.free, !row.charged);
             EXPECT_EQ(choice.scanned, row.charged) << "charged under the hotspot list's key";
-            break;
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        case HintKind::Clue:
-        case HintKind::Spot:
-            EXPECT_EQ(choice.page, row.number);
-            break;
-        default:
-            break;
         }
         if (row.key) {
             EXPECT_EQ(choice.key, row.key);

@@ -257,8 +257,7 @@ TEST(Level6, HintRequestsByViewStateAndKey) {
         state.held = row.held;
         state.hiddenSpots = row.hidden;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key);
-        EXPECT_EQ(choice.pre, row.pre);
+        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
     }
 }
 

@@ -324,8 +324,7 @@ TEST(Level7, HintRequestsGiveTheStepOfTheViewUnderItsSharedNumber) {
         s.hiddenSpots = c.hidden;
         s.seen = c.seen;
         const engine::HintChoice got = engine::chooseHint(table, s);
-        hinttest::expectChoice(got, c.kind, c.room, c.number, c.key);
-        EXPECT_EQ(got.pre, c.pre);
+        hinttest::expectChoice(got, c.kind, c.room, c.number, c.key, c.pre);
     }
 }
 

@@ -154,8 +154,7 @@ TEST(Level8, HintRequestsGiveTheFirstStepNotDoneUnderTheirSharedKeys) {
         state.flags = doneBefore(row.step);
         state.held = row.held;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key);
-        EXPECT_EQ(choice.pre, row.pre);
+        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
     }
 }
 

@@ -1,6 +1,7 @@
 // Level 9's hint table read by the engine's evaluator: for the flags set and the view, which hint a
 // request gives and under which key.
 #include "engine/hints/hint_rules.h"
+#include "hint_query_state.h"
 #include "levels/level9/level9.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,7 @@ namespace {
 using engine::HintKind;
 using engine::PreAction;
 
-struct State : engine::HintQuery {
-    std::string at;
-    std::set<std::string> flags;
-    std::set<std::string> hiddenSpots;
-    std::set<int> seen;
-
-    std::string view() const override { return at; }
-    bool flag(std::string_view name) const override { return flags.count(std::string(name)) != 0; }
-    int count(std::string_view) const override { return 0; }
-    std::string stop(std::string_view) const override { return {}; }
-    std::vector<int> heldVisible() const override { return {}; }
-    bool hotspotVisible(const std::string& name) const override { return hiddenSpots.count(name) == 0; }
-    bool suppressed(int hid) const override { return seen.count(hid) != 0; }
-};
+using hinttest::State;
 
 // The clue views of the hub seen and its three locks open, as after the first strand.
 const std::set<std::string> kClues = {"puzzlesolved14", "puzzlesolved15", "puzzlesolved16", "puzzlesolved17"};
@@ -132,27 +120,7 @@ TEST(Level9, HintRequestsGiveTheStepOfTheView) {
         state.at = row.view;
         state.flags = row.flags;
         const engine::HintChoice choice = engine::chooseHint(table, state);
-        EXPECT_EQ(choice.kind, row.kind);
-        switch (row.kind) {
-        case HintKind::GoTo:
-            EXPECT_EQ(choice.room, row.room);
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Hotspot:
-            EXPECT_EQ(choice.hid, row.number);
-            break;
-        case HintKind::Item:
-            EXPECT_EQ(choice.item, row.number);
-            break;
-        case HintKind::Clue:
-        case HintKind::Spot:
-            EXPECT_EQ(choice.page, row.number);
-            break;
-        default:
-            break;
-        }
-        EXPECT_EQ(choice.key, row.key);
-        EXPECT_EQ(choice.pre, row.pre);
+        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
     }
 }
 

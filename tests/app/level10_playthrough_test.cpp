@@ -15,9 +15,7 @@ using json = nlohmann::ordered_json;
 constexpr int Key = 1, Hammer = 2, Lever = 3, YellowLever = 4, Scissor = 5, Wheel = 6, Cap = 7, Button = 8,
               Clue = 9, CommBox = 10, Box = 11, Tape = 12, TapePiece = 13, Wire = 14;
 
-const std::string kTile = "click MainScreen.gameselection.TotalLevel.L10\n"
-                          "wait 4000\n"
-                          "expect label:G start\n";
+const std::string kTile = apptest::toTheTitlePage(10);
 const std::string kNewGame = kTile + "click G.playbtn\n"
                                      "expect label:G inst\n"
                                      "click G.backbtn\n"

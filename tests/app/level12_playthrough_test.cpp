@@ -67,28 +67,11 @@ using Step = std::variant<std::string, Drop>;
     return ::testing::AssertionSuccess();
 }
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
+const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L12\n"
-                             "wait 4000\n"
-                             "expect label:G start\n"
-                             "click G.playbtn\n"
-                             "expect label:G inst\n"
-                             "click G.backbtn\n"
-                             "wait 100\n"
-                             "expect label:G main1\n"
-                             "click G.taskpanel.btclose\n";
+const std::string kNewGame = apptest::newGame(12);
 
-const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                         "wait 6658\n"
-                                         "expect label:MainScreen gameselection\n"
-                                         "click MainScreen.gameselection.TotalLevel.L12\n"
-                                         "wait 4000\n"
-                                         "expect label:G start\n";
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(12);
 
 std::string examine(Level12Run& run, int item, const char* inner) {
     return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";

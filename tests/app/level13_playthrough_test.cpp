@@ -46,11 +46,7 @@ std::string examine(Level13Run& run, int item, const std::string& inner) {
 }
 const std::string kCloseTask = "click G.taskpanel.btclose\n";
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
+const std::string kToTheLevel = apptest::kToTheGameSelection;
 
 const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L13\n"
                              "wait 4000\n"
@@ -62,12 +58,7 @@ const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L13\n"
                              "expect label:G main1\n" +
                              kCloseTask;
 
-const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                         "wait 6658\n"
-                                         "expect label:MainScreen gameselection\n"
-                                         "click MainScreen.gameselection.TotalLevel.L13\n"
-                                         "wait 4000\n"
-                                         "expect label:G start\n";
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
 
 #define STEP(x)                                                                                              \
     if (auto ok = (x); !ok)                                                                                  \

@@ -46,11 +46,7 @@ std::string slide(const std::string& zoom, const std::string& cls) {
     return "click G." + closeup(zoom) + "." + cls + ".mc\nwait 2000\n";
 }
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
+const std::string kToTheLevel = apptest::kToTheGameSelection;
 
 const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L15\n"
                              "wait 4000\n"
@@ -63,12 +59,7 @@ const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L15\n"
                              "expect label:G main1\n"
                              "click G.taskpanel.btclose\n";
 
-const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                         "wait 6658\n"
-                                         "expect label:MainScreen gameselection\n"
-                                         "click MainScreen.gameselection.TotalLevel.L15\n"
-                                         "wait 4000\n"
-                                         "expect label:G start\n";
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(15);
 
 const std::string kClosePanel = "click G.taskpanel.btclose\n";
 

@@ -14,11 +14,7 @@ using json = nlohmann::ordered_json;
 using namespace level5;
 
 // The app started on a fresh install up to the home page (the language chosen on the way), or again.
-const std::string kFirstStartToHome = "set adverts.interstitial.fills false\n"
-                                      "wait 6658\n"
-                                      "click MainScreen.languagePanel.l1\n"
-                                      "click MainScreen.Titlecontinue5\n"
-                                      "expect label:MainScreen gameselection\n";
+const std::string kFirstStartToHome = apptest::kToTheGameSelection;
 const std::string kStartAgainToHome = "set adverts.interstitial.fills false\n"
                                       "wait 6658\n"
                                       "expect label:MainScreen gameselection\n";
@@ -46,9 +42,7 @@ bool holds(LevelRun& run, int item) {
     return run.slot(item) != "G.mcContent.mcContainer.none";
 }
 
-const std::string kTile = "click MainScreen.gameselection.TotalLevel.L5\n"
-                          "wait 4000\n"
-                          "expect label:G start\n";
+const std::string kTile = apptest::toTheTitlePage(5);
 const std::string kNewGame = kTile + "click G.playbtn\n"
                                      "expect label:G inst\n"
                                      "click G.backbtn\n"

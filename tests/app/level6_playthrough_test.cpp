@@ -46,15 +46,9 @@ std::string walk(std::initializer_list<int> cells) {
     return text;
 }
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
+const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L6\n"
-                                    "wait 4000\n"
-                                    "expect label:G start\n";
+const std::string kToTheTitlePage = apptest::toTheTitlePage(6);
 
 const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
                                                "expect label:G inst\n"

@@ -98,11 +98,7 @@ std::string dials(std::initializer_list<int> code, int first = 1, const std::str
     return text + wait(1500);
 }
 
-const std::string kToTheHomePage = "set adverts.interstitial.fills false\n"
-                                   "wait 6658\n"
-                                   "click MainScreen.languagePanel.l1\n"
-                                   "click MainScreen.Titlecontinue5\n"
-                                   "expect label:MainScreen gameselection\n";
+const std::string kToTheHomePage = apptest::kToTheGameSelection;
 const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L7\n"
                                     "wait 4000\n"
                                     "expect levellabel start\n";

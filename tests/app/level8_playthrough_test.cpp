@@ -59,15 +59,9 @@ std::string dial(const std::string& lock, std::vector<int> code, std::vector<int
     return turn(lock, std::move(code), std::move(start)) + "wait 1500\n" + take(lock + ".pt1");
 }
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
+const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L8\n"
-                                    "wait 4000\n"
-                                    "expect label:G start\n";
+const std::string kToTheTitlePage = apptest::toTheTitlePage(8);
 
 const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
                                                "expect label:G inst\n"

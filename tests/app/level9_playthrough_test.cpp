@@ -44,28 +44,11 @@ std::string openLock(const std::string& zoom, const std::string& cls, std::initi
     return visit(zoom, dial(lock, code) + take(lock + ".mc"));
 }
 
-const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                "wait 6658\n"
-                                "click MainScreen.languagePanel.l1\n"
-                                "click MainScreen.Titlecontinue5\n"
-                                "expect label:MainScreen gameselection\n";
+const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L9\n"
-                             "wait 4000\n"
-                             "expect label:G start\n"
-                             "click G.playbtn\n"
-                             "expect label:G inst\n"
-                             "click G.backbtn\n"
-                             "wait 100\n"
-                             "expect label:G main1\n"
-                             "click G.taskpanel.btclose\n";
+const std::string kNewGame = apptest::newGame(9);
 
-const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                         "wait 6658\n"
-                                         "expect label:MainScreen gameselection\n"
-                                         "click MainScreen.gameselection.TotalLevel.L9\n"
-                                         "wait 4000\n"
-                                         "expect label:G start\n";
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(9);
 
 // The hub's clues and locks, the Bow and Arrow, the shot and the clue paper read.
 ::testing::AssertionResult hub(Level9Run& run) {

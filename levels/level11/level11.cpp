@@ -111,6 +111,7 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    d.uiClasses = {{"Symbol1copy12_111", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

@@ -155,7 +155,7 @@ TEST(Level11, HintsFollowTheViewDispatchAndAreChargedOnceUnderTheirKeys) {
     EXPECT_TRUE(run.holds("SarrShownHint", "1120"));
     EXPECT_LT(run.coins(), paid);
     // The walkthrough button writes the level's link at the shell's level id.
-    ASSERT_TRUE(run.play("down G.walkthrough\n"));
+    ASSERT_TRUE(run.play("down G.Symbol1copy12_111\n"));
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[11], "https://video.example/escape-11");
 }
 

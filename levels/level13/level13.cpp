@@ -85,6 +85,7 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    d.uiClasses = {{"Symbol1copy15_148", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

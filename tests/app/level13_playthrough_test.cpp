@@ -388,6 +388,9 @@ TEST(Level13, RoomHintsAreChargedOncePerKeyUnlessTheHotspotWasVisited) {
     const int coins = run.coins();
     ASSERT_TRUE(run.play(kHint + "expect frame:G.BGHintpath_mc 1\n"));
     EXPECT_EQ(run.coins(), coins);
+    // The level's own walkthrough button writes its link at the shell's level id.
+    ASSERT_TRUE(run.play("down G.Symbol1copy15_148\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[13], level13::kWalkthroughUrl);
 }
 
 TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {

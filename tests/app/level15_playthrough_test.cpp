@@ -8,6 +8,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level15;
+using apptest::dial;
 using apptest::take;
 
 class Level15Run : public apptest::LevelRun {
@@ -290,6 +291,67 @@ TEST(Level15, HintsThroughTheShellChargeByKeyAndTheLeafHandIsFree) {
     // The walkthrough button hands the shell the level's link.
     ASSERT_TRUE(run.play("click G.walkthrough\nwait 500\n"));
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
+}
+
+int clicks(Level15Run& run) {
+    int n = 0;
+    for (const auto& line : run.answer("sounds")) {
+        n += line.get<std::string>().find("ClickSnd1") != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+// The room views' press copies of locks 1, 6, 8 and 9: every dial press checks, in silence, and what
+// they give is the handle copy's too.
+TEST(Level15, PressCopiesCheckAtEveryPressQuietlyAndShareTheirLocksFlags) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    for (const char* clue : {"dot_seen", "plant_Seen", "Fish_Seen1", "Fish_Seen2", "Fish_Seen3"}) {
+        state.set(clue, true);
+    }
+    const int pcount = run.count("pcount");
+    const int sounds = clicks(run);
+    // Lock 9 before lock 8: the right faces do nothing; lock 6 with three fish clues neither.
+    ASSERT_TRUE(run.play(dial("Symbol58_67", {1, 2, 3}) + dial("Symbol53copy2_50", {3, 4, 1, 2})));
+    EXPECT_FALSE(run.flag("num9_Corrected"));
+    EXPECT_FALSE(run.flag("num6_Corrected"));
+    // Lock 8 opens at the last press of its last dial, 300 ms on, with nothing to take.
+    ASSERT_TRUE(run.play(dial("Symbol55_60", {2, 3, 5, 6, 6})));
+    EXPECT_FALSE(run.flag("num8_Corrected"));
+    ASSERT_TRUE(run.play("click G.Symbol55_60.N5\n"));
+    EXPECT_TRUE(run.flag("num8_Corrected"));
+    ASSERT_TRUE(run.play("wait 2000\nexpect frame:G.Symbol55_60 23\n"));
+    // Lock 9 with lock 8 solved: from fresh faces one press on N2 and two on N3.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.downbtn\nexpect label:G main1\n"
+                         "click G.Symbol58_67.N2\nclick G.Symbol58_67.N3\n"));
+    EXPECT_FALSE(run.flag("num9_Corrected"));
+    ASSERT_TRUE(run.play("click G.Symbol58_67.N3\nwait 2000\nexpect frame:G.Symbol58_67 23\n" +
+                         take("Symbol58_67.oc")));
+    EXPECT_TRUE(run.flag("coin_taken5"));
+    EXPECT_TRUE(run.flag("Ghit1"));
+    // Lock 1 in main3 gives its Ball without a progress step.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.main3\nexpect label:G main3\n" +
+                         dial("Symbol27_357", {2, 4, 3}) + take("Symbol27_357.oc")));
+    EXPECT_TRUE(run.flag("bal_taken4"));
+    EXPECT_EQ(run.count("Gobj1"), 1);
+    EXPECT_EQ(run.count("pcount"), pcount) << "the quiet copies take no progress step";
+    EXPECT_EQ(clicks(run), sounds) << "no press sound";
+    // The close-ups' handle copies stand open, the Ball and the coin gone.
+    ASSERT_TRUE(run.play(enter("zoom13") +
+                         "expect frame:G.close13.Symbol27copy_400 20\n"
+                         "expect visible:G.close13.Symbol27copy_400.oc false\n" +
+                         back("zoom13") + "click G.downbtn\nclick G.downbtn\nexpect label:G main1\n"));
+    // The fourth fish clue: lock 6 opens at its last press.
+    state.set("Fish_Seen4", true);
+    ASSERT_TRUE(run.play(dial("Symbol53copy2_50", {3, 4, 1, 2}) + take("Symbol53copy2_50.oc") +
+                         enter("zoom29") +
+                         "expect frame:G.close29.Symbol53copy_427 24\n"
+                         "expect frame:G.close29.Symbol53copy_427.oc 2\n"));
+    EXPECT_TRUE(run.flag("num6_Corrected"));
+    EXPECT_TRUE(run.flag("coin_taken4"));
+    EXPECT_EQ(run.count("pcount"), pcount);
 }
 
 // The rest of the game from the cliffs on, to the score page.

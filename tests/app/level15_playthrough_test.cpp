@@ -354,6 +354,33 @@ TEST(Level15, PressCopiesCheckAtEveryPressQuietlyAndShareTheirLocksFlags) {
     EXPECT_EQ(run.count("pcount"), pcount);
 }
 
+// The room views' pictures of the anchor and of coin 9 go once they are taken, coin 9 itself half a
+// second after its press; the whale's splash plays on every entry and hides at its end; the sand of
+// main4 slides aside at once and shows no bag.
+TEST(Level15, PicturesEffectsAndTheSandFollowTheirFlags) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.Symbol137_106 true\n" +
+                         visit("zoom39", take("close39.Symbol128_434.oc")) +
+                         "click G.main2\nclick G.downbtn\n"
+                         "expect label:G main1\nexpect visible:G.Symbol137_106 false\n"));
+    ASSERT_TRUE(run.play("click G.main2\nclick G.main4\nexpect visible:G.Symbol127copy_387.oc true\n" +
+                         enter("zoom38") +
+                         "click G.close38.Symbol127_433.oc\nexpect visible:G.close38.Symbol127_433.oc true\n"
+                         "wait 600\nexpect visible:G.close38.Symbol127_433.oc false\n" +
+                         back("zoom38") + "expect visible:G.Symbol127copy_387.oc false\n"));
+    EXPECT_TRUE(run.flag("coin_taken9"));
+    ASSERT_TRUE(run.play("click G.Symbol22copy_401.mc\nexpect frame:G.Symbol22copy_401 2\n"
+                         "expect visible:G.Symbol22copy_401.oc false\n"));
+    EXPECT_TRUE(run.flag("bag_Move"));
+    const std::string splash = "G.close41.Symbol4_273";
+    ASSERT_TRUE(run.play("click G.downbtn\nclick G.downbtn\n" + enter("zoom41") + "expect visible:" + splash +
+                         " true\nwait 2000\nexpect frame:" + splash + " 29\nexpect visible:" + splash +
+                         " false\n" + back("zoom41") + enter("zoom41") + "expect visible:" + splash +
+                         " true\n"));
+    EXPECT_EQ(run.answer("frame:" + splash).get<int>(), 1);
+}
+
 // The rest of the game from the cliffs on, to the score page.
 void wonFromTheCliffs(Level15Run& run, bool coin9) {
     ASSERT_TRUE(run.play(cliffs(coin9)));

@@ -381,6 +381,27 @@ TEST(Level15, PicturesEffectsAndTheSandFollowTheirFlags) {
     EXPECT_EQ(run.answer("frame:" + splash).get<int>(), 1);
 }
 
+// Once the gate is open, every entry to the key lock's close-up takes one more progress step and goes
+// back to main2, where the gate stands open, input is on and the task panel stays shut.
+TEST(Level15, TheKeyLockStepsOnEveryEntryAfterTheGateOpened) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    for (const char* f : {"i17_Hit", "puzzlesolved3", "task3"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(run.play("click G.main2\nexpect frame:G.Symbol3_253 63\n"));
+    const int pcount = run.count("pcount");
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(run.play("click G.zoom43\nwait 500\nexpect label:G main2\nexpect frame:G.Symbol3_253 63\n"
+                             "expect visible:G.taskpanel false\n"));
+        EXPECT_EQ(run.count("pcount"), pcount + 4 * entry);
+    }
+    ASSERT_TRUE(run.play("click G.main3\nexpect label:G main3\n")) << "input is on";
+}
+
 // The rest of the game from the cliffs on, to the score page.
 void wonFromTheCliffs(Level15Run& run, bool coin9) {
     ASSERT_TRUE(run.play(cliffs(coin9)));

@@ -275,6 +275,51 @@ Instances coins() {
         coin(10, "zoom41", "close41.Symbol63copy_437.oc", false),
         coin(4, "main1", "Symbol53copy2_50.oc", false, false, "QuietCoin4"),
         coin(5, "main1", "Symbol58_67.oc", false, false, "QuietCoin5"),
+        coin(8, "main3", "Symbol62_342.oc", false, false, "QuietCoin8"),
+    };
+}
+
+// A picture of what a clip holds: shown while not taken, never given.
+Pickup shown(int item, const char* flag) {
+    Pickup p = take(item, flag);
+    p.takeable = false;
+    return p;
+}
+
+// Second copies under their close-ups' hotspots in the room views: they show the state of the same
+// flags, without sound or progress steps.
+Instances roomCopies() {
+    auto use = [](const char* room, const char* cls, const char* flag, int on, int end,
+                  std::vector<Pickup> inside = {}) {
+        return ItemUseClip{
+            .kit = {.at = {room, cls, cls},
+                    .doneFlag = flag,
+                    .timeline = {.inputOn = on, .endFrame = end, .pickups = std::move(inside)}}};
+    };
+    auto cover = [](const char* room, const char* cls, const char* flag, int on, int end,
+                    std::vector<Pickup> inside = {}) {
+        return ClickReveal{
+            .kit = {.at = {room, cls, cls},
+                    .press = kPress,
+                    .doneFlag = flag,
+                    .solve = {.hideOverlays = true},
+                    .timeline = {.inputOn = on, .endFrame = end, .pickups = std::move(inside)}},
+            .part = "mc"};
+    };
+    return {
+        PickupClip{.at = {"main2", "__272", "__272"}, .pickups = {take(Crab1, "crab_taken1", false)}},
+        PickupClip{.at = {"main4", "Symbol17copy3_301", "Symbol17copy3_301"},
+                   .pickups = {take(Crab4, "crab_taken4", false)}},
+        cover("main2", "Symbol70copy_268", "S_Move", 31, 32, {shown(Ball, "ball_taken3")}),
+        cover("main3", "Symbol45copy_403", "F_Move", 12, 12),
+        use("main2", "Symbol109_240", "i16_Hit", 81, 82, {shown(Key, "key_taken5")}),
+        use("main3", "Symbol11copy3_332", "i13_Hit", 101, 102),
+        use("main3", "Symbol62_342", "i15_Hit", 27, 28),
+        use("main1", "Symbol63copy3_72", "water_Came", 67, 68),
+        StagedClip{.at = {"main1", "Symbol63copy3_72.oc", "ShownCoin10"},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"coin_taken10"}}},
+                   .timeline = {.inputOff = 0}},
+        use("main3", "Symbol25copy_274", "ball_Came", 10, 11, {take(Ball, "ball_taken5", false)}),
     };
 }
 
@@ -311,6 +356,9 @@ void followCoins(engine::GameMc& g) {
 Instances kitRows() {
     Instances rows = locks();
     for (Instance& row : mechanisms()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }
     for (Instance& row : coins()) {

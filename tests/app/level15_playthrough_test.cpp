@@ -402,6 +402,57 @@ TEST(Level15, TheKeyLockStepsOnEveryEntryAfterTheGateOpened) {
     ASSERT_TRUE(run.play("click G.main3\nexpect label:G main3\n")) << "input is on";
 }
 
+// The room views' second copies under the hotspots show what their flags say, on every entry.
+TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    struct Shown {
+        const char* room;
+        std::string expect; // the script's expectations in that room
+    };
+    auto at = [](const char* room, std::string expect) { return Shown{room, std::move(expect)}; };
+    const std::vector<Shown> before = {
+        at("main1", "expect frame:G.Symbol63copy3_72 1\n"),
+        at("main2", "expect frame:G.Symbol109_240 1\nexpect frame:G.Symbol70copy_268 1\n"
+                    "expect visible:G.__272.oc true\n"),
+        at("main3", "expect frame:G.Symbol25copy_274 1\nexpect frame:G.Symbol11copy3_332 1\n"
+                    "expect frame:G.Symbol45copy_403 1\nexpect frame:G.Symbol62_342 1\n"),
+    };
+    const std::vector<Shown> done = {
+        at("main1", "expect frame:G.Symbol63copy3_72 68\nexpect frame:G.Symbol63copy3_72.oc 1\n"),
+        at("main2", "expect frame:G.Symbol109_240 82\nexpect visible:G.Symbol109_240.oc true\n"
+                    "expect frame:G.Symbol70copy_268 32\nexpect visible:G.Symbol70copy_268.oc true\n"),
+        at("main3", "expect frame:G.Symbol25copy_274 11\nexpect visible:G.Symbol25copy_274.oc true\n"
+                    "expect frame:G.Symbol25copy_274.B1 2\nexpect frame:G.Symbol11copy3_332 102\n"
+                    "expect frame:G.Symbol45copy_403 12\nexpect frame:G.Symbol62_342.oc 1\n"),
+    };
+    const std::vector<Shown> taken = {
+        at("main1", "expect frame:G.Symbol63copy3_72.oc 2\n"),
+        at("main2", "expect visible:G.Symbol109_240.oc false\nexpect visible:G.Symbol70copy_268.oc false\n"
+                    "expect visible:G.__272.oc false\n"),
+        at("main3", "expect visible:G.Symbol25copy_274.oc false\nexpect frame:G.Symbol62_342.oc 2\n"),
+    };
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    // main1 -> main2 -> main3, then back to main1 through main2.
+    auto tour = [&run](const std::vector<Shown>& rooms) {
+        return run.play("click G.main2\nclick G.downbtn\n" + rooms[0].expect + "click G.main2\n" +
+                        rooms[1].expect + "click G.main3\n" + rooms[2].expect +
+                        "click G.downbtn\nclick G.downbtn\n");
+    };
+    ASSERT_TRUE(tour(before));
+    for (const char* f :
+         {"water_Came", "i16_Hit", "S_Move", "ball_Came", "i6_Hit", "i13_Hit", "F_Move", "i15_Hit"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(tour(done));
+    for (const char* f :
+         {"coin_taken10", "key_taken5", "ball_taken3", "crab_taken1", "ball_taken5", "coin_taken8"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(tour(taken));
+}
+
 // The rest of the game from the cliffs on, to the score page.
 void wonFromTheCliffs(Level15Run& run, bool coin9) {
     ASSERT_TRUE(run.play(cliffs(coin9)));

@@ -132,6 +132,7 @@ StagedClip socket(const char* view, const std::string& path, const char* cls, co
 }
 
 Instances mechanisms() {
+    const std::vector<std::string> ballsIn = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"};
     Instances rows = {
         slide("zoom2", "Symbol11_86", "C1_Move", 14, "", {take(Ball, "ball_taken1")}),
         slide("zoom3", "Symbol26_32", "P_Move", 14, "stone", {take(Ball, "ball_taken2")}),
@@ -161,15 +162,16 @@ Instances mechanisms() {
                  .playsWhen = {"coin_taken1", "coin_taken2", "coin_taken3", "coin_taken4", "coin_taken5",
                                "coin_taken6", "coin_taken7", "coin_taken8", "coin_taken9"},
                  .timeline = {.inputOn = 20, .endFrame = 20, .steps = {{.frame = 1, .sound = "whale"}}}},
-        // The ball holes: each cover pressed off, then a Ball; all five open the compartment.
+        // The ball holes: each cover pressed off, then a Ball; with all five in they stand open.
         StagedClip{.at = {"zoom15", "close15.B", "Symbol119_378"},
-                   .stages = {{.frame = 1}, {.frame = 2, .when = {"opened"}}},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = ballsIn}},
                    .timeline = {.inputOff = 0}},
-        // The compartment opens on the holes' open frame and shows coin 1.
+        // The compartment on the holes' open frame plays as soon as it shows, unless `opened` already
+        // holds, and sets it at its end, where coin 1 lies.
         ClueClip{.at = {"zoom15", "close15.B.Symbol40_384", "Symbol40_384"},
                  .flagFrame = 18,
                  .flag = "opened",
-                 .playsWhen = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"},
+                 .playsWhen = ballsIn,
                  .timeline = {.inputOn = 18, .endFrame = 18}},
         // The crab sockets bring out the fifth Ball, the heart sockets coin 2.
         ItemUseClip{

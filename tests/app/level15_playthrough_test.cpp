@@ -453,6 +453,27 @@ TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
     ASSERT_TRUE(tour(taken));
 }
 
+// A game left with the five Balls in but before the holes were done: the next entry opens the holes,
+// the compartment plays with input off and sets `opened` at its end, where coin 1 waits.
+TEST(Level15, FiveBallsInOpenTheCompartmentOnEntryWhichSetsOpenedAtItsEnd) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    for (int k = 1; k <= 5; ++k) {
+        state.set("P_Move" + std::to_string(k), true);
+        state.set("i" + std::to_string(k) + "_Hit", true);
+    }
+    ASSERT_TRUE(
+        run.play("click G.main2\nclick G.main4\n" + enter("zoom15") + "expect frame:G.close15.B 2\n"));
+    EXPECT_FALSE(run.flag("opened"));
+    ASSERT_TRUE(run.play("wait 2000\nexpect frame:G.close15.B.Symbol40_384 18\n" +
+                         take("close15.B.Symbol40_384.oc")));
+    EXPECT_TRUE(run.flag("opened"));
+    EXPECT_TRUE(run.flag("coin_taken1"));
+    EXPECT_TRUE(run.flag("Ghit1"));
+}
+
 // The rest of the game from the cliffs on, to the score page.
 void wonFromTheCliffs(Level15Run& run, bool coin9) {
     ASSERT_TRUE(run.play(cliffs(coin9)));

@@ -396,7 +396,8 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
-    // The level UI clips keep the level's class names; the title page's buttons live on "start" only.
+    // The level UI clips keep the level's class names. The title page's language and menu buttons are
+    // placed on "start" alone, so no other scene has them to press.
     d.uiClasses = {{"Symbol1copy15_148", "WalkthroughButton"},
                    {"Symbol13copy5_4", "LanguageButton"},
                    {"Symbol7copy2_10", "PlayMenuButton"},

@@ -46,6 +46,9 @@ struct LockRow {
     bool hidePanel; // at the solving press, else at frame 2
     bool solveStep; // a progress step of its own at the solving press
     int last = 20;  // the last frame; input on one frame before
+    // The silent copy, under the close-up's hotspot in a room view; none for the one-class locks.
+    const char* quietView = nullptr;
+    const char* quietCls = nullptr;
 };
 
 DialLock lock(const LockRow& r) {
@@ -75,6 +78,24 @@ DialLock lock(const LockRow& r) {
                             .timeline = t},
                     .target = r.target,
                     .start = r.start};
+}
+
+// The silent copy of a lock: it arms its dials only when the gate holds as it is shown, presses make
+// no sound, input stays on, the opening comes 300 ms later without sound, no step of its own and no
+// panel; it shows the same flags as its sounding copy.
+DialLock quietLock(const LockRow& r) {
+    DialLock d = lock(r);
+    d.kit.at = at(r.quietView, r.quietCls);
+    d.kit.pressSound.clear();
+    d.kit.gate.armOnly = true;
+    d.kit.solve = {};
+    for (int item : r.consume) {
+        d.kit.solve.consume.push_back({item, ""});
+    }
+    d.kit.opening.sound.clear();
+    d.kit.timeline.steps.clear();
+    d.kit.timeline.pickups.front().progress = false;
+    return d;
 }
 
 // A key lock: its drop rule plays it; input off from frame 2 to one frame before its end, where the
@@ -125,7 +146,10 @@ std::vector<LockRow> locks() {
          "clue_taken1",
          "hint25",
          false,
-         false},
+         false,
+         20,
+         "main1",
+         "DDDD_65"},
         {"zoom7",
          "gfgfggfgfgfgfcopy_209",
          2,
@@ -149,7 +173,10 @@ std::vector<LockRow> locks() {
          "battery_taken1",
          nullptr,
          false,
-         false},
+         false,
+         20,
+         "main2",
+         "gfgfggfgfgfgfcopy2_217"},
         {"zoom12",
          "gfgfggfgfgfgfcopy5_289",
          4,
@@ -161,7 +188,10 @@ std::vector<LockRow> locks() {
          "clue_taken2",
          "hint15",
          false,
-         false},
+         false,
+         20,
+         "main2",
+         "gfgfggfgfgfgfcopy3_212"},
         {"zoom13",
          "gfgfggfgfgfgf_214",
          5,
@@ -210,7 +240,10 @@ std::vector<LockRow> locks() {
          "coin_taken2",
          "hint8",
          false,
-         false},
+         false,
+         20,
+         "main2",
+         "kkokkkkeddkeeg_207"},
         {"zoom22",
          "uiuytddd_219",
          9,
@@ -234,7 +267,38 @@ std::vector<LockRow> locks() {
          "key_taken6",
          "hint12",
          false,
-         true},
+         true,
+         20,
+         "main2",
+         "kkokkkkeddkeegcopy_204"},
+    };
+}
+
+// The second copies of the coin box, the TV, the remote and the battery, and the egg display, each
+// under its close-up's hotspot in a room view: they show the same flags, without sound, panel, item
+// use or steps of their own (only the battery's pick-up keeps its step).
+Instances roomCopies() {
+    // Sockets taking no item: this box is filled only through the close-up's.
+    std::vector<SocketSet::Socket> sockets = {{"c1", 0}, {"c2", 0}, {"c3", 0}};
+    return {
+        SocketSet{.kit = {.at = at("main1", "Symbol28copy_68"),
+                          .doneFlag = "coin_hit",
+                          .timeline = {.inputOff = 2,
+                                       .inputOn = 19,
+                                       .endFrame = 20,
+                                       .pickups = {take("pt1", Key22, "key_taken5", false)}}},
+                  .sockets = sockets,
+                  .prefix = "coin_hit"},
+        ItemUseClip{
+            .kit = {.at = at("main3", "vgfhj_222"),
+                    .doneFlag = "remote_hit1",
+                    .timeline = {.inputOff = 2, .inputOn = 29, .endFrame = 30, .endFlags = {"Clue9_saw"}}}},
+        PickupClip{.at = at("main1", "aghrhethbtrh_43"),
+                   .pickups = {take("pt1", Remote, "remote_taken1", false)}},
+        PickupClip{.at = at("main1", "Symbol1copy8_55"), .pickups = {take("pt1", Battery, "battery_taken2")}},
+        StagedClip{.at = at("main3", "eggsss_380"),
+                   .timeline = {.inputOff = 0},
+                   .pictures = {{"e1", "egg_taken1"}, {"e2", "egg_taken2"}, {"e3", "egg_taken3"}}},
     };
 }
 
@@ -244,6 +308,12 @@ Instances kitRows() {
     Instances rows;
     for (const LockRow& r : locks()) {
         rows.emplace_back(lock(r));
+        if (r.quietView != nullptr) {
+            rows.emplace_back(quietLock(r));
+        }
+    }
+    for (Instance& row : roomCopies()) {
+        rows.push_back(std::move(row));
     }
     const std::vector<std::string> eggClue = {"open6", "open7", "open8", "open9", "open10", "open11"};
     Instances rest = {

@@ -1,4 +1,4 @@
-// Level 9's clips as kit rows: the sounding copies of the code locks and the switch grid, the drop
+// Level 9's clips as kit rows: both copies of the code locks and the switch grid, the drop
 // targets, the exit door, the click reveals, the free pick-up and the scene objects that hide once used.
 #include "engine/kit/kit.h"
 
@@ -74,8 +74,50 @@ ClickReveal reveal(const char* view, const char* path, const char* cls, const ch
             .part = ""};
 }
 
+// The silent copy of a lock: no press sound, input stays on at the solving press, no "Slide".
+DialLock quiet(DialLock l) {
+    l.kit.pressSound.clear();
+    l.kit.solve.inputOff = false;
+    l.kit.opening.sound.clear();
+    return l;
+}
+
+constexpr int kGridOpen = 17, kGridEnd = 30;
+
+// The switch grid behind its cover: the blade symbol opens the cover (to "end"), the pattern the grid
+// (to "end1"), which uses up the clue paper and offers the Coin. The silent copy has no sounds and
+// leaves input on at the solving press.
+ItemUseClip gridCover(const Place& at, bool silent) {
+    ItemUseClip cover{.kit = {.at = at,
+                              .doneFlag = "bladesymbol_hit",
+                              .timeline = {.inputOn = kGridOpen,
+                                           .endLabel = "end",
+                                           .steps = {inputOnAtStart(), soundAt(9, "Slide")}}}};
+    if (silent) {
+        cover.kit.timeline.steps.pop_back();
+    }
+    return cover;
+}
+
+SwitchGrid grid(const Place& at, bool silent) {
+    SwitchGrid g{.kit = {.at = at,
+                         .press = kPress,
+                         .pressSound = "ClickSnd1",
+                         .doneFlag = "puzzlesolved12",
+                         .gate = {.flags = {"puzzlesolved30"}},
+                         .armAt = "end",
+                         .solve = {.consume = {{CluePaper, ""}}, .inputOff = true},
+                         .opening = {.delay = kOpenDelay, .sound = "Slide", .playFromFrame = kGridOpen + 1},
+                         .timeline = {.inputOff = kGridOpen + 1,
+                                      .inputOn = kGridEnd,
+                                      .endLabel = "end1",
+                                      .pickups = {take(Coin, "coin")}}},
+                 .target = {1, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 2, 1, 1, 2, 1},
+                 .dialPrefix = "n"};
+    return silent ? quiet(g) : g;
+}
+
 Instances locks() {
-    constexpr int kGridOpen = 17, kGridEnd = 30;
     return {
         lock("zoom3", "close3.Symbol25copy2_295", "Symbol25copy2_295", "puzzlesolved1", {"puzzlesolved14"},
              {4, 3, 2}, 10, take(PinkSymbol, "pinksymbol")),
@@ -91,27 +133,34 @@ Instances locks() {
         }(),
         lock("zoom20", "close20.Symbol33copy5_322", "Symbol33copy5_322", "puzzlesolved9", {"osymbol_hit"},
              {5, 4, 3, 7, 6, 2}, 11, take(FishHook, "fishhook")),
-        // The switch grid behind its cover: the blade symbol opens the cover (to "end"), the pattern the
-        // grid (to "end1"), which uses up the clue paper and offers the Coin.
-        ItemUseClip{.kit = {.at = {"zoom11", "close11.banim", "Symbol1copy51_307"},
-                            .doneFlag = "bladesymbol_hit",
-                            .timeline = {.inputOn = kGridOpen,
-                                         .endLabel = "end",
-                                         .steps = {inputOnAtStart(), soundAt(9, "Slide")}}}},
-        SwitchGrid{.kit = {.at = {"zoom11", "close11.banim", "Symbol1copy51_307"},
-                           .press = kPress,
-                           .pressSound = "ClickSnd1",
-                           .doneFlag = "puzzlesolved12",
-                           .gate = {.flags = {"puzzlesolved30"}},
-                           .armAt = "end",
-                           .solve = {.consume = {{CluePaper, ""}}, .inputOff = true},
-                           .opening = {.delay = kOpenDelay, .sound = "Slide", .playFromFrame = kGridOpen + 1},
-                           .timeline = {.inputOff = kGridOpen + 1,
-                                        .inputOn = kGridEnd,
-                                        .endLabel = "end1",
-                                        .pickups = {take(Coin, "coin")}}},
-                   .target = {1, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 2, 1, 1, 2, 1},
-                   .dialPrefix = "n"},
+        gridCover({"zoom11", "close11.banim", "Symbol1copy51_307"}, false),
+        grid({"zoom11", "close11.banim", "Symbol1copy51_307"}, false),
+    };
+}
+
+// The silent copies, each under its close-up's hotspot in a room view, showing the same flags; lock 8
+// stands under the hotspot of the close-up that offers its Symbol.
+Instances roomCopies() {
+    auto at = [](const char* view, const char* cls) { return Place{view, cls, cls}; };
+    return {
+        quiet(lock("main2", "Symbol25_217", "Symbol25_217", "puzzlesolved1",
+                   {"puzzlesolved13", "puzzlesolved14"}, {4, 3, 2}, 10, take(PinkSymbol, "pinksymbol"))),
+        quiet(lock("main1", "Symbol6_53", "Symbol6_53", "puzzlesolved2", {"puzzlesolved15", "puzzlesolved16"},
+                   {4, 6, 7, 8}, 9, take(Arrow, "arrow1"))),
+        quiet(lock("main1", "Symbol27_45", "Symbol27_45", "puzzlesolved3", {"puzzlesolved17"}, {4, 2, 3, 1},
+                   9, take(BladeSymbol, "bladesymbol"))),
+        [] {
+            DialLock l = quiet(lock("main2", "Symbol35_225", "Symbol35_225", "puzzlesolved5",
+                                    {"puzzlesolved17"}, {3, 7, 5, 4}, 11, take(Ball, "pinkball")));
+            l.kit.gate.armWhen = {"coin_hit"};
+            return l;
+        }(),
+        quiet(lock("main4", "Symbol32_263", "Symbol32_263", "puzzlesolved8", {"puzzlesolved7"}, {7, 3, 8, 4},
+                   10, take(OSymbol, "osymbol"))),
+        quiet(lock("main4", "Symbol33_267", "Symbol33_267", "puzzlesolved9", {"osymbol_hit"},
+                   {4, 3, 2, 6, 5, 1}, 11, take(FishHook, "fishhook"))),
+        gridCover(at("main2", "Symbol1copy2_181"), true),
+        grid(at("main2", "Symbol1copy2_181"), true),
     };
 }
 
@@ -180,6 +229,9 @@ Instances mechanisms() {
 
 Instances kitRows() {
     Instances rows = locks();
+    for (Instance& row : roomCopies()) {
+        rows.push_back(std::move(row));
+    }
     for (Instance& row : mechanisms()) {
         rows.push_back(std::move(row));
     }

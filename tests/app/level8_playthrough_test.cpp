@@ -387,6 +387,92 @@ TEST(Level8, LeftInAnInnerViewContinuesInTheViewItWasOpenedFrom) {
     EXPECT_TRUE(run.flag("coin_taken1"));
 }
 
+// The room views' second copies under the hotspots show what their flags say, on every entry.
+TEST(Level8, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    const std::string main1 = go("main2") + go("main1"), main2 = go("main2"), main3 = go("main3");
+    apptest::ScratchFolder folder;
+    Level8Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    auto set = [&state](std::initializer_list<const char*> flags) {
+        for (const char* f : flags) {
+            state.set(f, true);
+        }
+    };
+    ASSERT_TRUE(run.play(
+        main1 +
+        "expect frame:G.DDDD_65 1\nexpect frame:G.Symbol28copy_68 1\n"
+        "expect frame:G.Symbol28copy_68.c1 1\nexpect visible:G.aghrhethbtrh_43.pt1 true\n"
+        "expect visible:G.Symbol1copy8_55.pt1 true\n" +
+        main2 + "expect frame:G.gfgfggfgfgfgfcopy2_217 1\nexpect frame:G.kkokkkkeddkeegcopy_204 1\n" + main3 +
+        "expect frame:G.vgfhj_222 1\nexpect visible:G.eggsss_380.e1 false\n"
+        "expect visible:G.eggsss_380.e3 false\n"));
+    // Solved, filled and used: the copies stand on their ends with their items; one coin socket filled.
+    set({"puzzlesolved1", "puzzlesolved3", "puzzlesolved4", "puzzlesolved8", "puzzlesolved10", "remote_hit1",
+         "egg_taken1"});
+    state.set("coin_hit1", true);
+    ASSERT_TRUE(
+        run.play(main1 +
+                 "expect frame:G.DDDD_65 20\nexpect visible:G.DDDD_65.pt1 true\n"
+                 "expect frame:G.Symbol28copy_68 1\nexpect frame:G.Symbol28copy_68.c1 15\n"
+                 "expect frame:G.Symbol28copy_68.c2 1\n" +
+                 main2 +
+                 "expect frame:G.gfgfggfgfgfgfcopy2_217 20\nexpect frame:G.gfgfggfgfgfgfcopy3_212 20\n"
+                 "expect frame:G.kkokkkkeddkeeg_207 20\nexpect frame:G.kkokkkkeddkeegcopy_204 20\n" +
+                 main3 +
+                 "expect frame:G.vgfhj_222 30\nexpect visible:G.eggsss_380.e1 true\n"
+                 "expect visible:G.eggsss_380.e2 false\n"));
+    EXPECT_TRUE(run.flag("Clue9_saw")) << "the TV's copy shows its code";
+    set({"coin_hit", "clue_taken1", "battery_taken1", "clue_taken2", "coin_taken2", "key_taken6",
+         "key_taken5", "remote_taken1", "battery_taken2", "egg_taken2", "egg_taken3"});
+    ASSERT_TRUE(
+        run.play(main1 +
+                 "expect visible:G.DDDD_65.pt1 false\nexpect frame:G.Symbol28copy_68 20\n"
+                 "expect visible:G.Symbol28copy_68.pt1 false\nexpect visible:G.aghrhethbtrh_43.pt1 false\n"
+                 "expect visible:G.Symbol1copy8_55.pt1 false\n" +
+                 main2 +
+                 "expect visible:G.gfgfggfgfgfgfcopy2_217.pt1 false\n"
+                 "expect visible:G.kkokkkkeddkeeg_207.pt1 false\n"
+                 "expect visible:G.kkokkkkeddkeegcopy_204.pt1 false\n" +
+                 main3 + "expect visible:G.eggsss_380.e3 true\n"));
+}
+
+int clicks(Level8Run& run) {
+    int n = 0;
+    for (const auto& line : run.answer("sounds")) {
+        n += line.get<std::string>().find("ClickSnd1") != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+// A silent lock copy arms its dials only with its clue seen, turns them without a sound, leaves input
+// on while its opening waits and gives its item with the engine's step alone.
+TEST(Level8, SilentLockCopiesArmOnlyWithTheirClueAndOpenQuietly) {
+    apptest::ScratchFolder folder;
+    Level8Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // The lock under its hotspot, the hotspot put aside for this visit.
+    auto uncover = [&run] { run.game()->child("zoom5")->setVisible(false); };
+    uncover();
+    ASSERT_TRUE(run.play(press("DDDD_65.N1", 2) + "expect frame:G.DDDD_65.N1 1\n"));
+    run.game()->state().set("Clue1_saw", true);
+    ASSERT_TRUE(run.play(go("main2") + go("main1") + "expect frame:G.DDDD_65.N1 5\n"));
+    uncover();
+    const int sounds = clicks(run);
+    const int steps = run.count("pcount");
+    // The last press solves; the room is left at once, before the opening.
+    ASSERT_TRUE(
+        run.play(turn("DDDD_65", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("main2") + "expect label:G main2\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+    EXPECT_EQ(clicks(run), sounds);
+    ASSERT_TRUE(run.play("wait 500\n" + go("main1") + "expect frame:G.DDDD_65 20\n"));
+    uncover();
+    ASSERT_TRUE(run.play(take("DDDD_65.pt1") + "expect visible:G.zoom5 false\n"));
+    EXPECT_TRUE(run.flag("clue_taken1"));
+    EXPECT_NE(run.slot(CluePaper4), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.count("pcount"), steps + 2) << "the engine's step only";
+}
+
 // A record whose flags were saved without the save marker is no game in progress: play starts afresh.
 TEST(Level8, ARecordWithoutTheSaveMarkerStartsANewGame) {
     apptest::ScratchFolder folder;

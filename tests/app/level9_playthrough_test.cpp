@@ -3,6 +3,7 @@
 #include "levels/level9/level9.h"
 #include "platform/core/value.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -386,6 +387,99 @@ TEST(Level9, ALockLeftBeforeItOpensShowsOpenOnTheNextEntry) {
     ASSERT_TRUE(run.play("click G.zoom10\nexpect label:G.close10.Symbol27copy2_304 end\n" +
                          take("close10.Symbol27copy2_304.mc")));
     EXPECT_TRUE(run.flag("bladesymbol"));
+}
+
+// The room views' silent copies under the hotspots show what their locks' flags say, on every entry.
+TEST(Level9, RoomCopiesShowTheStateOfTheirLocksFlags) {
+    struct Copy {
+        const char* room;
+        const char* cls;
+        int end;
+    };
+    const std::vector<Copy> copies = {
+        {"main1", "Symbol6_53", 9},    {"main1", "Symbol27_45", 9},   {"main2", "Symbol25_217", 10},
+        {"main2", "Symbol35_225", 11}, {"main4", "Symbol32_263", 10}, {"main4", "Symbol33_267", 11},
+    };
+    auto tour = [&copies](const std::function<std::string(const Copy&)>& expect, const std::string& grid) {
+        std::string text;
+        for (const char* room : {"main1", "main2", "main4"}) {
+            text += std::string(room) == "main1" ? "click G.main2\nclick G.main1\n"
+                                                 : "click G." + std::string(room) + "\n";
+            for (const Copy& c : copies) {
+                text += std::string(c.room) == room ? expect(c) : "";
+            }
+            text += std::string(room) == "main2" ? grid : "";
+            text += std::string(room) == "main1" ? "" : "click G.main1\n";
+        }
+        return text;
+    };
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    state.set("silverkey_hit", true); // the way to main4
+    ASSERT_TRUE(run.play(tour([](const Copy& c) { return "expect frame:G." + std::string(c.cls) + " 1\n"; },
+                              "expect frame:G.Symbol1copy2_181 1\n")));
+    state.set("bladesymbol_hit", true);
+    ASSERT_TRUE(
+        run.play(tour([](const Copy&) { return std::string(); }, "expect label:G.Symbol1copy2_181 end\n")));
+    for (const char* f : {"puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved5", "puzzlesolved8",
+                          "puzzlesolved9", "puzzlesolved12"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(run.play(tour(
+        [](const Copy& c) {
+            const std::string lock = "G." + std::string(c.cls);
+            return "expect frame:" + lock + " " + std::to_string(c.end) + "\nexpect visible:" + lock +
+                   ".mc true\n";
+        },
+        "expect label:G.Symbol1copy2_181 end1\nexpect visible:G.Symbol1copy2_181.mc true\n")));
+    for (const char* f : {"pinksymbol", "arrow1", "bladesymbol", "pinkball", "osymbol", "fishhook", "coin"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(
+        run.play(tour([](const Copy& c) { return "expect visible:G." + std::string(c.cls) + ".mc false\n"; },
+                      "expect visible:G.Symbol1copy2_181.mc false\n")));
+}
+
+int clicks(Level9Run& run) {
+    int n = 0;
+    for (const auto& line : run.answer("sounds")) {
+        n += line.get<std::string>().find("ClickSnd1") != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+// The silent copies keep their own gates: lock 1's needs both clues of main2, lock 5's the clue of
+// lock 3 and the coin; they turn without a sound and leave input on while the opening waits.
+TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\n"));
+    engine::LevelState& state = run.game()->state();
+    const std::string again = "click G.main1\nclick G.main2\n";
+    auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
+    const int sounds = clicks(run);
+    state.set("puzzlesolved14", true);
+    uncover("zoom3");
+    ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2})));
+    EXPECT_FALSE(run.flag("puzzlesolved1")) << "the sounding copy's gate alone";
+    state.set("puzzlesolved13", true);
+    ASSERT_TRUE(run.play(again));
+    uncover("zoom3");
+    ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2}, false) + "click G.main1\nexpect label:G main1\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+    // Lock 5 lies open to view until the coin is in, its dials inert.
+    state.set("puzzlesolved17", true);
+    ASSERT_TRUE(run.play("click G.main2\nclick G.Symbol35_225.n1\nexpect frame:G.Symbol35_225.n1 1\n"));
+    state.set("coin_hit", true);
+    ASSERT_TRUE(run.play(again));
+    uncover("zoom14");
+    ASSERT_TRUE(run.play(dial("Symbol35_225", {3, 7, 5, 4}) + "expect frame:G.Symbol35_225 11\n" +
+                         take("Symbol35_225.mc")));
+    EXPECT_TRUE(run.flag("puzzlesolved5"));
+    EXPECT_TRUE(run.flag("pinkball"));
+    EXPECT_EQ(clicks(run), sounds);
 }
 
 // Through the shell: which hints are charged, once per key, and which are free.

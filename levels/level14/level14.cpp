@@ -193,10 +193,12 @@ engine::LevelDefinition definition() {
                   "zoom27", "zoom4",  "zoom11", "zoom24", "zoom25", "zoom5",  "zoom6",  "zoom3",
                   "zoom22", "zoom13", "zoom32", "zoom8",  "zoom14", "zoom20", "zoom19", "zoom28",
                   "zoom23", "zoom7",  "zoom21", "zoom30", "zoom10", "zoom12", "zoom31"};
-    // Every stretch of play starts with its start flags and one progress step.
-    d.setUp = [](engine::GameMc& g) {
-        setAll(g, startFlags());
+    // The set-up frame sets most start flags; every game start takes its progress step and sets them
+    // all, with the three the set-up leaves out.
+    d.setUp = [](engine::GameMc& g) { setAll(g, setUpFlags()); };
+    d.gameStart = [](engine::GameMc& g) {
         g.NProgresscheck();
+        setAll(g, startFlags());
     };
     addScenes(d);
     addItemRules(d);

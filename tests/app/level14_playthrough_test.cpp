@@ -250,6 +250,65 @@ TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
     EXPECT_EQ(run.answer("visible:G.zoom1"), true);
 }
 
+// The set-up frame sets the start flags but three; the game start, 5 ms later, takes the start's
+// progress step and sets those three as well, in a fresh game and in a continued one.
+TEST(Level14, TheGameStartTakesItsStepAndSetsTheLastStartFlags) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    const std::vector<std::string> later = {"click_8", "i9_Hit", "wandstick_taken"};
+    const auto expectFlags = [&later](LevelRun& run, bool laterSet) {
+        const json record = run.answer("levelrecord");
+        for (const std::string& f : level14::setUpFlags()) {
+            EXPECT_EQ(record.value(f, false), true) << f;
+        }
+        for (const std::string& f : later) {
+            EXPECT_EQ(record.value(f, false), laterSet) << f;
+            EXPECT_EQ(run.flag(f.c_str()), laterSet) << f;
+        }
+    };
+    int steps = 0;
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kToTheTitlePage +
+                             "click G.playbtn\nclick G.backbtn\nexpect label:G game\n"));
+        expectFlags(run, false);
+        EXPECT_EQ(run.count("pcount"), 0);
+        ASSERT_TRUE(run.play("wait 100\nexpect label:G main1\n"));
+        expectFlags(run, true);
+        EXPECT_EQ(run.count("pcount"), 1);
+        steps = run.count("pcount");
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\nbackground\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage));
+    for (const std::string& f : later) {
+        run.game()->state().set(f, false);
+    }
+    ASSERT_TRUE(run.play("click G.continuebtn\nexpect label:G game\n"));
+    expectFlags(run, false);
+    EXPECT_EQ(run.count("pcount"), steps);
+    ASSERT_TRUE(run.play("wait 100\nexpect label:G main1\n"));
+    expectFlags(run, true);
+    EXPECT_EQ(run.count("pcount"), steps + 1);
+}
+
+// Every new item lands in slot 1, popped to 1.2 times its size; the items held move on by one slot.
+TEST(Level14, NewItemsLandInSlotOneAndTheOthersMoveOn) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(
+        run.play(kToTheLevel + kNewGame +
+                 visit("zoom1", take("close1.Symbol5copy35_440.oc") + take("close1.Symbol12copy6_442.oc")) +
+                 visit("zoom9", take("close9.Symbol15_42.oc"))));
+    EXPECT_EQ(run.slot(level14::Fork), "G.mcContent.mcContainer.i1");
+    EXPECT_EQ(run.slot(level14::Bottle), "G.mcContent.mcContainer.i2");
+    EXPECT_EQ(run.slot(level14::Broom), "G.mcContent.mcContainer.i3");
+    EXPECT_EQ(run.answer("levelrecord")["invFrameHint"],
+              json::array({level14::Fork, level14::Bottle, level14::Broom}));
+    EXPECT_DOUBLE_EQ(run.game()->slot(1)->scaleX(), 1.2);
+    EXPECT_DOUBLE_EQ(run.game()->slot(2)->scaleX(), 1.0);
+}
+
 // Refused drops and presses leave the item home and the record as it was.
 TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
     apptest::ScratchFolder folder;

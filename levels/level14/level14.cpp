@@ -28,6 +28,7 @@ engine::Settings settings() {
     s.emptySlotFrame = 50;
     s.itemFrames = 43;
     s.levelCompleteClip = "Symbol1copy34_615";
+    s.endClipClearsRecord = true; // the score page clears it again
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .gameStart = true};
     return s;
@@ -203,6 +204,7 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    d.uiClasses = {{"Symbol1copy2_195", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

@@ -7,6 +7,7 @@
 namespace level14 {
 
 inline constexpr int kLevelId = 14;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-14";
 
 // Item frames.
 enum Item : int {

@@ -135,7 +135,7 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
         STEP(run.drop(item, "G.close31.hit.a", 2000));
     }
     STEP(run.play(take("close31.hit.oc") + "click G.close31.downbtn\n" + room(1) + "click G.zoom32\n"));
-    STEP(run.drop(level14::Flask, "G.close32.hit", 3000));
+    STEP(run.drop(level14::Flask, "G.close32.hit", 3500));
     return run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
 }
 

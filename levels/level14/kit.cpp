@@ -316,7 +316,6 @@ Instances clips() {
                                  .steps = {panelAt(2, 16), soundAt(25, "Msoldrop"), soundAt(39, "Mescape")}}},
             .task = 2,
             .progress = false,
-            .stopsGame = true,
             .taskDelay = 500},
     };
 }

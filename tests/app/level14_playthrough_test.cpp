@@ -416,7 +416,7 @@ TEST(Level14, TheStepperIsSkippedThroughTheShell) {
         run.game()->state().set(f, false);
     }
     ASSERT_TRUE(run.play(room(2) + "click G.zoom10\nexpect visible:G.close10.skip1 true\n"
-                                   "expect visible:G.close10.skipcoin1 true\n"));
+                                   "expect visible:G.close10.skipcoin1 true\nexpect visible:G.hint4 true\n"));
     const int wallet = run.coins();
     const int steps = run.count("pcount");
     const std::size_t heard = run.answer("sounds").size();
@@ -430,6 +430,7 @@ TEST(Level14, TheStepperIsSkippedThroughTheShell) {
     EXPECT_EQ(run.count("pcount"), steps);
     ASSERT_TRUE(run.play("wait 100\n"));
     EXPECT_GT(run.answer("frame:G.close10.A").get<int>(), 1) << "the stepper opens after the payment";
+    EXPECT_EQ(run.answer("visible:G.hint4"), false) << "the opening sets up the solved stepper's panel";
     EXPECT_EQ(run.count("pcount"), steps + 1);
     const json sounds = run.answer("sounds");
     EXPECT_TRUE(std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(heard), sounds.end(),

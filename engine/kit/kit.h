@@ -312,6 +312,7 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
+    bool pressKeepsInput = false;  // a press plays on with input left on (else off until the next stop)
     Timeline timeline;             // only its frame steps and input frames are used
     std::vector<Picture> pictures; // set at frame 1
 };

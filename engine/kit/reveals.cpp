@@ -106,8 +106,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                 arm(*part, k.press, [e, &k, p, pressed] {
                     disarm(*p, k.press);
                     sound(e.game, k.pressSound);
-                    *pressed = true;
-                    e.game.enablefalse();
+                    if (!k.pressKeepsInput) {
+                        *pressed = true;
+                        e.game.enablefalse();
+                    }
                     e.clip.play();
                 });
             }

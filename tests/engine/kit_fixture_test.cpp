@@ -490,6 +490,26 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     EXPECT_EQ(rig.face("staged"), 5);
 }
 
+// Pages turned with input on: the turn neither takes input away nor hands back input that something
+// else took.
+TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
+                s->pressKeepsInput = true;
+            }
+        }
+    });
+    rig.enter("vStaged");
+    rig.press("staged.mc");
+    EXPECT_TRUE(rig.inputOn());
+    EXPECT_TRUE(rig.clip("staged")->isPlaying());
+    rig.game().enablefalse();
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_FALSE(rig.inputOn());
+}
+
 // A stop may play on by itself once its flags hold, as a cup that opens on the visit after its trigger.
 TEST(KitFixture, StagedStopPlaysOnByItselfOnceItsFlagsHold) {
     Rig rig([](engine::LevelDefinition& d) {

@@ -437,14 +437,6 @@ TEST(Level8, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
                  main3 + "expect visible:G.eggsss_380.e3 true\n"));
 }
 
-int clicks(Level8Run& run) {
-    int n = 0;
-    for (const auto& line : run.answer("sounds")) {
-        n += line.get<std::string>().find("ClickSnd1") != std::string::npos ? 1 : 0;
-    }
-    return n;
-}
-
 // A silent lock copy arms its dials only with its clue seen, turns them without a sound, leaves input
 // on while its opening waits and gives its item with the engine's step alone.
 TEST(Level8, SilentLockCopiesArmOnlyWithTheirClueAndOpenQuietly) {
@@ -458,13 +450,13 @@ TEST(Level8, SilentLockCopiesArmOnlyWithTheirClueAndOpenQuietly) {
     run.game()->state().set("Clue1_saw", true);
     ASSERT_TRUE(run.play(go("main2") + go("main1") + "expect frame:G.DDDD_65.N1 5\n"));
     uncover();
-    const int sounds = clicks(run);
+    const int sounds = run.soundsOf("ClickSnd1");
     const int steps = run.count("pcount");
     // The last press solves; the room is left at once, before the opening.
     ASSERT_TRUE(
         run.play(turn("DDDD_65", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("main2") + "expect label:G main2\n"));
     EXPECT_TRUE(run.flag("puzzlesolved1"));
-    EXPECT_EQ(clicks(run), sounds);
+    EXPECT_EQ(run.soundsOf("ClickSnd1"), sounds);
     ASSERT_TRUE(run.play("wait 500\n" + go("main1") + "expect frame:G.DDDD_65 20\n"));
     uncover();
     ASSERT_TRUE(run.play(take("DDDD_65.pt1") + "expect visible:G.zoom5 false\n"));

@@ -442,14 +442,6 @@ TEST(Level9, RoomCopiesShowTheStateOfTheirLocksFlags) {
                       "expect visible:G.Symbol1copy2_181.mc false\n")));
 }
 
-int clicks(Level9Run& run) {
-    int n = 0;
-    for (const auto& line : run.answer("sounds")) {
-        n += line.get<std::string>().find("ClickSnd1") != std::string::npos ? 1 : 0;
-    }
-    return n;
-}
-
 // The silent copies keep their own gates: lock 1's needs both clues of main2, lock 5's the clue of
 // lock 3 and the coin; they turn without a sound and leave input on while the opening waits.
 TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
@@ -459,7 +451,7 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
     engine::LevelState& state = run.game()->state();
     const std::string again = "click G.main1\nclick G.main2\n";
     auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
-    const int sounds = clicks(run);
+    const int sounds = run.soundsOf("ClickSnd1");
     state.set("puzzlesolved14", true);
     uncover("zoom3");
     ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2})));
@@ -479,7 +471,7 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
                          take("Symbol35_225.mc")));
     EXPECT_TRUE(run.flag("puzzlesolved5"));
     EXPECT_TRUE(run.flag("pinkball"));
-    EXPECT_EQ(clicks(run), sounds);
+    EXPECT_EQ(run.soundsOf("ClickSnd1"), sounds);
 }
 
 // Through the shell: which hints are charged, once per key, and which are free.

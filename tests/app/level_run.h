@@ -125,6 +125,14 @@ public:
     }
 
     int coins() { return answer("field:totalCoins").get<int>(); }
+    // How many sound requests so far name the sound.
+    int soundsOf(const std::string& name) {
+        int n = 0;
+        for (const auto& line : answer("sounds")) {
+            n += line.get<std::string>().find(name) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
     // The shell asks before each charge again, as before the first paid hint.
     void askBeforeCharges() {
         shell::MainScreen* main = shell();

@@ -343,6 +343,8 @@ struct HintSettings {
     std::string languageSound = "ClickSnd1";
     std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
     Press menuPress = Press::Click;     // the event the play screen's menu button acts on
+    std::string socialUrl;              // the maker's social page; empty: the social link opens nothing
+    Press socialPress = Press::Down;    // the event the social link acts on
 };
 
 struct HintTable {

@@ -121,6 +121,15 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             }
         });
     });
+    // Opens the maker's social page outside the app; the level keeps running.
+    add(k, "SocialButton", [](UiClip& c, GameMc& g) {
+        c.setHandCursor(true);
+        c.on(pointerFor(g.level().hints.settings.socialPress), "socialLink", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->openAddress(g.level().hints.settings.socialUrl);
+            }
+        });
+    });
     add(k, "LevelNumberLabel", [](UiClip& c, GameMc& g) {
         auto* shell = g.Mc_root();
         if (auto t = c.child("txt"); t && shell != nullptr) {

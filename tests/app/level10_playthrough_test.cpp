@@ -586,6 +586,21 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
 }
 
+// The title page's social link opens the maker's page outside on a click only, and the level stays on
+// its title page; the play screen's walkthrough button writes the level's link at its id.
+TEST(Level10, TheSocialLinkOpensTheMakersPageAndTheWalkthroughButtonItsLink) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile + "down G.web06_10\n"));
+    EXPECT_EQ(run.answer("services:url"), json::array());
+    ASSERT_TRUE(run.play("click G.web06_10\nexpect label:G start\n"));
+    EXPECT_EQ(run.answer("services:url"), json::array({"url open https://social.example.invalid/page-a"}));
+    ASSERT_TRUE(run.play("click G.playbtn\nclick G.backbtn\nwait 100\nclick G.taskpanel.btclose\n"
+                         "expect visible:G.walkthrough false\n"
+                         "down G.Symbol1copy12_99\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[10], "https://video.example/escape-10");
+}
+
 // The drawer's cap hides the hint glows when taken; the pipe in "main2" shows the taped pipe once the
 // piece is on it, and stays silent.
 TEST(Level10, TheCapHidesTheGlowsAndTheRoomsPipeFollowsItsCloseUp) {

@@ -361,7 +361,7 @@ TEST(Level5, APaidHintShowsAfterTheCoinFlightAndIsFreeAfterwards) {
 }
 
 // The title page's language list opens upwards and a choice shows on its face; the in-game menu button
-// leaves for the home page with the game saved.
+// leaves for the home page with the game saved, clicking at full volume.
 TEST(Level5, TheLanguageListAndTheMenuButton) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data");
@@ -377,6 +377,10 @@ TEST(Level5, TheLanguageListAndTheMenuButton) {
                          pick("zoom33", "uyg_389") +
                          "click G.Symbol7copy3_18.MainMeneumc\nwait 500\n"
                          "expect label:MainScreen gameselection\n"));
+    const json sounds = run.answer("sounds");
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const json& s) {
+        return s.get<std::string>().starts_with("play ClickSnd1 1 #");
+    })) << sounds.dump();
     ASSERT_TRUE(run.play(kTile + "expect visible:G.continuebtn true\n"));
 }
 

@@ -341,6 +341,7 @@ struct HintSettings {
     std::string walkthroughUrl;
     Press languagePress = Press::Click;
     std::string languageSound = "ClickSnd1";
+    bool languageOwnPlayer = false;     // the language button clicks through `playsound1`, not `playsound`
     std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
     Press menuPress = Press::Click;     // the event the play screen's menu button acts on
     std::string socialUrl;              // the maker's social page; empty: the social link opens nothing

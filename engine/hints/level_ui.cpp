@@ -85,7 +85,12 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             if (auto* shell = g.Mc_root()) {
                 shell->main_langfun();
             }
-            g.playsound(g.level().hints.settings.languageSound);
+            const HintSettings& s = g.level().hints.settings;
+            if (s.languageOwnPlayer) {
+                g.playsound1(s.languageSound);
+            } else {
+                g.playsound(s.languageSound);
+            }
         });
     });
     // The title page's form: silent from its first frame, and its press stops every sound before the

@@ -107,7 +107,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             if (auto* shell = g.Mc_root()) {
                 shell->main_langfun();
             }
-            g.playsound1(g.level().hints.settings.languageSound);
+            g.playsound1(g.level().hints.settings.silentLanguageSound);
         });
     });
     add(k, "RateButton", [](UiClip& c, GameMc& g) {

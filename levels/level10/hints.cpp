@@ -257,6 +257,7 @@ HintTable hintTable() {
     s.hintcloseSound = "ClickSnd1";
     s.hideHintSound = "CloseBtn";
     s.menuSound = "ClickSnd1";
+    s.languageSound = ""; // the instructions' language button only calls the shell
     s.clueHidesMessage = true;
     s.buttonSound = HintButtonSound::Before;
     s.walkthroughUrl = "https://video.example/escape-10";

@@ -558,8 +558,8 @@ TEST(Level10, Zoom19AfterTheHandleReplaysTheFinalRunToTheBoat) {
 } // namespace
 
 // The title page's own UI: the menu button leaves through the shell; the language button stops every
-// sound as it shows and again when pressed, then clicks; the instructions' text holder shows the
-// language's frame.
+// sound as it shows and again when pressed, then clicks; the instructions' language button only calls
+// the shell and its text holder shows the language's frame.
 TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     {
         apptest::ScratchFolder folder;
@@ -567,6 +567,10 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
         ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
                              "click G.playbtn\nexpect label:G inst\n"
                              "expect frame:G.Symbol4copy4_93.txt 1\n"));
+        const std::size_t clicks = heard(run, "ClickSnd1");
+        ASSERT_TRUE(
+            run.play("click G.Symbol13copy3_2.lan_btn\nexpect visible:MainScreen.languagePanel true\n"));
+        EXPECT_EQ(heard(run, "ClickSnd1"), clicks) << "the instructions' language button is silent";
     }
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");

@@ -345,6 +345,7 @@ struct HintSettings {
     bool languageOwnPlayer = false;     // the language button clicks through `playsound1`, not `playsound`
     std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
     Press menuPress = Press::Click;     // the event the play screen's menu button acts on
+    bool menuSoundFirst = false;        // the menu button clicks before it leaves rather than after
     std::string socialUrl;              // the maker's social page; empty: the social link opens nothing
     Press socialPress = Press::Down;    // the event the social link acts on
 };

@@ -228,10 +228,16 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         }
         b->setHandCursor(true);
         b->on(pointerFor(g.level().hints.settings.menuPress), "ff", [&g] {
+            const HintSettings& s = g.level().hints.settings;
+            if (s.menuSoundFirst) {
+                g.playsound1(s.menuSound);
+            }
             if (auto* shell = g.Mc_root()) {
                 shell->MainMenu();
             }
-            g.playsound1(g.level().hints.settings.menuSound);
+            if (!s.menuSoundFirst) {
+                g.playsound1(s.menuSound);
+            }
         });
     });
     for (const auto& [name, script] : kinds) {

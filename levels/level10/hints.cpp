@@ -257,6 +257,7 @@ HintTable hintTable() {
     s.hintcloseSound = "ClickSnd1";
     s.hideHintSound = "CloseBtn";
     s.menuSound = "ClickSnd1";
+    s.menuSoundFirst = true;
     s.languageSound = ""; // the instructions' language button only calls the shell
     s.clueHidesMessage = true;
     s.buttonSound = HintButtonSound::Before;

@@ -557,8 +557,8 @@ TEST(Level10, Zoom19AfterTheHandleReplaysTheFinalRunToTheBoat) {
 
 } // namespace
 
-// The title page's own UI: the menu button leaves through the shell; the language button stops every
-// sound as it shows and again when pressed, then clicks; the instructions' language button only calls
+// The title page's own UI: the menu button clicks, then leaves through the shell; the language button stops
+// every sound as it shows and again when pressed, then clicks; the instructions' language button only calls
 // the shell and its text holder shows the language's frame.
 TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     {
@@ -574,10 +574,14 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     }
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
-                         "click G.Symbol7copy12_13.MainMeneumc\nwait 3000\n"
-                         "expect label:MainScreen gameselection\n" +
-                         kTile));
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile));
+    const std::size_t before = run.answer("sounds").size();
+    ASSERT_TRUE(run.play("click G.Symbol7copy12_13.MainMeneumc\n"));
+    const json left = run.answer("sounds");
+    ASSERT_GT(left.size(), before);
+    EXPECT_TRUE(left[before].get<std::string>().starts_with("play ClickSnd1 "))
+        << "the click comes before leaving";
+    ASSERT_TRUE(run.play("wait 3000\nexpect label:MainScreen gameselection\n" + kTile));
     auto stops = [&run] {
         const json sounds = run.answer("sounds");
         return std::count(sounds.begin(), sounds.end(), json("stopAll"));

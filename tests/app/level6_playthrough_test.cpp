@@ -136,8 +136,12 @@ const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n
     auto ok = run.play(room(1) + room(3) + "click G.zoom19\n");
     if (!ok)
         return ok;
+    // The empty sockets are hidden: each Button goes onto the receiver, where they overlap, and fills
+    // the lowest empty one.
     for (int socket = 1; socket <= 3; ++socket) {
-        if (!(ok = run.drop(8, "G.close19.pinkAnim.i" + std::to_string(socket), 300)))
+        const std::string shown = "expect visible:G.close19.pinkAnim.i" + std::to_string(socket);
+        if (!(ok = run.play(shown + " false\n")) || !(ok = run.drop(8, "G.close19.pinkAnim", 300)) ||
+            (socket < 3 && !(ok = run.play(shown + " true\n"))))
             return ok;
     }
     if (!(ok = run.play("wait 600\nexpect label:G zoom20\nwait 1200\n" + take("close20.Symbol53_329.oc") +

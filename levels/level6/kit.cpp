@@ -34,6 +34,8 @@ struct LockRow {
     std::vector<Pickup> reward;
     bool hidesOverlays = false;
     bool quietOnceAnyClue = false;
+    bool message = true; // page 4 on entry while the gate is shut (the close-up's copy)
+    const char* pressSound = kPressSound;
     Solve solve = {.inputOff = true};
     Opening opening = {.delay = kOpenDelay, .sound = kOpenSound};
 };
@@ -43,9 +45,9 @@ DialLock dialLock(LockRow r) {
     return DialLock{
         .kit = {.at = {r.view, r.path, r.cls},
                 .press = Press::Click,
-                .pressSound = kPressSound,
+                .pressSound = r.pressSound,
                 .doneFlag = r.done,
-                .gate = {.flags = r.gate, .message = true, .messageWhileNone = r.quietOnceAnyClue},
+                .gate = {.flags = r.gate, .message = r.message, .messageWhileNone = r.quietOnceAnyClue},
                 .solve = r.solve,
                 .opening = r.opening,
                 .timeline = {.inputOff = r.inputOn == 0 ? 0 : 2,
@@ -74,6 +76,15 @@ StagedClip torchSocket(int n) {
             .inputOn = 27,
             .steps = {{.frame = 10, .inputOn = n == 3},
                       {.frame = 12, .inputOff = true, .hideOverlays = true, .setFlags = {"torch_clk" + j}}}}};
+}
+
+// The second copy of socket 2 under the hotspot of "zoom13": silent, and the hint overlays stay.
+StagedClip torchSocketCopy() {
+    StagedClip copy = torchSocket(2);
+    copy.at = {"main2", "Symbol84copy_276", "Symbol84copy_276"};
+    copy.pressSound.clear();
+    copy.timeline.steps = {{.frame = 12, .inputOff = true, .setFlags = {"torch_clk2"}}};
+    return copy;
 }
 
 PickupClip rose(const char* view, const char* path, int item, const char* flag, Press press = Press::Click) {
@@ -161,6 +172,101 @@ Instances locks() {
                   .end = 2,
                   .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
                   .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"}}),
+    };
+}
+
+// The locks' second copies under their close-ups' hotspots in the room views: the same flags and
+// rewards, no entry message.
+Instances lockCopies() {
+    const Opening quiet = {.delay = kOpenDelay};
+    auto copy = [](const char* room, const char* cls) {
+        return LockRow{.view = room, .path = cls, .cls = cls};
+    };
+    LockRow lock1 = copy("main1", "Symbol1_37");
+    lock1.done = "num1_Corrected";
+    lock1.gate = {"Clue_saw1"};
+    lock1.code = {4, 3, 4, 4};
+    lock1.inputOn = 12;
+    lock1.end = 13;
+    lock1.reward = {take(Torch, "torch_taken1")};
+    lock1.message = false;
+    lock1.pressSound = "";
+    lock1.solve = {};
+    lock1.opening = quiet;
+    LockRow lock2 = copy("main1", "Symbol24_28");
+    lock2.done = "num2_Corrected";
+    lock2.gate = {"Clue_saw2"};
+    lock2.code = {2, 3, 4, 5};
+    lock2.inputOn = 15;
+    lock2.end = 16;
+    lock2.reward = {take(Torch, "torch_taken2")};
+    lock2.message = false;
+    // Lock 10's copy lies on the end frame of the board's copy.
+    LockRow lock10 = copy("main3", "Symbol25_305.B");
+    lock10.cls = "Symbol27_321";
+    lock10.done = "num10_Corrected";
+    lock10.gate = {"Clue_saw10"};
+    lock10.code = {5, 3, 7, 4};
+    lock10.inputOn = 14;
+    lock10.end = 15;
+    lock10.reward = {take(Torch, "torch_taken3")};
+    lock10.message = false;
+    lock10.pressSound = "";
+    lock10.solve = {};
+    lock10.opening = quiet;
+    LockRow lock3 = copy("main1", "Symbol37_52");
+    lock3.done = "num3_Corrected";
+    lock3.gate = {"torch_clk1", "torch_clk2", "torch_clk3"};
+    lock3.code = {3, 2, 1};
+    lock3.inputOn = 12;
+    lock3.end = 13;
+    lock3.reward = {take(Paper6, "paper_taken1")};
+    lock3.message = false;
+    LockRow lock4 = copy("main2", "Symbol42copy2_265");
+    lock4.done = "num4_Corrected";
+    lock4.gate = {"Clue_saw4"};
+    lock4.code = {3, 5, 2, 7};
+    lock4.inputOn = 15;
+    lock4.end = 16;
+    lock4.reward = {take(Button, "wheel_taken1")};
+    lock4.hidesOverlays = true;
+    lock4.message = false;
+    LockRow lock6 = copy("main2", "Symbol51copy3_268");
+    lock6.done = "num6_Corrected";
+    lock6.gate = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
+    lock6.code = {4, 3, 2};
+    lock6.inputOn = 14;
+    lock6.end = 15;
+    lock6.reward = {take(Button, "wheel_taken3")};
+    lock6.hidesOverlays = true;
+    lock6.message = false;
+    Instances rows;
+    for (const LockRow& r : {lock1, lock2, lock10, lock3, lock4, lock6}) {
+        rows.push_back(dialLock(r));
+    }
+    return rows;
+}
+
+// The board's, the panel's, the torch socket's and the rose's copies under their hotspots.
+Instances otherCopies() {
+    return {
+        TileSwapBoard{.kit = {.at = {"main3", "Symbol25_305", "Symbol25_305"},
+                              .press = Press::Click,
+                              .doneFlag = "swap_done",
+                              .opening = {.delay = kOpenDelay},
+                              .timeline = {.inputOn = 17, .endFrame = 18}},
+                      .form = TileSwapBoard::Form::Face,
+                      .target = {2, 2, 2, 3, 3, 3, 4, 4, 4},
+                      .start = {3, 4, 2, 2, 4, 3, 4, 3, 2},
+                      .tilePrefix = "M"},
+        StagedClip{.at = {"main2", "Symbol7copy_242", "Symbol7copy_242"},
+                   .stages = {{.label = "a", .when = {"i1_Hit"}},
+                              {.label = "ends",
+                               .when = {"Frame_Clicked1"},
+                               .pickups = {take(PhotoFrame, "frame_taken1")}}},
+                   .timeline = {.inputOff = 3, .inputOn = 20}},
+        torchSocketCopy(),
+        TakenHider{.at = {"main1", "Symbol122_50", "Symbol122_50"}, .hideWhen = {"rose_taken3"}},
     };
 }
 
@@ -277,6 +383,9 @@ Instances kitRows() {
                  .stopsGame = true},
     };
     rows.insert(rows.end(), others.begin(), others.end());
+    for (Instances copies : {lockCopies(), otherCopies()}) {
+        rows.insert(rows.end(), copies.begin(), copies.end());
+    }
     return rows;
 }
 

@@ -46,6 +46,10 @@ struct Pickup {
     // first cancels it (the next entry shows the clip's state by its flags).
     std::string playOnFrom;
     Millis playOnDelay = 0;
+    int playOnFromFrame = 0; // the play-on by frame number, where no label names it
+    // The play-on stops on this frame (a cover closed again) and gives input back; once taken, the clip
+    // shows it wherever the pick-up would be armed. 0: no stop of its own.
+    int playOnStop = 0;
 };
 
 // An item consumed, when the flag (if any) is set.
@@ -316,6 +320,7 @@ struct Stage {
     std::vector<std::string> when; // all set: entry goes (on) to this stop
     std::string part;              // a press on it plays on to the next stop; empty: a drop rule
     std::vector<std::string> sets;
+    std::vector<std::string> pressSets; // set by the press on its part, before the clip plays on
     std::vector<Pickup> pickups;
     std::vector<Consume> consume;        // items used up once the stop is reached
     std::vector<std::string> playOnWhen; // all set at this stop: plays on to the next stop by itself
@@ -326,6 +331,7 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
+    bool pressKeepsInput = false;  // a press plays on with input left on (else off until the next stop)
     Timeline timeline;             // only its frame steps and input frames are used
     std::vector<Picture> pictures; // set at frame 1
 };
@@ -370,6 +376,7 @@ struct TaskClip {
     bool stopsGame = false;       // its end runs `removel` (clock and input handlers off) before the task
     bool playsOnEntry = false;    // frame 1 plays on: the clip runs from its start at every entry
     bool finalWhenDone = false;   // an end with its task done before goes to the final label at once
+    Millis taskDelay = 0; // the task step this long after the end, on the clip's timer (leaving cancels it)
 };
 
 struct SocketSet {
@@ -398,6 +405,7 @@ struct JigsawFrame {
     Common kit; // the receiver
     std::vector<Piece> pieces;
     std::string fillSound = "ObjectFix";
+    bool pieceProgress = false; // each piece placed takes a progress step
 };
 
 using Instance =

@@ -91,20 +91,95 @@ PickupClip rose(const char* view, const char* path, int item, const char* flag, 
     return PickupClip{.at = {view, path, ""}, .pickups = {take(item, flag, press)}};
 }
 
+// A lock's second copy under its close-up's hotspot in a room view: the same flags and reward, no
+// entry message.
+LockRow secondCopy(LockRow r, const char* room, const char* path, const char* cls) {
+    r.view = room;
+    r.path = path;
+    r.cls = cls;
+    r.message = false;
+    return r;
+}
+
+// The same, silent, leaving input on after the right faces and opening without "Slide1".
+LockRow quietCopy(LockRow r, const char* room, const char* path, const char* cls) {
+    r = secondCopy(r, room, path, cls);
+    r.pressSound = "";
+    r.solve = {};
+    r.opening = {.delay = kOpenDelay};
+    return r;
+}
+
 Instances locks() {
     const std::vector<std::string> lit = {"torch_clk1", "torch_clk2", "torch_clk3"};
     const std::vector<std::string> clues = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
+    // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
+    const LockRow lock1 = {.view = "zoom4",
+                           .path = "close4.Symbol1copy_371",
+                           .cls = "Symbol1copy_371",
+                           .done = "num1_Corrected",
+                           .gate = {"Clue_saw1"},
+                           .code = {5, 4, 3, 2},
+                           .end = 13,
+                           .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
+                           .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}};
+    const LockRow lock2 = {.view = "zoom10",
+                           .path = "close10.B",
+                           .cls = "Symbol24copy2_379",
+                           .done = "num2_Corrected",
+                           .gate = {"Clue_saw2"},
+                           .code = {2, 3, 4, 5},
+                           .inputOn = 15,
+                           .end = 16,
+                           .reward = {take(Torch, "torch_taken2")}};
+    // Lock 10 lies on the open board's end frame.
+    const LockRow lock10 = {.view = "zoom12",
+                            .path = "close12.A.B",
+                            .cls = "Symbol27copy2_382",
+                            .done = "num10_Corrected",
+                            .gate = {"Clue_saw10"},
+                            .code = {5, 3, 7, 4},
+                            .inputOn = 14,
+                            .end = 15,
+                            .reward = {take(Torch, "torch_taken3")}};
+    const LockRow lock3 = {.view = "zoom14",
+                           .path = "close14.Symbol37copy_392",
+                           .cls = "Symbol37copy_392",
+                           .done = "num3_Corrected",
+                           .gate = lit,
+                           .code = {3, 2, 1},
+                           .inputOn = 12,
+                           .end = 13,
+                           .reward = {take(Paper6, "paper_taken1")},
+                           .quietOnceAnyClue = true};
+    const LockRow lock4 = {.view = "zoom16",
+                           .path = "close16.B",
+                           .cls = "Symbol42copy_394",
+                           .done = "num4_Corrected",
+                           .gate = {"Clue_saw4"},
+                           .code = {3, 5, 2, 7},
+                           .inputOn = 15,
+                           .end = 16,
+                           .reward = {take(Button, "wheel_taken1")},
+                           .hidesOverlays = true};
+    const LockRow lock6 = {.view = "zoom18",
+                           .path = "close18.B",
+                           .cls = "Symbol51_399",
+                           .done = "num6_Corrected",
+                           .gate = clues,
+                           .code = {4, 3, 2},
+                           .inputOn = 14,
+                           .end = 15,
+                           .reward = {take(Button, "wheel_taken3")},
+                           .hidesOverlays = true,
+                           .quietOnceAnyClue = true};
+    // Lock 1's copy has its own faces, keeps the Photo frame and gives the eye's Torch itself.
+    LockRow copy1 = quietCopy(lock1, "main1", "Symbol1_37", "Symbol1_37");
+    copy1.code = {4, 3, 4, 4};
+    copy1.inputOn = 12;
+    copy1.reward = {take(Torch, "torch_taken1")};
     return {
-        // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
-        dialLock({.view = "zoom4",
-                  .path = "close4.Symbol1copy_371",
-                  .cls = "Symbol1copy_371",
-                  .done = "num1_Corrected",
-                  .gate = {"Clue_saw1"},
-                  .code = {5, 4, 3, 2},
-                  .end = 13,
-                  .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
-                  .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}}),
+        dialLock(lock1),
         StagedClip{.at = {"zoom3", "close3.Symbol1copy3_369", "Symbol1copy3_369"},
                    .stages = {{.frame = 13,
                                .when = {"eye_Corrected"},
@@ -112,56 +187,11 @@ Instances locks() {
                                .pickups = {take(Torch, "torch_taken1")}}},
                    .playsAtStart = true,
                    .timeline = {.inputOff = 2, .inputOn = 12}},
-        dialLock({.view = "zoom10",
-                  .path = "close10.B",
-                  .cls = "Symbol24copy2_379",
-                  .done = "num2_Corrected",
-                  .gate = {"Clue_saw2"},
-                  .code = {2, 3, 4, 5},
-                  .inputOn = 15,
-                  .end = 16,
-                  .reward = {take(Torch, "torch_taken2")}}),
-        // Lock 10 lies on the open board's end frame.
-        dialLock({.view = "zoom12",
-                  .path = "close12.A.B",
-                  .cls = "Symbol27copy2_382",
-                  .done = "num10_Corrected",
-                  .gate = {"Clue_saw10"},
-                  .code = {5, 3, 7, 4},
-                  .inputOn = 14,
-                  .end = 15,
-                  .reward = {take(Torch, "torch_taken3")}}),
-        dialLock({.view = "zoom14",
-                  .path = "close14.Symbol37copy_392",
-                  .cls = "Symbol37copy_392",
-                  .done = "num3_Corrected",
-                  .gate = lit,
-                  .code = {3, 2, 1},
-                  .inputOn = 12,
-                  .end = 13,
-                  .reward = {take(Paper6, "paper_taken1")},
-                  .quietOnceAnyClue = true}),
-        dialLock({.view = "zoom16",
-                  .path = "close16.B",
-                  .cls = "Symbol42copy_394",
-                  .done = "num4_Corrected",
-                  .gate = {"Clue_saw4"},
-                  .code = {3, 5, 2, 7},
-                  .inputOn = 15,
-                  .end = 16,
-                  .reward = {take(Button, "wheel_taken1")},
-                  .hidesOverlays = true}),
-        dialLock({.view = "zoom18",
-                  .path = "close18.B",
-                  .cls = "Symbol51_399",
-                  .done = "num6_Corrected",
-                  .gate = clues,
-                  .code = {4, 3, 2},
-                  .inputOn = 14,
-                  .end = 15,
-                  .reward = {take(Button, "wheel_taken3")},
-                  .hidesOverlays = true,
-                  .quietOnceAnyClue = true}),
+        dialLock(lock2),
+        dialLock(lock10),
+        dialLock(lock3),
+        dialLock(lock4),
+        dialLock(lock6),
         // The door lock takes both Paper pieces, steps the bar and leads to the door.
         dialLock({.view = "zoom22",
                   .path = "close22.Symbol54copy3_411",
@@ -172,79 +202,14 @@ Instances locks() {
                   .end = 2,
                   .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
                   .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"}}),
+        dialLock(copy1),
+        dialLock(secondCopy(lock2, "main1", "Symbol24_28", "Symbol24_28")),
+        // Lock 10's copy lies on the end frame of the board's copy.
+        dialLock(quietCopy(lock10, "main3", "Symbol25_305.B", "Symbol27_321")),
+        dialLock(secondCopy(lock3, "main1", "Symbol37_52", "Symbol37_52")),
+        dialLock(secondCopy(lock4, "main2", "Symbol42copy2_265", "Symbol42copy2_265")),
+        dialLock(secondCopy(lock6, "main2", "Symbol51copy3_268", "Symbol51copy3_268")),
     };
-}
-
-// The locks' second copies under their close-ups' hotspots in the room views: the same flags and
-// rewards, no entry message.
-Instances lockCopies() {
-    const Opening quiet = {.delay = kOpenDelay};
-    auto copy = [](const char* room, const char* cls) {
-        return LockRow{.view = room, .path = cls, .cls = cls};
-    };
-    LockRow lock1 = copy("main1", "Symbol1_37");
-    lock1.done = "num1_Corrected";
-    lock1.gate = {"Clue_saw1"};
-    lock1.code = {4, 3, 4, 4};
-    lock1.inputOn = 12;
-    lock1.end = 13;
-    lock1.reward = {take(Torch, "torch_taken1")};
-    lock1.message = false;
-    lock1.pressSound = "";
-    lock1.solve = {};
-    lock1.opening = quiet;
-    LockRow lock2 = copy("main1", "Symbol24_28");
-    lock2.done = "num2_Corrected";
-    lock2.gate = {"Clue_saw2"};
-    lock2.code = {2, 3, 4, 5};
-    lock2.inputOn = 15;
-    lock2.end = 16;
-    lock2.reward = {take(Torch, "torch_taken2")};
-    lock2.message = false;
-    // Lock 10's copy lies on the end frame of the board's copy.
-    LockRow lock10 = copy("main3", "Symbol25_305.B");
-    lock10.cls = "Symbol27_321";
-    lock10.done = "num10_Corrected";
-    lock10.gate = {"Clue_saw10"};
-    lock10.code = {5, 3, 7, 4};
-    lock10.inputOn = 14;
-    lock10.end = 15;
-    lock10.reward = {take(Torch, "torch_taken3")};
-    lock10.message = false;
-    lock10.pressSound = "";
-    lock10.solve = {};
-    lock10.opening = quiet;
-    LockRow lock3 = copy("main1", "Symbol37_52");
-    lock3.done = "num3_Corrected";
-    lock3.gate = {"torch_clk1", "torch_clk2", "torch_clk3"};
-    lock3.code = {3, 2, 1};
-    lock3.inputOn = 12;
-    lock3.end = 13;
-    lock3.reward = {take(Paper6, "paper_taken1")};
-    lock3.message = false;
-    LockRow lock4 = copy("main2", "Symbol42copy2_265");
-    lock4.done = "num4_Corrected";
-    lock4.gate = {"Clue_saw4"};
-    lock4.code = {3, 5, 2, 7};
-    lock4.inputOn = 15;
-    lock4.end = 16;
-    lock4.reward = {take(Button, "wheel_taken1")};
-    lock4.hidesOverlays = true;
-    lock4.message = false;
-    LockRow lock6 = copy("main2", "Symbol51copy3_268");
-    lock6.done = "num6_Corrected";
-    lock6.gate = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
-    lock6.code = {4, 3, 2};
-    lock6.inputOn = 14;
-    lock6.end = 15;
-    lock6.reward = {take(Button, "wheel_taken3")};
-    lock6.hidesOverlays = true;
-    lock6.message = false;
-    Instances rows;
-    for (const LockRow& r : {lock1, lock2, lock10, lock3, lock4, lock6}) {
-        rows.push_back(dialLock(r));
-    }
-    return rows;
 }
 
 // The board's, the panel's, the torch socket's and the rose's copies under their hotspots.
@@ -383,9 +348,8 @@ Instances kitRows() {
                  .stopsGame = true},
     };
     rows.insert(rows.end(), others.begin(), others.end());
-    for (Instances copies : {lockCopies(), otherCopies()}) {
-        rows.insert(rows.end(), copies.begin(), copies.end());
-    }
+    const Instances copies = otherCopies();
+    rows.insert(rows.end(), copies.begin(), copies.end());
     return rows;
 }
 

@@ -113,6 +113,9 @@ std::vector<std::string> pathsOf(const Instance& instance) {
                     add(p.picture);
             } else if constexpr (std::is_same_v<K, ClickReveal> || std::is_same_v<K, DrawerClip>) {
                 add(k.part);
+            } else if constexpr (std::is_same_v<K, ItemUseClip>) {
+                add(k.pressPlays.part);
+                add(k.pressPlays.plays);
             }
         },
         instance);

@@ -198,8 +198,16 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         if (!picture) {
             continue;
         }
+        auto hideWith = [clip = &env.clip, names = p.hidesWith] {
+            for (const auto& name : names) {
+                if (auto o = clip->child(name)) {
+                    o->setVisible(false);
+                }
+            }
+        };
         if (game->state().flag(p.takenFlag)) {
             picture->setVisible(false);
+            hideWith();
             if (p.playOnStop > 0) {
                 env.clip.gotoAndStop(p.playOnStop);
             }
@@ -216,7 +224,7 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         platform::DisplayObject* pic = picture.get();
         platform::DisplayObject* press = area.get();
         Clip* clip = &env.clip;
-        arm(*area, p.press, [game, pic, press, clip, p] {
+        arm(*area, p.press, [game, pic, press, clip, p, hideWith] {
             if (!allSet(*game, p.gate)) {
                 return;
             }
@@ -230,6 +238,7 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
                 sound(*game, p.sound);
             }
             pic->setVisible(false);
+            hideWith();
             disarm(*press, p.press);
             if (p.progress) {
                 game->NProgresscheck();

@@ -41,6 +41,7 @@ struct Pickup {
     std::string area;              // a separate press area (a child of the clip); empty: the picture itself
     std::vector<std::string> gate; // all set, or a press does nothing and the pick-up stays armed
     bool hidesGlows = false;       // a take also hides the hint glows
+    std::vector<std::string> hidesWith; // children of the clip hidden with the picture once taken
     // The clip plays on from this label `playOnDelay` after the press, with input off; leaving the view
     // first cancels it (the next entry shows the clip's state by its flags).
     std::string playOnFrom;
@@ -286,9 +287,18 @@ struct PickupClip {
     bool inputOn = false; // its entry gives pointer input back
 };
 
+// A press on `part` plays the child `plays` on from its current frame, in every state of the clip
+// (a figure's idle animation); it changes no flag.
+struct PressPlays {
+    std::string part;
+    std::string plays;
+    Press press = Press::Click;
+};
+
 // A drop target: its done flag is its use flag; the drop rule starts it.
 struct ItemUseClip {
     Common kit;
+    PressPlays pressPlays; // empty part: none
 };
 // The inner view's target of a combination is a drop target whose end gives the new item.
 using CombineView = ItemUseClip;

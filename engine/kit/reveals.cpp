@@ -19,6 +19,19 @@ void bindKind(const Env& env, const PickupClip& k) {
 }
 
 void bindKind(const Env& env, const ItemUseClip& k) {
+    if (!k.pressPlays.part.empty()) {
+        // Armed before the entry's go-to to the end, so it answers in every state.
+        Env e = env;
+        env.hooks.at(1, [e, &k] {
+            if (auto part = e.clip.child(k.pressPlays.part)) {
+                arm(*part, k.pressPlays.press, [e, &k] {
+                    if (auto played = e.clip.child<Clip>(k.pressPlays.plays)) {
+                        played->play();
+                    }
+                });
+            }
+        });
+    }
     // The drop rule starts it; the entry only shows the end once its use flag is set.
     bindEntry(env, k.kit, [] {});
     bindTimeline(env, k.kit.timeline);

@@ -48,8 +48,8 @@ DropRule torch(int socket) {
             }};
 }
 
-// A Button shows in the first empty socket it is dropped on (the socket's face 2); the third starts the
-// receiver.
+// A Button shows in the first empty socket it is dropped on (a hidden socket still takes the drop); the
+// third starts the receiver.
 DropRule button(int socket) {
     const std::string n = std::to_string(socket);
     const std::string path = "close19.pinkAnim.i" + n;
@@ -68,8 +68,8 @@ DropRule button(int socket) {
                                     .receiver = "close19.pinkAnim",
                                     .delay = 500},
             .then = [path](GameMc& g) {
-                if (auto socket = g.child<platform::Clip>(path)) {
-                    socket->gotoAndStop(2);
+                if (auto socket = g.child(path)) {
+                    socket->setVisible(true);
                 }
             }};
 }

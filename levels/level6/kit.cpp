@@ -34,6 +34,8 @@ struct LockRow {
     std::vector<Pickup> reward;
     bool hidesOverlays = false;
     bool quietOnceAnyClue = false;
+    bool message = true; // page 4 on entry while the gate is shut (the close-up's copy)
+    const char* pressSound = kPressSound;
     Solve solve = {.inputOff = true};
     Opening opening = {.delay = kOpenDelay, .sound = kOpenSound};
 };
@@ -43,9 +45,9 @@ DialLock dialLock(LockRow r) {
     return DialLock{
         .kit = {.at = {r.view, r.path, r.cls},
                 .press = Press::Click,
-                .pressSound = kPressSound,
+                .pressSound = r.pressSound,
                 .doneFlag = r.done,
-                .gate = {.flags = r.gate, .message = true, .messageWhileNone = r.quietOnceAnyClue},
+                .gate = {.flags = r.gate, .message = r.message, .messageWhileNone = r.quietOnceAnyClue},
                 .solve = r.solve,
                 .opening = r.opening,
                 .timeline = {.inputOff = r.inputOn == 0 ? 0 : 2,
@@ -76,24 +78,108 @@ StagedClip torchSocket(int n) {
                       {.frame = 12, .inputOff = true, .hideOverlays = true, .setFlags = {"torch_clk" + j}}}}};
 }
 
+// The second copy of socket 2 under the hotspot of "zoom13": silent, and the hint overlays stay.
+StagedClip torchSocketCopy() {
+    StagedClip copy = torchSocket(2);
+    copy.at = {"main2", "Symbol84copy_276", "Symbol84copy_276"};
+    copy.pressSound.clear();
+    copy.timeline.steps = {{.frame = 12, .inputOff = true, .setFlags = {"torch_clk2"}}};
+    return copy;
+}
+
 PickupClip rose(const char* view, const char* path, int item, const char* flag, Press press = Press::Click) {
     return PickupClip{.at = {view, path, ""}, .pickups = {take(item, flag, press)}};
+}
+
+// A lock's second copy under its close-up's hotspot in a room view: the same flags and reward, no
+// entry message.
+LockRow secondCopy(LockRow r, const char* room, const char* path, const char* cls) {
+    r.view = room;
+    r.path = path;
+    r.cls = cls;
+    r.message = false;
+    return r;
+}
+
+// The same, silent, leaving input on after the right faces and opening without "Slide1".
+LockRow quietCopy(LockRow r, const char* room, const char* path, const char* cls) {
+    r = secondCopy(r, room, path, cls);
+    r.pressSound = "";
+    r.solve = {};
+    r.opening = {.delay = kOpenDelay};
+    return r;
 }
 
 Instances locks() {
     const std::vector<std::string> lit = {"torch_clk1", "torch_clk2", "torch_clk3"};
     const std::vector<std::string> clues = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
+    // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
+    const LockRow lock1 = {.view = "zoom4",
+                           .path = "close4.Symbol1copy_371",
+                           .cls = "Symbol1copy_371",
+                           .done = "num1_Corrected",
+                           .gate = {"Clue_saw1"},
+                           .code = {5, 4, 3, 2},
+                           .end = 13,
+                           .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
+                           .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}};
+    const LockRow lock2 = {.view = "zoom10",
+                           .path = "close10.B",
+                           .cls = "Symbol24copy2_379",
+                           .done = "num2_Corrected",
+                           .gate = {"Clue_saw2"},
+                           .code = {2, 3, 4, 5},
+                           .inputOn = 15,
+                           .end = 16,
+                           .reward = {take(Torch, "torch_taken2")}};
+    // Lock 10 lies on the open board's end frame.
+    const LockRow lock10 = {.view = "zoom12",
+                            .path = "close12.A.B",
+                            .cls = "Symbol27copy2_382",
+                            .done = "num10_Corrected",
+                            .gate = {"Clue_saw10"},
+                            .code = {5, 3, 7, 4},
+                            .inputOn = 14,
+                            .end = 15,
+                            .reward = {take(Torch, "torch_taken3")}};
+    const LockRow lock3 = {.view = "zoom14",
+                           .path = "close14.Symbol37copy_392",
+                           .cls = "Symbol37copy_392",
+                           .done = "num3_Corrected",
+                           .gate = lit,
+                           .code = {3, 2, 1},
+                           .inputOn = 12,
+                           .end = 13,
+                           .reward = {take(Paper6, "paper_taken1")},
+                           .quietOnceAnyClue = true};
+    const LockRow lock4 = {.view = "zoom16",
+                           .path = "close16.B",
+                           .cls = "Symbol42copy_394",
+                           .done = "num4_Corrected",
+                           .gate = {"Clue_saw4"},
+                           .code = {3, 5, 2, 7},
+                           .inputOn = 15,
+                           .end = 16,
+                           .reward = {take(Button, "wheel_taken1")},
+                           .hidesOverlays = true};
+    const LockRow lock6 = {.view = "zoom18",
+                           .path = "close18.B",
+                           .cls = "Symbol51_399",
+                           .done = "num6_Corrected",
+                           .gate = clues,
+                           .code = {4, 3, 2},
+                           .inputOn = 14,
+                           .end = 15,
+                           .reward = {take(Button, "wheel_taken3")},
+                           .hidesOverlays = true,
+                           .quietOnceAnyClue = true};
+    // Lock 1's copy has its own faces, keeps the Photo frame and gives the eye's Torch itself.
+    LockRow copy1 = quietCopy(lock1, "main1", "Symbol1_37", "Symbol1_37");
+    copy1.code = {4, 3, 4, 4};
+    copy1.inputOn = 12;
+    copy1.reward = {take(Torch, "torch_taken1")};
     return {
-        // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
-        dialLock({.view = "zoom4",
-                  .path = "close4.Symbol1copy_371",
-                  .cls = "Symbol1copy_371",
-                  .done = "num1_Corrected",
-                  .gate = {"Clue_saw1"},
-                  .code = {5, 4, 3, 2},
-                  .end = 13,
-                  .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
-                  .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}}),
+        dialLock(lock1),
         StagedClip{.at = {"zoom3", "close3.Symbol1copy3_369", "Symbol1copy3_369"},
                    .stages = {{.frame = 13,
                                .when = {"eye_Corrected"},
@@ -101,56 +187,11 @@ Instances locks() {
                                .pickups = {take(Torch, "torch_taken1")}}},
                    .playsAtStart = true,
                    .timeline = {.inputOff = 2, .inputOn = 12}},
-        dialLock({.view = "zoom10",
-                  .path = "close10.B",
-                  .cls = "Symbol24copy2_379",
-                  .done = "num2_Corrected",
-                  .gate = {"Clue_saw2"},
-                  .code = {2, 3, 4, 5},
-                  .inputOn = 15,
-                  .end = 16,
-                  .reward = {take(Torch, "torch_taken2")}}),
-        // Lock 10 lies on the open board's end frame.
-        dialLock({.view = "zoom12",
-                  .path = "close12.A.B",
-                  .cls = "Symbol27copy2_382",
-                  .done = "num10_Corrected",
-                  .gate = {"Clue_saw10"},
-                  .code = {5, 3, 7, 4},
-                  .inputOn = 14,
-                  .end = 15,
-                  .reward = {take(Torch, "torch_taken3")}}),
-        dialLock({.view = "zoom14",
-                  .path = "close14.Symbol37copy_392",
-                  .cls = "Symbol37copy_392",
-                  .done = "num3_Corrected",
-                  .gate = lit,
-                  .code = {3, 2, 1},
-                  .inputOn = 12,
-                  .end = 13,
-                  .reward = {take(Paper6, "paper_taken1")},
-                  .quietOnceAnyClue = true}),
-        dialLock({.view = "zoom16",
-                  .path = "close16.B",
-                  .cls = "Symbol42copy_394",
-                  .done = "num4_Corrected",
-                  .gate = {"Clue_saw4"},
-                  .code = {3, 5, 2, 7},
-                  .inputOn = 15,
-                  .end = 16,
-                  .reward = {take(Button, "wheel_taken1")},
-                  .hidesOverlays = true}),
-        dialLock({.view = "zoom18",
-                  .path = "close18.B",
-                  .cls = "Symbol51_399",
-                  .done = "num6_Corrected",
-                  .gate = clues,
-                  .code = {4, 3, 2},
-                  .inputOn = 14,
-                  .end = 15,
-                  .reward = {take(Button, "wheel_taken3")},
-                  .hidesOverlays = true,
-                  .quietOnceAnyClue = true}),
+        dialLock(lock2),
+        dialLock(lock10),
+        dialLock(lock3),
+        dialLock(lock4),
+        dialLock(lock6),
         // The door lock takes both Paper pieces, steps the bar and leads to the door.
         dialLock({.view = "zoom22",
                   .path = "close22.Symbol54copy3_411",
@@ -161,6 +202,36 @@ Instances locks() {
                   .end = 2,
                   .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
                   .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"}}),
+        dialLock(copy1),
+        dialLock(secondCopy(lock2, "main1", "Symbol24_28", "Symbol24_28")),
+        // Lock 10's copy lies on the end frame of the board's copy.
+        dialLock(quietCopy(lock10, "main3", "Symbol25_305.B", "Symbol27_321")),
+        dialLock(secondCopy(lock3, "main1", "Symbol37_52", "Symbol37_52")),
+        dialLock(secondCopy(lock4, "main2", "Symbol42copy2_265", "Symbol42copy2_265")),
+        dialLock(secondCopy(lock6, "main2", "Symbol51copy3_268", "Symbol51copy3_268")),
+    };
+}
+
+// The board's, the panel's, the torch socket's and the rose's copies under their hotspots.
+Instances otherCopies() {
+    return {
+        TileSwapBoard{.kit = {.at = {"main3", "Symbol25_305", "Symbol25_305"},
+                              .press = Press::Click,
+                              .doneFlag = "swap_done",
+                              .opening = {.delay = kOpenDelay},
+                              .timeline = {.inputOn = 17, .endFrame = 18}},
+                      .form = TileSwapBoard::Form::Face,
+                      .target = {2, 2, 2, 3, 3, 3, 4, 4, 4},
+                      .start = {3, 4, 2, 2, 4, 3, 4, 3, 2},
+                      .tilePrefix = "M"},
+        StagedClip{.at = {"main2", "Symbol7copy_242", "Symbol7copy_242"},
+                   .stages = {{.label = "a", .when = {"i1_Hit"}},
+                              {.label = "ends",
+                               .when = {"Frame_Clicked1"},
+                               .pickups = {take(PhotoFrame, "frame_taken1")}}},
+                   .timeline = {.inputOff = 3, .inputOn = 20}},
+        torchSocketCopy(),
+        TakenHider{.at = {"main1", "Symbol122_50", "Symbol122_50"}, .hideWhen = {"rose_taken3"}},
     };
 }
 
@@ -277,6 +348,8 @@ Instances kitRows() {
                  .stopsGame = true},
     };
     rows.insert(rows.end(), others.begin(), others.end());
+    const Instances copies = otherCopies();
+    rows.insert(rows.end(), copies.begin(), copies.end());
     return rows;
 }
 

@@ -64,13 +64,13 @@ std::function<void(GameMc&)> clue(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
 }
 
-// The placed buttons show in the receiver and around the cup; an empty socket shows face 1.
+// The placed buttons show in the receiver and around the cup; an empty socket is hidden.
 std::function<void(GameMc&)> buttons(const char* holder) {
     return [holder](GameMc& g) {
         for (int j = 1; j <= 3; ++j) {
             const std::string n = std::to_string(j);
-            if (auto socket = g.child<platform::Clip>(std::string(holder) + ".i" + n)) {
-                socket->gotoAndStop(on(g, "binkhit" + n) ? 2 : 1);
+            if (auto socket = g.child(std::string(holder) + ".i" + n)) {
+                socket->setVisible(on(g, "binkhit" + n));
             }
         }
     };

@@ -2,6 +2,7 @@
 // drawer, the witch, the chocolates, the exit door and the six dial locks with their room copies.
 #include "engine/kit/kit.h"
 
+#include "engine/game_mc.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {
@@ -22,6 +23,13 @@ Pickup take(int item, const char* flag, const char* child = "pt1") {
 // A clip of the view named by its class, holding its item as `pt1`.
 PickupClip lying(const char* view, const char* cls, int item, const char* flag) {
     return PickupClip{.at = {view, cls, ""}, .pickups = {take(item, flag)}};
+}
+
+// The key in the key wall and its second picture, which goes with it.
+Pickup key() {
+    Pickup p = take(Key7, "key_taken1");
+    p.hidesWith = {"pt2"};
+    return p;
 }
 
 LentReturn axeBack() {
@@ -167,7 +175,11 @@ Instances kitRows() {
                 {.frame = 15, .sound = "wood"},
                 {.frame = 30, .sound = "wood"},
                 {.frame = 68, .lent = axeBack()}}),
-        target("zoom6", "wall", "hook_hit1", 36, {take(Key7, "key_taken1")}),
+        target("zoom6", "wall", "hook_hit1", 36, {key()}),
+        // Their copies under the hub's hotspot of "zoom5": silent, no messages.
+        target("main1", "Symbol142_95", "axe_hit1", 68, {}, {{.frame = 68, .lent = axeBack()}}, 67),
+        target("main1", "Symbol67_354", "hook_hit1", 36, {key()}),
+        target("main1", "Symbol67_98", "hook_hit1", 36, {key()}, {}, 35),
         // The doors to "main2" and "main3".
         target("zoom7", "door", "key_hit1", 35, {}, {{.frame = 22, .sound = "Slide1"}}),
         target("zoom14", "door", "key_hit2", 33, {}, {{.frame = 21, .sound = "Slide1"}}),
@@ -234,7 +246,12 @@ Instances kitRows() {
                                         .endFrame = 53,
                                         .pickups = {take(Eye, "eye_taken6")}}}},
         // The witch: the pumpkin with eyes buys the fourth symbol; her copy in "main1" shows the same.
-        target("zoom37", "beldam", "eyes_hit1", 38, {take(Symbol46, "doorsymbol_taken4")}),
+        [] {
+            ItemUseClip witch =
+                target("zoom37", "beldam", "eyes_hit1", 38, {take(Symbol46, "doorsymbol_taken4")});
+            witch.pressPlays = {.part = "mc", .plays = "m1"};
+            return witch;
+        }(),
         target("main1", "Symbol71copy_43", "eyes_hit1", 38, {take(Symbol46, "doorsymbol_taken4")}, {}, 37),
         // The exit door: four symbols, then it opens (again on every entry) and completes task 3 once.
         TaskClip{.kit = {.at = {"zoom37", "door", ""},
@@ -246,6 +263,15 @@ Instances kitRows() {
                  .task = 3,
                  .progress = false,
                  .replayOnEntry = true},
+        // Its copy under the hub's hotspot of "zoom37": once the door is solved, entering the hub
+        // sends the game to the door's close-up, where the opening plays.
+        ClueClip{
+            .at = {"main1", "Symbol70copy_371", ""},
+            .playsWhen = {"doorsymbolhitsolved"},
+            .timeline = {.inputOff = 2,
+                         .endFrame = 25,
+                         .steps = {{.frame = 1, .sockets = {"doorsymbol_hit", 4}},
+                                   {.frame = 2, .run = [](engine::GameMc& g) { g.gotoAndStop("zoom37"); }}}}},
         // The dial locks.
         lock("zoom12", "num1_Corrected", {"Clue1_Saw"}, {7, 5, 6, 8}, 14,
              take(MagicStick, "magicstick_taken1"), {}),

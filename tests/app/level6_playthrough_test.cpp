@@ -136,8 +136,12 @@ const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n
     auto ok = run.play(room(1) + room(3) + "click G.zoom19\n");
     if (!ok)
         return ok;
+    // The empty sockets are hidden: each Button goes onto the receiver, where they overlap, and fills
+    // the lowest empty one.
     for (int socket = 1; socket <= 3; ++socket) {
-        if (!(ok = run.drop(8, "G.close19.pinkAnim.i" + std::to_string(socket), 300)))
+        const std::string shown = "expect visible:G.close19.pinkAnim.i" + std::to_string(socket);
+        if (!(ok = run.play(shown + " false\n")) || !(ok = run.drop(8, "G.close19.pinkAnim", 300)) ||
+            (socket < 3 && !(ok = run.play(shown + " true\n"))))
             return ok;
     }
     if (!(ok = run.play("wait 600\nexpect label:G zoom20\nwait 1200\n" + take("close20.Symbol53_329.oc") +
@@ -196,6 +200,80 @@ TEST(Level6, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     const json saved = again.answer("file:Quorvex_01.conf");
     EXPECT_EQ(saved["completed"]["Game6"], true);
     EXPECT_EQ(saved["levels_completed_totally"], "1");
+}
+
+// The second copies under the room views' hotspots show what their close-ups' flags say, on every
+// entry: closed, then open with their rewards, then emptied once the rewards are taken.
+TEST(Level6, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    auto expect = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
+        std::string text;
+        for (const auto& [query, value] : rows) {
+            text += std::string("expect ") + query + " " + value + "\n";
+        }
+        return text;
+    };
+    struct Tour {
+        std::string main1, main2, main3;
+    };
+    const Tour closed = {
+        expect({{"frame:G.Symbol1_37", "1"},
+                {"frame:G.Symbol24_28", "1"},
+                {"frame:G.Symbol37_52", "1"},
+                {"visible:G.Symbol122_50", "true"}}),
+        expect({{"frame:G.Symbol42copy2_265", "1"},
+                {"frame:G.Symbol51copy3_268", "1"},
+                {"frame:G.Symbol7copy_242", "1"},
+                {"frame:G.Symbol84copy_276", "1"},
+                {"frame:G.Symbol89_210", "1"}}),
+        expect({{"frame:G.Symbol25_305", "1"}, {"frame:G.Symbol88_211", "1"}}),
+    };
+    const Tour open = {
+        expect({{"frame:G.Symbol1_37", "13"},
+                {"visible:G.Symbol1_37.oc", "true"},
+                {"frame:G.Symbol24_28", "16"},
+                {"frame:G.Symbol37_52", "13"},
+                {"visible:G.Symbol37_52.oc", "true"}}),
+        expect({{"frame:G.Symbol42copy2_265", "16"},
+                {"frame:G.Symbol51copy3_268", "15"},
+                {"visible:G.Symbol51copy3_268.oc", "true"},
+                {"label:G.Symbol7copy_242", "ends"},
+                {"visible:G.Symbol7copy_242.oc", "true"},
+                {"frame:G.Symbol84copy_276", "28"}}),
+        expect({{"frame:G.Symbol25_305", "18"},
+                {"frame:G.Symbol25_305.B", "15"},
+                {"visible:G.Symbol25_305.B.oc", "true"}}),
+    };
+    const Tour emptied = {
+        expect({{"visible:G.Symbol1_37.oc", "false"},
+                {"visible:G.Symbol24_28.oc", "false"},
+                {"visible:G.Symbol37_52.oc", "false"},
+                {"visible:G.Symbol122_50", "false"}}),
+        expect({{"visible:G.Symbol42copy2_265.oc", "false"},
+                {"visible:G.Symbol51copy3_268.oc", "false"},
+                {"visible:G.Symbol7copy_242.oc", "false"}}),
+        expect({{"visible:G.Symbol25_305.B.oc", "false"}}),
+    };
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    // Each tour enters main1 again first (through main2), then main2 and main3.
+    auto tour = [&run](const Tour& t) {
+        return run.play(room(2) + room(1) + t.main1 + room(2) + t.main2 + room(1) + room(3) + t.main3 +
+                        room(1));
+    };
+    ASSERT_TRUE(tour(closed));
+    for (const char* f :
+         {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num6_Corrected",
+          "swap_done", "num10_Corrected", "i1_Hit", "Frame_Clicked1", "tinkhit2", "torch_clk2"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(tour(open));
+    for (const char* f : {"torch_taken1", "torch_taken2", "torch_taken3", "paper_taken1", "wheel_taken1",
+                          "wheel_taken3", "frame_taken1", "rose_taken3"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(tour(emptied));
 }
 
 // The board bought through its skip makes the grid's skip free in the same visit of the level.

@@ -240,6 +240,60 @@ TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game7"], true);
 }
 
+// The hub's copies of the two walls and the exit door show what the close-ups' flags say; the key
+// wall's second picture goes with the key; the exit door copy of a solved door leads to its close-up.
+TEST(Level7, TheHubsCopiesFollowTheWallsAndTheDoorAndTheKeysSecondPictureGoesWithIt) {
+    apptest::ScratchFolder folder;
+    Level7Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheHomePage + kNewGame));
+    const std::string reenter = to("zoom1") + to("downbtn");
+    ASSERT_TRUE(run.play("expect frame:level.Symbol142_95 1\nexpect frame:level.Symbol67_354 1\n"
+                         "expect frame:level.Symbol67_98 1\nexpect frame:level.Symbol70copy_371 1\n"
+                         "expect visible:level.Symbol70copy_371.i1 false\n"));
+    engine::LevelState& state = run.game()->state();
+    for (const char* f : {"axe_hit1", "hook_hit1", "doorsymbol_hit1", "doorsymbol_hit3"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(run.play(
+        reenter + "expect frame:level.Symbol142_95 68\nexpect visible:level.Symbol142_95.zoom6 true\n"
+                  "expect frame:level.Symbol67_354 36\nexpect frame:level.Symbol67_98 36\n"
+                  "expect visible:level.Symbol67_98.pt1 true\nexpect visible:level.Symbol67_98.pt2 true\n"
+                  "expect frame:level.Symbol70copy_371 1\n"
+                  "expect visible:level.Symbol70copy_371.i1 true\n"
+                  "expect visible:level.Symbol70copy_371.i2 false\n"
+                  "expect visible:level.Symbol70copy_371.i3 true\n"));
+    // The key taken in "zoom6": both pictures leave at the press, and stay gone in every copy.
+    ASSERT_TRUE(
+        run.play(to("zoom5") + to("wall.zoom6") + "expect visible:level.wall.pt2 true\n" +
+                 "click level.wall.pt1\nexpect visible:level.wall.pt2 false\n" + wait(2500) +
+                 "expect levelflag:key_taken1 true\n" + to("downbtn") + to("wall.zoom6") +
+                 "expect visible:level.wall.pt1 false\nexpect visible:level.wall.pt2 false\n" +
+                 to("downbtn") + to("downbtn") + "expect levellabel main1\n" +
+                 "expect visible:level.Symbol67_354.pt1 false\nexpect visible:level.Symbol67_354.pt2 false\n"
+                 "expect visible:level.Symbol67_98.pt2 false\n"));
+    state.set("doorsymbolhitsolved", true);
+    ASSERT_TRUE(run.play(reenter + "expect levellabel zoom37\n"));
+}
+
+// Pressing the witch of "zoom37" plays her idle animation, before and after she took the pumpkin; it
+// changes no flag.
+TEST(Level7, PressingTheWitchPlaysHerAnimationInEveryState) {
+    apptest::ScratchFolder folder;
+    Level7Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheHomePage + kNewGame));
+    auto animation = [&run] { return run.game()->child<platform::Clip>("beldam.m1"); };
+    for (bool given : {false, true}) {
+        run.game()->state().set("eyes_hit1", given);
+        ASSERT_TRUE(run.play(to("zoom37") + "expect frame:level.beldam " + (given ? "38" : "1") + "\n"));
+        ASSERT_FALSE(animation()->isPlaying());
+        ASSERT_TRUE(run.play("click level.beldam.mc\n" + wait(100)));
+        EXPECT_TRUE(animation()->isPlaying()) << given;
+        EXPECT_EQ(run.flag("eyes_hit1"), given);
+        EXPECT_FALSE(run.flag("doorsymbol_taken4"));
+        ASSERT_TRUE(run.play(to("downbtn")));
+    }
+}
+
 // A game left while its level-complete clip plays has shown all three task panels: continued, it goes
 // straight to the end. A game left on "main1" before its first second has no save marker.
 TEST(Level7, ContinuedAfterTheLastTaskPanelGoesToTheEndAndAGameWithoutMarkerStartsAfresh) {

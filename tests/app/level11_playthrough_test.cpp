@@ -69,3 +69,61 @@ TEST(Level11, LeftInAnInnerViewAndInACloseUpContinuesThereAfterARestartAndIsWon)
 }
 
 } // namespace
+
+namespace {
+
+std::size_t heard(Level11Run& run, const std::string& sound) {
+    const json sounds = run.answer("sounds");
+    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
+        return s.get<std::string>().rfind("play " + sound, 0) == 0;
+    }));
+}
+
+// The title page's menu button leaves through the shell and clicks once.
+TEST(Level11, TheTitlePagesMenuButtonLeavesThroughTheShell) {
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + "click MainScreen.gameselection.TotalLevel.L11\nwait 4000\n"
+                                       "expect label:G start\n"));
+    const std::size_t clicks = heard(run, "ClickSnd1");
+    ASSERT_TRUE(run.play("click G.Symbol7copy23_8.MainMeneumc\nwait 3000\n"
+                         "expect label:MainScreen gameselection\n"));
+    EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+}
+
+// A language chosen from the title page hands the level over again: the game shows again on the title
+// page with the same record bound, and the game continues where it was left, naming items in the new
+// language.
+TEST(Level11, ALanguageChosenOnTheTitlePageRebindsTheSameRecord) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level11Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\nclick G.main3\n" +
+                             visit("zoom1", take("close1.doll_1copy2_261.pt1")) + "click G.main2\n"));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level11Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage));
+    const json before = run.record();
+    ASSERT_EQ(before["toy_taken1"], true);
+    const auto starts = [&run] {
+        const json asked = run.answer("services");
+        return std::count_if(asked.begin(), asked.end(), [](const json& s) {
+            return s.get<std::string>().starts_with("analytics LEVEL_START");
+        });
+    };
+    const auto started = starts();
+    ASSERT_TRUE(run.play("click G.Symbol13copy3_2.lan_btn\nexpect visible:MainScreen.languagePanel true\n"
+                         "click MainScreen.languagePanel.l4\nclick MainScreen.Titlecontinue5\nwait 100\n"
+                         "expect visible:MainScreen.languagePanel false\nexpect visible:G true\n"
+                         "expect label:G start\nexpect visible:G.continuebtn true\n"));
+    EXPECT_EQ(starts(), started + 1) << "the level start is reported again";
+    EXPECT_EQ(run.record(), before);
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main2\n"));
+    EXPECT_TRUE(run.flag("toy_taken1"));
+    EXPECT_NE(run.slot(Toy), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.game()->itemName(Toy), "Jouet");
+}
+
+} // namespace

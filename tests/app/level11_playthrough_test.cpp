@@ -24,6 +24,13 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_EQ(saved["completed"]["Game11"], true);
         EXPECT_EQ(saved["levels_completed_totally"], "1");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+        // Play again (the reward claimed and the popups after it closed) leads through "start1" to the
+        // title page with no saved game.
+        ASSERT_TRUE(run.play("click MainScreen.RMc.rewardMc.clm\nwait 4500\n"
+                             "click MainScreen.loginpopup.clbtn\nwait 500\nclick G.MoreGames.playagnbtn\n"
+                             "wait 100\nexpect label:G start\nexpect visible:G.continuebtn false\n"));
+        EXPECT_FALSE(run.answer("levelrecord").contains("saved"));
+        EXPECT_FALSE(run.answer("levelrecord").contains("saveCheck"));
     }
     Level11Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
@@ -92,8 +99,7 @@ TEST(Level11, TheTitlePagesMenuButtonLeavesThroughTheShell) {
 }
 
 // A language chosen from the title page hands the level over again: the game shows again on the title
-// page with the same record bound, and the game continues where it was left, naming items in the new
-// language.
+// page with the same record bound, and the game continues where it was left, in the new language.
 TEST(Level11, ALanguageChosenOnTheTitlePageRebindsTheSameRecord) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
@@ -120,7 +126,11 @@ TEST(Level11, ALanguageChosenOnTheTitlePageRebindsTheSameRecord) {
                          "expect label:G start\nexpect visible:G.continuebtn true\n"));
     EXPECT_EQ(starts(), started + 1) << "the level start is reported again";
     EXPECT_EQ(run.record(), before);
-    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main2\n"));
+    // The play button offers to continue, in the new language.
+    ASSERT_TRUE(
+        run.play("click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                 "expect label:G.sharedPopup.lang1 french\nclick G.sharedPopup.btnContinue\nwait 100\n"
+                 "expect label:G main2\n"));
     EXPECT_TRUE(run.flag("toy_taken1"));
     EXPECT_NE(run.slot(Toy), "G.mcContent.mcContainer.none");
     EXPECT_EQ(run.game()->itemName(Toy), "Jouet");

@@ -147,7 +147,11 @@ engine::LevelDefinition definition() {
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
-    d.uiClasses = {{"Symbol1copy12_111", "WalkthroughButton"}, {"Symbol7copy23_8", "PlayMenuButton"}};
+    // The level's UI clips keep their class names.
+    d.uiClasses = {{"Symbol13copy3_2", "LanguageButton"},
+                   {"Symbol1copy12_111", "WalkthroughButton"},
+                   {"Symbol7copy23_8", "PlayMenuButton"},
+                   {"Symbol6copy66_133", "CluePanel"}};
     d.kit = kitRows();
     return d;
 }

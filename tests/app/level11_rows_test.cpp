@@ -102,7 +102,7 @@ TEST(Level11, WrongKeysAnExaminedItemInAnInnerViewAndASecondGalleryPressAreRefus
 TEST(Level11, HintsFollowTheViewDispatchAndAreChargedOnceUnderTheirKeys) {
     apptest::ScratchFolder folder;
     Level11Run run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.mcHintContainer false\n"));
     // A declined go-to of zoom4 (Toy not taken) leaves the back arrow on its room, main3.
     ASSERT_TRUE(run.play("click G.zoom4\nclick G.hint_btn\nexpect visible:MainScreen.HMc1 true\n" + kDecline +
                          "wait 1500\nexpect label:G zoom4\n"));

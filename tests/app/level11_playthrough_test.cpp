@@ -5,6 +5,13 @@ namespace {
 
 using namespace level11test;
 
+std::size_t heard(Level11Run& run, const std::string& sound) {
+    const json sounds = run.answer("sounds");
+    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
+        return s.get<std::string>().rfind("play " + sound, 0) == 0;
+    }));
+}
+
 TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
@@ -14,9 +21,12 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         ASSERT_TRUE(toTheClock(run)) << run.view();
         ASSERT_TRUE(toTheRemote(run)) << run.view();
         ASSERT_TRUE(toTheSteelBar(run)) << run.view();
+        EXPECT_TRUE(run.flag("Clue6_saw")) << "both key locks ran to their end";
         ASSERT_TRUE(toTheDoorKey(run)) << run.view();
         EXPECT_TRUE(run.flag("task2"));
+        const std::size_t slides = heard(run, "Slide1");
         ASSERT_TRUE(throughTheDoor(run)) << run.view();
+        EXPECT_EQ(heard(run, "Slide1"), slides + 1) << "the door's close-up slides on entry";
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.answer("levelrecord")["pcount"], 101);
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
@@ -75,16 +85,6 @@ TEST(Level11, LeftInAnInnerViewAndInACloseUpContinuesThereAfterARestartAndIsWon)
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game11"], true);
 }
 
-} // namespace
-
-namespace {
-
-std::size_t heard(Level11Run& run, const std::string& sound) {
-    const json sounds = run.answer("sounds");
-    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
-        return s.get<std::string>().rfind("play " + sound, 0) == 0;
-    }));
-}
 
 // The title page's menu button leaves through the shell and clicks once.
 TEST(Level11, TheTitlePagesMenuButtonLeavesThroughTheShell) {

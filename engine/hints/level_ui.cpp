@@ -49,6 +49,16 @@ std::string languageOf(const GameMc& game) {
     return shell != nullptr ? shell->languge() : std::string();
 }
 
+// Stops on the frame named after the language key, or where it stands when there is none.
+void showLanguageFrame(Clip& c, const GameMc& g) {
+    const std::string key = languageOf(g);
+    if (!key.empty() && c.frameOf(key) != 0) {
+        c.gotoAndStop(key);
+    } else {
+        c.stop();
+    }
+}
+
 using Kinds = std::map<std::string, UiClip::Script>;
 
 void add(Kinds& kinds, const std::string& name, UiClip::Script script) {
@@ -96,12 +106,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         });
     });
     add(k, "RateButton", [](UiClip& c, GameMc& g) {
-        const std::string key = languageOf(g);
-        if (!key.empty() && c.frameOf(key) != 0) {
-            c.gotoAndStop(key);
-        } else {
-            c.stop();
-        }
+        showLanguageFrame(c, g);
         c.setHandCursor(true);
         c.on(Pointer::Down, "rFun", [&g] { g.rFun(); });
     });
@@ -191,6 +196,14 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         if (auto t = c.child<Clip>("txt")) {
             t->gotoAndStop(languageOf(g));
         }
+    });
+    // A caption drawn in the level's language: the frame named after the language key.
+    add(k, "LanguageCaption", [](UiClip& c, GameMc& g) { showLanguageFrame(c, g); });
+    // Waits on frame 1; a click plays it once through, and the wrap back to frame 1 stops it there.
+    add(k, "PressAnimation", [](UiClip& c, GameMc&) {
+        c.stop();
+        c.setHandCursor(true);
+        c.on(Pointer::Click, "play", [&c] { c.play(); });
     });
     // The play screen's menu button: its child `MainMeneumc` leaves through the shell.
     add(k, "PlayMenuButton", [](UiClip& c, GameMc& g) {

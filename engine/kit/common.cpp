@@ -309,6 +309,15 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.run) {
                 s.run(*game);
             }
+            if (s.pointerOff) {
+                clip->setPointerInput(false);
+            }
+            if (s.hideSelf && s.hideAfter > 0) {
+                // Owned by the clip: a clip no longer shown is gone already.
+                clip->after(s.hideAfter, [clip] { clip->setVisible(false); });
+            } else if (s.hideSelf) {
+                clip->setVisible(false);
+            }
             if (s.after > 0) {
                 // Owned by the clip: a clip no longer shown takes no step.
                 clip->after(s.after, [clip, s] {

@@ -91,6 +91,10 @@ struct FrameStep {
     // `afterFrame` (0: the next frame).
     Millis after = 0;
     int afterFrame = 0;
+    bool pointerOff = false; // neither the clip nor its children take pointer input (an effect)
+    // The clip hides itself at this frame, or `hideAfter` later while it is still shown (a coin leaving).
+    bool hideSelf = false;
+    Millis hideAfter = 0;
 };
 
 // The kit timeline of a clip that animates.

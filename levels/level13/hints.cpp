@@ -193,6 +193,8 @@ HintTable hintTable() {
     t.settings.hintcloseSound = "arrowsnd_13";
     t.settings.buttonSound = HintButtonSound::After;
     t.settings.walkthroughUrl = kWalkthroughUrl;
+    t.settings.counter = "earnbtn1";
+    t.settings.menuSound = "ClickSnd1";
     t.main1Arr = {"",   "1", "4", "13", "5",  "10", "11", "12", "9",  "14", "18",
                   "22", "2", "7", "17", "24", "3",  "20", "21", "26", "23", "28"};
     t.views = rooms();

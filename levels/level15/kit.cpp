@@ -51,6 +51,19 @@ DialLock lock(const char* view, const char* cls, const char* solved, std::vector
     return l;
 }
 
+// A press copy: no handle and no sound; every dial press checks, the opening 300 ms later in silence.
+DialLock pressCopy(const char* room, const char* cls, const char* solved, std::vector<std::string> gate,
+                   std::vector<int> code, int inputOn, int end, std::vector<Pickup> inside = {}) {
+    return {.kit = {.at = {room, cls, cls},
+                    .press = kPress,
+                    .doneFlag = solved,
+                    .gate = {.flags = std::move(gate)},
+                    .opening = {.delay = kOpenDelay},
+                    .timeline = {.inputOn = inputOn, .endFrame = end, .pickups = std::move(inside)}},
+            .target = std::move(code),
+            .dialPrefix = "N"};
+}
+
 Instances locks() {
     DialLock four = lock("zoom21", "Symbol2copy9_36", "num4_Corrected", {"O_Move"}, {8, 4, 6, 9}, {}, 22,
                          "Slide", {take(Heart3, "heart_taken3")}, false);
@@ -73,6 +86,13 @@ Instances locks() {
              "Slide", {}, false),
         lock("zoom34", "Symbol27copy_362", "num12_Corrected", {"fungs_Seen"}, {3, 5, 4, 2}, {}, 18, "Slide",
              {}, true),
+        // The room views show the press copies of locks 1, 6, 8 and 9 beside their close-ups' hotspots.
+        pressCopy("main3", "Symbol27_357", "num1_Corrected", {"plant_Seen"}, {2, 4, 3}, 19, 20,
+                  {take(Ball, "bal_taken4", false)}),
+        pressCopy("main1", "Symbol53copy2_50", "num6_Corrected",
+                  {"Fish_Seen1", "Fish_Seen2", "Fish_Seen3", "Fish_Seen4"}, {3, 4, 1, 2}, 23, 24),
+        pressCopy("main1", "Symbol55_60", "num8_Corrected", {"dot_seen"}, {2, 3, 5, 6, 7}, 22, 23),
+        pressCopy("main1", "Symbol58_67", "num9_Corrected", {"num8_Corrected"}, {1, 2, 3}, 22, 23),
     };
 }
 
@@ -112,6 +132,7 @@ StagedClip socket(const char* view, const std::string& path, const char* cls, co
 }
 
 Instances mechanisms() {
+    const std::vector<std::string> ballsIn = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"};
     Instances rows = {
         slide("zoom2", "Symbol11_86", "C1_Move", 14, "", {take(Ball, "ball_taken1")}),
         slide("zoom3", "Symbol26_32", "P_Move", 14, "stone", {take(Ball, "ball_taken2")}),
@@ -131,22 +152,26 @@ Instances mechanisms() {
         // The key turns and the game goes back to main2, where the gate opens.
         target("zoom43", "Symbol3copy_446", "i17_Hit", 25, {}, {{.frame = 25, .progress = true}}, "main2"),
         ClueClip{.at = {"zoom37", "close37.Symbol59_337", "Symbol59_337"},
+                 .flagFrame = 46,
                  .flag = "fish_Came",
                  .playsWhen = {"i13_Hit"},
                  .timeline = {.inputOn = 46, .endFrame = 46}},
         ClueClip{.at = {"zoom41", "close41.Symbol63copy_437", "Symbol63copy_437"},
+                 .flagFrame = 20,
                  .flag = "water_Came",
                  .playsWhen = {"coin_taken1", "coin_taken2", "coin_taken3", "coin_taken4", "coin_taken5",
                                "coin_taken6", "coin_taken7", "coin_taken8", "coin_taken9"},
                  .timeline = {.inputOn = 20, .endFrame = 20, .steps = {{.frame = 1, .sound = "whale"}}}},
-        // The ball holes: each cover pressed off, then a Ball; all five open the compartment.
+        // The ball holes: each cover pressed off, then a Ball; with all five in they stand open.
         StagedClip{.at = {"zoom15", "close15.B", "Symbol119_378"},
-                   .stages = {{.frame = 1}, {.frame = 2, .when = {"opened"}}},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = ballsIn}},
                    .timeline = {.inputOff = 0}},
-        // The compartment opens on the holes' open frame and shows coin 1.
+        // The compartment on the holes' open frame plays as soon as it shows, unless `opened` already
+        // holds, and sets it at its end, where coin 1 lies.
         ClueClip{.at = {"zoom15", "close15.B.Symbol40_384", "Symbol40_384"},
+                 .flagFrame = 18,
                  .flag = "opened",
-                 .playsWhen = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"},
+                 .playsWhen = ballsIn,
                  .timeline = {.inputOn = 18, .endFrame = 18}},
         // The crab sockets bring out the fifth Ball, the heart sockets coin 2.
         ItemUseClip{
@@ -172,6 +197,26 @@ Instances mechanisms() {
                  .task = 3,
                  .progress = false},
         TakenHider{.at = {"zoom38", "close38.Symbol127_433.oc", "Coin9"}, .hideWhen = {"coin_taken9"}},
+        // Pictures of the room views: the anchor until it is taken, coin 9 until it is taken.
+        TakenHider{.at = {"main1", "Symbol137_106", "Symbol137_106"}, .hideWhen = {"anchor_taken"}},
+        TakenHider{.at = {"main4", "Symbol127copy_387.oc", ""}, .hideWhen = {"coin_taken9"}},
+        // A splash in the whale's close-up: untouchable, it plays on every entry and hides at its end.
+        StagedClip{
+            .at = {"zoom41", "close41.Symbol4_273", "Symbol4_273"},
+            .stages = {{.frame = 29}},
+            .playsAtStart = true,
+            .timeline = {.inputOff = 0,
+                         .steps = {{.frame = 1, .pointerOff = true}, {.frame = 29, .hideSelf = true}}}},
+        // Sand pushed aside at once; the bag under it never shows, since coins are always collected.
+        ClickReveal{.kit = {.at = {"main4", "Symbol22copy_401", "Symbol22copy_401"},
+                            .press = kPress,
+                            .doneFlag = "bag_Move",
+                            .opening = {.stopOn = true},
+                            .timeline = {.inputOff = 0, .endFrame = 2, .pickups = {[] {
+                                                                           Pickup p = take(Bag, "bag_taken");
+                                                                           p.takeable = false;
+                                                                           return p;
+                                                                       }()}}}},
         PickupClip{.at = {"main1", "bag", "Symbol120_142"}, .pickups = {[] {
                                                                 Pickup p = take(Bag, "coin_Bags", false);
                                                                 p.gate = {"puzzlesolved1"};
@@ -193,19 +238,28 @@ Instances mechanisms() {
     return rows;
 }
 
-// Coin k: a press while coins are collected takes it into the bag.
-ClickReveal coin(int k, const char* view, const std::string& path, bool progress) {
+// Coin k: a press while coins are collected takes it into the bag. The copies in the room views'
+// press locks take it quietly (`cls` names their coin's class).
+ClickReveal coin(int k, const char* view, const std::string& path, bool progress, bool hideGlows = true,
+                 const std::string& cls = "") {
     const std::string flag = "coin_taken" + std::to_string(k);
     ClickReveal c{
-        .kit = {.at = {view, path, "Coin" + std::to_string(k)},
+        .kit = {.at = {view, path, cls.empty() ? "Coin" + std::to_string(k) : cls},
                 .press = kPress,
                 .pressSound = kPickSound,
                 .doneFlag = flag,
                 .gate = {.flags = {"bag_taken"},
                          .test = [flag](const engine::GameMc& g) { return !g.state().flag(flag); }},
-                .solve = {.progress = progress, .hideOverlays = true},
+                .solve = {.progress = progress, .hideOverlays = hideGlows},
                 .timeline = {.inputOff = 0, .endFrame = 2, .steps = {{.frame = 2, .run = followCoins}}}},
         .part = ""};
+    return c;
+}
+
+// Coin 9 lies in the open and leaves the view half a second after its press.
+ClickReveal coin9() {
+    ClickReveal c = coin(9, "zoom38", "close38.Symbol127_433.oc", true);
+    c.kit.timeline.steps.push_back({.frame = 2, .hideSelf = true, .hideAfter = 500});
     return c;
 }
 
@@ -219,8 +273,55 @@ Instances coins() {
         coin(6, "zoom34", "close34.Symbol27copy_362.oc", true),
         coin(7, "zoom37", "close37.Symbol59_337.oc", true),
         coin(8, "zoom40", "close40.B.oc", true),
-        coin(9, "zoom38", "close38.Symbol127_433.oc", true),
+        coin9(),
         coin(10, "zoom41", "close41.Symbol63copy_437.oc", false),
+        coin(4, "main1", "Symbol53copy2_50.oc", false, false, "QuietCoin4"),
+        coin(5, "main1", "Symbol58_67.oc", false, false, "QuietCoin5"),
+        coin(8, "main3", "Symbol62_342.oc", false, false, "QuietCoin8"),
+    };
+}
+
+// A picture of what a clip holds: shown while not taken, never given.
+Pickup shown(int item, const char* flag) {
+    Pickup p = take(item, flag);
+    p.takeable = false;
+    return p;
+}
+
+// Second copies under their close-ups' hotspots in the room views: they show the state of the same
+// flags, without sound or progress steps.
+Instances roomCopies() {
+    auto use = [](const char* room, const char* cls, const char* flag, int on, int end,
+                  std::vector<Pickup> inside = {}) {
+        return ItemUseClip{
+            .kit = {.at = {room, cls, cls},
+                    .doneFlag = flag,
+                    .timeline = {.inputOn = on, .endFrame = end, .pickups = std::move(inside)}}};
+    };
+    auto cover = [](const char* room, const char* cls, const char* flag, int on, int end,
+                    std::vector<Pickup> inside = {}) {
+        return ClickReveal{
+            .kit = {.at = {room, cls, cls},
+                    .press = kPress,
+                    .doneFlag = flag,
+                    .solve = {.hideOverlays = true},
+                    .timeline = {.inputOn = on, .endFrame = end, .pickups = std::move(inside)}},
+            .part = "mc"};
+    };
+    return {
+        PickupClip{.at = {"main2", "__272", "__272"}, .pickups = {take(Crab1, "crab_taken1", false)}},
+        PickupClip{.at = {"main4", "Symbol17copy3_301", "Symbol17copy3_301"},
+                   .pickups = {take(Crab4, "crab_taken4", false)}},
+        cover("main2", "Symbol70copy_268", "S_Move", 31, 32, {shown(Ball, "ball_taken3")}),
+        cover("main3", "Symbol45copy_403", "F_Move", 12, 12),
+        use("main2", "Symbol109_240", "i16_Hit", 81, 82, {shown(Key, "key_taken5")}),
+        use("main3", "Symbol11copy3_332", "i13_Hit", 101, 102),
+        use("main3", "Symbol62_342", "i15_Hit", 27, 28),
+        use("main1", "Symbol63copy3_72", "water_Came", 67, 68),
+        StagedClip{.at = {"main1", "Symbol63copy3_72.oc", "ShownCoin10"},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"coin_taken10"}}},
+                   .timeline = {.inputOff = 0}},
+        use("main3", "Symbol25copy_274", "ball_Came", 10, 11, {take(Ball, "ball_taken5", false)}),
     };
 }
 
@@ -257,6 +358,9 @@ void followCoins(engine::GameMc& g) {
 Instances kitRows() {
     Instances rows = locks();
     for (Instance& row : mechanisms()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }
     for (Instance& row : coins()) {

@@ -2,6 +2,7 @@
 #include "level_run.h"
 #include "levels/level13/level13.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,9 +378,12 @@ TEST(Level13, RoomHintsAreChargedOncePerKeyUnlessTheHotspotWasVisited) {
         Level13Run run(folder.path() + "/data");
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         const int coins = run.coins();
+        // The level's own counter shows the wallet from the set-up frame on, and again after a charge.
+        EXPECT_EQ(run.answer("text:G.earnbtn1.txtCoins"), std::to_string(coins));
         ASSERT_TRUE(
             run.play(kHintPaid + "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
         EXPECT_EQ(run.coins(), coins - 5);
+        EXPECT_EQ(run.answer("text:G.earnbtn1.txtCoins"), std::to_string(coins - 5));
         EXPECT_TRUE(run.holds("SarrShownHint", "131"));
     }
     apptest::ScratchFolder folder;
@@ -448,6 +452,94 @@ TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {
                              "expect visible:G.DownHintpath_mc true\n"));
         EXPECT_EQ(run.coins(), coins);
     }
+}
+
+} // namespace
+
+namespace {
+
+std::size_t heard(Level13Run& run, const std::string& sound) {
+    const json sounds = run.answer("sounds");
+    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
+        return s.get<std::string>().rfind("play " + sound, 0) == 0;
+    }));
+}
+
+// The title page's own clips: the lamp that plays once per click, the language button opening the
+// shell's language panel and the menu button leaving the level, each with a click, none of them
+// past the title page; the instructions' caption in the chosen language.
+TEST(Level13, TheTitlePagesButtonsAndAnimationAndTheInstructionsCaption) {
+    const std::string inFrench = "set adverts.interstitial.fills false\nwait 6658\n"
+                                 "click MainScreen.languagePanel.l4\nclick MainScreen.Titlecontinue5\n"
+                                 "expect label:MainScreen gameselection\n" +
+                                 apptest::toTheTitlePage(13);
+    {
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(inFrench + "expect frame:G.Symbol49_259 1\nwait 500\n"
+                                        "expect frame:G.Symbol49_259 1\n"));
+        for (int press = 0; press < 2; ++press) {
+            ASSERT_TRUE(run.play("click G.Symbol49_259\nwait 100\n"));
+            EXPECT_GT(run.answer("frame:G.Symbol49_259").get<int>(), 1) << press;
+            ASSERT_TRUE(run.play("wait 2000\nexpect frame:G.Symbol49_259 1\n")) << press;
+        }
+        const std::size_t clicks = heard(run, "ClickSnd1");
+        ASSERT_TRUE(run.play("click G.Symbol13copy5_4.lan_btn\nwait 100\n"
+                             "expect visible:MainScreen.languagePanel true\n"));
+        EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+    }
+    {
+        // The instructions' caption shows the language's own frame; a press on it does nothing. The
+        // title page's buttons are gone.
+        apptest::ScratchFolder folder;
+        Level13Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(inFrench + "click G.playbtn\nexpect label:G inst\n"
+                                        "expect frame:G.Symbol1copy24_137 4\n"
+                                        "click G.Symbol1copy24_137\nwait 100\nexpect label:G inst\n"
+                                        "expect frame:G.Symbol1copy24_137 4\n"));
+        for (const char* title : {"Symbol13copy5_4", "Symbol7copy2_10", "Symbol49_259"}) {
+            EXPECT_FALSE(run.game()->child(title)) << title;
+        }
+    }
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + apptest::toTheTitlePage(13)));
+    const std::size_t clicks = heard(run, "ClickSnd1");
+    ASSERT_TRUE(run.play("click G.Symbol7copy2_10.MainMeneumc\nwait 3000\n"
+                         "expect label:MainScreen gameselection\n"));
+    EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+}
+
+// A Battery dropped on the Remote's view while its cover is shut stays in its slot with both
+// Batteries counted, and nothing moves or is saved; the same drop fits once the cover is open.
+TEST(Level13, ABatteryBeforeTheCoverStaysHomeAndTheSameDropFitsOnceTheCoverIsOpen) {
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    ASSERT_TRUE(continueWith(run, record("main3", {Remote, Battery}, {"remote", "battery1", "battery2"}, 2)));
+    ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + "expect frame:G.inner1.ranim 1\n"));
+    const std::string slot = run.slot(Battery);
+    const auto placed = run.game()->child(slot.substr(2));
+    ASSERT_TRUE(placed);
+    const double x = placed->x();
+    const double y = placed->y();
+    const json before = run.record();
+
+    ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
+    EXPECT_FALSE(run.flag("battery_hit1"));
+    EXPECT_EQ(run.count("Gobj1"), 2);
+    EXPECT_EQ(run.record(), before);
+    EXPECT_EQ(run.slot(Battery), slot);
+    EXPECT_EQ(placed->x(), x);
+    EXPECT_EQ(placed->y(), y);
+    EXPECT_TRUE(placed->visible());
+    EXPECT_EQ(run.answer("text:" + slot + ".txt"), "2");
+    ASSERT_TRUE(run.play("expect frame:G.inner1.ranim 1\n"));
+
+    ASSERT_TRUE(run.play(press("inner1.ranim", 1500)));
+    ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
+    EXPECT_TRUE(run.flag("battery_hit1"));
+    EXPECT_EQ(run.count("Gobj1"), 1);
+    EXPECT_EQ(run.answer("text:" + run.slot(Battery) + ".txt"), "1");
 }
 
 } // namespace

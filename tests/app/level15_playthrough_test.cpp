@@ -8,6 +8,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level15;
+using apptest::dial;
 using apptest::take;
 
 class Level15Run : public apptest::LevelRun {
@@ -290,6 +291,187 @@ TEST(Level15, HintsThroughTheShellChargeByKeyAndTheLeafHandIsFree) {
     // The walkthrough button hands the shell the level's link.
     ASSERT_TRUE(run.play("click G.walkthrough\nwait 500\n"));
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
+}
+
+int clicks(Level15Run& run) {
+    int n = 0;
+    for (const auto& line : run.answer("sounds")) {
+        n += line.get<std::string>().find("ClickSnd1") != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+// The room views' press copies of locks 1, 6, 8 and 9: every dial press checks, in silence, and what
+// they give is the handle copy's too.
+TEST(Level15, PressCopiesCheckAtEveryPressQuietlyAndShareTheirLocksFlags) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    for (const char* clue : {"dot_seen", "plant_Seen", "Fish_Seen1", "Fish_Seen2", "Fish_Seen3"}) {
+        state.set(clue, true);
+    }
+    const int pcount = run.count("pcount");
+    const int sounds = clicks(run);
+    // Lock 9 before lock 8: the right faces do nothing; lock 6 with three fish clues neither.
+    ASSERT_TRUE(run.play(dial("Symbol58_67", {1, 2, 3}) + dial("Symbol53copy2_50", {3, 4, 1, 2})));
+    EXPECT_FALSE(run.flag("num9_Corrected"));
+    EXPECT_FALSE(run.flag("num6_Corrected"));
+    // Lock 8 opens at the last press of its last dial, 300 ms on, with nothing to take.
+    ASSERT_TRUE(run.play(dial("Symbol55_60", {2, 3, 5, 6, 6})));
+    EXPECT_FALSE(run.flag("num8_Corrected"));
+    ASSERT_TRUE(run.play("click G.Symbol55_60.N5\n"));
+    EXPECT_TRUE(run.flag("num8_Corrected"));
+    ASSERT_TRUE(run.play("wait 2000\nexpect frame:G.Symbol55_60 23\n"));
+    // Lock 9 with lock 8 solved: from fresh faces one press on N2 and two on N3.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.downbtn\nexpect label:G main1\n"
+                         "click G.Symbol58_67.N2\nclick G.Symbol58_67.N3\n"));
+    EXPECT_FALSE(run.flag("num9_Corrected"));
+    ASSERT_TRUE(run.play("click G.Symbol58_67.N3\nwait 2000\nexpect frame:G.Symbol58_67 23\n" +
+                         take("Symbol58_67.oc")));
+    EXPECT_TRUE(run.flag("coin_taken5"));
+    EXPECT_TRUE(run.flag("Ghit1"));
+    // Lock 1 in main3 gives its Ball without a progress step.
+    ASSERT_TRUE(run.play("click G.main2\nclick G.main3\nexpect label:G main3\n" +
+                         dial("Symbol27_357", {2, 4, 3}) + take("Symbol27_357.oc")));
+    EXPECT_TRUE(run.flag("bal_taken4"));
+    EXPECT_EQ(run.count("Gobj1"), 1);
+    EXPECT_EQ(run.count("pcount"), pcount) << "the quiet copies take no progress step";
+    EXPECT_EQ(clicks(run), sounds) << "no press sound";
+    // The close-ups' handle copies stand open, the Ball and the coin gone.
+    ASSERT_TRUE(run.play(enter("zoom13") +
+                         "expect frame:G.close13.Symbol27copy_400 20\n"
+                         "expect visible:G.close13.Symbol27copy_400.oc false\n" +
+                         back("zoom13") + "click G.downbtn\nclick G.downbtn\nexpect label:G main1\n"));
+    // The fourth fish clue: lock 6 opens at its last press.
+    state.set("Fish_Seen4", true);
+    ASSERT_TRUE(run.play(dial("Symbol53copy2_50", {3, 4, 1, 2}) + take("Symbol53copy2_50.oc") +
+                         enter("zoom29") +
+                         "expect frame:G.close29.Symbol53copy_427 24\n"
+                         "expect frame:G.close29.Symbol53copy_427.oc 2\n"));
+    EXPECT_TRUE(run.flag("num6_Corrected"));
+    EXPECT_TRUE(run.flag("coin_taken4"));
+    EXPECT_EQ(run.count("pcount"), pcount);
+}
+
+// The room views' pictures of the anchor and of coin 9 go once they are taken, coin 9 itself half a
+// second after its press; the whale's splash plays on every entry and hides at its end; the sand of
+// main4 slides aside at once and shows no bag.
+TEST(Level15, PicturesEffectsAndTheSandFollowTheirFlags) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.Symbol137_106 true\n" +
+                         visit("zoom39", take("close39.Symbol128_434.oc")) +
+                         "click G.main2\nclick G.downbtn\n"
+                         "expect label:G main1\nexpect visible:G.Symbol137_106 false\n"));
+    ASSERT_TRUE(run.play("click G.main2\nclick G.main4\nexpect visible:G.Symbol127copy_387.oc true\n" +
+                         enter("zoom38") +
+                         "click G.close38.Symbol127_433.oc\nexpect visible:G.close38.Symbol127_433.oc true\n"
+                         "wait 600\nexpect visible:G.close38.Symbol127_433.oc false\n" +
+                         back("zoom38") + "expect visible:G.Symbol127copy_387.oc false\n"));
+    EXPECT_TRUE(run.flag("coin_taken9"));
+    ASSERT_TRUE(run.play("click G.Symbol22copy_401.mc\nexpect frame:G.Symbol22copy_401 2\n"
+                         "expect visible:G.Symbol22copy_401.oc false\n"));
+    EXPECT_TRUE(run.flag("bag_Move"));
+    const std::string splash = "G.close41.Symbol4_273";
+    ASSERT_TRUE(run.play("click G.downbtn\nclick G.downbtn\n" + enter("zoom41") + "expect visible:" + splash +
+                         " true\nwait 2000\nexpect frame:" + splash + " 29\nexpect visible:" + splash +
+                         " false\n" + back("zoom41") + enter("zoom41") + "expect visible:" + splash +
+                         " true\n"));
+    EXPECT_EQ(run.answer("frame:" + splash).get<int>(), 1);
+}
+
+// Once the gate is open, every entry to the key lock's close-up takes one more progress step and goes
+// back to main2, where the gate stands open, input is on and the task panel stays shut.
+TEST(Level15, TheKeyLockStepsOnEveryEntryAfterTheGateOpened) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    for (const char* f : {"i17_Hit", "puzzlesolved3", "task3"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(run.play("click G.main2\nexpect frame:G.Symbol3_253 63\n"));
+    const int pcount = run.count("pcount");
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(run.play("click G.zoom43\nwait 500\nexpect label:G main2\nexpect frame:G.Symbol3_253 63\n"
+                             "expect visible:G.taskpanel false\n"));
+        EXPECT_EQ(run.count("pcount"), pcount + 4 * entry);
+    }
+    ASSERT_TRUE(run.play("click G.main3\nexpect label:G main3\n")) << "input is on";
+}
+
+// The room views' second copies under the hotspots show what their flags say, on every entry.
+TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    struct Shown {
+        const char* room;
+        std::string expect; // the script's expectations in that room
+    };
+    auto at = [](const char* room, std::string expect) { return Shown{room, std::move(expect)}; };
+    const std::vector<Shown> before = {
+        at("main1", "expect frame:G.Symbol63copy3_72 1\n"),
+        at("main2", "expect frame:G.Symbol109_240 1\nexpect frame:G.Symbol70copy_268 1\n"
+                    "expect visible:G.__272.oc true\n"),
+        at("main3", "expect frame:G.Symbol25copy_274 1\nexpect frame:G.Symbol11copy3_332 1\n"
+                    "expect frame:G.Symbol45copy_403 1\nexpect frame:G.Symbol62_342 1\n"),
+    };
+    const std::vector<Shown> done = {
+        at("main1", "expect frame:G.Symbol63copy3_72 68\nexpect frame:G.Symbol63copy3_72.oc 1\n"),
+        at("main2", "expect frame:G.Symbol109_240 82\nexpect visible:G.Symbol109_240.oc true\n"
+                    "expect frame:G.Symbol70copy_268 32\nexpect visible:G.Symbol70copy_268.oc true\n"),
+        at("main3", "expect frame:G.Symbol25copy_274 11\nexpect visible:G.Symbol25copy_274.oc true\n"
+                    "expect frame:G.Symbol25copy_274.B1 2\nexpect frame:G.Symbol11copy3_332 102\n"
+                    "expect frame:G.Symbol45copy_403 12\nexpect frame:G.Symbol62_342.oc 1\n"),
+    };
+    const std::vector<Shown> taken = {
+        at("main1", "expect frame:G.Symbol63copy3_72.oc 2\n"),
+        at("main2", "expect visible:G.Symbol109_240.oc false\nexpect visible:G.Symbol70copy_268.oc false\n"
+                    "expect visible:G.__272.oc false\n"),
+        at("main3", "expect visible:G.Symbol25copy_274.oc false\nexpect frame:G.Symbol62_342.oc 2\n"),
+    };
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    // main1 -> main2 -> main3, then back to main1 through main2.
+    auto tour = [&run](const std::vector<Shown>& rooms) {
+        return run.play("click G.main2\nclick G.downbtn\n" + rooms[0].expect + "click G.main2\n" +
+                        rooms[1].expect + "click G.main3\n" + rooms[2].expect +
+                        "click G.downbtn\nclick G.downbtn\n");
+    };
+    ASSERT_TRUE(tour(before));
+    for (const char* f :
+         {"water_Came", "i16_Hit", "S_Move", "ball_Came", "i6_Hit", "i13_Hit", "F_Move", "i15_Hit"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(tour(done));
+    for (const char* f :
+         {"coin_taken10", "key_taken5", "ball_taken3", "crab_taken1", "ball_taken5", "coin_taken8"}) {
+        state.set(f, true);
+    }
+    ASSERT_TRUE(tour(taken));
+}
+
+// A game left with the five Balls in but before the holes were done: the next entry opens the holes,
+// the compartment plays with input off and sets `opened` at its end, where coin 1 waits.
+TEST(Level15, FiveBallsInOpenTheCompartmentOnEntryWhichSetsOpenedAtItsEnd) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    for (int k = 1; k <= 5; ++k) {
+        state.set("P_Move" + std::to_string(k), true);
+        state.set("i" + std::to_string(k) + "_Hit", true);
+    }
+    ASSERT_TRUE(
+        run.play("click G.main2\nclick G.main4\n" + enter("zoom15") + "expect frame:G.close15.B 2\n"));
+    EXPECT_FALSE(run.flag("opened"));
+    ASSERT_TRUE(run.play("wait 2000\nexpect frame:G.close15.B.Symbol40_384 18\n" +
+                         take("close15.B.Symbol40_384.oc")));
+    EXPECT_TRUE(run.flag("opened"));
+    EXPECT_TRUE(run.flag("coin_taken1"));
+    EXPECT_TRUE(run.flag("Ghit1"));
 }
 
 // The rest of the game from the cliffs on, to the score page.

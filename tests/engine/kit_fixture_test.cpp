@@ -910,3 +910,51 @@ TEST(KitFixture, APressableClueClipShowsOnceItsFlagIsSetAndTurnsOnEachPress) {
 }
 
 } // namespace
+
+// An effect that plays through untouchable and hides at its end, and a part that hides itself a while
+// after its frame, but only while it is still shown.
+TEST(KitFixture, FrameStepsTakeAClipsPointerInputAndHideIt) {
+    using namespace engine::kit;
+    struct Case {
+        const char* what;
+        platform::Millis hideAfter;
+        bool leaveFirst;
+    };
+    const Case cases[] = {
+        {"at its frame", 0, false},
+        {"after its delay", 500, false},
+        {"left before the delay", 500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig([&c](engine::LevelDefinition& d) {
+            d.kit.push_back(StagedClip{
+                .at = {"vStaged", "effect", "KitEffect"},
+                .stages = {{.frame = 5}},
+                .playsAtStart = true,
+                .timeline = {.inputOff = 0,
+                             .steps = {{.frame = 1, .pointerOff = true},
+                                       {.frame = 5, .hideSelf = true, .hideAfter = c.hideAfter}}}});
+        });
+        rig.enter("vStaged");
+        auto effect = rig.clip("effect");
+        ASSERT_TRUE(effect);
+        EXPECT_FALSE(effect->mouseEnabled());
+        EXPECT_FALSE(effect->mouseChildren());
+        EXPECT_TRUE(rig.inputOn()) << "the game's own input stays on";
+        rig.wait(300);
+        EXPECT_EQ(effect->currentFrame(), 5);
+        EXPECT_EQ(effect->visible(), c.hideAfter > 0);
+        if (c.leaveFirst) {
+            rig.enter("vOther");
+            rig.wait(c.hideAfter);
+            EXPECT_TRUE(effect->visible()) << "the wait went with the page";
+            rig.enter("vStaged");
+            EXPECT_TRUE(rig.clip("effect")->visible());
+            EXPECT_EQ(rig.face("effect"), 1) << "a new page plays it again";
+            continue;
+        }
+        rig.wait(c.hideAfter);
+        EXPECT_FALSE(effect->visible());
+    }
+}

@@ -316,8 +316,9 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
-    Timeline timeline;             // only its frame steps and input frames are used
-    std::vector<Picture> pictures; // set at frame 1
+    bool pressHidesOverlays = false; // a press also hides the hint overlays, after its sound
+    Timeline timeline;               // only its frame steps and input frames are used
+    std::vector<Picture> pictures;   // set at frame 1
 };
 
 struct DrawerClip {

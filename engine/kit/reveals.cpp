@@ -106,6 +106,9 @@ void bindKind(const Env& env, const StagedClip& k) {
                 arm(*part, k.press, [e, &k, p, pressed] {
                     disarm(*p, k.press);
                     sound(e.game, k.pressSound);
+                    if (k.pressHidesOverlays) {
+                        e.game.GlowVisFalseFun();
+                    }
                     *pressed = true;
                     e.game.enablefalse();
                     e.clip.play();

@@ -200,6 +200,9 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
         }
         if (game->state().flag(p.takenFlag)) {
             picture->setVisible(false);
+            if (p.playOnStop > 0) {
+                env.clip.gotoAndStop(p.playOnStop);
+            }
             continue;
         }
         picture->setVisible(true);
@@ -234,19 +237,41 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
             if (p.hidesGlows) {
                 game->GlowVisFalseFun();
             }
-            if (!p.playOnFrom.empty()) {
-                clip->after(p.playOnDelay, [game, clip, label = p.playOnFrom] {
+            if (!p.playOnFrom.empty() || p.playOnFromFrame > 0) {
+                clip->after(p.playOnDelay, [game, clip, label = p.playOnFrom, frame = p.playOnFromFrame] {
                     game->enablefalse();
-                    clip->gotoAndPlay(label);
+                    if (label.empty()) {
+                        clip->gotoAndPlay(frame);
+                    } else {
+                        clip->gotoAndPlay(label);
+                    }
                 });
             }
         });
     }
 }
 
+void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups) {
+    GameMc* game = &env.game;
+    Clip* clip = &env.clip;
+    for (const Pickup& p : pickups) {
+        if (p.playOnStop > 0) {
+            env.hooks.at(p.playOnStop, [game, clip] {
+                // Reached by the play-on, which took input; an entry that shows the stop gives nothing.
+                const bool played = clip->isPlaying();
+                clip->stop();
+                if (played) {
+                    game->enabletrue();
+                }
+            });
+        }
+    }
+}
+
 void bindTimeline(const Env& env, const Timeline& t) {
     GameMc* game = &env.game;
     Clip* clip = &env.clip;
+    bindPlayOnStops(env, t.pickups);
     if (t.inputOff > 0) {
         env.hooks.at(t.inputOff, [game, clip, t] {
             game->enablefalse();

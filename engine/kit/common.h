@@ -58,6 +58,8 @@ void startOpening(const Env& env, const Opening& opening);
 // Done flag, the extras and the opening; disarming is the kind's, before this.
 void solveCommon(const Env& env, const Common& kit);
 void armPickups(const Env& env, const std::vector<Pickup>& pickups);
+// The stops that the pick-ups' play-ons end on.
+void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups);
 // Input frames, frame steps and the end frame of the kit timeline.
 void bindTimeline(const Env& env, const Timeline& timeline);
 // The entry test at frame 1 (or armAt): stop; done: the end; else the gate options, then arm.

@@ -45,6 +45,10 @@ struct Pickup {
     // first cancels it (the next entry shows the clip's state by its flags).
     std::string playOnFrom;
     Millis playOnDelay = 0;
+    int playOnFromFrame = 0; // the play-on by frame number, where no label names it
+    // The play-on stops on this frame (a cover closed again) and gives input back; once taken, the clip
+    // shows it wherever the pick-up would be armed. 0: no stop of its own.
+    int playOnStop = 0;
 };
 
 // An item consumed, when the flag (if any) is set.
@@ -316,6 +320,7 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
+    bool pressKeepsInput = false;    // a press plays on with input left on (else off until the next stop)
     bool pressHidesOverlays = false; // a press also hides the hint overlays, after its sound
     Timeline timeline;               // only its frame steps and input frames are used
     std::vector<Picture> pictures;   // set at frame 1

@@ -15,6 +15,7 @@ void bindKind(const Env& env, const PickupClip& k) {
         }
         armPickups(e, k.pickups);
     });
+    bindPlayOnStops(env, k.pickups);
 }
 
 void bindKind(const Env& env, const ItemUseClip& k) {
@@ -66,6 +67,9 @@ void bindKind(const Env& env, const StagedClip& k) {
             }
         }
     });
+    for (const Stage& stage : k.stages) {
+        bindPlayOnStops(env, stage.pickups);
+    }
     for (std::size_t s = 0; s < k.stages.size(); ++s) {
         const int at = stopFrame(env.clip, s);
         if (at <= 0) {
@@ -109,8 +113,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                     if (k.pressHidesOverlays) {
                         e.game.GlowVisFalseFun();
                     }
-                    *pressed = true;
-                    e.game.enablefalse();
+                    if (!k.pressKeepsInput) {
+                        *pressed = true;
+                        e.game.enablefalse();
+                    }
                     e.clip.play();
                 });
             }

@@ -25,6 +25,14 @@ PickupClip pickup(int zoom, const char* cls, int item, const char* flag) {
     return {.at = {view, "close" + std::to_string(zoom) + "." + cls, cls}, .pickups = {take(item, flag, "")}};
 }
 
+// A pick-up after whose take its clip plays on, 200 ms later, from `from` to `stop` (a cover closing).
+Pickup closingAfter(Pickup p, int from, int stop) {
+    p.playOnFromFrame = from;
+    p.playOnDelay = 200;
+    p.playOnStop = stop;
+    return p;
+}
+
 Place at(int zoom, const char* child, const char* cls) {
     return {"zoom" + std::to_string(zoom), "close" + std::to_string(zoom) + "." + child, cls};
 }
@@ -97,7 +105,15 @@ Instances locks() {
               22,
               take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
               WaterBottle}),
-        lock({9, "Symbol11copy10_336", 2, 2, {"Bhit1"}, {4, 3, 10, 7}, 1, 22, take(AirPump, "bump_taken")}),
+        lock({9,
+              "Symbol11copy10_336",
+              2,
+              2,
+              {"Bhit1"},
+              {4, 3, 10, 7},
+              1,
+              22,
+              closingAfter(take(AirPump, "bump_taken"), 23, 31)}),
         lock({11, "Symbol34copy2_341", 3, 3, {"Ahit4"}, {2, 5, 3, 4}, 1, 16, take(Ball, "ball_taken")}),
         lock({19,
               "Symbol14copy11_361",
@@ -177,13 +193,16 @@ ClickReveal reveal(Place where, const char* flag, const char* sound, int inputOn
 
 Instances scenery() {
     Instances rows = {
-        // The flip clue: each press turns a page and sets its flag; every visit starts on page 1.
+        // The flip clue: each press turns a page, input left on, and sets its flag; every visit starts
+        // on page 1.
         StagedClip{.at = at(10, "fghjuiobcopy_340", "fghjuiobcopy_340"),
                    .stages = {{.frame = 1, .part = "b1"}, {.frame = 22, .part = "b2"}, {.frame = 45, .part = "b3"},
                               {.frame = 64}},
                    .pressSound = "ClickSnd1",
+                   .pressKeepsInput = true,
                    .timeline = {.inputOff = 0,
-                                .steps = {{.frame = 2, .hideOverlays = true, .setFlags = {"Ahit2"}},
+                                .steps = {soundAt(1, "Mflip"),
+                                          {.frame = 2, .hideOverlays = true, .setFlags = {"Ahit2"}},
                                           {.frame = 23, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit3"}},
                                           {.frame = 46, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit4"}}}}},
         // The press panel fills to "end", sets its flag and stands open on "end1" with the Knife.
@@ -241,9 +260,9 @@ Instances scenery() {
                                                         }
                                                     }}}}}},
         reveal(at(4, "Symbol4copy10_252", "Symbol4copy10_252"), "Ahit1", "Slide1", 15,
-               {take(RedBall, "redball_taken")}),
+               {closingAfter(take(RedBall, "redball_taken"), 16, 22)}),
         reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", 0,
-               {take(Egg, "egg5_taken")}),
+               {closingAfter(take(Egg, "egg5_taken"), 18, 25)}),
         // The egg box: its panel shows once the lid is open.
         reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0, {}, {panelAt(16, 17)}),
         reveal(inner(4, "Symbol29copy5_474", "Symbol29copy5_474"), "Bhit4", "Mapnel", 26),

@@ -2,6 +2,7 @@
 #include "level_run.h"
 #include "levels/level12/level12.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -33,12 +34,12 @@ std::string dial(const std::string& lock, std::initializer_list<int> code, int s
     }
     return text + "click G." + lock + ".lockMc\nwait 1500\n";
 }
-// A lock of a close-up solved, its reward taken and back to the room.
+// A lock of a close-up solved, its reward taken (`afterTake` checked then) and back to the room.
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
-                     int start = 1, const std::string& reward = "mc") {
+                     int start = 1, const std::string& reward = "mc", const std::string& afterTake = "") {
     const std::string lock = closeup(zoom) + "." + cls;
     return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + dial(lock, code, start) +
-           take(lock + "." + reward) + "click G." + closeup(zoom) + ".downbtn\n";
+           take(lock + "." + reward) + afterTake + "click G." + closeup(zoom) + ".downbtn\n";
 }
 // A close-up whose pick-up is taken.
 std::string pick(const std::string& zoom, const std::string& cls) {
@@ -87,14 +88,16 @@ std::vector<Step> gathering() {
             pick("zoom13", "Symbol5copy26_346") + pick("zoom14", "Symbol5copy28_347") +
             pick("zoom22", "Symbol8copy17_371") + "click G.main2\n" + pick("zoom3", "Symbol54copy9_303") +
             "click G.zoom4\nclick G.close4.Symbol4copy10_252\nwait 1500\n" +
-            take("close4.Symbol4copy10_252.mc") + "click G.close4.downbtn\n" +
+            take("close4.Symbol4copy10_252.mc") +
+            "expect frame:G.close4.Symbol4copy10_252 22\nclick G.close4.downbtn\n" +
             pick("zoom5", "Symbol3copy23_306") + pick("zoom15", "Symbol5copy34_348") +
             pick("zoom16", "Symbol5copy39_349") + pick("zoom17", "Symbol5copy41_350") +
             pick("zoom21", "Symbol16copy12_370") + pick("zoom23", "Symbol8copy19_373") +
             pick("zoom25", "Symbol8copy21_374") +
             "click G.zoom24\nclick G.close24.Symbol18copy7_265\nwait 1500\n" +
             take("close24.Symbol18copy7_265.mc") +
-            "expect visible:G.taskpanel true\nclick G.taskpanel.btclose\nclick G.close24.downbtn\n"
+            "expect frame:G.close24.Symbol18copy7_265 25\nexpect visible:G.taskpanel true\nclick "
+            "G.taskpanel.btclose\nclick G.close24.downbtn\n"
             "click G.main1\n"};
 }
 
@@ -124,7 +127,8 @@ std::vector<Step> bottles() {
 ::testing::AssertionResult wheelAndPump(Level12Run& run) {
     return walk(run, {Drop{OilBottle, "G.close8.A", 2000},
                       "click G.close8.A.oc\nwait 1500\nclick G.close8.downbtn\nclick G.main2\n" +
-                          openLock("zoom9", "Symbol11copy10_336", {4, 3, 10, 7}) +
+                          openLock("zoom9", "Symbol11copy10_336", {4, 3, 10, 7}, 1, "mc",
+                                   "expect frame:G.close9.Symbol11copy10_336 31\n") +
                           "click G.main1\nclick G.zoom18\n"});
 }
 
@@ -315,6 +319,37 @@ TEST(Level12, OnlyARecordWithItsMarkerContinuesAndADoorLeftOpenEndsTheGame) {
     run.expectCompleted("Game12");
 }
 
+// Covers closed again and lock 2 played on once their items are taken, shown so on every entry; the
+// flip clue's pages turn with input on, so the view can be left mid-turn.
+TEST(Level12, TakenCoversStayClosedAndPagesTurnWithInputOn) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(openWith(
+        run, record("main1", {},
+                    {"Ahit1", "redball_taken", "Ahit5", "egg5_taken", "puzzlesolved2", "bump_taken"})));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
+    struct Closed {
+        const char* view;
+        const char* clip;
+        int frame;
+    };
+    for (const Closed& c : {Closed{"zoom4", "G.close4.Symbol4copy10_252", 22},
+                            Closed{"zoom24", "G.close24.Symbol18copy7_265", 25},
+                            Closed{"zoom9", "G.close9.Symbol11copy10_336", 31}}) {
+        SCOPED_TRACE(c.view);
+        run.game()->gotoAndStop(c.view);
+        const std::string expect =
+            "expect frame:" + std::string(c.clip) + " " + std::to_string(c.frame) + "\n";
+        ASSERT_TRUE(run.play(expect + "wait 1000\n" + expect));
+    }
+    run.game()->gotoAndStop("main1");
+    ASSERT_TRUE(run.play("click G.zoom10\nclick G.close10.fghjuiobcopy_340.b1\nwait 100\n"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+    ASSERT_TRUE(run.play("click G.close10.downbtn\nexpect label:G main1\nclick G.zoom10\n"
+                         "expect frame:G.close10.fghjuiobcopy_340 1\n"));
+    EXPECT_TRUE(run.flag("Ahit2"));
+}
+
 // Each refused drop or press leaves the item home and the record as it was.
 TEST(Level12, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     apptest::ScratchFolder folder;
@@ -369,10 +404,24 @@ TEST(Level12, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
         SCOPED_TRACE("the handle before a dial press, and the answer before the balls are in");
         ASSERT_TRUE(run.play("click G.zoom7\n"));
         const json before = run.record();
+        auto clicks = [&run] {
+            const json sounds = run.answer("sounds");
+            return std::count_if(sounds.begin(), sounds.end(), [](const json& s) {
+                return s.get<std::string>().rfind("play ClickSnd1 ", 0) == 0;
+            });
+        };
+        auto handle = run.game()->child("close7.Symbol7copy10_314.lockMc");
+        ASSERT_TRUE(handle);
+        const auto heard = clicks();
+        EXPECT_FALSE(handle->handCursor());
         ASSERT_TRUE(run.play("click G.close7.Symbol7copy10_314.lockMc\n"
-                             "expect frame:G.close7.Symbol7copy10_314.lockMc 1\n" +
-                             dial("close7.Symbol7copy10_314", {2, 9, 4, 6}) +
+                             "expect frame:G.close7.Symbol7copy10_314.lockMc 1\n"));
+        EXPECT_EQ(clicks(), heard) << "no sound and no check before a dial press";
+        // Each dial press sounds, and so does the handle's failed check after them.
+        ASSERT_TRUE(run.play(dial("close7.Symbol7copy10_314", {2, 9, 4, 6}) +
                              "expect frame:G.close7.Symbol7copy10_314 1\n"));
+        EXPECT_TRUE(handle->handCursor());
+        EXPECT_EQ(clicks(), heard + 17 + 1);
         EXPECT_FALSE(run.flag("puzzlesolved1"));
         EXPECT_EQ(run.record(), before);
     }

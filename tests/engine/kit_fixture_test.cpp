@@ -466,6 +466,39 @@ TEST(KitFixture, ClickRevealActsOnlyWithItsGate) {
     EXPECT_TRUE(rig.flag("starTaken"));
 }
 
+// The cover closes again after the take, stays closed (no loop back through its entry) and shows
+// closed on every later entry.
+TEST(KitFixture, APickupPlaysItsClipOnToAStopOfItsOwnAfterTheTake) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* r = std::get_if<engine::kit::ClickReveal>(&row)) {
+                engine::kit::Pickup& p = r->kit.timeline.pickups[0];
+                p.playOnFromFrame = 5;
+                p.playOnDelay = 200;
+                p.playOnStop = 6;
+            }
+        }
+    });
+    rig.set("clue1");
+    rig.enter("vReveal");
+    rig.press("reveal.mc");
+    rig.wait(500);
+    ASSERT_EQ(rig.face("reveal"), 4);
+    ASSERT_TRUE(rig.press("reveal.oc"));
+    rig.wait(150);
+    EXPECT_EQ(rig.face("reveal"), 4) << "not before its delay";
+    rig.wait(3000);
+    EXPECT_EQ(rig.face("reveal"), 6);
+    EXPECT_FALSE(rig.clip("reveal")->isPlaying());
+    EXPECT_TRUE(rig.flag("starTaken"));
+    EXPECT_TRUE(rig.inputOn()) << "given back at the stop";
+    rig.enter("vOther");
+    rig.enter("vReveal");
+    EXPECT_EQ(rig.face("reveal"), 6);
+    EXPECT_FALSE(rig.clip("reveal")->isPlaying());
+    EXPECT_FALSE(rig.clip("reveal.oc")->visible());
+}
+
 TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     Rig rig;
     rig.enter("vStaged");
@@ -510,6 +543,26 @@ TEST(KitFixture, StagedPressHidesTheHintOverlaysOnlyWhenAsked) {
         rig.wait(200);
         EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2") << "the press still plays on";
     }
+}
+
+// Pages turned with input on: the turn neither takes input away nor hands back input that something
+// else took.
+TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
+                s->pressKeepsInput = true;
+            }
+        }
+    });
+    rig.enter("vStaged");
+    rig.press("staged.mc");
+    EXPECT_TRUE(rig.inputOn());
+    EXPECT_TRUE(rig.clip("staged")->isPlaying());
+    rig.game().enablefalse();
+    rig.wait(200);
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_FALSE(rig.inputOn());
 }
 
 // A stop may play on by itself once its flags hold, as a cup that opens on the visit after its trigger.

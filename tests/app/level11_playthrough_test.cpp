@@ -5,13 +5,6 @@ namespace {
 
 using namespace level11test;
 
-std::size_t heard(Level11Run& run, const std::string& sound) {
-    const json sounds = run.answer("sounds");
-    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
-        return s.get<std::string>().rfind("play " + sound, 0) == 0;
-    }));
-}
-
 TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
@@ -24,9 +17,9 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_TRUE(run.flag("Clue6_saw")) << "both key locks ran to their end";
         ASSERT_TRUE(toTheDoorKey(run)) << run.view();
         EXPECT_TRUE(run.flag("task2"));
-        const std::size_t slides = heard(run, "Slide1");
+        const std::size_t slides = run.heard("Slide1");
         ASSERT_TRUE(throughTheDoor(run)) << run.view();
-        EXPECT_EQ(heard(run, "Slide1"), slides + 1) << "the door's close-up slides on entry";
+        EXPECT_EQ(run.heard("Slide1"), slides + 1) << "the door's close-up slides on entry";
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.answer("levelrecord")["pcount"], 101);
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
@@ -85,17 +78,15 @@ TEST(Level11, LeftInAnInnerViewAndInACloseUpContinuesThereAfterARestartAndIsWon)
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game11"], true);
 }
 
-
 // The title page's menu button leaves through the shell and clicks once.
 TEST(Level11, TheTitlePagesMenuButtonLeavesThroughTheShell) {
     apptest::ScratchFolder folder;
     Level11Run run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(kToTheLevel + "click MainScreen.gameselection.TotalLevel.L11\nwait 4000\n"
-                                       "expect label:G start\n"));
-    const std::size_t clicks = heard(run, "ClickSnd1");
+    ASSERT_TRUE(run.play(kToTheLevel + apptest::toTheTitlePage(kLevelId)));
+    const std::size_t clicks = run.heard("ClickSnd1");
     ASSERT_TRUE(run.play("click G.Symbol7copy23_8.MainMeneumc\nwait 3000\n"
                          "expect label:MainScreen gameselection\n"));
-    EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 1);
 }
 
 // A language chosen from the title page hands the level over again: the game shows again on the title

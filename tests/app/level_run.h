@@ -125,6 +125,13 @@ public:
     }
 
     int coins() { return answer("field:totalCoins").get<int>(); }
+    // How often the sound was played so far.
+    std::size_t heard(const std::string& sound) {
+        const json sounds = answer("sounds");
+        return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
+            return s.get<std::string>().rfind("play " + sound, 0) == 0;
+        }));
+    }
     // The shell asks before each charge again, as before the first paid hint.
     void askBeforeCharges() {
         shell::MainScreen* main = shell();

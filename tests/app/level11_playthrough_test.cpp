@@ -116,6 +116,7 @@ TEST(Level11, ALanguageChosenOnTheTitlePageRebindsTheSameRecord) {
                          "expect visible:MainScreen.languagePanel false\nexpect visible:G true\n"
                          "expect label:G start\nexpect visible:G.continuebtn true\n"));
     EXPECT_EQ(starts(), started + 1) << "the level start is reported again";
+    EXPECT_EQ(run.answer("visible:G"), true);
     EXPECT_EQ(run.record(), before);
     // The play button offers to continue, in the new language.
     ASSERT_TRUE(

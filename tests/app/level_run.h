@@ -185,8 +185,13 @@ private:
             expanded += text.substr(at, g - at) + game_ + ".";
             at = g + 2;
         }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, game_);
+        // The game clip itself: "G" as a whole query path, in a script line or alone.
+        for (std::size_t at = expanded.find(":G"); at != std::string::npos;
+             at = expanded.find(":G", at + 2)) {
+            const std::size_t next = at + 2;
+            if (next == expanded.size() || expanded[next] == ' ' || expanded[next] == '\n') {
+                expanded.replace(at + 1, 1, game_);
+            }
         }
         return expanded;
     }

@@ -245,6 +245,9 @@ void ShellHandleImpl::coinPanel() {
 void ShellHandleImpl::openStorePage() {
     main_.openOutside(main_._urlStr);
 }
+void ShellHandleImpl::openAddress(const std::string& address) {
+    main_.openOutside(address);
+}
 void ShellHandleImpl::moregamesvisibleFun() {
     main_.moregamesvisibleFun();
 }

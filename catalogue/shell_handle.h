@@ -84,6 +84,7 @@ public:
     void moregameFun() override {}
     void moregamesvisibleFun() override;
     void openStorePage() override;
+    void openAddress(const std::string& address) override;
     void earnstore() override;
     bool effctsound() const override;
     void setEffctsound(bool on) override;

@@ -45,6 +45,9 @@ public:
     virtual void main_langfun() = 0;
     virtual void rFun() = 0;          // rate-us
     virtual void openStorePage() = 0; // this app's own store page (`_urlStr`) through the URL opener
+    // An outside page the level names (its social link) through the URL opener, which takes only web
+    // and mail addresses; an empty address opens nothing.
+    virtual void openAddress(const std::string& address) = 0;
 
     // --- Coins ------------------------------------------------------------------------------------
     virtual void deductHint1PuzzleCoins(SpendCallback callback, int levelId, int hintNumber, int kind) = 0;
@@ -61,13 +64,13 @@ public:
     virtual std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) = 0;
 
     // --- Fields -----------------------------------------------------------------------------------
-    virtual int ssst() const = 0;                    // the current level id
-    virtual std::string languge() const = 0;         // the language key
-    virtual std::string str3() const = 0;            // the language number as text, "" before a choice
-    virtual bool effectsoundoff() const = 0;         // true while effects are on
-    virtual bool bgsoundoff() const = 0;             // true while music is on
-    virtual int totalCoins() const = 0;              // the wallet
-    virtual void setTotalCoins(int coins) = 0;       // a puzzle-hint page paid without a panel; saved
+    virtual int ssst() const = 0;              // the current level id
+    virtual std::string languge() const = 0;   // the language key
+    virtual std::string str3() const = 0;      // the language number as text, "" before a choice
+    virtual bool effectsoundoff() const = 0;   // true while effects are on
+    virtual bool bgsoundoff() const = 0;       // true while music is on
+    virtual int totalCoins() const = 0;        // the wallet
+    virtual void setTotalCoins(int coins) = 0; // a puzzle-hint page paid without a panel; saved
     // Charges a price the level decides itself (a puzzle-hint page): the wallet falls, the spend is
     // counted for the current level and saved. False, and nothing charged, when the wallet is short.
     virtual bool spendCoins(int price) = 0;

@@ -276,6 +276,9 @@ void GameMc::startgame() {
     if (settings().coinRefresh == CoinRefresh::GameStart) {
         updateCoins();
     }
+    if (level_.gameStart) {
+        level_.gameStart(*this);
+    }
     GlowVisFalseFun();
     NProgresscheck1();
 }

@@ -40,7 +40,7 @@ void GameMc::playsound1(const std::string& name) {
     if (name.empty() || shell == nullptr || !on) {
         return;
     }
-    audio_.playOwn(name, 0.8);
+    audio_.playOwn(name, settings().ownSoundVolume);
 }
 
 void GameMc::stopSound() {

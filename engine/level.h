@@ -154,6 +154,7 @@ struct LevelDefinition {
 
     // Hooks; each may be empty.
     std::function<void(GameMc&)> setUp;      // the level's part of the set-up frame "game"
+    std::function<void(GameMc&)> gameStart;  // the level's last steps of `startgame`, before the bar is drawn
     std::function<void(GameMc&)> restore;    // restore extras after the generic flag walk
     std::function<void(GameMc&)> hidingHook; // hides examinable items whose contents are used up
     std::function<void(GameMc&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up

@@ -160,6 +160,7 @@ struct Settings {
     Effects effects = Effects::Replace;
     // `playsound1` follows the effects flag the root copied at the hand-over, not the shell's flag of now.
     bool ownSoundsFromHandOver = false;
+    double ownSoundVolume = 0.8; // the volume of `playsound1`
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.
     bool glowOnEffects = false;

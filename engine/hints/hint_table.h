@@ -340,9 +340,14 @@ struct HintSettings {
     // Level UI clips.
     std::string walkthroughUrl;
     Press languagePress = Press::Click;
-    std::string languageSound = "ClickSnd1";
+    std::string languageSound = "ClickSnd1";       // empty: the language button is silent
+    std::string silentLanguageSound = "ClickSnd1"; // the click of the title page's silent form
+    bool languageOwnPlayer = false;     // the language button clicks through `playsound1`, not `playsound`
     std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
     Press menuPress = Press::Click;     // the event the play screen's menu button acts on
+    bool menuSoundFirst = false;        // the menu button clicks before it leaves rather than after
+    std::string socialUrl;              // the maker's social page; empty: the social link opens nothing
+    Press socialPress = Press::Down;    // the event the social link acts on
 };
 
 struct HintTable {

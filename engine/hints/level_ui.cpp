@@ -85,7 +85,12 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             if (auto* shell = g.Mc_root()) {
                 shell->main_langfun();
             }
-            g.playsound(g.level().hints.settings.languageSound);
+            const HintSettings& s = g.level().hints.settings;
+            if (s.languageOwnPlayer) {
+                g.playsound1(s.languageSound);
+            } else {
+                g.playsound(s.languageSound);
+            }
         });
     });
     // The title page's form: silent from its first frame, and its press stops every sound before the
@@ -102,7 +107,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             if (auto* shell = g.Mc_root()) {
                 shell->main_langfun();
             }
-            g.playsound1(g.level().hints.settings.languageSound);
+            g.playsound1(g.level().hints.settings.silentLanguageSound);
         });
     });
     add(k, "RateButton", [](UiClip& c, GameMc& g) {
@@ -123,6 +128,15 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         c.on(Pointer::Down, "earnCoins", [&g] {
             if (auto* shell = g.Mc_root()) {
                 shell->earnCoins(0);
+            }
+        });
+    });
+    // Opens the maker's social page outside the app; the level keeps running.
+    add(k, "SocialButton", [](UiClip& c, GameMc& g) {
+        c.setHandCursor(true);
+        c.on(pointerFor(g.level().hints.settings.socialPress), "socialLink", [&g] {
+            if (auto* shell = g.Mc_root()) {
+                shell->openAddress(g.level().hints.settings.socialUrl);
             }
         });
     });
@@ -214,10 +228,16 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         }
         b->setHandCursor(true);
         b->on(pointerFor(g.level().hints.settings.menuPress), "ff", [&g] {
+            const HintSettings& s = g.level().hints.settings;
+            if (s.menuSoundFirst) {
+                g.playsound1(s.menuSound);
+            }
             if (auto* shell = g.Mc_root()) {
                 shell->MainMenu();
             }
-            g.playsound1(g.level().hints.settings.menuSound);
+            if (!s.menuSoundFirst) {
+                g.playsound1(s.menuSound);
+            }
         });
     });
     for (const auto& [name, script] : kinds) {

@@ -177,6 +177,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                     addAll(stage.when);
                     addAll(stage.playOnWhen);
                     addAll(stage.sets);
+                    addAll(stage.pressSets);
                     addPickups(stage.pickups);
                     addConsume(stage.consume);
                 }

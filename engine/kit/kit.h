@@ -310,6 +310,7 @@ struct Stage {
     std::vector<std::string> when; // all set: entry goes (on) to this stop
     std::string part;              // a press on it plays on to the next stop; empty: a drop rule
     std::vector<std::string> sets;
+    std::vector<std::string> pressSets; // set by the press on its part, before the clip plays on
     std::vector<Pickup> pickups;
     std::vector<Consume> consume;        // items used up once the stop is reached
     std::vector<std::string> playOnWhen; // all set at this stop: plays on to the next stop by itself
@@ -366,6 +367,7 @@ struct TaskClip {
     bool stopsGame = false;       // its end runs `removel` (clock and input handlers off) before the task
     bool playsOnEntry = false;    // frame 1 plays on: the clip runs from its start at every entry
     bool finalWhenDone = false;   // an end with its task done before goes to the final label at once
+    Millis taskDelay = 0; // the task step this long after the end, on the clip's timer (leaving cancels it)
 };
 
 struct SocketSet {
@@ -394,6 +396,7 @@ struct JigsawFrame {
     Common kit; // the receiver
     std::vector<Piece> pieces;
     std::string fillSound = "ObjectFix";
+    bool pieceProgress = false; // each piece placed takes a progress step
 };
 
 using Instance =

@@ -107,8 +107,11 @@ void bindKind(const Env& env, const StagedClip& k) {
             }
             if (auto part = e.clip.child(stage.part)) {
                 platform::DisplayObject* p = part.get();
-                arm(*part, k.press, [e, &k, p, pressed] {
+                arm(*part, k.press, [e, &k, p, pressed, &stage] {
                     disarm(*p, k.press);
+                    for (const auto& f : stage.pressSets) {
+                        setFlag(e.game, f);
+                    }
                     sound(e.game, k.pressSound);
                     if (k.pressHidesOverlays) {
                         e.game.GlowVisFalseFun();
@@ -222,13 +225,21 @@ void bindKind(const Env& env, const TaskClip& k) {
         if (k.stopsGame) {
             e.game.removel();
         }
-        if (k.progress) {
-            e.game.NProgresscheck();
-        }
-        const bool doneBefore = e.game.state().flag("task" + std::to_string(k.task));
-        e.game.completeTask(k.task); // once: a later entry steps the bar but never reopens the panel
-        if (k.finalWhenDone && doneBefore) {
-            e.game.gotoAndStop(e.game.settings().finalLabel);
+        GameMc* game = &e.game;
+        const auto task = [game, &k] {
+            if (k.progress) {
+                game->NProgresscheck();
+            }
+            const bool doneBefore = game->state().flag("task" + std::to_string(k.task));
+            game->completeTask(k.task); // once: a later entry steps the bar but never reopens the panel
+            if (k.finalWhenDone && doneBefore) {
+                game->gotoAndStop(game->settings().finalLabel);
+            }
+        };
+        if (k.taskDelay > 0) {
+            e.clip.after(k.taskDelay, task);
+        } else {
+            task();
         }
     });
 }
@@ -383,6 +394,9 @@ bool dropOnJigsaw(GameMc& game, int item, int slot, const JigsawFrame& k) {
         }
         setFlag(game, piece.flag);
         sound(game, k.fillSound);
+        if (k.pieceProgress) {
+            game.NProgresscheck();
+        }
         jigsawPlaced(game, *receiver, k);
         return true;
     }

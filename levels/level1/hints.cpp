@@ -183,7 +183,9 @@ HintTable hintTable() {
     s.panels = PanelForm::Free;
     s.panelPress = Press::Down;
     s.languagePress = Press::Down;
+    s.socialUrl = "https://social.example.invalid/page-a";
     s.languageSound = "CloseBtn";
+    s.languageOwnPlayer = true;
     t.main1Arr = {"",   "1",  "8", "12", "10", "18", "3",  "9",  "7",
                   "11", "17", "5", "6",  "4",  "16", "20", "15", "22"};
     t.views = views();

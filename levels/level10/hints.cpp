@@ -257,8 +257,13 @@ HintTable hintTable() {
     s.hintcloseSound = "ClickSnd1";
     s.hideHintSound = "CloseBtn";
     s.menuSound = "ClickSnd1";
+    s.menuSoundFirst = true;
+    s.languageSound = ""; // the instructions' language button only calls the shell
     s.clueHidesMessage = true;
     s.buttonSound = HintButtonSound::Before;
+    s.walkthroughUrl = "https://video.example/escape-10";
+    s.socialUrl = "https://social.example.invalid/page-a";
+    s.socialPress = Press::Click;
     t.main1Arr = {"",   "7",  "25", "1",  "2",  "3",  "5",  "6",  "4",  "8",  "11", "10",
                   "26", "12", "13", "14", "15", "17", "22", "23", "18", "21", "20", "19"};
     t.views = views();

@@ -349,10 +349,9 @@ engine::LevelDefinition definition() {
     addItemRules(d);
     d.hints = hintTable();
     // The level UI clips keep the level's class names; the title's language button stops every sound.
-    d.uiClasses = {{"Symbol13copy_6", "SilentLanguageButton"},
-                   {"Symbol13copy3_2", "LanguageButton"},
-                   {"Symbol7copy12_13", "PlayMenuButton"},
-                   {"Symbol4copy4_93", "CoinCaption"}};
+    d.uiClasses = {{"Symbol13copy_6", "SilentLanguageButton"}, {"Symbol13copy3_2", "LanguageButton"},
+                   {"Symbol7copy12_13", "PlayMenuButton"},     {"Symbol4copy4_93", "CoinCaption"},
+                   {"Symbol1copy12_99", "WalkthroughButton"},  {"web06_10", "SocialButton"}};
     d.kit = kitRows();
     return d;
 }

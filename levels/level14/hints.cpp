@@ -1,5 +1,6 @@
 // Level 14's hint table: the room scans of the two room views, the step rules of the close-ups and
 // inner views by the walkthrough's 96 steps, the item hint paths and the clue pages.
+#include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level14/level14.h"
@@ -364,6 +365,24 @@ HintTable hintTable() {
         {"iner7", {}, {}, {Knife}, 36},
     };
     t.panels = panels();
+    t.settings.walkthroughUrl = kWalkthroughUrl;
+    // The stepper's paid skip; 500 ms after the payment the stepper opens as after a solve.
+    t.skips = {{.view = "zoom10",
+                .skipNumber = 1,
+                .puzzle = 2,
+                .skipButton = "close10.skip1",
+                .videoButton = "",
+                .badges = {"close10.skipcoin1"},
+                .gate = isSet("clue4_seen"),
+                .solvedFlag = "puzzlesolved1",
+                .clip = "close10.A",
+                .play = [](GameMc& g) {
+                    g.NProgresscheck();
+                    g.playsound("Slide1");
+                    if (auto a = g.child<platform::Clip>("close10.A")) {
+                        a->gotoAndPlay(2);
+                    }
+                }}};
     return t;
 }
 

@@ -75,10 +75,11 @@ void hideIfUsedUp(GameMc& g, const UsedUp& row) {
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
+    // The Knife's slot hides while either use plays; the clip then takes it or shows it again.
     DropRule knife = use("zoom14", Knife, "i11_Hit", "close14.hit", "a");
-    knife.keptUnless = "i88_Hit";
+    knife.use = engine::ItemUse::Lent;
     DropRule knife2 = use("iner7", Knife, "i88_Hit", "inner7.hit");
-    knife2.keptUnless = "i11_Hit";
+    knife2.use = engine::ItemUse::Lent;
     DropRule mortar = ingredient(Mortar39, "i39_Hit", "end", 16);
     mortar.needs = {"click_3"};
     d.dropRules = {

@@ -4,6 +4,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {
@@ -30,6 +31,16 @@ FrameStep soundAt(int frame, const char* name) {
     return {.frame = frame, .sound = name};
 }
 
+// The view's puzzle-hint panel set up again as the clip plays (hidden once its puzzle is done).
+FrameStep panelAt(int frame, int panel) {
+    return {.frame = frame, .run = [panel](GameMc& g) { g.hints().hintfun(panel); }};
+}
+
+// The Knife's two uses: after either, it leaves the strip once both are done, else its slot shows again.
+FrameStep knifeBack(int frame) {
+    return {.frame = frame, .lent = {.item = Knife, .flags = {"i11_Hit", "i88_Hit"}}};
+}
+
 std::function<void(GameMc&)> steps(int n) {
     return [n](GameMc& g) {
         for (int k = 0; k < n; ++k) {
@@ -39,9 +50,10 @@ std::function<void(GameMc&)> steps(int n) {
 }
 
 // A four-dial lock of ten faces: its handle `lockMc` checks the faces and, 300 ms later, the opening
-// plays to the end frame that offers the reward.
-DialLock lock(const char* view, const char* path, const char* done, const char* clue, std::vector<int> code,
-              Pickup reward, Solve solve = {.inputOff = true}, std::vector<int> start = {}) {
+// plays to the end frame that offers the reward; the opening sets up the view's panel again.
+DialLock lock(const char* view, const char* path, const char* done, const char* clue, int panel,
+              std::vector<int> code, Pickup reward, Solve solve = {.inputOff = true},
+              std::vector<int> start = {}) {
     const std::string p = path;
     return DialLock{.kit = {.at = {view, p, p.substr(p.find('.') + 1)},
                             .press = Press::Click,
@@ -50,7 +62,10 @@ DialLock lock(const char* view, const char* path, const char* done, const char* 
                             .gate = {.flags = {clue}},
                             .solve = std::move(solve),
                             .opening = {.delay = kOpenDelay, .sound = "Slide1"},
-                            .timeline = {.inputOn = 11, .endFrame = 12, .pickups = {std::move(reward)}}},
+                            .timeline = {.inputOn = 11,
+                                         .endFrame = 12,
+                                         .pickups = {std::move(reward)},
+                                         .steps = {panelAt(2, panel)}}},
                     .target = std::move(code),
                     .start = std::move(start),
                     .handle = "lockMc",
@@ -91,13 +106,13 @@ ClickReveal reveal(const char* view, const char* path, const char* cls, const ch
 
 Instances locks() {
     return {
-        lock("zoom3", "close3.Symbol17copy_452", "num1_Corrected", "clue1_seen", {8, 3, 7, 2},
+        lock("zoom3", "close3.Symbol17copy_452", "num1_Corrected", "clue1_seen", 1, {8, 3, 7, 2},
              take(BottleWithEye, "bottle_taken")),
-        lock("zoom5", "close5.Symbol18copy2_459", "num2_Corrected", "clue2_seen", {10, 2, 5, 9},
+        lock("zoom5", "close5.Symbol18copy2_459", "num2_Corrected", "clue2_seen", 2, {10, 2, 5, 9},
              take(Book, "book_taken"), {.consume = {{Bell, ""}}, .inputOff = true, .then = steps(4)}),
-        lock("zoom7", "close7.Symbol26copy_463", "num3_Corrected", "clue3_seen", {6, 4, 3, 5},
+        lock("zoom7", "close7.Symbol26copy_463", "num3_Corrected", "clue3_seen", 3, {6, 4, 3, 5},
              take(Stick, "wand_taken"), {.progress = true, .inputOff = true}),
-        lock("zoom30", "close30.Symbol33copy_539", "num5_Corrected", "clue6_seen", {2, 3, 1, 4},
+        lock("zoom30", "close30.Symbol33copy_539", "num5_Corrected", "clue6_seen", 5, {2, 3, 1, 4},
              take(FrogBottle, "bottle2_taken"), {.inputOff = true, .then = steps(9)}, {5, 5, 5, 5}),
         StepperPanel{
             .kit = {.at = {"zoom10", "close10.A", "Symbol39copy6_470"},
@@ -106,23 +121,30 @@ Instances locks() {
                     .gate = {.flags = {"clue4_seen"}},
                     .solve = {.inputOff = true},
                     .opening = {.delay = kOpenDelay},
-                    .timeline = {.inputOn = 11, .endFrame = 12, .pickups = {take(Stone, "wandpiece_taken")}}},
+                    .timeline = {.inputOn = 11,
+                                 .endFrame = 12,
+                                 .pickups = {take(Stone, "wandpiece_taken")},
+                                 .steps = {panelAt(2, 4), {.frame = 2, .hide = {"skip1", "skipcoin1"}}}}},
             .target = {3, 5, 7, 4, 5, 3, 7, 5, 4, 3}},
-        // The mortar: the eight pieces anywhere on the frame; the eighth opens it on the Mortar.
-        JigsawFrame{
-            .kit = {.at = {"zoom22", "close22.hit", "Symbol105copy3_506"},
-                    .doneFlag = "d_open",
-                    .opening = {.sound = "Slide1"},
-                    .timeline = {.inputOn = 10, .endFrame = 11, .pickups = {take(Mortar, "grinding_taken")}}},
-            .pieces = {{Piece40, "hit1", "i40_Hit"},
-                       {Piece13, "hit2", "i13_Hit"},
-                       {Piece14, "hit3", "i14_Hit"},
-                       {Piece15, "hit4", "i15_Hit"},
-                       {Piece16, "hit5", "i16_Hit"},
-                       {Piece17, "hit6", "i17_Hit"},
-                       {Piece18, "hit7", "i18_Hit"},
-                       {Piece19, "hit8", "i19_Hit"}},
-            .fillSound = ""},
+        // The mortar: the eight pieces anywhere on the frame, a progress step each; the eighth opens it
+        // on the Mortar.
+        JigsawFrame{.kit = {.at = {"zoom22", "close22.hit", "Symbol105copy3_506"},
+                            .doneFlag = "d_open",
+                            .opening = {.sound = "Slide1"},
+                            .timeline = {.inputOn = 10,
+                                         .endFrame = 11,
+                                         .pickups = {take(Mortar, "grinding_taken")},
+                                         .steps = {panelAt(2, 12)}}},
+                    .pieces = {{Piece40, "hit1", "i40_Hit"},
+                               {Piece13, "hit2", "i13_Hit"},
+                               {Piece14, "hit3", "i14_Hit"},
+                               {Piece15, "hit4", "i15_Hit"},
+                               {Piece16, "hit5", "i16_Hit"},
+                               {Piece17, "hit6", "i17_Hit"},
+                               {Piece18, "hit7", "i18_Hit"},
+                               {Piece19, "hit8", "i19_Hit"}},
+                    .fillSound = "",
+                    .pieceProgress = true},
     };
 }
 
@@ -148,7 +170,8 @@ Instances staged() {
                               {.frame = 53,
                                .when = {"i37_Hit"},
                                .sets = {"book_click1"},
-                               .pickups = {take(Knife, "knife_taken")}}}},
+                               .pickups = {take(Knife, "knife_taken")}}},
+                   .timeline = {.steps = {panelAt(33, 10)}}},
         // The bell: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
         StagedClip{.at = {"zoom4", "close4.hit", "Symbol3copy4_456"},
                    .stages = {{.frame = 1},
@@ -157,12 +180,14 @@ Instances staged() {
                    .timeline = {.steps = {{.frame = 2, .inputOff = true},
                                           {.frame = 12, .inputOn = true},
                                           {.frame = 14, .inputOff = true},
+                                          panelAt(14, 9),
                                           soundAt(25, "Slide1"),
                                           {.frame = 34, .inputOn = true}}}},
-        // The cauldron: the lid, then the eight ingredients in order; the flask at the end.
+        // The cauldron: the lid (its press marks it open), then the eight ingredients in order; the flask
+        // at the end.
         StagedClip{.at = {"zoom31", "close31.hit", "Symbol8copy33_550"},
-                   .stages = {{.frame = 1, .part = "top"},
-                              {.label = "end", .when = {"click_11"}, .sets = {"click_11"}},
+                   .stages = {{.frame = 1, .part = "top", .pressSets = {"click_11"}},
+                              {.label = "end", .when = {"click_11"}},
                               {.label = "end1", .when = {"i39_Hit"}},
                               {.label = "end2", .when = {"i22_Hit"}},
                               {.label = "end3", .when = {"i25_Hit"}},
@@ -197,6 +222,7 @@ Instances staged() {
                                           soundAt(104, "Mmixing"),
                                           {.frame = 116, .inputOn = true},
                                           {.frame = 118, .inputOff = true},
+                                          panelAt(118, 15),
                                           {.frame = 139, .inputOn = true}}}},
     };
 }
@@ -232,36 +258,42 @@ Instances clips() {
                             .timeline = {.inputOn = 28,
                                          .endFrame = 29,
                                          .endFlags = {"clue1_seen"},
-                                         .endProgress = true}}},
-        ItemUseClip{
-            .kit = {.at = {"zoom9", "close9.hit", "Symbol11copy2_468"},
-                    .doneFlag = "i7_Hit",
-                    .timeline = {.inputOn = 19,
-                                 .endFrame = 20,
-                                 .endFlags = {"clue4_seen"},
-                                 .steps = {soundAt(10, "Mcandle fire"), {.frame = 20, .stopEffect = true}}}}},
+                                         .endProgress = true,
+                                         .steps = {panelAt(2, 6)}}}},
+        ItemUseClip{.kit = {.at = {"zoom9", "close9.hit", "Symbol11copy2_468"},
+                            .doneFlag = "i7_Hit",
+                            .timeline = {.inputOn = 19,
+                                         .endFrame = 20,
+                                         .endFlags = {"clue4_seen"},
+                                         .steps = {panelAt(2, 7),
+                                                   soundAt(10, "Mcandle fire"),
+                                                   {.frame = 20, .stopEffect = true}}}}},
         ItemUseClip{.kit = {.at = {"zoom11", "close11.hit", "Symbol55copy5_475"},
                             .doneFlag = "i38_Hit",
                             .timeline = {.inputOn = 47,
                                          .endFrame = 48,
                                          .endFlags = {"clue5_seen"},
-                                         .steps = {soundAt(15, "Mthunder")}}}},
+                                         .steps = {panelAt(2, 8), soundAt(15, "Mthunder")}}}},
         // The drop targets that reveal a pick-up.
         target("zoom27", "close27.hit.a", "Symbol102copy8_525", "i23_Hit", 40, {take(RatBone, "rat_taken")},
                {soundAt(2, "Mbone")}),
         target("zoom27", "close27.hit", "Symbol6copy3_524", "i8_Hit", 33,
-               {take(CatFeather, "catfeather_taken")}, {soundAt(2, "Mcat")}),
+               {take(CatFeather, "catfeather_taken")}, {panelAt(2, 13), soundAt(2, "Mcat")}),
         target("iner4", "inner4.hit", "Symbol28copy2_592", "i9_Hit", 22,
-               {take(MagicStick, "wandstick_taken")}, {soundAt(2, "Mcrystyal")}),
+               {take(MagicStick, "wandstick_taken")}, {panelAt(2, 17), soundAt(2, "Mcrystyal")}),
         target("iner6", "inner6.hit", "Symbol71copy_605", "i12_Hit", 42, {take(Mortar39, "marot_taken")},
-               {soundAt(12, "Mswordhit")}),
+               {panelAt(2, 18), soundAt(12, "Mswordhit")}),
         target("zoom14", "close14.hit", "Symbol94copy3_483", "i11_Hit", 39, {take(Leaf, "leaf_taken")},
-               {soundAt(22, "Mknife")}),
-        target("iner7", "inner7.hit", "Symbol7copy6_610", "i88_Hit", 29, {take(Tail, "tail_taken")}),
+               {panelAt(2, 11), soundAt(22, "Mknife"), knifeBack(38)}),
+        target("iner7", "inner7.hit", "Symbol7copy6_610", "i88_Hit", 29, {take(Tail, "tail_taken")},
+               {panelAt(2, 19), knifeBack(28)}),
         // The fire: the Stick with fire lights it and the game goes on to zoom25.
         ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol20copy_515"},
                             .doneFlag = "i21_Hit",
-                            .timeline = {.inputOn = 19, .endFrame = 20, .endView = "zoom25"}}},
+                            .timeline = {.inputOn = 19,
+                                         .endFrame = 20,
+                                         .endView = "zoom25",
+                                         .steps = {panelAt(2, 20)}}}},
         // The reveals.
         reveal("zoom12", "close12.Symbol3copy_307", "Symbol3copy_307", "click_8", 13,
                {take(Card, "cards_taken")}, "Slide1"),
@@ -275,13 +307,16 @@ Instances clips() {
         reveal("iner1", "inner1.Symbol22copy7_579", "Symbol22copy7_579", "click_1", 12,
                {take(Eye, "eye1_taken"), take(Eye, "eye2_taken", "oc1")}, "Slide1"),
         reveal("iner3", "inner3.Symbol24copy4_590", "Symbol24copy4_590", "click_3", 12, {}, "Slide1"),
-        // The bottle at zoom32: the flask ends the second task.
-        TaskClip{.kit = {.at = {"zoom32", "close32.hit", "Symbol87copy3_566"},
-                         .doneFlag = "i29_Hit",
-                         .timeline = {.inputOn = 0, .endFrame = 30, .endViewDelay = 0}},
-                 .task = 2,
-                 .progress = false,
-                 .stopsGame = true},
+        // The bottle at zoom32: the flask ends the second task half a second after the clip's end.
+        TaskClip{
+            .kit = {.at = {"zoom32", "close32.hit", "Symbol87copy3_566"},
+                    .doneFlag = "i29_Hit",
+                    .timeline = {.inputOn = 65,
+                                 .endFrame = 66,
+                                 .steps = {panelAt(2, 16), soundAt(25, "Msoldrop"), soundAt(39, "Mescape")}}},
+            .task = 2,
+            .progress = false,
+            .taskDelay = 500},
     };
 }
 

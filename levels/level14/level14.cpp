@@ -3,6 +3,8 @@
 #include "engine/game_mc.h"
 #include "levels/bundle_a/bundle_a.h"
 
+#include <array>
+
 namespace level14 {
 
 namespace {
@@ -28,6 +30,7 @@ engine::Settings settings() {
     s.emptySlotFrame = 50;
     s.itemFrames = 43;
     s.levelCompleteClip = "Symbol1copy34_615";
+    s.endClipClearsRecord = true; // the score page clears it again
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .gameStart = true};
     return s;
@@ -91,8 +94,9 @@ engine::FlagTable flags() {
 
 using Names = std::vector<std::string>;
 
-// Item names by language number: the English table (trailing white space kept) and, for every
-// language, its own names of items 1 and 28.
+// Item names by language number (1 english to 25 indonesian, the shell's order). The English table
+// keeps its trailing white space; the other languages name each item by one of its 25 words, so the
+// pieces, cards, eyes, frogs and the two mortars share their names as in English.
 std::vector<Names> itemNames() {
     const Names english{"",
                         "Broom",
@@ -138,37 +142,332 @@ std::vector<Names> itemNames() {
                         "Piece",
                         "Frog",
                         "Frog"};
-    const std::vector<std::pair<const char*, const char*>> own = {
-        {"Broom", "Bottle with frogs"},
-        {"مكنسة", "زجاجة مع الضفادع"},
-        {"gyvel", "flaske med frøer"},
-        {"balai", "bouteille avec des grenouilles"},
-        {"Besen", "Flasche mit Fröschen"},
-        {"σκούπα", "μπουκάλι με βατράχους"},
-        {"scopa", "bottiglia con le rane"},
-        {"ほうき", "カエルの瓶"},
-        {"비", "개구리와 병"},
-        {"penyapu", "botol dengan katak"},
-        {"miotła", "butelka z żabami"},
-        {"vassoura", "garrafa com sapos"},
-        {"метла", "бутылка с лягушками"},
-        {"Escoba", "botella con ranas"},
-        {"kvast", "flaska med grodor"},
-        {"süpürge", "kurbağa ile şişe"},
-        {"chổi", "chai với ếch"},
-        {"扫帚", "青蛙瓶"},
-        {"掃帚", "青蛙瓶"},
-        {"bezem", "fles met kikkers"},
-        {"koště", "láhev s žáby"},
-        {"झाड़ू", "मेंढक के साथ बोतल"},
-        {"ไม้กวาด", "ขวดกบ"},
-        {"seprű", "üveg békákkal"},
-        {"sapu", "botol dengan katak"},
+    // The word of each item, by item frame: broom, bottle, bottle with eye, bell, book, stick, candle
+    // with fire, fork, stone, card, knife, leaf, piece, mortar, stick with fire, spider, fish bone, rat
+    // bone, feather, bone, bottle with frogs, conical flask, eye, magical stick, frog.
+    enum Word : std::size_t {
+        WBroom,
+        WBottle,
+        WBottleEye,
+        WBell,
+        WBook,
+        WStick,
+        WCandle,
+        WFork,
+        WStone,
+        WCard,
+        WKnife,
+        WLeaf,
+        WPiece,
+        WMortar,
+        WFireStick,
+        WSpider,
+        WFishBone,
+        WRatBone,
+        WFeather,
+        WBone,
+        WFrogBottle,
+        WFlask,
+        WEye,
+        WMagicStick,
+        WFrog
     };
+    static constexpr std::array<Word, 43> kWordOf = {
+        WBroom,      WBottle,     WBottleEye, WBell,   WBook,     WStick,   WCandle,  WFork,  WStone,
+        WCard,       WKnife,      WLeaf,      WPiece,  WPiece,    WPiece,   WPiece,   WPiece, WPiece,
+        WPiece,      WMortar,     WFireStick, WSpider, WFishBone, WRatBone, WFeather, WBone,  WPiece,
+        WFrogBottle, WFlask,      WEye,       WEye,    WCard,     WCard,    WCard,    WCard,  WCard,
+        WCard,       WMagicStick, WMortar,    WPiece,  WPiece,    WFrog,    WFrog};
+    using Words = std::array<const char*, 25>;
+    static const std::array<Words, 24> kWords = {{
+        // arabic
+        {"مكنسة",       "زجاجة",  "زجاجة فيها عين", "جرس",      "كتاب",     "عصا",  "شمعة مشتعلة",
+         "شوكة",        "حجر",    "بطاقة",          "سكين",     "ورقة شجر", "قطعة", "هاون",
+         "عصا مشتعلة",  "عنكبوت", "عظمة سمكة",      "عظمة فأر", "ريشة",     "عظمة", "زجاجة فيها ضفادع",
+         "دورق مخروطي", "عين",    "عصا سحرية",      "ضفدع"},
+        // danish
+        {"Kost",           "Flaske",   "Flaske med øje", "Klokke",      "Bog",  "Pind",   "Tændt stearinlys",
+         "Gaffel",         "Sten",     "Kort",           "Kniv",        "Blad", "Stykke", "Morter",
+         "Brændende pind", "Edderkop", "Fiskeben",       "Rotteknogle", "Fjer", "Knogle", "Flaske med frøer",
+         "Konisk kolbe",   "Øje",      "Tryllestav",     "Frø"},
+        // french
+        {"Balai",
+         "Bouteille",
+         "Bouteille avec un œil",
+         "Cloche",
+         "Livre",
+         "Bâton",
+         "Bougie allumée",
+         "Fourchette",
+         "Pierre",
+         "Carte",
+         "Couteau",
+         "Feuille",
+         "Morceau",
+         "Mortier",
+         "Bâton enflammé",
+         "Araignée",
+         "Arête de poisson",
+         "Os de rat",
+         "Plume",
+         "Os",
+         "Bouteille avec des grenouilles",
+         "Fiole conique",
+         "Œil",
+         "Bâton magique",
+         "Grenouille"},
+        // german
+        {"Besen",
+         "Flasche",
+         "Flasche mit Auge",
+         "Glocke",
+         "Buch",
+         "Stock",
+         "Brennende Kerze",
+         "Gabel",
+         "Stein",
+         "Karte",
+         "Messer",
+         "Blatt",
+         "Stück",
+         "Mörser",
+         "Brennender Stock",
+         "Spinne",
+         "Fischgräte",
+         "Rattenknochen",
+         "Feder",
+         "Knochen",
+         "Flasche mit Fröschen",
+         "Erlenmeyerkolben",
+         "Auge",
+         "Zauberstab",
+         "Frosch"},
+        // greek
+        {"Σκούπα",        "Μπουκάλι",   "Μπουκάλι με μάτι",
+         "Καμπανάκι",     "Βιβλίο",     "Ραβδί",
+         "Αναμμένο κερί", "Πιρούνι",    "Πέτρα",
+         "Κάρτα",         "Μαχαίρι",    "Φύλλο",
+         "Κομμάτι",       "Γουδί",      "Αναμμένο ραβδί",
+         "Αράχνη",        "Ψαροκόκαλο", "Κόκαλο αρουραίου",
+         "Φτερό",         "Κόκαλο",     "Μπουκάλι με βατράχους",
+         "Κωνική φιάλη",  "Μάτι",       "Μαγικό ραβδί",
+         "Βάτραχος"},
+        // italian
+        {"Scopa",
+         "Bottiglia",
+         "Bottiglia con occhio",
+         "Campanella",
+         "Libro",
+         "Bastone",
+         "Candela accesa",
+         "Forchetta",
+         "Pietra",
+         "Carta",
+         "Coltello",
+         "Foglia",
+         "Pezzo",
+         "Mortaio",
+         "Bastone infuocato",
+         "Ragno",
+         "Lisca di pesce",
+         "Osso di ratto",
+         "Piuma",
+         "Osso",
+         "Bottiglia con le rane",
+         "Beuta conica",
+         "Occhio",
+         "Bacchetta magica",
+         "Rana"},
+        // japanese
+        {"ほうき",       "瓶",   "目玉入りの瓶", "ベル",       "本",     "棒",     "火のついたろうそく",
+         "フォーク",     "石",   "カード",       "ナイフ",     "葉っぱ", "かけら", "乳鉢",
+         "火のついた棒", "クモ", "魚の骨",       "ネズミの骨", "羽根",   "骨",     "カエル入りの瓶",
+         "三角フラスコ", "目玉", "魔法の杖",     "カエル"},
+        // korean
+        {"빗자루",         "병",   "눈알이 든 병", "종",    "책",     "막대기", "불 붙은 양초",
+         "포크",           "돌",   "카드",         "칼",    "나뭇잎", "조각",   "절구",
+         "불 붙은 막대기", "거미", "생선 뼈",      "쥐 뼈", "깃털",   "뼈",     "개구리가 든 병",
+         "삼각 플라스크",  "눈알", "마법 지팡이",  "개구리"},
+        // malay
+        {"Penyapu",       "Botol",       "Botol berisi mata",
+         "Loceng",        "Buku",        "Ranting",
+         "Lilin menyala", "Garpu",       "Batu",
+         "Kad",           "Pisau",       "Daun",
+         "Kepingan",      "Lesung",      "Ranting berapi",
+         "Labah-labah",   "Tulang ikan", "Tulang tikus",
+         "Bulu pelepah",  "Tulang",      "Botol berisi katak",
+         "Kelalang kon",  "Mata",        "Tongkat sakti",
+         "Katak"},
+        // polish
+        {"Miotła",
+         "Butelka",
+         "Butelka z okiem",
+         "Dzwonek",
+         "Książka",
+         "Patyk",
+         "Zapalona świeca",
+         "Widelec",
+         "Kamień",
+         "Karta",
+         "Nóż",
+         "Liść",
+         "Kawałek",
+         "Moździerz",
+         "Płonący patyk",
+         "Pająk",
+         "Ość",
+         "Kość szczura",
+         "Pióro",
+         "Kość",
+         "Butelka z żabami",
+         "Kolba stożkowa",
+         "Oko",
+         "Magiczna różdżka",
+         "Żaba"},
+        // portuguese
+        {"Vassoura",
+         "Garrafa",
+         "Garrafa com olho",
+         "Sino",
+         "Livro",
+         "Graveto",
+         "Vela acesa",
+         "Garfo",
+         "Pedra",
+         "Carta",
+         "Faca",
+         "Folha",
+         "Peça",
+         "Pilão",
+         "Graveto em chamas",
+         "Aranha",
+         "Espinha de peixe",
+         "Osso de rato",
+         "Pena",
+         "Osso",
+         "Garrafa com sapos",
+         "Frasco cônico",
+         "Olho",
+         "Varinha mágica",
+         "Sapo"},
+        // russian
+        {"Метла",
+         "Бутылка",
+         "Бутылка с глазом",
+         "Колокольчик",
+         "Книга",
+         "Палка",
+         "Горящая свеча",
+         "Вилка",
+         "Камень",
+         "Карта",
+         "Нож",
+         "Лист",
+         "Кусочек",
+         "Ступка",
+         "Горящая палка",
+         "Паук",
+         "Рыбья кость",
+         "Крысиная кость",
+         "Перо",
+         "Кость",
+         "Бутылка с лягушками",
+         "Коническая колба",
+         "Глаз",
+         "Волшебная палочка",
+         "Лягушка"},
+        // spanish
+        {"Escoba",
+         "Botella",
+         "Botella con ojo",
+         "Campanilla",
+         "Libro",
+         "Palo",
+         "Vela encendida",
+         "Tenedor",
+         "Piedra",
+         "Carta",
+         "Cuchillo",
+         "Hoja",
+         "Pieza",
+         "Mortero",
+         "Palo ardiendo",
+         "Araña",
+         "Espina de pescado",
+         "Hueso de rata",
+         "Pluma",
+         "Hueso",
+         "Botella con ranas",
+         "Matraz cónico",
+         "Ojo",
+         "Varita mágica",
+         "Rana"},
+        // swedish
+        {"Kvast",           "Flaska",  "Flaska med öga", "Klocka",  "Bok",    "Pinne", "Tänt ljus",
+         "Gaffel",          "Sten",    "Kort",           "Kniv",    "Löv",    "Bit",   "Mortel",
+         "Brinnande pinne", "Spindel", "Fiskben",        "Råttben", "Fjäder", "Ben",   "Flaska med grodor",
+         "Konisk kolv",     "Öga",     "Trollstav",      "Groda"},
+        // turkish
+        {"Süpürge",     "Şişe",    "Gözlü şişe",     "Zil",         "Kitap",  "Çubuk", "Yanan mum",
+         "Çatal",       "Taş",     "Kart",           "Bıçak",       "Yaprak", "Parça", "Havan",
+         "Yanan çubuk", "Örümcek", "Balık kılçığı",  "Fare kemiği", "Tüy",    "Kemik", "Kurbağalı şişe",
+         "Erlenmayer",  "Göz",     "Sihirli değnek", "Kurbağa"},
+        // vietnamese
+        {"Chổi",          "Chai",          "Chai đựng con mắt", "Chuông",
+         "Sách",          "Cây gậy",       "Nến đang cháy",     "Nĩa",
+         "Hòn đá",        "Thẻ bài",       "Con dao",           "Chiếc lá",
+         "Mảnh ghép",     "Cối giã",       "Gậy đang cháy",     "Con nhện",
+         "Xương cá",      "Xương chuột",   "Lông vũ",           "Khúc xương",
+         "Chai đựng ếch", "Bình tam giác", "Con mắt",           "Đũa phép",
+         "Con ếch"},
+        // chinese (simplified)
+        {"扫帚", "瓶子", "装着眼睛的瓶子", "铃铛",   "书",   "棍子",       "点燃的蜡烛", "叉子", "石头",
+         "卡片", "刀",   "叶子",           "碎片",   "研钵", "燃烧的棍子", "蜘蛛",       "鱼骨", "老鼠骨头",
+         "羽毛", "骨头", "装着青蛙的瓶子", "锥形瓶", "眼睛", "魔杖",       "青蛙"},
+        // chinese (traditional)
+        {"掃帚", "瓶子", "裝著眼睛的瓶子", "鈴鐺",   "書",   "棍子",       "點燃的蠟燭", "叉子", "石頭",
+         "卡片", "刀",   "葉子",           "碎片",   "研缽", "燃燒的棍子", "蜘蛛",       "魚骨", "老鼠骨頭",
+         "羽毛", "骨頭", "裝著青蛙的瓶子", "錐形瓶", "眼睛", "魔杖",       "青蛙"},
+        // dutch
+        {"Bezem",          "Fles",  "Fles met oog", "Belletje",  "Boek", "Stok", "Brandende kaars",
+         "Vork",           "Steen", "Kaart",        "Mes",       "Blad", "Stuk", "Vijzel",
+         "Brandende stok", "Spin",  "Visgraat",     "Rattenbot", "Veer", "Bot",  "Fles met kikkers",
+         "Erlenmeyerkolf", "Oog",   "Toverstaf",    "Kikker"},
+        // czech
+        {"Koště",          "Láhev",  "Láhev s okem",   "Zvonek",     "Kniha", "Klacek", "Hořící svíčka",
+         "Vidlička",       "Kámen",  "Karta",          "Nůž",        "List",  "Kousek", "Hmoždíř",
+         "Hořící klacek",  "Pavouk", "Rybí kost",      "Krysí kost", "Pírko", "Kost",   "Láhev se žábami",
+         "Kuželová baňka", "Oko",    "Kouzelná hůlka", "Žába"},
+        // hindi
+        {"झाड़ू",           "बोतल", "आँख वाली बोतल", "घंटी",        "किताब", "छड़ी",  "जलती मोमबत्ती",
+         "काँटा",          "पत्थर", "कार्ड",         "चाकू",        "पत्ता",  "टुकड़ा", "खरल",
+         "जलती छड़ी",      "मकड़ी", "मछली की हड्डी", "चूहे की हड्डी", "पंख",    "हड्डी", "मेंढकों वाली बोतल",
+         "शंक्वाकार फ्लास्क", "आँख",   "जादुई छड़ी",     "मेंढक"},
+        // thai
+        {"ไม้กวาด", "ขวด",   "ขวดใส่ลูกตา", "กระดิ่ง",    "หนังสือ", "กิ่งไม้",     "เทียนที่จุดไฟ", "ส้อม",    "หิน",
+         "การ์ด",   "มีด",    "ใบไม้",      "ชิ้นส่วน",    "ครก",   "กิ่งไม้ติดไฟ", "แมงมุม",     "ก้างปลา", "กระดูกหนู",
+         "ขนนก",   "กระดูก", "ขวดใส่กบ",   "ขวดรูปชมพู่", "ลูกตา",  "ไม้กายสิทธิ์", "กบ"},
+        // hungarian
+        {"Seprű",        "Üveg", "Üveg szemmel", "Csengő",       "Könyv", "Bot",   "Égő gyertya",
+         "Villa",        "Kő",   "Kártya",       "Kés",          "Levél", "Darab", "Mozsár",
+         "Égő bot",      "Pók",  "Halszálka",    "Patkánycsont", "Toll",  "Csont", "Üveg békákkal",
+         "Kúpos lombik", "Szem", "Varázspálca",  "Béka"},
+        // indonesian
+        {"Sapu",          "Botol",       "Botol berisi mata",
+         "Lonceng",       "Buku",        "Ranting",
+         "Lilin menyala", "Garpu",       "Batu",
+         "Kartu",         "Pisau",       "Daun",
+         "Kepingan",      "Lumpang",     "Ranting menyala",
+         "Laba-laba",     "Tulang ikan", "Tulang tikus",
+         "Bulu",          "Tulang",      "Botol berisi katak",
+         "Labu kerucut",  "Mata",        "Tongkat sihir",
+         "Katak"},
+    }};
     std::vector<Names> tables(26, english);
-    for (std::size_t n = 1; n <= own.size(); ++n) {
-        tables[n][Broom] = own[n - 1].first;
-        tables[n][FrogBottle] = own[n - 1].second;
+    for (std::size_t n = 2; n < tables.size(); ++n) {
+        for (std::size_t item = 1; item < english.size(); ++item) {
+            tables[n][item] = kWords[n - 2][kWordOf[item - 1]];
+        }
     }
     return tables;
 }
@@ -193,14 +492,17 @@ engine::LevelDefinition definition() {
                   "zoom27", "zoom4",  "zoom11", "zoom24", "zoom25", "zoom5",  "zoom6",  "zoom3",
                   "zoom22", "zoom13", "zoom32", "zoom8",  "zoom14", "zoom20", "zoom19", "zoom28",
                   "zoom23", "zoom7",  "zoom21", "zoom30", "zoom10", "zoom12", "zoom31"};
-    // Every stretch of play starts with its start flags and one progress step.
-    d.setUp = [](engine::GameMc& g) {
-        setAll(g, startFlags());
+    // The set-up frame sets most start flags; every game start takes its progress step and sets them
+    // all, with the three the set-up leaves out.
+    d.setUp = [](engine::GameMc& g) { setAll(g, setUpFlags()); };
+    d.gameStart = [](engine::GameMc& g) {
         g.NProgresscheck();
+        setAll(g, startFlags());
     };
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();
+    d.uiClasses = {{"Symbol1copy2_195", "WalkthroughButton"}};
     d.kit = kitRows();
     return d;
 }

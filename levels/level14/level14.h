@@ -7,6 +7,7 @@
 namespace level14 {
 
 inline constexpr int kLevelId = 14;
+inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-14";
 
 // Item frames.
 enum Item : int {
@@ -60,7 +61,8 @@ inline constexpr int kPageClueMissing = 2;
 inline constexpr int kPageItemMissing = 3;
 inline constexpr int kPagePickedUp = 4;
 
-// The flags every stretch of play starts with set, at the set-up frame and again at the game start.
+// The flags every stretch of play starts with: those the set-up frame sets, and all those the game
+// start sets (the set-up's and three more).
 const std::vector<std::string>& setUpFlags();
 const std::vector<std::string>& startFlags();
 

@@ -39,6 +39,7 @@ HintTable hintTable() {
     s.inputOffDuringFlight = true;
     s.buttonSound = HintButtonSound::Before;
     s.languagePress = Press::Down;
+    s.languageOwnPlayer = true;
     s.menuPress = Press::Down;
     s.menuSound = "ClickSnd1";
     s.walkthroughUrl = "https://www.youtube.com/watch?v=seaside-escape-5";

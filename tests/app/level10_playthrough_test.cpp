@@ -557,9 +557,9 @@ TEST(Level10, Zoom19AfterTheHandleReplaysTheFinalRunToTheBoat) {
 
 } // namespace
 
-// The title page's own UI: the menu button leaves through the shell; the language button stops every
-// sound as it shows and again when pressed, then clicks; the instructions' text holder shows the
-// language's frame.
+// The title page's own UI: the menu button clicks, then leaves through the shell; the language button stops
+// every sound as it shows and again when pressed, then clicks; the instructions' language button only calls
+// the shell and its text holder shows the language's frame.
 TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     {
         apptest::ScratchFolder folder;
@@ -567,13 +567,21 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
         ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
                              "click G.playbtn\nexpect label:G inst\n"
                              "expect frame:G.Symbol4copy4_93.txt 1\n"));
+        const std::size_t clicks = heard(run, "ClickSnd1");
+        ASSERT_TRUE(
+            run.play("click G.Symbol13copy3_2.lan_btn\nexpect visible:MainScreen.languagePanel true\n"));
+        EXPECT_EQ(heard(run, "ClickSnd1"), clicks) << "the instructions' language button is silent";
     }
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
-                         "click G.Symbol7copy12_13.MainMeneumc\nwait 3000\n"
-                         "expect label:MainScreen gameselection\n" +
-                         kTile));
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile));
+    const std::size_t before = run.answer("sounds").size();
+    ASSERT_TRUE(run.play("click G.Symbol7copy12_13.MainMeneumc\n"));
+    const json left = run.answer("sounds");
+    ASSERT_GT(left.size(), before);
+    EXPECT_TRUE(left[before].get<std::string>().starts_with("play ClickSnd1 "))
+        << "the click comes before leaving";
+    ASSERT_TRUE(run.play("wait 3000\nexpect label:MainScreen gameselection\n" + kTile));
     auto stops = [&run] {
         const json sounds = run.answer("sounds");
         return std::count(sounds.begin(), sounds.end(), json("stopAll"));
@@ -584,6 +592,21 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     ASSERT_TRUE(run.play("click G.Symbol13copy_6.lan_btn\nwait 100\n"));
     EXPECT_GT(stops(), shown);
     EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+}
+
+// The title page's social link opens the maker's page outside on a click only, and the level stays on
+// its title page; the play screen's walkthrough button writes the level's link at its id.
+TEST(Level10, TheSocialLinkOpensTheMakersPageAndTheWalkthroughButtonItsLink) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile + "down G.web06_10\n"));
+    EXPECT_EQ(run.answer("services:url"), json::array());
+    ASSERT_TRUE(run.play("click G.web06_10\nexpect label:G start\n"));
+    EXPECT_EQ(run.answer("services:url"), json::array({"url open https://social.example.invalid/page-a"}));
+    ASSERT_TRUE(run.play("click G.playbtn\nclick G.backbtn\nwait 100\nclick G.taskpanel.btclose\n"
+                         "expect visible:G.walkthrough false\n"
+                         "down G.Symbol1copy12_99\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[10], "https://video.example/escape-10");
 }
 
 // The drawer's cap hides the hint glows when taken; the pipe in "main2" shows the taped pipe once the

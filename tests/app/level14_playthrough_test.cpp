@@ -3,6 +3,7 @@
 #include "level_run.h"
 #include "levels/level14/level14.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,10 +52,12 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
 // The Broom, the eye bottle's lock and its two Eyes.
 ::testing::AssertionResult eyes(LevelRun& run) {
     STEP(run.play(visit("zoom1", take("close1.Symbol5copy35_440.oc") + take("close1.Symbol12copy6_442.oc")) +
-                  "click G.zoom2\n"));
+                  "click G.zoom2\nexpect visible:G.hint6 true\n"));
     STEP(run.drop(level14::Broom, "G.close2.hit", 2500));
-    STEP(run.play("click G.close2.downbtn\n" + visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) +
-                                                                  take("close3.Symbol17copy_452.oc"))));
+    // The clue clip sets up the view's panel again: its puzzle is done.
+    STEP(run.play(
+        "expect visible:G.hint6 false\nclick G.close2.downbtn\n" +
+        visit("zoom3", lock("close3.Symbol17copy_452", {8, 3, 7, 2}) + take("close3.Symbol17copy_452.oc"))));
     return examine(run, level14::BottleWithEye,
                    "click G.inner1.Symbol22copy7_579.top\nwait 1500\n" + take("inner1.Symbol22copy7_579.oc") +
                        take("inner1.Symbol22copy7_579.oc1"));
@@ -67,6 +70,11 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
     STEP(run.drop(level14::Eye, "G.close4.hit", 2500));
     STEP(run.play(take("close4.hit.oc") + "click G.close4.downbtn\n"));
     STEP(examine(run, level14::Bell, "click G.inner2.Symbol4copy26_588.top\nwait 2500\n"));
+    const int steps = run.count("pcount");
+    STEP(examine(run, level14::Bell, "wait 100\n"));
+    if (run.count("pcount") != steps + 1) {
+        return ::testing::AssertionFailure() << "every entry into iner2 steps progress once more";
+    }
     STEP(run.play(visit("zoom5", lock("close5.Symbol18copy2_459", {10, 2, 5, 9}) +
                                      take("close5.Symbol18copy2_459.oc"))));
     return examine(run, level14::Book, "click G.inner3.Symbol24copy4_590.top\nwait 1500\n");
@@ -79,7 +87,11 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
                   visit("zoom20", take("close20.Symbol30copy4_302.oc")) +
                   visit("zoom21", take("close21.Symbol29copy6_504.oc")) + room(1) + "click G.zoom22\n"));
     for (int piece : {17, 18, 19}) {
+        const int steps = run.count("pcount");
         STEP(run.drop(piece, "G.close22.hit", 600));
+        if (run.count("pcount") != steps + 1) {
+            return ::testing::AssertionFailure() << "piece " << piece << " takes one progress step";
+        }
     }
     STEP(run.play("click G.close22.downbtn\n" + visit("zoom9", take("close9.Symbol68copy6_71.oc")) +
                   visit("zoom15", take("close15.Symbol69copy2_73.oc")) +
@@ -103,9 +115,21 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
     STEP(run.drop(level14::FishBone, "G.close27.hit.a", 2500));
     STEP(run.play(take("close27.hit.a.oc") + "click G.close27.downbtn\n"));
     STEP(run.play("click " + run.slot(level14::RatBone) + "\nexpect label:G iner7\n"));
-    STEP(run.drop(level14::Knife, "G.inner7.hit", 2500));
+    // The Knife's slot hides while its first use plays and shows again after it; the second takes it.
+    const std::string none = "G.mcContent.mcContainer.none";
+    STEP(run.drop(level14::Knife, "G.inner7.hit", 100));
+    if (run.slot(level14::Knife) != none) {
+        return ::testing::AssertionFailure() << "the Knife's slot shows while it is used";
+    }
+    STEP(run.play("wait 2400\n"));
+    if (run.slot(level14::Knife) == none) {
+        return ::testing::AssertionFailure() << "the Knife left after its first use";
+    }
     STEP(run.play(take("inner7.hit.oc") + "click G.inner7.closeBtn\n" + room(2) + "click G.zoom14\n"));
     STEP(run.drop(level14::Knife, "G.close14.hit.a", 2500));
+    if (run.slot(level14::Knife) != none || run.flag("knife_taken") != true) {
+        return ::testing::AssertionFailure() << "the Knife stays after its second use";
+    }
     STEP(run.play(take("close14.hit.oc") + "click G.close14.downbtn\n"));
     STEP(run.play("click " + run.slot(level14::Mortar) + "\nexpect label:G iner6\n"));
     STEP(run.drop(level14::Leaf, "G.inner6.hit.a", 2500));
@@ -135,7 +159,7 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
         STEP(run.drop(item, "G.close31.hit.a", 2000));
     }
     STEP(run.play(take("close31.hit.oc") + "click G.close31.downbtn\n" + room(1) + "click G.zoom32\n"));
-    STEP(run.drop(level14::Flask, "G.close32.hit", 3000));
+    STEP(run.drop(level14::Flask, "G.close32.hit", 3500));
     return run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
 }
 
@@ -250,6 +274,65 @@ TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
     EXPECT_EQ(run.answer("visible:G.zoom1"), true);
 }
 
+// The set-up frame sets the start flags but three; the game start, 5 ms later, takes the start's
+// progress step and sets those three as well, in a fresh game and in a continued one.
+TEST(Level14, TheGameStartTakesItsStepAndSetsTheLastStartFlags) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    const std::vector<std::string> later = {"click_8", "i9_Hit", "wandstick_taken"};
+    const auto expectFlags = [&later](LevelRun& run, bool laterSet) {
+        const json record = run.answer("levelrecord");
+        for (const std::string& f : level14::setUpFlags()) {
+            EXPECT_EQ(record.value(f, false), true) << f;
+        }
+        for (const std::string& f : later) {
+            EXPECT_EQ(record.value(f, false), laterSet) << f;
+            EXPECT_EQ(run.flag(f.c_str()), laterSet) << f;
+        }
+    };
+    int steps = 0;
+    {
+        LevelRun run(data, "level14.script");
+        ASSERT_TRUE(run.play(kToTheLevel + kToTheTitlePage +
+                             "click G.playbtn\nclick G.backbtn\nexpect label:G game\n"));
+        expectFlags(run, false);
+        EXPECT_EQ(run.count("pcount"), 0);
+        ASSERT_TRUE(run.play("wait 100\nexpect label:G main1\n"));
+        expectFlags(run, true);
+        EXPECT_EQ(run.count("pcount"), 1);
+        steps = run.count("pcount");
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\nbackground\n"));
+    }
+    LevelRun run(data, "level14.script");
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage));
+    for (const std::string& f : later) {
+        run.game()->state().set(f, false);
+    }
+    ASSERT_TRUE(run.play("click G.continuebtn\nexpect label:G game\n"));
+    expectFlags(run, false);
+    EXPECT_EQ(run.count("pcount"), steps);
+    ASSERT_TRUE(run.play("wait 100\nexpect label:G main1\n"));
+    expectFlags(run, true);
+    EXPECT_EQ(run.count("pcount"), steps + 1);
+}
+
+// Every new item lands in slot 1, popped to 1.2 times its size; the items held move on by one slot.
+TEST(Level14, NewItemsLandInSlotOneAndTheOthersMoveOn) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(
+        run.play(kToTheLevel + kNewGame +
+                 visit("zoom1", take("close1.Symbol5copy35_440.oc") + take("close1.Symbol12copy6_442.oc")) +
+                 visit("zoom9", take("close9.Symbol15_42.oc"))));
+    EXPECT_EQ(run.slot(level14::Fork), "G.mcContent.mcContainer.i1");
+    EXPECT_EQ(run.slot(level14::Bottle), "G.mcContent.mcContainer.i2");
+    EXPECT_EQ(run.slot(level14::Broom), "G.mcContent.mcContainer.i3");
+    EXPECT_EQ(run.answer("levelrecord")["invFrameHint"],
+              json::array({level14::Fork, level14::Bottle, level14::Broom}));
+    EXPECT_DOUBLE_EQ(run.game()->slot(1)->scaleX(), 1.2);
+    EXPECT_DOUBLE_EQ(run.game()->slot(2)->scaleX(), 1.0);
+}
+
 // Refused drops and presses leave the item home and the record as it was.
 TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
     apptest::ScratchFolder folder;
@@ -278,8 +361,9 @@ TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
     before = run.record();
     ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit"));
     EXPECT_EQ(run.record(), before) << "the Mortar before the lid";
-    ASSERT_TRUE(run.play("click G.close31.hit.top\nwait 1500\n"));
-    ASSERT_TRUE(run.flag("click_11"));
+    ASSERT_TRUE(run.play("click G.close31.hit.top\n"));
+    EXPECT_TRUE(run.flag("click_11")) << "the lid's press marks it open";
+    ASSERT_TRUE(run.play("wait 1500\n"));
     run.game()->state().set("click_3", false);
     before = run.record();
     ASSERT_TRUE(run.drop(level14::Mortar39, "G.close31.hit.a"));
@@ -319,6 +403,71 @@ TEST(Level14, ABoughtPanelIsChargedThroughTheShellAndFreeAfterAContinue) {
                          "click G.hint6\nwait 100\nexpect frame:G.hint6 2\n"
                          "click G.hint6\nwait 100\nexpect frame:G.hint6 1\n"));
     EXPECT_EQ(run.coins(), wallet - 5);
+}
+
+// The stepper's skip, offered once its clue is seen and it is unsolved (the start flags solve it): the
+// shell charges it, the stepper is marked solved at once and opens 500 ms later with its sound and a
+// progress step.
+TEST(Level14, TheStepperIsSkippedThroughTheShell) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    for (const char* f : {"puzzlesolved1", "wandpiece_taken"}) {
+        run.game()->state().set(f, false);
+    }
+    ASSERT_TRUE(run.play(room(2) + "click G.zoom10\nexpect visible:G.close10.skip1 true\n"
+                                   "expect visible:G.close10.skipcoin1 true\nexpect visible:G.hint4 true\n"));
+    const int wallet = run.coins();
+    const int steps = run.count("pcount");
+    const std::size_t heard = run.answer("sounds").size();
+    ASSERT_TRUE(run.play("click G.close10.skip1\n"
+                         "click MainScreen.mcSkipyes.yes_btn\n"
+                         "click MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnConfirm\n"
+                         "expect visible:G.close10.skip1 false\n"
+                         "expect visible:G.close10.skipcoin1 false\n"
+                         "wait 450\nexpect frame:G.close10.A 1\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+    EXPECT_EQ(run.count("pcount"), steps);
+    ASSERT_TRUE(run.play("wait 100\n"));
+    EXPECT_GT(run.answer("frame:G.close10.A").get<int>(), 1) << "the stepper opens after the payment";
+    EXPECT_EQ(run.answer("visible:G.hint4"), false) << "the opening sets up the solved stepper's panel";
+    EXPECT_EQ(run.count("pcount"), steps + 1);
+    const json sounds = run.answer("sounds");
+    EXPECT_TRUE(std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(heard), sounds.end(),
+                            [](const json& s) { return s.get<std::string>().rfind("play Slide1", 0) == 0; }));
+    EXPECT_LT(run.coins(), wallet);
+    ASSERT_TRUE(run.play("wait 1000\n" + take("close10.A.oc")));
+    EXPECT_TRUE(run.flag("wandpiece_taken"));
+}
+
+// The task clip's wait before the second task belongs to the clip: leaving zoom32 during it drops it,
+// and the next entry, which shows the clip's end, waits again and completes the task.
+TEST(Level14, TheTaskClipsWaitEndsWithItsView) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    run.game()->state().set("i29_Hit", true);
+    ASSERT_TRUE(run.play("click G.zoom32\nwait 300\nclick G.close32.downbtn\nwait 1000\n"));
+    EXPECT_FALSE(run.flag("task2"));
+    ASSERT_TRUE(run.play("expect visible:G.taskpanel false\nclick G.zoom32\nwait 300\n"
+                         "expect visible:G.taskpanel false\nwait 300\nexpect visible:G.taskpanel true\n"));
+    EXPECT_TRUE(run.flag("task2"));
+}
+
+// A room hint in a fresh game is charged under the level id and the hotspot's number; the level's
+// walkthrough button writes its link at the shell's level id.
+TEST(Level14, TheFirstRoomHintIsChargedUnderItsKeyAndTheWalkthroughWritesItsLink) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    const int coins = run.coins();
+    ASSERT_TRUE(
+        run.play("click G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\nwait 1500\n"
+                 "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
+    EXPECT_EQ(run.coins(), coins - 5);
+    EXPECT_TRUE(run.holds("SarrShownHint", "141"));
+    ASSERT_TRUE(run.play("down G.Symbol1copy2_195\n"));
+    EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[level14::kLevelId], level14::kWalkthroughUrl);
 }
 
 } // namespace

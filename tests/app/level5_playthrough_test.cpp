@@ -360,8 +360,16 @@ TEST(Level5, APaidHintShowsAfterTheCoinFlightAndIsFreeAfterwards) {
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5) << "key 1 was paid";
 }
 
+// "ClickSnd1" requests at full volume so far.
+std::size_t fullClicks(LevelRun& run) {
+    const json sounds = run.answer("sounds");
+    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [](const json& s) {
+        return s.get<std::string>().starts_with("play ClickSnd1 1 #");
+    }));
+}
+
 // The title page's language list opens upwards and a choice shows on its face; the in-game menu button
-// leaves for the home page with the game saved.
+// leaves for the home page with the game saved, clicking at full volume.
 TEST(Level5, TheLanguageListAndTheMenuButton) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data");
@@ -377,7 +385,17 @@ TEST(Level5, TheLanguageListAndTheMenuButton) {
                          pick("zoom33", "uyg_389") +
                          "click G.Symbol7copy3_18.MainMeneumc\nwait 500\n"
                          "expect label:MainScreen gameselection\n"));
+    EXPECT_EQ(fullClicks(run), 1u);
     ASSERT_TRUE(run.play(kTile + "expect visible:G.continuebtn true\n"));
+}
+
+// The title page's language button opens the shell's language panel and clicks at full volume.
+TEST(Level5, TheLanguageButtonClicksAtFullVolume) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kFirstStartToHome + kTile + "down G.Symbol13copy4_13.lan_btn\n"));
+    EXPECT_EQ(fullClicks(run), 1u);
+    EXPECT_EQ(run.answer("visible:MainScreen.languagePanel"), true);
 }
 
 // The exit door clears nothing: a game left with its task panel still open continues to that panel,

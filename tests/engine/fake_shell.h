@@ -99,6 +99,7 @@ public:
     void main_langfun() override { calls.push_back("main_langfun"); }
     void rFun() override { calls.push_back("rFun"); }
     void openStorePage() override { calls.push_back("openStorePage"); }
+    void openAddress(const std::string& address) override { calls.push_back("openAddress " + address); }
     void deductHint1PuzzleCoins(contract::SpendCallback callback, int level, int number, int kind) override {
         calls.push_back("deductHint1PuzzleCoins " + std::to_string(level) + " " + std::to_string(number) +
                         " " + std::to_string(kind));

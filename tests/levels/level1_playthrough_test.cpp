@@ -124,4 +124,12 @@ TEST(Level1, TheLinkButtonOpensTheAppsOwnStorePage) {
               level1test::json::array({"url open " + run.answer("field:_urlStr").get<std::string>()}));
 }
 
+TEST(Level1, TheSocialButtonOpensTheMakersPageOnPointerDown) {
+    level1test::ScratchFolder folder;
+    level1test::LevelRun run(folder.data());
+    ASSERT_TRUE(run.play(level1test::script("to_level1") + "down level.socialBtn\n"));
+    EXPECT_EQ(run.answer("services:url"),
+              level1test::json::array({"url open https://social.example.invalid/page-a"}));
+}
+
 } // namespace

@@ -126,6 +126,9 @@ void bindKind(const Env& env, const StagedClip& k) {
                         setFlag(e.game, f);
                     }
                     sound(e.game, k.pressSound);
+                    if (k.pressHidesOverlays) {
+                        e.game.GlowVisFalseFun();
+                    }
                     if (!k.pressKeepsInput) {
                         *pressed = true;
                         e.game.enablefalse();

@@ -164,6 +164,9 @@ HintTable hintTable() {
     t.settings.goToTarget = GoToTarget::BackFrame;
     t.settings.goToSetsBackFrame = true;
     t.settings.walkthroughUrl = "https://video.example/escape-11";
+    // The title page's buttons click on their own player, leaving a playing effect on.
+    t.settings.menuSound = "ClickSnd1";
+    t.settings.languageOwnPlayer = true;
     t.main1Arr = {"",   "4",  "6",  "11", "14", "16", "19", "2",  "5",  "7", "10",
                   "12", "15", "17", "1",  "3",  "8",  "9",  "13", "18", "20"};
     t.views = views();

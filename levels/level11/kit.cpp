@@ -123,8 +123,9 @@ ItemUseClip copy(const char* cls, const char* flag, int end, std::vector<Pickup>
                                  .endFlags = std::move(endFlags)}}};
 }
 
-// The books: the Toy opens them at frame 2, four presses lead to the clue on frame 6.
-StagedClip books(const Place& at, const char* pressSound) {
+// The books: the Toy opens them at frame 2, four presses lead to the clue on frame 6. The close-up copy
+// sounds and hides the hint glows at each press; the room view's copy does neither.
+StagedClip books(const Place& at, bool closeUp) {
     return {.at = at,
             .stages = {{.frame = 1},
                        {.frame = 2, .when = {"toy_hit1"}, .part = "mc"},
@@ -133,7 +134,8 @@ StagedClip books(const Place& at, const char* pressSound) {
                        {.frame = 5, .part = "mc"},
                        {.frame = 6, .sets = {"Clue1_saw"}}},
             .press = engine::Press::Click,
-            .pressSound = pressSound,
+            .pressSound = closeUp ? "box" : "",
+            .pressHidesOverlays = closeUp,
             .timeline = {.inputOff = 0}};
 }
 
@@ -171,8 +173,8 @@ Instances targets() {
     return {
         PickupClip{.at = {"zoom1", "close1.doll_1copy2_261", "doll_1copy2_261"},
                    .pickups = {take(Toy, "toy_taken1")}},
-        books({"zoom2", "close2.books", "boooookcopy2_283"}, "box"),
-        books({"", "", "boooookcopy5_239"}, ""),
+        books({"zoom2", "close2.books", "boooookcopy2_283"}, true),
+        books({"", "", "boooookcopy5_239"}, false),
         // The cupboard stops on frame 2, where its cutting animation plays and moves it on to the Clock.
         ItemUseClip{
             .kit = {.at = {"zoom4", "close4.cupboard", "aegagaegwkjhgkhgcopy_289"},
@@ -237,6 +239,7 @@ Instances clues() {
                               {.frame = 3, .when = {"Clue2_saw"}, .sets = {"Clue2_saw"}}},
                    .press = engine::Press::Click,
                    .pressSound = "clock",
+                   .pressHidesOverlays = true,
                    .timeline = {.inputOff = 0}},
         StagedClip{.at = {"iner5", "inner5.gallory", "ploagfdd_326"},
                    .stages = {{.frame = 1},

@@ -12,7 +12,7 @@ TEST(ItemNames, TranslatedLevelsFillEveryLanguageTableInDrawableWords) {
     app::Fonts fonts;
     ASSERT_TRUE(fonts.available());
     const auto& shipped = levels::packagedLevels();
-    for (int id : {1, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 291, 292, 293}) {
+    for (int id : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 291, 292, 293}) {
         SCOPED_TRACE(id);
         const auto level =
             std::find_if(shipped.begin(), shipped.end(), [id](const auto& l) { return l.id == id; });

@@ -357,13 +357,6 @@ void setFlags(Level3Run& run, std::initializer_list<const char*> flags) {
         run.game()->state().set(f, true);
     }
 }
-std::size_t heard(Level3Run& run, const std::string& sound) {
-    const json sounds = run.answer("sounds");
-    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
-        return s.get<std::string>().rfind("play " + sound, 0) == 0;
-    }));
-}
-
 // Hint requests by flags, view and clip label: the hint kind, its target or page, its key, and
 // whether the shell charges for it.
 TEST(Level10, HintRequestsGiveTheirRowsHintChargedOncePerKey) {
@@ -372,14 +365,14 @@ TEST(Level10, HintRequestsGiveTheirRowsHintChargedOncePerKey) {
     ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
     const int wallet = run.coins();
     // main1 fresh: HID 1 ("zoom7"), charged under "101"; two presses during the coin's flight show one.
-    const std::size_t glows = heard(run, "glSound");
+    const int glows = run.heard("glSound");
     ASSERT_TRUE(run.play("click G.hint_btn\nexpect visible:MainScreen.HMc1 true\n" + kConfirm +
                          "wait 100\nclick G.hint_btn\nwait 1500\n"
                          "expect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 1\n"));
     EXPECT_TRUE(run.holds("SarrShownHint", "101"));
     const int price = wallet - run.coins();
     EXPECT_GT(price, 0);
-    EXPECT_EQ(heard(run, "glSound"), glows + 1) << "one hint for two presses";
+    EXPECT_EQ(run.heard("glSound"), glows + 1) << "one hint for two presses";
     run.askBeforeCharges();
     // main2 with every other hotspot hidden: HID 20 ("zoom18"), free once "zoom18" was entered.
     setFlags(run, {"wire_taken1", "cap_taken1", "button_taken1", "num6_Corrected", "clue_taken1",
@@ -567,10 +560,10 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
         ASSERT_TRUE(run.play(level3test::kToTheLevel + kTile +
                              "click G.playbtn\nexpect label:G inst\n"
                              "expect frame:G.Symbol4copy4_93.txt 1\n"));
-        const std::size_t clicks = heard(run, "ClickSnd1");
+        const int clicks = run.heard("ClickSnd1");
         ASSERT_TRUE(
             run.play("click G.Symbol13copy3_2.lan_btn\nexpect visible:MainScreen.languagePanel true\n"));
-        EXPECT_EQ(heard(run, "ClickSnd1"), clicks) << "the instructions' language button is silent";
+        EXPECT_EQ(run.heard("ClickSnd1"), clicks) << "the instructions' language button is silent";
     }
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");
@@ -588,10 +581,10 @@ TEST(Level10, TheTitlePagesMenuAndLanguageButtonsAndTheTextHolder) {
     };
     const auto shown = stops();
     EXPECT_GE(shown, 1);
-    const std::size_t clicks = heard(run, "ClickSnd1");
+    const int clicks = run.heard("ClickSnd1");
     ASSERT_TRUE(run.play("click G.Symbol13copy_6.lan_btn\nwait 100\n"));
     EXPECT_GT(stops(), shown);
-    EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 1);
 }
 
 // The title page's social link opens the maker's page outside on a click only, and the level stays on
@@ -625,11 +618,11 @@ TEST(Level10, TheCapHidesTheGlowsAndTheRoomsPipeFollowsItsCloseUp) {
     ASSERT_TRUE(run.play("wait 100\n" + take("close12.Symbol24_173.pt1")));
     EXPECT_TRUE(run.flag("cap_taken1"));
     EXPECT_FALSE(glow->visible());
-    const std::size_t hisses = heard(run, "Mair");
+    const int hisses = run.heard("Mair");
     setFlags(run, {"tapepiece_hit1"});
     run.game()->navigate("main2");
     ASSERT_TRUE(run.play("wait 100\nexpect frame:G.Symbol50_197 19\n"));
-    EXPECT_EQ(heard(run, "Mair"), hisses);
+    EXPECT_EQ(run.heard("Mair"), hisses);
 }
 
 // Every language of the shell names every item in a table of its own; the two Levers and the two

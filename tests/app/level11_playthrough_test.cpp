@@ -14,9 +14,12 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         ASSERT_TRUE(toTheClock(run)) << run.view();
         ASSERT_TRUE(toTheRemote(run)) << run.view();
         ASSERT_TRUE(toTheSteelBar(run)) << run.view();
+        EXPECT_TRUE(run.flag("Clue6_saw")) << "both key locks ran to their end";
         ASSERT_TRUE(toTheDoorKey(run)) << run.view();
         EXPECT_TRUE(run.flag("task2"));
+        const int slides = run.heard("Slide1");
         ASSERT_TRUE(throughTheDoor(run)) << run.view();
+        EXPECT_EQ(run.heard("Slide1"), slides + 1) << "the door's close-up slides on entry";
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.answer("levelrecord")["pcount"], 101);
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
@@ -24,6 +27,13 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_EQ(saved["completed"]["Game11"], true);
         EXPECT_EQ(saved["levels_completed_totally"], "1");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
+        // Play again (the reward claimed and the popups after it closed) leads through "start1" to the
+        // title page with no saved game.
+        ASSERT_TRUE(run.play("click MainScreen.RMc.rewardMc.clm\nwait 4500\n"
+                             "click MainScreen.loginpopup.clbtn\nwait 500\nclick G.MoreGames.playagnbtn\n"
+                             "wait 100\nexpect label:G start\nexpect visible:G.continuebtn false\n"));
+        EXPECT_FALSE(run.answer("levelrecord").contains("saved"));
+        EXPECT_FALSE(run.answer("levelrecord").contains("saveCheck"));
     }
     Level11Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
@@ -66,6 +76,56 @@ TEST(Level11, LeftInAnInnerViewAndInACloseUpContinuesThereAfterARestartAndIsWon)
     ASSERT_TRUE(throughTheDoor(run)) << run.view();
     ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game11"], true);
+}
+
+// The title page's menu button leaves through the shell and clicks once.
+TEST(Level11, TheTitlePagesMenuButtonLeavesThroughTheShell) {
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + apptest::toTheTitlePage(kLevelId)));
+    const int clicks = run.heard("ClickSnd1");
+    ASSERT_TRUE(run.play("click G.Symbol7copy23_8.MainMeneumc\nwait 3000\n"
+                         "expect label:MainScreen gameselection\n"));
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 1);
+}
+
+// A language chosen from the title page hands the level over again: the game shows again on the title
+// page with the same record bound, and the game continues where it was left, in the new language.
+TEST(Level11, ALanguageChosenOnTheTitlePageRebindsTheSameRecord) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        Level11Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\nclick G.main3\n" +
+                             visit("zoom1", take("close1.doll_1copy2_261.pt1")) + "click G.main2\n"));
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level11Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage));
+    const json before = run.record();
+    ASSERT_EQ(before["toy_taken1"], true);
+    const auto starts = [&run] {
+        const json asked = run.answer("services");
+        return std::count_if(asked.begin(), asked.end(), [](const json& s) {
+            return s.get<std::string>().starts_with("analytics LEVEL_START");
+        });
+    };
+    const auto started = starts();
+    ASSERT_TRUE(run.play("click G.Symbol13copy3_2.lan_btn\nexpect visible:MainScreen.languagePanel true\n"
+                         "click MainScreen.languagePanel.l4\nclick MainScreen.Titlecontinue5\nwait 100\n"
+                         "expect visible:MainScreen.languagePanel false\nexpect visible:G true\n"
+                         "expect label:G start\nexpect visible:G.continuebtn true\n"));
+    EXPECT_EQ(starts(), started + 1) << "the level start is reported again";
+    EXPECT_EQ(run.answer("visible:G"), true);
+    EXPECT_EQ(run.record(), before);
+    // The play button offers to continue, in the new language.
+    ASSERT_TRUE(
+        run.play("click G.playbtn\nexpect visible:G.sharedPopup true\n"
+                 "expect label:G.sharedPopup.lang1 french\nclick G.sharedPopup.btnContinue\nwait 100\n"
+                 "expect label:G main2\n"));
+    EXPECT_TRUE(run.flag("toy_taken1"));
+    EXPECT_NE(run.slot(Toy), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.game()->itemName(Toy), "Jouet");
 }
 
 } // namespace

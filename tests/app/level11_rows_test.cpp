@@ -98,11 +98,37 @@ TEST(Level11, WrongKeysAnExaminedItemInAnInnerViewAndASecondGalleryPressAreRefus
     EXPECT_TRUE(run.flag("key_taken5"));
 }
 
+// The close-up books and the Clock hide a showing hint glow at each press; the room view's books leave it.
+TEST(Level11, PressesOfTheBooksAndTheClockHideTheHintGlowsButTheRoomsBooksLeaveThem) {
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    setAll(run, {"toy_hit1"});
+    struct Case {
+        const char* view;
+        const char* press;
+        bool hides;
+    };
+    for (const Case& c :
+         {Case{"zoom2", "G.close2.books.mc", true}, Case{"main2", "G.room2.boooookcopy5_239.mc", false},
+          Case{"iner1", "G.inner1.Clocopy_321.clock_btn", true}}) {
+        SCOPED_TRACE(c.view);
+        run.game()->gotoAndStop(c.view);
+        ASSERT_TRUE(run.play("wait 100\n"));
+        auto glow = run.game()->child("BGHintpath_mc");
+        ASSERT_TRUE(glow);
+        glow->setVisible(true);
+        ASSERT_TRUE(run.play(std::string("click ") + c.press + "\nwait 500\n"));
+        EXPECT_EQ(glow->visible(), !c.hides);
+        glow->setVisible(false);
+    }
+}
+
 // Hints by state and view: the key each is charged under, the free ones, and the declined go-to.
 TEST(Level11, HintsFollowTheViewDispatchAndAreChargedOnceUnderTheirKeys) {
     apptest::ScratchFolder folder;
     Level11Run run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.mcHintContainer false\n"));
     // A declined go-to of zoom4 (Toy not taken) leaves the back arrow on its room, main3.
     ASSERT_TRUE(run.play("click G.zoom4\nclick G.hint_btn\nexpect visible:MainScreen.HMc1 true\n" + kDecline +
                          "wait 1500\nexpect label:G zoom4\n"));

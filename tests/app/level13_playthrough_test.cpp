@@ -458,13 +458,6 @@ TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {
 
 namespace {
 
-std::size_t heard(Level13Run& run, const std::string& sound) {
-    const json sounds = run.answer("sounds");
-    return static_cast<std::size_t>(std::count_if(sounds.begin(), sounds.end(), [&sound](const json& s) {
-        return s.get<std::string>().rfind("play " + sound, 0) == 0;
-    }));
-}
-
 // The title page's own clips: the lamp that plays once per click, the language button opening the
 // shell's language panel and the menu button leaving the level, each with a click, none of them
 // past the title page; the instructions' caption in the chosen language.
@@ -483,10 +476,10 @@ TEST(Level13, TheTitlePagesButtonsAndAnimationAndTheInstructionsCaption) {
             EXPECT_GT(run.answer("frame:G.Symbol49_259").get<int>(), 1) << press;
             ASSERT_TRUE(run.play("wait 2000\nexpect frame:G.Symbol49_259 1\n")) << press;
         }
-        const std::size_t clicks = heard(run, "ClickSnd1");
+        const int clicks = run.heard("ClickSnd1");
         ASSERT_TRUE(run.play("click G.Symbol13copy5_4.lan_btn\nwait 100\n"
                              "expect visible:MainScreen.languagePanel true\n"));
-        EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+        EXPECT_EQ(run.heard("ClickSnd1"), clicks + 1);
     }
     {
         // The instructions' caption shows the language's own frame; a press on it does nothing. The
@@ -504,10 +497,10 @@ TEST(Level13, TheTitlePagesButtonsAndAnimationAndTheInstructionsCaption) {
     apptest::ScratchFolder folder;
     Level13Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + apptest::toTheTitlePage(13)));
-    const std::size_t clicks = heard(run, "ClickSnd1");
+    const int clicks = run.heard("ClickSnd1");
     ASSERT_TRUE(run.play("click G.Symbol7copy2_10.MainMeneumc\nwait 3000\n"
                          "expect label:MainScreen gameselection\n"));
-    EXPECT_EQ(heard(run, "ClickSnd1"), clicks + 1);
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 1);
 }
 
 // A Battery dropped on the Remote's view while its cover is shut stays in its slot with both

@@ -304,7 +304,7 @@ TEST(Level15, PressCopiesCheckAtEveryPressQuietlyAndShareTheirLocksFlags) {
         state.set(clue, true);
     }
     const int pcount = run.count("pcount");
-    const int sounds = run.soundsOf("ClickSnd1");
+    const int sounds = run.heard("ClickSnd1");
     // Lock 9 before lock 8: the right faces do nothing; lock 6 with three fish clues neither.
     ASSERT_TRUE(run.play(dial("Symbol58_67", {1, 2, 3}) + dial("Symbol53copy2_50", {3, 4, 1, 2})));
     EXPECT_FALSE(run.flag("num9_Corrected"));
@@ -329,7 +329,7 @@ TEST(Level15, PressCopiesCheckAtEveryPressQuietlyAndShareTheirLocksFlags) {
     EXPECT_TRUE(run.flag("bal_taken4"));
     EXPECT_EQ(run.count("Gobj1"), 1);
     EXPECT_EQ(run.count("pcount"), pcount) << "the quiet copies take no progress step";
-    EXPECT_EQ(run.soundsOf("ClickSnd1"), sounds) << "no press sound";
+    EXPECT_EQ(run.heard("ClickSnd1"), sounds) << "no press sound";
     // The close-ups' handle copies stand open, the Ball and the coin gone.
     ASSERT_TRUE(run.play(enter("zoom13") +
                          "expect frame:G.close13.Symbol27copy_400 20\n"

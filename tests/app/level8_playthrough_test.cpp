@@ -450,13 +450,13 @@ TEST(Level8, SilentLockCopiesArmOnlyWithTheirClueAndOpenQuietly) {
     run.game()->state().set("Clue1_saw", true);
     ASSERT_TRUE(run.play(go("main2") + go("main1") + "expect frame:G.DDDD_65.N1 5\n"));
     uncover();
-    const int sounds = run.soundsOf("ClickSnd1");
+    const int sounds = run.heard("ClickSnd1");
     const int steps = run.count("pcount");
     // The last press solves; the room is left at once, before the opening.
     ASSERT_TRUE(
         run.play(turn("DDDD_65", {2, 4, 1, 3}, {5, 5, 5, 5}) + go("main2") + "expect label:G main2\n"));
     EXPECT_TRUE(run.flag("puzzlesolved1"));
-    EXPECT_EQ(run.soundsOf("ClickSnd1"), sounds);
+    EXPECT_EQ(run.heard("ClickSnd1"), sounds);
     ASSERT_TRUE(run.play("wait 500\n" + go("main1") + "expect frame:G.DDDD_65 20\n"));
     uncover();
     ASSERT_TRUE(run.play(take("DDDD_65.pt1") + "expect visible:G.zoom5 false\n"));

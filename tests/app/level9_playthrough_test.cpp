@@ -451,7 +451,7 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
     engine::LevelState& state = run.game()->state();
     const std::string again = "click G.main1\nclick G.main2\n";
     auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
-    const int sounds = run.soundsOf("ClickSnd1");
+    const int sounds = run.heard("ClickSnd1");
     state.set("puzzlesolved14", true);
     uncover("zoom3");
     ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2})));
@@ -471,7 +471,7 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
                          take("Symbol35_225.mc")));
     EXPECT_TRUE(run.flag("puzzlesolved5"));
     EXPECT_TRUE(run.flag("pinkball"));
-    EXPECT_EQ(run.soundsOf("ClickSnd1"), sounds);
+    EXPECT_EQ(run.heard("ClickSnd1"), sounds);
 }
 
 // Through the shell: which hints are charged, once per key, and which are free.

@@ -125,13 +125,13 @@ public:
     }
 
     int coins() { return answer("field:totalCoins").get<int>(); }
-    // How many sound requests so far name the sound.
-    int soundsOf(const std::string& name) {
-        int n = 0;
-        for (const auto& line : answer("sounds")) {
-            n += line.get<std::string>().find(name) != std::string::npos ? 1 : 0;
-        }
-        return n;
+    // How often the sound was played so far ("play NAME CHANNEL #N" lines of the sound log).
+    int heard(const std::string& sound) {
+        const json sounds = answer("sounds");
+        const std::string line = "play " + sound + " ";
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&line](const json& s) {
+            return s.get<std::string>().rfind(line, 0) == 0;
+        }));
     }
     // The shell asks before each charge again, as before the first paid hint.
     void askBeforeCharges() {
@@ -186,8 +186,13 @@ private:
             expanded += text.substr(at, g - at) + game_ + ".";
             at = g + 2;
         }
-        for (std::size_t at = expanded.find(":G "); at != std::string::npos; at = expanded.find(":G ", at)) {
-            expanded.replace(at + 1, 1, game_);
+        // The game clip itself: "G" as a whole query path, in a script line or alone.
+        for (std::size_t at = expanded.find(":G"); at != std::string::npos;
+             at = expanded.find(":G", at + 2)) {
+            const std::size_t next = at + 2;
+            if (next == expanded.size() || expanded[next] == ' ' || expanded[next] == '\n') {
+                expanded.replace(at + 1, 1, game_);
+            }
         }
         return expanded;
     }

@@ -523,6 +523,28 @@ TEST(KitFixture, StagedClipAdvancesStopByStopAndReentersAtItsFlags) {
     EXPECT_EQ(rig.face("staged"), 5);
 }
 
+// A staged clip's press hides a hint glow that shows only where the clip asks for it.
+TEST(KitFixture, StagedPressHidesTheHintOverlaysOnlyWhenAsked) {
+    for (bool hides : {false, true}) {
+        SCOPED_TRACE(hides);
+        Rig rig([hides](engine::LevelDefinition& d) {
+            for (auto& row : d.kit) {
+                if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
+                    s->pressHidesOverlays = hides;
+                }
+            }
+        });
+        rig.enter("vStaged");
+        auto glow = std::make_shared<platform::Clip>();
+        glow->setName("BGHintpath_mc");
+        rig.game().addChild(glow);
+        rig.press("staged.mc");
+        EXPECT_EQ(glow->visible(), !hides);
+        rig.wait(200);
+        EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2") << "the press still plays on";
+    }
+}
+
 // Pages turned with input on: the turn neither takes input away nor hands back input that something
 // else took.
 TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {

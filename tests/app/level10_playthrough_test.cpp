@@ -649,9 +649,9 @@ TEST(Level10, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
          "expect visible:G.Symbol65copy_57.pt1 false\n"},
         {"main2",
          {},
-         "expect frame:G.Symbol72copy_185 1\nexpect frame:G.Symbol40_200 1\nexpect frame:G.Symbol15copy_190 "
-         "1\n"
-         "expect frame:G.Symbol16copy_222 1\nexpect frame:G.Symbol16copy_222.n2 1\n"},
+         "expect frame:G.Symbol72copy_185 1\nexpect frame:G.Symbol40_200 1\n"
+         "expect frame:G.Symbol15copy_190 1\nexpect frame:G.Symbol16copy_222 1\n"
+         "expect frame:G.Symbol16copy_222.n2 1\n"},
         {"main2",
          {"num6_Corrected", "num7_Corrected", "tapepiece_hit1", "button_hit1"},
          "expect frame:G.Symbol72copy_185 2\nexpect frame:G.Symbol40_200 14\n"

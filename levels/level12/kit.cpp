@@ -58,6 +58,9 @@ struct LockRow {
     Pickup reward;
     int consumes = 0; // the examined item whose view held the gate
     bool progress = true;
+    // The copy without a handle, under the close-up's hotspot in its room view.
+    const char* room = nullptr;
+    const char* copy = nullptr;
 };
 
 // A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
@@ -85,6 +88,16 @@ DialLock lock(LockRow r) {
                     .handleAfterDial = true};
 }
 
+// The copy without a handle checks at every dial press; all else is its handle copy's.
+DialLock lockCopy(const LockRow& r) {
+    DialLock d = lock(r);
+    d.kit.at = {r.room, r.copy, r.copy};
+    d.handle.clear();
+    d.checkOnPress = true;
+    d.handleAfterDial = false;
+    return d;
+}
+
 std::vector<std::string> hits(int from, int to) {
     std::vector<std::string> flags;
     for (int k = from; k <= to; ++k) {
@@ -93,61 +106,99 @@ std::vector<std::string> hits(int from, int to) {
     return flags;
 }
 
-Instances locks() {
+std::vector<LockRow> lockRows() {
     return {
-        lock({7,
-              "Symbol7copy10_314",
-              1,
-              1,
-              hits(1, 4),
-              {2, 9, 4, 6},
-              1,
-              22,
-              take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
-              WaterBottle}),
-        lock({9,
-              "Symbol11copy10_336",
-              2,
-              2,
-              {"Bhit1"},
-              {4, 3, 10, 7},
-              1,
-              22,
-              closingAfter(take(AirPump, "bump_taken"), 23, 31)}),
-        lock({11, "Symbol34copy2_341", 3, 3, {"Ahit4"}, {2, 5, 3, 4}, 1, 16, take(Ball, "ball_taken")}),
-        lock({19,
-              "Symbol14copy11_361",
-              4,
-              9,
-              {"i16_Hit"},
-              {5, 7, 4, 8},
-              1,
-              16,
-              take(Key17, "key1_taken"),
-              Ball}),
-        lock({26,
-              "Symbol19copy8_375",
-              5,
-              5,
-              hits(21, 25),
-              {8, 2, 7, 1, 3},
-              4,
-              18,
-              take(Key18, "key2_taken"),
-              EggBox}),
-        lock({28,
-              "Symbol22copy8_394",
-              6,
-              6,
-              {"Bhit4"},
-              {4, 3, 2, 1},
-              5,
-              16,
-              take(Screwdriver, "screwdriver_taken", "mc1"),
-              Remote,
-              false}),
-        lock({29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false}),
+        {7,
+         "Symbol7copy10_314",
+         1,
+         1,
+         hits(1, 4),
+         {2, 9, 4, 6},
+         1,
+         22,
+         take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
+         WaterBottle,
+         true,
+         "main1",
+         "Symbol7copy3_76"},
+        {9,
+         "Symbol11copy10_336",
+         2,
+         2,
+         {"Bhit1"},
+         {4, 3, 10, 7},
+         1,
+         22,
+         closingAfter(take(AirPump, "bump_taken"), 23, 31),
+         0,
+         true,
+         "main2",
+         "Symbol11copy5_270"},
+        {11,
+         "Symbol34copy2_341",
+         3,
+         3,
+         {"Ahit4"},
+         {2, 5, 3, 4},
+         1,
+         16,
+         take(Ball, "ball_taken"),
+         0,
+         true,
+         "main1",
+         "Symbol34copy_66"},
+        {19,
+         "Symbol14copy11_361",
+         4,
+         9,
+         {"i16_Hit"},
+         {5, 7, 4, 8},
+         1,
+         16,
+         take(Key17, "key1_taken"),
+         Ball,
+         true,
+         "main2",
+         "Symbol14copy_259"},
+        {26,
+         "Symbol19copy8_375",
+         5,
+         5,
+         hits(21, 25),
+         {8, 2, 7, 1, 3},
+         4,
+         18,
+         take(Key18, "key2_taken"),
+         EggBox,
+         true,
+         "main2",
+         "Symbol19copy_275"},
+        {28,
+         "Symbol22copy8_394",
+         6,
+         6,
+         {"Bhit4"},
+         {4, 3, 2, 1},
+         5,
+         16,
+         take(Screwdriver, "screwdriver_taken", "mc1"),
+         Remote,
+         false,
+         "main2",
+         "Symbol22copy_279"},
+        {29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false},
     };
+}
+
+Instances locks() {
+    Instances rows;
+    for (const LockRow& r : lockRows()) {
+        if (r.copy != nullptr) {
+            rows.emplace_back(lockCopy(r));
+        }
+        rows.emplace_back(lock(r));
+    }
+    return rows;
 }
 
 FrameStep soundAt(int frame, const char* name) {
@@ -315,6 +366,67 @@ Instances pickups() {
     };
 }
 
+// The second copies under their close-ups' hotspots in the room views: the same flags, no progress
+// step of their own.
+Pickup second(int item, const char* flag, const char* child = "mc") {
+    Pickup p = take(item, flag, child);
+    p.progress = false;
+    return p;
+}
+
+PickupClip secondPickup(const char* room, const char* cls, int item, const char* flag) {
+    return {.at = {room, cls, cls}, .pickups = {second(item, flag, "")}};
+}
+
+Instances roomCopies() {
+    Instances rows = {
+        secondPickup("main1", "Symbol54copy11_36", YellowBall, "yellowball_taken"),
+        secondPickup("main1", "Symbol54copy8_37", LavenderBall, "lavanderball_taken"),
+        secondPickup("main2", "Symbol54copy10_251", BlueBall, "blueball_taken"),
+        secondPickup("main2", "Symbol3copy24_268", Bottle, "battle_taken"),
+        secondPickup("main1", "Symbol5copy25_44", Triangle, "triangle1_taken"),
+        secondPickup("main1", "Symbol5copy27_34", Triangle, "triangle2_taken"),
+        secondPickup("main1", "Symbol5copy29_45", Triangle, "triangle3_taken"),
+        secondPickup("main2", "Symbol5copy38_250", Triangle, "triangle4_taken"),
+        secondPickup("main2", "Symbol5copy40_257", Triangle, "triangle5_taken"),
+        secondPickup("main2", "Symbol5copy42_258", Triangle, "triangle6_taken"),
+        secondPickup("main2", "Symbol16copy2_263", Egg, "egg1_taken"),
+        secondPickup("main1", "Symbol8copy18_65", Egg, "egg2_taken"),
+        secondPickup("main2", "Symbol8copy20_264", Egg, "egg3_taken"),
+        secondPickup("main2", "Symbol8copy_269", Egg, "egg4_taken"),
+        TakenHider{.at = {"main2", "Symbol142copy_294", "Symbol142copy_294"}, .hideWhen = {"blueball_taken"}},
+        // The press panel without its bar: filled only through the close-up's; its Knife takes no step.
+        StagedClip{.at = {"main1", "Symbol6copy9_46", "Symbol6copy9_46"},
+                   .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},
+                              {.label = "end1",
+                               .when = {"puzzlesolved10"},
+                               .pickups = {second(Knife, "knife_taken")}}},
+                   .timeline = {.inputOff = 0, .inputOn = 42}},
+        // The flip clue turns only in its close-up: here it shows its first page.
+        StagedClip{.at = {"main1", "fghjuiob_100", "fghjuiob_100"},
+                   .stages = {{.frame = 1}},
+                   .timeline = {.inputOff = 0}},
+        // The wheel freed quietly: no overlays, no step, no squeak.
+        StagedClip{.at = {"main1", "Symbol8copy23_84", "Symbol8copy23_84"},
+                   .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc", .pressSets = {"Bhit1"}},
+                              {.label = "end1", .when = {"Bhit1"}}},
+                   .timeline = {.inputOn = 76}},
+        ItemUseClip{.kit = {.at = {"main1", "Symbol20copy14_89", "Symbol20copy14_89"},
+                            .doneFlag = "i18_Hit",
+                            .timeline = {.inputOn = 36,
+                                         .endFrame = 36,
+                                         .pickups = {second(Remote, "remote_taken")}}}},
+        StagedClip{
+            .at = {"main1", "Symbol25copy6_29", "Symbol25copy6_29"},
+            .stages = {{.label = "end", .when = {"puzzlesolved7"}, .pickups = {second(Key19, "key3_taken")}}},
+            .timeline = {.inputOff = 0}},
+        StagedClip{.at = at(27, "Symbol29copy6_90", "Symbol29copy6_90"),
+                   .stages = {{.frame = 340, .when = {"i27_Hit"}}},
+                   .timeline = {.inputOff = 0}},
+    };
+    return rows;
+}
+
 } // namespace
 
 Instances kitRows() {
@@ -323,6 +435,9 @@ Instances kitRows() {
         rows.push_back(std::move(row));
     }
     for (Instance& row : pickups()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }
     return rows;

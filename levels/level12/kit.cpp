@@ -1,6 +1,6 @@
-// Level 12's clips as kit rows: the seven code locks (the copies with a handle), the flip clue, the press
-// panel and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the
-// pick-ups and the exit door.
+// Level 12's clips as kit rows: the seven code locks (both copies of six), the flip clue, the press panel
+// and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the pick-ups,
+// the exit door and the second copies in the room views.
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
@@ -347,53 +347,53 @@ Instances scenery() {
     return rows;
 }
 
-Instances pickups() {
-    return {
-        pickup(1, "Symbol54copy10_298", YellowBall, "yellowball_taken"),
-        pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
-        pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"),
-        pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"),
-        pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"),
-        pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"),
-        pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"),
-        pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"),
-        pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"),
-        pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"),
-        pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"),
-        pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"),
-        pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"),
-        pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"),
-    };
-}
+// The simple pick-ups: the close-up's copy steps progress; its second copy, under the close-up's hotspot
+// in the room view, shows the same flag and takes no step of its own.
+struct PickupRow {
+    int zoom;
+    const char* cls;
+    const char* room;
+    const char* second;
+    int item;
+    const char* flag;
+};
 
-// The second copies under their close-ups' hotspots in the room views: the same flags, no progress
-// step of their own.
 Pickup second(int item, const char* flag, const char* child = "mc") {
     Pickup p = take(item, flag, child);
     p.progress = false;
     return p;
 }
 
-PickupClip secondPickup(const char* room, const char* cls, int item, const char* flag) {
-    return {.at = {room, cls, cls}, .pickups = {second(item, flag, "")}};
+Instances pickups() {
+    const PickupRow rows[] = {
+        {1, "Symbol54copy10_298", "main1", "Symbol54copy11_36", YellowBall, "yellowball_taken"},
+        {2, "Symbol54copy7_302", "main1", "Symbol54copy8_37", LavenderBall, "lavanderball_taken"},
+        {3, "Symbol54copy9_303", "main2", "Symbol54copy10_251", BlueBall, "blueball_taken"},
+        {5, "Symbol3copy23_306", "main2", "Symbol3copy24_268", Bottle, "battle_taken"},
+        {12, "Symbol5copy24_345", "main1", "Symbol5copy25_44", Triangle, "triangle1_taken"},
+        {13, "Symbol5copy26_346", "main1", "Symbol5copy27_34", Triangle, "triangle2_taken"},
+        {14, "Symbol5copy28_347", "main1", "Symbol5copy29_45", Triangle, "triangle3_taken"},
+        {15, "Symbol5copy34_348", "main2", "Symbol5copy38_250", Triangle, "triangle4_taken"},
+        {16, "Symbol5copy39_349", "main2", "Symbol5copy40_257", Triangle, "triangle5_taken"},
+        {17, "Symbol5copy41_350", "main2", "Symbol5copy42_258", Triangle, "triangle6_taken"},
+        {21, "Symbol16copy12_370", "main2", "Symbol16copy2_263", Egg, "egg1_taken"},
+        {22, "Symbol8copy17_371", "main1", "Symbol8copy18_65", Egg, "egg2_taken"},
+        {23, "Symbol8copy19_373", "main2", "Symbol8copy20_264", Egg, "egg3_taken"},
+        {25, "Symbol8copy21_374", "main2", "Symbol8copy_269", Egg, "egg4_taken"},
+    };
+    Instances out;
+    for (const PickupRow& r : rows) {
+        out.emplace_back(pickup(r.zoom, r.cls, r.item, r.flag));
+        out.emplace_back(
+            PickupClip{.at = {r.room, r.second, r.second}, .pickups = {second(r.item, r.flag, "")}});
+    }
+    return out;
 }
 
+// The other second copies, under their close-ups' hotspots in the room views (the screw's under the
+// hotspot of its close-up in the keyhole box's): the same flags, quieter and without steps of their own.
 Instances roomCopies() {
     Instances rows = {
-        secondPickup("main1", "Symbol54copy11_36", YellowBall, "yellowball_taken"),
-        secondPickup("main1", "Symbol54copy8_37", LavenderBall, "lavanderball_taken"),
-        secondPickup("main2", "Symbol54copy10_251", BlueBall, "blueball_taken"),
-        secondPickup("main2", "Symbol3copy24_268", Bottle, "battle_taken"),
-        secondPickup("main1", "Symbol5copy25_44", Triangle, "triangle1_taken"),
-        secondPickup("main1", "Symbol5copy27_34", Triangle, "triangle2_taken"),
-        secondPickup("main1", "Symbol5copy29_45", Triangle, "triangle3_taken"),
-        secondPickup("main2", "Symbol5copy38_250", Triangle, "triangle4_taken"),
-        secondPickup("main2", "Symbol5copy40_257", Triangle, "triangle5_taken"),
-        secondPickup("main2", "Symbol5copy42_258", Triangle, "triangle6_taken"),
-        secondPickup("main2", "Symbol16copy2_263", Egg, "egg1_taken"),
-        secondPickup("main1", "Symbol8copy18_65", Egg, "egg2_taken"),
-        secondPickup("main2", "Symbol8copy20_264", Egg, "egg3_taken"),
-        secondPickup("main2", "Symbol8copy_269", Egg, "egg4_taken"),
         TakenHider{.at = {"main2", "Symbol142copy_294", "Symbol142copy_294"}, .hideWhen = {"blueball_taken"}},
         // The press panel without its bar: filled only through the close-up's; its Knife takes no step.
         StagedClip{.at = {"main1", "Symbol6copy9_46", "Symbol6copy9_46"},

@@ -1,6 +1,6 @@
 // Level 14's puzzles and scene clips as kit rows: the four dial locks, the stepper, the mortar jigsaw,
 // the staged clips (smoke, card book, bell, cauldron), the reveals, the drop targets, the pick-ups, the
-// scene copies that hide once taken and the clip that ends the second task.
+// scene copies that hide once taken, the clip that ends the second task and the second copies.
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
@@ -446,13 +446,13 @@ Instances roomCopies() {
 
 Instances kitRows() {
     Instances rows = locks();
-    for (Instance& row : roomCopies()) {
-        rows.push_back(std::move(row));
-    }
     for (Instance& row : staged()) {
         rows.push_back(std::move(row));
     }
     for (Instance& row : clips()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }
     return rows;

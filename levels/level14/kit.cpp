@@ -148,7 +148,61 @@ Instances locks() {
     };
 }
 
+// The card book's stops: each card placed carries it on to the next; the sixth gives the Knife.
+std::vector<Stage> bookStages() {
+    return {
+        {.frame = 1},
+        {.label = "end", .when = {"i32_Hit"}},
+        {.label = "end1", .when = {"i33_Hit"}},
+        {.label = "end2", .when = {"i34_Hit"}},
+        {.label = "end3", .when = {"i35_Hit"}},
+        {.label = "end4", .when = {"i36_Hit"}},
+        {.frame = 53, .when = {"i37_Hit"}, .sets = {"book_click1"}, .pickups = {take(Knife, "knife_taken")}}};
+}
+
+// The bell's stops: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
+std::vector<Stage> bellStages() {
+    return {{.frame = 1},
+            {.label = "end", .when = {"i30_Hit"}},
+            {.frame = 35, .when = {"i31_Hit"}, .pickups = {take(Bell, "bell_taken")}}};
+}
+std::vector<FrameStep> bellInput() {
+    return {{.frame = 2, .inputOff = true},
+            {.frame = 12, .inputOn = true},
+            {.frame = 14, .inputOff = true},
+            {.frame = 34, .inputOn = true}};
+}
+
+// The cauldron: the lid (its press marks it open), then one stop per ingredient in order, each reached
+// once the one before is in; the end stop is the caller's.
+std::vector<Stage> cauldronStages() {
+    std::vector<Stage> stages = {{.frame = 1, .part = "top", .pressSets = {"click_11"}}};
+    for (const auto& [label, flag] : std::vector<std::pair<const char*, const char*>>{{"end", "click_11"},
+                                                                                      {"end1", "i39_Hit"},
+                                                                                      {"end2", "i22_Hit"},
+                                                                                      {"end3", "i25_Hit"},
+                                                                                      {"end4", "i27_Hit"},
+                                                                                      {"end5", "i41_Hit"},
+                                                                                      {"end6", "i42_Hit"},
+                                                                                      {"end7", "i26_Hit"}}) {
+        stages.push_back({.label = label, .when = {flag}});
+    }
+    return stages;
+}
+
 Instances staged() {
+    std::vector<FrameStep> bell = bellInput();
+    bell.push_back(panelAt(14, 9));
+    bell.push_back(soundAt(25, "Slide1"));
+    std::vector<Stage> cauldron = cauldronStages();
+    cauldron.push_back({.frame = 140,
+                        .when = {"i2_Hit"},
+                        .pickups = {{.child = "oc",
+                                     .item = Flask,
+                                     .takenFlag = "conical2_taken",
+                                     .sound = "Msplash",
+                                     .press = Press::Click}},
+                        .consume = {{Book, ""}}});
     return {
         // The smoke: four presses on `oc` go round to its first stop, which marks clue 3 seen.
         StagedClip{.at = {"zoom6", "close6.Symbol13copy4_461", "Symbol13copy4_461"},
@@ -161,48 +215,14 @@ Instances staged() {
                    .timeline = {.steps = {{.frame = 40, .progress = true, .setFlags = {"clue3_seen"}}}}},
         // The card book takes the six cards in turn and offers the Knife.
         StagedClip{.at = {"zoom13", "close13.hit", "Symbol56copy_481"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"i32_Hit"}},
-                              {.label = "end1", .when = {"i33_Hit"}},
-                              {.label = "end2", .when = {"i34_Hit"}},
-                              {.label = "end3", .when = {"i35_Hit"}},
-                              {.label = "end4", .when = {"i36_Hit"}},
-                              {.frame = 53,
-                               .when = {"i37_Hit"},
-                               .sets = {"book_click1"},
-                               .pickups = {take(Knife, "knife_taken")}}},
+                   .stages = bookStages(),
                    .timeline = {.steps = {panelAt(33, 10)}}},
-        // The bell: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
         StagedClip{.at = {"zoom4", "close4.hit", "Symbol3copy4_456"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"i30_Hit"}},
-                              {.frame = 35, .when = {"i31_Hit"}, .pickups = {take(Bell, "bell_taken")}}},
-                   .timeline = {.steps = {{.frame = 2, .inputOff = true},
-                                          {.frame = 12, .inputOn = true},
-                                          {.frame = 14, .inputOff = true},
-                                          panelAt(14, 9),
-                                          soundAt(25, "Slide1"),
-                                          {.frame = 34, .inputOn = true}}}},
-        // The cauldron: the lid (its press marks it open), then the eight ingredients in order; the flask
-        // at the end.
+                   .stages = bellStages(),
+                   .timeline = {.steps = bell}},
+        // The flask at the end.
         StagedClip{.at = {"zoom31", "close31.hit", "Symbol8copy33_550"},
-                   .stages = {{.frame = 1, .part = "top", .pressSets = {"click_11"}},
-                              {.label = "end", .when = {"click_11"}},
-                              {.label = "end1", .when = {"i39_Hit"}},
-                              {.label = "end2", .when = {"i22_Hit"}},
-                              {.label = "end3", .when = {"i25_Hit"}},
-                              {.label = "end4", .when = {"i27_Hit"}},
-                              {.label = "end5", .when = {"i41_Hit"}},
-                              {.label = "end6", .when = {"i42_Hit"}},
-                              {.label = "end7", .when = {"i26_Hit"}},
-                              {.frame = 140,
-                               .when = {"i2_Hit"},
-                               .pickups = {{.child = "oc",
-                                            .item = Flask,
-                                            .takenFlag = "conical2_taken",
-                                            .sound = "Msplash",
-                                            .press = Press::Click}},
-                               .consume = {{Book, ""}}}},
+                   .stages = cauldron,
                    .press = Press::Click,
                    .pressSound = "Mcappp",
                    .timeline = {.steps = {{.frame = 2, .progress = true, .hideOverlays = true},
@@ -332,18 +352,14 @@ Pickup shown(int item, const char* flag) {
 DialLock quietLock(const char* view, const char* cls, const char* done, const char* clue,
                    std::vector<int> code, Pickup reward, std::vector<FrameStep> frameSteps = {},
                    std::vector<Consume> consume = {}, std::vector<int> start = {}) {
-    return DialLock{.kit = {.at = {view, cls, cls},
-                            .press = Press::Click,
-                            .doneFlag = done,
-                            .gate = {.flags = {clue}},
-                            .solve = {.consume = std::move(consume)},
-                            .opening = {.delay = kOpenDelay},
-                            .timeline = {.inputOn = 11,
-                                         .endFrame = 12,
-                                         .pickups = {std::move(reward)},
-                                         .steps = std::move(frameSteps)}},
-                    .target = std::move(code),
-                    .start = std::move(start)};
+    DialLock d = lock(view, cls, done, clue, 0, std::move(code), std::move(reward),
+                      {.consume = std::move(consume)}, std::move(start));
+    d.kit.pressSound.clear();
+    d.kit.opening.sound.clear();
+    d.kit.timeline.steps = std::move(frameSteps);
+    d.handle.clear();
+    d.checkOnPress = true;
+    return d;
 }
 
 // A drop target's second copy: no rule plays it, so it only takes the state its flag gives it.
@@ -361,16 +377,11 @@ ItemUseClip still(const char* view, const char* path, const char* useFlag, int o
 // The second copies, under their close-ups' hotspots in the room views (the cat's in zoom29): they read
 // and set the same flags without sounds, panels or progress steps of their own.
 Instances roomCopies() {
-    // The cauldron copy's own, longer timeline: its stops, and the input it turns off and on between.
-    const std::vector<std::pair<const char*, const char*>> ingredients = {
-        {"end", "click_11"}, {"end1", "i39_Hit"}, {"end2", "i22_Hit"}, {"end3", "i25_Hit"},
-        {"end4", "i27_Hit"}, {"end5", "i41_Hit"}, {"end6", "i42_Hit"}, {"end7", "i26_Hit"}};
+    // The cauldron copy's own, longer timeline (its art places the stops), and the input it turns off
+    // and on between them.
     StagedClip cauldron{.at = {"main2", "Symbol8copy37_272", "Symbol8copy37_272"},
-                        .stages = {{.frame = 1, .part = "top", .pressSets = {"click_11"}}},
+                        .stages = cauldronStages(),
                         .press = Press::Click};
-    for (const auto& [label, flag] : ingredients) {
-        cauldron.stages.push_back({.label = label, .when = {flag}});
-    }
     cauldron.stages.push_back(
         {.frame = 146, .when = {"i2_Hit"}, .pickups = {shown(Flask, "conical2_taken")}});
     for (const auto& [off, on] : std::vector<std::pair<int, int>>{
@@ -406,26 +417,11 @@ Instances roomCopies() {
                    .stages = {{.frame = 1},
                               {.frame = 11, .when = {"d_open"}, .pickups = {take(Mortar, "grinding_taken")}}},
                    .pictures = pieces},
-        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"i32_Hit"}},
-                              {.label = "end1", .when = {"i33_Hit"}},
-                              {.label = "end2", .when = {"i34_Hit"}},
-                              {.label = "end3", .when = {"i35_Hit"}},
-                              {.label = "end4", .when = {"i36_Hit"}},
-                              {.frame = 53,
-                               .when = {"i37_Hit"},
-                               .sets = {"book_click1"},
-                               .pickups = {take(Knife, "knife_taken")}}}},
+        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"}, .stages = bookStages()},
         cauldron,
         StagedClip{.at = {"main1", "Symbol3copy29_522", "Symbol3copy29_522"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"i30_Hit"}},
-                              {.frame = 35, .when = {"i31_Hit"}, .pickups = {take(Bell, "bell_taken")}}},
-                   .timeline = {.steps = {{.frame = 2, .inputOff = true},
-                                          {.frame = 12, .inputOn = true},
-                                          {.frame = 14, .inputOff = true},
-                                          {.frame = 34, .inputOn = true}}}},
+                   .stages = bellStages(),
+                   .timeline = {.steps = bellInput()}},
         still("zoom29", "close29.Symbol6copy4_535", "i8_Hit", 32, 33, {},
               {take(CatFeather, "catfeather_taken")}),
         still("main1", "Symbol9_89", "i1_Hit", 28, 29, {"clue1_seen"}),

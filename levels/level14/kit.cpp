@@ -1,6 +1,6 @@
 // Level 14's puzzles and scene clips as kit rows: the four dial locks, the stepper, the mortar jigsaw,
 // the staged clips (smoke, card book, bell, cauldron), the reveals, the drop targets, the pick-ups, the
-// scene copies that hide once taken and the clip that ends the second task.
+// scene copies that hide once taken, the clip that ends the second task and the second copies.
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
@@ -148,7 +148,61 @@ Instances locks() {
     };
 }
 
+// The card book's stops: each card placed carries it on to the next; the sixth gives the Knife.
+std::vector<Stage> bookStages() {
+    return {
+        {.frame = 1},
+        {.label = "end", .when = {"i32_Hit"}},
+        {.label = "end1", .when = {"i33_Hit"}},
+        {.label = "end2", .when = {"i34_Hit"}},
+        {.label = "end3", .when = {"i35_Hit"}},
+        {.label = "end4", .when = {"i36_Hit"}},
+        {.frame = 53, .when = {"i37_Hit"}, .sets = {"book_click1"}, .pickups = {take(Knife, "knife_taken")}}};
+}
+
+// The bell's stops: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
+std::vector<Stage> bellStages() {
+    return {{.frame = 1},
+            {.label = "end", .when = {"i30_Hit"}},
+            {.frame = 35, .when = {"i31_Hit"}, .pickups = {take(Bell, "bell_taken")}}};
+}
+std::vector<FrameStep> bellInput() {
+    return {{.frame = 2, .inputOff = true},
+            {.frame = 12, .inputOn = true},
+            {.frame = 14, .inputOff = true},
+            {.frame = 34, .inputOn = true}};
+}
+
+// The cauldron: the lid (its press marks it open), then one stop per ingredient in order, each reached
+// once the one before is in; the end stop is the caller's.
+std::vector<Stage> cauldronStages() {
+    std::vector<Stage> stages = {{.frame = 1, .part = "top", .pressSets = {"click_11"}}};
+    for (const auto& [label, flag] : std::vector<std::pair<const char*, const char*>>{{"end", "click_11"},
+                                                                                      {"end1", "i39_Hit"},
+                                                                                      {"end2", "i22_Hit"},
+                                                                                      {"end3", "i25_Hit"},
+                                                                                      {"end4", "i27_Hit"},
+                                                                                      {"end5", "i41_Hit"},
+                                                                                      {"end6", "i42_Hit"},
+                                                                                      {"end7", "i26_Hit"}}) {
+        stages.push_back({.label = label, .when = {flag}});
+    }
+    return stages;
+}
+
 Instances staged() {
+    std::vector<FrameStep> bell = bellInput();
+    bell.push_back(panelAt(14, 9));
+    bell.push_back(soundAt(25, "Slide1"));
+    std::vector<Stage> cauldron = cauldronStages();
+    cauldron.push_back({.frame = 140,
+                        .when = {"i2_Hit"},
+                        .pickups = {{.child = "oc",
+                                     .item = Flask,
+                                     .takenFlag = "conical2_taken",
+                                     .sound = "Msplash",
+                                     .press = Press::Click}},
+                        .consume = {{Book, ""}}});
     return {
         // The smoke: four presses on `oc` go round to its first stop, which marks clue 3 seen.
         StagedClip{.at = {"zoom6", "close6.Symbol13copy4_461", "Symbol13copy4_461"},
@@ -161,48 +215,14 @@ Instances staged() {
                    .timeline = {.steps = {{.frame = 40, .progress = true, .setFlags = {"clue3_seen"}}}}},
         // The card book takes the six cards in turn and offers the Knife.
         StagedClip{.at = {"zoom13", "close13.hit", "Symbol56copy_481"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"i32_Hit"}},
-                              {.label = "end1", .when = {"i33_Hit"}},
-                              {.label = "end2", .when = {"i34_Hit"}},
-                              {.label = "end3", .when = {"i35_Hit"}},
-                              {.label = "end4", .when = {"i36_Hit"}},
-                              {.frame = 53,
-                               .when = {"i37_Hit"},
-                               .sets = {"book_click1"},
-                               .pickups = {take(Knife, "knife_taken")}}},
+                   .stages = bookStages(),
                    .timeline = {.steps = {panelAt(33, 10)}}},
-        // The bell: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
         StagedClip{.at = {"zoom4", "close4.hit", "Symbol3copy4_456"},
-                   .stages = {{.frame = 1},
-                              {.label = "end", .when = {"i30_Hit"}},
-                              {.frame = 35, .when = {"i31_Hit"}, .pickups = {take(Bell, "bell_taken")}}},
-                   .timeline = {.steps = {{.frame = 2, .inputOff = true},
-                                          {.frame = 12, .inputOn = true},
-                                          {.frame = 14, .inputOff = true},
-                                          panelAt(14, 9),
-                                          soundAt(25, "Slide1"),
-                                          {.frame = 34, .inputOn = true}}}},
-        // The cauldron: the lid (its press marks it open), then the eight ingredients in order; the flask
-        // at the end.
+                   .stages = bellStages(),
+                   .timeline = {.steps = bell}},
+        // The flask at the end.
         StagedClip{.at = {"zoom31", "close31.hit", "Symbol8copy33_550"},
-                   .stages = {{.frame = 1, .part = "top", .pressSets = {"click_11"}},
-                              {.label = "end", .when = {"click_11"}},
-                              {.label = "end1", .when = {"i39_Hit"}},
-                              {.label = "end2", .when = {"i22_Hit"}},
-                              {.label = "end3", .when = {"i25_Hit"}},
-                              {.label = "end4", .when = {"i27_Hit"}},
-                              {.label = "end5", .when = {"i41_Hit"}},
-                              {.label = "end6", .when = {"i42_Hit"}},
-                              {.label = "end7", .when = {"i26_Hit"}},
-                              {.frame = 140,
-                               .when = {"i2_Hit"},
-                               .pickups = {{.child = "oc",
-                                            .item = Flask,
-                                            .takenFlag = "conical2_taken",
-                                            .sound = "Msplash",
-                                            .press = Press::Click}},
-                               .consume = {{Book, ""}}}},
+                   .stages = cauldron,
                    .press = Press::Click,
                    .pressSound = "Mcappp",
                    .timeline = {.steps = {{.frame = 2, .progress = true, .hideOverlays = true},
@@ -320,6 +340,104 @@ Instances clips() {
     };
 }
 
+// A picture of a reward that only its close-up gives.
+Pickup shown(int item, const char* flag) {
+    Pickup p = take(item, flag);
+    p.takeable = false;
+    return p;
+}
+
+// The second copy of a dial lock: its dials take presses without a sound and test at once, and 300 ms
+// after the code it opens with no sound, progress step or panel of its own.
+DialLock quietLock(const char* view, const char* cls, const char* done, const char* clue,
+                   std::vector<int> code, Pickup reward, std::vector<FrameStep> frameSteps = {},
+                   std::vector<Consume> consume = {}, std::vector<int> start = {}) {
+    DialLock d = lock(view, cls, done, clue, 0, std::move(code), std::move(reward),
+                      {.consume = std::move(consume)}, std::move(start));
+    d.kit.pressSound.clear();
+    d.kit.opening.sound.clear();
+    d.kit.timeline.steps = std::move(frameSteps);
+    d.handle.clear();
+    d.checkOnPress = true;
+    return d;
+}
+
+// A drop target's second copy: no rule plays it, so it only takes the state its flag gives it.
+ItemUseClip still(const char* view, const char* path, const char* useFlag, int on, int end,
+                  std::vector<std::string> endFlags = {}, std::vector<Pickup> reward = {}) {
+    const std::string p = path;
+    return {.kit = {.at = {view, p, p.substr(p.rfind('.') + 1)},
+                    .doneFlag = useFlag,
+                    .timeline = {.inputOn = on,
+                                 .endFrame = end,
+                                 .pickups = std::move(reward),
+                                 .endFlags = std::move(endFlags)}}};
+}
+
+// The second copies, under their close-ups' hotspots in the room views (the cat's in zoom29): they read
+// and set the same flags without sounds, panels or progress steps of their own.
+Instances roomCopies() {
+    // The cauldron copy's own, longer timeline (its art places the stops), and the input it turns off
+    // and on between them.
+    StagedClip cauldron{.at = {"main2", "Symbol8copy37_272", "Symbol8copy37_272"},
+                        .stages = cauldronStages(),
+                        .press = Press::Click};
+    cauldron.stages.push_back(
+        {.frame = 146, .when = {"i2_Hit"}, .pickups = {shown(Flask, "conical2_taken")}});
+    for (const auto& [off, on] : std::vector<std::pair<int, int>>{
+             {2, 14}, {16, 43}, {45, 58}, {60, 69}, {71, 77}, {79, 88}, {90, 98}, {100, 122}, {124, 145}}) {
+        cauldron.timeline.steps.push_back({.frame = off, .inputOff = true});
+        cauldron.timeline.steps.push_back({.frame = on, .inputOn = true});
+    }
+    std::vector<Picture> pieces;
+    for (int j = 1; j <= 8; ++j) {
+        pieces.push_back(
+            {"hit" + std::to_string(j), j == 1 ? "i40_Hit" : "i" + std::to_string(11 + j) + "_Hit"});
+    }
+    return {
+        quietLock("main1", "Symbol17copy5_44", "num1_Corrected", "clue1_seen", {8, 3, 7, 2},
+                  shown(BottleWithEye, "bottle_taken")),
+        quietLock("main1", "Symbol18copy9_47", "num2_Corrected", "clue2_seen", {10, 2, 5, 9},
+                  shown(Book, "book_taken"), {}, {{Bell, ""}}),
+        quietLock("main2", "Symbol26copy5_299", "num3_Corrected", "clue3_seen", {6, 4, 3, 5},
+                  take(Stick, "wand_taken"), {panelAt(2, 3)}),
+        quietLock("main2", "Symbol33_304", "num5_Corrected", "clue6_seen", {2, 3, 1, 4},
+                  take(FrogBottle, "bottle2_taken"), {}, {}, {5, 5, 5, 5}),
+        // Select a tile, then step it with its group's button.
+        StepperPanel{
+            .kit = {.at = {"main2", "Symbol39copy3_318", "Symbol39copy3_318"},
+                    .press = Press::Click,
+                    .doneFlag = "puzzlesolved1",
+                    .gate = {.flags = {"clue4_seen"}},
+                    .opening = {.delay = kOpenDelay},
+                    .timeline = {.inputOn = 11, .endFrame = 12, .pickups = {take(Stone, "wandpiece_taken")}}},
+            .target = {3, 5, 7, 4, 5, 3, 7, 5, 4, 3}},
+        // The mortar shows its pieces placed so far, and stands open with the Mortar once done.
+        StagedClip{.at = {"main1", "Symbol105copy2_77", "Symbol105copy2_77"},
+                   .stages = {{.frame = 1},
+                              {.frame = 11, .when = {"d_open"}, .pickups = {take(Mortar, "grinding_taken")}}},
+                   .pictures = pieces},
+        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"}, .stages = bookStages()},
+        cauldron,
+        StagedClip{.at = {"main1", "Symbol3copy29_522", "Symbol3copy29_522"},
+                   .stages = bellStages(),
+                   .timeline = {.steps = bellInput()}},
+        still("zoom29", "close29.Symbol6copy4_535", "i8_Hit", 32, 33, {},
+              {take(CatFeather, "catfeather_taken")}),
+        still("main1", "Symbol9_89", "i1_Hit", 28, 29, {"clue1_seen"}),
+        still("main1", "Symbol11copy7_30", "i7_Hit", 19, 20, {"clue4_seen"}),
+        still("main1", "Symbol55copy3_98", "i38_Hit", 47, 48, {"clue5_seen"}),
+        still("main1", "Symbol61copy_25", "i21_Hit", 35, 36),
+        // Its own wait before the second task, shorter than the close-up's.
+        TaskClip{.kit = {.at = {"main1", "Symbol87copy5_103", "Symbol87copy5_103"},
+                         .doneFlag = "i29_Hit",
+                         .timeline = {.inputOn = 80, .endFrame = 81}},
+                 .task = 2,
+                 .progress = false,
+                 .taskDelay = 200},
+    };
+}
+
 } // namespace
 
 Instances kitRows() {
@@ -328,6 +446,9 @@ Instances kitRows() {
         rows.push_back(std::move(row));
     }
     for (Instance& row : clips()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }
     return rows;

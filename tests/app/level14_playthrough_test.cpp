@@ -16,8 +16,8 @@ using apptest::visit;
 std::string room(int n) {
     return "click G.main" + std::to_string(n) + "\nexpect label:G main" + std::to_string(n) + "\n";
 }
-// A four-dial lock: each dial turned from its start face to the code's face, then the handle.
-std::string lock(const std::string& path, std::initializer_list<int> code, int start = 1) {
+// Each of a lock's ten-face dials turned from its start face to the code's face.
+std::string turn(const std::string& path, std::initializer_list<int> code, int start = 1) {
     std::string text;
     int j = 1;
     for (int face : code) {
@@ -26,7 +26,11 @@ std::string lock(const std::string& path, std::initializer_list<int> code, int s
         }
         ++j;
     }
-    return text + "click G." + path + ".lockMc\nwait 1500\n";
+    return text;
+}
+// A four-dial lock: the dials turned to the code, then the handle.
+std::string lock(const std::string& path, std::initializer_list<int> code, int start = 1) {
+    return turn(path, code, start) + "click G." + path + ".lockMc\nwait 1500\n";
 }
 // An inner view opened from the item's slot, something done there, and closed.
 ::testing::AssertionResult examine(LevelRun& run, int item, const std::string& steps) {
@@ -441,16 +445,161 @@ TEST(Level14, TheStepperIsSkippedThroughTheShell) {
 }
 
 // The task clip's wait before the second task belongs to the clip: leaving zoom32 during it drops it,
-// and the next entry, which shows the clip's end, waits again and completes the task.
+// and the next entry, which shows the clip's end, waits again and completes the task. The room's copy
+// below the hotspot waits on its own clip too, so passing through the room drops its wait as well.
 TEST(Level14, TheTaskClipsWaitEndsWithItsView) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data", "level14.script");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     run.game()->state().set("i29_Hit", true);
-    ASSERT_TRUE(run.play("click G.zoom32\nwait 300\nclick G.close32.downbtn\nwait 1000\n"));
+    ASSERT_TRUE(run.play("click G.zoom32\nwait 300\nclick G.close32.downbtn\n" + room(2) + "wait 1000\n"));
     EXPECT_FALSE(run.flag("task2"));
-    ASSERT_TRUE(run.play("expect visible:G.taskpanel false\nclick G.zoom32\nwait 300\n"
+    ASSERT_TRUE(run.play("expect visible:G.taskpanel false\n" + room(1) +
+                         "click G.zoom32\nwait 300\n"
                          "expect visible:G.taskpanel false\nwait 300\nexpect visible:G.taskpanel true\n"));
+    EXPECT_TRUE(run.flag("task2"));
+}
+
+// The second copies under the room views' hotspots (the cat's in zoom29) show what their flags say on
+// every entry: fresh, played on, and with their items taken.
+TEST(Level14, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    struct Phase {
+        std::vector<const char*> flags; // set before the tour
+        std::string main1, main2, zoom29;
+    };
+    const std::vector<Phase> phases = {
+        {{},
+         "expect frame:G.Symbol17copy5_44 1\nexpect frame:G.Symbol18copy9_47 1\n"
+         "expect frame:G.Symbol105copy2_77 1\nexpect visible:G.Symbol105copy2_77.hit1 false\n"
+         "expect frame:G.Symbol56copy9_52 53\nexpect visible:G.Symbol56copy9_52.oc true\n"
+         "expect frame:G.Symbol3copy29_522 1\nexpect frame:G.Symbol9_89 1\nexpect frame:G.Symbol11copy7_30 "
+         "20\n"
+         "expect frame:G.Symbol55copy3_98 48\nexpect frame:G.Symbol61copy_25 1\n"
+         "expect frame:G.Symbol87copy5_103 1\n",
+         "expect frame:G.Symbol26copy5_299 12\nexpect visible:G.Symbol26copy5_299.oc false\n"
+         "expect frame:G.Symbol33_304 1\nexpect frame:G.Symbol33_304.N1 5\n"
+         "expect frame:G.Symbol39copy3_318 12\nexpect visible:G.Symbol39copy3_318.oc false\n"
+         "expect frame:G.Symbol8copy37_272 1\n",
+         "expect frame:G.close29.Symbol6copy4_535 1\n"},
+        {{"num1_Corrected", "num2_Corrected", "num5_Corrected", "i40_Hit", "i30_Hit", "click_11", "i39_Hit",
+          "i22_Hit", "i1_Hit", "i21_Hit", "i8_Hit"},
+         "expect frame:G.Symbol17copy5_44 12\nexpect visible:G.Symbol17copy5_44.oc true\n"
+         "expect frame:G.Symbol18copy9_47 12\nexpect visible:G.Symbol18copy9_47.oc true\n"
+         "expect frame:G.Symbol105copy2_77 1\nexpect visible:G.Symbol105copy2_77.hit1 true\n"
+         "expect visible:G.Symbol105copy2_77.hit2 false\nexpect frame:G.Symbol3copy29_522 13\n"
+         "expect frame:G.Symbol9_89 29\nexpect frame:G.Symbol61copy_25 36\nexpect label:G main1\n",
+         "expect frame:G.Symbol33_304 12\nexpect visible:G.Symbol33_304.oc true\n"
+         "expect frame:G.Symbol8copy37_272 59\n",
+         "expect frame:G.close29.Symbol6copy4_535 33\nexpect visible:G.close29.Symbol6copy4_535.oc true\n"},
+        {{"bottle_taken", "book_taken", "bottle2_taken", "d_open", "knife_taken", "i31_Hit", "bell_taken",
+          "i25_Hit", "i27_Hit", "i41_Hit", "i42_Hit", "i26_Hit", "i2_Hit", "conical2_taken",
+          "catfeather_taken"},
+         "expect visible:G.Symbol17copy5_44.oc false\nexpect visible:G.Symbol18copy9_47.oc false\n"
+         "expect frame:G.Symbol105copy2_77 11\nexpect visible:G.Symbol105copy2_77.oc true\n"
+         "expect visible:G.Symbol56copy9_52.oc false\nexpect frame:G.Symbol3copy29_522 35\n"
+         "expect visible:G.Symbol3copy29_522.oc false\n",
+         "expect visible:G.Symbol33_304.oc false\nexpect frame:G.Symbol8copy37_272 146\n"
+         "expect visible:G.Symbol8copy37_272.oc false\n",
+         "expect visible:G.close29.Symbol6copy4_535.oc false\n"},
+    };
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    for (const Phase& phase : phases) {
+        for (const char* f : phase.flags) {
+            run.game()->state().set(f, true);
+        }
+        ASSERT_TRUE(run.play(room(2) + phase.main2 + room(1) + phase.main1));
+        run.game()->gotoAndStop("zoom29"); // no hotspot leads there
+        ASSERT_TRUE(run.play(phase.zoom29));
+        run.game()->gotoAndStop("main1");
+    }
+    EXPECT_TRUE(run.flag("clue1_seen")) << "the dusty wall's copy sets its clue again";
+}
+
+// The copies' own ways: the locks' dials turn without a sound, armed with or without their clue, and
+// open 300 ms later with input on and no step; the eye-bottle lock's copy only shows its reward; the
+// stepper's copy steps a chosen tile with its group's button; the cauldron's lid only sets its flag;
+// the task copy completes the second task 200 ms after its end.
+TEST(Level14, RoomCopiesTurnQuietlyAndKeepTheirOwnDifferences) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    // The copy under its hotspot, the hotspot put aside for this visit.
+    auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
+    const int clicks = run.heard("ClickSnd1");
+    const int slides = run.heard("Slide1");
+    const int steps = run.count("pcount");
+
+    uncover("zoom3");
+    ASSERT_TRUE(run.play(turn("Symbol17copy5_44", {8, 3, 7, 2}) +
+                         "wait 500\nexpect frame:G.Symbol17copy5_44 1\n"
+                         "expect frame:G.Symbol17copy5_44.N1 8\n"));
+    EXPECT_FALSE(run.flag("num1_Corrected")) << "the clue is tested with the code";
+    state.set("clue1_seen", true);
+    ASSERT_TRUE(run.play(room(2) + room(1) + "expect frame:G.Symbol17copy5_44.N1 1\n"));
+    uncover("zoom3");
+    ASSERT_TRUE(run.play(turn("Symbol17copy5_44", {8, 3, 7, 2}) + "expect frame:G.Symbol17copy5_44 1\n"));
+    EXPECT_TRUE(run.flag("num1_Corrected"));
+    ASSERT_TRUE(run.play("wait 1500\nexpect frame:G.Symbol17copy5_44 12\n" + take("Symbol17copy5_44.oc")));
+    EXPECT_FALSE(run.flag("bottle_taken")) << "only the close-up gives the bottle";
+
+    state.set("clue6_seen", true);
+    ASSERT_TRUE(run.play(room(2)));
+    uncover("zoom30");
+    // The last press solves; the room is left at once, before the opening.
+    ASSERT_TRUE(run.play(turn("Symbol33_304", {2, 3, 1, 4}, 5) + room(1) + "wait 500\n" + room(2) +
+                         "expect frame:G.Symbol33_304 12\n"));
+    uncover("zoom30");
+    ASSERT_TRUE(run.play(take("Symbol33_304.oc")));
+    EXPECT_TRUE(run.flag("bottle2_taken"));
+    EXPECT_EQ(run.count("pcount"), steps + 1) << "the pick-up's step only";
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks);
+
+    for (const char* f : {"puzzlesolved1", "wandpiece_taken"}) {
+        state.set(f, false);
+    }
+    ASSERT_TRUE(run.play(room(1) + room(2)));
+    uncover("zoom10");
+    const std::string s = "G.Symbol39copy3_318.";
+    ASSERT_TRUE(run.play("click " + s + "b\nexpect frame:" + s + "n1 1\nclick " + s + "n1\nclick " + s +
+                         "n2\nexpect frame:" + s + "n1.S 1\nexpect frame:" + s + "n2.S 2\nclick " + s +
+                         "b\nexpect frame:" + s + "n2 2\nexpect frame:" + s + "n1 1\n"));
+    struct Tile {
+        const char* name;
+        const char* button;
+        int face;
+    };
+    std::string solve;
+    for (const Tile& t : std::vector<Tile>{{"n1", "b", 3},
+                                           {"n2", "b", 5},
+                                           {"n3", "b", 7},
+                                           {"n4", "b", 4},
+                                           {"q1", "b1", 5},
+                                           {"q2", "b1", 3},
+                                           {"h1", "b2", 7},
+                                           {"h2", "b2", 5},
+                                           {"h3", "b2", 4},
+                                           {"h4", "b2", 3}}) {
+        solve += "click " + s + t.name + "\n";
+        for (int k = std::string(t.name) == "n2" ? 2 : 1; k < t.face; ++k) {
+            solve += "click " + s + t.button + "\n";
+        }
+    }
+    ASSERT_TRUE(run.play(solve + "wait 1500\nexpect frame:G.Symbol39copy3_318 12\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+
+    uncover("zoom31");
+    ASSERT_TRUE(run.play("click G.Symbol8copy37_272.top\nwait 1500\nexpect frame:G.Symbol8copy37_272 15\n"));
+    EXPECT_TRUE(run.flag("click_11"));
+    EXPECT_EQ(run.heard("Mcappp"), 0);
+    EXPECT_EQ(run.heard("Slide1"), slides);
+    EXPECT_EQ(run.count("pcount"), steps + 1) << "no copy steps the progress";
+
+    state.set("i29_Hit", true);
+    ASSERT_TRUE(run.play(room(1) + "wait 100\nexpect visible:G.taskpanel false\nwait 150\n"
+                                   "expect visible:G.taskpanel true\n"));
     EXPECT_TRUE(run.flag("task2"));
 }
 

@@ -546,18 +546,6 @@ std::string inRoom(const std::string& room, const std::string& steps) {
     }
     return "click G." + room + "\n" + steps + "click G.main1\n";
 }
-// Clicks turning each dial `n<j>` of a room copy from face 1 to its face.
-std::string turn(const std::string& copy, std::initializer_list<int> faces) {
-    std::string text;
-    int j = 1;
-    for (int face : faces) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + copy + ".n" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text;
-}
 
 } // namespace
 
@@ -638,24 +626,25 @@ TEST(Level13, RoomCopiesPressQuietlyAndOpenByTheirOwnRules) {
     auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
     const int clicks = run.heard("ClickSnd1");
     uncover("zoom21");
-    ASSERT_TRUE(run.play(turn("Symbol55copy_287", {5, 4, 2, 3}) + "wait 1000\n"
-                                                                  "expect frame:G.Symbol55copy_287 1\n"));
+    ASSERT_TRUE(run.play(apptest::dial("Symbol55copy_287", {5, 4, 2, 3}, "n") +
+                         "expect frame:G.Symbol55copy_287 1\n"));
     EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);
     EXPECT_FALSE(run.flag("puzzlesolved9"));
     // This copy's code leaves its first dial on face 1.
     uncover("zoom20");
-    ASSERT_TRUE(run.play(turn("Symbol22_283", {1, 9, 3, 6}) + "wait 1000\nexpect frame:G.Symbol22_283 12\n"));
+    ASSERT_TRUE(
+        run.play(apptest::dial("Symbol22_283", {1, 9, 3, 6}, "n") + "expect frame:G.Symbol22_283 12\n"));
     EXPECT_TRUE(run.flag("puzzlesolved8"));
 
     // Without the Power Glass examined the code does nothing; with it, the last dial press opens.
     uncover("zoom26");
-    ASSERT_TRUE(run.play(turn("Symbol70_276", {9, 3, 2}) + "wait 1000\nexpect frame:G.Symbol70_276 1\n"));
+    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, "n") + "expect frame:G.Symbol70_276 1\n"));
     EXPECT_FALSE(run.flag("puzzlesolved12"));
     state.set("puzzlesolved16", true);
     const int slides = run.heard("Slide");
     ASSERT_TRUE(run.play("click G.main1\nclick G.main3\n"));
     uncover("zoom26");
-    ASSERT_TRUE(run.play(turn("Symbol70_276", {9, 3, 2}) + "wait 1000\nexpect frame:G.Symbol70_276 13\n"));
+    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, "n") + "expect frame:G.Symbol70_276 13\n"));
     EXPECT_TRUE(run.flag("puzzlesolved12"));
     EXPECT_EQ(run.slot(PowerGlass), "G.mcContent.mcContainer.none");
     EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);

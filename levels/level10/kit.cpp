@@ -84,25 +84,53 @@ DialLock leading(Place place, const char* flag, std::vector<int> code, std::vect
             .target = std::move(code)};
 }
 
+// The silent copy of a lock, under its close-up's hotspot in a room view: the same flags and frames,
+// no sounds but the pick-up's, every dial from face 1, input left on until its opening plays, and no
+// progress step of its own.
+DialLock silent(DialLock sounding, const char* view, const char* cls) {
+    DialLock d = std::move(sounding);
+    d.kit.at = {view, cls, cls};
+    d.kit.pressSound.clear();
+    d.kit.solve = {};
+    d.kit.opening.sound.clear();
+    d.start.clear();
+    d.kit.timeline.pickups.front().progress = false;
+    return d;
+}
+
 Instances locks() {
     const Solve stepAndOff{.progress = true, .inputOff = true};
     const Solve off{.inputOff = true};
+    DialLock lock2 = opening(at("zoom3", "close3", "Symbol9_218"), "num2_Corrected", {1, 2, 3, 4}, {2},
+                             {"Clue2_Saw"}, off, 2, 14, 15, take(Hammer, "hammer_taken1"));
+    DialLock lock3 = opening(at("zoom6", "close6", "Symbol13copy_219"), "num3_Corrected", {1, 4, 3, 4}, {2},
+                             {"Clue3_Saw"}, off, 2, 12, 13, take(YellowLever, "lever_taken2"));
+    DialLock lock6 = leading(at("zoom16", "close16", "Symbol72copy3_229"), "num6_Corrected", {2, 5, 8, 10},
+                             {"Clue9_Saw"}, kLock6Delay, "zoom15");
+    DialLock lock7 =
+        opening(at("zoom17", "close17", "Symbol40copy_230"), "num7_Corrected", {1, 3, 3}, {2}, {"Clue6_Saw"},
+                stepAndOff, 2, 13, 14, take(CommBox, "box_taken1"), {{.frame = 14, .consume = {{Clue, ""}}}});
+    // Lock 6 seen from "main2": its dials without input, open once solved.
+    DialLock lock6Shown = lock6;
+    lock6Shown.kit.at = {"main2", "Symbol72copy_185", "Symbol72copy_185"};
+    lock6Shown.kit.display = true;
+    lock6Shown.kit.opening = {};
     return {
         opening(at("zoom1", "close1", "Symbol5_45"), "num1_Corrected", {6, 7, 5}, {}, {"Clue1_Saw"},
                 stepAndOff, 2, 15, 16, take(Key, "key_taken1")),
-        opening(at("zoom3", "close3", "Symbol9_218"), "num2_Corrected", {1, 2, 3, 4}, {2}, {"Clue2_Saw"}, off,
-                2, 14, 15, take(Hammer, "hammer_taken1")),
-        opening(at("zoom6", "close6", "Symbol13copy_219"), "num3_Corrected", {1, 4, 3, 4}, {2}, {"Clue3_Saw"},
-                off, 2, 12, 13, take(YellowLever, "lever_taken2")),
+        lock2,
+        silent(lock2, "main1", "Symbol9copy_42"),
+        lock3,
+        silent(lock3, "main1", "Symbol13_49"),
         opening(at("zoom10", "close10", "Symbol21_54"), "num4_Corrected", {6, 3, 9}, {}, {"Clue4_Saw"},
                 stepAndOff, 0, 12, 13, take(Wheel, "wheel_taken1")),
         // Lock 5 keeps no Cap: its open end takes it from the strip at every showing.
         opening(at("zoom13", "close13", "Symbol27_177"), "num5_Corrected", {8, 10, 5}, {}, {"Clue5_Saw"}, off,
                 2, 11, 12, take(Button, "button_taken1"), {{.frame = 12, .consume = {{Cap, ""}}}}),
-        leading(at("zoom16", "close16", "Symbol72copy3_229"), "num6_Corrected", {2, 5, 8, 10}, {"Clue9_Saw"},
-                kLock6Delay, "zoom15"),
-        opening(at("zoom17", "close17", "Symbol40copy_230"), "num7_Corrected", {1, 3, 3}, {2}, {"Clue6_Saw"},
-                stepAndOff, 2, 13, 14, take(CommBox, "box_taken1"), {{.frame = 14, .consume = {{Clue, ""}}}}),
+        lock6,
+        lock6Shown,
+        lock7,
+        silent(lock7, "main2", "Symbol40_200"),
         leading(at("zoom27", "close27", "Symbol67_240"), "num8_Corrected", {4}, {"Clue8_Saw", "lever_hit1"},
                 kLockDelay, "zoom19"),
     };
@@ -243,6 +271,11 @@ Instances others() {
         PickupClip{.at = at("zoom7", "close7", "Symbol65_220"), .pickups = {take(Scissor, "scissor_taken1")}},
         PickupClip{.at = at("zoom20", "close20", "Symbol70_208"), .pickups = {take(Box, "clue_taken2")}},
         PickupClip{.at = at("zoom21", "close21", "Symbol71_235"), .pickups = {take(Tape, "tape_taken1")}},
+        // The plain copies in the room views: the same item and flag, no step of their own.
+        PickupClip{.at = {"main1", "Symbol65copy_57", "Symbol65copy_57"},
+                   .pickups = {take(Scissor, "scissor_taken1", false)}},
+        PickupClip{.at = {"main3", "Symbol71copy_210", "Symbol71copy_210"},
+                   .pickups = {take(Tape, "tape_taken1", false)}},
         // The two-stage drawer: each press plays on to its next stop; the open one holds the Cap.
         StagedClip{.at = at("zoom12", "close12", "Symbol24_173"),
                    .stages = {{.frame = 1, .part = "mc"},
@@ -269,6 +302,20 @@ Instances others() {
         StagedClip{.at = at("zoom22", "close22", "Symbol15_237"),
                    .stages = {{.frame = 1}, {.frame = 2, .when = {"tapepiece_hit1"}, .sets = {"Clue8_Saw"}}},
                    .timeline = {.inputOff = 0}},
+        // Clue 8 seen from "main2": the same two states, setting nothing.
+        StagedClip{.at = {"main2", "Symbol15copy_190", "Symbol15copy_190"},
+                   .stages = {{.frame = 1}, {.frame = 2, .when = {"tapepiece_hit1"}}},
+                   .timeline = {.inputOff = 0}},
+        // The one-press copy of the light panel on "main2": at "s1" once the Button sits in the
+        // close-up's panel; its light `n2` stands lit once clue 9 was seen, and runs with input off when
+        // its button is pressed (armed by the room's entry).
+        StagedClip{.at = {"main2", "Symbol16copy_222", "Symbol16copy_222"},
+                   .stages = {{.frame = 1}, {.label = "s1", .when = {"button_hit1"}}},
+                   .timeline = {.inputOff = 0, .steps = {{.frame = 2, .inputOn = true}}}},
+        StagedClip{.at = {"main2", "Symbol16copy_222.n2", "Symbol17copy_224"},
+                   .stages = {{.frame = 1}, {.frame = 16, .when = {"Clue9_Saw"}}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 2, .inputOff = true}, {.frame = 16, .inputOn = true}}}},
         // The compartment behind lock 6 holds the way to it and, once open, the clue paper.
         ItemUseClip{
             .kit = {.at = at("zoom15", "close15", "Symbol35_182"),

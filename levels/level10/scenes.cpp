@@ -18,6 +18,25 @@ namespace {
 
 constexpr platform::Millis kLightWait = 3000;
 
+// The light panel's copy on "main2": while clue 9 is unseen and the Button sits in the panel, each
+// press of its button runs the light `n2` again and shows clue 9, with the hint overlays hidden.
+void armOnePressPanel(GameMc& g) {
+    auto panel = g.child<platform::Clip>("Symbol16copy_222");
+    auto button = panel ? panel->child("button1") : nullptr;
+    if (!button || !on(g, "button_hit1") || on(g, "Clue9_Saw")) {
+        return;
+    }
+    platform::Clip* p = panel.get();
+    button->setHandCursor(true);
+    button->on(platform::Pointer::Click, "clickFun2", [&g, p] {
+        if (auto light = p->child<platform::Clip>("n2")) {
+            light->gotoAndPlay(2);
+        }
+        g.state().set("Clue9_Saw", true);
+        g.GlowVisFalseFun();
+    });
+}
+
 void main1(GameMc& g) {
     hideWhen(g, "zoom25", on(g, "num1_Corrected"));
     hideWhen(g, "zoom1", on(g, "key_taken1"));
@@ -47,6 +66,7 @@ void main2(GameMc& g) {
     hideWhen(g, "zoom22", on(g, "num8_Corrected"));
     suppressWhen(g, 15, on(g, "Clue9_Saw"));
     suppressWhen(g, 18, on(g, "Clue8_Saw"));
+    armOnePressPanel(g);
 }
 
 void main3(GameMc& g) {

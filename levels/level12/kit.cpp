@@ -1,6 +1,6 @@
-// Level 12's clips as kit rows: the seven code locks (the copies with a handle), the flip clue, the press
-// panel and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the
-// pick-ups and the exit door.
+// Level 12's clips as kit rows: the seven code locks (both copies of six), the flip clue, the press panel
+// and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the pick-ups,
+// the exit door and the second copies in the room views.
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
@@ -58,6 +58,9 @@ struct LockRow {
     Pickup reward;
     int consumes = 0; // the examined item whose view held the gate
     bool progress = true;
+    // The copy without a handle, under the close-up's hotspot in its room view.
+    const char* room = nullptr;
+    const char* copy = nullptr;
 };
 
 // A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
@@ -85,6 +88,16 @@ DialLock lock(LockRow r) {
                     .handleAfterDial = true};
 }
 
+// The copy without a handle checks at every dial press; all else is its handle copy's.
+DialLock lockCopy(const LockRow& r) {
+    DialLock d = lock(r);
+    d.kit.at = {r.room, r.copy, r.copy};
+    d.handle.clear();
+    d.checkOnPress = true;
+    d.handleAfterDial = false;
+    return d;
+}
+
 std::vector<std::string> hits(int from, int to) {
     std::vector<std::string> flags;
     for (int k = from; k <= to; ++k) {
@@ -93,61 +106,99 @@ std::vector<std::string> hits(int from, int to) {
     return flags;
 }
 
-Instances locks() {
+std::vector<LockRow> lockRows() {
     return {
-        lock({7,
-              "Symbol7copy10_314",
-              1,
-              1,
-              hits(1, 4),
-              {2, 9, 4, 6},
-              1,
-              22,
-              take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
-              WaterBottle}),
-        lock({9,
-              "Symbol11copy10_336",
-              2,
-              2,
-              {"Bhit1"},
-              {4, 3, 10, 7},
-              1,
-              22,
-              closingAfter(take(AirPump, "bump_taken"), 23, 31)}),
-        lock({11, "Symbol34copy2_341", 3, 3, {"Ahit4"}, {2, 5, 3, 4}, 1, 16, take(Ball, "ball_taken")}),
-        lock({19,
-              "Symbol14copy11_361",
-              4,
-              9,
-              {"i16_Hit"},
-              {5, 7, 4, 8},
-              1,
-              16,
-              take(Key17, "key1_taken"),
-              Ball}),
-        lock({26,
-              "Symbol19copy8_375",
-              5,
-              5,
-              hits(21, 25),
-              {8, 2, 7, 1, 3},
-              4,
-              18,
-              take(Key18, "key2_taken"),
-              EggBox}),
-        lock({28,
-              "Symbol22copy8_394",
-              6,
-              6,
-              {"Bhit4"},
-              {4, 3, 2, 1},
-              5,
-              16,
-              take(Screwdriver, "screwdriver_taken", "mc1"),
-              Remote,
-              false}),
-        lock({29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false}),
+        {7,
+         "Symbol7copy10_314",
+         1,
+         1,
+         hits(1, 4),
+         {2, 9, 4, 6},
+         1,
+         22,
+         take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
+         WaterBottle,
+         true,
+         "main1",
+         "Symbol7copy3_76"},
+        {9,
+         "Symbol11copy10_336",
+         2,
+         2,
+         {"Bhit1"},
+         {4, 3, 10, 7},
+         1,
+         22,
+         closingAfter(take(AirPump, "bump_taken"), 23, 31),
+         0,
+         true,
+         "main2",
+         "Symbol11copy5_270"},
+        {11,
+         "Symbol34copy2_341",
+         3,
+         3,
+         {"Ahit4"},
+         {2, 5, 3, 4},
+         1,
+         16,
+         take(Ball, "ball_taken"),
+         0,
+         true,
+         "main1",
+         "Symbol34copy_66"},
+        {19,
+         "Symbol14copy11_361",
+         4,
+         9,
+         {"i16_Hit"},
+         {5, 7, 4, 8},
+         1,
+         16,
+         take(Key17, "key1_taken"),
+         Ball,
+         true,
+         "main2",
+         "Symbol14copy_259"},
+        {26,
+         "Symbol19copy8_375",
+         5,
+         5,
+         hits(21, 25),
+         {8, 2, 7, 1, 3},
+         4,
+         18,
+         take(Key18, "key2_taken"),
+         EggBox,
+         true,
+         "main2",
+         "Symbol19copy_275"},
+        {28,
+         "Symbol22copy8_394",
+         6,
+         6,
+         {"Bhit4"},
+         {4, 3, 2, 1},
+         5,
+         16,
+         take(Screwdriver, "screwdriver_taken", "mc1"),
+         Remote,
+         false,
+         "main2",
+         "Symbol22copy_279"},
+        {29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false},
     };
+}
+
+Instances locks() {
+    Instances rows;
+    for (const LockRow& r : lockRows()) {
+        if (r.copy != nullptr) {
+            rows.emplace_back(lockCopy(r));
+        }
+        rows.emplace_back(lock(r));
+    }
+    return rows;
 }
 
 FrameStep soundAt(int frame, const char* name) {
@@ -296,23 +347,84 @@ Instances scenery() {
     return rows;
 }
 
+// The simple pick-ups: the close-up's copy steps progress; its second copy, under the close-up's hotspot
+// in the room view, shows the same flag and takes no step of its own.
+struct PickupRow {
+    int zoom;
+    const char* cls;
+    const char* room;
+    const char* second;
+    int item;
+    const char* flag;
+};
+
+Pickup second(int item, const char* flag, const char* child = "mc") {
+    Pickup p = take(item, flag, child);
+    p.progress = false;
+    return p;
+}
+
 Instances pickups() {
-    return {
-        pickup(1, "Symbol54copy10_298", YellowBall, "yellowball_taken"),
-        pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
-        pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"),
-        pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"),
-        pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"),
-        pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"),
-        pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"),
-        pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"),
-        pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"),
-        pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"),
-        pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"),
-        pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"),
-        pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"),
-        pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"),
+    const PickupRow rows[] = {
+        {1, "Symbol54copy10_298", "main1", "Symbol54copy11_36", YellowBall, "yellowball_taken"},
+        {2, "Symbol54copy7_302", "main1", "Symbol54copy8_37", LavenderBall, "lavanderball_taken"},
+        {3, "Symbol54copy9_303", "main2", "Symbol54copy10_251", BlueBall, "blueball_taken"},
+        {5, "Symbol3copy23_306", "main2", "Symbol3copy24_268", Bottle, "battle_taken"},
+        {12, "Symbol5copy24_345", "main1", "Symbol5copy25_44", Triangle, "triangle1_taken"},
+        {13, "Symbol5copy26_346", "main1", "Symbol5copy27_34", Triangle, "triangle2_taken"},
+        {14, "Symbol5copy28_347", "main1", "Symbol5copy29_45", Triangle, "triangle3_taken"},
+        {15, "Symbol5copy34_348", "main2", "Symbol5copy38_250", Triangle, "triangle4_taken"},
+        {16, "Symbol5copy39_349", "main2", "Symbol5copy40_257", Triangle, "triangle5_taken"},
+        {17, "Symbol5copy41_350", "main2", "Symbol5copy42_258", Triangle, "triangle6_taken"},
+        {21, "Symbol16copy12_370", "main2", "Symbol16copy2_263", Egg, "egg1_taken"},
+        {22, "Symbol8copy17_371", "main1", "Symbol8copy18_65", Egg, "egg2_taken"},
+        {23, "Symbol8copy19_373", "main2", "Symbol8copy20_264", Egg, "egg3_taken"},
+        {25, "Symbol8copy21_374", "main2", "Symbol8copy_269", Egg, "egg4_taken"},
     };
+    Instances out;
+    for (const PickupRow& r : rows) {
+        out.emplace_back(pickup(r.zoom, r.cls, r.item, r.flag));
+        out.emplace_back(
+            PickupClip{.at = {r.room, r.second, r.second}, .pickups = {second(r.item, r.flag, "")}});
+    }
+    return out;
+}
+
+// The other second copies, under their close-ups' hotspots in the room views (the screw's under the
+// hotspot of its close-up in the keyhole box's): the same flags, quieter and without steps of their own.
+Instances roomCopies() {
+    Instances rows = {
+        TakenHider{.at = {"main2", "Symbol142copy_294", "Symbol142copy_294"}, .hideWhen = {"blueball_taken"}},
+        // The press panel without its bar: filled only through the close-up's; its Knife takes no step.
+        StagedClip{.at = {"main1", "Symbol6copy9_46", "Symbol6copy9_46"},
+                   .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},
+                              {.label = "end1",
+                               .when = {"puzzlesolved10"},
+                               .pickups = {second(Knife, "knife_taken")}}},
+                   .timeline = {.inputOff = 0, .inputOn = 42}},
+        // The flip clue turns only in its close-up: here it shows its first page.
+        StagedClip{.at = {"main1", "fghjuiob_100", "fghjuiob_100"},
+                   .stages = {{.frame = 1}},
+                   .timeline = {.inputOff = 0}},
+        // The wheel freed quietly: no overlays, no step, no squeak.
+        StagedClip{.at = {"main1", "Symbol8copy23_84", "Symbol8copy23_84"},
+                   .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc", .pressSets = {"Bhit1"}},
+                              {.label = "end1", .when = {"Bhit1"}}},
+                   .timeline = {.inputOn = 76}},
+        ItemUseClip{.kit = {.at = {"main1", "Symbol20copy14_89", "Symbol20copy14_89"},
+                            .doneFlag = "i18_Hit",
+                            .timeline = {.inputOn = 36,
+                                         .endFrame = 36,
+                                         .pickups = {second(Remote, "remote_taken")}}}},
+        StagedClip{
+            .at = {"main1", "Symbol25copy6_29", "Symbol25copy6_29"},
+            .stages = {{.label = "end", .when = {"puzzlesolved7"}, .pickups = {second(Key19, "key3_taken")}}},
+            .timeline = {.inputOff = 0}},
+        StagedClip{.at = at(27, "Symbol29copy6_90", "Symbol29copy6_90"),
+                   .stages = {{.frame = 340, .when = {"i27_Hit"}}},
+                   .timeline = {.inputOff = 0}},
+    };
+    return rows;
 }
 
 } // namespace
@@ -323,6 +435,9 @@ Instances kitRows() {
         rows.push_back(std::move(row));
     }
     for (Instance& row : pickups()) {
+        rows.push_back(std::move(row));
+    }
+    for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }
     return rows;

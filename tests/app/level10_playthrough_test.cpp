@@ -28,7 +28,8 @@ const std::string kAgain = "set adverts.interstitial.fills false\n"
                            kTile;
 
 // Turns each dial of a 10-face lock from its start face to the code's face.
-std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
+std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {},
+                 const std::string& then = "wait 1500\n") {
     std::string text;
     for (std::size_t j = 0; j < code.size(); ++j) {
         const int from = j < start.size() ? start[j] : 1;
@@ -36,7 +37,7 @@ std::string dial(const std::string& lock, std::vector<int> code, std::vector<int
             text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
         }
     }
-    return text + "wait 1500\n";
+    return text + then;
 }
 std::string examine(Level3Run& run, int item) {
     return "click " + run.slot(item) + "\n";
@@ -623,6 +624,124 @@ TEST(Level10, TheCapHidesTheGlowsAndTheRoomsPipeFollowsItsCloseUp) {
     run.game()->navigate("main2");
     ASSERT_TRUE(run.play("wait 100\nexpect frame:G.Symbol50_197 19\n"));
     EXPECT_EQ(run.heard("Mair"), hisses);
+}
+
+// The room views' second copies stand on the state of their close-up's flags: shut, then solved or
+// used, then emptied once their item was taken; the clue copy shows clue 8 without marking it seen.
+TEST(Level10, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    struct Row {
+        const char* view;
+        std::vector<const char*> flags; // set before the view is entered again
+        std::string expects;
+    };
+    const std::vector<Row> rows = {
+        {"main1",
+         {},
+         "expect frame:G.Symbol9copy_42 1\nexpect frame:G.Symbol13_49 1\n"
+         "expect visible:G.Symbol65copy_57.pt1 true\n"},
+        {"main1",
+         {"num2_Corrected", "num3_Corrected"},
+         "expect frame:G.Symbol9copy_42 15\nexpect visible:G.Symbol9copy_42.pt1 true\n"
+         "expect frame:G.Symbol13_49 13\nexpect visible:G.Symbol13_49.pt1 true\n"},
+        {"main1",
+         {"hammer_taken1", "lever_taken2", "scissor_taken1"},
+         "expect visible:G.Symbol9copy_42.pt1 false\nexpect visible:G.Symbol13_49.pt1 false\n"
+         "expect visible:G.Symbol65copy_57.pt1 false\n"},
+        {"main2",
+         {},
+         "expect frame:G.Symbol72copy_185 1\nexpect frame:G.Symbol40_200 1\n"
+         "expect frame:G.Symbol15copy_190 1\nexpect frame:G.Symbol16copy_222 1\n"
+         "expect frame:G.Symbol16copy_222.n2 1\n"},
+        {"main2",
+         {"num6_Corrected", "num7_Corrected", "tapepiece_hit1", "button_hit1"},
+         "expect frame:G.Symbol72copy_185 2\nexpect frame:G.Symbol40_200 14\n"
+         "expect visible:G.Symbol40_200.pt1 true\nexpect frame:G.Symbol15copy_190 2\n"
+         "expect frame:G.Symbol16copy_222 2\nexpect frame:G.Symbol16copy_222.n2 1\n"},
+        {"main2",
+         {"box_taken1", "Clue9_Saw"},
+         "expect visible:G.Symbol40_200.pt1 false\nexpect frame:G.Symbol16copy_222.n2 16\n"},
+        {"main3", {}, "expect visible:G.Symbol71copy_210.pt1 true\n"},
+        {"main3", {"tape_taken1"}, "expect visible:G.Symbol71copy_210.pt1 false\n"},
+    };
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    for (const Row& row : rows) {
+        for (const char* f : row.flags) {
+            run.game()->state().set(f, true);
+        }
+        run.game()->navigate("zoom26");
+        run.game()->navigate(row.view);
+        EXPECT_TRUE(run.play("wait 100\n" + row.expects)) << row.view;
+    }
+    EXPECT_FALSE(run.flag("Clue8_Saw")) << "only the close-up's clue clip marks clue 8 seen";
+}
+
+// A silent lock copy turns its dials from face 1 without a sound, opens only with its clue seen,
+// leaves input on while its opening waits and gives its item without a step of its own; the plain
+// pick-up copies give theirs without a step; lock 6's room copy takes no presses; the panel's copy
+// lights clue 9 at each press of its button with input off meanwhile, and takes no press once clue 9
+// was seen at entry.
+TEST(Level10, SilentAndPlainCopiesActWithoutSoundsOrStepsOfTheirOwn) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    // Enters the room view with the hotspots over the copies put aside for this visit.
+    auto enter = [&run](const char* view, std::initializer_list<const char*> spots) {
+        run.game()->navigate("zoom26");
+        run.game()->navigate(view);
+        for (const char* s : spots) {
+            run.game()->child(s)->setVisible(false);
+        }
+        return run.play("wait 100\n");
+    };
+    ASSERT_TRUE(enter("main1", {"zoom3", "zoom6", "zoom7"}));
+    const int clicks = run.heard("ClickSnd1"), slides = run.heard("Slide1");
+    const int steps = run.count("pcount");
+    ASSERT_TRUE(run.play("expect frame:G.Symbol9copy_42.N1 1\n" + dial("Symbol13_49", {1, 4, 3, 4}) +
+                         "expect frame:G.Symbol13_49 1\n"));
+    EXPECT_FALSE(run.flag("num3_Corrected")) << "clue 3 unseen";
+    setFlags(run, {"Clue2_Saw"});
+    ASSERT_TRUE(run.play(dial("Symbol9copy_42", {1, 2, 3, 4}, {}, "")));
+    EXPECT_TRUE(run.flag("num2_Corrected"));
+    EXPECT_TRUE(run.game()->mouseChildren()) << "input stays on while the opening waits";
+    ASSERT_TRUE(run.play("wait 1500\nexpect frame:G.Symbol9copy_42 15\n" + take("Symbol9copy_42.pt1")));
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks);
+    EXPECT_EQ(run.heard("Slide1"), slides);
+    // The hammer's task panel, closed with a click of its own.
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\n" + take("Symbol65copy_57.pt1")));
+    EXPECT_TRUE(run.flag("hammer_taken1"));
+    EXPECT_TRUE(run.flag("scissor_taken1"));
+    EXPECT_NE(run.slot(Hammer), "G.mcContent.mcContainer.none");
+    EXPECT_NE(run.slot(Scissor), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.count("pcount"), steps);
+
+    ASSERT_TRUE(enter("main3", {"zoom21"}));
+    ASSERT_TRUE(run.play(take("Symbol71copy_210.pt1")));
+    EXPECT_TRUE(run.flag("tape_taken1"));
+    EXPECT_NE(run.slot(Tape), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.count("pcount"), steps);
+
+    setFlags(run, {"button_hit1"});
+    ASSERT_TRUE(enter("main2", {"zoom14", "zoom15"}));
+    ASSERT_TRUE(run.play("click G.Symbol72copy_185.N1\nexpect frame:G.Symbol72copy_185.N1 1\n"));
+    auto glow = run.game()->child("BGHintpath_mc");
+    ASSERT_TRUE(glow);
+    glow->setVisible(true);
+    const int panelClicks = run.heard("ClickSnd1");
+    ASSERT_TRUE(run.play("click G.Symbol16copy_222.button1\nwait 100\n"));
+    EXPECT_TRUE(run.flag("Clue9_Saw"));
+    EXPECT_FALSE(glow->visible());
+    EXPECT_FALSE(run.game()->mouseChildren()) << "input waits for the light";
+    ASSERT_TRUE(run.play("wait 1500\nexpect frame:G.Symbol16copy_222.n2 16\n"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+    ASSERT_TRUE(run.play("click G.Symbol16copy_222.button1\nwait 100\n"));
+    EXPECT_LT(run.game()->child<platform::Clip>("Symbol16copy_222.n2")->currentFrame(), 16) << "a replay";
+    ASSERT_TRUE(run.play("wait 1500\n"));
+    EXPECT_EQ(run.heard("ClickSnd1"), panelClicks) << "the panel's button is silent";
+    ASSERT_TRUE(enter("main2", {"zoom14"}));
+    ASSERT_TRUE(
+        run.play("click G.Symbol16copy_222.button1\nwait 100\nexpect frame:G.Symbol16copy_222.n2 16\n"));
 }
 
 // Every language of the shell names every item in a table of its own; the two Levers and the two

@@ -350,6 +350,155 @@ TEST(Level12, TakenCoversStayClosedAndPagesTurnWithInputOn) {
     EXPECT_TRUE(run.flag("Ahit2"));
 }
 
+// Each second copy under a close-up's hotspot shows the state its close-up's flags reached: fresh,
+// then solved or used, then with every item taken.
+TEST(Level12, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect label:G main1\n"));
+    struct Phase {
+        std::vector<const char*> flags;
+        std::vector<std::pair<const char*, const char*>> expects; // view, expectations
+    };
+    const Phase phases[] = {
+        {{},
+         {{"main1", "expect visible:G.Symbol54copy11_36 true\nexpect visible:G.Symbol5copy25_44 true\n"
+                    "expect frame:G.Symbol7copy3_76 1\nexpect frame:G.Symbol7copy3_76.n1 1\n"
+                    "expect frame:G.Symbol6copy9_46 1\nexpect frame:G.Symbol6copy9_46.b1 1\n"
+                    "expect frame:G.fghjuiob_100 1\nexpect frame:G.Symbol8copy23_84 1\n"
+                    "expect frame:G.Symbol20copy14_89 1\nexpect frame:G.Symbol25copy6_29 1\n"
+                    "expect frame:G.Symbol5copy_143 1\n"},
+          {"zoom27", "expect frame:G.close27.Symbol29copy6_90 1\n"},
+          {"main2", "expect visible:G.Symbol54copy10_251 true\nexpect visible:G.Symbol142copy_294 true\n"
+                    "expect visible:G.Symbol8copy_269 true\nexpect frame:G.Symbol19copy_275.n1 4\n"
+                    "expect frame:G.Symbol22copy_279.n1 5\nexpect frame:G.Symbol11copy5_270 1\n"}}},
+        {{"puzzlesolved1", "i10_Hit", "i11_Hit", "i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit", "Ahit2", "Ahit3",
+          "Ahit4", "i7_Hit", "i18_Hit", "i27_Hit", "puzzlesolved2", "puzzlesolved6"},
+         {{"main1",
+           "expect frame:G.Symbol7copy3_76 22\nexpect visible:G.Symbol7copy3_76.Symbol52copy9_78.mc true\n"
+           "expect frame:G.Symbol6copy9_46 42\nexpect frame:G.Symbol6copy9_46.b6 16\n"
+           "expect visible:G.Symbol6copy9_46.mc true\nexpect frame:G.fghjuiob_100 1\n"
+           "expect frame:G.Symbol8copy23_84 76\nexpect visible:G.Symbol8copy23_84.oc true\n"
+           "expect frame:G.Symbol20copy14_89 36\nexpect visible:G.Symbol20copy14_89.mc true\n"},
+          {"zoom27", "expect frame:G.close27.Symbol29copy6_90 340\n"},
+          {"main2", "expect frame:G.Symbol11copy5_270 22\nexpect visible:G.Symbol11copy5_270.mc true\n"
+                    "expect frame:G.Symbol22copy_279 16\nexpect visible:G.Symbol22copy_279.mc1 true\n"}}},
+        {{"yellowball_taken", "triangle1_taken", "oilbattle_taken", "knife_taken", "Bhit1", "remote_taken",
+          "puzzlesolved7", "blueball_taken", "egg4_taken", "bump_taken", "screwdriver_taken"},
+         {{"main1", "expect visible:G.Symbol54copy11_36 false\nexpect visible:G.Symbol5copy25_44 false\n"
+                    "expect visible:G.Symbol7copy3_76.Symbol52copy9_78.mc false\n"
+                    "expect visible:G.Symbol6copy9_46.mc false\nexpect frame:G.Symbol8copy23_84 97\n"
+                    "expect visible:G.Symbol20copy14_89.mc false\nexpect frame:G.Symbol25copy6_29 20\n"
+                    "expect visible:G.Symbol25copy6_29.mc true\n"},
+          {"main2", "expect visible:G.Symbol54copy10_251 false\nexpect visible:G.Symbol142copy_294 false\n"
+                    "expect visible:G.Symbol8copy_269 false\nexpect frame:G.Symbol11copy5_270 31\n"
+                    "expect visible:G.Symbol22copy_279.mc1 false\n"}}},
+    };
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(p.flags.empty() ? "fresh" : p.flags.front());
+        for (const char* f : p.flags) {
+            run.game()->state().set(f, true);
+        }
+        for (const auto& [view, expects] : p.expects) {
+            SCOPED_TRACE(view);
+            run.game()->gotoAndStop("main2");
+            run.game()->gotoAndStop(view);
+            ASSERT_TRUE(run.play("wait 100\n" + std::string(expects)));
+        }
+    }
+    run.game()->state().set("key3_taken", true);
+    run.game()->gotoAndStop("main2");
+    run.game()->gotoAndStop("main1");
+    ASSERT_TRUE(run.play("wait 100\nexpect visible:G.Symbol25copy6_29.mc false\n"));
+}
+
+// The second copies act on the same flags as their close-ups': a lock without a handle opens at the
+// dial press that completes its code, the pick-ups give their items without a step of their own, the
+// wheel turns without a squeak and the flip clue does not turn outside its close-up.
+TEST(Level12, RoomCopiesActWithoutAHandleAndWithoutSteps) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect label:G main1\n"));
+    auto enter = [&run](const char* room, const char* spot) {
+        run.game()->gotoAndStop(std::string(room) == "main1" ? "main2" : "main1");
+        run.game()->gotoAndStop(room);
+        // The copy under its hotspot, the hotspot put aside for this visit.
+        run.game()->child(spot)->setVisible(false);
+    };
+    {
+        SCOPED_TRACE("lock 3's copy");
+        run.game()->state().set("Ahit4", true);
+        enter("main1", "zoom11");
+        std::string turns;
+        int j = 1;
+        for (int face : {2, 5, 3, 4}) {
+            for (int k = 1; k < face; ++k) {
+                turns += "click G.Symbol34copy_66.n" + std::to_string(j) + "\n";
+            }
+            ++j;
+        }
+        const int steps = run.count("pcount");
+        ASSERT_TRUE(run.play(turns + "wait 1500\nexpect frame:G.Symbol34copy_66 16\n"));
+        EXPECT_TRUE(run.flag("puzzlesolved3"));
+        EXPECT_EQ(run.count("pcount"), steps + 2);
+        ASSERT_TRUE(run.play(take("Symbol34copy_66.mc")));
+        EXPECT_TRUE(run.flag("ball_taken"));
+        EXPECT_NE(run.slot(Ball), "G.mcContent.mcContainer.none");
+        EXPECT_EQ(run.count("pcount"), steps + 4) << "the reward steps as in the close-up";
+    }
+    struct Take {
+        const char* room;
+        const char* spot;
+        std::vector<const char*> flags; // what lays the item open
+        const char* part;
+        const char* taken;
+        int item;
+    };
+    const Take takes[] = {
+        {"main1", "zoom12", {}, "Symbol5copy25_44", "triangle1_taken", Triangle},
+        {"main2", "zoom21", {}, "Symbol16copy2_263", "egg1_taken", Egg},
+        {"main1",
+         "zoom18",
+         {"i10_Hit", "i11_Hit", "i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"},
+         "Symbol6copy9_46.mc",
+         "knife_taken",
+         Knife},
+        {"main1", "zoom27", {"i18_Hit"}, "Symbol20copy14_89.mc", "remote_taken", Remote},
+        {"main1", "zoom29", {"puzzlesolved7"}, "Symbol25copy6_29.mc", "key3_taken", Key19},
+    };
+    for (const Take& t : takes) {
+        SCOPED_TRACE(t.part);
+        for (const char* f : t.flags) {
+            run.game()->state().set(f, true);
+        }
+        enter(t.room, t.spot);
+        const int steps = run.count("pcount");
+        ASSERT_TRUE(run.play(take(t.part) + "expect visible:G." + t.part + " false\n"));
+        EXPECT_TRUE(run.flag(t.taken));
+        EXPECT_NE(run.slot(t.item), "G.mcContent.mcContainer.none");
+        EXPECT_EQ(run.count("pcount"), steps);
+    }
+    {
+        SCOPED_TRACE("the wheel's copy");
+        run.game()->state().set("i7_Hit", true);
+        enter("main1", "zoom8");
+        const int steps = run.count("pcount");
+        const int squeaks = run.heard("Msqueaky");
+        ASSERT_TRUE(run.play("click G.Symbol8copy23_84.oc\nwait 1500\nexpect frame:G.Symbol8copy23_84 97\n"));
+        EXPECT_TRUE(run.flag("Bhit1"));
+        EXPECT_EQ(run.count("pcount"), steps);
+        EXPECT_EQ(run.heard("Msqueaky"), squeaks);
+        EXPECT_TRUE(run.game()->mouseChildren());
+    }
+    {
+        SCOPED_TRACE("the flip clue's copy");
+        enter("main1", "zoom10");
+        run.game()->state().set("Ahit2", false);
+        ASSERT_TRUE(run.play("click G.fghjuiob_100.b1\nwait 1000\nexpect frame:G.fghjuiob_100 1\n"));
+        EXPECT_FALSE(run.flag("Ahit2"));
+    }
+}
+
 // Each refused drop or press leaves the item home and the record as it was.
 TEST(Level12, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     apptest::ScratchFolder folder;

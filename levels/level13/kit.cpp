@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kPickSound = "itemcollect_13";
 constexpr Millis kHandleDelay = 30;
 constexpr Millis kSecondStageDelay = 2500;
+constexpr Millis kCopyDelay = 300;
 constexpr engine::Press kPress = engine::Press::Click;
 
 Pickup take(int item, const char* flag, const char* child = "mc") {
@@ -39,6 +40,10 @@ struct LockRow {
     int solved;
     int end;
     std::vector<Pickup> inside;
+    // The second copy under the close-up's hotspot in a room view; an empty code: it never checks.
+    const char* room;
+    const char* copy;
+    std::vector<int> copyCode;
     const char* sound = "Slide";
     int consumed = 0;
 };
@@ -66,6 +71,23 @@ DialLock lock(const LockRow& r) {
                     .checkOnPress = false};
 }
 
+// The room view's copy of a lock: no handle and no sound; every dial press checks, and a solve turns
+// input off and opens from "a2" 300 ms later in silence. A copy without a code only turns its dials,
+// with the click, and opens through the flag its close-up's lock sets.
+DialLock pressCopy(const LockRow& r) {
+    DialLock d = lock(r);
+    d.kit.at = {r.room, r.copy, r.copy};
+    d.handle.clear();
+    d.target = r.copyCode.empty() ? r.code : r.copyCode;
+    d.checkOnPress = !r.copyCode.empty();
+    if (d.checkOnPress) {
+        d.kit.pressSound.clear();
+    }
+    d.kit.solve.inputOff = true;
+    d.kit.opening = {.delay = kCopyDelay, .playFrom = "a2"};
+    return d;
+}
+
 Instances locks() {
     const std::vector<LockRow> rows = {
         {"zoom10",
@@ -75,6 +97,9 @@ Instances locks() {
          6,
          8,
          {take(Weight, "weight1")},
+         "main1",
+         "Symbol38_86",
+         {4, 9, 1, 6},
          "Slide",
          CluePaper},
         {"zoom9",
@@ -84,6 +109,9 @@ Instances locks() {
          5,
          15,
          {take(Remote, "remote")},
+         "main1",
+         "Symbol23_65",
+         {3, 4, 4, 5, 1},
          "Slide1"},
         {"zoom20",
          "Symbol22copy2_319",
@@ -91,8 +119,20 @@ Instances locks() {
          "puzzlesolved15",
          8,
          12,
-         {take(Battery, "battery1", "b1"), take(Battery, "battery2", "b2")}},
-        {"zoom21", "Symbol55_320", {5, 4, 2, 3}, "puzzlesolved3", 9, 10, {take(YellowKey, "yellowkey")}},
+         {take(Battery, "battery1", "b1"), take(Battery, "battery2", "b2")},
+         "main3",
+         "Symbol22_283",
+         {1, 9, 3, 6}},
+        {"zoom21",
+         "Symbol55_320",
+         {5, 4, 2, 3},
+         "puzzlesolved3",
+         9,
+         10,
+         {take(YellowKey, "yellowkey")},
+         "main3",
+         "Symbol55copy_287",
+         {}},
         {"zoom26",
          "Symbol70copy2_322",
          {9, 3, 2},
@@ -100,13 +140,26 @@ Instances locks() {
          12,
          13,
          {take(Liquid, "keyliquid")},
+         "main3",
+         "Symbol70_276",
+         {9, 3, 2},
          "Slide",
          PowerGlass},
-        {"zoom24", "Symbol65copy2_321", {9, 7}, "btn_hit", 10, 14, {take(KeyMould, "keymould")}},
+        {"zoom24",
+         "Symbol65copy2_321",
+         {9, 7},
+         "btn_hit",
+         10,
+         14,
+         {take(KeyMould, "keymould")},
+         "main2",
+         "Symbol65_255",
+         {9, 7}},
     };
     Instances out;
     for (const LockRow& r : rows) {
         out.emplace_back(lock(r));
+        out.emplace_back(pressCopy(r));
     }
     return out;
 }
@@ -139,30 +192,47 @@ ClickReveal reveal(const char* view, const char* path, const char* cls, const ch
             .part = ""};
 }
 
-Instances mechanisms() {
-    const std::vector<std::string> panel = {"n1", "n2", "n2", "n2", "n3", "n3", "n3",
+// The television's panel: 13 presses in order, the gate tested at the full entry. Its room copy has no
+// click, no progress strip and no sound of its own at the solve.
+std::pair<PressOrderPanel, PressOrderPanel> panels() {
+    const std::vector<std::string> order = {"n1", "n2", "n2", "n2", "n3", "n3", "n3",
                                             "n3", "n4", "n4", "n4", "n4", "n4"};
+    PressOrderPanel panel{.kit = {.at = {"zoom17", "close17.Symbol42copy2_314", "Symbol42copy2_314"},
+                                  .press = kPress,
+                                  .pressSound = "ClickSnd1",
+                                  .doneFlag = "puzzlesolved7",
+                                  .gate = {.flags = {"remote_hit"}},
+                                  .solve = {.inputOff = true},
+                                  .opening = {.sound = "Slide", .playFrom = "a2"},
+                                  .timeline = {.inputOn = 14,
+                                               .endFrame = 14,
+                                               .pickups = {take(Bulb, "bulb")},
+                                               .steps = {inputOnAtStart()}}},
+                          .buttons = {"n1", "n2", "n3", "n4"},
+                          .target = order,
+                          .gateEveryPress = false,
+                          .faces = false,
+                          .progressClip = "loadMc",
+                          .progressFrames = 10,
+                          .secondSound = "arrowsnd_13"};
+    PressOrderPanel copy = panel;
+    copy.kit.at = {"main2", "Symbol42_257", "Symbol42_257"};
+    copy.kit.pressSound.clear();
+    copy.kit.solve = {};
+    copy.kit.opening.sound.clear();
+    copy.progressClip.clear();
+    copy.progressFrames = 0;
+    return {panel, copy};
+}
+
+// The lamp: a press opens it to "end", the Bulb lights it on to "end2". Only the close-up's copy
+// sounds, hides the glows and sets the lit flag; the room's copy is pressed on its `light`.
+Instances lamps() {
+    ClickReveal copy = reveal("main1", "Symbol53_28", "Symbol53_28", "puzzlesolved2", 28, "", {},
+                              {{.frame = 29, .inputOff = true}, {.frame = 91, .inputOn = true}});
+    copy.kit.solve = {};
+    copy.part = "light";
     return {
-        // The television's panel: 13 presses in order, the gate tested at the full entry.
-        PressOrderPanel{.kit = {.at = {"zoom17", "close17.Symbol42copy2_314", "Symbol42copy2_314"},
-                                .press = kPress,
-                                .pressSound = "ClickSnd1",
-                                .doneFlag = "puzzlesolved7",
-                                .gate = {.flags = {"remote_hit"}},
-                                .solve = {.inputOff = true},
-                                .opening = {.sound = "Slide", .playFrom = "a2"},
-                                .timeline = {.inputOn = 14,
-                                             .endFrame = 14,
-                                             .pickups = {take(Bulb, "bulb")},
-                                             .steps = {inputOnAtStart()}}},
-                        .buttons = {"n1", "n2", "n3", "n4"},
-                        .target = panel,
-                        .gateEveryPress = false,
-                        .faces = false,
-                        .progressClip = "loadMc",
-                        .progressFrames = 10,
-                        .secondSound = "arrowsnd_13"},
-        // The lamp: a press opens it to "end", the Bulb lights it on to "end2".
         reveal("zoom18", "close18.banim", "Symbol53copy2_316", "puzzlesolved2", 28, "lamp", {},
                {{.frame = 29, .inputOff = true, .setFlags = {"puzzlesolved3"}},
                 soundAt(29, "bulb"),
@@ -171,6 +241,36 @@ Instances mechanisms() {
         StagedClip{.at = {"zoom18", "close18.banim", "Symbol53copy2_316"},
                    .stages = {{.label = "end2", .when = {"bulb_hit"}, .sets = {"puzzlesolved3"}}},
                    .timeline = {.inputOff = 0}},
+        copy,
+        StagedClip{.at = {"main1", "Symbol53_28", "Symbol53_28"},
+                   .stages = {{.label = "end1", .when = {"bulb_hit"}},
+                              {.label = "end2", .when = {"bulb_hit", "puzzlesolved3"}}},
+                   .timeline = {.inputOff = 0}},
+    };
+}
+
+// The drop targets' copies under their close-ups' hotspots: no rule starts them, so they show their use
+// flags' ends; the Magnet's copy gives it as well.
+Instances targetCopies() {
+    return {
+        target("main2", "Symbol12copy3_242", "Symbol12copy3_242", "screwdriver_hit", 139,
+               {take(Magnet, "magnet")}),
+        target("main1", "Symbol15copy_53", "Symbol15copy_53", "weight_hit", 44, {}, {soundAt(17, "Slide1")}),
+        target("main1", "Symbol41_44", "Symbol41_44", "remote_hit", 29, {}),
+        target("main3", "Symbol72_291", "Symbol72_291", "goldkey_hit", 197, {},
+               {soundAt(2, "KeyOpen"), soundAt(12, "Slide1")}),
+    };
+}
+
+Instances mechanisms() {
+    auto [panel, panelCopy] = panels();
+    Instances rows = lamps();
+    for (Instance& row : targetCopies()) {
+        rows.push_back(std::move(row));
+    }
+    Instances rest = {
+        panel,
+        panelCopy,
         // The remote: its cover opened by a press, then a Battery to "end1" and the second to "end2".
         reveal("iner1", "inner1.ranim", "Symbol15copy3_327", "puzzlesolved4", 17, "", {},
                {soundAt(10, "cover"),
@@ -263,6 +363,10 @@ Instances mechanisms() {
             .task = 3,
             .progress = false},
     };
+    for (Instance& row : rest) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 } // namespace

@@ -536,3 +536,141 @@ TEST(Level13, ABatteryBeforeTheCoverStaysHomeAndTheSameDropFitsOnceTheCoverIsOpe
 }
 
 } // namespace
+
+namespace {
+
+// From "main1" into a room view, and back to "main1" after the steps.
+std::string inRoom(const std::string& room, const std::string& steps) {
+    if (room == "main1") {
+        return "click G.main2\nclick G.main1\n" + steps;
+    }
+    return "click G." + room + "\n" + steps + "click G.main1\n";
+}
+
+} // namespace
+
+// The room views' second copies stand on their close-ups' flags: on frame 1 at first, on their ends
+// once solved or used with what they hold, their pick-ups hidden once taken.
+TEST(Level13, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
+    struct Copy {
+        const char* room;
+        const char* clip;
+        std::vector<const char*> done; // solves or uses it
+        int end;
+        std::vector<std::pair<const char*, const char*>> inside; // pick-up child, taken flag
+        std::vector<const char*> later;                          // set with the taken flags
+        int last;                                                // its frame then
+    };
+    const std::vector<Copy> copies = {
+        {"main1", "Symbol38_86", {"puzzlesolved6"}, 8, {{"mc", "weight1"}}, {}, 8},
+        {"main1", "Symbol23_65", {"puzzlesolved5"}, 15, {{"mc", "remote"}}, {}, 15},
+        {"main3", "Symbol22_283", {"puzzlesolved8"}, 12, {{"b1", "battery1"}, {"b2", "battery2"}}, {}, 12},
+        {"main3", "Symbol55copy_287", {"puzzlesolved9"}, 10, {{"mc", "yellowkey"}}, {}, 10},
+        {"main3", "Symbol70_276", {"puzzlesolved12"}, 13, {{"mc", "keyliquid"}}, {}, 13},
+        {"main2", "Symbol65_255", {"puzzlesolved10"}, 14, {{"mc", "keymould"}}, {}, 14},
+        {"main2", "Symbol42_257", {"puzzlesolved7"}, 14, {{"mc", "bulb"}}, {}, 14},
+        {"main1", "Symbol53_28", {"puzzlesolved2"}, 28, {}, {"bulb_hit", "puzzlesolved3"}, 91},
+        {"main2", "Symbol12copy3_242", {"screwdriver_hit"}, 139, {{"mc", "magnet"}}, {}, 139},
+        {"main1", "Symbol15copy_53", {"weight_hit"}, 44, {}, {}, 44},
+        {"main1", "Symbol41_44", {"remote_hit"}, 29, {}, {}, 29},
+        {"main3", "Symbol72_291", {"goldkey_hit"}, 197, {}, {}, 197},
+    };
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    engine::LevelState& state = run.game()->state();
+    // Every copy visited in its room: the frame it shows, and whether each pick-up shows.
+    auto check = [&run, &copies](int pass) {
+        for (const Copy& c : copies) {
+            const int frame = pass == 0 ? 1 : pass == 1 ? c.end : c.last;
+            std::string steps = "expect frame:G." + std::string(c.clip) + " " + std::to_string(frame) + "\n";
+            // The pick-ups are there from the end frame on.
+            for (const auto& [child, taken] : pass == 0 ? decltype(c.inside){} : c.inside) {
+                steps += "expect visible:G." + std::string(c.clip) + "." + child +
+                         (pass == 1 ? " true\n" : " false\n");
+            }
+            ASSERT_TRUE(run.play(inRoom(c.room, steps + "wait 100\nexpect label:G " + c.room + "\n")))
+                << c.clip << " " << pass;
+        }
+    };
+    check(0);
+    for (const Copy& c : copies) {
+        for (const char* f : c.done) {
+            state.set(f, true);
+        }
+    }
+    check(1);
+    for (const Copy& c : copies) {
+        for (const auto& [child, taken] : c.inside) {
+            state.set(taken, true);
+        }
+        for (const char* f : c.later) {
+            state.set(f, true);
+        }
+    }
+    check(2);
+    EXPECT_FALSE(run.flag("task3")) << "the door's copy completes no task";
+}
+
+// The copies' own ways: a press-check lock tests its own code at every dial press once its clue is
+// there, opens in silence and uses up its clue item; the copy of the yellow Key's lock only clicks; the
+// panel's copy takes the 13 presses with the arrow sound alone; the lamp's copy opens on its light
+// without a sound and leaves the lit flag to its close-up.
+TEST(Level13, RoomCopiesPressQuietlyAndOpenByTheirOwnRules) {
+    apptest::ScratchFolder folder;
+    Level13Run run(folder.path() + "/data");
+    ASSERT_TRUE(
+        continueWith(run, record("main3", {PowerGlass}, {"ancienttime", "puzzlesolved3", "puzzlesolved15"})));
+    engine::LevelState& state = run.game()->state();
+    // The copies lie under their hotspots, put aside for each visit.
+    auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
+    const int clicks = run.heard("ClickSnd1");
+    uncover("zoom21");
+    ASSERT_TRUE(run.play(apptest::dial("Symbol55copy_287", {5, 4, 2, 3}, "n") +
+                         "expect frame:G.Symbol55copy_287 1\n"));
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);
+    EXPECT_FALSE(run.flag("puzzlesolved9"));
+    // This copy's code leaves its first dial on face 1.
+    uncover("zoom20");
+    ASSERT_TRUE(
+        run.play(apptest::dial("Symbol22_283", {1, 9, 3, 6}, "n") + "expect frame:G.Symbol22_283 12\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved8"));
+
+    // Without the Power Glass examined the code does nothing; with it, the last dial press opens.
+    uncover("zoom26");
+    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, "n") + "expect frame:G.Symbol70_276 1\n"));
+    EXPECT_FALSE(run.flag("puzzlesolved12"));
+    state.set("puzzlesolved16", true);
+    const int slides = run.heard("Slide");
+    ASSERT_TRUE(run.play("click G.main1\nclick G.main3\n"));
+    uncover("zoom26");
+    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, "n") + "expect frame:G.Symbol70_276 13\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved12"));
+    EXPECT_EQ(run.slot(PowerGlass), "G.mcContent.mcContainer.none");
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);
+    EXPECT_EQ(run.heard("Slide"), slides);
+
+    state.set("remote_hit", true);
+    ASSERT_TRUE(run.play("click G.main1\nclick G.main2\n"));
+    const int arrows = run.heard("arrowsnd_13"); // the way arrows sound it too
+    uncover("zoom17");
+    ASSERT_TRUE(run.play(apptest::press("Symbol42_257", {"n1", "n2", "n2", "n2", "n3", "n3", "n3", "n3", "n4",
+                                                         "n4", "n4", "n4", "n4"}) +
+                         "expect frame:G.Symbol42_257 14\n" + take("Symbol42_257.mc")));
+    EXPECT_TRUE(run.flag("puzzlesolved7"));
+    EXPECT_EQ(run.heard("arrowsnd_13"), arrows + 13);
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);
+    EXPECT_EQ(run.heard("Slide"), slides);
+    EXPECT_TRUE(run.flag("bulb"));
+    EXPECT_NE(run.slot(Bulb), "G.mcContent.mcContainer.none");
+
+    state.set("puzzlesolved3", false);
+    const int lamps = run.heard("lamp");
+    ASSERT_TRUE(run.play("wait 1500\nclick G.main1\n")); // the pick-up's message gone
+    uncover("zoom18");
+    ASSERT_TRUE(run.play("click G.Symbol53_28\nwait 1500\nexpect frame:G.Symbol53_28 1\n"
+                         "click G.Symbol53_28.light\nwait 1500\nexpect frame:G.Symbol53_28 28\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved2"));
+    EXPECT_FALSE(run.flag("puzzlesolved3"));
+    EXPECT_EQ(run.heard("lamp"), lamps);
+}

@@ -75,10 +75,10 @@ void zoom26(GameMc& g) {
     }
 }
 
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kEntryMessageTime, ""};
+const SceneMessage kHide = engine::messageHidden(kEntryMessageTime);
 
 SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kEntryMessageTime, whileFalse};
+    return engine::messagePage(n, whileFalse, kEntryMessageTime);
 }
 
 Scene room(int n, const char* back, bool saves, std::function<void(GameMc&)> script) {
@@ -87,11 +87,11 @@ Scene room(int n, const char* back, bool saves, std::function<void(GameMc&)> scr
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, message};
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", std::move(script), false, kHide};
+    return engine::innerScene(n, kHide, std::move(script));
 }
 
 std::function<void(GameMc&)> sets(const char* flag) {

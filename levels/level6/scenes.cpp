@@ -6,6 +6,7 @@
 
 namespace level6 {
 
+using engine::allOn;
 using engine::GameMc;
 using engine::hideWhen;
 using engine::on;
@@ -17,10 +18,6 @@ using engine::suppressWhen;
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
-
-bool allLit(const GameMc& g) {
-    return on(g, "torch_clk1") && on(g, "torch_clk2") && on(g, "torch_clk3");
-}
 
 void main1(GameMc& g) {
     hideWhen(g, "zoom8", on(g, "rose_taken4"));
@@ -45,7 +42,7 @@ void main2(GameMc& g) {
     hideWhen(g, "zoom23", on(g, "num6_Corrected") && on(g, "rose_taken2"));
     suppressWhen(g, 22, on(g, "Clue_saw6"));
     suppressWhen(g, 11, on(g, "Clue_saw10"));
-    suppressWhen(g, 13, allLit(g));
+    suppressWhen(g, 13, allOn(g, {"torch_clk1", "torch_clk2", "torch_clk3"}));
     suppressWhen(g, 8, on(g, "flower_Saw1"));
 }
 
@@ -94,13 +91,13 @@ void iner2(GameMc& g) {
 
 // Message page shown on entry while the flag is false.
 SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+    return engine::messagePage(n, whileFalse, kMessageTime);
 }
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 Scene closeup(int n, const char* back, std::function<void(GameMc&)> script = {},
               SceneMessage message = kKeep) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 } // namespace
@@ -137,8 +134,8 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(24, "main1", clue("Clue_saw7")),
         closeup(25, "main3", clue("Clue_saw8")),
         closeup(30, "main2"),
-        {"iner1", SceneKind::Inner, "", clue("Clue_saw1"), std::nullopt, kKeep},
-        {"iner2", SceneKind::Inner, "", iner2, std::nullopt, kKeep},
+        engine::innerScene(1, kKeep, clue("Clue_saw1")),
+        engine::innerScene(2, kKeep, iner2),
     };
 }
 

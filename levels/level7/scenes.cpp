@@ -13,6 +13,7 @@ using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
+using engine::suppressWhen;
 
 namespace {
 
@@ -25,12 +26,8 @@ void main1(GameMc& g) {
     hideWhen(g, "zoom4", allOn(g, {"axe_taken1", "rope_taken1"}));
     hideWhen(g, "zoom1", on(g, "broomstick_taken1"));
     hideWhen(g, "zoom5", on(g, "key_taken1"));
-    if (on(g, "key_hit1")) {
-        engine::setHintSuppressed(g, 7, true);
-    }
-    if (on(g, "key_hit2")) {
-        engine::setHintSuppressed(g, 8, true);
-    }
+    suppressWhen(g, 7, on(g, "key_hit1"));
+    suppressWhen(g, 8, on(g, "key_hit2"));
 }
 
 void main2(GameMc& g) {
@@ -46,12 +43,8 @@ void main2(GameMc& g) {
     hideWhen(g, "zoom40", on(g, "chocolate_taken5"));
     hideWhen(g, "zoom32", on(g, "chocolate_taken3"));
     hideWhen(g, "zoom13", allOn(g, {"eye_taken1", "cluepumpkin_taken1", "key_taken2"}));
-    if (on(g, "Clue1_Saw")) {
-        engine::setHintSuppressed(g, 19, true);
-    }
-    if (allOn(g, {"eye_taken1", "cluepumpkin_taken1"})) {
-        engine::setHintSuppressed(g, 18, true);
-    }
+    suppressWhen(g, 19, on(g, "Clue1_Saw"));
+    suppressWhen(g, 18, allOn(g, {"eye_taken1", "cluepumpkin_taken1"}));
 }
 
 void main3(GameMc& g) {
@@ -65,9 +58,7 @@ void main3(GameMc& g) {
     hideWhen(g, "zoom21", allOn(g, {"eye_taken5", "symbol_taken2"}));
     hideWhen(g, "zoom28", on(g, "scroll_taken1"));
     hideWhen(g, "zoom34", allOn(g, {"chocolate_taken4", "eye_taken3", "doorsymbol_taken2"}));
-    if (on(g, "symbol_taken3")) {
-        engine::setHintSuppressed(g, 26, true);
-    }
+    suppressWhen(g, 26, on(g, "symbol_taken3"));
 }
 
 std::function<void(GameMc&)> clue(const char* flag) {

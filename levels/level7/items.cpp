@@ -77,6 +77,22 @@ DropRule eye() {
     return rule;
 }
 
+// An examined item its inner view has used up: what it gave there was taken.
+bool usedUpInItsView(const GameMc& g, int item) {
+    switch (item) {
+    case Broomstick:
+        return on(g, "stick_taken1") && on(g, "rope_taken2");
+    case Steel:
+        return on(g, "steel_taken2");
+    case Hook42:
+        return on(g, "hook_taken1");
+    case Pumpkin28:
+        return on(g, "pumpkinwitheye_taken1");
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -130,17 +146,10 @@ void addItemRules(engine::LevelDefinition& d) {
     };
     // Items used up inside their inner view, or lent for the last time, while the game was left.
     d.hidingHook = [](GameMc& g) {
-        if (on(g, "stick_taken1") && on(g, "rope_taken2")) {
-            g.visiblefalse(Broomstick);
-        }
-        if (on(g, "steel_taken2")) {
-            g.visiblefalse(Steel);
-        }
-        if (on(g, "hook_taken1")) {
-            g.visiblefalse(Hook42);
-        }
-        if (on(g, "pumpkinwitheye_taken1")) {
-            g.visiblefalse(Pumpkin28);
+        for (const int item : {Broomstick, Steel, Hook42, Pumpkin28}) {
+            if (usedUpInItsView(g, item)) {
+                g.visiblefalse(item);
+            }
         }
         if (g.state().checkvariables(5, "axe_hit")) {
             g.visiblefalse(Axe);
@@ -151,11 +160,7 @@ void addItemRules(engine::LevelDefinition& d) {
     };
     // Closing an inner view removes the examined item once the view has used it up.
     d.closeRules = [](GameMc& g, int item) {
-        const bool usedUp = (item == Broomstick && on(g, "stick_taken1") && on(g, "rope_taken2")) ||
-                            (item == Steel && on(g, "steel_taken2")) ||
-                            (item == Hook42 && on(g, "hook_taken1")) ||
-                            (item == Pumpkin28 && on(g, "pumpkinwitheye_taken1"));
-        if (usedUp) {
+        if (usedUpInItsView(g, item)) {
             g.visiblefalse(item);
         }
     };

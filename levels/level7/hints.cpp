@@ -88,7 +88,7 @@ Rows exitSteps() {
     const Rows symbols = symbolSteps();
     return Rows{row({}, scan({{PumpkinWithEyes, {}, 644},
                               {Symbol32, {}, 655},
-                              {36, {}, 666},
+                              {Symbol36, {}, 666},
                               {Symbol38, {}, 666},
                               {Symbol46, {}, 666}})),
                 row(unset("eyepumpkin_taken1"), goTo("main1", 1, 61))} +

@@ -88,20 +88,24 @@ Hint keyed(Hint h, int key) {
     return h;
 }
 
+// Walkthrough step n, from 1.
+const Step& walkthroughStep(int n) {
+    static const std::vector<Step> order = walkthrough();
+    return order[static_cast<std::size_t>(n - 1)];
+}
+
 // Rows for walkthrough steps first..last, keys from `key` on, one up (or down) per step.
 Rows steps(int first, int last, int key, int by = 1, const Stop& at = {}) {
-    static const std::vector<Step> order = walkthrough();
     Rows rows;
     for (int n = first; n <= last; ++n, key += by) {
-        const Step& s = order[static_cast<std::size_t>(n - 1)];
+        const Step& s = walkthroughStep(n);
         rows.push_back(row(at, s.when, keyed(s.hint, key)));
     }
     return rows;
 }
 // One walkthrough step's test with a hint of its own.
 HintRow step(int n, Hint hint) {
-    static const std::vector<Step> order = walkthrough();
-    return row({}, order[static_cast<std::size_t>(n - 1)].when, std::move(hint));
+    return row({}, walkthroughStep(n).when, std::move(hint));
 }
 
 Rows operator+(Rows a, const Rows& b) {

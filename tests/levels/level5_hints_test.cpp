@@ -155,18 +155,7 @@ TEST(Level5, HintRequestsGiveTheStepOfTheView) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        const engine::HintChoice c = engine::chooseHint(table, r.state);
-        EXPECT_EQ(c.kind, r.kind);
-        if (r.kind == HintKind::GoTo || r.kind == HintKind::Hotspot) {
-            EXPECT_EQ(c.hid, r.number);
-            EXPECT_EQ(c.room, r.room);
-        } else if (r.kind == HintKind::Item) {
-            EXPECT_EQ(c.item, r.number);
-        } else if (r.kind == HintKind::Spot || r.kind == HintKind::Clue) {
-            EXPECT_EQ(c.page, r.number);
-        }
-        EXPECT_EQ(c.key, r.key);
-        EXPECT_EQ(c.pre, r.pre);
+        hinttest::expectChoice(engine::chooseHint(table, r.state), r.kind, r.room, r.number, r.key, r.pre);
     }
     // The nested close-ups of zoom24 have no list: no hint, no charge.
     for (const char* nested : {"zoom30", "zoom31", "zoom32"}) {

@@ -14,25 +14,7 @@ namespace {
 
 using engine::HintKind;
 using engine::PreAction;
-
-// Every boolean flag of the level: a game played to its last step.
-std::set<std::string> allFlags() {
-    std::set<std::string> flags;
-    const engine::LevelDefinition level = level6::definition();
-    for (const auto& row : level.flags.rows()) {
-        if (std::holds_alternative<bool>(row.start)) {
-            flags.insert(row.name);
-        }
-    }
-    return flags;
-}
-
-std::set<std::string> without(std::set<std::string> flags, std::initializer_list<const char*> missing) {
-    for (const char* f : missing) {
-        flags.erase(f);
-    }
-    return flags;
-}
+using hinttest::without;
 
 struct Row {
     const char* what;
@@ -50,7 +32,7 @@ struct Row {
 
 TEST(Level6, HintRequestsByViewStateAndKey) {
     const engine::HintTable table = level6::hintTable();
-    const std::set<std::string> all = allFlags();
+    const std::set<std::string> all = hinttest::allFlags(level6::definition());
     const std::set<std::string> main3Spots = {"zoom25", "zoom9", "zoom15", "zoom12"};
     const std::vector<Row> rows = {
         {"a fresh hub: the first hotspot", "main1", {}, {}, {}, {}, HintKind::Hotspot, "", 1, {}},

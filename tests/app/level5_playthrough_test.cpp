@@ -9,6 +9,7 @@
 namespace {
 
 using apptest::LevelRun;
+using apptest::take;
 using json = nlohmann::ordered_json;
 
 using namespace level5;
@@ -18,11 +19,6 @@ const std::string kFirstStartToHome = apptest::kToTheGameSelection;
 const std::string kStartAgainToHome = "set adverts.interstitial.fills false\n"
                                       "wait 6658\n"
                                       "expect label:MainScreen gameselection\n";
-
-// A press on an object whose pick-up then flies into the strip.
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
 
 // Turns each dial of a lock from face 1 to the code's face, then waits for the opening.
 std::string dial(const std::string& lock, std::initializer_list<int> code, int waitMs = 2000) {
@@ -43,12 +39,7 @@ bool holds(LevelRun& run, int item) {
 }
 
 const std::string kTile = apptest::toTheTitlePage(5);
-const std::string kNewGame = kTile + "click G.playbtn\n"
-                                     "expect label:G inst\n"
-                                     "click G.backbtn\n"
-                                     "wait 100\n"
-                                     "expect label:G main1\n"
-                                     "click G.taskpanel.btclose\n";
+const std::string kNewGame = apptest::newGame(5);
 
 // A close-up opened from its hotspot, its item taken, and back.
 std::string pick(const std::string& zoom, const std::string& cls) {

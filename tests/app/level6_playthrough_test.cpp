@@ -48,19 +48,9 @@ std::string walk(std::initializer_list<int> cells) {
 
 const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kToTheTitlePage = apptest::toTheTitlePage(6);
+const std::string kNewGame = apptest::newGame(6);
 
-const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
-                                               "expect label:G inst\n"
-                                               "click G.backbtn\n"
-                                               "wait 100\n"
-                                               "expect label:G main1\n"
-                                               "click G.taskpanel.btclose\n";
-
-const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                         "wait 6658\n"
-                                         "expect label:MainScreen gameselection\n" +
-                                         kToTheTitlePage;
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(6);
 
 // "main2": the Handle, the flower, the panel and its Photo frame, read in its inner view.
 ::testing::AssertionResult photoFrame(Level6Run& run) {

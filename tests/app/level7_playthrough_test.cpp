@@ -2,6 +2,7 @@
 // names the level gives its views.
 #include "engine/game_mc.h"
 #include "level_run.h"
+#include "levels/level7/level7.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -109,11 +110,7 @@ const std::string kNewGame = kToTheTitlePage + "click level.playbtn\n"
                                                "expect levellabel main1\n"
                                                "click level.taskpanel.btclose\n";
 
-constexpr int Broomstick = 1, Knife = 2, Plier = 3, Steel = 4, Rope5 = 5, Axe = 6, Key7 = 7, Ball = 8,
-              Chocolate9 = 9, Matchbox = 10, Camphor = 11, MagicStick = 12, Pumpkin13 = 13, Eye = 16,
-              Pumpkin22 = 22, Pumpkin23 = 23, Symbol24 = 24, Pumpkin28 = 28, Scroll = 31, Symbol32 = 32,
-              Paper = 35, Symbol36 = 36, Symbol38 = 38, Stick = 40, Rope41 = 41, Hook42 = 42, Hook43 = 43,
-              PumpkinWithEyes = 44, Symbol46 = 46, Key47 = 47;
+using namespace level7;
 
 // The hub: its items, the broom, the steel and the hook, the wooden and key walls, the first door.
 std::string hub() {

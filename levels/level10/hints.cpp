@@ -26,9 +26,6 @@ Condition all(std::initializer_list<const char*> set, std::initializer_list<cons
     }
     return c;
 }
-Condition no(const char* flag) {
-    return unset(flag);
-}
 Condition any() {
     return [](const HintQuery&) { return true; };
 }
@@ -44,18 +41,18 @@ Hint to3(int hid, int key) {
 
 // A close-up whose item lies there: its spot until taken, then the back arrow.
 Rows lying(const char* taken, int spotPage) {
-    return {when(no(taken), spot(spotPage)), when(isSet(taken), back())};
+    return {when(unset(taken), spot(spotPage)), when(isSet(taken), back())};
 }
 
 // A code lock's close-up: the clue's way, the clue page, the item's spot, then the back arrow.
 Rows lock(const char* clue, Hint toClue, const char* solved, int clueKey, const char* taken, int spotPage) {
-    return {when(no(clue), std::move(toClue)), when(all({clue}, {solved}), engine::clue(0, clueKey)),
+    return {when(unset(clue), std::move(toClue)), when(all({clue}, {solved}), engine::clue(0, clueKey)),
             when(all({solved}, {taken}), spot(spotPage)), when(all({solved, taken}), back())};
 }
 
 // The cap, button and light panel steps that zoom15 and zoom16 share (their keys 31 to 35 and 1).
 Rows towardsClue9() {
-    return {when(no("cap_taken1"), to2(13, 31)),
+    return {when(unset("cap_taken1"), to2(13, 31)),
             when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 32)),
             when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 1)),
             when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 33)),
@@ -70,7 +67,7 @@ Rows operator+(Rows a, const Rows& b) {
 
 // The wheel and tape steps that zoom22 and zoom23 share up to the tape piece.
 Rows towardsTapePiece(int k1, int k2, int k3, int k5, int k6) {
-    return {when(no("Clue4_Saw"), to1(9, k1)),
+    return {when(unset("Clue4_Saw"), to1(9, k1)),
             when(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, k2)),
             when(all({"num4_Corrected"}, {"wheel_taken1"}), to1(11, k3)),
             when(all({"wheel_taken1"}, {"wheel_hit1"}), to2(20, 517)),
@@ -81,25 +78,25 @@ Rows towardsTapePiece(int k1, int k2, int k3, int k5, int k6) {
 std::vector<ViewHints> closeUps1() {
     return {
         {"zoom7", lying("scissor_taken1", 6)},
-        {"zoom25", {when(no("num1_Corrected"), to1(3, 2))}},
+        {"zoom25", {when(unset("num1_Corrected"), to1(3, 2))}},
         {"zoom1", lock("Clue1_Saw", to1(2, 3), "num1_Corrected", 4, "key_taken1", 2)},
-        {"zoom2", {when(no("num2_Corrected"), to1(5, 5))}},
+        {"zoom2", {when(unset("num2_Corrected"), to1(5, 5))}},
         {"zoom3",
-         Rows{when(no("Clue2_Saw"), to1(4, 6)), when(all({"Clue2_Saw"}, {"num2_Corrected"}), clue(0, 7)),
+         Rows{when(unset("Clue2_Saw"), to1(4, 6)), when(all({"Clue2_Saw"}, {"num2_Corrected"}), clue(0, 7)),
               when(all({"num2_Corrected"}, {"hammer_taken1"}), spot(3)),
               when(isSet("hammer_taken1"), back())}},
-        {"zoom5", {when(no("num3_Corrected"), to1(7, 12))}},
+        {"zoom5", {when(unset("num3_Corrected"), to1(7, 12))}},
         {"zoom6", lock("Clue3_Saw", to1(6, 13), "num3_Corrected", 14, "lever_taken2", 5)},
         {"zoom4",
-         {when(no("Clue1_Saw"), to1(2, 8)), when(all({"Clue1_Saw"}, {"num1_Corrected"}), to1(3, 9)),
+         {when(unset("Clue1_Saw"), to1(2, 8)), when(all({"Clue1_Saw"}, {"num1_Corrected"}), to1(3, 9)),
           when(all({"num1_Corrected"}, {"key_taken1"}), to1(3, 10)),
           when(all({"key_taken1"}, {"key_hit1"}), item(Key, 11)),
           when(all({"key_hit1"}, {"lever_taken1"}), spot(4)),
           when(all({"key_hit1", "lever_taken1"}), back())}},
         {"zoom8", {when(any(), spot(7))}},
-        {"zoom9", {when(no("num4_Corrected"), to1(11, 15))}},
+        {"zoom9", {when(unset("num4_Corrected"), to1(11, 15))}},
         {"zoom11",
-         {when(no("Clue2_Saw"), to1(4, 18)), when(all({"Clue2_Saw"}, {"num2_Corrected"}), to1(5, 19)),
+         {when(unset("Clue2_Saw"), to1(4, 18)), when(all({"Clue2_Saw"}, {"num2_Corrected"}), to1(5, 19)),
           when(all({"num2_Corrected"}, {"hammer_taken1"}), to1(5, 20)),
           when(all({"hammer_taken1"}, {"hammer_hit1"}), item(Hammer, 21)),
           when(isSet("hammer_hit1"), spot(9))}},
@@ -112,12 +109,12 @@ std::vector<ViewHints> closeUps2() {
         {"zoom26", lying("wire_taken1", 17)},
         {"zoom12", lying("cap_taken1", 10)},
         {"zoom13",
-         {when(no("cap_taken1"), to2(13, 22)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 23)),
+         {when(unset("cap_taken1"), to2(13, 22)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 23)),
           when(all({"Clue5_Saw"}, {"num5_Corrected"}), clue(0, 24)),
           when(all({"num5_Corrected"}, {"button_taken1"}), spot(11)),
           when(all({"num5_Corrected", "button_taken1"}), back())}},
         {"zoom14",
-         {when(no("cap_taken1"), to2(13, 25)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 26)),
+         {when(unset("cap_taken1"), to2(13, 25)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 26)),
           when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 27)),
           when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 28)),
           when(all({"button_taken1"}, {"button_hit1"}), item(Button, 29)),
@@ -125,12 +122,12 @@ std::vector<ViewHints> closeUps2() {
           when(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 30))}},
         {"zoom15", towardsClue9() + Rows{when(all({"num6_Corrected"}, {"clue_taken1"}), spot(13)),
                                          when(all({"num6_Corrected", "clue_taken1"}), back()),
-                                         when(no("num6_Corrected"), spot(35))}},
+                                         when(unset("num6_Corrected"), spot(35))}},
         {"zoom16", towardsClue9() + Rows{when(all({"Clue9_Saw"}, {"num6_Corrected"}), clue(0, 36)),
                                          when(all({"num6_Corrected"}, {"clue_taken1"}), spot(13)),
                                          when(all({"num6_Corrected", "clue_taken1"}), back())}},
         {"zoom17",
-         {when(no("cap_taken1"), to2(13, 37)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 38)),
+         {when(unset("cap_taken1"), to2(13, 37)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 38)),
           when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 39)),
           when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 40)),
           when(all({"button_taken1"}, {"button_hit1"}), to2(15, 41)),
@@ -147,7 +144,7 @@ std::vector<ViewHints> closeUps2() {
                        Rows{when(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), item(TapePiece, 55)),
                             when(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 54))}},
         {"zoom18",
-         {when(no("Clue4_Saw"), to1(9, 47)), when(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, 48)),
+         {when(unset("Clue4_Saw"), to1(9, 47)), when(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, 48)),
           when(all({"num4_Corrected"}, {"wheel_taken1"}), to1(11, 49)),
           when(all({"wheel_taken1"}, {"wheel_hit1"}), item(Wheel, 50)),
           when(all({"wheel_taken1", "wheel_hit1"}), spot(15))}},
@@ -156,7 +153,7 @@ std::vector<ViewHints> closeUps2() {
 
 Rows computer() {
     return {
-        when(no("Clue3_Saw"), to1(6, 71)),
+        when(unset("Clue3_Saw"), to1(6, 71)),
         when(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 72)),
         when(all({"num3_Corrected"}, {"lever_taken2"}), to1(7, 73)),
         when(all({"lever_taken2"}, {"lever_hit2"}), item(YellowLever, 74)),
@@ -194,17 +191,17 @@ std::vector<ViewHints> closeUps3() {
         {"zoom20", lying("clue_taken2", 15)},
         {"zoom19", computer()},
         {"zoom27",
-         {when(no("Clue3_Saw"), to1(6, 57)), when(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 58)),
+         {when(unset("Clue3_Saw"), to1(6, 57)), when(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 58)),
           when(all({"num3_Corrected"}, {"lever_taken2"}), to1(7, 59)),
           when(all({"lever_taken2"}, {"tape_taken1"}), to3(21, 60)),
           when(all({"tape_taken1"}, {"tapepiece_taken1"}), item(Tape, 106)),
           when(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), to2(19, 107)),
           when(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 63)), when(isSet("Clue8_Saw"), clue(0, 64))}},
-        {"iner1", {when(no("Clue5_Saw"), spot(19)), when(isSet("Clue5_Saw"), to2(14, 86).showingSlot())}},
+        {"iner1", {when(unset("Clue5_Saw"), spot(19)), when(isSet("Clue5_Saw"), to2(14, 86).showingSlot())}},
         {"iner2", {when(any(), to2(17, 86).showingSlot())}},
-        {"iner3", {when(no("Clue7_Saw"), spot(20)), when(isSet("Clue7_Saw"), to3(23, 86).showingSlot())}},
+        {"iner3", {when(unset("Clue7_Saw"), spot(20)), when(isSet("Clue7_Saw"), to3(23, 86).showingSlot())}},
         {"iner4",
-         {when(no("scissor_taken1"), to1(1, 86).showingSlot()),
+         {when(unset("scissor_taken1"), to1(1, 86).showingSlot()),
           when(all({"scissor_taken1"}, {"scissor_hit1"}), item(Scissor, 1)),
           when(all({"scissor_hit1"}, {"tapepiece_taken1"}), spot(21)),
           when(all({"scissor_hit1", "tapepiece_taken1"}), back())}},
@@ -236,11 +233,11 @@ std::vector<ItemPath> paths() {
 // Page K is the card of lock K while it is shut.
 std::vector<CluePage> cluePages() {
     return {
-        {"zoom1", no("num1_Corrected"), 1},  {"zoom3", no("num2_Corrected"), 2},
-        {"zoom6", no("num3_Corrected"), 3},  {"zoom10", no("num4_Corrected"), 4},
-        {"zoom13", no("num5_Corrected"), 5}, {"zoom15", no("num6_Corrected"), 6},
-        {"zoom16", no("num6_Corrected"), 6}, {"zoom17", no("num7_Corrected"), 7},
-        {"zoom27", no("num8_Corrected"), 8}, {"zoom19", no("num9_Corrected"), 9},
+        {"zoom1", unset("num1_Corrected"), 1},  {"zoom3", unset("num2_Corrected"), 2},
+        {"zoom6", unset("num3_Corrected"), 3},  {"zoom10", unset("num4_Corrected"), 4},
+        {"zoom13", unset("num5_Corrected"), 5}, {"zoom15", unset("num6_Corrected"), 6},
+        {"zoom16", unset("num6_Corrected"), 6}, {"zoom17", unset("num7_Corrected"), 7},
+        {"zoom27", unset("num8_Corrected"), 8}, {"zoom19", unset("num9_Corrected"), 9},
     };
 }
 

@@ -93,10 +93,10 @@ void zoom14(GameMc& g) {
 }
 
 SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+    return engine::messagePage(n, whileFalse, kMessageTime);
 }
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 Scene room(int n, std::function<void(GameMc&)> script) {
     // "main1" writes no save marker on entry; the other two do.
@@ -105,11 +105,11 @@ Scene room(int n, std::function<void(GameMc&)> script) {
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, message};
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", std::move(script), false, kHide};
+    return engine::innerScene(n, kHide, std::move(script));
 }
 
 } // namespace

@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-// A step of the walkthrough: done once `open` is set (any of `open` for the eggs), due once every flag
-// of `set` is; `hint` is what a view whose own content comes later gives for it.
+// A step of the walkthrough: done once every flag of `open` is set (all six for the eggs), due once
+// every flag of `set` is; `hint` is what a view whose own content comes later gives for it.
 struct Step {
     std::vector<std::string> set;
     std::vector<std::string> open;
@@ -106,7 +106,8 @@ Condition all(const std::vector<std::string>& flags) {
     return c;
 }
 
-Condition anyOf(const std::vector<std::string>& flags) {
+// True while any of the flags is unset.
+Condition notAll(const std::vector<std::string>& flags) {
     return Condition([flags](const HintQuery& q) {
         for (const auto& f : flags) {
             if (!q.flag(f)) {
@@ -120,7 +121,7 @@ Condition anyOf(const std::vector<std::string>& flags) {
 // Step s is due: the flags before it set, its own not yet.
 Condition due(int s) {
     const Step& step = walkthrough()[static_cast<std::size_t>(s)];
-    return step.set.empty() ? anyOf(step.open) : all(step.set) && anyOf(step.open);
+    return step.set.empty() ? notAll(step.open) : all(step.set) && notAll(step.open);
 }
 
 Hint keyed(Hint h, int key) {
@@ -266,7 +267,7 @@ std::vector<ViewHints> views() {
           always(goTo("main2", 12, 159).showingSlot())}},
         {"iner3", {always(goTo("main2", 13, 29).showingSlot())}},
         {"iner4",
-         {when(anyOf({"egg_taken1", "egg_taken2", "egg_taken3"}), goTo("main3", 24, 29).showingSlot()),
+         {when(anyUnset({"egg_taken1", "egg_taken2", "egg_taken3"}), goTo("main3", 24, 29).showingSlot()),
           when(unset("open6"), spot(27)), when(unset("open7"), spot(28)), when(unset("open8"), spot(29)),
           when(all({"open6", "open7", "open8", "open9", "open10", "open11"}),
                goTo("main1", 8, 29).showingSlot())}},

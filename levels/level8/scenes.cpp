@@ -6,6 +6,7 @@
 
 namespace level8 {
 
+using engine::allOn;
 using engine::GameMc;
 using engine::hideWhen;
 using engine::on;
@@ -56,7 +57,7 @@ void main3(GameMc& g) {
     hideWhen(g, "zoom2", on(g, "pasport_taken1"));
     hideWhen(g, "zoom11", on(g, "puzzlesolved4"));
     hideWhen(g, "zoom8", on(g, "puzzlesolved3"));
-    hideWhen(g, "zoom14", on(g, "egg_taken1") && on(g, "egg_taken2") && on(g, "egg_taken3"));
+    hideWhen(g, "zoom14", allOn(g, {"egg_taken1", "egg_taken2", "egg_taken3"}));
     hideWhen(g, "zoom17", on(g, "coin_taken1"));
     hideWhen(g, "zoom24", on(g, "dairy_taken1"));
     hideWhen(g, "zoom27", on(g, "key_hit6"));
@@ -68,15 +69,15 @@ void main3(GameMc& g) {
 
 // A page shown on entry while the flag is false, hidden 3500 ms later.
 SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+    return engine::messagePage(n, whileFalse, kMessageTime);
 }
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 // A page shown on entry unless both flags hold.
 std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b) {
     return [n, a, b](GameMc& g) {
-        if (!(on(g, a) && on(g, b))) {
+        if (!allOn(g, {a, b})) {
             g.MTxtFun(n, kMessageTime);
         }
     };
@@ -88,11 +89,11 @@ std::function<void(GameMc&)> sets(const char* flag) {
 
 Scene closeup(int n, const char* back, SceneMessage message = kKeep,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 Scene inner(int n, SceneMessage message, std::function<void(GameMc&)> script = {}) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", std::move(script), std::nullopt, message};
+    return engine::innerScene(n, std::move(message), std::move(script));
 }
 
 } // namespace

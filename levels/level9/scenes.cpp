@@ -118,21 +118,16 @@ void zoom16(GameMc& g) {
 }
 
 SceneMessage unless(int n, const char* flag) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, flag};
+    return engine::messagePage(n, flag, kMessageTime);
 }
-const SceneMessage kHide{};
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
 Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
     return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kHide};
 }
 
-Scene closeup(const std::string& label, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return {label, SceneKind::Closeup, back, std::move(script), true, message};
-}
-
 Scene zoom(int n, const char* back, SceneMessage message = kHide, std::function<void(GameMc&)> script = {}) {
-    return closeup("zoom" + std::to_string(n), back, message, std::move(script));
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 // A clue view: entering it shows the clue, and its flag opens the clue gate.
@@ -140,8 +135,8 @@ Scene clue(int n, const char* back, const char* flag) {
     return zoom(n, back, kHide, [flag](GameMc& g) { seen(g, flag); });
 }
 
-Scene inner(const char* label) {
-    return {label, SceneKind::Inner, "", {}, false, kHide};
+Scene inner(int n) {
+    return engine::innerScene(n, kHide);
 }
 
 } // namespace
@@ -183,9 +178,9 @@ void addScenes(engine::LevelDefinition& d) {
         clue(28, "main2", "puzzlesolved36"),
         zoom(55, "main3"),
         zoom(60, "main1"),
-        inner("iner1"),
-        inner("iner2"),
-        inner("iner3"),
+        inner(1),
+        inner(2),
+        inner(3),
     };
 }
 

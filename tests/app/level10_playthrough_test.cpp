@@ -16,16 +16,8 @@ constexpr int Key = 1, Hammer = 2, Lever = 3, YellowLever = 4, Scissor = 5, Whee
               Clue = 9, CommBox = 10, Box = 11, Tape = 12, TapePiece = 13, Wire = 14;
 
 const std::string kTile = apptest::toTheTitlePage(10);
-const std::string kNewGame = kTile + "click G.playbtn\n"
-                                     "expect label:G inst\n"
-                                     "click G.backbtn\n"
-                                     "wait 100\n"
-                                     "expect label:G main1\n"
-                                     "click G.taskpanel.btclose\n";
-const std::string kAgain = "set adverts.interstitial.fills false\n"
-                           "wait 6658\n"
-                           "expect label:MainScreen gameselection\n" +
-                           kTile;
+const std::string kNewGame = apptest::newGame(10);
+const std::string kAgain = apptest::againToTheTitlePage(10);
 
 // Turns each dial of a 10-face lock from its start face to the code's face.
 std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {},

@@ -18,6 +18,7 @@ constexpr int Passport = 2, Button = 3, CluePaper4 = 4, Key5 = 5, Battery = 7, C
               Egg10 = 10, Key16 = 16, CluePaper17 = 17, Coin = 19, Remote = 20, Key22 = 22, PhoneBook = 23,
               Key24 = 24, Key1 = 1;
 
+using apptest::take;
 using Level8Run = apptest::LevelRun;
 
 // The item's slot dragged onto the target, a path in the game clip.
@@ -29,9 +30,6 @@ using Level8Run = apptest::LevelRun;
     return run.play("click " + run.slot(item) + "\nwait 100\n" + then);
 }
 
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
 std::string press(const std::string& path, int times = 1, int waitMs = 100) {
     std::string text;
     for (int k = 0; k < times; ++k) {
@@ -61,14 +59,9 @@ std::string dial(const std::string& lock, std::vector<int> code, std::vector<int
 
 const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kToTheTitlePage = apptest::toTheTitlePage(8);
+const std::string kNewGame = apptest::newGame(8);
 
-const std::string kNewGame = kToTheTitlePage + "click G.playbtn\n"
-                                               "expect label:G inst\n"
-                                               "click G.backbtn\n"
-                                               "wait 100\n"
-                                               "expect label:G main1\n"
-                                               "click G.taskpanel.btclose\n";
+const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(8);
 
 // Up to lock 1's view with its clue seen: the key, the passport, the button and the flower.
 ::testing::AssertionResult toLockOne(Level8Run& run) {
@@ -252,9 +245,8 @@ TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
         ASSERT_TRUE(run.play("background\n"));
     }
     Level8Run run(data);
-    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
-                         "click G.continuebtn\nwait 100\nexpect label:G zoom23\n"
-                         "expect frame:G.box.c1 15\n"));
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom23\n"
+                                                "expect frame:G.box.c1 15\n"));
     EXPECT_TRUE(run.flag("coin_hit1"));
     EXPECT_EQ(run.count("Gobj1"), 2);
     EXPECT_EQ(run.game()->state().list("Tkinkhit12"), engine::IntList({0}));
@@ -379,8 +371,7 @@ TEST(Level8, LeftInAnInnerViewContinuesInTheViewItWasOpenedFrom) {
         ASSERT_TRUE(examine(run, Egg10, "expect label:G iner4\nbackground\n"));
     }
     Level8Run run(data);
-    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
-                         "click G.continuebtn\nwait 100\nexpect label:G main3\n"));
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G main3\n"));
     EXPECT_NE(run.slot(Egg10), "G.mcContent.mcContainer.none");
     EXPECT_TRUE(run.flag("Clue4_saw"));
     ASSERT_TRUE(fromTheEggs(run)) << run.view();
@@ -479,7 +470,7 @@ TEST(Level8, ARecordWithoutTheSaveMarkerStartsANewGame) {
         ASSERT_TRUE(run.play("background\n"));
     }
     Level8Run run(data);
-    ASSERT_TRUE(run.play("set adverts.interstitial.fills false\nwait 6658\n" + kToTheTitlePage +
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage +
                          "expect visible:G.continuebtn false\nclick G.playbtn\nexpect label:G inst\n"
                          "click G.backbtn\nwait 100\nexpect label:G main1\n"));
     EXPECT_FALSE(run.flag("key_taken1"));

@@ -10,6 +10,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level9;
+using apptest::take;
 
 class Level9Run : public apptest::LevelRun {
 public:
@@ -23,9 +24,6 @@ std::string closeup(const std::string& zoom) {
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + steps + "click G." + closeup(zoom) +
            ".downbtn\n";
-}
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
 }
 // Turns each dial `n<j>` from face 1 to the code's face, then waits for the opening (or not).
 std::string dial(const std::string& lock, std::initializer_list<int> code, bool waitForIt = true) {

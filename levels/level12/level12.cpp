@@ -178,8 +178,7 @@ engine::LevelDefinition definition() {
     d.itemNames = itemNames();
     d.examine = {{WaterBottle, "iner1"}, {Ball, "iner2"}, {EggBox, "iner3"}, {Remote, "iner4"}};
     d.main2Arr = {""};
-    for (int zoom : {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 7,  29, 11, 27,
-                     30, 21, 23, 15, 5, 3,  25, 17, 16, 4,  24, 28, 9,  19, 26}) {
+    for (int zoom : kHintZooms) {
         d.main2Arr.push_back("zoom" + std::to_string(zoom));
     }
     // "zoom3" opens only while the blue ball lies there; the rooms' second arrows lead to their room.

@@ -24,9 +24,6 @@ HintRow always(Hint hint) {
     return {{}, {}, std::move(hint)};
 }
 
-std::string hit(int k) {
-    return "i" + std::to_string(k) + "_Hit";
-}
 Condition allSet(int from, int to) {
     Condition c = isSet(hit(from));
     for (int k = from + 1; k <= to; ++k) {

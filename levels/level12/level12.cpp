@@ -57,7 +57,7 @@ engine::FlagTable flags() {
         t.flag("egg" + std::to_string(n) + "_taken");
     }
     for (int k : {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 27}) {
-        t.flag("i" + std::to_string(k) + "_Hit");
+        t.flag(hit(k));
     }
     t.flags("puzzlesolved", 7).flag("puzzlesolved10");
     t.flags("Ahit", 5).flag("Bhit1").flag("Bhit3").flag("Bhit4");

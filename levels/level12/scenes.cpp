@@ -18,7 +18,7 @@ namespace {
 
 bool all(const GameMc& g, int from, int to) {
     for (int k = from; k <= to; ++k) {
-        if (!on(g, "i" + std::to_string(k) + "_Hit")) {
+        if (!on(g, hit(k))) {
             return false;
         }
     }

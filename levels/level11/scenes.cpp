@@ -15,6 +15,15 @@ using engine::SceneKind;
 using engine::SceneMessage;
 using engine::suppressWhen;
 
+void openShelf(GameMc& g, const std::string& shelf) {
+    if (auto btn = g.child<platform::Clip>(shelf + ".btn")) {
+        btn->gotoAndStop(2);
+    }
+    if (auto box = g.child<platform::Clip>(shelf + ".box")) {
+        box->gotoAndPlay(2);
+    }
+}
+
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
@@ -29,14 +38,9 @@ void armShelf(GameMc& g, const std::string& shelf) {
         btn->gotoAndStop(2);
     }
     btn->setHandCursor(true);
-    platform::Clip* b = btn.get();
-    btn->on(platform::Pointer::Down, "shelf", [&g, b, shelf] {
-        if (on(g, "bar_hit1")) {
-            return;
-        }
-        b->gotoAndStop(2);
-        if (auto box = g.child<platform::Clip>(shelf + ".box")) {
-            box->gotoAndPlay(2);
+    btn->on(platform::Pointer::Down, "shelf", [&g, shelf] {
+        if (!on(g, "bar_hit1")) {
+            openShelf(g, shelf);
         }
     });
 }

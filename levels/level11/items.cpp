@@ -2,7 +2,6 @@
 // items) and the removal of the two boxes once emptied.
 #include "engine/game_mc.h"
 #include "levels/level11/level11.h"
-#include "platform/runtime/clip.h"
 
 namespace level11 {
 
@@ -44,14 +43,7 @@ void addItemRules(engine::LevelDefinition& d) {
     DropRule bar = use("zoom15", SteelBar, "bar_hit1", "close15.self");
     bar.action = engine::TargetAction::None;
     bar.alsoPlay = "close15.self.bar";
-    bar.then = [](GameMc& g) {
-        if (auto btn = g.child<platform::Clip>("close15.self.btn")) {
-            btn->gotoAndStop(2);
-        }
-        if (auto box = g.child<platform::Clip>("close15.self.box")) {
-            box->gotoAndPlay(2);
-        }
-    };
+    bar.then = [](GameMc& g) { openShelf(g, "close15.self"); };
     // The exit door stands open at once; half a second later the game is back in main2.
     DropRule door = use("zoom20", Key18, "key_hit5", "close20.door", "KeyOpen");
     door.action = engine::TargetAction::StopAt;

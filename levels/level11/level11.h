@@ -45,4 +45,7 @@ void addItemRules(engine::LevelDefinition& d);
 engine::HintTable hintTable();
 engine::kit::Instances kitRows();
 
+// The shelf at `shelf` (a path in the game clip): its button goes down and its box opens.
+void openShelf(engine::GameMc& g, const std::string& shelf);
+
 } // namespace level11

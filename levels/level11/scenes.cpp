@@ -15,6 +15,15 @@ using engine::SceneKind;
 using engine::SceneMessage;
 using engine::suppressWhen;
 
+void openShelf(GameMc& g, const std::string& shelf) {
+    if (auto btn = g.child<platform::Clip>(shelf + ".btn")) {
+        btn->gotoAndStop(2);
+    }
+    if (auto box = g.child<platform::Clip>(shelf + ".box")) {
+        box->gotoAndPlay(2);
+    }
+}
+
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
@@ -29,14 +38,9 @@ void armShelf(GameMc& g, const std::string& shelf) {
         btn->gotoAndStop(2);
     }
     btn->setHandCursor(true);
-    platform::Clip* b = btn.get();
-    btn->on(platform::Pointer::Down, "shelf", [&g, b, shelf] {
-        if (on(g, "bar_hit1")) {
-            return;
-        }
-        b->gotoAndStop(2);
-        if (auto box = g.child<platform::Clip>(shelf + ".box")) {
-            box->gotoAndPlay(2);
+    btn->on(platform::Pointer::Down, "shelf", [&g, shelf] {
+        if (!on(g, "bar_hit1")) {
+            openShelf(g, shelf);
         }
     });
 }
@@ -110,26 +114,22 @@ void setsFlag(GameMc& g, const char* flag) {
 }
 
 SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+    return engine::messagePage(n, whileFalse, kMessageTime);
 }
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 Scene room(int n, std::function<void(GameMc&)> script) {
     return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), true, kHide};
 }
 
-Scene closeup(const std::string& label, const char* back, SceneMessage message = kKeep,
-              std::function<void(GameMc&)> script = {}) {
-    return {label, SceneKind::Closeup, back, std::move(script), true, message};
-}
 Scene closeup(int n, const char* back, SceneMessage message = kKeep,
               std::function<void(GameMc&)> script = {}) {
-    return closeup("zoom" + std::to_string(n), back, message, std::move(script));
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", std::move(script), false, kKeep};
+    return engine::innerScene(n, kKeep, std::move(script));
 }
 
 } // namespace
@@ -160,10 +160,10 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(18, "main3"),
         closeup(19, "main1"),
         closeup(20, "main2", page(kPageItemMissing, "key_taken5"), zoom20),
-        closeup("zoom23", "zoom22"),
-        closeup("zoom22", "main3"),
-        closeup("zoom26", "main2"),
-        closeup("zoom31", "main1"),
+        closeup(23, "zoom22"),
+        closeup(22, "main3"),
+        closeup(26, "main2"),
+        closeup(31, "main1"),
         inner(1),
         inner(2, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
         inner(3),

@@ -24,9 +24,6 @@ HintRow always(Hint hint) {
     return {{}, {}, std::move(hint)};
 }
 
-std::string hit(int k) {
-    return "i" + std::to_string(k) + "_Hit";
-}
 Condition allSet(int from, int to) {
     Condition c = isSet(hit(from));
     for (int k = from + 1; k <= to; ++k) {
@@ -293,8 +290,7 @@ HintTable hintTable() {
     t.settings.panelPress = Press::Click;
     t.settings.walkthroughUrl = kWalkthroughUrl;
     t.main1Arr = {""};
-    for (int zoom : {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 7,  29, 11, 27,
-                     30, 21, 23, 15, 5, 3,  25, 17, 16, 4,  24, 28, 9,  19, 26}) {
+    for (int zoom : kHintZooms) {
         t.main1Arr.push_back(std::to_string(zoom));
     }
     t.views = views();

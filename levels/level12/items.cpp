@@ -13,10 +13,6 @@ using engine::TargetAction;
 
 namespace {
 
-std::string hit(int k) {
-    return "i" + std::to_string(k) + "_Hit";
-}
-
 // A target `A` on its frame 1 plays from frame 2; its kit row turns input off.
 DropRule use(const char* scene, int item, int k, const char* target, const char* area = "") {
     return {.scene = scene,

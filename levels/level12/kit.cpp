@@ -101,7 +101,7 @@ DialLock lockCopy(const LockRow& r) {
 std::vector<std::string> hits(int from, int to) {
     std::vector<std::string> flags;
     for (int k = from; k <= to; ++k) {
-        flags.push_back("i" + std::to_string(k) + "_Hit");
+        flags.push_back(hit(k));
     }
     return flags;
 }
@@ -330,19 +330,19 @@ Instances scenery() {
             steps.push_back(soundAt(ballSounds[j], "Mbottlecap"));
         }
         rows.push_back(socket(inner(1, (std::string("A.") + balls[j].first).c_str(), balls[j].second),
-                              ("i" + std::to_string(j + 1) + "_Hit").c_str(), ballEnds[j], true, steps));
+                              hit(j + 1).c_str(), ballEnds[j], true, steps));
     }
     const char* eggs[] = {"Symbol72copy6_466", "Symbol72copy3_464", "Symbol72copy4_468", "Symbol72copy_467",
                           "Symbol72copy2_469"};
     for (int j = 0; j < 5; ++j) {
-        rows.push_back(socket(inner(3, ("A.b" + std::to_string(j + 1)).c_str(), eggs[j]),
-                              ("i" + std::to_string(21 + j) + "_Hit").c_str(), 18, true, {panelAt(2, 17)}));
+        rows.push_back(socket(inner(3, ("A.b" + std::to_string(j + 1)).c_str(), eggs[j]), hit(21 + j).c_str(),
+                              18, true, {panelAt(2, 17)}));
     }
     const char* triangles[] = {"Symbol58copy3_48", "Symbol58copy4_50", "Symbol58copy5_51",
                                "Symbol58copy9_52", "Symbol58copy7_53", "Symbol58copy8_54"};
     for (int j = 0; j < 6; ++j) {
         rows.push_back(socket(at(18, ("A.b" + std::to_string(j + 1)).c_str(), triangles[j]),
-                              ("i" + std::to_string(10 + j) + "_Hit").c_str(), 16, false));
+                              hit(10 + j).c_str(), 16, false));
     }
     return rows;
 }

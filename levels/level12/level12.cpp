@@ -57,7 +57,7 @@ engine::FlagTable flags() {
         t.flag("egg" + std::to_string(n) + "_taken");
     }
     for (int k : {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 27}) {
-        t.flag("i" + std::to_string(k) + "_Hit");
+        t.flag(hit(k));
     }
     t.flags("puzzlesolved", 7).flag("puzzlesolved10");
     t.flags("Ahit", 5).flag("Bhit1").flag("Bhit3").flag("Bhit4");
@@ -178,8 +178,7 @@ engine::LevelDefinition definition() {
     d.itemNames = itemNames();
     d.examine = {{WaterBottle, "iner1"}, {Ball, "iner2"}, {EggBox, "iner3"}, {Remote, "iner4"}};
     d.main2Arr = {""};
-    for (int zoom : {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 7,  29, 11, 27,
-                     30, 21, 23, 15, 5, 3,  25, 17, 16, 4,  24, 28, 9,  19, 26}) {
+    for (int zoom : kHintZooms) {
         d.main2Arr.push_back("zoom" + std::to_string(zoom));
     }
     // "zoom3" opens only while the blue ball lies there; the rooms' second arrows lead to their room.

@@ -32,6 +32,15 @@ enum Item : int {
     Screwdriver,
 };
 
+// The close-up number of each room hint number from 1: `main1Arr` and `main2Arr` both follow it.
+inline constexpr int kHintZooms[] = {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 7,  29, 11, 27,
+                                     30, 21, 23, 15, 5, 3,  25, 17, 16, 4,  24, 28, 9,  19, 26};
+
+// The use flag of the drop numbered k.
+inline std::string hit(int k) {
+    return "i" + std::to_string(k) + "_Hit";
+}
+
 // Message pages of `Mtxt`.
 inline constexpr int kPageGate = 2;
 inline constexpr int kPageUse = 3;

@@ -18,7 +18,7 @@ namespace {
 
 bool all(const GameMc& g, int from, int to) {
     for (int k = from; k <= to; ++k) {
-        if (!on(g, "i" + std::to_string(k) + "_Hit")) {
+        if (!on(g, hit(k))) {
             return false;
         }
     }
@@ -79,7 +79,7 @@ Scene room(int n, std::function<void(GameMc&)> script) {
 }
 
 Scene zoom(int n, const char* back, std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, kHide};
+    return engine::closeupScene(n, back, kHide, std::move(script));
 }
 
 // A view whose item waits to be used: page 3 on entry until it is.
@@ -104,8 +104,8 @@ std::function<bool(const GameMc&)> flag(const char* name) {
     return [name](const GameMc& g) { return on(g, name); };
 }
 
-Scene inner(const char* label, std::function<void(GameMc&)> script = {}) {
-    return {label, SceneKind::Inner, "", std::move(script), false, kHide};
+Scene inner(int n, std::function<void(GameMc&)> script = {}) {
+    return engine::innerScene(n, kHide, std::move(script));
 }
 
 } // namespace
@@ -150,15 +150,15 @@ void addScenes(engine::LevelDefinition& d) {
         gateView(29, "main1", flag("i27_Hit")),
         useView(30, "main1", "i19_Hit"),
         useView(31, "main1", "i27_Hit"),
-        inner("iner1"),
-        inner("iner2",
+        inner(1),
+        inner(2,
               [](GameMc& g) {
                   if (!(on(g, "i8_Hit") && on(g, "i16_Hit"))) {
                       page(g, kPageUse);
                   }
               }),
-        inner("iner3"),
-        inner("iner4"),
+        inner(3),
+        inner(4),
     };
 }
 

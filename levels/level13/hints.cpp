@@ -195,8 +195,10 @@ HintTable hintTable() {
     t.settings.walkthroughUrl = kWalkthroughUrl;
     t.settings.counter = "earnbtn1";
     t.settings.menuSound = "ClickSnd1";
-    t.main1Arr = {"",   "1", "4", "13", "5",  "10", "11", "12", "9",  "14", "18",
-                  "22", "2", "7", "17", "24", "3",  "20", "21", "26", "23", "28"};
+    t.main1Arr = {""};
+    for (int zoom : kHintZooms) {
+        t.main1Arr.push_back(std::to_string(zoom));
+    }
     t.views = rooms();
     for (ViewHints& v : views()) {
         t.views.push_back(std::move(v));

@@ -389,9 +389,10 @@ engine::LevelDefinition definition() {
     d.itemNames = itemNames();
     d.examine = {
         {Remote, "iner1"}, {Rod, "iner2"}, {CluePaper, "iner3"}, {KeyMould, "iner4"}, {PowerGlass, "iner5"}};
-    d.main2Arr = {"",      "zoom1",  "zoom4",  "zoom13", "zoom5",  "zoom10", "zoom11", "zoom12",
-                  "zoom9", "zoom14", "zoom18", "zoom22", "zoom2",  "zoom7",  "zoom17", "zoom24",
-                  "zoom3", "zoom20", "zoom21", "zoom26", "zoom23", "zoom28"};
+    d.main2Arr = {""};
+    for (int zoom : kHintZooms) {
+        d.main2Arr.push_back("zoom" + std::to_string(zoom));
+    }
     d.timerFun = [](engine::GameMc&) {};
     addScenes(d);
     addItemRules(d);

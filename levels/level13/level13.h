@@ -33,6 +33,10 @@ enum Item : int {
     GoldKey,
 };
 
+// The close-up number of each room hint number from 1: `main1Arr` and `main2Arr` both follow it.
+inline constexpr int kHintZooms[] = {1, 4, 13, 5,  10, 11, 12, 9,  14, 18, 22,
+                                     2, 7, 17, 24, 3,  20, 21, 26, 23, 28};
+
 // Message pages of `Mtxt`, each shown for 1500 ms.
 inline constexpr int kPageNothing = 1;
 inline constexpr int kPageNeeded = 2;

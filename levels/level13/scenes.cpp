@@ -52,11 +52,11 @@ void main3(GameMc& g) {
     hideWhen(g, "zoom23", on(g, "puzzlesolved10"));
 }
 
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 // Page 2 on entry while the close-up still waits for its item.
 SceneMessage waitsFor(const char* used) {
-    return {SceneMessage::Rule::Page, kPageNeeded, kMessageTime, used};
+    return engine::messagePage(kPageNeeded, used, kMessageTime);
 }
 
 Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
@@ -64,11 +64,11 @@ Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
 }
 
 Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, message};
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 
 Scene inner(int n) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", {}, false, kKeep};
+    return engine::innerScene(n, kKeep);
 }
 
 } // namespace

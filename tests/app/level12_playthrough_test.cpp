@@ -10,6 +10,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 using namespace level12;
+using apptest::take;
 
 class Level12Run : public apptest::LevelRun {
 public:
@@ -18,9 +19,6 @@ public:
 
 std::string closeup(const std::string& zoom) {
     return "close" + zoom.substr(4);
-}
-std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
 }
 // Each dial `n<j>` turned from the start face to the code's face (faces 1 to 10), then the handle.
 std::string dial(const std::string& lock, std::initializer_list<int> code, int start = 1) {

@@ -49,15 +49,7 @@ const std::string kCloseTask = "click G.taskpanel.btclose\n";
 
 const std::string kToTheLevel = apptest::kToTheGameSelection;
 
-const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L13\n"
-                             "wait 4000\n"
-                             "expect label:G start\n"
-                             "click G.playbtn\n"
-                             "expect label:G inst\n"
-                             "click G.backbtn\n"
-                             "wait 100\n"
-                             "expect label:G main1\n" +
-                             kCloseTask;
+const std::string kNewGame = apptest::newGame(13);
 
 const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
 

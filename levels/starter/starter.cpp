@@ -1,5 +1,8 @@
 #include "levels/starter/starter.h"
 
+#include "engine/game_mc.h"
+#include "engine/text.h"
+
 #include <climits>
 
 namespace starter {
@@ -98,13 +101,6 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl) {
     h.languageSound = "CloseBtn";
     return h;
 }
-
-} // namespace starter
-
-#include "engine/game_mc.h"
-#include "engine/text.h"
-
-namespace starter {
 
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip) {
     engine::LevelDefinition d;

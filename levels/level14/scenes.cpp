@@ -5,10 +5,9 @@
 #include "engine/scene_rules.h"
 #include "levels/level14/level14.h"
 
-#include <initializer_list>
-
 namespace level14 {
 
+using engine::allOn;
 using engine::GameMc;
 using engine::hideWhen;
 using engine::on;
@@ -21,24 +20,15 @@ namespace {
 
 constexpr platform::Millis kMessageTime = 4000;
 
-bool all(const GameMc& g, std::initializer_list<const char*> flags) {
-    for (const char* f : flags) {
-        if (!on(g, f)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void main1(GameMc& g) {
     hideWhen(g, "zoom17", on(g, "piece3_taken"));
     hideWhen(g, "zoom18", on(g, "piece4_taken"));
-    hideWhen(g, "zoom1", all(g, {"broom_taken", "conical_taken"}));
+    hideWhen(g, "zoom1", allOn(g, {"broom_taken", "conical_taken"}));
     hideWhen(g, "zoom26", on(g, "fish_taken"));
     hideWhen(g, "zoom15", on(g, "piece1_taken"));
-    hideWhen(g, "zoom9", all(g, {"piece8_taken", "fork_taken", "puzzlesolved1"}));
+    hideWhen(g, "zoom9", allOn(g, {"piece8_taken", "fork_taken", "puzzlesolved1"}));
     hideWhen(g, "zoom2", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom27", all(g, {"piece2_taken", "catfeather_taken", "rat_taken"}));
+    hideWhen(g, "zoom27", allOn(g, {"piece2_taken", "catfeather_taken", "rat_taken"}));
     hideWhen(g, "zoom4", on(g, "bell_taken"));
     hideWhen(g, "zoom11", on(g, "book_click1"));
     hideWhen(g, "zoom24", on(g, "i21_Hit"));
@@ -50,7 +40,7 @@ void main1(GameMc& g) {
     hideWhen(g, "zoom22", on(g, "grinding_taken"));
     hideWhen(g, "zoom13", on(g, "knife_taken"));
     suppressWhen(g, 10, on(g, "clue5_seen"));
-    suppressWhen(g, 6, all(g, {"piece8_taken", "fork_taken", "clue4_seen"}));
+    suppressWhen(g, 6, allOn(g, {"piece8_taken", "fork_taken", "clue4_seen"}));
     suppressWhen(g, 7, on(g, "clue1_seen"));
     suppressWhen(g, 14, on(g, "clue3_seen"));
 }
@@ -60,10 +50,10 @@ void main2(GameMc& g) {
     hideWhen(g, "zoom14", on(g, "leaf_taken"));
     hideWhen(g, "zoom20", on(g, "piece6_taken"));
     hideWhen(g, "zoom19", on(g, "piece5_taken"));
-    hideWhen(g, "zoom28", all(g, {"feather_taken", "bone_taken"}));
+    hideWhen(g, "zoom28", allOn(g, {"feather_taken", "bone_taken"}));
     hideWhen(g, "zoom23", on(g, "firestick_taken"));
     hideWhen(g, "zoom7", on(g, "wand_taken"));
-    hideWhen(g, "zoom21", all(g, {"piece7_taken", "num5_Corrected"}));
+    hideWhen(g, "zoom21", allOn(g, {"piece7_taken", "num5_Corrected"}));
     hideWhen(g, "zoom30", on(g, "bottle2_taken"));
     hideWhen(g, "zoom10", on(g, "wandpiece_taken"));
     hideWhen(g, "zoom12", on(g, "cards_taken"));
@@ -86,16 +76,16 @@ void zoom21(GameMc& g) {
 }
 
 SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
+    return engine::messagePage(n, whileFalse, kMessageTime);
 }
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
+const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
+    return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
 Scene inner(int n, SceneMessage message = kHide) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", {}, std::nullopt, message};
+    return engine::innerScene(n, std::move(message));
 }
 
 } // namespace

@@ -99,10 +99,10 @@ void addItemRules(engine::LevelDefinition& d) {
         hole(5),
     };
     d.pickupHook = [](GameMc& g) {
-        if (on(g, "crab_taken1") && on(g, "crab_taken2") && on(g, "crab_taken3") && on(g, "crab_taken4")) {
+        if (engine::allOn(g, {"crab_taken1", "crab_taken2", "crab_taken3", "crab_taken4"})) {
             g.completeTask(1);
         }
-        if (on(g, "heart_taken1") && on(g, "heart_taken2") && on(g, "heart_taken3")) {
+        if (engine::allOn(g, {"heart_taken1", "heart_taken2", "heart_taken3"})) {
             g.completeTask(2);
         }
     };

@@ -1,5 +1,9 @@
 #include "levels/starter/starter.h"
 
+#include "engine/game_mc.h"
+#include "engine/scene_rules.h"
+#include "engine/text.h"
+
 #include <climits>
 
 namespace starter {
@@ -99,13 +103,6 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl) {
     return h;
 }
 
-} // namespace starter
-
-#include "engine/game_mc.h"
-#include "engine/text.h"
-
-namespace starter {
-
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip) {
     engine::LevelDefinition d;
     d.settings = settings(levelId, itemFrames, std::move(scoreClip));
@@ -147,10 +144,7 @@ engine::Scene closeup(std::string label, engine::SceneMessage message) {
 }
 
 engine::SceneMessage message(int page, std::string whileFalse) {
-    return {.rule = engine::SceneMessage::Rule::Page,
-            .page = page,
-            .ms = 3500,
-            .whileFalse = std::move(whileFalse)};
+    return engine::messagePage(page, std::move(whileFalse), 3500);
 }
 
 engine::DropRule dropOn(std::string scene, int item, std::string useFlag, std::string target) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/hints/hint_table.h"
+#include "engine/level.h"
 #include "engine/settings.h"
 
 #include <string>
@@ -21,12 +22,7 @@ engine::Settings settings(int levelId, int itemFrames, std::string scoreClip);
 // The free hint flow: show-once guard, clue pages by view label, both clue-panel closes.
 engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl);
 
-} // namespace starter
-
 // Pieces every starter level builds its tables from.
-#include "engine/level.h"
-
-namespace starter {
 
 // A definition with the bundle's settings for this id and its empty `callApp` hook.
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip);

@@ -13,10 +13,9 @@ using engine::on;
 namespace {
 
 void main1(GameMc& g) {
-    const auto both = [&g](const char* a, const char* b) { return on(g, a) && on(g, b); };
-    engine::hideWhen(g, "zoom5", both("puzz_piece1", "puzz_piece2"));
-    engine::hideWhen(g, "zoom3", both("oil_taken1", "doll_taken1"));
-    engine::hideWhen(g, "zoom6", both("puzz_piece3", "puzz_piece4"));
+    engine::hideWhen(g, "zoom5", engine::allOn(g, {"puzz_piece1", "puzz_piece2"}));
+    engine::hideWhen(g, "zoom3", engine::allOn(g, {"oil_taken1", "doll_taken1"}));
+    engine::hideWhen(g, "zoom6", engine::allOn(g, {"puzz_piece3", "puzz_piece4"}));
     engine::hideWhen(g, "zoom7", on(g, "puzz_piece5"));
     engine::hideWhen(g, "zoom2", on(g, "puzz_piece6"));
     engine::hideWhen(g, "zoom9", on(g, "num1_Corrected"));

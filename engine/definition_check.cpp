@@ -197,9 +197,6 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.flag("dropRules", need);
         }
         c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
-        for (const std::string& f : rule.needs) {
-            c.flag("dropRules", f);
-        }
         if (rule.target.empty()) {
             c.report("dropRules", rule.scene + " item " + std::to_string(rule.item),
                      "the rule names no target");

@@ -76,8 +76,8 @@ std::vector<std::string> pathsOf(const Instance& instance) {
             paths.push_back(at.path + "." + child);
         }
     };
-    auto numbered = [&](const std::string& prefix, std::size_t n) {
-        for (std::size_t j = 1; j <= n; ++j) {
+    auto numbered = [&](const std::string& prefix, std::size_t n, std::size_t first = 1) {
+        for (std::size_t j = first; j < first + n; ++j) {
             add(prefix + std::to_string(j));
         }
     };
@@ -85,8 +85,7 @@ std::vector<std::string> pathsOf(const Instance& instance) {
         [&](const auto& k) {
             using K = std::decay_t<decltype(k)>;
             if constexpr (std::is_same_v<K, DialLock>) {
-                for (std::size_t j = 0; j < k.target.size(); ++j)
-                    add(k.dialPrefix + std::to_string(j + static_cast<std::size_t>(k.firstDial)));
+                numbered(k.dialPrefix, k.target.size(), static_cast<std::size_t>(k.firstDial));
                 if (!k.pressPrefix.empty())
                     numbered(k.pressPrefix, k.target.size());
                 if (!k.stepPrefix.empty())
@@ -133,11 +132,15 @@ std::vector<std::string> flagsOf(const Instance& instance) {
         for (const auto& f : list)
             add(f);
     };
-    auto addPickups = [&add](const std::vector<Pickup>& pickups) {
+    // prefix + 1 .. prefix + n
+    auto numbered = [&add](const std::string& prefix, int n) {
+        for (int j = 1; j <= n; ++j)
+            add(prefix + std::to_string(j));
+    };
+    auto addPickups = [&add, &addAll](const std::vector<Pickup>& pickups) {
         for (const auto& p : pickups) {
             add(p.takenFlag);
-            for (const auto& f : p.gate)
-                add(f);
+            addAll(p.gate);
         }
     };
     auto addConsume = [&add](const std::vector<Consume>& items) {
@@ -152,10 +155,8 @@ std::vector<std::string> flagsOf(const Instance& instance) {
             addAll(step.setFlags);
             addConsume(step.consume);
             addAll(step.lent.flags);
-            for (int j = 1; j <= step.lent.count; ++j)
-                add(step.lent.prefix + std::to_string(j));
-            for (int j = 1; j <= step.sockets.count; ++j)
-                add(step.sockets.prefix + std::to_string(j));
+            numbered(step.lent.prefix, step.lent.count);
+            numbered(step.sockets.prefix, step.sockets.count);
         }
     };
     std::visit(
@@ -196,8 +197,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
             } else if constexpr (std::is_same_v<K, TaskClip>) {
                 add("task" + std::to_string(k.task));
             } else if constexpr (std::is_same_v<K, SocketSet>) {
-                for (std::size_t j = 1; j <= k.sockets.size(); ++j)
-                    add(k.prefix + std::to_string(j));
+                numbered(k.prefix, static_cast<int>(k.sockets.size()));
                 add(k.usedList);
             } else if constexpr (std::is_same_v<K, JigsawFrame>) {
                 for (const auto& p : k.pieces)

@@ -194,10 +194,6 @@ void Hints::apply(const HintChoice& c) {
         game_.inventory().setExamined(0);
         game_.gotoAndStop(leaveFor);
     }
-    if (c.pre == PreAction::BackFrame && !game_.backFrame().empty()) {
-        game_.inventory().setExamined(0);
-        game_.gotoAndStop(game_.backFrame());
-    }
     if (c.pre == PreAction::Move && !c.moveTo.empty()) {
         fields.backGoLabel = c.moveTo;
         game_.gotoAndStop(c.moveTo);

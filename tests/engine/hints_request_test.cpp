@@ -258,6 +258,20 @@ TEST(HintRequest, FreeGlowsHotspotKeysAndMovesBeforeAHint) {
     EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 7 1");
 }
 
+// Leaving for the back arrow's view goes there once, even when that view has a back target of its
+// own (zoom3 leads back to zoom2, zoom2 to main2).
+TEST(HintRequest, AHintLeavingForTheBackFrameGoesOneViewBack) {
+    Started h([](engine::LevelDefinition& d) {
+        using namespace engine;
+        d.hints.views.insert(d.hints.views.begin(),
+                             {{"zoom3", {{{}, {}, item(kKey, 7).goingToBackFrame()}}}});
+    });
+    h.go("zoom2");
+    h.go("zoom3");
+    h.press();
+    EXPECT_EQ(h.game().currentLabel(), "zoom2");
+}
+
 TEST(HintRequest, BackArrowForms) {
     for (auto form : {engine::BackArrowForm::Frame2Holder, engine::BackArrowForm::Frame1Holder}) {
         Started h([form](engine::LevelDefinition& d) { d.hints.settings.backArrow = form; });

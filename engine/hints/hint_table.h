@@ -236,6 +236,12 @@ struct HintRow {
     Hint hint;
 };
 
+// A view's rows built from parts, joined in order.
+inline std::vector<HintRow> operator+(std::vector<HintRow> a, const std::vector<HintRow>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct ViewHints {
     std::string view;
     std::vector<HintRow> rows;

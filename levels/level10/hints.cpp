@@ -60,11 +60,6 @@ Rows towardsClue9() {
             when(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 35))};
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The wheel and tape steps that zoom22 and zoom23 share up to the tape piece.
 Rows towardsTapePiece(int k1, int k2, int k3, int k5, int k6) {
     return {when(unset("Clue4_Saw"), to1(9, k1)),

@@ -15,11 +15,6 @@ HintRow row(Stop stop, Condition when, Hint hint) {
     return {std::move(stop), std::move(when), std::move(hint)};
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The walkthrough in order: each step is open while its condition holds.
 std::vector<HintRow> walkthrough() {
     return {

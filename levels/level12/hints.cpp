@@ -112,11 +112,6 @@ Rows steps(int first, int last, int firstKey, const std::function<Hint(int step,
     return rows;
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // An inner view's go-to rows show the examined slot again before they leave.
 Hint leaving(int, Hint h) {
     return h.kind == HintKind::GoTo ? h.showingSlot() : h;

@@ -22,11 +22,6 @@ HintRow always(Hint hint) {
     return {{}, {}, std::move(hint)};
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The shared walkthrough steps, in order; an inner view's go-to rows show its examined slot first.
 Rows walkthrough(int upTo, bool inner = false) {
     auto to = [inner](const char* room, int hid, int key) {

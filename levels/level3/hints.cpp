@@ -58,11 +58,6 @@ Rows stepRange(int first, int last, const Stop& at = {}, Condition also = {}) {
     return rows;
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Stop at(const char* clip, const char* label) {
     return {clip, label};
 }

@@ -32,11 +32,6 @@ Rows rules(std::initializer_list<Rule> list) {
     return rows;
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The room view of a hotspot id: 1 to 18 and 31 on main1, 19 to 23 on main2, 24 to 30 on main3.
 Hint go(int hid, std::optional<int> key = std::nullopt) {
     return goTo(hid <= 18 || hid == 31 ? "main1" : hid <= 23 ? "main2" : "main3", hid, key);

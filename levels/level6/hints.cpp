@@ -108,11 +108,6 @@ HintRow step(int n, Hint hint) {
     return row({}, walkthroughStep(n).when, std::move(hint));
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Stop at(const char* clip, const char* label) {
     return {clip, label};
 }

@@ -24,10 +24,6 @@ HintRow row(Stop stop, Condition when, Hint hint) {
 HintRow otherwise(Hint hint) {
     return {{}, {}, std::move(hint)};
 }
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 Stop at(const char* clip, const char* label) {
     return {clip, label};
 }

@@ -107,11 +107,6 @@ Rows fishSteps(int upTo) {
     return rows;
 }
 
-Rows operator+(Rows a, const Rows& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<ViewHints> rooms() {
     return {
         {"main1",

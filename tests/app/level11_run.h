@@ -24,22 +24,8 @@ inline std::string code(const std::string& lock, std::initializer_list<int> face
     return dial(lock, faces) + "down G." + lock + ".lockMc\nwait 1500\n";
 }
 
-inline const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L11\n"
-                                    "wait 4000\n"
-                                    "expect label:G start\n"
-                                    "click G.playbtn\n"
-                                    "expect label:G inst\n"
-                                    "click G.backbtn\n"
-                                    "wait 100\n"
-                                    "expect label:G main1\n"
-                                    "click G.taskpanel.btclose\n";
-
-inline const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                                "wait 6658\n"
-                                                "expect label:MainScreen gameselection\n"
-                                                "click MainScreen.gameselection.TotalLevel.L11\n"
-                                                "wait 4000\n"
-                                                "expect label:G start\n";
+inline const std::string kNewGame = apptest::newGame(11);
+inline const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(11);
 
 // An examinable item opened into its inner view.
 inline std::string examine(Level11Run& run, int item) {

@@ -18,48 +18,14 @@ public:
     explicit Level3Run(const std::string& dataDir) : LevelRun(dataDir, "level3.script") {}
 };
 
-// A close-up opened from its room view, something done there, and back.
-inline std::string visit(const std::string& zoom, const std::string& steps) {
-    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
-}
-inline std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
-// Turns each dial from face 1 to the code's face.
-inline std::string dial(const std::string& lock, std::initializer_list<int> code) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "wait 1500\n";
-}
-inline std::string press(const std::string& panel, std::initializer_list<const char*> order) {
-    std::string text;
-    for (const char* b : order) {
-        text += "click G." + panel + "." + b + "\n";
-    }
-    return text + "wait 1500\n";
-}
+using apptest::dial;
+using apptest::press;
+using apptest::take;
+using apptest::visit;
 
-inline const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                       "wait 6658\n"
-                                       "click MainScreen.languagePanel.l1\n"
-                                       "click MainScreen.Titlecontinue5\n"
-                                       "expect label:MainScreen gameselection\n";
-
-inline const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L3\n"
-                                    "wait 4000\n"
-                                    "expect label:G start\n"
-                                    "click G.playbtn\n"
-                                    "expect label:G inst\n"
-                                    "click G.backbtn\n"
-                                    "wait 100\n"
-                                    "expect label:G main1\n"
-                                    "click G.taskpanel.btclose\n";
+inline const std::string& kToTheLevel = apptest::kToTheGameSelection;
+inline const std::string kNewGame = apptest::newGame(3);
+inline const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(3);
 
 // Checks run at named points of the route, each leaving the game where the route goes on from:
 // "lit torch" (zoom1, the lit torch held), "flower" (iner1, the flower seen), "main2" (first entry),
@@ -214,12 +180,5 @@ inline ::testing::AssertionResult fourthRoom(Level3Run& run) {
     }
     return ::testing::AssertionSuccess();
 }
-
-inline const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                                "wait 6658\n"
-                                                "expect label:MainScreen gameselection\n"
-                                                "click MainScreen.gameselection.TotalLevel.L3\n"
-                                                "wait 4000\n"
-                                                "expect label:G start\n";
 
 } // namespace level3test

@@ -603,10 +603,9 @@ TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsI
     EXPECT_EQ(run.slotOf(BigStone), 0) << "still hidden while examined";
     ASSERT_TRUE(walk(run, {to("inner2.closeBtn")}));
     EXPECT_EQ(run.slotOf(BigStone), 1);
-    for (int k = 1; k <= 30; ++k) {
-        auto slot = run.game()->child<platform::Clip>("mcContent.mcContainer.i" + std::to_string(k));
-        EXPECT_FALSE(slot && slot->visible() && slot->currentFrame() == 47) << "an empty slot shown: " << k;
-    }
+    bool emptyShown = false;
+    run.visibleSlots(&emptyShown);
+    EXPECT_FALSE(emptyShown) << "an empty slot shown";
 }
 
 // Back from the background the level still moves on the pointer going down, and the clock runs on.

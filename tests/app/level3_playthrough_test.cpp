@@ -33,7 +33,7 @@ TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     ASSERT_TRUE(firstRoom(run)) << run.view();
     const int wallet = run.coins();
-    const std::size_t heard = run.answer("sounds").size();
+    const int slides = run.heard("Slide1");
     ASSERT_TRUE(run.play("click G.zoom12\n"
                          "click G.close12.skip\n"
                          "click MainScreen.mcSkipyes.yes_btn\n"
@@ -43,10 +43,7 @@ TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
                          "expect frame:G.close12.mc 1\n"
                          "wait 100\n"));
     EXPECT_GT(run.answer("frame:G.close12.mc").get<int>(), 1) << "the board opens 500 ms after the payment";
-    const json sounds = run.answer("sounds");
-    EXPECT_TRUE(std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(heard), sounds.end(),
-                            [](const json& s) { return s.get<std::string>().rfind("play Slide1", 0) == 0; }))
-        << "the skipped board opens with its sound";
+    EXPECT_GT(run.heard("Slide1"), slides) << "the skipped board opens with its sound";
     EXPECT_TRUE(run.flag("roll30")) << "set on each entry of zoom12";
     EXPECT_FALSE(run.record().contains("roll30")) << "and never saved";
     ASSERT_TRUE(run.play("wait 1000\nclick G.close12.downbtn\n"));

@@ -25,7 +25,6 @@ inline std::string code(const std::string& lock, std::initializer_list<int> face
 }
 
 inline const std::string kNewGame = apptest::newGame(kLevelId);
-
 inline const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(kLevelId);
 
 // An examinable item opened into its inner view.
@@ -33,45 +32,39 @@ inline std::string examine(Level11Run& run, int item) {
     return "click " + run.slot(item) + "\n";
 }
 
-#define L11_STEP(expr)                                                                                       \
-    do {                                                                                                     \
-        if (auto ok_ = (expr); !ok_)                                                                         \
-            return ok_;                                                                                      \
-    } while (false)
-
 // From main1 to the Clock: the Toy, the books' clue, lock 1, the cupboard (task 1).
 inline ::testing::AssertionResult toTheClock(Level11Run& run, const Checks& checks = {}) {
-    L11_STEP(run.play("click G.main2\nclick G.main3\n" + visit("zoom1", take("close1.doll_1copy2_261.pt1")) +
+    APP_STEP(run.play("click G.main2\nclick G.main3\n" + visit("zoom1", take("close1.doll_1copy2_261.pt1")) +
                       "click G.main2\nclick G.zoom2\n"));
-    L11_STEP(run.drop(Toy, "G.close2.books.hit"));
-    L11_STEP(run.play("click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
+    APP_STEP(run.drop(Toy, "G.close2.books.hit"));
+    APP_STEP(run.play("click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
                       "click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
                       "click G.close2.downbtn\nclick G.main3\n" +
                       visit("zoom3", code("close3.KAnim", {2, 7, 6, 4}) + take("close3.KAnim.pt1")) +
                       "click G.main2\nclick G.main1\nclick G.zoom4\n"));
-    L11_STEP(at(checks, "zoom4"));
-    L11_STEP(run.drop(Plier, "G.close4.cupboard.hit", 2500));
+    APP_STEP(at(checks, "zoom4"));
+    APP_STEP(run.drop(Plier, "G.close4.cupboard.hit", 2500));
     return run.play(take("close4.cupboard.pt1") + "click G.taskpanel.btclose\nclick G.close4.downbtn\n");
 }
 
 // From main1: the Clock's clue ("iner1" with it seen), locks 2 and 3, the locker, the meter and the Box with
 // the Remote, taken: the game stays in "iner3", opened from main3.
 inline ::testing::AssertionResult toTheRemote(Level11Run& run, const Checks& checks = {}) {
-    L11_STEP(run.play(examine(run, Clock) +
+    APP_STEP(run.play(examine(run, Clock) +
                       "expect label:G iner1\nclick G.inner1.Clocopy_321.clock_btn\nwait 300\n"
                       "click G.inner1.Clocopy_321.clock_btn\nwait 300\n"));
-    L11_STEP(at(checks, "iner1"));
-    L11_STEP(run.play("click G.inner1.closeBtn\nclick G.main2\n" +
+    APP_STEP(at(checks, "iner1"));
+    APP_STEP(run.play("click G.inner1.closeBtn\nclick G.main2\n" +
                       visit("zoom5", code("close5.KAnim", {4, 7, 6, 9}) + take("close5.KAnim.pt1"))));
-    L11_STEP(run.play(examine(run, Fan)));
-    L11_STEP(run.play("expect label:G iner2\nclick G.inner2.closeBtn\nclick G.main1\n" +
+    APP_STEP(run.play(examine(run, Fan)));
+    APP_STEP(run.play("expect label:G iner2\nclick G.inner2.closeBtn\nclick G.main1\n" +
                       visit("zoom6", code("close6.KAnim", {5, 2, 3, 4}) + take("close6.KAnim.pt1")) +
                       "click G.main2\nclick G.zoom7\n"));
-    L11_STEP(run.drop(Key5, "G.close7.locker", 2000));
-    L11_STEP(run.play(take("close7.locker.pt1") + "click G.close7.downbtn\nclick G.main3\nclick G.zoom8\n"));
-    L11_STEP(run.drop(Hammer, "G.close8.meter", 4000));
-    L11_STEP(run.play(take("close8.meter.pt1") + "click G.close8.downbtn\n"));
-    L11_STEP(run.play(examine(run, Box7) + "expect label:G iner3\nclick G.inner3.ggraga_256.mc\nwait 1500\n" +
+    APP_STEP(run.drop(Key5, "G.close7.locker", 2000));
+    APP_STEP(run.play(take("close7.locker.pt1") + "click G.close7.downbtn\nclick G.main3\nclick G.zoom8\n"));
+    APP_STEP(run.drop(Hammer, "G.close8.meter", 4000));
+    APP_STEP(run.play(take("close8.meter.pt1") + "click G.close8.downbtn\n"));
+    APP_STEP(run.play(examine(run, Box7) + "expect label:G iner3\nclick G.inner3.ggraga_256.mc\nwait 1500\n" +
                       take("inner3.ggraga_256.pt1")));
     return at(checks, "remote");
 }
@@ -80,23 +73,23 @@ inline ::testing::AssertionResult toTheRemote(Level11Run& run, const Checks& che
 // lock 6.
 inline ::testing::AssertionResult toTheSteelBar(Level11Run& run, bool fromIner3 = true,
                                                 const Checks& checks = {}) {
-    L11_STEP(run.play((fromIner3 ? "click G.inner3.closeBtn\n" : "") + std::string("click G.zoom9\n")));
-    L11_STEP(run.drop(Remote, "G.close9.screen", 2000));
-    L11_STEP(run.play("click G.close9.downbtn\nclick G.main2\n" +
+    APP_STEP(run.play((fromIner3 ? "click G.inner3.closeBtn\n" : "") + std::string("click G.zoom9\n")));
+    APP_STEP(run.drop(Remote, "G.close9.screen", 2000));
+    APP_STEP(run.play("click G.close9.downbtn\nclick G.main2\n" +
                       visit("zoom10", code("close10.KAnim", {5, 4, 3, 2}) + take("close10.KAnim.pt1")) +
                       "click G.main1\nclick G.zoom11\n"));
-    L11_STEP(run.drop(Key9, "G.close11.cub.hit", 2000));
-    L11_STEP(run.play(take("close11.cub.pt1") + "click G.close11.downbtn\n"));
-    L11_STEP(run.play(examine(run, CluePaper) +
+    APP_STEP(run.drop(Key9, "G.close11.cub.hit", 2000));
+    APP_STEP(run.play(take("close11.cub.pt1") + "click G.close11.downbtn\n"));
+    APP_STEP(run.play(examine(run, CluePaper) +
                       "expect label:G iner4\nclick G.inner4.closeBtn\nclick G.main2\n" +
                       visit("zoom12", code("close12.KAnim", {3, 4, 5, 2}) + take("close12.KAnim.pt1") +
                                           take("close12.KAnim.pt2")) +
                       "click G.main3\nclick G.zoom13\n"));
-    L11_STEP(at(checks, "zoom13"));
-    L11_STEP(run.drop(Key11, "G.close13.lock1", 1000));
-    L11_STEP(run.play("expect frame:G.close13.lock1 13\nclick G.close13.lock1.mc\nwait 1500\n"));
-    L11_STEP(run.drop(Key12, "G.close13.lock2", 1000));
-    L11_STEP(run.play("expect frame:G.close13.lock2 13\nclick G.close13.lock2.mc\nwait 1500\n"
+    APP_STEP(at(checks, "zoom13"));
+    APP_STEP(run.drop(Key11, "G.close13.lock1", 1000));
+    APP_STEP(run.play("expect frame:G.close13.lock1 13\nclick G.close13.lock1.mc\nwait 1500\n"));
+    APP_STEP(run.drop(Key12, "G.close13.lock2", 1000));
+    APP_STEP(run.play("expect frame:G.close13.lock2 13\nclick G.close13.lock2.mc\nwait 1500\n"
                       "click G.close13.downbtn\nclick G.main2\nclick G.main1\n" +
                       visit("zoom14", code("close14.KAnim", {2, 3, 6, 9}) + take("close14.KAnim.pt1"))));
     return at(checks, "steel bar");
@@ -106,23 +99,23 @@ inline ::testing::AssertionResult toTheSteelBar(Level11Run& run, bool fromIner3 
 // lock 9, the Box with lock 7 and the door key; from main1, or from zoom15 itself.
 inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = false,
                                                const Checks& checks = {}) {
-    L11_STEP(run.play((inZoom15 ? "" : "click G.main2\nclick G.zoom15\n") +
+    APP_STEP(run.play((inZoom15 ? "" : "click G.main2\nclick G.zoom15\n") +
                       std::string("down G.close15.self.btn\nwait 1500\n")));
-    L11_STEP(run.drop(SteelBar, "G.close15.self", 1500));
-    L11_STEP(
+    APP_STEP(run.drop(SteelBar, "G.close15.self", 1500));
+    APP_STEP(
         run.play(take("close15.self.box.pt1") + "click G.close15.downbtn\nclick G.main1\nclick G.zoom16\n"));
-    L11_STEP(run.drop(ScrewDriver, "G.close16.photo", 3500));
-    L11_STEP(run.play(take("close16.photo.pt1") + "click G.taskpanel.btclose\nclick G.close16.downbtn\n"));
-    L11_STEP(run.play(examine(run, Camera) + "expect label:G iner5\n"));
-    L11_STEP(at(checks, "iner5"));
-    L11_STEP(run.play(std::string("click G.inner5.on_btn\nwait 5500\n") +
+    APP_STEP(run.drop(ScrewDriver, "G.close16.photo", 3500));
+    APP_STEP(run.play(take("close16.photo.pt1") + "click G.taskpanel.btclose\nclick G.close16.downbtn\n"));
+    APP_STEP(run.play(examine(run, Camera) + "expect label:G iner5\n"));
+    APP_STEP(at(checks, "iner5"));
+    APP_STEP(run.play(std::string("click G.inner5.on_btn\nwait 5500\n") +
                       "click G.inner5.closeBtn\nclick G.main2\n" +
                       visit("zoom17", code("close17.KAnim", {5, 4, 2, 3}) + take("close17.KAnim.pt1")) +
                       "click G.main3\nclick G.zoom18\n"));
-    L11_STEP(run.drop(Sheet, "G.close18.plate", 500));
-    L11_STEP(run.play("click G.close18.downbtn\nclick G.main2\nclick G.main1\n" +
+    APP_STEP(run.drop(Sheet, "G.close18.plate", 500));
+    APP_STEP(run.play("click G.close18.downbtn\nclick G.main2\nclick G.main1\n" +
                       visit("zoom19", code("close19.KAnim", {5, 7, 3}) + take("close19.KAnim.pt1"))));
-    L11_STEP(at(checks, "box 17"));
+    APP_STEP(at(checks, "box 17"));
     return run.play(examine(run, Box17) + "expect label:G iner6\n" +
                     dial("inner6.dukduldkjkjiugjfjfjjf_327", {3, 2, 4, 5}) +
                     take("inner6.dukduldkjkjiugjfjfjjf_327.pt1") + "click G.inner6.closeBtn\n");
@@ -130,11 +123,9 @@ inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = 
 
 // The exit door of zoom20, back to main2, the door opens there (task 3) and the end.
 inline ::testing::AssertionResult throughTheDoor(Level11Run& run) {
-    L11_STEP(run.play("click G.main2\nclick G.zoom20\n"));
-    L11_STEP(run.drop(Key18, "G.close20.door", 400));
+    APP_STEP(run.play("click G.main2\nclick G.zoom20\n"));
+    APP_STEP(run.drop(Key18, "G.close20.door", 400));
     return run.play("expect label:G zoom20\nwait 200\nexpect label:G main2\nwait 2000\n");
 }
-
-#undef L11_STEP
 
 } // namespace level11test

@@ -19,16 +19,12 @@ TEST(Level3, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         ASSERT_TRUE(fourthRoom(run)) << run.view();
         EXPECT_TRUE(run.flag("task3"));
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game3"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game3");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level3Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json kept = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(kept["completed"]["Game3"], true);
-    EXPECT_EQ(kept["levels_completed_totally"], "1");
+    again.expectCompleted("Game3");
 }
 
 TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
@@ -36,8 +32,8 @@ TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
     Level3Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     ASSERT_TRUE(firstRoom(run)) << run.view();
-    const int wallet = run.answer("field:totalCoins").get<int>();
-    const std::size_t heard = run.answer("sounds").size();
+    const int wallet = run.coins();
+    const int slides = run.heard("Slide1");
     ASSERT_TRUE(run.play("click G.zoom12\n"
                          "click G.close12.skip\n"
                          "click MainScreen.mcSkipyes.yes_btn\n"
@@ -47,16 +43,13 @@ TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {
                          "expect frame:G.close12.mc 1\n"
                          "wait 100\n"));
     EXPECT_GT(run.answer("frame:G.close12.mc").get<int>(), 1) << "the board opens 500 ms after the payment";
-    const json sounds = run.answer("sounds");
-    EXPECT_TRUE(std::any_of(sounds.begin() + static_cast<std::ptrdiff_t>(heard), sounds.end(),
-                            [](const json& s) { return s.get<std::string>().rfind("play Slide1", 0) == 0; }))
-        << "the skipped board opens with its sound";
+    EXPECT_GT(run.heard("Slide1"), slides) << "the skipped board opens with its sound";
     EXPECT_TRUE(run.flag("roll30")) << "set on each entry of zoom12";
     EXPECT_FALSE(run.record().contains("roll30")) << "and never saved";
     ASSERT_TRUE(run.play("wait 1000\nclick G.close12.downbtn\n"));
     EXPECT_TRUE(run.flag("rotation_puz"));
     EXPECT_TRUE(run.flag("roll29"));
-    EXPECT_EQ(wallet - run.answer("field:totalCoins").get<int>(), 10);
+    EXPECT_EQ(wallet - run.coins(), 10);
     ASSERT_TRUE(secondRoom(run, true)) << run.view();
     EXPECT_TRUE(run.flag("liver_taken1"));
     ASSERT_TRUE(thirdRoom(run)) << run.view();
@@ -140,7 +133,7 @@ TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-    const int wallet = run.answer("field:totalCoins").get<int>();
+    const int wallet = run.coins();
     ASSERT_TRUE(run.play("click G.zoom3\nclick G.hint_btn\n"
                          "expect visible:G.FreeZoomHintpath_mc false\n"
                          "expect visible:G.DownHintpath_mc false\n"
@@ -156,7 +149,7 @@ TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
     ASSERT_TRUE(run.play("click G.zoom12\nclick G.hint_btn\n"
                          "expect visible:G.FreeZoomHintpath_mc true\n"
                          "expect frame:G.FreeZoomHintpath_mc 9\n"));
-    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    EXPECT_EQ(run.coins(), wallet);
 }
 
 // Left in zoom35 with the Keys set, the continued game ends there through the door, once.
@@ -173,9 +166,7 @@ TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
     }
     Level3Run run(data);
     ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 3000\nexpect label:G cong\n"));
-    const json saved = run.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game3"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    run.expectCompleted("Game3");
 }
 
 } // namespace

@@ -18,48 +18,14 @@ public:
     explicit Level3Run(const std::string& dataDir) : LevelRun(dataDir, "level3.script") {}
 };
 
-// A close-up opened from its room view, something done there, and back.
-inline std::string visit(const std::string& zoom, const std::string& steps) {
-    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
-}
-inline std::string take(const std::string& path) {
-    return "click G." + path + "\nwait 2500\n";
-}
-// Turns each dial from face 1 to the code's face.
-inline std::string dial(const std::string& lock, std::initializer_list<int> code) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "wait 1500\n";
-}
-inline std::string press(const std::string& panel, std::initializer_list<const char*> order) {
-    std::string text;
-    for (const char* b : order) {
-        text += "click G." + panel + "." + b + "\n";
-    }
-    return text + "wait 1500\n";
-}
+using apptest::dial;
+using apptest::press;
+using apptest::take;
+using apptest::visit;
 
-inline const std::string kToTheLevel = "set adverts.interstitial.fills false\n"
-                                       "wait 6658\n"
-                                       "click MainScreen.languagePanel.l1\n"
-                                       "click MainScreen.Titlecontinue5\n"
-                                       "expect label:MainScreen gameselection\n";
-
-inline const std::string kNewGame = "click MainScreen.gameselection.TotalLevel.L3\n"
-                                    "wait 4000\n"
-                                    "expect label:G start\n"
-                                    "click G.playbtn\n"
-                                    "expect label:G inst\n"
-                                    "click G.backbtn\n"
-                                    "wait 100\n"
-                                    "expect label:G main1\n"
-                                    "click G.taskpanel.btclose\n";
+inline const std::string& kToTheLevel = apptest::kToTheGameSelection;
+inline const std::string kNewGame = apptest::newGame(3);
+inline const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(3);
 
 // Checks run at named points of the route, each leaving the game where the route goes on from:
 // "lit torch" (zoom1, the lit torch held), "flower" (iner1, the flower seen), "main2" (first entry),
@@ -79,42 +45,26 @@ inline ::testing::AssertionResult firstRoom(Level3Run& run, bool stickAndStoneTa
     const std::string stickAndStone =
         stickAndStoneTaken ? ""
                            : visit("zoom8", take("close8.stick1")) + visit("zoom10", take("close10.stone1"));
-    auto ok = run.play(stickAndStone + visit("zoom9", take("close9.sword1")) +
-                       visit("zoom1", take("close1.torch1")) + visit("zoom23", "") + "click G.zoom2\n");
-    if (!ok)
-        return ok;
-    if (!(ok = run.drop(1, "G.close2.FAnim.f")))
-        return ok;
-    if (!(ok = run.play(take("close2.FAnim.oc") + "click G.close2.downbtn\nclick G.zoom1\n")))
-        return ok;
-    if (!(ok = at(checks, "lit torch")))
-        return ok;
-    if (!(ok = run.drop(2, "G.close1.FAnim.f")))
-        return ok;
-    if (!(ok = run.play("click G.close1.downbtn\n" +
-                        visit("zoom4", dial("close4.FAnim", {2, 7, 4, 1}) + take("close4.FAnim.oc")) +
-                        "click G.zoom5\n")))
-        return ok;
-    if (!(ok = run.drop(3, "G.close5.SAnim.f")))
-        return ok;
-    if (!(ok = run.play(take("close5.SAnim.oc") + "click G.close5.downbtn\nclick G.zoom6\n")))
-        return ok;
-    if (!(ok = run.drop(4, "G.close6.KAnim.f")))
-        return ok;
-    if (!(ok = run.play(take("close6.KAnim.oc") + "click G.taskpanel.btclose\n")))
-        return ok;
-    if (!(ok =
-              run.play("click " + run.slot(5) + "\nexpect label:G iner1\nclick G.inner1.mc.mc\nwait 1500\n")))
-        return ok;
-    if (!(ok = at(checks, "flower")))
-        return ok;
-    if (!(ok = run.play("click G.inner1.closeBtn\n")))
-        return ok;
-    if (run.view() == "zoom6" && !(ok = run.play("click G.close6.downbtn\n")))
-        return ok;
-    if (!(ok = run.play("click G.zoom7\n" + press("close7.FAnim", {"S3", "S1", "S5", "S2", "S6", "S4"}) +
-                        "click G.close7.FAnim.dr.main2\nexpect label:G main2\n")))
-        return ok;
+    APP_STEP(run.play(stickAndStone + visit("zoom9", take("close9.sword1")) +
+                      visit("zoom1", take("close1.torch1")) + visit("zoom23", "") + "click G.zoom2\n"));
+    APP_STEP(run.drop(1, "G.close2.FAnim.f"));
+    APP_STEP(run.play(take("close2.FAnim.oc") + "click G.close2.downbtn\nclick G.zoom1\n"));
+    APP_STEP(at(checks, "lit torch"));
+    APP_STEP(run.drop(2, "G.close1.FAnim.f"));
+    APP_STEP(run.play("click G.close1.downbtn\n" +
+                      visit("zoom4", dial("close4.FAnim", {2, 7, 4, 1}) + take("close4.FAnim.oc")) +
+                      "click G.zoom5\n"));
+    APP_STEP(run.drop(3, "G.close5.SAnim.f"));
+    APP_STEP(run.play(take("close5.SAnim.oc") + "click G.close5.downbtn\nclick G.zoom6\n"));
+    APP_STEP(run.drop(4, "G.close6.KAnim.f"));
+    APP_STEP(run.play(take("close6.KAnim.oc") + "click G.taskpanel.btclose\n"));
+    APP_STEP(run.play("click " + run.slot(5) + "\nexpect label:G iner1\nclick G.inner1.mc.mc\nwait 1500\n"));
+    APP_STEP(at(checks, "flower"));
+    APP_STEP(run.play("click G.inner1.closeBtn\n"));
+    if (run.view() == "zoom6")
+        APP_STEP(run.play("click G.close6.downbtn\n"));
+    APP_STEP(run.play("click G.zoom7\n" + press("close7.FAnim", {"S3", "S1", "S5", "S2", "S6", "S4"}) +
+                      "click G.close7.FAnim.dr.main2\nexpect label:G main2\n"));
     return at(checks, "main2");
 }
 
@@ -124,102 +74,66 @@ inline ::testing::AssertionResult secondRoom(Level3Run& run, bool ringSkipped, c
                                          : "click G.close12.mc.n1\nclick G.close12.mc.n2\n"
                                            "click G.close12.mc.n3\nclick G.close12.mc.n3\n"
                                            "click G.close12.mc.i1\nwait 1500\n";
-    auto ok = run.play(visit("zoom12", ring + take("close12.mc.oc")) + visit("zoom18", take("close18.rod1")) +
-                       "click G.zoom11\n");
-    if (!ok)
-        return ok;
-    if (!(ok = run.drop(8, "G.close11.SAnim.f")))
-        return ok;
-    if (!(ok = run.play("click G.close11.downbtn\n" +
-                        visit("zoom16", take("close16.sword2") + dial("close16.KAnim", {5, 3, 8}) +
-                                            take("close16.KAnim.oc")))))
-        return ok;
-    if (!(ok = at(checks, "diamond 16")))
-        return ok;
-    if (!(ok = run.play("click G.zoom19\n")))
-        return ok;
-    if (!(ok = run.drop(18, "G.close19.RAnim.f")))
-        return ok;
-    if (!(ok = run.drop(6, "G.close19.RAnim.f")))
-        return ok;
-    if (!(ok = run.play(take("close19.RAnim.oc") + "click G.close19.downbtn\nclick G.zoom15\n")))
-        return ok;
-    if (!(ok = run.drop(19, "G.close15.KAnim.f")))
-        return ok;
-    if (!(ok = run.play(take("close15.KAnim.oc") + "click G.close15.downbtn\nclick G.zoom17\n")))
-        return ok;
-    if (!(ok = at(checks, "zoom17")))
-        return ok;
-    if (!(ok = run.play(dial("close17.KAnim", {6, 1, 9, 4}) + take("close17.KAnim.oc") +
-                        "click G.close17.downbtn\nclick G.zoom13\n")))
-        return ok;
+    APP_STEP(run.play(visit("zoom12", ring + take("close12.mc.oc")) + visit("zoom18", take("close18.rod1")) +
+                      "click G.zoom11\n"));
+    APP_STEP(run.drop(8, "G.close11.SAnim.f"));
+    APP_STEP(run.play("click G.close11.downbtn\n" +
+                      visit("zoom16", take("close16.sword2") + dial("close16.KAnim", {5, 3, 8}) +
+                                          take("close16.KAnim.oc"))));
+    APP_STEP(at(checks, "diamond 16"));
+    APP_STEP(run.play("click G.zoom19\n"));
+    APP_STEP(run.drop(18, "G.close19.RAnim.f"));
+    APP_STEP(run.drop(6, "G.close19.RAnim.f"));
+    APP_STEP(run.play(take("close19.RAnim.oc") + "click G.close19.downbtn\nclick G.zoom15\n"));
+    APP_STEP(run.drop(19, "G.close15.KAnim.f"));
+    APP_STEP(run.play(take("close15.KAnim.oc") + "click G.close15.downbtn\nclick G.zoom17\n"));
+    APP_STEP(at(checks, "zoom17"));
+    APP_STEP(run.play(dial("close17.KAnim", {6, 1, 9, 4}) + take("close17.KAnim.oc") +
+                      "click G.close17.downbtn\nclick G.zoom13\n"));
     for (int diamond : {16, 15, 17}) {
-        if (!(ok = run.drop(diamond, "G.close13.pinkAnim.f", 300)))
-            return ok;
+        APP_STEP(run.drop(diamond, "G.close13.pinkAnim.f", 300));
     }
-    if (!(ok = run.play("wait 1500\n" + take("close13.pinkAnim.oc") + "click G.taskpanel.btclose\n" +
-                        "click G.close13.downbtn\n" +
-                        visit("zoom14", "click G.close14.CAnim.mc\nwait 1500\n" + take("close14.CAnim.oc")) +
-                        visit("zoom20", "") + visit("zoom33", "") + "click G.zoom21\n")))
-        return ok;
-    if (!(ok = run.drop(9, "G.close21.pinkAnim.i1", 300)))
-        return ok;
-    if (!(ok = run.drop(10, "G.close21.pinkAnim.i2", 1500)))
-        return ok;
+    APP_STEP(run.play("wait 1500\n" + take("close13.pinkAnim.oc") + "click G.taskpanel.btclose\n" +
+                      "click G.close13.downbtn\n" +
+                      visit("zoom14", "click G.close14.CAnim.mc\nwait 1500\n" + take("close14.CAnim.oc")) +
+                      visit("zoom20", "") + visit("zoom33", "") + "click G.zoom21\n"));
+    APP_STEP(run.drop(9, "G.close21.pinkAnim.i1", 300));
+    APP_STEP(run.drop(10, "G.close21.pinkAnim.i2", 1500));
     return run.play("click G.close21.pinkAnim.main3\nexpect label:G main3\n");
 }
 
 // "main3": both Swords, the Circles and the clues of the fourth room.
 inline ::testing::AssertionResult thirdRoom(Level3Run& run, const Checks& checks = {}) {
-    auto ok = at(checks, "swords");
-    if (!ok)
-        return ok;
-    if (!(ok = run.play("click G.zoom25\n")))
-        return ok;
-    if (!(ok = run.drop(24, "G.close25.SAnim.f", 1000)))
-        return ok;
-    if (!(ok = run.drop(7, "G.close25.SAnim.f", 1500)))
-        return ok;
-    if (!(ok = run.play("expect label:G zoom26\nwait 1000\n")))
-        return ok;
-    if (!(ok = at(checks, "zoom26")))
-        return ok;
-    if (!(ok = run.play(take("close26.Symbol8_572.oc") + "click G.close26.downbtn\n" +
-                        visit("zoom22", dial("close22.KAnim", {4, 2, 7}) + take("close22.KAnim.oc")) +
-                        visit("zoom24", dial("close24.KAnim", {8, 5, 2, 6}) + take("close24.KAnim.oc")) +
-                        visit("zoom28", "") + visit("zoom31", "click G.close31.RAnim.mc\nwait 1500\n") +
-                        "click G.zoom27\n")))
-        return ok;
+    APP_STEP(at(checks, "swords"));
+    APP_STEP(run.play("click G.zoom25\n"));
+    APP_STEP(run.drop(24, "G.close25.SAnim.f", 1000));
+    APP_STEP(run.drop(7, "G.close25.SAnim.f", 1500));
+    APP_STEP(run.play("expect label:G zoom26\nwait 1000\n"));
+    APP_STEP(at(checks, "zoom26"));
+    APP_STEP(run.play(take("close26.Symbol8_572.oc") + "click G.close26.downbtn\n" +
+                      visit("zoom22", dial("close22.KAnim", {4, 2, 7}) + take("close22.KAnim.oc")) +
+                      visit("zoom24", dial("close24.KAnim", {8, 5, 2, 6}) + take("close24.KAnim.oc")) +
+                      visit("zoom28", "") + visit("zoom31", "click G.close31.RAnim.mc\nwait 1500\n") +
+                      "click G.zoom27\n"));
     for (int j = 1; j <= 4; ++j) {
-        if (!(ok = run.drop(10 + j, "G.close27.pinkAnim.i" + std::to_string(j), j == 4 ? 1500 : 300)))
-            return ok;
+        APP_STEP(run.drop(10 + j, "G.close27.pinkAnim.i" + std::to_string(j), j == 4 ? 1500 : 300));
     }
     return run.play("click G.close27.pinkAnim.main4\nexpect label:G main4\n");
 }
 
 // "main4": the four Keys, then the door.
 inline ::testing::AssertionResult fourthRoom(Level3Run& run) {
-    auto ok = run.play(visit("zoom29", dial("close29.KAnim", {3, 9, 6, 1}) + take("close29.KAnim.oc")) +
-                       visit("zoom30", press("close30.KAnim", {"S2", "S5", "S1", "S6", "S3", "S4"}) +
-                                           take("close30.KAnim.oc")) +
-                       visit("zoom32", dial("close32.KAnim", {7, 4, 5}) + take("close32.KAnim.oc")) +
-                       visit("zoom34", press("close34.KAnim", {"N1", "N4", "N6", "N7", "N9", "N12"}) +
-                                           take("close34.KAnim.oc")) +
-                       "click G.zoom35\n");
-    if (!ok)
-        return ok;
+    APP_STEP(run.play(visit("zoom29", dial("close29.KAnim", {3, 9, 6, 1}) + take("close29.KAnim.oc")) +
+                      visit("zoom30", press("close30.KAnim", {"S2", "S5", "S1", "S6", "S3", "S4"}) +
+                                          take("close30.KAnim.oc")) +
+                      visit("zoom32", dial("close32.KAnim", {7, 4, 5}) + take("close32.KAnim.oc")) +
+                      visit("zoom34", press("close34.KAnim", {"N1", "N4", "N6", "N7", "N9", "N12"}) +
+                                          take("close34.KAnim.oc")) +
+                      "click G.zoom35\n"));
     for (int j = 1; j <= 4; ++j) {
-        if (!(ok = run.drop(19 + j, "G.close35.pinkAnim.i" + std::to_string(j), j == 4 ? 2500 : 300)))
-            return ok;
+        APP_STEP(run.drop(19 + j, "G.close35.pinkAnim.i" + std::to_string(j), j == 4 ? 2500 : 300));
     }
     return ::testing::AssertionSuccess();
 }
-
-inline const std::string kAgainToTheTitlePage = "set adverts.interstitial.fills false\n"
-                                                "wait 6658\n"
-                                                "expect label:MainScreen gameselection\n"
-                                                "click MainScreen.gameselection.TotalLevel.L3\n"
-                                                "wait 4000\n"
-                                                "expect label:G start\n";
 
 } // namespace level3test

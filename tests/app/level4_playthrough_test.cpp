@@ -1,13 +1,6 @@
 // Level 4 played through the shell: from the title page, through the story and the five puzzles, to
 // the score page.
-#include "app/game.h"
-#include "app/harness/harness.h"
-#include "app_fixture.h"
-#include "engine/game_mc.h"
-#include "shell/main_screen.h"
-
-#include <gtest/gtest.h>
-#include <sstream>
+#include "level_run.h"
 
 namespace {
 
@@ -15,20 +8,9 @@ using json = nlohmann::ordered_json;
 
 const std::string kLevel = "MainScreen.MC1.root.gameMc.";
 
-class Level4Run {
+class Level4Run : public apptest::LevelRun {
 public:
-    explicit Level4Run(const std::string& dataDir)
-        : harness_(app::createGame, app::CoreOptions{dataDir, {}}) {}
-
-    ::testing::AssertionResult play(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(text, "level4.script"), out, err);
-        if (outcome.passed()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << err.str() << " (on " << label() << ")";
-    }
+    explicit Level4Run(const std::string& dataDir) : LevelRun(dataDir, "level4.script") {}
 
     // The home page, then level 4's tile up to its title page.
     ::testing::AssertionResult toTitlePage(bool firstStart) {
@@ -43,29 +25,16 @@ public:
         if (!r) {
             return r;
         }
-        main_ = std::dynamic_pointer_cast<shell::MainScreen>(harness_.stage().child("MainScreen"));
         if (game() == nullptr || label() != "start") {
             return ::testing::AssertionFailure() << "level 4 is not on its title page";
         }
         return ::testing::AssertionSuccess();
     }
 
-    json answer(const std::string& query) {
-        const app::Answer a = harness_.query(query);
-        EXPECT_TRUE(a.ok()) << query << ": " << a.error;
-        return a.ok() ? *a.value : json();
-    }
-
-    engine::GameMc* game() const {
-        contract::GameClip* clip = main_ ? main_->runningGameClip() : nullptr;
-        return clip ? dynamic_cast<engine::GameMc*>(clip) : nullptr;
-    }
-    std::string label() const { return game() ? game()->currentLabel() : "(no level)"; }
-    bool flag(const char* name) const { return game()->state().flag(name); }
-    int count(const char* name) const { return game()->state().count(name); }
+    std::string label() { return game() ? view() : "(no level)"; }
 
     // The visible slot that holds the item, 0 when none does.
-    int slotOf(int item) const {
+    int slotOf(int item) {
         for (int k = 1; k <= 30; ++k) {
             auto slot = game()->child("mcContent.mcContainer.i" + std::to_string(k));
             const auto& s = game()->inventoryModel().slot(k);
@@ -98,10 +67,6 @@ public:
     }
     // A pick-up's flight ends in the strip.
     ::testing::AssertionResult take(const std::string& path) { return click(path, 2500); }
-
-private:
-    app::Harness harness_;
-    std::shared_ptr<shell::MainScreen> main_;
 };
 
 TEST(Level4, TheEaglePressStartsTheStoryAndMovesTheGameToTheSecondRoom) {
@@ -410,9 +375,7 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         EXPECT_EQ(run.game()->state().list("Tkinkhit12"), engine::IntList({Arrow, Arrow, Arrow}));
         ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
         EXPECT_EQ(run.label(), "cong");
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game4"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game4");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level4Run again(data);
@@ -493,8 +456,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 Snapshot snapshot(Level4Run& run, int item) {
-    Snapshot s{run.answer("levelrecord"), run.slotOf(item)};
-    s.record.erase("timeCount");
+    Snapshot s{run.record(), run.slotOf(item)};
     if (auto slot = run.game()->child("mcContent.mcContainer.i" + std::to_string(s.slot))) {
         s.x = slot->x();
         s.y = slot->y();
@@ -565,24 +527,20 @@ TEST(Level4, TheHubGlowIsFreeAndAPickupGlowIsChargedOnceThroughTheShell) {
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
     ASSERT_TRUE(walk(run, newGame({})));
-    auto holds = [&run](const std::string& key) {
-        const json l = run.answer("field:SarrShownHint");
-        return std::find(l.begin(), l.end(), json(key)) != l.end();
-    };
     const std::string confirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n";
     const std::string glow = "expect visible:" + kLevel + "BGHintpath_mc ";
-    const int wallet = run.answer("field:totalCoins").get<int>();
+    const int wallet = run.coins();
     ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "true\nexpect frame:" + kLevel +
                          "BGHintpath_mc 50\n"));
-    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    EXPECT_EQ(run.coins(), wallet);
     ASSERT_TRUE(walk(run, {to("room1.main2", 2500)}));
     ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "false\n" + confirm +
                          "wait 1500\nexpect frame:" + kLevel + "BGHintpath_mc 25\n"));
-    EXPECT_TRUE(holds("425"));
-    const int paid = run.answer("field:totalCoins").get<int>();
+    EXPECT_TRUE(run.holds("SarrShownHint", "425"));
+    const int paid = run.coins();
     EXPECT_LT(paid, wallet);
     ASSERT_TRUE(run.play("click " + kLevel + "hint_btn\nwait 100\n" + glow + "true\n"));
-    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), paid);
+    EXPECT_EQ(run.coins(), paid);
 }
 
 // The menu button leaves through the shell with the game stored; back on the title page the play
@@ -643,10 +601,9 @@ TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsI
     EXPECT_EQ(run.slotOf(BigStone), 0) << "still hidden while examined";
     ASSERT_TRUE(walk(run, {to("inner2.closeBtn")}));
     EXPECT_EQ(run.slotOf(BigStone), 1);
-    for (int k = 1; k <= 30; ++k) {
-        auto slot = run.game()->child<platform::Clip>("mcContent.mcContainer.i" + std::to_string(k));
-        EXPECT_FALSE(slot && slot->visible() && slot->currentFrame() == 47) << "an empty slot shown: " << k;
-    }
+    bool emptyShown = false;
+    run.visibleSlots(&emptyShown);
+    EXPECT_FALSE(emptyShown) << "an empty slot shown";
 }
 
 // Back from the background the level still moves on the pointer going down, and the clock runs on.
@@ -671,7 +628,7 @@ TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
     ASSERT_TRUE(walk(run, newGame({to("room1.main2", 2500), to("room2.zoom8"), pick("close8.Symbol62_196.oc"),
                                    to("close8.downbtn"), to("room2.main1", 2500), to("room1.zoom2"),
                                    to("close2.zoom9")})));
-    const int wallet = run.answer("field:totalCoins").get<int>();
+    const int wallet = run.coins();
     auto hint = run.game()->child<platform::Clip>("hint2");
     ASSERT_TRUE(hint && hint->visible());
     ASSERT_TRUE(walk(run, {to("hint2")}));
@@ -680,7 +637,7 @@ TEST(Level4, APuzzleHintPanelIsFreeAndHidesAsItsStepIsDone) {
     EXPECT_EQ(hint->currentFrame(), 1);
     EXPECT_EQ(run.count("hintnum"), 2);
     EXPECT_FALSE(run.answer("levelrecord").contains("hintnum")) << "the panel pressed last is not saved";
-    EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet);
+    EXPECT_EQ(run.coins(), wallet);
     ASSERT_TRUE(walk(run, {use(Shovel, "close9.B", 200)}));
     EXPECT_FALSE(hint->visible());
 }

@@ -16,6 +16,13 @@
 #include <sstream>
 #include <string>
 
+// One step of a route that returns an AssertionResult: the route ends with the step's failure.
+#define APP_STEP(expr)                                                                                       \
+    do {                                                                                                     \
+        if (auto ok_ = (expr); !ok_)                                                                         \
+            return ok_;                                                                                      \
+    } while (false)
+
 namespace apptest {
 
 using json = nlohmann::ordered_json;

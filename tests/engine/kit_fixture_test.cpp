@@ -16,6 +16,16 @@ void turn(Rig& rig, const std::string& dial, int times) {
     rig.press(dial, times);
 }
 
+// The fixture's one row of a kind.
+template <class K> K& rowOf(engine::LevelDefinition& d) {
+    for (auto& row : d.kit) {
+        if (auto* k = std::get_if<K>(&row)) {
+            return *k;
+        }
+    }
+    throw std::logic_error("no such row");
+}
+
 TEST(KitFixture, ASolvedClipShowsItsEndStateAtEntryWithoutAnimation) {
     struct Case {
         const char* view;
@@ -470,14 +480,10 @@ TEST(KitFixture, ClickRevealActsOnlyWithItsGate) {
 // closed on every later entry.
 TEST(KitFixture, APickupPlaysItsClipOnToAStopOfItsOwnAfterTheTake) {
     Rig rig([](engine::LevelDefinition& d) {
-        for (auto& row : d.kit) {
-            if (auto* r = std::get_if<engine::kit::ClickReveal>(&row)) {
-                engine::kit::Pickup& p = r->kit.timeline.pickups[0];
-                p.playOnFromFrame = 5;
-                p.playOnDelay = 200;
-                p.playOnStop = 6;
-            }
-        }
+        engine::kit::Pickup& p = rowOf<engine::kit::ClickReveal>(d).kit.timeline.pickups[0];
+        p.playOnFromFrame = 5;
+        p.playOnDelay = 200;
+        p.playOnStop = 6;
     });
     rig.set("clue1");
     rig.enter("vReveal");
@@ -528,11 +534,7 @@ TEST(KitFixture, StagedPressHidesTheHintOverlaysOnlyWhenAsked) {
     for (bool hides : {false, true}) {
         SCOPED_TRACE(hides);
         Rig rig([hides](engine::LevelDefinition& d) {
-            for (auto& row : d.kit) {
-                if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
-                    s->pressHidesOverlays = hides;
-                }
-            }
+            rowOf<engine::kit::StagedClip>(d).pressHidesOverlays = hides;
         });
         rig.enter("vStaged");
         auto glow = std::make_shared<platform::Clip>();
@@ -548,13 +550,7 @@ TEST(KitFixture, StagedPressHidesTheHintOverlaysOnlyWhenAsked) {
 // Pages turned with input on: the turn neither takes input away nor hands back input that something
 // else took.
 TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {
-    Rig rig([](engine::LevelDefinition& d) {
-        for (auto& row : d.kit) {
-            if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
-                s->pressKeepsInput = true;
-            }
-        }
-    });
+    Rig rig([](engine::LevelDefinition& d) { rowOf<engine::kit::StagedClip>(d).pressKeepsInput = true; });
     rig.enter("vStaged");
     rig.press("staged.mc");
     EXPECT_TRUE(rig.inputOn());
@@ -569,11 +565,7 @@ TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {
 TEST(KitFixture, StagedStopPlaysOnByItselfOnceItsFlagsHold) {
     Rig rig([](engine::LevelDefinition& d) {
         d.flags.flag("goOn");
-        for (auto& row : d.kit) {
-            if (auto* s = std::get_if<engine::kit::StagedClip>(&row)) {
-                s->stages[1].playOnWhen = {"goOn"};
-            }
-        }
+        rowOf<engine::kit::StagedClip>(d).stages[1].playOnWhen = {"goOn"};
     });
     rig.set("stagedMid");
     rig.enter("vStaged");
@@ -747,10 +739,6 @@ TEST(KitFixture, JigsawShowsItsPiecesAndCompletes) {
     EXPECT_TRUE(byRules.flag("jigsawDone"));
 }
 
-} // namespace
-
-namespace {
-
 using engine::kit::SocketSet;
 
 void forSockets(engine::LevelDefinition& d, const std::function<void(SocketSet&)>& change) {
@@ -835,10 +823,6 @@ TEST(KitFixture, ExitDoorReplaysOnEveryEntryButCompletesItsTaskOnce) {
     EXPECT_EQ(rig.state().count("pcount"), 2);
 }
 
-} // namespace
-
-namespace {
-
 TEST(KitFixture, RowsSharingOneClipChainAKeyLockAPanelAndItsCompartment) {
     Rig rig;
     rig.set("clue1");
@@ -869,21 +853,6 @@ TEST(KitFixture, RowsSharingOneClipChainAKeyLockAPanelAndItsCompartment) {
     EXPECT_EQ(again.clip("keypanel.bk")->currentLabel(), "ends");
     EXPECT_FALSE(again.game().child("keypanel.S1")->handCursor()) << "a solved panel arms nothing";
 }
-
-} // namespace
-
-namespace {
-
-template <class K> K& rowOf(engine::LevelDefinition& d) {
-    for (auto& row : d.kit) {
-        if (auto* k = std::get_if<K>(&row)) {
-            return *k;
-        }
-    }
-    throw std::logic_error("no such row");
-}
-
-} // namespace
 
 // A drawer behind a gate arms its handle only once the gate holds, uses its item up on every press,
 // and sets its end flags only while their own condition holds.
@@ -937,8 +906,6 @@ TEST(KitFixture, SocketSetDoneByItsSocketFlagsListsEachFill) {
     EXPECT_EQ(rig.face("sockets"), 4) << "complete at entry";
 }
 
-namespace {
-
 // A lock whose dials start at N2: the dial before it takes no part, and the code is read from N2 on.
 TEST(KitFixture, ADialLockMayNumberItsDialsFromALaterFirstDial) {
     Rig rig([](engine::LevelDefinition& d) {
@@ -960,13 +927,10 @@ TEST(KitFixture, ADialLockMayNumberItsDialsFromALaterFirstDial) {
 // the frame after returns it to the first.
 TEST(KitFixture, APressableClueClipShowsOnceItsFlagIsSetAndTurnsOnEachPress) {
     Rig rig([](engine::LevelDefinition& d) {
-        for (auto& row : d.kit) {
-            if (auto* clue = std::get_if<engine::kit::ClueClip>(&row)) {
-                clue->pressAdvances = true;
-                clue->pressSound = "Slide";
-                clue->shownWhen = "clue1";
-            }
-        }
+        auto& clue = rowOf<engine::kit::ClueClip>(d);
+        clue.pressAdvances = true;
+        clue.pressSound = "Slide";
+        clue.shownWhen = "clue1";
     });
     rig.enter("vOther");
     EXPECT_FALSE(rig.clip("clue")->visible());
@@ -983,8 +947,6 @@ TEST(KitFixture, APressableClueClipShowsOnceItsFlagIsSetAndTurnsOnEachPress) {
     EXPECT_EQ(clue->currentFrame(), 1);
     EXPECT_TRUE(rig.flag("clue2"));
 }
-
-} // namespace
 
 // An effect that plays through untouchable and hides at its end, and a part that hides itself a while
 // after its frame, but only while it is still shown.
@@ -1033,3 +995,5 @@ TEST(KitFixture, FrameStepsTakeAClipsPointerInputAndHideIt) {
         EXPECT_FALSE(effect->visible());
     }
 }
+
+} // namespace

@@ -149,16 +149,12 @@ TEST(Level10, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.slot(Tape), "G.mcContent.mcContainer.none");
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game10"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game10");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level3Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json kept = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(kept["completed"]["Game10"], true);
-    EXPECT_EQ(kept["levels_completed_totally"], "1");
+    again.expectCompleted("Game10");
 }
 
 std::vector<Step> part(const std::vector<Step>& steps, std::size_t from, std::size_t to) {

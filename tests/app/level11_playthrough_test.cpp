@@ -23,9 +23,7 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.answer("levelrecord")["pcount"], 101);
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game11"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game11");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
         // Play again (the reward claimed and the popups after it closed) leads through "start1" to the
         // title page with no saved game.
@@ -37,9 +35,7 @@ TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     }
     Level11Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json kept = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(kept["completed"]["Game11"], true);
-    EXPECT_EQ(kept["levels_completed_totally"], "1");
+    again.expectCompleted("Game11");
 }
 
 TEST(Level11, LeftInAnInnerViewAndInACloseUpContinuesThereAfterARestartAndIsWon) {

@@ -154,16 +154,12 @@ TEST(Level13, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.count("pcount"), 102);
         ASSERT_TRUE(run.play(kToTheScorePage));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game13"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game13");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level13Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game13"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game13");
 }
 
 } // namespace

@@ -178,16 +178,12 @@ TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         ASSERT_TRUE(mortar(run)) << run.view();
         ASSERT_TRUE(knife(run)) << run.view();
         ASSERT_TRUE(potion(run)) << run.view();
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game14"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game14");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     LevelRun again(data, "level14.script");
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game14"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game14");
 }
 
 // Left in zoom4 with both Eyes held: the continued game resumes there with the Eye's badge, its flags,

@@ -215,16 +215,12 @@ TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
         EXPECT_TRUE(run.flag("puzzlesolved1"));
         EXPECT_TRUE(run.flag("task3"));
         ASSERT_TRUE(run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game15"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game15");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level15Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game15"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game15");
     // The score page took the save marker away: the level starts fresh.
     ASSERT_TRUE(again.play("expect label:MainScreen gameselection\n"
                            "click MainScreen.gameselection.TotalLevel.L15\nwait 4000\nexpect label:G start\n"

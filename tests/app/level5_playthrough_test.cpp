@@ -177,16 +177,12 @@ TEST(Level5, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
             EXPECT_TRUE(run.flag(f)) << f;
         }
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game5"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game5");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     LevelRun again(data);
     ASSERT_TRUE(again.play(kStartAgainToHome));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game5"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game5");
 }
 
 // Left in a close-up and later in an inner view, the app restarted and continued each time: the game
@@ -405,9 +401,7 @@ TEST(Level5, LeftAfterTheExitDoorContinuesToTheTaskPanelAndEndsOnce) {
                          "expect visible:G.continuebtn true\n"
                          "click G.continuebtn\nwait 100\nexpect visible:G.taskpanel true\n"
                          "click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
-    const json saved = run.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game5"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    run.expectCompleted("Game5");
 }
 
 // A Paddle or Fan Blade saved as held though both of its uses were done is gone at game start.

@@ -180,16 +180,12 @@ TEST(Level6, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         Level6Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
         ASSERT_TRUE(wonFrom(run, false)) << run.view();
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game6"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game6");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level6Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game6"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game6");
 }
 
 // The second copies under the room views' hotspots show what their close-ups' flags say, on every

@@ -211,9 +211,7 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         ASSERT_TRUE(toTheDoor(run, 3)) << run.view();
         EXPECT_TRUE(run.flag("task3"));
         ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game8"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game8");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
         // Played again (the reward claimed first), the panel is on sale again.
         ASSERT_TRUE(
@@ -228,9 +226,7 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     }
     Level8Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game8"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game8");
 }
 
 TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {

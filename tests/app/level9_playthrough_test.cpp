@@ -152,16 +152,12 @@ TEST(Level9, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         EXPECT_TRUE(run.flag("task3"));
         EXPECT_EQ(run.game()->state().count("pcount"), 95);
         ASSERT_TRUE(run.play(kToTheScorePage));
-        const json saved = run.answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"]["Game9"], true);
-        EXPECT_EQ(saved["levels_completed_totally"], "1");
+        run.expectCompleted("Game9");
         EXPECT_EQ(run.answer("children:MainScreen.RMc"), json::array({"rewardMc"}));
     }
     Level9Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
-    const json saved = again.answer("file:Quorvex_01.conf");
-    EXPECT_EQ(saved["completed"]["Game9"], true);
-    EXPECT_EQ(saved["levels_completed_totally"], "1");
+    again.expectCompleted("Game9");
 }
 
 TEST(Level9, LeftMidLevelContinuesInTheSavedViewAndIsWonFromThere) {

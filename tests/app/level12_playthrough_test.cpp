@@ -17,9 +17,7 @@ public:
     explicit Level12Run(const std::string& dataDir) : LevelRun(dataDir, "level12.script") {}
 };
 
-std::string closeup(const std::string& zoom) {
-    return "close" + zoom.substr(4);
-}
+using apptest::closeup;
 // Each dial `n<j>` turned from the start face to the code's face (faces 1 to 10), then the handle.
 std::string dial(const std::string& lock, std::initializer_list<int> code, int start = 1) {
     std::string text;

@@ -16,9 +16,7 @@ public:
     explicit Level13Run(const std::string& dataDir) : LevelRun(dataDir, "level13.script") {}
 };
 
-std::string closeup(const std::string& zoom) {
-    return "close" + zoom.substr(4);
-}
+using apptest::closeup;
 std::string back(const std::string& zoom) {
     return "click G." + closeup(zoom) + ".downbtn\n";
 }

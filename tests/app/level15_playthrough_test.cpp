@@ -16,9 +16,7 @@ public:
     explicit Level15Run(const std::string& dataDir) : LevelRun(dataDir, "level15.script") {}
 };
 
-std::string closeup(const std::string& zoom) {
-    return "close" + zoom.substr(4);
-}
+using apptest::closeup;
 std::string enter(const std::string& zoom) {
     return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
 }

@@ -17,9 +17,7 @@ public:
     explicit Level9Run(const std::string& dataDir) : LevelRun(dataDir, "level9.script") {}
 };
 
-std::string closeup(const std::string& zoom) {
-    return "close" + zoom.substr(4);
-}
+using apptest::closeup;
 // A close-up opened from its room view, something done there, and back.
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + steps + "click G." + closeup(zoom) +

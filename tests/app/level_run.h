@@ -249,6 +249,10 @@ inline const std::string kToTheGameSelection = "set adverts.interstitial.fills f
                                                "click MainScreen.languagePanel.l1\n"
                                                "click MainScreen.Titlecontinue5\n"
                                                "expect label:MainScreen gameselection\n";
+// The close-up clip of view "zoomN": "closeN".
+inline std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
 inline std::string toTheTitlePage(int id) {
     return "click MainScreen.gameselection.TotalLevel.L" + std::to_string(id) +
            "\nwait 4000\nexpect label:G start\n";

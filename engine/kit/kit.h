@@ -102,6 +102,11 @@ struct FrameStep {
     Millis hideAfter = 0;
 };
 
+// A step that only plays `name` at `frame`.
+inline FrameStep soundAt(int frame, const char* name) {
+    return {.frame = frame, .sound = name};
+}
+
 // The kit timeline of a clip that animates.
 struct Timeline {
     int inputOff = 2;                  // 0: none

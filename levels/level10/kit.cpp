@@ -40,10 +40,6 @@ Place at(const char* view, const std::string& holder, const char* instance, cons
     return {view, holder + "." + instance, cls};
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // A clip of the view moved by its partner there, to a label or a frame.
 template <typename Stop> void moveTo(GameMc& g, const char* path, Stop stop) {
     if (auto c = g.child<platform::Clip>(path)) {

@@ -21,10 +21,6 @@ Pickup take(int item, const char* flag, const char* child = "pt1") {
         .child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = engine::Press::Click};
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // The close-up copy of a code lock: the dials turn only with the clue seen, the handle checks.
 struct LockRow {
     int number;

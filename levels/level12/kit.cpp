@@ -201,10 +201,6 @@ Instances locks() {
     return rows;
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // A drop target: its rule plays it from frame 2 (input off) to its end.
 ItemUseClip target(Place where, const char* useFlag, int end, std::vector<Pickup> reward,
                    std::vector<FrameStep> steps = {}) {

@@ -21,10 +21,6 @@ Pickup take(int item, const char* flag, const char* child = "mc") {
     return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = kPress};
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // Every clip of the level turns input on at its frame 1.
 FrameStep inputOnAtStart() {
     return {.frame = 1, .inputOn = true};

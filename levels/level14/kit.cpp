@@ -27,10 +27,6 @@ PickupClip pickup(const char* view, const char* path, int item, const char* flag
     return PickupClip{.at = {view, p, p.substr(p.find('.') + 1)}, .pickups = {take(item, flag)}};
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // The view's puzzle-hint panel set up again as the clip plays (hidden once its puzzle is done).
 FrameStep panelAt(int frame, int panel) {
     return {.frame = frame, .run = [panel](GameMc& g) { g.hints().hintfun(panel); }};

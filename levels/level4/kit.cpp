@@ -59,10 +59,6 @@ Pickup shown(int item, const char* flag, const char* child = "oc") {
     return p;
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 Instances pickups() {
     Instances rows = {
         pickup("zoom8", "close8", "Symbol62_196", Shovel, "shovel_taken"),

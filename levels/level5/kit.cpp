@@ -35,10 +35,6 @@ Place in(const char* view, const char* path, const char* cls) {
     return {view, path, cls};
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // The end of one use of a two-use tool: back in its slot, or gone once both uses are done.
 FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inputOn) {
     return {.frame = frame, .inputOn = inputOn, .lent = {.item = item, .flags = std::move(both)}};

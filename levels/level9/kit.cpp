@@ -23,10 +23,6 @@ FrameStep inputOnAtStart() {
     return {.frame = 1, .inputOn = true};
 }
 
-FrameStep soundAt(int frame, const char* name) {
-    return {.frame = frame, .sound = name};
-}
-
 // A lock of dials `n1` ..: "ClickSnd1" on each press, input off at the solving press (unless
 // `inputStays`), "Slide" and the opening 300 ms later; its last frame offers the item.
 DialLock lock(const char* view, const char* path, const char* cls, const char* solved,

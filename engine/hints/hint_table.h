@@ -236,6 +236,17 @@ struct HintRow {
     Hint hint;
 };
 
+// Row builders: `hint` decides at `stop` when `when` holds; `always` decides whatever holds.
+inline HintRow row(Stop stop, Condition when, Hint hint) {
+    return {std::move(stop), std::move(when), std::move(hint)};
+}
+inline HintRow row(Condition when, Hint hint) {
+    return {{}, std::move(when), std::move(hint)};
+}
+inline HintRow always(Hint hint) {
+    return {{}, {}, std::move(hint)};
+}
+
 // A view's rows built from parts, joined in order.
 inline std::vector<HintRow> operator+(std::vector<HintRow> a, const std::vector<HintRow>& b) {
     a.insert(a.end(), b.begin(), b.end());

@@ -11,10 +11,6 @@ namespace {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Stop stop, Condition when, Hint hint) {
-    return {std::move(stop), std::move(when), std::move(hint)};
-}
-
 // The walkthrough in order: each step is open while its condition holds.
 std::vector<HintRow> walkthrough() {
     return {

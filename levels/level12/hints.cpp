@@ -17,13 +17,6 @@ namespace {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-HintRow always(Hint hint) {
-    return {{}, {}, std::move(hint)};
-}
-
 Condition allSet(int from, int to) {
     Condition c = isSet(hit(from));
     for (int k = from + 1; k <= to; ++k) {

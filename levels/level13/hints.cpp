@@ -15,13 +15,6 @@ namespace {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-HintRow always(Hint hint) {
-    return {{}, {}, std::move(hint)};
-}
-
 // The shared walkthrough steps, in order; an inner view's go-to rows show its examined slot first.
 Rows walkthrough(int upTo, bool inner = false) {
     auto to = [inner](const char* room, int hid, int key) {

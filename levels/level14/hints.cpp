@@ -98,13 +98,6 @@ Hint far(int step, int key) {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-HintRow always(Hint hint) {
-    return {{}, {}, std::move(hint)};
-}
-
 // A close-up that holds one pick-up: the spot while its step is open, then the back arrow.
 ViewHints onePickup(const char* view, int step, int page) {
     return {view, {row(open(step), spot(page)), row(met(step), back())}};

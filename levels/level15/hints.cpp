@@ -18,12 +18,6 @@ using Rows = std::vector<HintRow>;
 constexpr int kHeldKey = 644;
 constexpr const char* kSteps = "steps";
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-HintRow always(Hint hint) {
-    return {{}, {}, std::move(hint)};
-}
 Hint steps(int first, int last) {
     return list(kSteps, first, last);
 }

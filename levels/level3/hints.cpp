@@ -62,10 +62,6 @@ Stop at(const char* clip, const char* label) {
     return {clip, label};
 }
 
-HintRow row(Stop stop, Condition when, Hint hint) {
-    return {std::move(stop), std::move(when), std::move(hint)};
-}
-
 // A close-up whose item waits to be taken: its spot, then the back arrow.
 Rows take(const char* flag, int spotPage, const Stop& stop = {}) {
     return {row(stop, unset(flag), spot(spotPage)), row(stop, {}, back())};

@@ -13,10 +13,6 @@ namespace {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-
 std::vector<ViewHints> roomViews() {
     return {
         // The Binocular held and not yet used: the way to its place, before any hotspot.

@@ -79,10 +79,6 @@ std::vector<Step> walkthrough() {
     };
 }
 
-HintRow row(Stop stop, Condition when, Hint hint) {
-    return {std::move(stop), std::move(when), std::move(hint)};
-}
-
 Hint keyed(Hint h, int key) {
     h.key = key;
     return h;

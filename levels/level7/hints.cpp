@@ -15,12 +15,6 @@ namespace {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-HintRow row(Stop stop, Condition when, Hint hint) {
-    return {std::move(stop), std::move(when), std::move(hint)};
-}
 HintRow otherwise(Hint hint) {
     return {{}, {}, std::move(hint)};
 }

@@ -140,9 +140,6 @@ HintRow step(int s, Hint h) {
 HintRow when(Condition c, Hint h) {
     return {{}, std::move(c), std::move(h)};
 }
-HintRow always(Hint h) {
-    return {{}, {}, std::move(h)};
-}
 
 // Steps first .. last, each under its number plus the base, save the keys the map names.
 void steps(std::vector<HintRow>& rows, int first, int last, int base, const std::map<int, int>& keys = {}) {

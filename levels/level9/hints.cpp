@@ -15,13 +15,6 @@ namespace {
 
 using Rows = std::vector<HintRow>;
 
-HintRow row(Condition when, Hint hint) {
-    return {{}, std::move(when), std::move(hint)};
-}
-HintRow always(Hint hint) {
-    return {{}, {}, std::move(hint)};
-}
-
 // The walkthrough steps the close-ups point at, each a go-to hint to the hotspot where it is done.
 Hint toZoom6(int key) {
     return goTo("main1", 1, key);

@@ -123,10 +123,6 @@ engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::stri
             .progress = progress};
 }
 
-engine::HintRow row(engine::Condition when, engine::Hint hint) {
-    return engine::HintRow{{}, std::move(when), std::move(hint)};
-}
-
 engine::HintRow otherwise(engine::Hint hint) {
     return row({}, std::move(hint));
 }

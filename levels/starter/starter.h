@@ -33,7 +33,7 @@ std::vector<std::string> visitedHotspots();
 engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress);
 
 // Rows of a decision list: `hint` decides when `when` holds; `otherwise` always.
-engine::HintRow row(engine::Condition when, engine::Hint hint);
+using engine::row;
 engine::HintRow otherwise(engine::Hint hint);
 std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b);
 

@@ -4,6 +4,7 @@
 #include "level_run.h"
 #include "levels/packaged_levels.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -2,7 +2,10 @@
 // video behind every watch-a-video button, and the rewarded interstitial that is only loaded. A full
 // screen advert runs the shell's background handling while it covers the stage and its continue
 // handling when it closes. A slot the device lacks counts as never loaded.
+#include "economy/coin_economy.h"
 #include "shell/main_screen.h"
+
+#include <string>
 
 namespace shell {
 
@@ -180,8 +183,8 @@ void MainScreen::R_failedToShowHandler() {
     // used again, and a later load does not show a video nobody asked for any more.
     IWantToSeeVideoNow = false;
     spinnerOff(mcEarnCoins, "pros1");
-    spinnerOff(mcHint11PuzzleContainer, "mcHint11Puzzle.pros");
-    spinnerOff(mcHintPuzzleContainer, "mcHintPuzzle.pros");
+    spinnerOff(mcHint11PuzzleContainer, "mcHint11Puzzle." + std::string(coins::kVideoSpinner));
+    spinnerOff(mcHintPuzzleContainer, "mcHintPuzzle." + std::string(coins::kVideoSpinner));
     spinnerOff(RewardBox, "pros");
     spinnerOff(BonusBox, "pros");
     LoadRewarded();

@@ -100,6 +100,14 @@ std::shared_ptr<platform::Clip> clipIn(const std::shared_ptr<platform::DisplayOb
     return in ? in->child<platform::Clip>(path) : nullptr;
 }
 
+// Shown again too: a video that failed to show hid it.
+void playVideoSpinner(const std::shared_ptr<platform::DisplayObject>& panel) {
+    if (const auto spinner = clipIn(panel, coins::kVideoSpinner)) {
+        spinner->setVisible(true);
+        spinner->gotoAndPlay(2);
+    }
+}
+
 // The control pressed on a panel: the child of the panel that holds the event's target.
 std::string pressedControl(const platform::PointerEvent& event) {
     for (platform::DisplayObject* o = event.target.get(); o != nullptr; o = o->parent()) {
@@ -246,9 +254,7 @@ void CoinEconomy::hintPanelPress(const std::string& name) {
         s_.isHint1EnoughCoinAvaiable ? Hint1deductCoins()
                                      : earnCoins(ShellConstants::Hint1_PUZZLE_EARN_COINS);
     } else if (name == "btnConfirm_ADS") {
-        if (const auto spinner = clipIn(inner, "pros")) {
-            spinner->gotoAndPlay(2);
-        }
+        playVideoSpinner(inner);
         host_.requestRewardedVideo();
     } else if (name == "btnClose") {
         host_.clickSound();
@@ -360,9 +366,7 @@ void CoinEconomy::puzzleHintPanelPress(const std::string& name) {
         host_.clickSound();
         s_.isHintEnoughCoinAvaiable ? HintdeductCoins() : earnCoins(ShellConstants::HINT_PUZZLE_EARN_COINS);
     } else if (name == "btnConfirm_ADS") {
-        if (const auto spinner = clipIn(inner, "pros")) {
-            spinner->gotoAndPlay(2);
-        }
+        playVideoSpinner(inner);
         host_.requestRewardedVideo();
     } else if (name == "btnClose") {
         host_.clickSound();

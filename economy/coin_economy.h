@@ -37,6 +37,8 @@ bool listHolds(const platform::Value& list, const std::string& key);
 bool addOnce(platform::Value& list, const std::string& key);
 // Only web pages leave the app from a coin panel.
 bool isWebAddress(std::string_view address);
+// The spinner of a short hint panel's video button, inside the button.
+inline constexpr std::string_view kVideoSpinner = "btnConfirm_ADS.pros";
 
 } // namespace coins
 

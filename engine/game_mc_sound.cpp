@@ -1,5 +1,6 @@
 // GameMc: music, effects, the sound and pause buttons, resume and the in-game menu button.
 #include "engine/game_mc.h"
+#include "engine/hints/hints.h"
 #include "engine/level_root.h"
 
 namespace engine {
@@ -144,6 +145,7 @@ void GameMc::soundreset() {
 
 void GameMc::menuButton() {
     GlowVisFalseFun();
+    hints_->stopScrollWait();
     removel();
     if (level_.leaveLevel) {
         level_.leaveLevel(*this);

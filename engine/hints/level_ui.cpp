@@ -219,6 +219,13 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         c.setHandCursor(true);
         c.on(Pointer::Click, "play", [&c] { c.play(); });
     });
+    // The in-game menu button, drawn in the level's language: a press takes the level's input off and
+    // leaves through the shell, once.
+    add(k, "MenuButton", [](UiClip& c, GameMc& g) {
+        showLanguageFrame(c, g);
+        c.setHandCursor(true);
+        g.armMenuButton(c.shared_from_this(), GameMc::MenuForm::Leave);
+    });
     // The play screen's menu button: its child `MainMeneumc` leaves through the shell.
     add(k, "PlayMenuButton", [](UiClip& c, GameMc& g) {
         c.stop();

@@ -231,7 +231,10 @@ void Hints::walkthrough() {
     if (shell == nullptr) {
         return;
     }
-    shell->setWalkthroughUrl(shell->ssst(), table().settings.walkthroughUrl);
+    // A level without an address of its own leaves the shell's page for its id in place.
+    if (const std::string& url = table().settings.walkthroughUrl; !url.empty()) {
+        shell->setWalkthroughUrl(shell->ssst(), url);
+    }
     shell->deductWalkthroughCoins(game_.WalkThrough_url_no());
 }
 

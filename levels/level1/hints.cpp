@@ -183,6 +183,7 @@ HintTable hintTable() {
     s.panels = PanelForm::Free;
     s.panelPress = Press::Down;
     s.languagePress = Press::Down;
+    s.menuPress = Press::Down;
     s.socialUrl = "https://social.example.invalid/page-a";
     s.languageSound = "CloseBtn";
     s.languageOwnPlayer = true;

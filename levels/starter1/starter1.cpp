@@ -104,17 +104,8 @@ engine::LevelDefinition definition() {
     addItemUse(d, guide);
     d.hints = hintTable(guide);
     addTutorial(d, guide);
-    // The controls of every game frame: the menu button leaves through the shell.
+    d.uiClasses = {{"Symbol7copy11_21", "PlayMenuButton"}};
     d.setUp = [tutorial = d.setUp](engine::GameMc& g) {
-        if (auto menu = g.child("Symbol7copy11_21.MainMeneumc")) {
-            menu->setHandCursor(true);
-            menu->on(platform::Pointer::Click, "ff", [&g] {
-                if (auto* shell = g.Mc_root()) {
-                    shell->MainMenu();
-                }
-                g.playsound1("CloseBtn");
-            });
-        }
         // Shown by the task panel's and the tutorial's flags as the game starts.
         const auto& st = g.state();
         if (auto note = g.child("taskpanel.TMC")) {

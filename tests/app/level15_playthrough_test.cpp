@@ -283,7 +283,7 @@ TEST(Level15, HintsThroughTheShellChargeByKeyAndTheLeafHandIsFree) {
     EXPECT_LT(run.coins(), coins);
     EXPECT_TRUE(run.holds("ZSarrShownHint", "1534"));
     // The walkthrough button hands the shell the level's link.
-    ASSERT_TRUE(run.play("click G.walkthrough\nwait 500\n"));
+    ASSERT_TRUE(run.play("click G.Symbol1copy12_156\nwait 500\n"));
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
 }
 

@@ -587,7 +587,7 @@ TEST(Level9, ContinuedInZoom24AfterTheDoorEndsTheLevelThroughTheTaskPanel) {
 TEST(Level9, TheWalkthroughButtonWritesTheLevelsLinkForTheShell) {
     apptest::ScratchFolder folder;
     Level9Run run(folder.path() + "/data");
-    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.walkthrough\nwait 500\n"));
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.Symbol1copy12_112\nwait 500\n"));
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
 }
 

@@ -195,6 +195,16 @@ TEST(Walkthrough, HidesTheHintThenAsksTheShell) {
     EXPECT_EQ(h.shell.calls.back(), "deductWalkthroughCoins 99");
 }
 
+TEST(Walkthrough, ALevelWithoutAnAddressOfItsOwnLeavesTheShellsInPlace) {
+    Harness h;
+    h.tweak = [](engine::LevelDefinition& d) { d.hints.settings.walkthroughUrl.clear(); };
+    h.open(Bundle::Down);
+    h.startNewGame();
+    ASSERT_TRUE(h.click("walkthrough"));
+    EXPECT_TRUE(h.shell.walkthroughUrls.empty()) << "nothing written over the shell's address";
+    EXPECT_EQ(h.shell.calls.back(), "deductWalkthroughCoins 99");
+}
+
 TEST(HintTableCheck, NamesOfTheHintTableAreCheckedWhenTheRootIsBuilt) {
     {
         Harness h;

@@ -33,6 +33,7 @@ TEST(LevelUi, EachButtonCallsItsService) {
         {"RateButton", "", "rFun", ""},
         {"RateHolder", "", "rFun", ""},
         {"PlayMenuButton", "MainMeneumc", "MainMenu", "play CloseBtn"},
+        {"MenuButton", "", "MainMenu", "play ClickSnd1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.className);
@@ -74,6 +75,7 @@ TEST(LevelUi, LabelsByLanguageAndLevel) {
         EXPECT_EQ(h.game().child<platform::Clip>("txtobjMc")->currentFrame(), expected);
         EXPECT_EQ(place(h, "NameLabel")->currentFrame(), expected);
         EXPECT_EQ(place(h, "CoinCaption")->child<platform::Clip>("txt")->currentLabel(), language);
+        EXPECT_EQ(place(h, "MenuButton")->currentLabel(), language);
     }
     Harness h;
     h.open(Bundle::Down);

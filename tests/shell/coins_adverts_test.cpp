@@ -185,6 +185,43 @@ TEST_F(RewardedVideo, FromAShortHintPanelClosesItUnanswered) {
     EXPECT_NE(placement().find("item_id=NoCoinPop_Hint"), std::string::npos) << placement();
 }
 
+TEST_F(RewardedVideo, AShortHintPanelsVideoButtonSpinsUntilTheVideoFailsToShow) {
+    struct Case {
+        const char* holder;
+        const char* panel;
+        void (*ask)(MainScreen&);
+    };
+    const Case cases[] = {
+        {"HMc1", "hintMc1.mcHint11Puzzle",
+         [](MainScreen& m) { m.shellHandle().deductHint1PuzzleCoins([](bool) {}, 1, 3, 0); }},
+        {"HMc", "hintMc.mcHintPuzzle",
+         [](MainScreen& m) { m.shellHandle().deductHintPuzzleCoins(1, 1, [](bool) {}); }},
+    };
+    road.run->behaviours.setValue("adverts.showFails", true);
+    main().totalCoins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        c.ask(main());
+        const std::string panel = c.panel;
+        const auto spinner =
+            std::dynamic_pointer_cast<platform::Clip>(at(c.holder, (panel + ".btnConfirm_ADS.pros").c_str()));
+        ASSERT_TRUE(spinner);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            ASSERT_TRUE(run::press(at(c.holder, (panel + ".btnConfirm_ADS").c_str()), false));
+            EXPECT_TRUE(spinner->visible());
+            EXPECT_TRUE(spinner->isPlaying());
+            EXPECT_GE(spinner->currentFrame(), 2);
+            road.run->advance(2000);
+            EXPECT_FALSE(spinner->visible()) << "stopped when the video failed to show";
+            EXPECT_FALSE(spinner->isPlaying());
+            EXPECT_EQ(spinner->currentFrame(), 1);
+        }
+        EXPECT_EQ(main().totalCoins, 0);
+        ASSERT_TRUE(run::press(at(c.holder, (panel + ".btnClose").c_str())));
+    }
+}
+
 TEST_F(RewardedVideo, OneThatFailsToShowStopsTheSpinnersAndGrantsNothing) {
     road.run->behaviours.setValue("adverts.showFails", true);
     main().shellHandle().earnCoins(0);

@@ -92,6 +92,7 @@ private:
     void CreateSaveGame();
     void UpdateSavedGames();
     void adopt(bool fromPopup);
+    bool adoptionStillHolds(); // for a first-sign-in adoption that waited
     platform::Result<std::string> uploadText();
 
     // A request ends by its one answer or its time-out; answered() is false for a late answer.
@@ -119,6 +120,12 @@ private:
     bool retrieveOpen_ = false; // the manual check's popup waits for its end
     std::optional<int> waitingPopup_;
     std::optional<bool> waitingAdoption_; // from the popup or not
+    // What the device held when a first-sign-in adoption began to wait.
+    struct DeviceProgress {
+        platform::Value completion;
+        std::int32_t coins = 0;
+    };
+    std::optional<DeviceProgress> waitedFrom_;
 };
 
 } // namespace shell

@@ -7,7 +7,10 @@
 #include "tests/shell/shell_run.h"
 #include "tests/shell/values.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,25 @@ struct Install {
         game.data.assign(text.begin(), text.end());
         games.saveSavedGame(game, {}, {}, {});
         cloud.advance(300);
+    }
+    // What the shell does at a level's completion, as far as the cloud copy is concerned.
+    void complete(int id) {
+        Value done = core.completion();
+        done.set("Game" + std::to_string(id), true);
+        core.sharedobj3.set("completed", done);
+        ++core.levels_completed_totally;
+        core.sharedobj3.set("levels_completed_totally", std::to_string(core.levels_completed_totally));
+        core.MainStorage();
+        save->CheckNetBeforeSave();
+        cloud.advance(5000);
+    }
+    // The fields a new start reads back from this install's save files.
+    std::unique_ptr<Core> restart() {
+        auto again = std::make_unique<Core>(storage);
+        again->old_f = kMainSaveFile;
+        again->applyInitialValues({.appVersion = "1.0"});
+        again->readSavedState();
+        return again;
     }
     bool idle() const { return !core.isLoading && !core.isSaving && !core.LoadAndSave && !core.isAutoCheck; }
 
@@ -279,6 +301,63 @@ TEST(CloudSave, NothingIsAdoptedWhileALevelRunsUntilItIsLeft) {
     a.save->levelLeft();
     EXPECT_EQ(a.core.levels_completed_totally, 6);
     EXPECT_EQ(a.core.totalCoins, 200);
+}
+
+// The first-sign-in check finds the cloud copy ahead while a level runs; what the device gains in that
+// level decides what happens once it is left. The device holds level 1 and 10 coins, the cloud 200.
+TEST(CloudSave, AnAdoptionThatWaitedComparesAgainAndKeepsWhatTheDeviceGained) {
+    struct Case {
+        const char* what;
+        int cloudLevels;
+        std::function<void(Install&)> meanwhile;
+        int levels, coins; // after a restart
+        bool asked;        // by the sync popup, in mode 2
+    };
+    const Case cases[] = {
+        {"a completion that draws level", 2, [](Install& a) { a.complete(8); }, 2, 10, false},
+        {"a completion, still behind", 4, [](Install& a) { a.complete(8); }, 2, 10, true},
+        {"coins", 4,
+         [](Install& a) {
+             a.core.totalCoins += 5;
+             a.core.MainStorage();
+         },
+         1, 15, true},
+        {"a reward mark", 4,
+         [](Install& a) {
+             a.core.completion().set("Rew1", true);
+             a.core.MainStorage();
+         },
+         1, 10, true},
+        {"nothing", 4, [](Install&) {}, 4, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cloud cloud;
+        Install a(cloud);
+        a.signIn();
+        a.seedCloud(jsonOf(progress(c.cloudLevels, 200)));
+        a.hold(progress(1, 10));
+        a.levelRunning = true;
+        a.firstSignInCheck();
+        c.meanwhile(a);
+        const bool rewarded = a.core.completion().present("Rew1");
+        const bool completed8 = a.core.levelCompleted(8);
+        a.levelRunning = false;
+        a.save->levelLeft();
+        cloud.advance(5000);
+
+        const auto again = a.restart();
+        EXPECT_EQ(again->levels_completed_totally, c.levels);
+        EXPECT_EQ(again->totalCoins, c.coins);
+        EXPECT_EQ(again->levelCompleted(8), completed8);
+        EXPECT_EQ(again->completion().present("Rew1"), rewarded);
+        EXPECT_EQ(std::count(a.log.begin(), a.log.end(), "popup 2"), c.asked ? 1 : 0);
+        // Drawn level, the device's copy is kept and uploaded; asked, both stay until the player chooses.
+        EXPECT_EQ(a.cloudCount(), c.cloudLevels);
+        EXPECT_EQ(checkedCloudRecord(a.cloudText()).value().get("completed").present("Game8"),
+                  c.cloudLevels == 2);
+        EXPECT_TRUE(a.idle());
+    }
 }
 
 TEST(CloudSave, AutomaticSavesUploadUnlessTheCloudIsAheadThenAskOncePerRun) {

@@ -139,7 +139,24 @@ platform::Result<std::string> CloudSave::uploadText() {
         record.set("levels_completed_totally", std::to_string(core_.levels_completed_totally));
     }
     record.set("tcoin", core_.totalCoins);
-    return platform::valueToJsonText(record);
+    auto text = platform::valueToJsonText(record);
+    std::string why;
+    if (!text) {
+        why = text.error();
+    } else if (text.value().size() > kCloudMaxBytes) {
+        // Every install would refuse to read it back.
+        why = "its JSON form is " + std::to_string(text.value().size()) + " bytes, over the limit of " +
+              std::to_string(kCloudMaxBytes);
+    } else {
+        return text;
+    }
+    if (!refusalTold_) {
+        refusalTold_ = true;
+        if (screen_.report) {
+            screen_.report("the main record is not uploaded to the cloud copy: " + why);
+        }
+    }
+    return platform::Error{why};
 }
 
 // --- Probes ------------------------------------------------------------------------------------------

@@ -38,13 +38,14 @@ std::int32_t cloudLevelCount(const platform::Value& record);
 class CloudSave {
 public:
     struct Screen {
-        std::function<void()> savingShown;       // the saving indicator slides in
-        std::function<void()> savingEnded;       // and out
-        std::function<void(int mode)> syncPopup; // the sync popup (1 manual check, 2 cloud ahead)
-        std::function<void()> retrieveFailed;    // the retrieve popup's error state
-        std::function<void()> retrieveEnded;     // the retrieve popup hidden
-        std::function<void()> restored;          // the notice banner after adopting from the popup
-        std::function<bool()> levelRunning;      // nothing is adopted nor asked meanwhile
+        std::function<void()> savingShown;              // the saving indicator slides in
+        std::function<void()> savingEnded;              // and out
+        std::function<void(int mode)> syncPopup;        // the sync popup (1 manual check, 2 cloud ahead)
+        std::function<void()> retrieveFailed;           // the retrieve popup's error state
+        std::function<void()> retrieveEnded;            // the retrieve popup hidden
+        std::function<void()> restored;                 // the notice banner after adopting from the popup
+        std::function<bool()> levelRunning;             // nothing is adopted nor asked meanwhile
+        std::function<void(const std::string&)> report; // what the player should know, on standard error
     };
 
     // The monitors probe the network for the automatic save and the first-sign-in check.
@@ -93,6 +94,7 @@ private:
     void UpdateSavedGames();
     void adopt(bool fromPopup);
     bool adoptionStillHolds(); // for a first-sign-in adoption that waited
+    // The main record's JSON text, refused when the cloud copy could not hold it.
     platform::Result<std::string> uploadText();
 
     // A request ends by its one answer or its time-out; answered() is false for a late answer.
@@ -117,6 +119,7 @@ private:
     std::optional<platform::SavedGame> savedGame_;
     std::string cloudText_;     // the cloud copy last read, checked
     bool saveWanted_ = false;   // a save was asked for while one ran
+    bool refusalTold_ = false;  // a refused upload is told once per run
     bool retrieveOpen_ = false; // the manual check's popup waits for its end
     std::optional<int> waitingPopup_;
     std::optional<bool> waitingAdoption_; // from the popup or not

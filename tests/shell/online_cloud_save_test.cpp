@@ -70,6 +70,7 @@ struct Install {
         screen.retrieveEnded = [this] { log.push_back("retrieve ended"); };
         screen.restored = [this] { log.push_back("restored"); };
         screen.levelRunning = [this] { return levelRunning; };
+        screen.report = [this](const std::string& text) { log.push_back("told: " + text); };
         save =
             std::make_unique<CloudSave>(core, cloud.scheduler, &games, &saveMonitor, &checkMonitor, screen);
     }
@@ -404,6 +405,50 @@ TEST(CloudSave, ChoosingTheCloudCopyAdoptsItAndShowsTheNotice) {
     EXPECT_EQ(a.core.levels_completed_totally, 5);
     EXPECT_EQ(a.saved("tcoin"), Value(140));
     EXPECT_EQ(a.log.back(), "restored");
+}
+
+TEST(CloudSave, AMainRecordTooLargeForTheCloudIsNotUploadedAndToldOnce) {
+    Value wide = Value::record();
+    for (int k = 0; k < 300; ++k) {
+        wide.set("key" + std::to_string(k), k);
+    }
+    Value references = Value::array();
+    for (int i = 0; i < 5000; ++i) {
+        references.push(wide); // written out at each place: over the writer's count of values
+    }
+    struct Case {
+        const char* what;
+        Value extra;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a long text", Value(std::string(kCloudMaxBytes, 'x')), "bytes, over the limit of 4194304"},
+        {"a shared list", references, "too large to write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cloud cloud;
+        Install a(cloud);
+        a.signIn();
+        const std::string seeded = jsonOf(progress(1, 10));
+        a.seedCloud(seeded);
+        Value local = progress(2, 10);
+        local.set("pad", c.extra);
+        a.hold(local);
+        a.autoSave();
+        a.autoSave();
+        EXPECT_EQ(a.cloudText(), seeded);
+        const auto told = std::count_if(a.log.begin(), a.log.end(), [&](const std::string& line) {
+            return line.starts_with("told: the main record is not uploaded to the cloud copy: ") &&
+                   line.find(c.reason) != std::string::npos;
+        });
+        EXPECT_EQ(told, 1) << "once per run";
+        EXPECT_TRUE(a.idle());
+
+        a.core.sharedobj3.erase("pad");
+        a.autoSave();
+        EXPECT_EQ(a.cloudCount(), 2) << "uploaded once it fits";
+    }
 }
 
 TEST(CloudSave, TriggersDuringAProbeJoinItAndItsTimeOutEndsIt) {

@@ -2,7 +2,8 @@
 // reconciled with the local copy by the count of completed levels. Automatic saves upload unless the
 // cloud copy is ahead, the first sign-in of an install takes whichever copy is ahead, and the sync
 // popup lets the player choose. A cloud copy is adopted only once it has been checked, and never
-// while a level runs. Every request to the account ends, by its answer or by a time-out.
+// while a level runs; the first sign-in's adoption that waited for a level compares again. Every
+// request to the account ends, by its answer or by a time-out.
 #pragma once
 
 #include "platform/core/result.h"

@@ -128,7 +128,7 @@ void ShellCore::readSavedState() {
                 }
             } else {
                 // The first write would overwrite what may still be someone's progress.
-                keepAside(bytes.value());
+                keptAside_ = keepAside(old_f, bytes.value());
             }
         }
     } else {
@@ -151,16 +151,14 @@ Value ShellCore::decodedFile(std::string_view name) const {
     return platform::amf3::decode(bytes.value()).valueOr(Value());
 }
 
-void ShellCore::keepAside(const platform::Storage::Bytes& bytes) {
+std::string ShellCore::keepAside(const std::string& file, const platform::Storage::Bytes& bytes) {
     for (int n = 1; n < 1000; ++n) {
-        const std::string name = old_f + ".damaged" + std::to_string(n);
+        const std::string name = file + ".damaged" + std::to_string(n);
         if (!storage().exists(name)) {
-            if (storage().write(name, bytes).ok()) {
-                keptAside_ = name;
-            }
-            return;
+            return storage().write(name, bytes).ok() ? name : std::string();
         }
     }
+    return {};
 }
 
 void ShellCore::MainStorage() {

@@ -16,7 +16,8 @@ void ShellCore::CreateFile(const LevelRange& range) {
         (void)storage().createEmpty(file);
         return;
     }
-    // An empty or damaged file leaves the range empty; the next store of the range rewrites it.
+    // An empty or damaged file leaves the range empty; the next store of the range rewrites it. A
+    // damaged one is kept aside first, and emptied so the next start does not keep it again.
     const auto bytes = storage().read(file);
     if (!bytes.ok() || bytes.value().empty()) {
         return;
@@ -24,6 +25,9 @@ void ShellCore::CreateFile(const LevelRange& range) {
     auto decoded = platform::amf3::decode(bytes.value());
     if (decoded.ok() && decoded.value().isRecord()) {
         rangeObjects[index] = std::move(decoded).value();
+    } else if (std::string kept = keepAside(file, bytes.value()); !kept.empty()) {
+        keptAsideRanges_.push_back({file, std::move(kept)});
+        (void)storage().createEmpty(file);
     }
 }
 

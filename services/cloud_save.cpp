@@ -7,6 +7,7 @@
 
 namespace shell {
 
+using platform::Record;
 using platform::Value;
 
 namespace {
@@ -138,7 +139,24 @@ platform::Result<std::string> CloudSave::uploadText() {
         record.set("levels_completed_totally", std::to_string(core_.levels_completed_totally));
     }
     record.set("tcoin", core_.totalCoins);
-    return platform::valueToJsonText(record);
+    auto text = platform::valueToJsonText(record);
+    std::string why;
+    if (!text) {
+        why = text.error();
+    } else if (text.value().size() > kCloudMaxBytes) {
+        // Every install would refuse to read it back.
+        why = "its JSON form is " + std::to_string(text.value().size()) + " bytes, over the limit of " +
+              std::to_string(kCloudMaxBytes);
+    } else {
+        return text;
+    }
+    if (!refusalTold_) {
+        refusalTold_ = true;
+        if (screen_.report) {
+            screen_.report("the main record is not uploaded to the cloud copy: " + why);
+        }
+    }
+    return platform::Error{why};
 }
 
 // --- Probes ------------------------------------------------------------------------------------------
@@ -517,16 +535,50 @@ void CloudSave::levelLeft() {
     if (waitingAdoption_) {
         const bool fromPopup = *waitingAdoption_;
         waitingAdoption_.reset();
-        adopt(fromPopup);
+        if (fromPopup || adoptionStillHolds()) {
+            adopt(fromPopup);
+        }
     }
     if (waitingPopup_) {
         ShowSyncPop(*waitingPopup_);
     }
 }
 
+// The first-sign-in adoption waited through a level, in which the device may have moved on: the copy
+// is compared again. Not ahead any more, the local copy is uploaded as the check would have done; still
+// ahead but with a completion, a reward mark or coins gained meanwhile, which adopting would throw
+// away, it is left to an automatic save, which lists again and asks the player while the cloud copy
+// is ahead.
+bool CloudSave::adoptionStillHolds() {
+    const DeviceProgress then = std::move(*waitedFrom_);
+    waitedFrom_.reset();
+    const auto checked = checkedCloudRecord(cloudText_);
+    if (!checked) {
+        return false;
+    }
+    saveWanted_ = false; // what follows saves
+    if (cloudLevelCount(checked.value()) <= core_.levels_completed_totally) {
+        UpdateSavedGames();
+        return false;
+    }
+    bool gained = core_.totalCoins > then.coins;
+    const Value done = core_.completion();
+    if (const Record* now = done.asRecord()) {
+        for (const auto& [key, value] : now->entries()) {
+            gained = gained || (value.isPresent() && !then.completion.present(key));
+        }
+    }
+    if (gained) {
+        CheckNetBeforeSave();
+        return false;
+    }
+    return true;
+}
+
 void CloudSave::adopt(bool fromPopup) {
     if (screen_.levelRunning && screen_.levelRunning()) {
         waitingAdoption_ = fromPopup;
+        waitedFrom_ = DeviceProgress{core_.completion().deepCopy(), core_.totalCoins};
         return;
     }
     // A fresh decoding, so the adopted record shares nothing with the copy kept for the popup.

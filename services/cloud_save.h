@@ -2,7 +2,8 @@
 // reconciled with the local copy by the count of completed levels. Automatic saves upload unless the
 // cloud copy is ahead, the first sign-in of an install takes whichever copy is ahead, and the sync
 // popup lets the player choose. A cloud copy is adopted only once it has been checked, and never
-// while a level runs. Every request to the account ends, by its answer or by a time-out.
+// while a level runs; the first sign-in's adoption that waited for a level compares again. Every
+// request to the account ends, by its answer or by a time-out.
 #pragma once
 
 #include "platform/core/result.h"
@@ -38,13 +39,14 @@ std::int32_t cloudLevelCount(const platform::Value& record);
 class CloudSave {
 public:
     struct Screen {
-        std::function<void()> savingShown;       // the saving indicator slides in
-        std::function<void()> savingEnded;       // and out
-        std::function<void(int mode)> syncPopup; // the sync popup (1 manual check, 2 cloud ahead)
-        std::function<void()> retrieveFailed;    // the retrieve popup's error state
-        std::function<void()> retrieveEnded;     // the retrieve popup hidden
-        std::function<void()> restored;          // the notice banner after adopting from the popup
-        std::function<bool()> levelRunning;      // nothing is adopted nor asked meanwhile
+        std::function<void()> savingShown;              // the saving indicator slides in
+        std::function<void()> savingEnded;              // and out
+        std::function<void(int mode)> syncPopup;        // the sync popup (1 manual check, 2 cloud ahead)
+        std::function<void()> retrieveFailed;           // the retrieve popup's error state
+        std::function<void()> retrieveEnded;            // the retrieve popup hidden
+        std::function<void()> restored;                 // the notice banner after adopting from the popup
+        std::function<bool()> levelRunning;             // nothing is adopted nor asked meanwhile
+        std::function<void(const std::string&)> report; // what the player should know, on standard error
     };
 
     // The monitors probe the network for the automatic save and the first-sign-in check.
@@ -92,6 +94,8 @@ private:
     void CreateSaveGame();
     void UpdateSavedGames();
     void adopt(bool fromPopup);
+    bool adoptionStillHolds(); // for a first-sign-in adoption that waited
+    // The main record's JSON text, refused when the cloud copy could not hold it.
     platform::Result<std::string> uploadText();
 
     // A request ends by its one answer or its time-out; answered() is false for a late answer.
@@ -116,9 +120,16 @@ private:
     std::optional<platform::SavedGame> savedGame_;
     std::string cloudText_;     // the cloud copy last read, checked
     bool saveWanted_ = false;   // a save was asked for while one ran
+    bool refusalTold_ = false;  // a refused upload is told once per run
     bool retrieveOpen_ = false; // the manual check's popup waits for its end
     std::optional<int> waitingPopup_;
     std::optional<bool> waitingAdoption_; // from the popup or not
+    // What the device held when a first-sign-in adoption began to wait.
+    struct DeviceProgress {
+        platform::Value completion;
+        std::int32_t coins = 0;
+    };
+    std::optional<DeviceProgress> waitedFrom_;
 };
 
 } // namespace shell

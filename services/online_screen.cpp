@@ -140,6 +140,7 @@ void MainScreen::startOnlineServices() {
     cloud.retrieveEnded = [this] { showObject(placedClip("RT_POP"), false); };
     cloud.restored = [this] { RestoreSuccess(); };
     cloud.levelRunning = [this] { return levelLoaded() || currentFrame() == kGamePage; };
+    cloud.report = env_.report;
     cloud_ = std::make_unique<CloudSave>(*this, env_.scheduler, env_.services.gameServices,
                                          CloudMonitor.get(), CloudMonitor2.get(), std::move(cloud));
 

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -39,6 +40,12 @@ public:
     Value decodedFile(std::string_view name) const;
     // Where a main save file that could not be read as a record was kept aside at start ("" if none).
     const std::string& keptAsideFile() const { return keptAside_; }
+    // The range files that could not be read as records at start, and where each was kept aside.
+    struct KeptAside {
+        std::string file;
+        std::string keptAs;
+    };
+    const std::vector<KeptAside>& keptAsideRangeFiles() const { return keptAsideRanges_; }
 
     // Range files and level records (catalogue/range_files.cpp).
 
@@ -60,12 +67,14 @@ protected:
     const platform::Storage& storage() const { return storage_; }
 
 private:
-    void keepAside(const platform::Storage::Bytes& bytes);
+    // Copies a damaged file to the first free `<file>.damagedN`; "" when it could not be kept.
+    std::string keepAside(const std::string& file, const platform::Storage::Bytes& bytes);
     void writeRange(std::size_t index, const Value& record);
     void writeRangeFile(std::size_t index);
 
     platform::Storage& storage_;
     std::string keptAside_;
+    std::vector<KeptAside> keptAsideRanges_;
 };
 
 } // namespace shell

@@ -66,9 +66,15 @@ void MainScreen::declarationPage() {
     }
 
     readSavedState();
-    if (!keptAsideFile().empty() && env_.report) {
-        env_.report("the main save file could not be read: it was kept aside as '" + keptAsideFile() +
-                    "' in the data folder, and the game starts afresh");
+    if (env_.report) {
+        if (!keptAsideFile().empty()) {
+            env_.report("the main save file could not be read: it was kept aside as '" + keptAsideFile() +
+                        "' in the data folder, and the game starts afresh");
+        }
+        for (const auto& [file, keptAs] : keptAsideRangeFiles()) {
+            env_.report("the range file '" + file + "' could not be read: it was kept aside as '" + keptAs +
+                        "' in the data folder, and the levels in progress it held start afresh");
+        }
     }
 
     PromoRange = 6;

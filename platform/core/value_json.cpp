@@ -1,9 +1,11 @@
 #include "platform/core/value_json.h"
 
-#include "platform/core/json_text.h"
-
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -170,6 +172,79 @@ bool fromJson(const Json& j, Value& out, int depth) {
     return true;
 }
 
+// Builds the Value while the parser reads, with no JSON document in between: the document's ordered
+// objects look a new key up among all the keys before it, which makes a wide object quadratic. A
+// record's entries are collected in order and indexed once when it closes; a key given twice keeps
+// its first place and its last value, as the document would.
+class ValueReader {
+public:
+    bool null() { return put(Value::null()); }
+    bool boolean(bool b) { return put(Value(b)); }
+    bool number_integer(Json::number_integer_t n) { return put(Value(n)); }
+    bool number_unsigned(Json::number_unsigned_t n) { return put(Value(n)); }
+    bool number_float(Json::number_float_t d, const std::string&) { return put(Value(d)); }
+    bool string(std::string& s) { return put(Value(std::move(s))); }
+    bool binary(Json::binary_t&) { return put(Value()); } // not in JSON text
+    bool start_object(std::size_t) { return open(true); }
+    bool key(std::string& k) {
+        frames_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        auto r = std::make_shared<Record>();
+        r->assign(std::move(frames_.back().entries));
+        frames_.pop_back();
+        return put(Value(std::move(r)));
+    }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array() {
+        Value a(std::move(frames_.back().array));
+        frames_.pop_back();
+        return put(std::move(a));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = std::string("JSON: ") + e.what();
+        return false;
+    }
+
+    Value& result() { return result_; }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Frame {
+        std::shared_ptr<Array> array;       // null for a record
+        std::vector<Record::Entry> entries; // a record's members so far
+        std::string key;                    // the key of the member being read
+    };
+
+    bool open(bool record) {
+        if (frames_.size() >= static_cast<std::size_t>(kJsonMaxDepth)) {
+            error_ = "JSON: nested too deeply";
+            return false;
+        }
+        Frame& frame = frames_.emplace_back();
+        if (!record) {
+            frame.array = std::make_shared<Array>();
+        }
+        return true;
+    }
+
+    bool put(Value v) {
+        if (frames_.empty()) {
+            result_ = std::move(v);
+        } else if (Frame& top = frames_.back(); top.array) {
+            top.array->push(std::move(v));
+        } else {
+            top.entries.emplace_back(std::move(top.key), std::move(v));
+        }
+        return true;
+    }
+
+    std::vector<Frame> frames_;
+    Value result_;
+    std::string error_;
+};
+
 } // namespace
 
 Result<nlohmann::ordered_json> valueToJson(const Value& value) {
@@ -198,11 +273,15 @@ Result<Value> valueFromJson(const nlohmann::ordered_json& json) {
 }
 
 Result<Value> valueFromJsonText(std::string_view text) {
-    auto parsed = parseJsonText<Json>(text);
-    if (!parsed) {
-        return Error{"JSON: " + parsed.error()};
+    ValueReader reader;
+    try {
+        if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+            return Error{reader.error()};
+        }
+    } catch (const nlohmann::json::exception& e) {
+        return Error{std::string("JSON: ") + e.what()};
     }
-    return valueFromJson(parsed.value());
+    return std::move(reader.result());
 }
 
 } // namespace platform

@@ -29,6 +29,7 @@ Result<std::string> valueToJsonText(const Value& value);
 
 // Whole numbers within 32 bits read as ints, other numbers as Number.
 Result<Value> valueFromJson(const nlohmann::ordered_json& json);
+// Read straight into a Value, in time linear in the text's size however wide its objects are.
 Result<Value> valueFromJsonText(std::string_view text);
 
 } // namespace platform

@@ -68,6 +68,40 @@ TEST(ValueJson, NumbersFromOtherWriters) {
     EXPECT_TRUE(v.at(5).isInt());
 }
 
+// Objects are read straight into records: order kept, every key found, and a repeated key keeps its
+// first place with its last value, in small records (searched in order) and wide ones (indexed).
+TEST(ValueJson, ObjectsKeepTheirOrderAndARepeatedKeyItsFirstPlace) {
+    for (const int width : {3, 20000}) {
+        std::string json = "{";
+        for (int k = width - 1; k >= 0; --k) {
+            json += "\"k" + std::to_string(k) + "\":" + std::to_string(k) + ",";
+        }
+        json += "\"k1\":\"again\",\"nested\":{\"a\":[{\"b\":1}]}}";
+        const Value v = parse(json);
+        ASSERT_EQ(v.size(), static_cast<std::size_t>(width) + 1) << width;
+        const auto keys = v.keys();
+        EXPECT_EQ(keys.front(), "k" + std::to_string(width - 1));
+        EXPECT_EQ(keys[static_cast<std::size_t>(width) - 2], "k1") << "first place";
+        EXPECT_EQ(keys.back(), "nested");
+        EXPECT_EQ(v.get("k1"), Value("again")) << "last value";
+        for (int k = 0; k < width; k += 97) {
+            if (k != 1) {
+                EXPECT_EQ(v.get("k" + std::to_string(k)), Value(k)) << k;
+            }
+        }
+        EXPECT_EQ(v.get("nested").get("a").at(0).get("b"), Value(1));
+    }
+}
+
+TEST(ValueJson, NestingUpToTheLimitReads) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(valueFromJsonText(nested(kJsonMaxDepth)).ok());
+    const auto deeper = valueFromJsonText(nested(kJsonMaxDepth + 1));
+    ASSERT_FALSE(deeper.ok());
+    EXPECT_EQ(deeper.error(), "JSON: nested too deeply");
+    EXPECT_TRUE(valueFromJsonText("{\"a\":" + nested(kJsonMaxDepth - 1) + "}").ok());
+}
+
 TEST(ValueJson, BadInputAndCyclesAreErrors) {
     for (const char* bad :
          {"", "{", "{\"a\":}", "[1,]", "nul", "{\"a\":1} x", "1e400", "{\"tcoin\": -1e400}"}) {

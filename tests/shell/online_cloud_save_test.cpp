@@ -7,7 +7,10 @@
 #include "tests/shell/shell_run.h"
 #include "tests/shell/values.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,7 @@ struct Install {
         screen.retrieveEnded = [this] { log.push_back("retrieve ended"); };
         screen.restored = [this] { log.push_back("restored"); };
         screen.levelRunning = [this] { return levelRunning; };
+        screen.report = [this](const std::string& text) { log.push_back("told: " + text); };
         save =
             std::make_unique<CloudSave>(core, cloud.scheduler, &games, &saveMonitor, &checkMonitor, screen);
     }
@@ -115,6 +119,25 @@ struct Install {
         game.data.assign(text.begin(), text.end());
         games.saveSavedGame(game, {}, {}, {});
         cloud.advance(300);
+    }
+    // What the shell does at a level's completion, as far as the cloud copy is concerned.
+    void complete(int id) {
+        Value done = core.completion();
+        done.set("Game" + std::to_string(id), true);
+        core.sharedobj3.set("completed", done);
+        ++core.levels_completed_totally;
+        core.sharedobj3.set("levels_completed_totally", std::to_string(core.levels_completed_totally));
+        core.MainStorage();
+        save->CheckNetBeforeSave();
+        cloud.advance(5000);
+    }
+    // The fields a new start reads back from this install's save files.
+    std::unique_ptr<Core> restart() {
+        auto again = std::make_unique<Core>(storage);
+        again->old_f = kMainSaveFile;
+        again->applyInitialValues({.appVersion = "1.0"});
+        again->readSavedState();
+        return again;
     }
     bool idle() const { return !core.isLoading && !core.isSaving && !core.LoadAndSave && !core.isAutoCheck; }
 
@@ -281,6 +304,63 @@ TEST(CloudSave, NothingIsAdoptedWhileALevelRunsUntilItIsLeft) {
     EXPECT_EQ(a.core.totalCoins, 200);
 }
 
+// The first-sign-in check finds the cloud copy ahead while a level runs; what the device gains in that
+// level decides what happens once it is left. The device holds level 1 and 10 coins, the cloud 200.
+TEST(CloudSave, AnAdoptionThatWaitedComparesAgainAndKeepsWhatTheDeviceGained) {
+    struct Case {
+        const char* what;
+        int cloudLevels;
+        std::function<void(Install&)> meanwhile;
+        int levels, coins; // after a restart
+        bool asked;        // by the sync popup, in mode 2
+    };
+    const Case cases[] = {
+        {"a completion that draws level", 2, [](Install& a) { a.complete(8); }, 2, 10, false},
+        {"a completion, still behind", 4, [](Install& a) { a.complete(8); }, 2, 10, true},
+        {"coins", 4,
+         [](Install& a) {
+             a.core.totalCoins += 5;
+             a.core.MainStorage();
+         },
+         1, 15, true},
+        {"a reward mark", 4,
+         [](Install& a) {
+             a.core.completion().set("Rew1", true);
+             a.core.MainStorage();
+         },
+         1, 10, true},
+        {"nothing", 4, [](Install&) {}, 4, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cloud cloud;
+        Install a(cloud);
+        a.signIn();
+        a.seedCloud(jsonOf(progress(c.cloudLevels, 200)));
+        a.hold(progress(1, 10));
+        a.levelRunning = true;
+        a.firstSignInCheck();
+        c.meanwhile(a);
+        const bool rewarded = a.core.completion().present("Rew1");
+        const bool completed8 = a.core.levelCompleted(8);
+        a.levelRunning = false;
+        a.save->levelLeft();
+        cloud.advance(5000);
+
+        const auto again = a.restart();
+        EXPECT_EQ(again->levels_completed_totally, c.levels);
+        EXPECT_EQ(again->totalCoins, c.coins);
+        EXPECT_EQ(again->levelCompleted(8), completed8);
+        EXPECT_EQ(again->completion().present("Rew1"), rewarded);
+        EXPECT_EQ(std::count(a.log.begin(), a.log.end(), "popup 2"), c.asked ? 1 : 0);
+        // Drawn level, the device's copy is kept and uploaded; asked, both stay until the player chooses.
+        EXPECT_EQ(a.cloudCount(), c.cloudLevels);
+        EXPECT_EQ(checkedCloudRecord(a.cloudText()).value().get("completed").present("Game8"),
+                  c.cloudLevels == 2);
+        EXPECT_TRUE(a.idle());
+    }
+}
+
 TEST(CloudSave, AutomaticSavesUploadUnlessTheCloudIsAheadThenAskOncePerRun) {
     Cloud cloud;
     Install a(cloud);
@@ -325,6 +405,50 @@ TEST(CloudSave, ChoosingTheCloudCopyAdoptsItAndShowsTheNotice) {
     EXPECT_EQ(a.core.levels_completed_totally, 5);
     EXPECT_EQ(a.saved("tcoin"), Value(140));
     EXPECT_EQ(a.log.back(), "restored");
+}
+
+TEST(CloudSave, AMainRecordTooLargeForTheCloudIsNotUploadedAndToldOnce) {
+    Value wide = Value::record();
+    for (int k = 0; k < 300; ++k) {
+        wide.set("key" + std::to_string(k), k);
+    }
+    Value references = Value::array();
+    for (int i = 0; i < 5000; ++i) {
+        references.push(wide); // written out at each place: over the writer's count of values
+    }
+    struct Case {
+        const char* what;
+        Value extra;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a long text", Value(std::string(kCloudMaxBytes, 'x')), "bytes, over the limit of 4194304"},
+        {"a shared list", references, "too large to write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cloud cloud;
+        Install a(cloud);
+        a.signIn();
+        const std::string seeded = jsonOf(progress(1, 10));
+        a.seedCloud(seeded);
+        Value local = progress(2, 10);
+        local.set("pad", c.extra);
+        a.hold(local);
+        a.autoSave();
+        a.autoSave();
+        EXPECT_EQ(a.cloudText(), seeded);
+        const auto told = std::count_if(a.log.begin(), a.log.end(), [&](const std::string& line) {
+            return line.starts_with("told: the main record is not uploaded to the cloud copy: ") &&
+                   line.find(c.reason) != std::string::npos;
+        });
+        EXPECT_EQ(told, 1) << "once per run";
+        EXPECT_TRUE(a.idle());
+
+        a.core.sharedobj3.erase("pad");
+        a.autoSave();
+        EXPECT_EQ(a.cloudCount(), 2) << "uploaded once it fits";
+    }
 }
 
 TEST(CloudSave, TriggersDuringAProbeJoinItAndItsTimeOutEndsIt) {

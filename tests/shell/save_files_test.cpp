@@ -117,6 +117,37 @@ TEST_F(SaveFiles, UnreadableMainFileIsKeptAsideAndTheRunStartsFresh) {
     EXPECT_EQ(bytes("Quorvex_01.conf.damaged3"), damaged[2]);
 }
 
+TEST_F(SaveFiles, UnreadableRangeFileIsKeptAsideOnceAndTheOthersAreRead) {
+    std::mt19937 random(11);
+    platform::Storage::Bytes garbage(200);
+    for (auto& b : garbage) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    const auto notARecord = platform::amf3::encode(Value(5)).value();
+    ASSERT_TRUE(storage_->write("File1to20.conf", garbage).ok());
+    ASSERT_TRUE(storage_->write("File41to60.conf", notARecord).ok());
+    const Value kept = record({{"Game21", record({{"door", true}})}});
+    writeFile("File21to40.conf", kept);
+
+    auto core = start();
+    const auto& aside = core->keptAsideRangeFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(aside[0].file, "File1to20.conf");
+    EXPECT_EQ(aside[0].keptAs, "File1to20.conf.damaged1");
+    EXPECT_EQ(aside[1].keptAs, "File41to60.conf.damaged1");
+    EXPECT_EQ(bytes("File1to20.conf.damaged1"), garbage);
+    EXPECT_EQ(bytes("File41to60.conf.damaged1"), notARecord);
+    EXPECT_TRUE(bytes("File1to20.conf").empty()) << "the range starts afresh";
+    EXPECT_EQ(core->rangeObjects[0], Value::record());
+    EXPECT_EQ(core->rangeObjects[1], kept);
+    EXPECT_TRUE(core->keptAsideFile().empty());
+
+    auto next = start();
+    EXPECT_TRUE(next->keptAsideRangeFiles().empty()) << "kept aside once";
+    EXPECT_FALSE(storage_->exists("File1to20.conf.damaged2"));
+    EXPECT_EQ(bytes("File1to20.conf.damaged1"), garbage);
+}
+
 TEST_F(SaveFiles, RestoreRules) {
     struct Case {
         const char* rule;
@@ -238,7 +269,7 @@ TEST_F(SaveFiles, RangeObjectsComeFromTheRangeFilesAlone) {
     auto core = start();
     EXPECT_EQ(core->rangeObjects[0].get("Game7").get("a"), Value(2));
     EXPECT_EQ(core->rangeObjects[1], Value::record()) << "a damaged range file reads as empty";
-    EXPECT_EQ(bytes("File21to40.conf").size(), 2u) << "and is left as it is until the next store";
+    EXPECT_EQ(bytes("File21to40.conf.damaged1").size(), 2u) << "and is kept aside";
 }
 
 TEST_F(SaveFiles, StoresThatPlaceNothingInTheMainRecord) {

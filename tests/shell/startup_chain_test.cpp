@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -163,6 +165,24 @@ TEST(StartupChain, MainFileOfRandomBytesIsKeptAsideAndTheRunStartsFresh) {
     EXPECT_EQ(folder.storage().read(run.main->keptAsideFile()).valueOr({}), garbage);
     EXPECT_EQ(run.main->totalCoins, 50);
     EXPECT_EQ(decodeFile(folder.storage(), kMainSaveFile).get("SessionNumber"), Value(1));
+}
+
+TEST(StartupChain, DamagedSaveFilesKeptAsideAreTold) {
+    StorageFolder folder;
+    ASSERT_TRUE(folder.storage().write(kMainSaveFile, platform::Storage::Bytes{0x0A, 0x0B, 0x01}).ok());
+    ASSERT_TRUE(folder.storage().write("File21to40.conf", platform::Storage::Bytes{0x0A, 0x07, 0x33}).ok());
+    std::vector<std::string> told;
+    ShellRun run(folder, true, [&](platform::Settings&, ShellEnvironment& env) {
+        env.report = [&](const std::string& text) { told.push_back(text); };
+    });
+    startToTheEnd(run);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{
+                  "the main save file could not be read: it was kept aside as 'Quorvex_01.conf.damaged1' "
+                  "in the data folder, and the game starts afresh",
+                  "the range file 'File21to40.conf' could not be read: it was kept aside as "
+                  "'File21to40.conf.damaged1' in the data folder, and the levels in progress it held "
+                  "start afresh"}));
 }
 
 TEST(StartupChain, LevelRecordsStoredOnTheEndPageAreThereAfterARestart) {

@@ -33,6 +33,12 @@ void MainScreen::MainMenu() {
     }
     // Its waiting coin panels close unanswered while they are still the ones on screen.
     coins().levelLeft();
+    // The popups of its pages go with them: none may stay over the home page.
+    socialclosefun();
+    ClsPopup();
+    if (auto rate = placedClip("rateuspanel")) {
+        rate->setVisible(false);
+    }
     const auto holder = levelHolder();
     const bool loaded = levelLoaded();
     const LevelFamily family = levelFamily(ssst);

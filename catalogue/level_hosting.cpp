@@ -110,6 +110,7 @@ void MainScreen::loadComple() {
         holder->addChild(MainRefMc.engine != nullptr ? MainRefMc.engine->display()
                                                      : MainRefMc.module->display());
     }
+    hideLoadingParts();
     if (!obj.isRecord()) {
         obj = Value::record();
     }

@@ -211,6 +211,17 @@ void MainScreen::myDelayedFunction() {
     }
 }
 
+void MainScreen::hideLoadingParts() {
+    // A level's art need not cover the stage: nothing of the loading may show through it, and the
+    // home button's delayed showing is for a load still under way.
+    cancelTimer(homeButtonTimer_);
+    homeButtonTimer_ = 0;
+    for (const char* name :
+         {"LoaderBar", "LoaderBar1", "loadTxt", "txtInfo1", "weak", "refresBtn", "Homebtn"}) {
+        showObject(placedClip(name), false);
+    }
+}
+
 void MainScreen::showErrorNotice() {
     // No loader goes on beside a failure.
     showObject(placedClip("LoaderBar"), false);

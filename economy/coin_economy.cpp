@@ -3,6 +3,7 @@
 #include "economy/coin_economy.h"
 
 #include "catalogue/display_helpers.h"
+#include "shell/backdrop.h"
 
 #include <initializer_list>
 #include <utility>
@@ -166,6 +167,9 @@ void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std
     }
     if (const auto layer = host_.placed(holder)) {
         layer->addChild(panel);
+        // Laid out here, where the panel sits: a press beside it must not reach the page or the
+        // level beneath, whose view the panel's answer is for.
+        addBackdrop(*panel);
     }
     panel->setVisible(true);
 }

@@ -4,6 +4,7 @@
 #include "catalogue/display_helpers.h"
 #include "economy/main_screen_above.h"
 #include "platform/runtime/text_field.h"
+#include "shell/backdrop.h"
 
 namespace shell {
 
@@ -60,8 +61,8 @@ public:
     }
 };
 
-// The gift-not-found notice closes itself when pressed.
-class GiftNotFound : public platform::Clip {
+// The gift-not-found notice closes itself when pressed; a press beside it reaches nothing.
+class GiftNotFound : public BackdropPanel {
 public:
     GiftNotFound() {
         on(platform::Pointer::Click, "close", [this] { setVisible(false); });

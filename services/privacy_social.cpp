@@ -6,6 +6,8 @@
 #include "services/contact_mail.h"
 #include "shell/main_screen.h"
 
+#include <memory>
+
 namespace shell {
 namespace {
 
@@ -13,6 +15,13 @@ constexpr int kSocialEvery = 8;
 constexpr double kFirstPageX = 126.9;
 constexpr double kPageWidth = 580;
 constexpr platform::Millis kPageTurn = 500;
+
+void takeOut(const std::shared_ptr<platform::Clip>& popup) {
+    if (popup) {
+        popup->setVisible(false);
+        popup->removeFromParent();
+    }
+}
 
 void showOrHideChild(const std::shared_ptr<platform::Clip>& in, std::string_view path, bool shown) {
     if (const auto object = in ? in->child(path) : nullptr) {
@@ -100,10 +109,12 @@ void MainScreen::socialPop() {
     label(socialPopUps, "popMc.txt1", languge);
     label(socialPopUps, "popMc.txt2", languge);
     if (const auto close = socialPopUps->child("mcClose")) {
-        close->on(platform::Pointer::Down, "socialclosefun", [this] {
-            ClickSoundFun();
-            socialclosefun();
-        });
+        // The button closes its own popup, whichever copy the field holds by then.
+        close->on(platform::Pointer::Down, "socialclosefun",
+                  [this, popup = std::weak_ptr<platform::Clip>(socialPopUps)] {
+                      ClickSoundFun();
+                      takeOut(popup.lock());
+                  });
     }
     for (const char* button : {"fbBtn", "twitBtn", "instaBtn", "whatBtn"}) {
         if (const auto link = socialPopUps->child(button)) {
@@ -134,10 +145,7 @@ void MainScreen::socialLink(const char* button) {
 }
 
 void MainScreen::socialclosefun() {
-    if (socialPopUps) {
-        socialPopUps->setVisible(false);
-        socialPopUps->removeFromParent();
-    }
+    takeOut(socialPopUps);
 }
 
 void MainScreen::postFun() {

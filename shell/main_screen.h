@@ -646,6 +646,8 @@ private:
     void advertDone();
     void showPercent(platform::HttpProgress progress);
     void showErrorNotice();
+    // The level is in its holder: the loader, its notices and the home button go.
+    void hideLoadingParts();
     void showHomeButtonAfter();
     void downloadSignature();
     void storeDownload(const platform::Bytes& signature);

@@ -118,5 +118,35 @@ TEST_F(InALevel, OnTheCompletePageTheRewardBoxGoesUnclaimed) {
     EXPECT_EQ(main().totalCoins, coins);
 }
 
+TEST_F(InALevel, OnTheCompletePageItsPopupsCloseWithItAndHoldNothingBack) {
+    // The social popup and the privacy pages are made at a visit of the home page.
+    backThenExit();
+    road.open(road::kPackagedLevel);
+    ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
+    main().ssst = 40; // an id offered both the rate-us panel and the social popup
+    main().shellHandle().shared_object(0);
+    road.run->advance(10);
+    main().privacyfun();
+    const auto shown = [&](const char* holder) {
+        const auto clip = main().placedClip(holder);
+        return clip->numChildren() == 1 && run::onScreen(*clip->childAt(0));
+    };
+    ASSERT_TRUE(shown("SMc"));
+    ASSERT_TRUE(shown("PMc"));
+    ASSERT_TRUE(main().placedClip("rateuspanel")->visible());
+    main().ssst = road::kPackagedLevel;
+
+    backThenExit();
+    ASSERT_EQ(main().currentFrame(), kGameSelection);
+    EXPECT_FALSE(shown("SMc")) << "no social popup over the home page";
+    EXPECT_FALSE(shown("PMc"));
+    EXPECT_FALSE(main().placedClip("rateuspanel")->visible());
+    if (const auto prompt = main().placedClip("loginpopup")) {
+        prompt->setVisible(false); // the sign-in offer waits for its answer on any page
+    }
+    ASSERT_TRUE(run::press(main().placedClip("gameselection")->child("TotalLevel.L7")));
+    EXPECT_EQ(main().currentFrame(), kGamePage) << "a tile answers";
+}
+
 } // namespace
 } // namespace shell

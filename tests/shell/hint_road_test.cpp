@@ -50,6 +50,17 @@ TEST_F(HintRoad, AHintIsPaidOnTheShellsPanelAndShownByTheLevel) {
     EXPECT_EQ(road.main().totalCoins, 45);
 }
 
+TEST_F(HintRoad, APaidHintShowsInTheViewWhereItWasPaid) {
+    ASSERT_TRUE(player.click("hint_btn"));
+    ASSERT_TRUE(player.click("bmain2")) << "pressed beside the open hint panel";
+    ASSERT_TRUE(run::press(at("HMc1", "hintMc1.mcHint11Puzzle.btnConfirm"), false));
+    road.run->advance(700);
+    EXPECT_EQ(player.label(), "main1");
+    const auto glow = player.game().child("BGHintpath_mc");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->visible());
+}
+
 TEST_F(HintRoad, ASkipIsAnsweredYesOnTheShellsDialogAndPaidOnItsPanel) {
     player.game().state().set("Box_Taken", true);
     player.game().gotoAndStop("zoom3");

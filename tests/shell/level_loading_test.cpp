@@ -42,8 +42,8 @@ TEST(PackagedRoad, AnimatedLoaderStartsTheLoadAtItsFrame70AndTheMenuLeadsHome) {
     ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }, 1000));
     EXPECT_EQ(frameOf(main, "LoaderBar1"), 70);
     road.run->advance(2000);
-    EXPECT_TRUE(road.shows("Homebtn")) << "shown 1,600 ms after entry";
-    EXPECT_FALSE(road.shows("loadTxt")) << "the loader's frame 81 hides the texts";
+    EXPECT_FALSE(road.shows("Homebtn")) << "the level is in: the home button's late showing is dropped";
+    EXPECT_FALSE(road.shows("loadTxt"));
 
     auto* game = dynamic_cast<engine::GameMc*>(main.runningGameClip());
     ASSERT_NE(game, nullptr);
@@ -54,6 +54,29 @@ TEST(PackagedRoad, AnimatedLoaderStartsTheLoadAtItsFrame70AndTheMenuLeadsHome) {
     EXPECT_EQ(main.runningGameClip(), nullptr);
     const auto range = platform::amf3::decode(s.storage.storage().read("File1to20.conf").valueOr({}));
     EXPECT_TRUE(range.ok() && range.value().get("Game7").isRecord()) << "leaving stores the record";
+}
+
+TEST(GamePage, NothingOfTheShellShowsThroughARunningLevel) {
+    // The level's art need not cover the stage: every clip of the main screen beneath the level's
+    // holder is hidden once the level is in, also when the load ends before the home button's delay.
+    for (const int id : {road::kPackagedLevel, road::kEngineDownload}) {
+        SCOPED_TRACE(id);
+        Served s;
+        LevelRoad road(s.storage, &s.server);
+        road.start();
+        road.open(id);
+        MainScreen& main = road.main();
+        ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
+        for (const platform::Millis wait : {0, 3000}) {
+            road.run->advance(wait);
+            const auto holder = main.placedClip("MC1");
+            ASSERT_TRUE(holder);
+            for (std::size_t i = 0; i < main.numChildren() && main.childAt(i) != holder; ++i) {
+                const auto part = main.childAt(i);
+                EXPECT_FALSE(part->visible()) << part->name() << " beneath the level, " << wait << " ms on";
+            }
+        }
+    }
 }
 
 TEST(PackagedRoad, AnIdWithoutABuiltModuleShowsTheErrorNoticeAndTheHomeButtonLeaves) {

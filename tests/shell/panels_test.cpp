@@ -1,6 +1,7 @@
-// Panels and popups of the shell over a page, as a player meets them: while one shows, presses beside
-// it reach nothing beneath, its own buttons still answer, and the home page's panels do not outlive
-// the page.
+// Panels and popups of the shell over a page or a running level, as a player meets them: while one
+// shows, presses beside it reach nothing beneath, its own buttons still answer, and the home page's
+// panels do not outlive the page.
+#include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -19,6 +20,18 @@ std::shared_ptr<platform::DisplayObject> homeControl(const MainScreen& main, con
     return main.placedClip("gameselection")->child(path);
 }
 
+// A clip of the main screen by its path: a placed clip, then the path within it.
+std::shared_ptr<platform::DisplayObject> at(const MainScreen& main, const std::string& path) {
+    const auto dot = path.find('.');
+    const auto placed = main.placedClip(path.substr(0, dot));
+    return placed && dot != std::string::npos ? placed->child(path.substr(dot + 1)) : placed;
+}
+
+bool shows(const MainScreen& main, const std::string& path) {
+    const auto object = at(main, path);
+    return object && run::onScreen(*object);
+}
+
 TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
     const struct {
         const char* name;
@@ -30,6 +43,8 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
         {"language", "languagePanel", [](MainScreen& m) { m.languagfun(); }, "languagePanel.mcClose"},
         {"store confirm", "promoyes", [](MainScreen& m) { m.moreTFun(); }, "promoyes.no"},
         {"continue popup", "popupMc", [](MainScreen& m) { m.deActivate(); }, "popupMc.continu"},
+        {"earn coins", "EMc.store_mc", [](MainScreen& m) { m.onEarnFun(); }, "EMc.store_mc.btnClose"},
+        {"gift not found", "mcGiftNotFound", [](MainScreen& m) { m.DailyGift(); }, "mcGiftNotFound.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,23 +53,71 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
         toTheHomePage(run);
         MainScreen& main = *run.main;
         c.open(main);
-        ASSERT_TRUE(main.placedClip(c.panel)->visible());
+        ASSERT_TRUE(shows(main, c.panel));
 
         ASSERT_TRUE(press(homeControl(main, "TotalLevel.L1")));
-        EXPECT_EQ(main.currentFrame(), kGameSelection) << "a tile beside the panel opens no level";
+        ASSERT_EQ(main.currentFrame(), kGameSelection) << "a tile beside the panel opens no level";
         EXPECT_EQ(main.ssst, 0);
         if (std::string(c.panel) != "settMC") {
             ASSERT_TRUE(press(homeControl(main, "settingmc"), false));
             EXPECT_FALSE(main.placedClip("settMC")->visible()) << "nor does the settings button";
         }
 
-        std::string path = c.close;
-        const auto dot = path.find('.');
-        ASSERT_TRUE(press(main.placedClip(path.substr(0, dot))->child(path.substr(dot + 1))));
+        ASSERT_TRUE(press(at(main, c.close)));
         run.advance(10);
-        EXPECT_FALSE(main.placedClip(c.panel)->visible()) << "its own button answers";
+        EXPECT_FALSE(shows(main, c.panel)) << "its own button answers";
         ASSERT_TRUE(press(homeControl(main, "TotalLevel.L1")));
         EXPECT_EQ(main.currentFrame(), kGamePage) << "closed, it holds nothing back";
+    }
+}
+
+TEST(Panels, WhileASpendPanelShowsOverARunningLevelNothingBesideItAnswers) {
+    run::StorageFolder storage;
+    road::LevelRoad road(storage, nullptr);
+    road::FixturePlayer player(road);
+    road.start();
+    road.main().gotoAndStop("gameselection");
+    road.open(road::kPackagedLevel);
+    ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
+    player.startNewGame();
+    MainScreen& main = road.main();
+    contract::ModuleShellHandle& shell = main.shellHandle();
+    shell.setWalkthroughUrl(road::kPackagedLevel, "https://example.com/walkthrough");
+    shell.setSkipVideoUrl(road::kPackagedLevel, 1, "https://example.com/video");
+    const auto unanswered = [](bool) {};
+
+    const struct {
+        const char* name;
+        const char* panel;
+        std::function<void()> open;
+        const char* close;
+    } cases[] = {
+        {"hint charge", "HMc1.hintMc1", [&] { ASSERT_TRUE(player.click("hint_btn")); },
+         "HMc1.hintMc1.mcHint11Puzzle.btnClose"},
+        {"puzzle hint", "HMc.hintMc", [&] { shell.deductHintPuzzleCoins(1, 1, unanswered); },
+         "HMc.hintMc.mcHintPuzzle.btnClose"},
+        {"skip question", "mcSkipyes", [&] { shell.deductSkipPuzzleCoinsAsk(1, 1); }, "mcSkipyes.no_btn"},
+        {"skip charge", "SkMc.skip_mc", [&] { shell.deductSkipPuzzleCoins(1, 1, unanswered); },
+         "SkMc.skip_mc.mcSkipPuzzle.btnClose"},
+        {"solution video", "skipvideocontainer", [&] { shell.deductskipvideoCoins(1, road::kPackagedLevel); },
+         "skipvideocontainer.btnClose"},
+        {"walkthrough", "mcWalkthrough", [&] { shell.deductWalkthroughCoins(road::kPackagedLevel); },
+         "mcWalkthrough.btnClose"},
+        {"earn coins", "EMc.store_mc", [&] { shell.earnCoins(0); }, "EMc.store_mc.btnClose"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.game().gotoPage("main1");
+        c.open();
+        ASSERT_TRUE(shows(main, c.panel));
+        ASSERT_TRUE(player.click("bmain2"));
+        EXPECT_EQ(player.label(), "main1") << "the level's arrow beside the panel does not answer";
+
+        ASSERT_TRUE(press(at(main, c.close), false));
+        EXPECT_FALSE(shows(main, c.panel)) << "its own button answers";
+        player.game().gotoPage("main1");
+        ASSERT_TRUE(player.click("bmain2"));
+        EXPECT_EQ(player.label(), "main2") << "closed, it holds nothing back";
     }
 }
 

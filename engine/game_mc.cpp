@@ -199,6 +199,10 @@ void GameMc::setUpFrame() {
     if (tween12_) {
         tween12_->setVisible(false);
     }
+    // A message lies over the scene without taking its presses.
+    if (auto message = child("Mtxt")) {
+        message->setPointerInput(false);
+    }
     hints_->setUp();
     if (level_.setUp) {
         level_.setUp(*this);

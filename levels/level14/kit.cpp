@@ -156,6 +156,14 @@ std::vector<Stage> bookStages() {
         {.frame = 53, .when = {"i37_Hit"}, .sets = {"book_click1"}, .pickups = {take(Knife, "knife_taken")}}};
 }
 
+// The room copy under main1's hotspot follows the cards placed but leaves the book's opening to the
+// close-up: standing in the first room, it would mark the book open before zoom13 is ever entered.
+std::vector<Stage> roomBookStages() {
+    std::vector<Stage> stages = bookStages();
+    stages.back().sets.clear();
+    return stages;
+}
+
 // The bell's stops: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
 std::vector<Stage> bellStages() {
     return {{.frame = 1},
@@ -413,7 +421,7 @@ Instances roomCopies() {
                    .stages = {{.frame = 1},
                               {.frame = 11, .when = {"d_open"}, .pickups = {take(Mortar, "grinding_taken")}}},
                    .pictures = pieces},
-        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"}, .stages = bookStages()},
+        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"}, .stages = roomBookStages()},
         cauldron,
         StagedClip{.at = {"main1", "Symbol3copy29_522", "Symbol3copy29_522"},
                    .stages = bellStages(),

@@ -274,6 +274,25 @@ TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
     EXPECT_EQ(run.answer("visible:G.zoom1"), true);
 }
 
+// The card book counts its six cards as placed, but it opens only when zoom13 is first entered: until
+// then main1 shows zoom11's hotspot and zoom11's hint is the go-to to the book under key 50.
+TEST(Level14, TheCardBookOpensOnTheFirstEntryIntoZoom13) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.zoom11 true\n"));
+    EXPECT_FALSE(run.flag("book_click1"));
+    EXPECT_FALSE(run.answer("levelrecord").contains("book_click1"));
+    ASSERT_TRUE(
+        run.play("click G.zoom11\nclick G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                 "wait 1500\nexpect label:G main1\nexpect visible:G.BGHintpath_mc true\n"
+                 "expect frame:G.BGHintpath_mc 17\n"));
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1450"));
+    ASSERT_TRUE(run.play("click G.zoom13\nwait 1000\nexpect frame:G.close13.hit 53\n"));
+    EXPECT_TRUE(run.flag("book_click1"));
+    EXPECT_EQ(run.answer("levelrecord")["book_click1"], true);
+    ASSERT_TRUE(run.play("click G.close13.downbtn\nexpect visible:G.zoom11 false\n"));
+}
+
 // The set-up frame sets the start flags but three; the game start, 5 ms later, takes the start's
 // progress step and sets those three as well, in a fresh game and in a continued one.
 TEST(Level14, TheGameStartTakesItsStepAndSetsTheLastStartFlags) {

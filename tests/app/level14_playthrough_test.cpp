@@ -280,8 +280,15 @@ TEST(Level14, TheCardBookOpensOnTheFirstEntryIntoZoom13) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data", "level14.script");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.zoom11 true\n"));
+    // Nothing but the start flags is set (the save marker and the closed task panel apart).
+    const auto& starts = level14::startFlags();
+    const json record = run.answer("levelrecord");
+    for (const auto& [key, value] : record.items()) {
+        if (value == true && key != "saveCheck" && key != "task_show") {
+            EXPECT_NE(std::find(starts.begin(), starts.end(), key), starts.end()) << key;
+        }
+    }
     EXPECT_FALSE(run.flag("book_click1"));
-    EXPECT_FALSE(run.answer("levelrecord").contains("book_click1"));
     ASSERT_TRUE(
         run.play("click G.zoom11\nclick G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
                  "wait 1500\nexpect label:G main1\nexpect visible:G.BGHintpath_mc true\n"

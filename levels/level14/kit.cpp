@@ -311,13 +311,16 @@ Instances clips() {
                {panelAt(2, 11), soundAt(22, "Mknife"), knifeBack(38)}),
         target("iner7", "inner7.hit", "Symbol7copy6_610", "i88_Hit", 29, {take(Tail, "tail_taken")},
                {panelAt(2, 19), knifeBack(28)}),
-        // The fire: the Stick with fire lights it and the game goes on to zoom25.
-        ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol20copy_515"},
+        // The fire: the Stick with fire lights it and the game goes on to zoom25 one frame before the
+        // end, which an entry with the fire lit jumps to, so coming back stays in zoom24.
+        ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol61copy4_508"},
                             .doneFlag = "i21_Hit",
-                            .timeline = {.inputOn = 19,
-                                         .endFrame = 20,
-                                         .endView = "zoom25",
-                                         .steps = {panelAt(2, 20)}}}},
+                            .timeline = {.inputOn = 35,
+                                         .endFrame = 36,
+                                         .steps = {panelAt(2, 20),
+                                                   soundAt(7, "Mfire"),
+                                                   {.frame = 35,
+                                                    .run = [](GameMc& g) { g.gotoAndStop("zoom25"); }}}}}},
         // The reveals.
         reveal("zoom12", "close12.Symbol3copy_307", "Symbol3copy_307", "click_8", 13,
                {take(Card, "cards_taken")}, "Slide1"),

@@ -300,6 +300,27 @@ TEST(Level14, TheCardBookOpensOnTheFirstEntryIntoZoom13) {
     ASSERT_TRUE(run.play("click G.close13.downbtn\nexpect visible:G.zoom11 false\n"));
 }
 
+// The Stick with fire lights the fireplace: "Mfire" on its seventh frame, input off until the 35th,
+// which moves the game on to the spider in zoom25; back in zoom24 the fire burns on its last frame and
+// the game stays.
+TEST(Level14, TheFireCatchesWithItsSoundAndMovesOnToTheSpiderOnce) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + room(2) +
+                         visit("zoom23", take("close23.Symbol1copy52_315.oc")) + room(1) +
+                         "click G.zoom24\n"));
+    ASSERT_TRUE(run.drop(level14::FireStick, "G.close24.hit", 150));
+    EXPECT_EQ(run.heard("Mfire"), 0) << "not before its seventh frame";
+    ASSERT_TRUE(run.play("wait 250\nexpect label:G zoom24\n"));
+    EXPECT_EQ(run.heard("Mfire"), 1);
+    EXPECT_FALSE(run.game()->mouseChildren()) << "input stays off while the fire catches";
+    ASSERT_TRUE(run.play("wait 900\nexpect label:G zoom24\nwait 200\nexpect label:G zoom25\n"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+    run.game()->gotoAndStop("zoom24"); // its hotspot is hidden now
+    ASSERT_TRUE(run.play("wait 500\nexpect label:G zoom24\nexpect frame:G.close24.hit 36\n"));
+    EXPECT_EQ(run.heard("Mfire"), 1);
+}
+
 // The set-up frame sets the start flags but three; the game start, 5 ms later, takes the start's
 // progress step and sets those three as well, in a fresh game and in a continued one.
 TEST(Level14, TheGameStartTakesItsStepAndSetsTheLastStartFlags) {

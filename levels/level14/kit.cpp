@@ -276,6 +276,10 @@ Instances clips() {
         TakenHider{.at = {"main2", "Symbol29copy5_270", "Symbol29copy5_270"}, .hideWhen = {"piece7_taken"}},
         TakenHider{.at = {"main1", "Symbol128copy2_29", "Symbol128copy2_29"}, .hideWhen = {"spider_taken"}},
         TakenHider{.at = {"main1", "Symbol169copy_110", "Symbol169copy_110"}, .hideWhen = {"rat_taken"}},
+        // Over the fireplace, once the fire is lit and until the spider is taken.
+        TakenHider{.at = {"main1", "Symbol148copy3_268", "Symbol148copy3_268"},
+                   .hideWhen = {"spider_taken"},
+                   .showWhen = {"i21_Hit"}},
         // The clue clips: the Broom, the candle and the magical stick.
         ItemUseClip{.kit = {.at = {"zoom2", "close2.hit", "Symbol9copy8_445"},
                             .doneFlag = "i1_Hit",

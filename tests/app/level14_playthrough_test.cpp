@@ -321,6 +321,28 @@ TEST(Level14, TheFireCatchesWithItsSoundAndMovesOnToTheSpiderOnce) {
     EXPECT_EQ(run.heard("Mfire"), 1);
 }
 
+// main1's overlay over the fireplace stays hidden as placed until the fire is lit, then shows with the
+// hand cursor until the spider is taken.
+TEST(Level14, TheFireplaceOverlayShowsBetweenTheFireAndTheSpider) {
+    struct Case {
+        std::vector<const char*> flags; // set before the entry into main1
+        bool shown;
+    };
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    for (const Case& c : std::vector<Case>{{{}, false}, {{"i21_Hit"}, true}, {{"spider_taken"}, false}}) {
+        for (const char* f : c.flags) {
+            run.game()->state().set(f, true);
+        }
+        ASSERT_TRUE(run.play(room(2) + room(1)));
+        const auto overlay = run.game()->child("Symbol148copy3_268");
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->visible(), c.shown) << c.flags.size();
+        EXPECT_EQ(overlay->handCursor(), c.shown) << c.flags.size();
+    }
+}
+
 // The set-up frame sets the start flags but three; the game start, 5 ms later, takes the start's
 // progress step and sets those three as well, in a fresh game and in a continued one.
 TEST(Level14, TheGameStartTakesItsStepAndSetsTheLastStartFlags) {

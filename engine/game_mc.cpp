@@ -193,6 +193,12 @@ void GameMc::setUpFrame() {
             bar->attach(strip, 280, [this](double ratio) { update(ratio); });
         }
     }
+    // The arrows at the bar's ends take it one slot on, pressed as the bar is.
+    for (const auto& [name, slots] : {std::pair{"mcUpLeft", -1}, std::pair{"mcDownRight", 1}}) {
+        if (auto arrow = child(name)) {
+            arrow->on(Pointer::Down, "scrollSlots", [this, by = slots] { scrollSlots(by); });
+        }
+    }
     if (auto fly = child<platform::Clip>("_tween12")) {
         tween12_ = fly; // else the copy a landing took off the clip
     }

@@ -193,11 +193,21 @@ void GameMc::setUpFrame() {
             bar->attach(strip, 280, [this](double ratio) { update(ratio); });
         }
     }
+    // The arrows at the bar's ends take it one slot on, pressed as the bar is.
+    for (const auto& [name, slots] : {std::pair{"mcUpLeft", -1}, std::pair{"mcDownRight", 1}}) {
+        if (auto arrow = child(name)) {
+            arrow->on(Pointer::Down, "scrollSlots", [this, by = slots] { scrollSlots(by); });
+        }
+    }
     if (auto fly = child<platform::Clip>("_tween12")) {
         tween12_ = fly; // else the copy a landing took off the clip
     }
     if (tween12_) {
         tween12_->setVisible(false);
+    }
+    // A message lies over the scene without taking its presses.
+    if (auto message = child("Mtxt")) {
+        message->setPointerInput(false);
     }
     hints_->setUp();
     if (level_.setUp) {

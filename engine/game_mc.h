@@ -13,6 +13,7 @@
 #include "engine/level_state.h"
 #include "engine/navigation.h"
 #include "platform/runtime/clip.h"
+#include "platform/runtime/tween.h"
 
 #include <functional>
 #include <map>
@@ -117,7 +118,9 @@ public:
     // lent-until flags are all set. False when the item is not lent.
     bool returnLent(int frame);
     void update(double ratio); // the scroll bar's callback
-    void mouseOver(int slot);  // the hover name of a slot's item
+    // A scroll arrow's press: the strip one slot on towards slot 1 (-1) or slot 30 (+1), thumb and all.
+    void scrollSlots(int slots);
+    void mouseOver(int slot); // the hover name of a slot's item
     void mouseOut();
     std::string itemName(int frame) const;
     std::shared_ptr<platform::Clip> slot(int k) const;
@@ -214,6 +217,7 @@ private:
     int cframeL_ = 0;
     int hid_ = 0;
     int nums_ = 0;
+    platform::TweenId scrollTween_ = 0; // the strip's move towards `nums_`
     std::string backFrame_;
     std::string lastFrame_;
     platform::TimerId clock_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
+#include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/stage.h"
 
 #include <algorithm>
@@ -311,8 +312,28 @@ void GameMc::update(double ratio) {
         GlowVisFalseFun();
     }
     playsound(settings().scrollSound);
-    st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500, platform::Ease::ExpoOut,
-                    [this] { hints_->scrollEnded(); });
+    scrollTween_ = st->tweens().to(strip, {{TweenProperty::Y, static_cast<double>(target)}}, 500,
+                                   platform::Ease::ExpoOut, [this] { hints_->scrollEnded(); });
+}
+
+void GameMc::scrollSlots(int slots) {
+    auto bar = child<platform::ScrollBar>("mcScrollbar");
+    auto strip = child("mcContent.mcContainer");
+    const auto first = slot(1);
+    const auto second = slot(2);
+    auto* st = stage();
+    if (!bar || !strip || !first || !second || st == nullptr) {
+        return;
+    }
+    const double range = strip->height() - 280;
+    if (range <= 0) {
+        return;
+    }
+    // On from where the strip is going, or from where it stands: a pick-up puts it back at its top.
+    const double from = st->tweens().running(scrollTween_) ? -nums_ : -strip->y();
+    const double offset = std::clamp(from + slots * (second->y() - first->y()), 0.0, range);
+    bar->setRatio(offset / range);
+    update(offset / range);
 }
 
 // --- Drag, drop and examine --------------------------------------------------------------------

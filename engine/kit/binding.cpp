@@ -194,6 +194,7 @@ std::vector<std::string> flagsOf(const Instance& instance) {
                 add(k.shownWhen);
             } else if constexpr (std::is_same_v<K, TakenHider>) {
                 addAll(k.hideWhen);
+                addAll(k.showWhen);
             } else if constexpr (std::is_same_v<K, TaskClip>) {
                 add("task" + std::to_string(k.task));
             } else if constexpr (std::is_same_v<K, SocketSet>) {

@@ -370,6 +370,9 @@ struct ClueClip {
 struct TakenHider {
     Place at;
     std::vector<std::string> hideWhen; // any set: hidden
+    // An overlay: once these are all set it shows with the hand cursor until `hideWhen` hides it (and
+    // takes the cursor away); before, it stays as placed.
+    std::vector<std::string> showWhen;
 };
 
 struct TaskClip {

@@ -204,6 +204,14 @@ void bindKind(const Env& env, const ClueClip& k) {
 void bindKind(const Env& env, const TakenHider& k) {
     Env e = env;
     env.hooks.at(1, [e, &k] {
+        if (!k.showWhen.empty()) {
+            if (allSet(e.game, k.showWhen)) {
+                const bool shown = !anySet(e.game, k.hideWhen);
+                e.clip.setVisible(shown);
+                e.clip.setHandCursor(shown);
+            }
+            return;
+        }
         if (anySet(e.game, k.hideWhen)) {
             e.clip.setVisible(false);
         }

@@ -131,10 +131,6 @@ void addScenes(engine::LevelDefinition& d) {
         inner(3),
     };
     d.setUp = [](GameMc& g) {
-        // Messages lie over the scene without taking its presses.
-        if (auto message = g.child("Mtxt")) {
-            message->setPointerInput(false);
-        }
         if (auto link = g.child("linkbtn")) {
             link->setHandCursor(true);
             link->on(platform::Pointer::Down, "linkFun", [&g] {

@@ -156,6 +156,14 @@ std::vector<Stage> bookStages() {
         {.frame = 53, .when = {"i37_Hit"}, .sets = {"book_click1"}, .pickups = {take(Knife, "knife_taken")}}};
 }
 
+// The room copy under main1's hotspot follows the cards placed but leaves the book's opening to the
+// close-up: standing in the first room, it would mark the book open before zoom13 is ever entered.
+std::vector<Stage> roomBookStages() {
+    std::vector<Stage> stages = bookStages();
+    stages.back().sets.clear();
+    return stages;
+}
+
 // The bell's stops: one Eye plays stage 1 to "end", the second stage 2 to the Bell.
 std::vector<Stage> bellStages() {
     return {{.frame = 1},
@@ -268,6 +276,10 @@ Instances clips() {
         TakenHider{.at = {"main2", "Symbol29copy5_270", "Symbol29copy5_270"}, .hideWhen = {"piece7_taken"}},
         TakenHider{.at = {"main1", "Symbol128copy2_29", "Symbol128copy2_29"}, .hideWhen = {"spider_taken"}},
         TakenHider{.at = {"main1", "Symbol169copy_110", "Symbol169copy_110"}, .hideWhen = {"rat_taken"}},
+        // Over the fireplace, once the fire is lit and until the spider is taken.
+        TakenHider{.at = {"main1", "Symbol148copy3_268", "Symbol148copy3_268"},
+                   .hideWhen = {"spider_taken"},
+                   .showWhen = {"i21_Hit"}},
         // The clue clips: the Broom, the candle and the magical stick.
         ItemUseClip{.kit = {.at = {"zoom2", "close2.hit", "Symbol9copy8_445"},
                             .doneFlag = "i1_Hit",
@@ -303,13 +315,16 @@ Instances clips() {
                {panelAt(2, 11), soundAt(22, "Mknife"), knifeBack(38)}),
         target("iner7", "inner7.hit", "Symbol7copy6_610", "i88_Hit", 29, {take(Tail, "tail_taken")},
                {panelAt(2, 19), knifeBack(28)}),
-        // The fire: the Stick with fire lights it and the game goes on to zoom25.
-        ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol20copy_515"},
+        // The fire: the Stick with fire lights it and the game goes on to zoom25 one frame before the
+        // end, which an entry with the fire lit jumps to, so coming back stays in zoom24.
+        ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol61copy4_508"},
                             .doneFlag = "i21_Hit",
-                            .timeline = {.inputOn = 19,
-                                         .endFrame = 20,
-                                         .endView = "zoom25",
-                                         .steps = {panelAt(2, 20)}}}},
+                            .timeline = {.inputOn = 35,
+                                         .endFrame = 36,
+                                         .steps = {panelAt(2, 20),
+                                                   soundAt(7, "Mfire"),
+                                                   {.frame = 35,
+                                                    .run = [](GameMc& g) { g.gotoAndStop("zoom25"); }}}}}},
         // The reveals.
         reveal("zoom12", "close12.Symbol3copy_307", "Symbol3copy_307", "click_8", 13,
                {take(Card, "cards_taken")}, "Slide1"),
@@ -413,7 +428,7 @@ Instances roomCopies() {
                    .stages = {{.frame = 1},
                               {.frame = 11, .when = {"d_open"}, .pickups = {take(Mortar, "grinding_taken")}}},
                    .pictures = pieces},
-        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"}, .stages = bookStages()},
+        StagedClip{.at = {"main1", "Symbol56copy9_52", "Symbol56copy9_52"}, .stages = roomBookStages()},
         cauldron,
         StagedClip{.at = {"main1", "Symbol3copy29_522", "Symbol3copy29_522"},
                    .stages = bellStages(),

@@ -185,11 +185,6 @@ void addItemRules(engine::LevelDefinition& d) {
             g.visiblefalse(item);
         }
     };
-    d.setUp = [](GameMc& g) {
-        if (auto message = g.child("Mtxt")) {
-            message->setPointerInput(false);
-        }
-    };
 }
 
 } // namespace level4

@@ -274,6 +274,75 @@ TEST(Level14, ARecordWithoutTheMarkerStartsANewGameWithTheStartFlags) {
     EXPECT_EQ(run.answer("visible:G.zoom1"), true);
 }
 
+// The card book counts its six cards as placed, but it opens only when zoom13 is first entered: until
+// then main1 shows zoom11's hotspot and zoom11's hint is the go-to to the book under key 50.
+TEST(Level14, TheCardBookOpensOnTheFirstEntryIntoZoom13) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "expect visible:G.zoom11 true\n"));
+    // Nothing but the start flags is set (the save marker and the closed task panel apart).
+    const auto& starts = level14::startFlags();
+    const json record = run.answer("levelrecord");
+    for (const auto& [key, value] : record.items()) {
+        if (value == true && key != "saveCheck" && key != "task_show") {
+            EXPECT_NE(std::find(starts.begin(), starts.end(), key), starts.end()) << key;
+        }
+    }
+    EXPECT_FALSE(run.flag("book_click1"));
+    ASSERT_TRUE(
+        run.play("click G.zoom11\nclick G.hint_btn\nclick MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnConfirm\n"
+                 "wait 1500\nexpect label:G main1\nexpect visible:G.BGHintpath_mc true\n"
+                 "expect frame:G.BGHintpath_mc 17\n"));
+    EXPECT_TRUE(run.holds("ZSarrShownHint", "1450"));
+    ASSERT_TRUE(run.play("click G.zoom13\nwait 1000\nexpect frame:G.close13.hit 53\n"));
+    EXPECT_TRUE(run.flag("book_click1"));
+    EXPECT_EQ(run.answer("levelrecord")["book_click1"], true);
+    ASSERT_TRUE(run.play("click G.close13.downbtn\nexpect visible:G.zoom11 false\n"));
+}
+
+// The Stick with fire lights the fireplace: "Mfire" on its seventh frame, input off until the 35th,
+// which moves the game on to the spider in zoom25; back in zoom24 the fire burns on its last frame and
+// the game stays.
+TEST(Level14, TheFireCatchesWithItsSoundAndMovesOnToTheSpiderOnce) {
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + room(2) +
+                         visit("zoom23", take("close23.Symbol1copy52_315.oc")) + room(1) +
+                         "click G.zoom24\n"));
+    ASSERT_TRUE(run.drop(level14::FireStick, "G.close24.hit", 150));
+    EXPECT_EQ(run.heard("Mfire"), 0) << "not before its seventh frame";
+    ASSERT_TRUE(run.play("wait 250\nexpect label:G zoom24\n"));
+    EXPECT_EQ(run.heard("Mfire"), 1);
+    EXPECT_FALSE(run.game()->mouseChildren()) << "input stays off while the fire catches";
+    ASSERT_TRUE(run.play("wait 900\nexpect label:G zoom24\nwait 200\nexpect label:G zoom25\n"));
+    EXPECT_TRUE(run.game()->mouseChildren());
+    run.game()->gotoAndStop("zoom24"); // its hotspot is hidden now
+    ASSERT_TRUE(run.play("wait 500\nexpect label:G zoom24\nexpect frame:G.close24.hit 36\n"));
+    EXPECT_EQ(run.heard("Mfire"), 1);
+}
+
+// main1's overlay over the fireplace stays hidden as placed until the fire is lit, then shows with the
+// hand cursor until the spider is taken.
+TEST(Level14, TheFireplaceOverlayShowsBetweenTheFireAndTheSpider) {
+    struct Case {
+        std::vector<const char*> flags; // set before the entry into main1
+        bool shown;
+    };
+    apptest::ScratchFolder folder;
+    LevelRun run(folder.path() + "/data", "level14.script");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    for (const Case& c : std::vector<Case>{{{}, false}, {{"i21_Hit"}, true}, {{"spider_taken"}, false}}) {
+        for (const char* f : c.flags) {
+            run.game()->state().set(f, true);
+        }
+        ASSERT_TRUE(run.play(room(2) + room(1)));
+        const auto overlay = run.game()->child("Symbol148copy3_268");
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->visible(), c.shown) << c.flags.size();
+        EXPECT_EQ(overlay->handCursor(), c.shown) << c.flags.size();
+    }
+}
+
 // The set-up frame sets the start flags but three; the game start, 5 ms later, takes the start's
 // progress step and sets those three as well, in a fresh game and in a continued one.
 TEST(Level14, TheGameStartTakesItsStepAndSetsTheLastStartFlags) {

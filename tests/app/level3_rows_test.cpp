@@ -75,7 +75,8 @@ TEST(Level3, HintsAreChargedOnceUnderTheirKeysAndSpotAndBackArrowHintsAreFree) {
         return ok ? run.play("click " + run.slot(level3::Scroll) + "\nexpect label:G iner1\n") : ok;
     };
     // main2 with zoom16's Sword: hotspot 11, charged (here declined) until zoom16 was entered, then
-    // free under "311". Then "main1", every hotspot done: the back arrow, free.
+    // free under "311". Then "main1", every hotspot done: the back arrow, free; and zoom7 with its door
+    // open: the back arrow too, no clue page.
     checks["main2"] = [&] {
         const int wallet = run.coins();
         auto ok = run.play("click G.hint_btn\nexpect visible:MainScreen.HMc1 true\n" + kDecline +
@@ -95,6 +96,10 @@ TEST(Level3, HintsAreChargedOnceUnderTheirKeysAndSpotAndBackArrowHintsAreFree) {
                           "click G.hint_btn\n"
                           "expect visible:G.DownHintpath_mc true\n"
                           "click G.zoom7\n"
+                          "expect label:G.close7.FAnim.dr ends\n"
+                          "click G.hint_btn\n"
+                          "expect visible:G.mcHintContainer false\n"
+                          "expect visible:G.DownHintpath_mc true\n"
                           "click G.close7.FAnim.dr.main2\n"
                           "expect label:G main2\n");
         }

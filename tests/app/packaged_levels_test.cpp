@@ -2,7 +2,9 @@
 #include "app/game.h"
 #include "app/harness/harness.h"
 #include "app_fixture.h"
+#include "engine/game_mc.h"
 #include "levels/packaged_levels.h"
+#include "platform/runtime/stage.h"
 #include "shell/main_screen.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,8 @@ bool play(app::Harness& harness, const std::string& text) {
     return outcome.passed();
 }
 
-TEST(PackagedLevels, EachLoadsThroughTheShellAndShowsItsTitlePage) {
+// Each shipped level, one after another, hosted by the shell on its title page.
+template <typename Check> void forEachLevelOnItsTitlePage(Check check) {
     const auto& levels = levels::packagedLevels();
     if (levels.empty()) {
         GTEST_SKIP() << "no level is packaged";
@@ -44,11 +47,36 @@ TEST(PackagedLevels, EachLoadsThroughTheShellAndShowsItsTitlePage) {
         }
         ASSERT_NE(game, nullptr) << "level " << level.id << " is not hosted; the shell is on "
                                  << main->currentLabel();
-        EXPECT_EQ(game->currentLabel(), "start");
-        auto playbtn = game->clip()->child("playbtn");
+        check(harness, *game);
+    }
+}
+
+TEST(PackagedLevels, EachLoadsThroughTheShellAndShowsItsTitlePage) {
+    forEachLevelOnItsTitlePage([](app::Harness&, contract::GameClip& game) {
+        EXPECT_EQ(game.currentLabel(), "start");
+        auto playbtn = game.clip()->child("playbtn");
         ASSERT_TRUE(playbtn);
         EXPECT_TRUE(playbtn->visible());
-    }
+    });
+}
+
+// A message shown over a scene lets a press through to what lies beneath it.
+TEST(PackagedLevels, EachGameLetsPressesThroughItsMessage) {
+    forEachLevelOnItsTitlePage([](app::Harness& harness, contract::GameClip& game) {
+        auto* g = dynamic_cast<engine::GameMc*>(game.clip().get());
+        ASSERT_NE(g, nullptr);
+        g->gotoAndStop("game");
+        play(harness, "wait 100\n");
+        g->MTxtFun(1, 0);
+        auto message = g->child("Mtxt");
+        ASSERT_TRUE(message);
+        ASSERT_TRUE(message->visible());
+        const platform::Rect box = message->bounds();
+        const auto hit = harness.stage().hitTarget({box.x + box.width / 2, box.y + box.height / 2});
+        for (auto* at = hit.get(); at != nullptr; at = at->parent()) {
+            ASSERT_NE(at, message.get()) << "the press lands on the message";
+        }
+    });
 }
 
 } // namespace

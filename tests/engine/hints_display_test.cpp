@@ -2,6 +2,7 @@
 // clue panel, and overlays that end with the player's next action or with their view.
 #include "engine/hints/hints.h"
 #include "hint_checks.h"
+#include "platform/runtime/scroll_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,60 @@ TEST(HintDisplay, ItemOutOfTheWindowGlowsTheArrowThenFollowsTheScroll) {
     h.press();
     EXPECT_EQ(frameOf(h, "InvenHintpath_mc"), 7);
     EXPECT_EQ(h.game().hints().ghintGlow()->parent(), h.find("InvenHintpath_mc.mcHintVis").get());
+}
+
+// The scroll-arrow glow lies on the arrow the player presses; each press takes the strip one slot on,
+// the thumb with it, and the hand follows once the item is in the window. The strip stops at its ends,
+// and a pick-up, which puts it back at its top, is where the next press starts from.
+TEST(HintDisplay, TheGlowingScrollArrowScrollsOneSlotAndTheHintFollows) {
+    Level h;
+    auto strip = h.find("mcContent.mcContainer");
+    auto bar = h.game().child<platform::ScrollBar>("mcScrollbar");
+    const double range = strip->height() - 280;
+    h.pick("key");
+    h.go("zoom1");
+    h.pick("box");
+    h.pick("coin1");
+    ASSERT_TRUE(h.click("mcDownRight"));
+    h.wait(600);
+    ASSERT_EQ(strip->y(), -90);
+    h.go("iner1");
+    h.pick("gem");
+    ASSERT_EQ(strip->y(), 0);
+    ASSERT_TRUE(h.click("mcDownRight"));
+    h.wait(600);
+    EXPECT_EQ(strip->y(), -90);
+    ASSERT_TRUE(h.click("mcUpLeft"));
+    h.wait(600);
+    ASSERT_EQ(strip->y(), 0);
+
+    h.state().set("Key_Taken", true);
+    h.state().set("i4_Hit", true);
+    h.go("main2");
+    h.press();
+    const auto down = h.find("mcDownRight");
+    ASSERT_TRUE(down);
+    ASSERT_TRUE(h.game().hints().ghintGlow()->parent()->bounds().intersects(down->bounds()))
+        << "the glow stands on the arrow towards slot 30";
+    const int arrowSounds = h.sounds("play arrowsnd_99");
+    ASSERT_TRUE(h.click("mcDownRight"));
+    h.wait(600);
+    EXPECT_EQ(strip->y(), -90);
+    EXPECT_DOUBLE_EQ(bar->ratio(), 90 / range);
+    EXPECT_EQ(frameOf(h, "InvenHintpath_mc"), 10) << "the scroll's end runs the item hint again";
+    EXPECT_EQ(h.sounds("play arrowsnd_99"), arrowSounds + 1) << "navigation takes it as the strip's";
+    EXPECT_EQ(h.game().currentLabel(), "main2");
+
+    ASSERT_TRUE(h.click("mcDownRight"));
+    ASSERT_TRUE(h.click("mcDownRight")); // while the strip still moves: on from where it is going
+    h.wait(600);
+    EXPECT_EQ(strip->y(), -270);
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(h.click("mcUpLeft"));
+    }
+    h.wait(600);
+    EXPECT_EQ(strip->y(), 0) << "not past slot 1";
+    EXPECT_DOUBLE_EQ(bar->ratio(), 0);
 }
 
 TEST(HintDisplay, AnItemNoSlotShowsGetsNoHint) {

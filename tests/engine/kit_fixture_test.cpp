@@ -561,6 +561,20 @@ TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {
     EXPECT_FALSE(rig.inputOn());
 }
 
+// A cover lifted at the press: the next stop shows and its flags are set in the same step.
+TEST(KitFixture, AStagedPressMayShowTheNextStopAtOnce) {
+    Rig rig([](engine::LevelDefinition& d) { rowOf<engine::kit::StagedClip>(d).pressGoesToNextStop = true; });
+    rig.enter("vStaged");
+    rig.press("staged.mc");
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_TRUE(rig.flag("stagedMid"));
+    EXPECT_FALSE(rig.clip("staged")->isPlaying());
+    EXPECT_TRUE(rig.inputOn());
+    rig.press("staged.mc");
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s3") << "from the next stop's own part as well";
+    EXPECT_TRUE(rig.flag("stagedEnd"));
+}
+
 // A stop may play on by itself once its flags hold, as a cup that opens on the visit after its trigger.
 TEST(KitFixture, StagedStopPlaysOnByItselfOnceItsFlagsHold) {
     Rig rig([](engine::LevelDefinition& d) {

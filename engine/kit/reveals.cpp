@@ -386,6 +386,7 @@ bool dropOnSockets(GameMc& game, int item, int slot, const SocketSet& k) {
             game.state().append(k.usedList, 0);
         }
         sound(game, k.fillSound);
+        socket->setVisible(true); // a socket that shows only once filled
         socket->gotoAndPlay(2);
         setFlag(game, flag);
         if (k.form == SocketSet::Form::Engine) {

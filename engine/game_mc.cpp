@@ -392,6 +392,9 @@ void GameMc::enablefalse() {
 }
 
 void GameMc::enabletrue() {
+    if (flying_) {
+        return; // a clip's stop or a timer during a pick-up: the landing gives input back
+    }
     setPointerInput(true);
 }
 

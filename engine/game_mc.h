@@ -77,7 +77,8 @@ public:
     void interaction();
     void hideinventary();
     bool sount() const { return sount_; }
-    // All pointer input of the game clip off and on (`Data_<id>.enablefalse` / `enabletrue`).
+    // All pointer input of the game clip off and on (`Data_<id>.enablefalse` / `enabletrue`). While a
+    // picked-up item flies to the bar input stays off: only its landing turns it on.
     void enablefalse();
     void enabletrue();
     // A new instance of a library class of the shell (the shared hint animations).

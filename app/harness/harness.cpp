@@ -91,7 +91,10 @@ Harness::Target Harness::locate(std::string_view path, bool mustTakePress) {
     if (object == nullptr) {
         return {{}, error};
     }
-    for (const DisplayObject* at = object; at != nullptr; at = at->parent()) {
+    // A drop place may itself be hidden (a socket that shows once filled): drops test bounds, and
+    // bounds hold for hidden objects. What holds it must show.
+    const DisplayObject* first = mustTakePress ? object : object->parent();
+    for (const DisplayObject* at = first; at != nullptr; at = at->parent()) {
         if (!at->visible()) {
             return {{},
                     at == object ? "'" + std::string(path) + "' is hidden"
@@ -157,7 +160,7 @@ std::string Harness::drag(std::string_view from, std::string_view to) {
     if (!start.error.empty()) {
         return start.error;
     }
-    // The drop place only has to be there and shown: the dragged object covers it at the end.
+    // The drop place only has to be there, inside what shows: the dragged object covers it at the end.
     const Target end = locate(to, false);
     if (!end.error.empty()) {
         return end.error;

@@ -336,10 +336,11 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
-    bool pressKeepsInput = false;    // a press plays on with input left on (else off until the next stop)
-    bool pressHidesOverlays = false; // a press also hides the hint overlays, after its sound
-    Timeline timeline;               // only its frame steps and input frames are used
-    std::vector<Picture> pictures;   // set at frame 1
+    bool pressKeepsInput = false;     // a press plays on with input left on (else off until the next stop)
+    bool pressHidesOverlays = false;  // a press also hides the hint overlays, after its sound
+    bool pressGoesToNextStop = false; // a press shows the next stop at once, its flags set, input left on
+    Timeline timeline;                // only its frame steps and input frames are used
+    std::vector<Picture> pictures;    // set at frame 1
 };
 
 struct DrawerClip {

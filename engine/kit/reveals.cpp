@@ -120,7 +120,7 @@ void bindKind(const Env& env, const StagedClip& k) {
             }
             if (auto part = e.clip.child(stage.part)) {
                 platform::DisplayObject* p = part.get();
-                arm(*part, k.press, [e, &k, p, pressed, &stage] {
+                arm(*part, k.press, [e, &k, s, p, pressed, &stage, stopFrame] {
                     disarm(*p, k.press);
                     for (const auto& f : stage.pressSets) {
                         setFlag(e.game, f);
@@ -128,6 +128,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                     sound(e.game, k.pressSound);
                     if (k.pressHidesOverlays) {
                         e.game.GlowVisFalseFun();
+                    }
+                    if (k.pressGoesToNextStop && s + 1 < k.stages.size()) {
+                        e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
+                        return;
                     }
                     if (!k.pressKeepsInput) {
                         *pressed = true;
@@ -390,6 +394,7 @@ bool dropOnSockets(GameMc& game, int item, int slot, const SocketSet& k) {
             game.state().append(k.usedList, 0);
         }
         sound(game, k.fillSound);
+        socket->setVisible(true); // a socket that shows only once filled
         socket->gotoAndPlay(2);
         setFlag(game, flag);
         if (k.form == SocketSet::Form::Engine) {

@@ -59,12 +59,13 @@ Instances kitRows() {
                                       .endFrame = 11,
                                       .pickups = {take(Symbol12, "symbol_taken2")}}},
                  .target = {3, 2, 4}},
-        // The wheel lock: solved in "zoom20" it is shown open in "zoom19" (whose entry leaves its
-        // puzzle-hint panel behind).
+        // The wheel lock: solved in "zoom20" its puzzle-hint button goes at once, and it is shown
+        // open in "zoom19".
         DialLock{
             .kit = {.at = {"zoom20", "close20.AAnim", "Symbol118copy2_389"},
                     .doneFlag = "num5_Corrected",
                     .gate = {.flags = {"Clue_saw5"}},
+                    .solve = {.hide = {"hint9"}},
                     .opening = {.delay = 500, .view = "zoom19"},
                     .timeline = {.inputOn = 9, .endFrame = 10, .pickups = {take(Key15, "key_taken4", true)}}},
             .target = {6, 3, 9},

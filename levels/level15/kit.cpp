@@ -223,6 +223,7 @@ Instances mechanisms() {
                                                                 return p;
                                                             }()}},
     };
+    // A hole's cover comes off at the press: the hole stands open, its flag set, in that step.
     const int holeClass[] = {379, 380, 381, 382, 383};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
@@ -233,6 +234,9 @@ Instances mechanisms() {
                        {.frame = 2, .when = {"P_Move" + n}, .sets = {"P_Move" + n}},
                        {.frame = 3, .when = {"i" + n + "_Hit"}}},
             .press = kPress,
+            .pressSound = "ClickSnd1",
+            .pressHidesOverlays = true,
+            .pressGoesToNextStop = true,
             .timeline = {.inputOff = 0}});
     }
     return rows;

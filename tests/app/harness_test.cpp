@@ -37,6 +37,9 @@ TEST(HeadlessRunner, EachCommandKindDrivesTheDemo) {
         {"drag", "click demo.playbtn\n"
                  "drag demo.main1.zoom2 demo.main1.lock\n"
                  "expect visible:demo.main1.zoom2 false\n"},
+        {"drag onto a hidden place in a shown one", "click demo.playbtn\n"
+                                                    "drag demo.main1.zoom2 demo.main1.lock.f\n"
+                                                    "expect visible:demo.main1.zoom2 false\n"},
         {"wait", "click demo.playbtn\n"
                  "click demo.main1.lock.N1\n"
                  "click demo.main1.lock.N2\nclick demo.main1.lock.N2\nclick demo.main1.lock.N2\n"

@@ -625,3 +625,89 @@ TEST(Level12, ClosingAnInnerViewShowsTheExaminedItemAfterTheBarClosedUp) {
     EXPECT_FALSE(showingNothing);
     EXPECT_EQ(run.slot(WaterBottle), "G.mcContent.mcContainer.i1");
 }
+
+// A taken item flies to the bar for about 2.3 s. Whatever the view's clip does meanwhile (the red ball's
+// cover closes at once, lock 2 plays on to its last frame), no press goes through until the item lands.
+TEST(Level12, NoPressGoesThroughWhileATakenItemFlies) {
+    struct Flight {
+        const char* what;
+        const char* room;
+        const char* zoom;
+        std::vector<const char*> flags;
+        const char* part;
+        const char* clip;
+        int clipStop;
+        int item;
+    };
+    const Flight flights[] = {
+        {"the red ball under its cover",
+         "main2",
+         "zoom4",
+         {"Ahit1"},
+         "close4.Symbol4copy10_252.mc",
+         "G.close4.Symbol4copy10_252",
+         22,
+         RedBall},
+        {"lock 2's Air pump",
+         "main2",
+         "zoom9",
+         {"puzzlesolved2"},
+         "close9.Symbol11copy10_336.mc",
+         "G.close9.Symbol11copy10_336",
+         31,
+         AirPump},
+    };
+    for (const Flight& f : flights) {
+        SCOPED_TRACE(f.what);
+        apptest::ScratchFolder folder;
+        Level12Run run(folder.path() + "/data");
+        Value saved = record(f.room, {YellowBall}, {"yellowball_taken"});
+        for (const char* flag : f.flags) {
+            saved.set(flag, true);
+        }
+        ASSERT_TRUE(openWith(run, saved));
+        ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nclick G." + std::string(f.zoom) + "\nclick G." +
+                             f.part + "\nwait 800\nexpect frame:" + f.clip + " " +
+                             std::to_string(f.clipStop) + "\n"));
+        const std::string back = "click G." + closeup(f.zoom) + ".downbtn\n";
+        for (int at : {800, 2000}) {
+            SCOPED_TRACE(at);
+            EXPECT_FALSE(run.game()->mouseChildren());
+            EXPECT_FALSE(run.play(back));
+            EXPECT_EQ(run.view(), f.zoom);
+            ASSERT_TRUE(run.play("wait " + std::to_string(2000 - at) + "\n"));
+        }
+        ASSERT_TRUE(run.play("wait 400\n"));
+        EXPECT_TRUE(run.game()->mouseChildren()) << "the landing gives input back";
+        EXPECT_EQ(run.slot(f.item), "G.mcContent.mcContainer.i1");
+        EXPECT_EQ(run.slot(YellowBall), "G.mcContent.mcContainer.i2");
+        ASSERT_TRUE(run.play(back + "expect label:G " + f.room + "\n"));
+    }
+}
+
+// Presses tried while the red ball flies (back to the room, the Water Bottle examined, balls 1 and 2
+// dropped in) are refused; once it has landed every ball still goes into the bottle.
+TEST(Level12, BallsTriedDuringTheRedBallsFlightAllReachTheWaterBottleAfterIt) {
+    apptest::ScratchFolder folder;
+    Level12Run run(folder.path() + "/data");
+    ASSERT_TRUE(openWith(run, record("main2", {WaterBottle, YellowBall, LavenderBall, BlueBall},
+                                     {"waterbattle_taken", "yellowball_taken", "lavanderball_taken",
+                                      "blueball_taken", "Ahit1"})));
+    ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nclick G.zoom4\n"
+                         "click G.close4.Symbol4copy10_252.mc\nwait 600\n"));
+    EXPECT_FALSE(run.play("click G.close4.downbtn\n"));
+    EXPECT_FALSE(run.play(examine(run, WaterBottle, "iner1")));
+    EXPECT_FALSE(run.drop(YellowBall, "G.inner1.A", 100));
+    EXPECT_FALSE(run.drop(LavenderBall, "G.inner1.A", 100));
+    ASSERT_TRUE(run.play("wait 2000\n"));
+    EXPECT_TRUE(run.flag("redball_taken"));
+    EXPECT_EQ(run.visibleSlots(), 5);
+    ASSERT_TRUE(run.play("click G.close4.downbtn\nexpect label:G main2\nclick G.main1\n" +
+                         examine(run, WaterBottle, "iner1")));
+    for (int ball : {YellowBall, LavenderBall, BlueBall, RedBall}) {
+        ASSERT_TRUE(run.drop(ball, "G.inner1.A", 3000)) << ball;
+    }
+    for (const char* hit : {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit"}) {
+        EXPECT_TRUE(run.flag(hit)) << hit;
+    }
+}

@@ -460,6 +460,31 @@ TEST(Level15, FiveBallsInOpenTheCompartmentOnEntryWhichSetsOpenedAtItsEnd) {
     EXPECT_TRUE(run.flag("Ghit1"));
 }
 
+// A hole's cover comes off at the press, in any order: the click, the hint glows hidden, the flag
+// saved and the open hole shown, all before the next frame.
+TEST(Level15, AHoleCoverComesOffAtThePressWithItsFlagSaved) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\nclick G.main4\n" + enter("zoom15")));
+    for (int k : {3, 1, 5}) {
+        const std::string n = std::to_string(k);
+        SCOPED_TRACE(k);
+        auto glow = run.game()->child("BGHintpath_mc");
+        ASSERT_TRUE(glow);
+        glow->setVisible(true);
+        const int clicks = run.heard("ClickSnd1");
+        ASSERT_TRUE(run.play("click G.close15.B.B" + n + ".mc\nexpect frame:G.close15.B.B" + n + " 2\n"));
+        EXPECT_TRUE(run.flag(("P_Move" + n).c_str()));
+        EXPECT_EQ(run.answer("levelrecord")["P_Move" + n], true);
+        EXPECT_EQ(run.heard("ClickSnd1"), clicks + 1);
+        EXPECT_FALSE(glow->visible());
+        EXPECT_TRUE(run.game()->mouseChildren());
+    }
+    ASSERT_TRUE(run.play(back("zoom15") + enter("zoom15") +
+                         "expect frame:G.close15.B.B1 2\n"
+                         "expect frame:G.close15.B.B2 1\nexpect visible:G.close15.B.B2.mc true\n"));
+}
+
 // The rest of the game from the cliffs on, to the score page.
 void wonFromTheCliffs(Level15Run& run, bool coin9) {
     ASSERT_TRUE(run.play(cliffs(coin9)));

@@ -217,3 +217,38 @@ TEST(Level3, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
 }
 
 } // namespace
+
+// zoom21's Handle sockets show only once their Handle is in: a Handle dropped on its hidden socket
+// fills it and shows it, the other stays hidden, also on the next entry.
+TEST(Level3, Zoom21ShowsEachHandleSocketOnlyOnceItsHandleIsIn) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(run.game()->clickFunction(level3::Handle9, "liver_taken1"));
+    ASSERT_TRUE(run.play("wait 2500\n"));
+    ASSERT_TRUE(run.game()->clickFunction(level3::Handle10, "liver_taken2"));
+    ASSERT_TRUE(run.play("wait 2500\n"));
+    const auto enter = [&run] {
+        run.game()->gotoAndStop("main2");
+        run.game()->gotoAndStop("zoom21");
+        return run.play("wait 100\n");
+    };
+    const auto shown = [&run](const char* socket) {
+        auto s = run.game()->child(std::string("close21.pinkAnim.") + socket);
+        return s && s->visible();
+    };
+    ASSERT_TRUE(enter());
+    EXPECT_FALSE(shown("i1"));
+    EXPECT_FALSE(shown("i2"));
+    ASSERT_TRUE(run.drop(level3::Handle9, "G.close21.pinkAnim.i1", 300));
+    EXPECT_TRUE(run.flag("minkhit1"));
+    EXPECT_TRUE(shown("i1"));
+    EXPECT_FALSE(shown("i2"));
+    ASSERT_TRUE(enter());
+    EXPECT_TRUE(shown("i1"));
+    EXPECT_FALSE(shown("i2"));
+    ASSERT_TRUE(run.drop(level3::Handle10, "G.close21.pinkAnim.i2", 1500));
+    EXPECT_TRUE(run.flag("minksolved1"));
+    EXPECT_TRUE(shown("i1"));
+    EXPECT_TRUE(shown("i2"));
+}

@@ -543,6 +543,39 @@ TEST(Level4, TheHubGlowIsFreeAndAPickupGlowIsChargedOnceThroughTheShell) {
     EXPECT_EQ(run.coins(), paid);
 }
 
+// The back-arrow hint glows one overlay, `DownHintpath_mc`: in every view it stands over that view's back
+// arrow, which still takes the press through it.
+TEST(Level4, TheBackArrowHintsOverlayStandsOverEachViewsBackArrow) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    // The eagle's story leads to main2, where the rabbit runs past with input off.
+    ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000), to("", 2500)})));
+    struct Arrow {
+        const char* view;
+        const char* from; // the press that enters the view from main1 (none: main2, entered already)
+        const char* arrow;
+    };
+    for (const Arrow& a :
+         {Arrow{"main2", "", "room2.main1"}, Arrow{"main3", "room1.main3", "room3.main1"},
+          Arrow{"main4", "room1.main4", "room4.main1"}, Arrow{"zoom2", "room1.zoom2", "close2.downbtn"}}) {
+        SCOPED_TRACE(a.view);
+        if (*a.from != '\0') {
+            ASSERT_TRUE(run.click(a.from, 3000));
+        }
+        ASSERT_EQ(run.label(), a.view);
+        auto overlay = run.game()->child("DownHintpath_mc");
+        auto arrow = run.game()->child(a.arrow);
+        ASSERT_TRUE(overlay && arrow);
+        EXPECT_EQ(overlay->bounds(), arrow->bounds());
+        const platform::Rect at = overlay->bounds();
+        auto hit = run.game()->stage()->hitTarget({at.x + at.width / 2, at.y + at.height / 2});
+        EXPECT_TRUE(hit && arrow->contains(*hit));
+        ASSERT_TRUE(run.click(a.arrow, 3000)); // the eagle takes off on the first return to main1
+        EXPECT_EQ(run.label(), "main1");
+    }
+}
+
 // The menu button leaves through the shell with the game stored; back on the title page the play
 // button offers the saved game in the continue popup, whose continue resumes it.
 TEST(Level4, TheMenuButtonLeavesAndTheContinuePopupResumes) {

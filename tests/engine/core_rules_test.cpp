@@ -111,6 +111,34 @@ TEST(PickupFlight, TheSlotLandingIsTheSlotOnScreenAndTheStarterFormCountsTheScro
     }
 }
 
+// Input asked back by a clip's stop or a timer while an item flies stays off; the landing gives it back.
+TEST(PickupFlight, InputAskedBackDuringTheFlightComesOnlyAtTheLanding) {
+    Harness h;
+    h.open(Bundle::Down);
+    h.startNewGame();
+    ASSERT_TRUE(h.click("zoom1"));
+    struct Flight {
+        const char* coin;
+        platform::Millis during; // a moment inside the flight
+        platform::Millis rest;   // from then to just after the landing
+    };
+    for (const Flight& f : {Flight{"coin1", 400, 2000}, Flight{"coin2", 100, 400}}) {
+        SCOPED_TRACE(f.coin);
+        ASSERT_TRUE(h.click(f.coin));
+        h.wait(f.during);
+        h.game().enabletrue();
+        EXPECT_FALSE(h.game().mouseEnabled());
+        ASSERT_TRUE(h.click("downbtn"));
+        EXPECT_EQ(h.game().currentLabel(), "zoom1") << "the back arrow takes no press";
+        h.wait(f.rest);
+        EXPECT_FALSE(h.game().pickingUp());
+        EXPECT_TRUE(h.game().mouseEnabled());
+    }
+    h.game().enablefalse();
+    h.game().enabletrue();
+    EXPECT_TRUE(h.game().mouseEnabled()) << "with nothing in flight input comes on at once";
+}
+
 TEST(PickupFlight, AFlagTheTableLacksIsStillSavedUnderItsName) {
     Harness h;
     h.open(Bundle::Down);

@@ -561,6 +561,20 @@ TEST(KitFixture, AStagedClipMayPlayOnFromAPressWithInputLeftOn) {
     EXPECT_FALSE(rig.inputOn());
 }
 
+// A cover lifted at the press: the next stop shows and its flags are set in the same step.
+TEST(KitFixture, AStagedPressMayShowTheNextStopAtOnce) {
+    Rig rig([](engine::LevelDefinition& d) { rowOf<engine::kit::StagedClip>(d).pressGoesToNextStop = true; });
+    rig.enter("vStaged");
+    rig.press("staged.mc");
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+    EXPECT_TRUE(rig.flag("stagedMid"));
+    EXPECT_FALSE(rig.clip("staged")->isPlaying());
+    EXPECT_TRUE(rig.inputOn());
+    rig.press("staged.mc");
+    EXPECT_EQ(rig.clip("staged")->currentLabel(), "s3") << "from the next stop's own part as well";
+    EXPECT_TRUE(rig.flag("stagedEnd"));
+}
+
 // A stop may play on by itself once its flags hold, as a cup that opens on the visit after its trigger.
 TEST(KitFixture, StagedStopPlaysOnByItselfOnceItsFlagsHold) {
     Rig rig([](engine::LevelDefinition& d) {
@@ -757,6 +771,30 @@ bool dropHeld(Rig& rig, int item, const std::string& over) {
         }
     }
     return false;
+}
+
+// Sockets shown only once filled: hidden at entry while empty, the drop still hits the hidden one and
+// shows it.
+TEST(KitFixture, SocketsShownOnlyOnceFilledTakeTheirItemWhileHidden) {
+    Rig rig([](engine::LevelDefinition& d) {
+        forSockets(d, [](SocketSet& s) {
+            s.kit.timeline.steps.push_back({.frame = 1, .sockets = {"minkhit", 3}});
+        });
+    });
+    for (int item : {kitfixture::kSym1, kitfixture::kSym2}) {
+        rig.game().clickFunction(item, "");
+    }
+    rig.enter("vSockets");
+    for (const char* s : {"sockets.i1", "sockets.i2", "sockets.i3"}) {
+        EXPECT_FALSE(rig.clip(s)->visible()) << s;
+    }
+    EXPECT_TRUE(dropHeld(rig, kitfixture::kSym2, "sockets.i2"));
+    EXPECT_TRUE(rig.clip("sockets.i2")->visible());
+    EXPECT_FALSE(rig.clip("sockets.i1")->visible());
+    rig.enter("vOther");
+    rig.enter("vSockets");
+    EXPECT_TRUE(rig.clip("sockets.i2")->visible()) << "a filled socket shows on the next entry";
+    EXPECT_FALSE(rig.clip("sockets.i3")->visible());
 }
 
 TEST(KitFixture, SocketSetClipFormChecksWhenASocketFinishesFilling) {

@@ -116,6 +116,28 @@ TEST(Level1, WonWithTheTilePictureBoughtThroughItsSkip) {
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game1"], true);
 }
 
+// The wheel lock's last press in zoom20 takes its puzzle-hint button away at once; half a second
+// later the game shows the open lock in zoom19.
+TEST(Level1, TheWheelLockHidesItsHintButtonAtTheSolvingPress) {
+    ScratchFolder folder;
+    LevelRun run(folder.data());
+    const std::string strand = script("sockets_to_door");
+    const std::string last = "click level.close20.AAnim.S3\nwait 600\n";
+    const auto solving = strand.find(last);
+    ASSERT_NE(solving, std::string::npos);
+    ASSERT_TRUE(run.play(script("to_level1") +
+                         level1test::scripts({"jug_to_symbol8", "star_to_symbol12", "tank_to_symbol13"}) +
+                         strand.substr(0, solving) + "expect visible:level.hint9 true\n"));
+    ASSERT_TRUE(run.play("click level.close20.AAnim.S3\n"
+                         "expect levelflag:num5_Corrected true\n"
+                         "expect visible:level.hint9 false\n"
+                         "wait 450\n"
+                         "expect levellabel zoom20\n"
+                         "expect visible:level.hint9 false\n"
+                         "wait 150\n"
+                         "expect levellabel zoom19\n"));
+}
+
 TEST(Level1, TheLinkButtonOpensTheAppsOwnStorePage) {
     level1test::ScratchFolder folder;
     level1test::LevelRun run(folder.data());

@@ -144,11 +144,13 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
     return std::nullopt;
 }
 
+// The class name is read before the definition moves: the private constructor takes the definition
+// by reference, so nothing is moved until level_ is built from it.
 PackagedRoot::PackagedRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace> classes,
                            platform::Sound& sound)
     : PackagedRoot(gameClassName(level.settings), std::move(level), std::move(classes), sound) {}
 
-PackagedRoot::PackagedRoot(const std::string& gameClass, LevelDefinition level,
+PackagedRoot::PackagedRoot(const std::string& gameClass, LevelDefinition&& level,
                            std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound)
     : level_(std::move(level), std::move(classes), gameClass, sound) {}
 

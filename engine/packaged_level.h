@@ -65,7 +65,7 @@ public:
     engine::LevelRoot& level() { return level_; }
 
 private:
-    PackagedRoot(const std::string& gameClass, LevelDefinition level,
+    PackagedRoot(const std::string& gameClass, LevelDefinition&& level,
                  std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound);
     engine::LevelRoot level_;
 };

@@ -164,4 +164,27 @@ TEST_F(PackagedFixture, ALevelNamingItsOwnGameClassGetsItsGameClipFromThatClass)
     EXPECT_TRUE(root->gameMc().clip()->child("playbtn"));
 }
 
+TEST_F(PackagedFixture, ALevelWhoseArtCannotBeReadOrFailsItsCheckDoesNotStartAndSaysWhy) {
+    const struct {
+        const char* art;
+        const char* reason;
+    } cases[] = {
+        {"not json", "the art cannot be read: "},
+        // readable art whose game clip has none of the labels and instances the definition names
+        {R"({"module": "level", "classes": {"GameMc_99": {"frames": 5,
+             "labels": {"start": 1, "inst": 2, "game": 3, "final": 4, "cong": 5}}}})",
+         "the definition check failed: level 99: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.art);
+        write("level/level.json", c.art);
+        try {
+            (void)createRoot();
+            ADD_FAILURE() << "the level started";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.reason, 0), 0U) << e.what();
+        }
+    }
+}
+
 } // namespace

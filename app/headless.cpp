@@ -103,12 +103,9 @@ int runHeadless(const Options& options, const GameFactory& game) {
                 code = kExitFailed;
             }
         }
-        // Told on standard error when they happened; without a script they still fail the run.
+        // Told on standard error when it happened; without a script it still fails the run.
         if (const platform::Storage* storage = harness.core().storage();
             storage != nullptr && !storage->firstWriteFailure().empty() && code == kExitOk) {
-            code = kExitFailed;
-        }
-        if (!harness.core().faults().empty() && code == kExitOk) {
             code = kExitFailed;
         }
     }

@@ -54,6 +54,10 @@ public:
         commonui::registerModule(modules_, core.options().resourceDir);
         levels::registerPackagedLevels(modules_, core.options().resourceDir, core.sound());
         env_.report = [](const std::string& text) { std::fprintf(stderr, "escape: %s\n", text.c_str()); };
+        env_.fault = [&core](const std::string& text) {
+            std::fprintf(stderr, "escape: %s\n", text.c_str());
+            core.fault(text);
+        };
     }
 
     ~ShellGame() override {

@@ -234,6 +234,14 @@ void MainScreen::showErrorNotice() {
 
 void MainScreen::ErrorOnLoading(const std::string& error) {
     notify(error);
+    // A packaged level that the app has and that fails anyway is a fault of the game; a missing one
+    // and a cached module are not.
+    const auto name = levelModuleName(ssst);
+    const bool packaged = !cachedLoad_ && isPackagedLevel(ssst, offcount) && name &&
+                          env_.modules != nullptr && env_.modules->contains(*name);
+    if (packaged && env_.fault) {
+        env_.fault("level " + std::to_string(ssst) + " cannot be loaded: " + error);
+    }
     cancelTimer(drive);
     drive = 0;
     // A cached module that cannot be loaded (unreadable, refused by its signature, not a module of

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace engine {
@@ -144,11 +144,13 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
     return std::nullopt;
 }
 
+// The class name is read before the definition moves: the private constructor takes the definition
+// by reference, so nothing is moved until level_ is built from it.
 PackagedRoot::PackagedRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace> classes,
                            platform::Sound& sound)
     : PackagedRoot(gameClassName(level.settings), std::move(level), std::move(classes), sound) {}
 
-PackagedRoot::PackagedRoot(const std::string& gameClass, LevelDefinition level,
+PackagedRoot::PackagedRoot(const std::string& gameClass, LevelDefinition&& level,
                            std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound)
     : level_(std::move(level), std::move(classes), gameClass, sound) {}
 
@@ -172,11 +174,21 @@ std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     LevelDefinition definition = source_.definition ? source_.definition() : LevelDefinition{};
     levelId_ = definition.settings.levelId;
     artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(definition.settings));
+    // A level without its art, or with a definition that names what is not there, cannot be played:
+    // the load fails with the reason, for the host to show.
     if (artError_) {
-        std::cerr << moduleName(source_.id) << ": the art cannot be read: " << artError_->text() << '\n';
+        throw std::runtime_error("the art cannot be read: " + artError_->text());
     }
     space->add<platform::ScrollBar>("InvScrollBar");
-    return std::make_shared<PackagedRoot>(std::move(definition), space, sound_);
+    auto root = std::make_shared<PackagedRoot>(std::move(definition), space, sound_);
+    if (const std::vector<DefinitionProblem>& problems = root->level().problems(); !problems.empty()) {
+        std::string reason = "the definition check failed: " + problems.front().text();
+        if (problems.size() > 1) {
+            reason += " (and " + std::to_string(problems.size() - 1) + " more)";
+        }
+        throw std::runtime_error(reason);
+    }
+    return root;
 }
 
 void registerPackagedLevel(platform::ModuleRegistry& registry, PackagedLevelSource source,

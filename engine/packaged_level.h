@@ -65,7 +65,7 @@ public:
     engine::LevelRoot& level() { return level_; }
 
 private:
-    PackagedRoot(const std::string& gameClass, LevelDefinition level,
+    PackagedRoot(const std::string& gameClass, LevelDefinition&& level,
                  std::shared_ptr<platform::ClassSpace> classes, platform::Sound& sound);
     engine::LevelRoot level_;
 };
@@ -74,9 +74,10 @@ class PackagedLevelModule : public platform::ModuleDefinition {
 public:
     PackagedLevelModule(PackagedLevelSource source, platform::Sound& sound);
     void registerClasses(platform::ClassSpace& space) override;
+    // Throws, with the reason, when the art cannot be read or the definition check finds a problem.
     std::shared_ptr<platform::DisplayObject> createRoot() override;
 
-    // The art's error of the last load, if any (the level then runs on an empty game clip).
+    // The art's error of the last load, if any.
     const std::optional<platform::ArtError>& artError() const { return artError_; }
 
 private:

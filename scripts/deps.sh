@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build clang libclang-rt-14-dev pkg-config
+    cmake ninja-build clang libclang-rt-14-dev g++ pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core fonts-freefont-ttf fonts-wqy-microhei
     nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libsodium-dev
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -153,28 +153,29 @@ void MainScreen::downloadFullPromotionString() {
         return;
     }
     const std::string url = env_.settings.text("promotionFolderURL") + promotionCacheName();
-    const std::int32_t version = promotionList_->moduleVersion;
+    const std::int32_t moduleVersion = promotionList_->moduleVersion;
     const std::weak_ptr<platform::DisplayObject> alive = weak_from_this();
     http->getBytes(url + "?",
                    {.complete =
-                        [this, alive, http, url, version](platform::Bytes module) {
+                        [this, alive, http, url, moduleVersion](platform::Bytes module) {
                             if (alive.expired()) {
                                 return;
                             }
-                            http->getBytes(url + kSignatureExtension + "?",
-                                           {.complete =
-                                                [this, alive, module, version](platform::Bytes signature) {
-                                                    if (!alive.expired()) {
-                                                        downloadComplete_handler(module, signature, version);
-                                                    }
-                                                },
-                                            .error = [](const platform::HttpError&) {}});
+                            http->getBytes(
+                                url + kSignatureExtension + "?",
+                                {.complete =
+                                     [this, alive, module, moduleVersion](platform::Bytes signature) {
+                                         if (!alive.expired()) {
+                                             downloadComplete_handler(module, signature, moduleVersion);
+                                         }
+                                     },
+                                 .error = [](const platform::HttpError&) {}});
                         },
                     .error = [](const platform::HttpError&) {}});
 }
 
 void MainScreen::downloadComplete_handler(const platform::Bytes& module, const platform::Bytes& signature,
-                                          std::int32_t version) {
+                                          std::int32_t moduleVersion) {
     const platform::Status stored = storePromotionModule(storage(), promotionCacheName(), module, signature,
                                                          platform::publisherKey(env_.settings));
     if (!stored.ok()) {
@@ -182,7 +183,7 @@ void MainScreen::downloadComplete_handler(const platform::Bytes& module, const p
         std::cerr << "promotion module not cached: " << stored.error() << "\n";
         return;
     }
-    FullPromotion = version;
+    FullPromotion = moduleVersion;
     sharedobj3.set("FullPromotion", FullPromotion);
 }
 

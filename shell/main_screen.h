@@ -594,7 +594,7 @@ private:
     void requestPromotionList(PromotionPhase phase);
     void applyPromotionList(const std::string& xml, PromotionPhase phase);
     void downloadComplete_handler(const platform::Bytes& module, const platform::Bytes& signature,
-                                  std::int32_t version);
+                                  std::int32_t moduleVersion);
     std::unique_ptr<platform::ModuleLoader> promotionLoader() const;
     void loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature);
     void removePromotionPanel();

@@ -57,6 +57,10 @@ struct ShellEnvironment {
     // What the player should know of their files (a damaged save kept aside); the app prints it on
     // standard error. Nothing is told without it.
     std::function<void(const std::string&)> report = nullptr;
+    // A level built into the app that still fails to load (its art, its definition): a fault of the
+    // game itself, never of the player's files. The app tells it on standard error, and a headless
+    // run fails with it.
+    std::function<void(const std::string&)> fault = nullptr;
 };
 
 } // namespace shell

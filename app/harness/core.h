@@ -75,6 +75,10 @@ public:
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
 
+    // A fault of the game itself (a packaged level that cannot be loaded); a headless run with one fails.
+    void fault(std::string text) { faults_.push_back(std::move(text)); }
+    const std::vector<std::string>& faults() const { return faults_; }
+
 private:
     CoreOptions options_;
     std::vector<std::string> problems_;
@@ -92,6 +96,7 @@ private:
     SetterRegistry setters_;
     PathRegistry paths_;
     bool exitRequested_ = false;
+    std::vector<std::string> faults_;
     std::unique_ptr<Game> game_; // last: goes first
 };
 

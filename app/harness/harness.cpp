@@ -471,6 +471,10 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
         outcome.error.empty() && storage != nullptr && !storage->firstWriteFailure().empty()) {
         outcome.error = storage->firstWriteFailure();
     }
+    // So is a fault of the game, told on standard error when it happened.
+    if (outcome.error.empty() && !core_.faults().empty()) {
+        outcome.error = core_.faults().front();
+    }
     summary();
     return outcome;
 }

@@ -46,8 +46,10 @@ public:
     struct Outcome {
         int commands = 0; // run
         int expects = 0;
-        int failures = 0;    // expects that did not hold
-        std::string error;   // the script error that stopped the run, "file:line: ..."
+        int failures = 0; // expects that did not hold
+        // The script error that stopped the run ("file:line: ..."), else a failed save or a fault of
+        // the game (Core::faults).
+        std::string error;
         bool exited = false; // the game asked to end the run
         bool passed() const { return failures == 0 && error.empty(); }
     };

@@ -185,19 +185,19 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
                 }
             }
         };
-        for (int k = 0; k < 8; ++k) {
+        for (int n = 0; n < 8; ++n) {
             auto item = g.libraryClip("submenu");
             if (!item) {
                 return;
             }
-            item->setName(kNames[k]);
+            item->setName(kNames[n]);
             item->stop();
-            showLanguage(*item, k + 1);
-            item->setPosition(face->x(), -(face->y() + kStep * k));
+            showLanguage(*item, n + 1);
+            item->setPosition(face->x(), -(face->y() + kStep * n));
             item->setVisible(false);
             hover(*item);
-            item->on(Pointer::Down, "selectitem", [face, toggle, showLanguage, k] {
-                showLanguage(*face, k + 1);
+            item->on(Pointer::Down, "selectitem", [face, toggle, showLanguage, n] {
+                showLanguage(*face, n + 1);
                 toggle();
             });
             c.addChild(item);

@@ -382,10 +382,10 @@ void bindTimeline(const Env& env, const Timeline& t) {
         if (!t.endView.empty() && t.endViewDelay > 0) {
             // Only while the clip's view still shows: the clip owns the wait.
             const std::string from = e.game.currentLabel();
-            GameMc* game = &e.game;
-            e.clip.after(t.endViewDelay, [game, from, view = t.endView] {
-                if (game->currentLabel() == from) {
-                    game->gotoAndStop(view);
+            GameMc* shown = &e.game;
+            e.clip.after(t.endViewDelay, [shown, from, view = t.endView] {
+                if (shown->currentLabel() == from) {
+                    shown->gotoAndStop(view);
                 }
             });
         } else if (!t.endView.empty()) {

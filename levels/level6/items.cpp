@@ -68,8 +68,8 @@ DropRule button(int socket) {
                                     .receiver = "close19.pinkAnim",
                                     .delay = 500},
             .then = [path](GameMc& g) {
-                if (auto socket = g.child(path)) {
-                    socket->setVisible(true);
+                if (auto clip = g.child(path)) {
+                    clip->setVisible(true);
                 }
             }};
 }

@@ -18,6 +18,7 @@ public:
     virtual ~ModuleDefinition() = default;
     // Called once per load, into the class space made for this module.
     virtual void registerClasses(ClassSpace& space) = 0;
+    // A module that cannot start throws a std::exception: its text is the load's error.
     virtual std::shared_ptr<DisplayObject> createRoot() = 0;
 };
 

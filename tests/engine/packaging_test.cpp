@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +128,63 @@ TEST(PackagedLevel, TheModuleIsRegisteredByIdAndItsRootCarriesTheLevel) {
     EXPECT_EQ(root->WalkThrough_url_no(), fixture::kLevelId);
     EXPECT_EQ(root->gameMc().clip()->name(), "gameMc");
     EXPECT_TRUE(root->gameMc().clip()->child("playbtn"));
+}
+
+// The fixture level, its art read from the scratch level folder over the engine's shared art.
+class PackagedFixture : public ArtFolders {
+protected:
+    std::shared_ptr<platform::DisplayObject> createRoot(const std::string& gameClass = {}) {
+        engine::PackagedLevelSource source = fixture::packaged(fixture::Bundle::Down, 7);
+        source.levelArt = root_ / "level";
+        source.definition = [gameClass] {
+            engine::LevelDefinition level = fixture::level(fixture::Bundle::Down);
+            level.settings.gameClass = gameClass;
+            return level;
+        };
+        engine::PackagedLevelModule module(std::move(source), sound_);
+        return module.createRoot();
+    }
+    static std::string fixtureArt() {
+        std::ifstream in(fs::path(GAME_SOURCE_DIR) / "tests/engine/fixture/fixture99.json");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    platform::SilentSound silent_;
+    platform::Sound sound_{silent_};
+};
+
+TEST_F(PackagedFixture, ALevelNamingItsOwnGameClassGetsItsGameClipFromThatClass) {
+    std::string art = fixtureArt();
+    const std::string byId = "\"" + engine::gameClassName(fixture::kLevelId) + "\"";
+    ASSERT_NE(art.find(byId), std::string::npos);
+    art.replace(art.find(byId), byId.size(), "\"Hall\"");
+    write("level/level.json", art);
+    auto root = std::dynamic_pointer_cast<engine::PackagedRoot>(createRoot("Hall"));
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->level().problems().empty());
+    EXPECT_TRUE(root->gameMc().clip()->child("playbtn"));
+}
+
+TEST_F(PackagedFixture, ALevelWhoseArtCannotBeReadOrFailsItsCheckDoesNotStartAndSaysWhy) {
+    const struct {
+        const char* art;
+        const char* reason;
+    } cases[] = {
+        {"not json", "the art cannot be read: "},
+        // readable art whose game clip has none of the labels and instances the definition names
+        {R"({"module": "level", "classes": {"GameMc_99": {"frames": 5,
+             "labels": {"start": 1, "inst": 2, "game": 3, "final": 4, "cong": 5}}}})",
+         "the definition check failed: level 99: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.art);
+        write("level/level.json", c.art);
+        try {
+            (void)createRoot();
+            ADD_FAILURE() << "the level started";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.reason, 0), 0U) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Bundles, Playthrough, testing::Values(Bundle::Down, Bundle::Click),
-                         [](const auto& info) { return info.param == Bundle::Down ? "Down" : "Click"; });
+                         [](const auto& test) { return test.param == Bundle::Down ? "Down" : "Click"; });
 
 TEST_P(Playthrough, FirstOpeningPlaysThroughInstructionsIntoTheFirstRoom) {
     EXPECT_EQ(h.label(), "start");
@@ -464,7 +464,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Bundles, Resume, testing::Values(Bundle::Down, Bundle::Click),
-                         [](const auto& info) { return info.param == Bundle::Down ? "Down" : "Click"; });
+                         [](const auto& test) { return test.param == Bundle::Down ? "Down" : "Click"; });
 
 TEST_P(Resume, AGameWithEveryTaskShownEndsAgainWhereTheLevelSaysSo) {
     Value r = saved();

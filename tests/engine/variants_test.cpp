@@ -60,7 +60,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Bundles, Variants, testing::Values(Bundle::Down, Bundle::Click),
-                         [](const auto& info) { return info.param == Bundle::Down ? "Down" : "Click"; });
+                         [](const auto& test) { return test.param == Bundle::Down ? "Down" : "Click"; });
 
 // The starter levels: one task, no final scene, and a score clip on "cong" whose end runs the score steps.
 TEST_P(Variants, OneTaskLevelEndsOnAScoreClipOfItsOwn) {

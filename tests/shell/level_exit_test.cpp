@@ -207,8 +207,8 @@ class FixtureThroughTheShell : public testing::TestWithParam<fixture::Bundle> {}
 
 INSTANTIATE_TEST_SUITE_P(Bundles, FixtureThroughTheShell,
                          testing::Values(fixture::Bundle::Down, fixture::Bundle::Click),
-                         [](const auto& info) {
-                             return info.param == fixture::Bundle::Down ? "Down" : "Click";
+                         [](const auto& test) {
+                             return test.param == fixture::Bundle::Down ? "Down" : "Click";
                          });
 
 TEST_P(FixtureThroughTheShell, SavedGameSurvivesLeavingAndAShellRestart) {

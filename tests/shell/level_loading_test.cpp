@@ -6,6 +6,7 @@
 #include "platform/core/amf3.h"
 #include "tests/shell/level_road.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace shell {
@@ -103,6 +104,27 @@ TEST(PackagedRoad, AnIdWithoutABuiltModuleShowsTheErrorNoticeAndTheHomeButtonLea
     road.run->advance(1);
     EXPECT_EQ(main.currentFrame(), kGameSelection);
     EXPECT_EQ(main.runningGameClip(), nullptr);
+    EXPECT_TRUE(road.faults.empty()) << "a level the app lacks is no fault of the game";
+}
+
+TEST(PackagedRoad, ALevelWhoseArtCannotBeReadShowsTheErrorNoticeAndIsAFaultOfTheGame) {
+    Served s;
+    run::TempFolder art("art");
+    std::ofstream(art.path() / "level.json") << "not json";
+    LevelRoad road(s.storage, &s.server);
+    road.packagedArt = art.path();
+    road.start();
+    road.open(road::kPackagedLevel);
+    ASSERT_TRUE(road.runUntil([&] { return road.shows("txtInfo1"); }, 5000)) << "no endless loader";
+    road.run->advance(2000);
+    EXPECT_TRUE(road.shows("txtInfo1"));
+    EXPECT_TRUE(road.shows("refresBtn"));
+    EXPECT_TRUE(road.shows("Homebtn"));
+    EXPECT_FALSE(road.shows("LoaderBar1"));
+    EXPECT_FALSE(road.hosted());
+    ASSERT_EQ(road.faults.size(), 1U);
+    EXPECT_EQ(road.faults[0].rfind("level 7 cannot be loaded: ", 0), 0U) << road.faults[0];
+    EXPECT_NE(road.faults[0].find((art.path() / "level.json").string()), std::string::npos) << road.faults[0];
 }
 
 TEST(DownloadRoad, DownloadedOnceThenLoadedFromAppStorage) {
@@ -225,6 +247,7 @@ TEST(DownloadRoad, ATamperedCachedModuleIsRefusedDeletedAndDownloadedAgain) {
     EXPECT_FALSE(road.hosted());
     EXPECT_FALSE(road.storageHas("Game20.so")) << "so the next visit downloads it afresh";
     EXPECT_TRUE(road::callsStartingWith("getAccess").empty()) << "refused bytes never ran";
+    EXPECT_TRUE(road.faults.empty()) << "a damaged download is no fault of the game";
 
     road.click(main.placedClip("refresBtn"));
     ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));

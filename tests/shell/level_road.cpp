@@ -100,8 +100,8 @@ private:
 
 class PackagedModule : public platform::ModuleDefinition {
 public:
-    PackagedModule(platform::Sound& sound, fixture::Bundle bundle)
-        : inner_(fixture::packaged(bundle, kPackagedLevel), sound) {}
+    PackagedModule(platform::Sound& sound, engine::PackagedLevelSource source)
+        : inner_(std::move(source), sound) {}
     void registerClasses(platform::ClassSpace& space) override { inner_.registerClasses(space); }
     std::shared_ptr<platform::DisplayObject> createRoot() override {
         return std::make_shared<LoggingRoot>(
@@ -161,9 +161,15 @@ LevelRoad::LevelRoad(run::StorageFolder& storage, test_support::LevelServer* lev
             }
             (void)settings.set("modulePublicKey", readText(FIXTURE_PUBLIC_KEY_FILE));
             platform::Sound* sound = env.sound;
-            registry.add(engine::moduleName(kPackagedLevel),
-                         [sound, this] { return std::make_unique<PackagedModule>(*sound, packagedBundle); });
+            registry.add(engine::moduleName(kPackagedLevel), [sound, this] {
+                engine::PackagedLevelSource source = fixture::packaged(packagedBundle, kPackagedLevel);
+                if (!packagedArt.empty()) {
+                    source.levelArt = packagedArt;
+                }
+                return std::make_unique<PackagedModule>(*sound, std::move(source));
+            });
             env.modules = &registry;
+            env.fault = [this](const std::string& text) { faults.push_back(text); };
             if (beforeStart) {
                 beforeStart(env);
             }

@@ -13,6 +13,7 @@
 #include "tests/shell/shell_run.h"
 #include "tests/support/level_server.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,10 @@ public:
 
     // The settings bundle the packaged level 7 runs with; read when its module is made.
     fixture::Bundle packagedBundle = fixture::Bundle::Down;
+    // The art folder of the packaged level 7 when set, instead of the fixture's.
+    std::filesystem::path packagedArt;
+    // What the shell told as faults of the game.
+    std::vector<std::string> faults;
     // Set up the device before the main screen is made (a test's own service wrappers).
     std::function<void(ShellEnvironment&)> beforeStart;
 

@@ -55,10 +55,11 @@ struct Cloud {
 
 // One install: its own app storage, the shared account, and a log of what the screen was asked.
 struct Install {
-    explicit Install(Cloud& cloud)
-        : cloud(cloud), storage(platform::Storage::open(app.path()).value()), core(storage),
-          games(cloud.scheduler, cloud.device.path(), cloud.behaviours, cloud.recorder),
-          saveMonitor(cloud.scheduler, cloud.behaviours), checkMonitor(cloud.scheduler, cloud.behaviours) {
+    explicit Install(Cloud& account)
+        : cloud(account), storage(platform::Storage::open(app.path()).value()), core(storage),
+          games(account.scheduler, account.device.path(), account.behaviours, account.recorder),
+          saveMonitor(account.scheduler, account.behaviours),
+          checkMonitor(account.scheduler, account.behaviours) {
         core.old_f = kMainSaveFile;
         core.applyInitialValues({.appVersion = "1.0"});
         core.readSavedState();

@@ -551,14 +551,15 @@ TEST(Level4, TheBackArrowHintsOverlayStandsOverEachViewsBackArrow) {
     ASSERT_TRUE(run.toTitlePage(true));
     // The eagle's story leads to main2, where the rabbit runs past with input off.
     ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000), to("", 2500)})));
-    struct Arrow {
+    struct BackArrowCase {
         const char* view;
         const char* from; // the press that enters the view from main1 (none: main2, entered already)
         const char* arrow;
     };
-    for (const Arrow& a :
-         {Arrow{"main2", "", "room2.main1"}, Arrow{"main3", "room1.main3", "room3.main1"},
-          Arrow{"main4", "room1.main4", "room4.main1"}, Arrow{"zoom2", "room1.zoom2", "close2.downbtn"}}) {
+    for (const BackArrowCase& a :
+         {BackArrowCase{"main2", "", "room2.main1"}, BackArrowCase{"main3", "room1.main3", "room3.main1"},
+          BackArrowCase{"main4", "room1.main4", "room4.main1"},
+          BackArrowCase{"zoom2", "room1.zoom2", "close2.downbtn"}}) {
         SCOPED_TRACE(a.view);
         if (*a.from != '\0') {
             ASSERT_TRUE(run.click(a.from, 3000));

@@ -108,7 +108,8 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
          "level 99: scenes: zoom2: no such scene in the scene table"},
         {"kit row in no scene",
          [](LevelDefinition& d) {
-             d.kit.push_back(engine::kit::TakenHider{.at = {.view = "zoom9", .path = "lamp"}});
+             d.kit.push_back(engine::kit::TakenHider{.at = {.view = "zoom9", .path = "lamp", .className = ""},
+                                                     .hideWhen = {}});
          },
          "level 99: kit: zoom9: no such scene in the scene table (the row of lamp)"},
         // Hint rows whose overlay frame is missing or lacks the holder the glow or hand goes into (the

@@ -15,7 +15,11 @@ DefinitionRefs contributedRefs(const LevelDefinition& level) {
     DefinitionRefs refs;
     addHintRefs(level.hints, refs);
     for (const kit::Instance& row : level.kit) {
-        const std::string& view = kit::placeOf(row).view;
+        const kit::Place& place = kit::placeOf(row);
+        const std::string& view = place.view;
+        if (!view.empty()) {
+            refs.scenes.push_back({"kit", view, place.path.empty() ? place.className : place.path});
+        }
         for (std::string& path : kit::pathsOf(row)) {
             refs.paths.push_back({"kit", std::move(path), view});
         }
@@ -118,6 +122,59 @@ public:
         }
     }
 
+    // A view that a table names, when the game clip has its label, is still in the scene table.
+    void scene(const std::string& table, const std::string& name, const std::string& what = "") {
+        if (name.empty() || isScene(name) || (what.empty() && frameOf(name) == 0)) {
+            return;
+        }
+        report(table, name,
+               "no such scene in the scene table" +
+                   (what.empty() ? std::string() : " (the row of " + what + ")"));
+    }
+
+    // The overlay on the game clip has the frame, and the holders are placed over it.
+    void frame(const FrameRef& ref) {
+        if (game_ == nullptr) {
+            return;
+        }
+        const platform::ClassArt* overlay = nullptr;
+        bool placed = false;
+        for (const platform::ChildArt& child : game_->children) {
+            if (child.name == ref.overlay) {
+                placed = true;
+                overlay = art_.art(child.className);
+                break;
+            }
+        }
+        const std::string where = ref.overlay + " frame " + std::to_string(ref.frame);
+        if (!placed) {
+            report(ref.table, ref.row,
+                   "needs " + where + ", and " + ref.overlay + " is not on the game clip");
+            return;
+        }
+        const int frames = overlay != nullptr ? overlay->frames : 1;
+        if (ref.frame < 1 || ref.frame > frames) {
+            report(ref.table, ref.row,
+                   "needs " + where + ", and " + ref.overlay + " has " + std::to_string(frames) + " frames");
+            return;
+        }
+        const std::vector<platform::ChildArt> none;
+        std::string missing;
+        for (const std::string& holder : ref.holders) {
+            bool found = false;
+            for (const platform::ChildArt& child : overlay != nullptr ? overlay->children : none) {
+                const int last = child.to == 0 ? frames : child.to;
+                found = found || (child.name == holder && ref.frame >= child.from && ref.frame <= last);
+            }
+            if (!found) {
+                missing += (missing.empty() ? "" : ", ") + holder;
+            }
+        }
+        if (!missing.empty()) {
+            report(ref.table, ref.row, "needs " + where + " with " + missing + ", which it lacks");
+        }
+    }
+
     void item(const std::string& table, int frame) {
         if (frame < 1 || frame > level_.settings.itemFrames) {
             report(table, std::to_string(frame),
@@ -159,6 +216,7 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.label("scenes", scene.label);
         if (!scene.backFrame.empty()) {
             c.label("scenes", scene.backFrame);
+            c.scene("scenes", scene.backFrame);
         }
         c.flag("scenes", scene.message.whileFalse);
     }
@@ -229,8 +287,14 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.label(ref.table, ref.name);
         }
     }
+    for (const TableRef& ref : extra.scenes) {
+        c.scene(ref.table, ref.name, ref.scene);
+    }
     for (const TableRef& ref : extra.paths) {
         c.path(ref.table, ref.name, ref.scene);
+    }
+    for (const FrameRef& ref : extra.frames) {
+        c.frame(ref);
     }
     return std::move(c.problems);
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/stage.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace engine {
 
@@ -293,7 +294,9 @@ void Hints::chargeHotspot() {
         showHint();
         return;
     }
-    charge(fields.HID, 0);
+    if (canShow()) {
+        charge(fields.HID, 0);
+    }
 }
 
 void Hints::ShowHintCheckzoom() {
@@ -316,7 +319,9 @@ void Hints::ShowHintCheckzoom() {
         showHint();
         return;
     }
-    charge(fields.zoomID, fields.ComeId);
+    if (canShow()) {
+        charge(fields.zoomID, fields.ComeId);
+    }
 }
 
 void Hints::charge(int number, int kind) {
@@ -510,6 +515,72 @@ void Hints::DownVisible() {
     notifyShown(HintKind::Back);
 }
 
+Hints::ItemSight Hints::findItem() const {
+    ItemSight sight;
+    std::array<std::shared_ptr<platform::DisplayObject>, 4> zones{};
+    for (int z = 1; z <= 3; ++z) {
+        zones[static_cast<std::size_t>(z)] = game_.child("mcContent.Hhit" + std::to_string(z));
+    }
+    for (int k = 1; k <= Inventory::kSlots; ++k) {
+        auto s = game_.slot(k);
+        if (!s) {
+            continue;
+        }
+        const bool holds = s->visible() && s->currentFrame() == fields.invDisNo;
+        if (holds) {
+            sight.slot = k;
+        }
+        for (int z = 1; z <= 3; ++z) {
+            const auto& zone = zones[static_cast<std::size_t>(z)];
+            if (zone && zone->hitTestObject(*s)) {
+                sight.jArr[static_cast<std::size_t>(z)] = k;
+                if (holds) {
+                    sight.inView = k;
+                    sight.zone = z;
+                }
+            }
+        }
+    }
+    return sight;
+}
+
+bool Hints::canShow() const {
+    const auto placed = [this](const char* name, int frame, std::initializer_list<std::string> holders) {
+        const auto o = overlay(name);
+        return o && std::all_of(holders.begin(), holders.end(),
+                                [&](const std::string& h) { return o->placesAt(h, frame); });
+    };
+    switch (fields.ComeId) {
+    case 0:
+    case 2:
+        return placed("BGHintpath_mc", fields.HID, {"mcHintVis"});
+    case 6:
+        return placed("FreeZoomHintpath_mc", fields.DummyNo, {"mcHintVis"});
+    case 4: {
+        const auto panel = overlay("mcHintContainer");
+        return panel && fields.hintId > 0 && fields.hintId <= panel->totalFrames();
+    }
+    default:
+        break;
+    }
+    if (!overlay("InvenHintpath_mc")) {
+        return false;
+    }
+    const ItemSight sight = findItem();
+    if (sight.slot == 0) {
+        return false;
+    }
+    if (sight.inView == 0) {
+        return placed("InvenHintpath_mc", 7, {"mcHintVis", "mcHintVis1"});
+    }
+    const ItemPath* path = itemPathFor(table(), Query(game_, *this), fields.invDisNo);
+    if (path != nullptr && path->frame > 0) {
+        return placed("InvenHintpath_mc", path->frame,
+                      {"ImcHintVis" + std::to_string(sight.zone), "mcHintVis1"});
+    }
+    return mj(sight.inView) != nullptr;
+}
+
 void Hints::InventoryDisplay() {
     auto o = overlay("InvenHintpath_mc");
     if (!o) {
@@ -517,40 +588,27 @@ void Hints::InventoryDisplay() {
     }
     HintFields& f = fields;
     f.GetFin = false;
-    bool held = false;
-    std::array<std::shared_ptr<platform::DisplayObject>, 4> zones{};
     for (int z = 1; z <= 3; ++z) {
-        zones[static_cast<std::size_t>(z)] = game_.child("mcContent.Hhit" + std::to_string(z));
-        if (auto zone = zones[static_cast<std::size_t>(z)]) {
+        if (auto zone = game_.child("mcContent.Hhit" + std::to_string(z))) {
             zone->setPointerInput(false);
         }
     }
-    for (int k = 1; k <= Inventory::kSlots; ++k) {
-        auto s = game_.slot(k);
-        if (!s) {
-            continue;
-        }
-        const bool holds = s->visible() && s->currentFrame() == f.invDisNo;
-        if (holds) {
-            f.HitHHno = k;
-            held = true;
-        }
-        for (int z = 1; z <= 3; ++z) {
-            const auto& zone = zones[static_cast<std::size_t>(z)];
-            if (zone && zone->hitTestObject(*s)) {
-                f.jArr[static_cast<std::size_t>(z)] = k;
-                if (holds) {
-                    f.GetFin = true;
-                    f.GetFinNo = k;
-                    f.FHitHHno = z;
-                }
-            }
+    const ItemSight sight = findItem();
+    for (int z = 1; z <= 3; ++z) {
+        if (const int k = sight.jArr[static_cast<std::size_t>(z)]; k != 0) {
+            f.jArr[static_cast<std::size_t>(z)] = k;
         }
     }
-    if (!held) {
+    if (sight.slot == 0) {
         // No slot shows the item (used up, or examined): no arrow would lead to it.
         f.reomvFin = false;
         return;
+    }
+    f.HitHHno = sight.slot;
+    if (sight.inView != 0) {
+        f.GetFin = true;
+        f.GetFinNo = sight.inView;
+        f.FHitHHno = sight.zone;
     }
     notifyShown(HintKind::Item);
     if (!f.GetFin) {

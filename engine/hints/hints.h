@@ -114,8 +114,21 @@ public:
     // --- Level UI ---------------------------------------------------------------------------------
     void walkthrough();
 
+    // Whether the pending hint (`ComeId` and its operands) finds the overlay frame and holders it is
+    // shown in, and for an item hint a slot that shows the item; a hint that cannot show is not charged.
+    bool canShow() const;
+
 private:
     class Query;
+    // Where the hinted item lies: the last visible slot showing it, and the slot and zone of the
+    // strip's window that show it (0: out of view); `jArr` per zone, the last slot seen in it.
+    struct ItemSight {
+        int slot = 0;
+        int inView = 0;
+        int zone = 0;
+        std::array<int, 4> jArr{};
+    };
+    ItemSight findItem() const;
     std::shared_ptr<platform::Clip> overlay(const std::string& name) const;
     void showExaminedSlot();
     void InvenHintVis(bool scrollArrow);

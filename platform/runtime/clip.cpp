@@ -107,6 +107,15 @@ bool Clip::inSpan(const Placement& p, int frame) const {
     return frame >= p.from && frame <= last;
 }
 
+bool Clip::placesAt(std::string_view name, int frame) const {
+    if (frame < 1 || frame > total_) {
+        return false;
+    }
+    return std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) {
+        return p.placement.name == name && inSpan(p.placement, frame);
+    });
+}
+
 void Clip::play() {
     if (!queue_.empty()) {
         queue_.push_back({0, true});

@@ -74,6 +74,8 @@ public:
     // Frame of a label, or 0.
     int frameOf(std::string_view label) const;
     const std::map<int, std::string>& labels() const { return labels_; }
+    // Whether the timeline places a child of this name over the frame, shown or not.
+    bool placesAt(std::string_view name, int frame) const;
     bool isPlaying() const { return playing_; }
 
     void play();

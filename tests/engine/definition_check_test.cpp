@@ -46,6 +46,16 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
             d.dropRules.push_back(r);
         };
     };
+    const auto removeScene = [](std::string label) {
+        return [label](LevelDefinition& d) {
+            std::erase_if(d.scenes, [&label](const engine::Scene& s) { return s.label == label; });
+        };
+    };
+    const auto inZoom1 = [](engine::Hint hint) {
+        return [hint](LevelDefinition& d) {
+            d.hints.views.insert(d.hints.views.begin(), {"zoom1", {engine::always(hint)}});
+        };
+    };
     const struct {
         const char* slip;
         std::function<void(LevelDefinition&)> make;
@@ -91,12 +101,45 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
          "level 99: examine: iner1x: no such scene in the scene table"},
         {"hint table label", [](LevelDefinition& d) { d.main2Arr.push_back("zoom8"); },
          "level 99: main2Arr: zoom8: no such label on the game clip"},
+        // The scene table loses a view that other tables still name; its label stays in the art.
+        {"hint view of a removed scene", removeScene("iner1"),
+         "level 99: hints: iner1: no such scene in the scene table"},
+        {"back target of a removed scene", removeScene("zoom2"),
+         "level 99: scenes: zoom2: no such scene in the scene table"},
+        {"kit row in no scene",
+         [](LevelDefinition& d) {
+             d.kit.push_back(engine::kit::TakenHider{.at = {.view = "zoom9", .path = "lamp", .className = ""},
+                                                     .hideWhen = {}});
+         },
+         "level 99: kit: zoom9: no such scene in the scene table (the row of lamp)"},
+        // Hint rows whose overlay frame is missing or lacks the holder the glow or hand goes into (the
+        // fixture's hotspot overlay has 4 frames, the last without a holder; its item overlay 10).
+        {"hotspot frame without its holder", inZoom1(engine::goTo("main1", 4)),
+         "level 99: hints: zoom1 row 1: needs BGHintpath_mc frame 4 with mcHintVis, which it lacks"},
+        {"spot page past the overlay", inZoom1(engine::spot(8)),
+         "level 99: hints: zoom1 row 1: needs FreeZoomHintpath_mc frame 8, and FreeZoomHintpath_mc has 3 "
+         "frames"},
+        {"room hint over a frame without a holder",
+         [](LevelDefinition& d) {
+             d.hints.main1Arr = {"", "1", "2", "", "1"};
+             d.hints.lists[0].rows.push_back(engine::always(engine::range(1, 4)));
+         },
+         "level 99: hints: list walk row 4: needs BGHintpath_mc frame 4 with mcHintVis, which it lacks"},
+        {"item path past the overlay", [](LevelDefinition& d) { d.hints.paths[1].frame = 12; },
+         "level 99: hints: paths main2 row 2: needs InvenHintpath_mc frame 12, and InvenHintpath_mc has 10 "
+         "frames"},
+        {"item path frame without the hand's start", [](LevelDefinition& d) { d.hints.paths[0].frame = 8; },
+         "level 99: hints: paths zoom2 row 1: needs InvenHintpath_mc frame 8 with ImcHintVis1, ImcHintVis2, "
+         "ImcHintVis3, which it lacks"},
+        {"clue page the panel lacks", [](LevelDefinition& d) { d.hints.cluePages[0].page = 9; },
+         "level 99: hints: cluePages zoom3 row 1: needs mcHintContainer frame 9, and mcHintContainer has 8 "
+         "frames"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slip);
         LevelDefinition d = level(Bundle::Down);
         c.make(d);
-        const auto found = check(d);
+        const auto found = check(d, engine::contributedRefs(d));
         EXPECT_NE(std::find(found.begin(), found.end(), c.report), found.end())
             << testing::PrintToString(found);
     }

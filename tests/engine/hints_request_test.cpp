@@ -113,7 +113,9 @@ TEST(HintRequest, FreeHintsNeverReachTheShell) {
 
 TEST(HintRequest, StepKeysAreSharedByRulesAndKeptByKind) {
     Started h;
-    h.state().set("Box_Taken", true);
+    h.pick("key");
+    h.go("zoom1");
+    h.pick("box");
     h.go("zoom3");
     h.press(); // the list's item hint on the box, key 1
     EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 1 1");
@@ -152,7 +154,8 @@ TEST(HintRequest, LevelSettingsOfTheRequest) {
     }
     {
         Started h([](engine::LevelDefinition& d) { d.hints.settings.keyDerivation = true; });
-        h.state().set("Box_Taken", true);
+        h.go("zoom1");
+        h.pick("box");
         h.go("zoom3");
         h.press();
         EXPECT_EQ(lastCall(h), "deductHint1PuzzleCoins 99 102 1") << "item hint: 100 + the item";
@@ -236,6 +239,7 @@ TEST(HintRequest, FreeGlowsHotspotKeysAndMovesBeforeAHint) {
              {"zoom3",
               {{{}, unset("Box_Taken"), move("main2")}, {{}, {}, item(kKey, 7).afterMovingTo("main1")}}}});
     });
+    h.pick("key");
     h.go("zoom2");
     h.press();
     EXPECT_EQ(hintCalls(h), 0) << "a free glow asks nothing";
@@ -286,6 +290,54 @@ TEST(HintRequest, BackArrowForms) {
         if (two) {
             EXPECT_EQ(h.game().hints().hintGlow()->parent(), h.find("DownHintpath_mc.mcHintVis").get());
         }
+    }
+}
+
+// A hint whose overlay frame lacks its holders, or whose item no slot shows, would be paid for and
+// show nothing: the shell is never asked for it.
+TEST(HintRequest, AHintThatCannotShowIsNotCharged) {
+    using namespace engine;
+    // The fixture's hotspot overlay has frame 4 without a glow holder; the item overlay ends at 10.
+    const auto inZoom2 = [](Hint hint) {
+        return [hint](LevelDefinition& d) {
+            d.hints.views.insert(d.hints.views.begin(), {"zoom2", {always(hint)}});
+        };
+    };
+    const auto withCoin = [](Started& h) {
+        h.go("zoom1");
+        h.pick("coin1");
+        h.go("zoom2");
+    };
+    const struct {
+        const char* what;
+        std::function<void(LevelDefinition&)> change;
+        std::function<void(Started&)> arrange;
+        bool charged;
+    } rows[] = {
+        {"go-to a hotspot frame with its holder", inZoom2(goTo("main1", 3, 7)),
+         [](Started& h) { h.go("zoom2"); }, true},
+        {"go-to a hotspot frame without one", inZoom2(goTo("main1", 4, 7)), [](Started& h) { h.go("zoom2"); },
+         false},
+        {"go-to past the overlay's frames", inZoom2(goTo("main1", 9, 7)), [](Started& h) { h.go("zoom2"); },
+         false},
+        {"a room hint on a frame without a holder",
+         [](LevelDefinition& d) {
+             d.hints.main1Arr = {"", "1", "2", "", "1"};
+             d.hints.views[0].rows = {always(range(4, 4))};
+         },
+         [](Started&) {}, false},
+        {"an item path the overlay has", {}, withCoin, true},
+        {"an item path past the overlay's frames", [](LevelDefinition& d) { d.hints.paths[0].frame = 12; },
+         withCoin, false},
+        {"an item no slot shows", inZoom2(item(kKey, 8)), [](Started& h) { h.go("zoom2"); }, false},
+        {"a clue page the panel lacks", inZoom2(clue(40, 6)), [](Started& h) { h.go("zoom2"); }, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Started h(row.change);
+        row.arrange(h);
+        h.press();
+        EXPECT_EQ(hintCalls(h), row.charged ? 1 : 0);
     }
 }
 

@@ -1,0 +1,38 @@
+// How the renderer shows a caption (a clip's own text), and the bar every shown text has to clear at
+// 1280x720: a contrast ratio against the fill it is drawn on (relative luminance as WCAG 2 defines it)
+// and a smallest size. The art is held to the same numbers by a test over every placed text.
+#pragma once
+
+#include "app/harness/fonts.h"
+#include "platform/runtime/display_object.h"
+#include "platform/runtime/geometry.h"
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+inline constexpr double kMinTextContrast = 4.5; // WCAG 2 level AA for body text
+inline constexpr double kMinTextSize = 12;      // stage units, one pixel each at 1280x720
+inline constexpr double kMaxCaptionSize = 22;
+
+// Relative luminance of 0xRRGGBB, 0 (black) to 1 (white).
+double relativeLuminance(std::uint32_t rgb);
+// (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
+double contrastRatio(std::uint32_t a, std::uint32_t b);
+
+// A caption's size follows its clip's height, never below the readable size.
+double captionFontSize(const platform::Size& clipSize);
+// The size a caption is drawn at: its own size, made smaller (never below the readable size) until
+// every word fits the caption box's width and all its lines the box's height.
+int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize);
+// Whether the text, wrapped at the box's width, keeps every word whole and its lines within `height`
+// (a caption's lines may use its clip's margin). Words of scripts written without spaces may break
+// anywhere.
+bool fitsBox(Fonts& fonts, const std::string& text, int pixelSize, const platform::Rect& box, double height);
+// The box a caption is laid into, in the clip's own units: the clip less a small margin.
+platform::Rect captionBox(const platform::Size& clipSize);
+// Black or white, whichever reads better on the fill under the caption.
+std::uint32_t captionColour(std::uint32_t fillUnder);
+
+} // namespace app

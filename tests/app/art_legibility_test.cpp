@@ -1,0 +1,284 @@
+// Every text the art places, over the shell's, the common UI's and every shipped level's art: it reads
+// (contrast against the fill it is drawn on, size), it fits its box without breaking a word, it lies
+// inside its panel, and it does not run into a sibling's text or box.
+#include "app/harness/fonts.h"
+#include "app/harness/stage_renderer.h"
+#include "app/harness/text_look.h"
+#include "engine/packaged_level.h"
+#include "levels/packaged_levels.h"
+#include "platform/runtime/class_space.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ChildArt;
+using platform::ClassArt;
+using platform::Look;
+using platform::Rect;
+using platform::Size;
+
+constexpr double kDefaultFieldSize = 20; // a text field's size unless code sets one
+constexpr double kSlack = 0.5;           // art laid edge to edge does not overlap
+
+std::string hex(std::uint32_t c) {
+    std::ostringstream out;
+    out << '#' << std::hex;
+    out.width(6);
+    out.fill('0');
+    out << c;
+    return out.str();
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kSlack &&
+           std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > kSlack;
+}
+
+bool inside(const Rect& in, const Rect& out) {
+    return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.right() <= out.right() + kSlack &&
+           in.bottom() <= out.bottom() + kSlack;
+}
+
+bool spansMeet(const ChildArt& a, const ChildArt& b, int frames) {
+    const int aTo = a.to == 0 ? frames : a.to;
+    const int bTo = b.to == 0 ? frames : b.to;
+    return a.from <= bTo && b.from <= aTo;
+}
+
+// One placed child as the renderer will show it.
+struct Shown {
+    const ChildArt* art = nullptr;
+    const ClassArt* own = nullptr; // null for a text field or a plain clip
+    Rect rect;                     // in its parent's units
+    Look look;
+    std::vector<std::string> texts; // its captions, or a text field's text
+    bool field = false;
+    Rect ink; // where its texts show, in its parent's units; empty without text
+
+    bool hasText() const { return !ink.empty(); }
+    std::string name() const { return art->name.empty() ? art->className : art->name; }
+};
+
+// A page or a view: its children are scenery, pages and popups that code shows in turn, and its
+// placeholder label lies under them by design.
+bool scenery(const Rect& r) {
+    return r.width * r.height >= platform::Stage::kWidth * platform::Stage::kHeight / 4;
+}
+
+Rect offset(const Rect& r, const Rect& by) {
+    return {r.x + by.x, r.y + by.y, r.width, r.height};
+}
+
+class Checker {
+public:
+    explicit Checker(app::Fonts& fonts) : fonts_(fonts) {}
+
+    void walkSpace(const std::string& module, const platform::ClassSpace& space) {
+        space_ = &space;
+        std::set<std::string> placed;
+        for (const auto& name : space.classNames()) {
+            if (const ClassArt* art = space.art(name)) {
+                for (const ChildArt& child : art->children) {
+                    placed.insert(child.className);
+                }
+            }
+        }
+        for (const auto& name : space.classNames()) {
+            const ClassArt* art = space.art(name);
+            if (art == nullptr || placed.count(name) != 0) {
+                continue;
+            }
+            // A class no art places is put on the stage by code, over the bare background.
+            ChildArt root;
+            root.name = name;
+            root.className = name;
+            const Shown shownRoot = shown(root);
+            const std::uint32_t under = art->look.fill.value_or(app::StageRenderer::kBackground);
+            checkTexts(module + ":" + name, shownRoot, under, std::nullopt);
+            walkClass(module + ":" + name, *art, shownRoot.rect, art->look, under, 0);
+        }
+    }
+
+    const std::map<std::string, std::string>& problems() const { return problems_; }
+
+private:
+    static std::vector<std::string> textsOf(const ClassArt& art, const Look& look) {
+        std::set<std::string> texts;
+        for (const auto& [frame, caption] : art.captions) {
+            if (!caption.empty()) {
+                texts.insert(caption);
+            }
+        }
+        if (!look.caption.empty() && static_cast<int>(art.captions.size()) < art.frames) {
+            texts.insert(look.caption);
+        }
+        return {texts.begin(), texts.end()};
+    }
+
+    Shown shown(const ChildArt& child) {
+        Shown s;
+        s.art = &child;
+        s.field = child.className == platform::kTextFieldClass;
+        s.own = s.field ? nullptr : space_->art(child.className);
+        const Size size = child.size ? *child.size : s.own && s.own->size ? *s.own->size : Size{};
+        s.rect = {child.position.x, child.position.y, size.width, size.height};
+        s.look = child.look ? *child.look : s.own ? s.own->look : Look{};
+        if (s.field) {
+            if (child.text && !child.text->empty()) {
+                s.texts.push_back(*child.text);
+            }
+        } else if (s.own) {
+            s.texts = textsOf(*s.own, s.look);
+        } else if (!s.look.caption.empty()) {
+            s.texts.push_back(s.look.caption);
+        }
+        if (s.field && s.texts.empty()) {
+            s.ink = s.rect; // filled in by code: all of it may show text
+        }
+        for (const std::string& text : s.texts) {
+            Rect at;
+            if (s.field) {
+                const auto e = fonts_.measure(text, static_cast<int>(kDefaultFieldSize),
+                                              size.width > 0 ? static_cast<int>(size.width) : 0);
+                at = {0, 0, static_cast<double>(e.width), static_cast<double>(e.height)};
+            } else {
+                const Rect box = app::captionBox(size);
+                if (box.width <= 0 || box.height <= 0) {
+                    continue;
+                }
+                const auto e = fonts_.measure(text, app::fittedCaptionSize(fonts_, text, size),
+                                              static_cast<int>(box.width));
+                at = {box.x + (box.width - e.width) / 2, box.y + (box.height - e.height) / 2,
+                      static_cast<double>(e.width), static_cast<double>(e.height)};
+            }
+            s.ink = s.ink.united(offset(at, s.rect));
+        }
+        return s;
+    }
+
+    void report(const std::string& path, const std::string& what) {
+        // Engine art sits in every level: one line per path below the module is enough.
+        const std::string key = path.substr(path.find(':') + 1) + " " + what;
+        problems_.emplace(key, path + ": " + what);
+    }
+
+    // Contrast, size and fit of one object's texts.
+    void checkTexts(const std::string& path, const Shown& s, std::uint32_t under,
+                    std::optional<std::uint32_t> fieldColour) {
+        if (!s.field && s.texts.empty()) {
+            return;
+        }
+        const Size size{s.rect.width, s.rect.height};
+        const std::uint32_t colour = s.field ? fieldColour.value_or(0) : app::captionColour(under);
+        if (const double ratio = app::contrastRatio(colour, under); ratio < app::kMinTextContrast) {
+            std::ostringstream what;
+            what.precision(2);
+            what << "text " << hex(colour) << " on " << hex(under) << " has contrast " << ratio;
+            report(path, what.str());
+        }
+        for (const std::string& text : s.texts) {
+            const int pixels =
+                s.field ? static_cast<int>(kDefaultFieldSize) : app::fittedCaptionSize(fonts_, text, size);
+            if (pixels < app::kMinTextSize) {
+                report(path, "text size " + std::to_string(pixels) + " is too small");
+            }
+            const Rect box = s.field ? Rect{0, 0, size.width, size.height} : app::captionBox(size);
+            if (!app::fitsBox(fonts_, text, pixels, box, size.height)) {
+                report(path, "\"" + text + "\" does not fit its " +
+                                 std::to_string(static_cast<int>(size.width)) + "x" +
+                                 std::to_string(static_cast<int>(size.height)) + " box");
+            }
+        }
+    }
+
+    void walkClass(const std::string& path, const ClassArt& art, const Rect& self, const Look& look,
+                   std::uint32_t under, int depth) {
+        if (depth > 24 || !seen_.insert({art.name, under, self.width, self.height}).second) {
+            return;
+        }
+        std::vector<Shown> kids;
+        for (const ChildArt& child : art.children) {
+            kids.push_back(shown(child));
+        }
+        const Rect panel{0, 0, self.width, self.height};
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            const Shown& kid = kids[i];
+            const ChildArt& child = *kid.art;
+            const std::string at = path + "." + kid.name();
+            // A panel holds its texts and buttons.
+            if (look.fill && !panel.empty() && (kid.hasText() || kid.look.fill || kid.look.outline) &&
+                !inside(kid.rect, panel)) {
+                report(at, "lies outside its panel " + path);
+            }
+            std::uint32_t below = under;
+            for (std::size_t j = 0; j < i; ++j) {
+                const Shown& other = kids[j];
+                if (!spansMeet(child, *other.art, art.frames) || !child.visible || !other.art->visible) {
+                    continue;
+                }
+                // An earlier filled sibling that holds this child's text is the fill it shows on.
+                if (kid.hasText() && other.look.fill && inside(kid.ink, other.rect)) {
+                    below = *other.look.fill;
+                } else if (!scenery(panel) && kid.hasText() && other.look.fill &&
+                           overlaps(kid.ink, other.rect)) {
+                    report(at, "text runs off the edge of " + other.name());
+                }
+                // A later sibling's fill or text hides what it covers of an earlier one's text.
+                if (!scenery(panel) && other.hasText() &&
+                    ((kid.look.fill && overlaps(other.ink, kid.rect)) ||
+                     (kid.hasText() && overlaps(other.ink, kid.ink)))) {
+                    report(at, "covers the text of " + other.name());
+                }
+            }
+            const std::uint32_t fillUnder = kid.look.fill.value_or(below);
+            checkTexts(at, kid, fillUnder, child.textColour);
+            if (kid.own) {
+                walkClass(at, *kid.own, kid.rect, kid.look, fillUnder, depth + 1);
+            }
+        }
+    }
+
+    app::Fonts& fonts_;
+    const platform::ClassSpace* space_ = nullptr;
+    std::set<std::tuple<std::string, std::uint32_t, double, double>> seen_;
+    std::map<std::string, std::string> problems_;
+};
+
+TEST(ArtLegibility, EveryPlacedTextReadsFitsAndKeepsClear) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
+    Checker checker(fonts);
+    for (const char* module : {"shell", "commonui"}) {
+        platform::ClassSpace space(module);
+        const auto error = space.loadArtFolder(resources / module);
+        ASSERT_FALSE(error.has_value()) << error->text();
+        checker.walkSpace(module, space);
+    }
+    for (const auto& shipped : levels::packagedLevels()) {
+        const engine::LevelDefinition level = shipped.definition();
+        platform::ClassSpace space(engine::moduleName(shipped.id));
+        const auto error =
+            engine::loadLevelArt(space, resources / "engine", resources / engine::moduleName(shipped.id),
+                                 engine::gameClassName(level.settings));
+        ASSERT_FALSE(error.has_value()) << error->text();
+        checker.walkSpace(engine::moduleName(shipped.id), space);
+    }
+    std::string problems;
+    for (const auto& [key, text] : checker.problems()) {
+        problems += text + "\n";
+    }
+    EXPECT_TRUE(problems.empty()) << checker.problems().size() << " problems:\n" << problems;
+}
+
+} // namespace

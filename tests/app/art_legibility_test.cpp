@@ -282,3 +282,32 @@ TEST(ArtLegibility, EveryPlacedTextReadsFitsAndKeepsClear) {
 }
 
 } // namespace
+
+// The task panel of each level names the tasks the level has, on the rows that tick for them, and
+// shows no placeholder where a level gives no text.
+TEST(ArtLegibility, TaskPanelsNameEachTaskOfTheirLevel) {
+    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
+    for (const auto& shipped : levels::packagedLevels()) {
+        SCOPED_TRACE(shipped.id);
+        const engine::LevelDefinition level = shipped.definition();
+        platform::ClassSpace space(engine::moduleName(shipped.id));
+        ASSERT_FALSE(engine::loadLevelArt(space, resources / "engine",
+                                          resources / engine::moduleName(shipped.id),
+                                          engine::gameClassName(level.settings)));
+        const auto panel = space.create("TaskPanel");
+        ASSERT_NE(panel, nullptr);
+        const std::vector<int> tasks = level.settings.tasks();
+        for (int k = 1; k <= 3; ++k) {
+            const auto row = panel->child("Mission" + std::to_string(k));
+            const bool used = std::find(tasks.begin(), tasks.end(), k) != tasks.end();
+            const std::string caption = row ? row->caption() : "";
+            EXPECT_EQ(!caption.empty(), used) << "Mission" << k << ": \"" << caption << "\"";
+        }
+        for (const char* path : {"txt", "txt1", "mpan.Tbtn.txt"}) {
+            const auto label = panel->child<platform::Clip>(path);
+            ASSERT_NE(label, nullptr) << path;
+            label->gotoAndStop("english");
+            EXPECT_EQ(label->caption(), "") << path;
+        }
+    }
+}

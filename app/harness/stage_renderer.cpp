@@ -107,8 +107,10 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
         drawText(*field, t, alpha, own);
     } else if (const std::string caption = object.caption(); !caption.empty()) {
-        text(t, captionBox(size), caption, captionSize(caption, size), captionColour(under),
-             TextAlign::Centre, true, alpha);
+        // A clip with children keeps its caption along its top edge, clear of what it holds.
+        const bool holds = !object.children().empty();
+        text(t, captionBox(size), caption, captionSize(caption, size, holds), captionColour(under),
+             TextAlign::Centre, !holds, alpha);
     }
 
     Clip inner = clip;
@@ -138,11 +140,12 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     }
 }
 
-int StageRenderer::captionSize(const std::string& caption, const platform::Size& size) {
-    std::string key = std::to_string(size.width) + 'x' + std::to_string(size.height) + ':' + caption;
+int StageRenderer::captionSize(const std::string& caption, const platform::Size& size, bool holds) {
+    std::string key =
+        std::to_string(size.width) + 'x' + std::to_string(size.height) + (holds ? "h:" : ":") + caption;
     auto found = captionSizes_.find(key);
     if (found == captionSizes_.end()) {
-        found = captionSizes_.emplace(std::move(key), fittedCaptionSize(fonts_, caption, size)).first;
+        found = captionSizes_.emplace(std::move(key), fittedCaptionSize(fonts_, caption, size, holds)).first;
     }
     return found->second;
 }

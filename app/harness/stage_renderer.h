@@ -66,7 +66,8 @@ private:
     void text(const platform::Transform& t, const platform::Rect& box, const std::string& utf8,
               double fontSize, std::uint32_t colour, TextAlign align, bool centreVertically, double alpha);
     void applyClip(const Clip& clip);
-    int captionSize(const std::string& caption, const platform::Size& size); // fitted once, then kept
+    // Fitted once, then kept.
+    int captionSize(const std::string& caption, const platform::Size& size, bool holdsChildren);
 
     SDL_Renderer* renderer_;
     Fonts fonts_;

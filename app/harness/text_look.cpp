@@ -35,8 +35,9 @@ double contrastRatio(std::uint32_t a, std::uint32_t b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-double captionFontSize(const platform::Size& clipSize) {
-    return std::clamp(clipSize.height * 0.4, kMinTextSize, kMaxCaptionSize);
+double captionFontSize(const platform::Size& clipSize, bool holdsChildren) {
+    const double own = std::clamp(clipSize.height * 0.4, kMinTextSize, kMaxCaptionSize);
+    return holdsChildren ? std::min(own, kHolderCaptionSize) : own;
 }
 
 bool fitsBox(Fonts& fonts, const std::string& text, int pixelSize, const platform::Rect& box, double height) {
@@ -58,8 +59,9 @@ bool fitsBox(Fonts& fonts, const std::string& text, int pixelSize, const platfor
     return fonts.measure(text, pixelSize, static_cast<int>(box.width)).height <= height;
 }
 
-int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize) {
-    const int largest = static_cast<int>(std::lround(captionFontSize(clipSize)));
+int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
+                      bool holdsChildren) {
+    const int largest = static_cast<int>(std::lround(captionFontSize(clipSize, holdsChildren)));
     const int smallest = static_cast<int>(kMinTextSize);
     const platform::Rect box = captionBox(clipSize);
     for (int size = largest; size > smallest; --size) {

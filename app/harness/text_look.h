@@ -21,11 +21,14 @@ double relativeLuminance(std::uint32_t rgb);
 // (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
 double contrastRatio(std::uint32_t a, std::uint32_t b);
 
-// A caption's size follows its clip's height, never below the readable size.
-double captionFontSize(const platform::Size& clipSize);
+// A caption's size follows its clip's height, never below the readable size. A clip that holds
+// children shows its caption as a small label along its top edge, clear of what it holds.
+inline constexpr double kHolderCaptionSize = 14;
+double captionFontSize(const platform::Size& clipSize, bool holdsChildren);
 // The size a caption is drawn at: its own size, made smaller (never below the readable size) until
 // every word fits the caption box's width and all its lines the box's height.
-int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize);
+int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
+                      bool holdsChildren);
 // Whether the text, wrapped at the box's width, keeps every word whole and its lines within `height`
 // (a caption's lines may use its clip's margin). Words of scripts written without spaces may break
 // anywhere.

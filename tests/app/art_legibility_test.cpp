@@ -103,7 +103,7 @@ public:
             const Shown shownRoot = shown(root);
             const std::uint32_t under = art->look.fill.value_or(app::StageRenderer::kBackground);
             checkTexts(module + ":" + name, shownRoot, under, std::nullopt);
-            walkClass(module + ":" + name, *art, shownRoot.rect, art->look, under, 0);
+            walkClass(module + ":" + name, *art, shownRoot, under, 0);
         }
     }
 
@@ -154,9 +154,10 @@ private:
                 if (box.width <= 0 || box.height <= 0) {
                     continue;
                 }
-                const auto e = fonts_.measure(text, app::fittedCaptionSize(fonts_, text, size),
+                const bool holds = s.own && !s.own->children.empty();
+                const auto e = fonts_.measure(text, app::fittedCaptionSize(fonts_, text, size, holds),
                                               static_cast<int>(box.width));
-                at = {box.x + (box.width - e.width) / 2, box.y + (box.height - e.height) / 2,
+                at = {box.x + (box.width - e.width) / 2, holds ? box.y : box.y + (box.height - e.height) / 2,
                       static_cast<double>(e.width), static_cast<double>(e.height)};
             }
             s.ink = s.ink.united(offset(at, s.rect));
@@ -186,7 +187,8 @@ private:
         }
         for (const std::string& text : s.texts) {
             const int pixels =
-                s.field ? static_cast<int>(kDefaultFieldSize) : app::fittedCaptionSize(fonts_, text, size);
+                s.field ? static_cast<int>(kDefaultFieldSize)
+                        : app::fittedCaptionSize(fonts_, text, size, s.own && !s.own->children.empty());
             if (pixels < app::kMinTextSize) {
                 report(path, "text size " + std::to_string(pixels) + " is too small");
             }
@@ -199,16 +201,22 @@ private:
         }
     }
 
-    void walkClass(const std::string& path, const ClassArt& art, const Rect& self, const Look& look,
-                   std::uint32_t under, int depth) {
-        if (depth > 24 || !seen_.insert({art.name, under, self.width, self.height}).second) {
+    void walkClass(const std::string& path, const ClassArt& art, const Shown& self, std::uint32_t under,
+                   int depth) {
+        const Look& look = self.look;
+        if (depth > 24 || !seen_.insert({art.name, under, self.rect.width, self.rect.height}).second) {
             return;
         }
+        // The clip's own caption, in its own units: its children are drawn over it.
+        const Rect caption =
+            self.hasText() && !self.field
+                ? Rect{self.ink.x - self.rect.x, self.ink.y - self.rect.y, self.ink.width, self.ink.height}
+                : Rect{};
         std::vector<Shown> kids;
         for (const ChildArt& child : art.children) {
             kids.push_back(shown(child));
         }
-        const Rect panel{0, 0, self.width, self.height};
+        const Rect panel{0, 0, self.rect.width, self.rect.height};
         for (std::size_t i = 0; i < kids.size(); ++i) {
             const Shown& kid = kids[i];
             const ChildArt& child = *kid.art;
@@ -217,6 +225,11 @@ private:
             if (look.fill && !panel.empty() && (kid.hasText() || kid.look.fill || kid.look.outline) &&
                 !inside(kid.rect, panel)) {
                 report(at, "lies outside its panel " + path);
+            }
+            if (!scenery(panel) && !caption.empty() && child.visible &&
+                ((kid.look.fill && overlaps(caption, kid.rect)) ||
+                 (kid.hasText() && overlaps(caption, kid.ink)))) {
+                report(at, "covers the caption of " + path);
             }
             std::uint32_t below = under;
             for (std::size_t j = 0; j < i; ++j) {
@@ -241,7 +254,7 @@ private:
             const std::uint32_t fillUnder = kid.look.fill.value_or(below);
             checkTexts(at, kid, fillUnder, child.textColour);
             if (kid.own) {
-                walkClass(at, *kid.own, kid.rect, kid.look, fillUnder, depth + 1);
+                walkClass(at, *kid.own, kid, fillUnder, depth + 1);
             }
         }
     }

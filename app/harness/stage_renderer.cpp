@@ -109,8 +109,8 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     } else if (const std::string caption = object.caption(); !caption.empty()) {
         // A clip with children keeps its caption along its top edge, clear of what it holds.
         const bool holds = !object.children().empty();
-        text(t, captionBox(size), caption, captionSize(caption, size, holds), captionColour(under),
-             TextAlign::Centre, !holds, alpha);
+        const CaptionLayout& layout = captionLayout(caption, size, holds);
+        text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, !holds, alpha);
     }
 
     Clip inner = clip;
@@ -140,12 +140,13 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     }
 }
 
-int StageRenderer::captionSize(const std::string& caption, const platform::Size& size, bool holds) {
+const CaptionLayout& StageRenderer::captionLayout(const std::string& caption, const platform::Size& size,
+                                                  bool holds) {
     std::string key =
         std::to_string(size.width) + 'x' + std::to_string(size.height) + (holds ? "h:" : ":") + caption;
-    auto found = captionSizes_.find(key);
-    if (found == captionSizes_.end()) {
-        found = captionSizes_.emplace(std::move(key), fittedCaptionSize(fonts_, caption, size, holds)).first;
+    auto found = captionLayouts_.find(key);
+    if (found == captionLayouts_.end()) {
+        found = captionLayouts_.emplace(std::move(key), layOutCaption(fonts_, caption, size, holds)).first;
     }
     return found->second;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/harness/fonts.h"
+#include "app/harness/text_look.h"
 #include "platform/runtime/stage.h"
 
 #include <cstdint>
@@ -67,12 +68,13 @@ private:
               double fontSize, std::uint32_t colour, TextAlign align, bool centreVertically, double alpha);
     void applyClip(const Clip& clip);
     // Fitted once, then kept.
-    int captionSize(const std::string& caption, const platform::Size& size, bool holdsChildren);
+    const CaptionLayout& captionLayout(const std::string& caption, const platform::Size& size,
+                                       bool holdsChildren);
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
     std::unordered_map<std::string, CachedText> texts_;
-    std::unordered_map<std::string, int> captionSizes_;
+    std::unordered_map<std::string, CaptionLayout> captionLayouts_;
     std::uint64_t frame_ = 0;
 };
 

@@ -72,6 +72,29 @@ int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::
     return smallest;
 }
 
+CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
+                            bool holdsChildren) {
+    CaptionLayout layout{fittedCaptionSize(fonts, caption, clipSize, holdsChildren), captionBox(clipSize)};
+    double widest = 0;
+    std::size_t start = 0;
+    while (start < caption.size()) {
+        std::size_t end = caption.find_first_of(" \n", start);
+        if (end == std::string::npos) {
+            end = caption.size();
+        }
+        const std::string_view word(caption.data() + start, end - start);
+        if (!word.empty() && breakable(word)) {
+            widest = std::max(widest, static_cast<double>(fonts.measure(word, layout.pixels, 0).width));
+        }
+        start = end + 1;
+    }
+    if (widest > layout.box.width) {
+        layout.box.x -= (widest - layout.box.width) / 2;
+        layout.box.width = widest;
+    }
+    return layout;
+}
+
 platform::Rect captionBox(const platform::Size& clipSize) {
     // A small margin, less on a small clip (a dial's digit box) so that its digit still fits.
     const double dx = std::min(4.0, clipSize.width * 0.1);

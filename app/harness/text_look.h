@@ -29,6 +29,15 @@ double captionFontSize(const platform::Size& clipSize, bool holdsChildren);
 // every word fits the caption box's width and all its lines the box's height.
 int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                       bool holdsChildren);
+// Where and how large a caption is drawn: at its fitted size in its caption box, which widens
+// about its centre to the widest word when even the readable size leaves a word wider than the box
+// (a small placeholder's label spills past its sides rather than break inside a word).
+struct CaptionLayout {
+    int pixels = 0;
+    platform::Rect box;
+};
+CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
+                            bool holdsChildren);
 // Whether the text, wrapped at the box's width, keeps every word whole and its lines within `height`
 // (a caption's lines may use its clip's margin). Words of scripts written without spaces may break
 // anywhere.

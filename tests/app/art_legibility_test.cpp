@@ -10,8 +10,10 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -61,7 +63,8 @@ struct Shown {
     Look look;
     std::vector<std::string> texts; // its captions, or a text field's text
     bool field = false;
-    Rect ink; // where its texts show, in its parent's units; empty without text
+    bool ui = false; // a control or panel, whose texts fit inside it; else a placeholder of the scenery
+    Rect ink;        // where its texts show, in its parent's units; empty without text
 
     bool hasText() const { return !ink.empty(); }
     std::string name() const { return art->name.empty() ? art->className : art->name; }
@@ -81,8 +84,12 @@ class Checker {
 public:
     explicit Checker(app::Fonts& fonts) : fonts_(fonts) {}
 
-    void walkSpace(const std::string& module, const platform::ClassSpace& space) {
+    // uiClasses: the classes whose texts must fit inside them (and everything they hold); all of
+    // them when null.
+    void walkSpace(const std::string& module, const platform::ClassSpace& space,
+                   const std::set<std::string>* uiClasses) {
         space_ = &space;
+        uiClasses_ = uiClasses;
         std::set<std::string> placed;
         for (const auto& name : space.classNames()) {
             if (const ClassArt* art = space.art(name)) {
@@ -100,7 +107,7 @@ public:
             ChildArt root;
             root.name = name;
             root.className = name;
-            const Shown shownRoot = shown(root);
+            const Shown shownRoot = shown(root, false);
             const std::uint32_t under = art->look.fill.value_or(app::StageRenderer::kBackground);
             checkTexts(module + ":" + name, shownRoot, under, std::nullopt);
             walkClass(module + ":" + name, *art, shownRoot, under, 0);
@@ -123,9 +130,10 @@ private:
         return {texts.begin(), texts.end()};
     }
 
-    Shown shown(const ChildArt& child) {
+    Shown shown(const ChildArt& child, bool inUi) {
         Shown s;
         s.art = &child;
+        s.ui = inUi || uiClasses_ == nullptr || uiClasses_->count(child.className) != 0;
         s.field = child.className == platform::kTextFieldClass;
         s.own = s.field ? nullptr : space_->art(child.className);
         const Size size = child.size ? *child.size : s.own && s.own->size ? *s.own->size : Size{};
@@ -155,10 +163,11 @@ private:
                     continue;
                 }
                 const bool holds = s.own && !s.own->children.empty();
-                const auto e = fonts_.measure(text, app::fittedCaptionSize(fonts_, text, size, holds),
-                                              static_cast<int>(box.width));
-                at = {box.x + (box.width - e.width) / 2, holds ? box.y : box.y + (box.height - e.height) / 2,
-                      static_cast<double>(e.width), static_cast<double>(e.height)};
+                const app::CaptionLayout layout = app::layOutCaption(fonts_, text, size, holds);
+                const auto e = fonts_.measure(text, layout.pixels, static_cast<int>(layout.box.width));
+                at = {layout.box.x + (layout.box.width - e.width) / 2,
+                      holds ? box.y : box.y + (box.height - e.height) / 2, static_cast<double>(e.width),
+                      static_cast<double>(e.height)};
             }
             s.ink = s.ink.united(offset(at, s.rect));
         }
@@ -193,7 +202,7 @@ private:
                 report(path, "text size " + std::to_string(pixels) + " is too small");
             }
             const Rect box = s.field ? Rect{0, 0, size.width, size.height} : app::captionBox(size);
-            if (!app::fitsBox(fonts_, text, pixels, box, size.height)) {
+            if (s.ui && !app::fitsBox(fonts_, text, pixels, box, size.height)) {
                 report(path, "\"" + text + "\" does not fit its " +
                                  std::to_string(static_cast<int>(size.width)) + "x" +
                                  std::to_string(static_cast<int>(size.height)) + " box");
@@ -214,7 +223,7 @@ private:
                 : Rect{};
         std::vector<Shown> kids;
         for (const ChildArt& child : art.children) {
-            kids.push_back(shown(child));
+            kids.push_back(shown(child, self.ui));
         }
         const Rect panel{0, 0, self.rect.width, self.rect.height};
         for (std::size_t i = 0; i < kids.size(); ++i) {
@@ -223,7 +232,7 @@ private:
             const std::string at = path + "." + kid.name();
             // A panel holds its texts and buttons.
             if (look.fill && !panel.empty() && (kid.hasText() || kid.look.fill || kid.look.outline) &&
-                !inside(kid.rect, panel)) {
+                (!inside(kid.rect, panel) || (kid.hasText() && !inside(kid.ink, panel)))) {
                 report(at, "lies outside its panel " + path);
             }
             if (!scenery(panel) && !caption.empty() && child.visible &&
@@ -261,6 +270,7 @@ private:
 
     app::Fonts& fonts_;
     const platform::ClassSpace* space_ = nullptr;
+    const std::set<std::string>* uiClasses_ = nullptr;
     std::set<std::tuple<std::string, std::uint32_t, double, double>> seen_;
     std::map<std::string, std::string> problems_;
 };
@@ -276,16 +286,30 @@ TEST(ArtLegibility, EveryPlacedTextReadsFitsAndKeepsClear) {
         platform::ClassSpace space(module);
         const auto error = space.loadArtFolder(resources / module);
         ASSERT_FALSE(error.has_value()) << error->text();
-        checker.walkSpace(module, space);
+        checker.walkSpace(module, space, nullptr);
+    }
+    // In a level, the engine's parts and the level's UI clips are controls; the rest is scenery.
+    std::set<std::string> engineClasses;
+    for (const auto& file : fs::directory_iterator(resources / "engine")) {
+        std::ifstream in(file.path());
+        const auto art = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(art.is_object() && art.contains("classes")) << file.path();
+        for (const auto& [name, value] : art["classes"].items()) {
+            engineClasses.insert(name);
+        }
     }
     for (const auto& shipped : levels::packagedLevels()) {
         const engine::LevelDefinition level = shipped.definition();
+        std::set<std::string> ui = engineClasses;
+        for (const auto& [name, kind] : level.uiClasses) {
+            ui.insert(name);
+        }
         platform::ClassSpace space(engine::moduleName(shipped.id));
         const auto error =
             engine::loadLevelArt(space, resources / "engine", resources / engine::moduleName(shipped.id),
                                  engine::gameClassName(level.settings));
         ASSERT_FALSE(error.has_value()) << error->text();
-        checker.walkSpace(engine::moduleName(shipped.id), space);
+        checker.walkSpace(engine::moduleName(shipped.id), space, &ui);
     }
     std::string problems;
     for (const auto& [key, text] : checker.problems()) {
@@ -293,8 +317,6 @@ TEST(ArtLegibility, EveryPlacedTextReadsFitsAndKeepsClear) {
     }
     EXPECT_TRUE(problems.empty()) << checker.problems().size() << " problems:\n" << problems;
 }
-
-} // namespace
 
 // The task panel of each level names the tasks the level has, on the rows that tick for them, and
 // shows no placeholder where a level gives no text.
@@ -324,3 +346,5 @@ TEST(ArtLegibility, TaskPanelsNameEachTaskOfTheirLevel) {
         }
     }
 }
+
+} // namespace

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace app {
 
@@ -110,7 +111,19 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         // A clip with children keeps its caption along its top edge, clear of what it holds.
         const bool holds = !object.children().empty();
         const CaptionLayout& layout = captionLayout(caption, size, holds);
-        text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, !holds, alpha);
+        if (holds) {
+            std::vector<Rect> children;
+            for (const auto& child : object.children()) {
+                if (child->visible()) {
+                    children.push_back(child->localTransform().apply(child->localBounds()));
+                }
+            }
+            const Rect label = placeHolderLabel(layout, children);
+            text(t, {layout.box.x, label.y, layout.box.width, label.height}, caption, layout.pixels,
+                 captionColour(under), TextAlign::Centre, false, alpha);
+        } else {
+            text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true, alpha);
+        }
     }
 
     Clip inner = clip;

@@ -74,7 +74,8 @@ int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::
 
 CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                             bool holdsChildren) {
-    CaptionLayout layout{fittedCaptionSize(fonts, caption, clipSize, holdsChildren), captionBox(clipSize)};
+    CaptionLayout layout{
+        fittedCaptionSize(fonts, caption, clipSize, holdsChildren), captionBox(clipSize), {}};
     double widest = 0;
     std::size_t start = 0;
     while (start < caption.size()) {
@@ -92,7 +93,23 @@ CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const plat
         layout.box.x -= (widest - layout.box.width) / 2;
         layout.box.width = widest;
     }
+    const Fonts::Extent ink = fonts.measure(caption, layout.pixels, static_cast<int>(layout.box.width));
+    layout.ink = {static_cast<double>(ink.width), static_cast<double>(ink.height)};
     return layout;
+}
+
+platform::Rect placeHolderLabel(const CaptionLayout& layout, const std::vector<platform::Rect>& children) {
+    const double x = layout.box.x + (layout.box.width - layout.ink.width) / 2;
+    const platform::Rect top{x, layout.box.y, layout.ink.width, layout.ink.height};
+    const platform::Rect bottom{x, layout.box.bottom() - layout.ink.height, layout.ink.width,
+                                layout.ink.height};
+    const auto clear = [&](const platform::Rect& label) {
+        return std::none_of(children.begin(), children.end(), [&](const platform::Rect& child) {
+            return std::min(label.right(), child.right()) - std::max(label.x, child.x) > 0.5 &&
+                   std::min(label.bottom(), child.bottom()) - std::max(label.y, child.y) > 0.5;
+        });
+    };
+    return clear(top) || !clear(bottom) ? top : bottom;
 }
 
 platform::Rect captionBox(const platform::Size& clipSize) {

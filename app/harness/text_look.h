@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -35,9 +36,13 @@ int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::
 struct CaptionLayout {
     int pixels = 0;
     platform::Rect box;
+    platform::Size ink; // the lines as drawn
 };
 CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                             bool holdsChildren);
+// Where a holder's label goes, in the clip's own units: along the top edge, else along the bottom
+// edge when its children lie under the top one and leave the bottom free.
+platform::Rect placeHolderLabel(const CaptionLayout& layout, const std::vector<platform::Rect>& children);
 // Whether the text, wrapped at the box's width, keeps every word whole and its lines within `height`
 // (a caption's lines may use its clip's margin). Words of scripts written without spaces may break
 // anywhere.

@@ -164,14 +164,30 @@ private:
                 }
                 const bool holds = s.own && !s.own->children.empty();
                 const app::CaptionLayout layout = app::layOutCaption(fonts_, text, size, holds);
+                if (holds) {
+                    std::vector<Rect> children;
+                    for (const ChildArt& inner : s.own->children) {
+                        if (inner.visible) {
+                            children.push_back(extent(inner));
+                        }
+                    }
+                    s.ink = s.ink.united(offset(app::placeHolderLabel(layout, children), s.rect));
+                    continue;
+                }
                 const auto e = fonts_.measure(text, layout.pixels, static_cast<int>(layout.box.width));
-                at = {layout.box.x + (layout.box.width - e.width) / 2,
-                      holds ? box.y : box.y + (box.height - e.height) / 2, static_cast<double>(e.width),
-                      static_cast<double>(e.height)};
+                at = {layout.box.x + (layout.box.width - e.width) / 2, box.y + (box.height - e.height) / 2,
+                      static_cast<double>(e.width), static_cast<double>(e.height)};
             }
             s.ink = s.ink.united(offset(at, s.rect));
         }
         return s;
+    }
+
+    // A child's rectangle as placed, in its parent's units (its class's size unless it gives one).
+    Rect extent(const ChildArt& child) const {
+        const ClassArt* own = space_->art(child.className);
+        const Size size = child.size ? *child.size : own && own->size ? *own->size : Size{};
+        return {child.position.x, child.position.y, size.width, size.height};
     }
 
     void report(const std::string& path, const std::string& what) {
@@ -216,11 +232,25 @@ private:
         if (depth > 24 || !seen_.insert({art.name, under, self.rect.width, self.rect.height}).second) {
             return;
         }
-        // The clip's own caption, in its own units: its children are drawn over it.
-        const Rect caption =
-            self.hasText() && !self.field
-                ? Rect{self.ink.x - self.rect.x, self.ink.y - self.rect.y, self.ink.width, self.ink.height}
-                : Rect{};
+        // The clip's own caption on each frame, in its own units, placed clear of the children of
+        // that frame where it can be: those children are drawn over it.
+        std::vector<Rect> label(static_cast<std::size_t>(art.frames) + 1);
+        const Size own{self.rect.width, self.rect.height};
+        for (int f = 1; f <= art.frames && !self.field; ++f) {
+            const auto framed = art.captions.find(f);
+            const std::string text = framed != art.captions.end() ? framed->second : look.caption;
+            if (text.empty() || app::captionBox(own).width <= 0) {
+                continue;
+            }
+            std::vector<Rect> present;
+            for (const ChildArt& child : art.children) {
+                if (child.visible && child.from <= f && (child.to == 0 || f <= child.to)) {
+                    present.push_back(extent(child));
+                }
+            }
+            label[static_cast<std::size_t>(f)] =
+                app::placeHolderLabel(app::layOutCaption(fonts_, text, own, true), present);
+        }
         std::vector<Shown> kids;
         for (const ChildArt& child : art.children) {
             kids.push_back(shown(child, self.ui));
@@ -235,10 +265,14 @@ private:
                 (!inside(kid.rect, panel) || (kid.hasText() && !inside(kid.ink, panel)))) {
                 report(at, "lies outside its panel " + path);
             }
-            if (!scenery(panel) && !caption.empty() && child.visible &&
-                ((kid.look.fill && overlaps(caption, kid.rect)) ||
-                 (kid.hasText() && overlaps(caption, kid.ink)))) {
-                report(at, "covers the caption of " + path);
+            for (int f = child.from; f <= (child.to == 0 ? art.frames : child.to) && f <= art.frames; ++f) {
+                const Rect& caption = label[static_cast<std::size_t>(f)];
+                if (!scenery(panel) && !caption.empty() && child.visible &&
+                    ((kid.look.fill && overlaps(caption, kid.rect)) ||
+                     (kid.hasText() && overlaps(caption, kid.ink)))) {
+                    report(at, "covers the caption of " + path);
+                    break;
+                }
             }
             std::uint32_t below = under;
             for (std::size_t j = 0; j < i; ++j) {

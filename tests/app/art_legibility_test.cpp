@@ -9,6 +9,7 @@
 #include "platform/runtime/class_space.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -74,6 +75,11 @@ struct Shown {
 // placeholder label lies under them by design.
 bool scenery(const Rect& r) {
     return r.width * r.height >= platform::Stage::kWidth * platform::Stage::kHeight / 4;
+}
+
+// A panel holds what it shows; a button may wear a badge or a label past its edge.
+bool isPanel(const Rect& r) {
+    return r.width >= 200 && r.height >= 120 && !scenery(r);
 }
 
 Rect offset(const Rect& r, const Rect& by) {
@@ -162,9 +168,8 @@ private:
                 if (box.width <= 0 || box.height <= 0) {
                     continue;
                 }
-                const bool holds = s.own && !s.own->children.empty();
-                const app::CaptionLayout layout = app::layOutCaption(fonts_, text, size, holds);
-                if (holds) {
+                const app::CaptionLayout layout = app::layOutCaption(fonts_, text, size, holds(s));
+                if (holds(s)) {
                     std::vector<Rect> children;
                     for (const ChildArt& inner : s.own->children) {
                         if (inner.visible) {
@@ -181,6 +186,12 @@ private:
             s.ink = s.ink.united(offset(at, s.rect));
         }
         return s;
+    }
+
+    // Whether a clip shows its caption as a holder's label: it has children that show.
+    static bool holds(const Shown& s) {
+        return s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
+                                    [](const ChildArt& c) { return c.visible; });
     }
 
     // A child's rectangle as placed, in its parent's units (its class's size unless it gives one).
@@ -213,7 +224,7 @@ private:
         for (const std::string& text : s.texts) {
             const int pixels =
                 s.field ? static_cast<int>(kDefaultFieldSize)
-                        : app::fittedCaptionSize(fonts_, text, size, s.own && !s.own->children.empty());
+                        : app::fittedCaptionSize(fonts_, text, size, holds(s));
             if (pixels < app::kMinTextSize) {
                 report(path, "text size " + std::to_string(pixels) + " is too small");
             }
@@ -248,8 +259,10 @@ private:
                     present.push_back(extent(child));
                 }
             }
-            label[static_cast<std::size_t>(f)] =
-                app::placeHolderLabel(app::layOutCaption(fonts_, text, own, true), present);
+            if (!present.empty()) {
+                label[static_cast<std::size_t>(f)] =
+                    app::placeHolderLabel(app::layOutCaption(fonts_, text, own, true), present);
+            }
         }
         std::vector<Shown> kids;
         for (const ChildArt& child : art.children) {
@@ -261,7 +274,7 @@ private:
             const ChildArt& child = *kid.art;
             const std::string at = path + "." + kid.name();
             // A panel holds its texts and buttons.
-            if (look.fill && !panel.empty() && (kid.hasText() || kid.look.fill || kid.look.outline) &&
+            if (look.fill && isPanel(panel) && (kid.hasText() || kid.look.fill || kid.look.outline) &&
                 (!inside(kid.rect, panel) || (kid.hasText() && !inside(kid.ink, panel)))) {
                 report(at, "lies outside its panel " + path);
             }

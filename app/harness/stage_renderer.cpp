@@ -112,17 +112,20 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         const bool holds = std::any_of(object.children().begin(), object.children().end(),
                                        [](const auto& child) { return child->visible(); });
         const CaptionLayout& layout = captionLayout(caption, size, holds);
-        if (holds) {
+        if (layout.shown && holds) {
             std::vector<Rect> children;
             for (const auto& child : object.children()) {
-                if (child->visible()) {
+                // An outline alone (a selection mark) leaves the label readable.
+                if (child->visible() &&
+                    (child->look().fill || !child->caption().empty() || !child->children().empty())) {
                     children.push_back(child->localTransform().apply(child->localBounds()));
                 }
             }
-            const Rect label = placeHolderLabel(layout, children);
-            text(t, {layout.box.x, label.y, layout.box.width, label.height}, caption, layout.pixels,
-                 captionColour(under), TextAlign::Centre, false, alpha);
-        } else {
+            if (const auto label = placeHolderLabel(layout, children)) {
+                text(t, {layout.box.x, label->y, layout.box.width, label->height}, caption, layout.pixels,
+                     captionColour(under), TextAlign::Centre, false, alpha);
+            }
+        } else if (layout.shown) {
             text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true, alpha);
         }
     }

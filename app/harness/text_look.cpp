@@ -75,30 +75,15 @@ int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::
 CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                             bool holdsChildren) {
     CaptionLayout layout{
-        fittedCaptionSize(fonts, caption, clipSize, holdsChildren), captionBox(clipSize), {}};
-    double widest = 0;
-    std::size_t start = 0;
-    while (start < caption.size()) {
-        std::size_t end = caption.find_first_of(" \n", start);
-        if (end == std::string::npos) {
-            end = caption.size();
-        }
-        const std::string_view word(caption.data() + start, end - start);
-        if (!word.empty() && breakable(word)) {
-            widest = std::max(widest, static_cast<double>(fonts.measure(word, layout.pixels, 0).width));
-        }
-        start = end + 1;
-    }
-    if (widest > layout.box.width) {
-        layout.box.x -= (widest - layout.box.width) / 2;
-        layout.box.width = widest;
-    }
+        fittedCaptionSize(fonts, caption, clipSize, holdsChildren), captionBox(clipSize), {}, false};
+    layout.shown = fitsBox(fonts, caption, layout.pixels, layout.box, clipSize.height);
     const Fonts::Extent ink = fonts.measure(caption, layout.pixels, static_cast<int>(layout.box.width));
     layout.ink = {static_cast<double>(ink.width), static_cast<double>(ink.height)};
     return layout;
 }
 
-platform::Rect placeHolderLabel(const CaptionLayout& layout, const std::vector<platform::Rect>& children) {
+std::optional<platform::Rect> placeHolderLabel(const CaptionLayout& layout,
+                                               const std::vector<platform::Rect>& children) {
     const double x = layout.box.x + (layout.box.width - layout.ink.width) / 2;
     const platform::Rect top{x, layout.box.y, layout.ink.width, layout.ink.height};
     const platform::Rect bottom{x, layout.box.bottom() - layout.ink.height, layout.ink.width,
@@ -109,7 +94,13 @@ platform::Rect placeHolderLabel(const CaptionLayout& layout, const std::vector<p
                    std::min(label.bottom(), child.bottom()) - std::max(label.y, child.y) > 0.5;
         });
     };
-    return clear(top) || !clear(bottom) ? top : bottom;
+    if (clear(top)) {
+        return top;
+    }
+    if (clear(bottom)) {
+        return bottom;
+    }
+    return std::nullopt;
 }
 
 platform::Rect captionBox(const platform::Size& clipSize) {

@@ -8,6 +8,7 @@
 #include "platform/runtime/geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,19 +31,20 @@ double captionFontSize(const platform::Size& clipSize, bool holdsChildren);
 // every word fits the caption box's width and all its lines the box's height.
 int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                       bool holdsChildren);
-// Where and how large a caption is drawn: at its fitted size in its caption box, which widens
-// about its centre to the widest word when even the readable size leaves a word wider than the box
-// (a small placeholder's label spills past its sides rather than break inside a word).
+// Where and how large a caption is drawn: at its fitted size in its caption box. A caption that
+// does not fit even at the readable size (a small placeholder's name) is not drawn at all.
 struct CaptionLayout {
     int pixels = 0;
     platform::Rect box;
     platform::Size ink; // the lines as drawn
+    bool shown = false;
 };
 CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                             bool holdsChildren);
 // Where a holder's label goes, in the clip's own units: along the top edge, else along the bottom
-// edge when its children lie under the top one and leave the bottom free.
-platform::Rect placeHolderLabel(const CaptionLayout& layout, const std::vector<platform::Rect>& children);
+// edge; none when its children cover both (it would not show).
+std::optional<platform::Rect> placeHolderLabel(const CaptionLayout& layout,
+                                               const std::vector<platform::Rect>& children);
 // Whether the text, wrapped at the box's width, keeps every word whole and its lines within `height`
 // (a caption's lines may use its clip's margin). Words of scripts written without spaces may break
 // anywhere.

@@ -169,14 +169,19 @@ private:
                     continue;
                 }
                 const app::CaptionLayout layout = app::layOutCaption(fonts_, text, size, holds(s));
+                if (!layout.shown) {
+                    continue; // not drawn; a control's caption is reported as not fitting
+                }
                 if (holds(s)) {
                     std::vector<Rect> children;
                     for (const ChildArt& inner : s.own->children) {
-                        if (inner.visible) {
+                        if (inner.visible && coversLabel(inner)) {
                             children.push_back(extent(inner));
                         }
                     }
-                    s.ink = s.ink.united(offset(app::placeHolderLabel(layout, children), s.rect));
+                    if (const auto label = app::placeHolderLabel(layout, children)) {
+                        s.ink = s.ink.united(offset(*label, s.rect));
+                    }
                     continue;
                 }
                 const auto e = fonts_.measure(text, layout.pixels, static_cast<int>(layout.box.width));
@@ -192,6 +197,20 @@ private:
     static bool holds(const Shown& s) {
         return s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
                                     [](const ChildArt& c) { return c.visible; });
+    }
+
+    // Whether a child hides what lies under it: a fill, a text or children of its own; an outline
+    // alone (a selection mark) does not.
+    bool coversLabel(const ChildArt& child) const {
+        if (child.className == platform::kTextFieldClass) {
+            return true;
+        }
+        const ClassArt* own = space_->art(child.className);
+        const Look look = child.look ? *child.look : own ? own->look : Look{};
+        const bool captioned =
+            own && std::any_of(own->captions.begin(), own->captions.end(),
+                               [](const auto& caption) { return !caption.second.empty(); });
+        return look.fill || !look.caption.empty() || captioned || (own && !own->children.empty());
     }
 
     // A child's rectangle as placed, in its parent's units (its class's size unless it gives one).
@@ -222,9 +241,8 @@ private:
             report(path, what.str());
         }
         for (const std::string& text : s.texts) {
-            const int pixels =
-                s.field ? static_cast<int>(kDefaultFieldSize)
-                        : app::fittedCaptionSize(fonts_, text, size, holds(s));
+            const int pixels = s.field ? static_cast<int>(kDefaultFieldSize)
+                                       : app::fittedCaptionSize(fonts_, text, size, holds(s));
             if (pixels < app::kMinTextSize) {
                 report(path, "text size " + std::to_string(pixels) + " is too small");
             }
@@ -255,13 +273,19 @@ private:
             }
             std::vector<Rect> present;
             for (const ChildArt& child : art.children) {
-                if (child.visible && child.from <= f && (child.to == 0 || f <= child.to)) {
+                if (child.visible && coversLabel(child) && child.from <= f &&
+                    (child.to == 0 || f <= child.to)) {
                     present.push_back(extent(child));
                 }
             }
-            if (!present.empty()) {
-                label[static_cast<std::size_t>(f)] =
-                    app::placeHolderLabel(app::layOutCaption(fonts_, text, own, true), present);
+            const app::CaptionLayout layout = app::layOutCaption(fonts_, text, own, true);
+            if (present.empty() || !layout.shown) {
+                continue;
+            }
+            if (const auto placed = app::placeHolderLabel(layout, present)) {
+                label[static_cast<std::size_t>(f)] = *placed;
+            } else if (self.ui) {
+                report(path, "\"" + text + "\" has no room clear of its children");
             }
         }
         std::vector<Shown> kids;

@@ -74,7 +74,7 @@ struct Shown {
 // A page or a view: its children are scenery, pages and popups that code shows in turn, and its
 // placeholder label lies under them by design.
 bool scenery(const Rect& r) {
-    return r.width * r.height >= platform::Stage::kWidth * platform::Stage::kHeight / 4;
+    return r.width * r.height >= platform::Stage::kWidth * platform::Stage::kHeight * 0.6;
 }
 
 // A panel holds what it shows; a button may wear a badge or a label past its edge.
@@ -197,6 +197,26 @@ private:
     static bool holds(const Shown& s) {
         return s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
                                     [](const ChildArt& c) { return c.visible; });
+    }
+
+    // Where the texts of a placed thing and of everything it holds show, in its parent's units.
+    std::vector<Rect> inks(const Shown& s, int depth) {
+        std::vector<Rect> out;
+        if (s.hasText()) {
+            out.push_back(s.ink);
+        }
+        if (s.own == nullptr || depth > 12) {
+            return out;
+        }
+        for (const ChildArt& child : s.own->children) {
+            if (!child.visible) {
+                continue;
+            }
+            for (const Rect& r : inks(shown(child, s.ui), depth + 1)) {
+                out.push_back(offset(r, s.rect));
+            }
+        }
+        return out;
     }
 
     // Whether a child hides what lies under it: a fill, a text or children of its own; an outline
@@ -329,6 +349,33 @@ private:
                     ((kid.look.fill && overlaps(other.ink, kid.rect)) ||
                      (kid.hasText() && overlaps(other.ink, kid.ink)))) {
                     report(at, "covers the text of " + other.name());
+                }
+            }
+            // Texts of two placed things never cross, wherever they lie (a hotspot's caption over
+            // the copy under it included); a view's own label lies under its content by design.
+            // (On a view, a filled thing over others is a popup or a later state drawn over them.)
+            if (!scenery(kid.rect) && !(scenery(panel) && kid.look.fill)) {
+                const std::vector<Rect> mine = inks(kid, 0);
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Shown& other = kids[j];
+                    // On a page or a view, controls and popups come and go over the rest.
+                    if (scenery(other.rect) || (scenery(panel) && (kid.ui || other.ui)) || !child.visible ||
+                        !other.art->visible || !spansMeet(child, *other.art, art.frames)) {
+                        continue;
+                    }
+                    // A text that this one's fill hides wholly does not show to cross.
+                    bool crossed = false;
+                    for (const Rect& a : inks(other, 0)) {
+                        if (kid.look.fill && inside(a, kid.rect)) {
+                            continue;
+                        }
+                        for (const Rect& b : mine) {
+                            crossed = crossed || overlaps(a, b);
+                        }
+                    }
+                    if (crossed) {
+                        report(at, "has text over a text of " + other.name());
+                    }
                 }
             }
             const std::uint32_t fillUnder = kid.look.fill.value_or(below);

@@ -109,8 +109,8 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         drawText(*field, t, alpha, own);
     } else if (const std::string caption = object.caption(); !caption.empty()) {
         // A clip with children keeps its caption along its top edge, clear of what it holds.
-        const bool holds = std::any_of(object.children().begin(), object.children().end(),
-                                       [](const auto& child) { return child->visible(); });
+        const bool holds = viewSized(size) || std::any_of(object.children().begin(), object.children().end(),
+                                                          [](const auto& child) { return child->visible(); });
         const CaptionLayout& layout = captionLayout(caption, size, holds);
         if (layout.shown && holds) {
             std::vector<Rect> children;

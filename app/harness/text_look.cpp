@@ -72,6 +72,10 @@ int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::
     return smallest;
 }
 
+bool viewSized(const platform::Size& clipSize) {
+    return clipSize.width * clipSize.height >= 1280.0 * 720.0 * 0.6;
+}
+
 CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                             bool holdsChildren) {
     CaptionLayout layout{

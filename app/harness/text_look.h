@@ -29,6 +29,9 @@ inline constexpr double kHolderCaptionSize = 14;
 double captionFontSize(const platform::Size& clipSize, bool holdsChildren);
 // The size a caption is drawn at: its own size, made smaller (never below the readable size) until
 // every word fits the caption box's width and all its lines the box's height.
+// A clip about as large as the stage is a view or a page: its caption is a title along its top edge,
+// laid out as a holder's label, so the view's content does not cut through it.
+bool viewSized(const platform::Size& clipSize);
 int fittedCaptionSize(Fonts& fonts, const std::string& caption, const platform::Size& clipSize,
                       bool holdsChildren);
 // Where and how large a caption is drawn: at its fitted size in its caption box. A caption that

@@ -174,7 +174,7 @@ private:
                 }
                 if (holds(s)) {
                     std::vector<Rect> children;
-                    for (const ChildArt& inner : s.own->children) {
+                    for (const ChildArt& inner : s.own ? s.own->children : std::vector<ChildArt>{}) {
                         if (inner.visible && coversLabel(inner)) {
                             children.push_back(extent(inner));
                         }
@@ -195,8 +195,9 @@ private:
 
     // Whether a clip shows its caption as a holder's label: it has children that show.
     static bool holds(const Shown& s) {
-        return s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
-                                    [](const ChildArt& c) { return c.visible; });
+        return app::viewSized({s.rect.width, s.rect.height}) ||
+               (s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
+                                     [](const ChildArt& c) { return c.visible; }));
     }
 
     // Where the texts of a placed thing and of everything it holds show, in its parent's units.

@@ -41,6 +41,8 @@ void MainScreen::ShowPrivacyPop() {
     if (const auto strip = privacy->child("mc")) {
         strip->setX(kFirstPageX);
     }
+    // A window one page wide at the first page's place: only the page in it shows.
+    privacy->setMask(platform::Rect{kFirstPageX, 0, kPageWidth, privacy->size().height});
     showOrHideChild(privacy, "nxt", true);
     LangChange();
     if (const auto holder = placedClip("PMc")) {

@@ -176,4 +176,9 @@ SurfacePtr Fonts::render(std::string_view text, int pixelSize, std::uint32_t col
         TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(std::max(wrapWidth, 0))));
 }
 
+Fonts::Extent Fonts::measure(std::string_view text, int pixelSize, int wrapWidth) {
+    const SurfacePtr surface = render(text, pixelSize, 0xFFFFFF, wrapWidth, TextAlign::Left);
+    return surface ? Extent{surface->w, surface->h} : Extent{};
+}
+
 } // namespace app

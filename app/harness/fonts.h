@@ -49,6 +49,13 @@ public:
     SurfacePtr render(std::string_view text, int pixelSize, std::uint32_t colour, int wrapWidth,
                       TextAlign align);
 
+    // Width and height in pixels of the text as render() would make it; 0 x 0 for empty text or no font.
+    struct Extent {
+        int width = 0;
+        int height = 0;
+    };
+    Extent measure(std::string_view text, int pixelSize, int wrapWidth);
+
 private:
     struct FontClose {
         void operator()(TTF_Font* font) const;

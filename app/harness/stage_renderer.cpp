@@ -1,10 +1,12 @@
 #include "app/harness/stage_renderer.h"
 
+#include "app/harness/text_look.h"
 #include "platform/runtime/text_field.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace app {
 
@@ -45,16 +47,6 @@ Rect grown(const Rect& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
 }
 
-// Dark text on light fills, light text on dark ones and on the bare background.
-std::uint32_t captionColour(const platform::Look& look) {
-    if (!look.fill) {
-        return 0xF2F2F2;
-    }
-    const std::uint32_t c = *look.fill;
-    const double luminance = 0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF);
-    return luminance > 140 ? 0x141414 : 0xF8F8F8;
-}
-
 } // namespace
 
 void StageRenderer::TextureFree::operator()(SDL_Texture* texture) const {
@@ -74,7 +66,7 @@ void StageRenderer::draw(const platform::Stage& stage, int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const Transform toOutput{width / platform::Stage::kWidth, 0, 0, height / platform::Stage::kHeight, 0, 0};
     // The stage's own placement is the window's: only its look and children are drawn.
-    drawObject(stage, toOutput * stage.localTransform().inverted(), 1.0, Clip{});
+    drawObject(stage, toOutput * stage.localTransform().inverted(), 1.0, Clip{}, kBackground);
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::erase_if(texts_,
                   [&](const auto& entry) { return entry.second.lastUsed + kTextKeptFrames < frame_; });
@@ -90,7 +82,7 @@ void StageRenderer::applyClip(const Clip& clip) {
 }
 
 void StageRenderer::drawObject(const platform::DisplayObject& object, const Transform& toParentOutput,
-                               double parentAlpha, Clip clip) {
+                               double parentAlpha, Clip clip, std::uint32_t under) {
     if (!object.visible()) {
         return;
     }
@@ -108,6 +100,7 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     const Rect own{0, 0, size.width, size.height};
     if (look.fill) {
         fill(t, own, *look.fill, alpha);
+        under = *look.fill;
     }
     if (look.outline) {
         outline(t, own, *look.outline, alpha, kOutlinePixels, -kOutlinePixels);
@@ -115,8 +108,26 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
         drawText(*field, t, alpha, own);
     } else if (const std::string caption = object.caption(); !caption.empty()) {
-        const double fontSize = std::clamp(size.height * 0.4, 10.0, 22.0);
-        text(t, grown(own, -4, -2), caption, fontSize, captionColour(look), TextAlign::Centre, true, alpha);
+        // A clip with children keeps its caption along its top edge, clear of what it holds.
+        const bool holds = viewSized(size) || std::any_of(object.children().begin(), object.children().end(),
+                                                          [](const auto& child) { return child->visible(); });
+        const CaptionLayout& layout = captionLayout(caption, size, holds);
+        if (layout.shown && holds) {
+            std::vector<Rect> children;
+            for (const auto& child : object.children()) {
+                // An outline alone (a selection mark) leaves the label readable.
+                if (child->visible() &&
+                    (child->look().fill || !child->caption().empty() || !child->children().empty())) {
+                    children.push_back(child->localTransform().apply(child->localBounds()));
+                }
+            }
+            if (const auto label = placeHolderLabel(layout, children)) {
+                text(t, {layout.box.x, label->y, layout.box.width, label->height}, caption, layout.pixels,
+                     captionColour(under), TextAlign::Centre, false, alpha);
+            }
+        } else if (layout.shown) {
+            text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true, alpha);
+        }
     }
 
     Clip inner = clip;
@@ -142,8 +153,19 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         inner = masked;
     }
     for (const auto& child : object.children()) {
-        drawObject(*child, t, alpha, inner);
+        drawObject(*child, t, alpha, inner, under);
     }
+}
+
+const CaptionLayout& StageRenderer::captionLayout(const std::string& caption, const platform::Size& size,
+                                                  bool holds) {
+    std::string key =
+        std::to_string(size.width) + 'x' + std::to_string(size.height) + (holds ? "h:" : ":") + caption;
+    auto found = captionLayouts_.find(key);
+    if (found == captionLayouts_.end()) {
+        found = captionLayouts_.emplace(std::move(key), layOutCaption(fonts_, caption, size, holds)).first;
+    }
+    return found->second;
 }
 
 void StageRenderer::drawText(const platform::TextField& field, const Transform& t, double alpha,

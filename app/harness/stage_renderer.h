@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/harness/fonts.h"
+#include "app/harness/text_look.h"
 #include "platform/runtime/stage.h"
 
 #include <cstdint>
@@ -52,8 +53,10 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // under: the fill the object is drawn over (its nearest filled ancestor's, else the background),
+    // which a caption without a fill of its own is coloured against.
     void drawObject(const platform::DisplayObject& object, const platform::Transform& toOutput, double alpha,
-                    Clip clip);
+                    Clip clip, std::uint32_t under);
     void drawText(const platform::TextField& field, const platform::Transform& t, double alpha,
                   const platform::Rect& own);
     void fill(const platform::Transform& t, const platform::Rect& r, std::uint32_t colour, double alpha);
@@ -64,10 +67,14 @@ private:
     void text(const platform::Transform& t, const platform::Rect& box, const std::string& utf8,
               double fontSize, std::uint32_t colour, TextAlign align, bool centreVertically, double alpha);
     void applyClip(const Clip& clip);
+    // Fitted once, then kept.
+    const CaptionLayout& captionLayout(const std::string& caption, const platform::Size& size,
+                                       bool holdsChildren);
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
     std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, CaptionLayout> captionLayouts_;
     std::uint64_t frame_ = 0;
 };
 

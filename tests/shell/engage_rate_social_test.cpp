@@ -156,5 +156,41 @@ TEST(PrivacyPages, TurnBothWaysAndReopenOnTheFirstPage) {
     EXPECT_FALSE(pages->child("prev")->visible());
 }
 
+// Where an object lies in the coordinates of one of its ancestors.
+platform::Rect rectIn(const platform::DisplayObject& object, const platform::DisplayObject& ancestor) {
+    const platform::Point corner = ancestor.globalToLocal(object.localToGlobal({0, 0}));
+    return {corner.x, corner.y, object.size().width, object.size().height};
+}
+
+bool inside(const platform::Rect& in, const platform::Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.right() <= out.right() && in.bottom() <= out.bottom();
+}
+
+TEST(PrivacyPages, EachPageAndEveryButtonLieInsideThePanel) {
+    run::StorageFolder folder;
+    Home home(folder);
+    MainScreen& main = home.main();
+    main.ShowPrivacyPop();
+    const auto pages = main.placedClip("PMc")->childAt(0);
+    const platform::Rect panel{0, 0, pages->size().width, pages->size().height};
+    ASSERT_TRUE(pages->mask().has_value()) << "the page beside the one shown stays hidden";
+    const platform::Rect window = *pages->mask();
+    EXPECT_TRUE(inside(window, panel));
+    const auto check = [&](const char* shown, const char* beside, const char* button) {
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(inside(rectIn(*pages->child(std::string("mc.") + shown), *pages), window));
+        const platform::Rect other = rectIn(*pages->child(std::string("mc.") + beside), *pages);
+        EXPECT_TRUE(other.right() <= window.x || other.x >= window.right());
+        for (const char* path : {"txt1", "cls", button}) {
+            EXPECT_TRUE(inside(rectIn(*pages->child(path), *pages), window)) << path;
+        }
+    };
+    check("page1", "page2", "nxt");
+    ASSERT_TRUE(run::press(pages->child("nxt")));
+    home.run.advance(520);
+    check("page2", "page1", "prev");
+    EXPECT_TRUE(inside(rectIn(*pages->child("mc.ct"), *pages), window));
+}
+
 } // namespace
 } // namespace shell

@@ -24,6 +24,8 @@ build() {
 # suite NAME DIR: runs the tests and keeps ctest's closing line for the summary.
 summary=()
 failed=0
+passed_total=0
+failed_total=0
 suite() {
     local name=$1 dir=$2 status=0
     echo "== $name: test"
@@ -33,7 +35,13 @@ suite() {
         grep -v -E '^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed ' "$dir/ctest.log" || true
         failed=1
     fi
-    summary+=("$name: $(grep -E 'tests passed, [0-9]+ tests failed' "$dir/ctest.log" || echo "ctest failed ($status)")")
+    local closing
+    closing=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$dir/ctest.log" || true)
+    summary+=("$name: ${closing:-ctest failed ($status)}")
+    if [[ $closing =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+        failed_total=$((failed_total + BASH_REMATCH[1]))
+        passed_total=$((passed_total + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    fi
 }
 
 # The fuzz targets need clang's libFuzzer: they are built and run with clang only.
@@ -43,4 +51,6 @@ build gcc "$root/build/test-gcc" g++ gcc
 suite gcc "$root/build/test-gcc"
 
 printf '== %s\n' "${summary[@]}"
+# One closing line over both suites.
+echo "tests: $passed_total passed, $failed_total failed"
 exit "$failed"

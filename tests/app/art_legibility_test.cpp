@@ -466,4 +466,33 @@ TEST(ArtLegibility, TaskPanelsNameEachTaskOfTheirLevel) {
     }
 }
 
+// The engine's `Lang` class is a placeholder ("Text" in a yellow box): a language-frame holder that
+// the art places shows the words of its page through its parent or its own class, never this one.
+TEST(ArtLegibility, NoPlacedClipShowsThePlaceholderText) {
+    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
+    std::string placed;
+    for (const auto& file : fs::recursive_directory_iterator(resources)) {
+        if (file.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(file.path());
+        const auto art = nlohmann::json::parse(in, nullptr, false);
+        if (!art.is_object() || !art.contains("classes")) {
+            continue;
+        }
+        for (const auto& [name, cls] : art["classes"].items()) {
+            if (!cls.is_object() || !cls.contains("children")) {
+                continue;
+            }
+            for (const auto& child : cls["children"]) {
+                if (child.value("class", "") == "Lang") {
+                    placed += fs::relative(file.path(), resources).string() + ": " + name + "." +
+                              child.value("name", "?") + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(placed.empty()) << placed;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Leaving a running level for the home page, by every way out (the level's menu buttons, the common
 // UI's home button, the level-complete pages and the exit panel), and the next-level order.
+#include "catalogue/complete_pages.h"
 #include "catalogue/level_families.h"
 #include "economy/coin_economy.h"
 #include "shell/main_screen.h"
@@ -79,8 +80,7 @@ void MainScreen::MainMenu() {
             CheckNetBeforeSave();
         }
     }
-    More.reset();
-    More1.reset();
+    completePages().levelLeft();
     if (bgsoundoff && !(currentFrame() == kGamePage && levelLoaded())) {
         bgSoundFun();
     }

@@ -1,8 +1,10 @@
 // The main screen as the catalogue's areas see it, and the main screen's members that forward to them.
 #include "catalogue/complete_pages.h"
+#include "catalogue/level_exit.h"
 #include "catalogue/new_release_banner.h"
 #include "catalogue/promo_links.h"
 #include "catalogue/version_check.h"
+#include "economy/coin_economy.h"
 #include "platform/services/url_opener.h"
 #include "shell/main_screen.h"
 
@@ -11,7 +13,8 @@ namespace shell {
 class MainScreenCatalogueHost final : public NewReleaseBannerHost,
                                       public LevelVersionHost,
                                       public PromoLinksHost,
-                                      public LevelCompleteHost {
+                                      public LevelCompleteHost,
+                                      public LevelExitHost {
 public:
     explicit MainScreenCatalogueHost(MainScreen& main) : m_(main) {}
 
@@ -64,6 +67,31 @@ public:
     void rateFromLevel() override { m_.shellHandle().rFun(); }
     void earnCoinsFromLevel() override { m_.shellHandle().earnCoins(0); }
     void logMoreGameCongEvent(const std::string& name) override { m_.logMoreGameCongEvent(name); }
+
+    bool onGamePage() override { return m_.currentFrame() == kGamePage; }
+    void backToHomePage() override { m_.prevFrame(); }
+    void unloadModule() override {
+        if (m_.loader) {
+            m_.loader->unload();
+        }
+    }
+    void shellMusic() override { m_.bgSoundFun(); }
+    void closeCoinPanels() override { m_.coins().levelLeft(); }
+    void closeLevelPopups() override {
+        m_.socialclosefun();
+        m_.ClsPopup();
+    }
+    void dropCompletePages() override { m_.completePages().levelLeft(); }
+    void hideEarnPanel() override {
+        const auto& panel = m_.mcEarnCoins;
+        if (panel && panel->visible() && panel->parent() != nullptr) {
+            panel->setVisible(false);
+            panel->removeFromParent();
+        }
+    }
+    void cloudSaveAfterPlay() override { m_.CheckNetBeforeSave(); }
+    void selectionPageOfLevel() override { m_.setFframe(); }
+    void openLevel() override { m_.loadnext(); }
 
 private:
     MainScreen& m_;
@@ -147,6 +175,26 @@ void MainScreen::earnstore() {
 }
 void MainScreen::onclickNextFun() {
     completePages().onclickNextFun();
+}
+
+LevelExit& MainScreen::levelExit() {
+    if (!levelExit_) {
+        levelExit_ = std::make_shared<LevelExit>(*this, catalogueHost());
+    }
+    return *levelExit_;
+}
+
+void MainScreen::MainMenu() {
+    levelExit().MainMenu();
+}
+void MainScreen::NextLevell() {
+    levelExit().NextLevell();
+}
+void MainScreen::ClearShar() {
+    levelExit().ClearShar();
+}
+void MainScreen::coinPanel() {
+    levelExit().coinPanel();
 }
 
 void MainScreen::outertrue() {

@@ -40,6 +40,7 @@ class NewReleaseBanner;
 class LevelVersionList;
 class PromoLinks;
 class LevelCompletePages;
+class LevelExit;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -371,9 +372,8 @@ public:
     // --- Leaving a level, completion, reward box, level-complete pages ----------------------
     // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
 
-    // Leaves the running level for the home page: its record stored, its clock cleared, the module
-    // removed and unloaded, a cloud save when it was left during play, the shell's music back, and
-    // the next level opened when a next button asked for it (catalogue/level_exit.cpp).
+    // Leaves the running level for the home page: forwards to the level exit (catalogue/level_exit.h).
+    LevelExit& levelExit();
     void MainMenu();
     // Opens the next level of the order after `ssst` when `nextFin` is set, else `ssst` again.
     void NextLevell();
@@ -649,6 +649,7 @@ private:
     std::shared_ptr<LevelVersionList> versionList_;
     std::shared_ptr<PromoLinks> promoLinks_;
     std::shared_ptr<LevelCompletePages> completePages_;
+    std::shared_ptr<LevelExit> levelExit_;
     std::shared_ptr<MainScreenCoinHost> coinHost_;
     std::shared_ptr<CoinEconomy> coins_;
     std::shared_ptr<ShellHandleImpl> shellHandle_;

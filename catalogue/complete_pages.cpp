@@ -1,12 +1,9 @@
-// Level-complete pages per id family: the shell's own page over the game clip (engine family) or on
-// the page clip (sub-game family), and the pages the container, common-UI and renumbered families
-// bring (`mcGameCong`), which the shell places, labels and wires. The starter levels end on their own
-// score page. Also the four more-games tiles that move on by one game at every completion, the
-// rate-us offer and the social popup of the completion.
+// The level-complete pages and their buttons.
+#include "catalogue/complete_pages.h"
+
 #include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
 #include "platform/runtime/text_field.h"
-#include "shell/main_screen.h"
 
 #include <cmath>
 
@@ -24,54 +21,58 @@ std::string storeAddressAt(const Value& games, int frame, const char* key) {
     return games.at(static_cast<std::size_t>(frame)).get(key).asString();
 }
 
-} // namespace
-
-void MainScreen::label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                       const std::string& key) {
-    labelChild(in, path, key);
+// A caption clip of the page sent to the frame of its key.
+void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+           const std::string& key) {
+    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
+        clip->gotoAndStop(key);
+    }
 }
 
-void MainScreen::pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                         std::string key, void (MainScreen::*handler)()) {
+} // namespace
+
+void LevelCompletePages::pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+                                 std::string key, Action handler) {
     if (const auto button = in ? in->child(path) : nullptr) {
         button->on(platform::Pointer::Down, std::move(key), [this, handler] { (this->*handler)(); });
     }
 }
 
-void MainScreen::More_object() {
-    stopAllSounds();
-    congSoundFun();
-    outerfalse();
-    showObject(placedClip("earnbtn1"), false);
-    if (levelLoaded()) {
+void LevelCompletePages::More_object() {
+    host_.stopAllSounds();
+    host_.congratulationSound();
+    host_.hideNewRelease();
+    showObject(host_.placed("earnbtn1"), false);
+    if (host_.levelLoaded()) {
         levelPage();
     }
-    mrate();
+    host_.offerRating();
 }
 
-void MainScreen::levelPage() {
-    const LevelFamily family = levelFamily(ssst);
-    const int id = ssst;
-    contract::ModuleLevelRoot* module = MainRefMc.module;
+void LevelCompletePages::levelPage() {
+    const LevelFamily family = levelFamily(s_.ssst);
+    const int id = s_.ssst;
+    contract::ModuleLevelRoot* module = host_.moduleLevel();
     contract::GameContainer* container = module != nullptr ? module->gamecontainer() : nullptr;
     switch (family) {
     case LevelFamily::Engine: {
-        const auto game =
-            !isStarterLevel(id) && MainRefMc.engine != nullptr ? MainRefMc.engine->gameMc().clip() : nullptr;
+        const auto game = !isStarterLevel(id) && host_.engineLevel() != nullptr
+                              ? host_.engineLevel()->gameMc().clip()
+                              : nullptr;
         if (!game) {
             return;
         }
-        More = makeKeptClip("MoreGames");
+        More = host_.makeClip("MoreGames");
         game->addChild(More);
         game->setPointerInput(true);
         More->setVisible(true);
         More->gotoAndStop(2);
         commore1();
-        moreTiles(*More, &MainScreen::morefun);
+        moreTiles(*More, &LevelCompletePages::morefun);
         game->moveToTop(More);
-        moreWatchers(*game);
-        pressOn(More, "sharebtn1", "shareGameFun", &MainScreen::shareGameFun);
-        label(More, "sharebtn1.txt1", languge);
+        moreWatchers();
+        pressOn(More, "sharebtn1", "shareGameFun", &LevelCompletePages::shareGameFun);
+        label(More, "sharebtn1.txt1", s_.languge);
         return;
     }
     case LevelFamily::SubGame: {
@@ -79,20 +80,20 @@ void MainScreen::levelPage() {
         if (!page) {
             return;
         }
-        More1 = makeKeptClip("MoreGames1");
+        More1 = host_.makeClip("MoreGames1");
         page->addChild(More1);
         More1->setPosition(0, 0);
         container->gameMc().clearClock();
         More1->gotoAndStop(1);
-        label(More1, "achivetxt2", dummyLang);
-        moreTiles(*More1, &MainScreen::morefunCat2);
+        label(More1, "achivetxt2", s_.dummyLang);
+        moreTiles(*More1, &LevelCompletePages::morefunCat2);
         page->moveToTop(More1);
         commMoreCat2();
-        pressOn(More1, "sharebtn", "shareGameFun", &MainScreen::shareGameFun);
-        pressOn(More1, "supportbtn", "contactfn", &MainScreen::contactfn);
+        pressOn(More1, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
+        pressOn(More1, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
         showObject(More1->child("next_level"), true);
-        label(More1, "next_level.txt", dummyLang);
-        pressOn(More1, "next_level", "onclickNextFun", &MainScreen::onclickNextFun);
+        label(More1, "next_level.txt", s_.dummyLang);
+        pressOn(More1, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
         return;
     }
     case LevelFamily::Container: {
@@ -103,13 +104,13 @@ void MainScreen::levelPage() {
         }
         page->setPosition(0, 0);
         page->gotoAndStop(1);
-        moreTiles(*page, &MainScreen::morefun);
-        pressOn(page, "sharebtn", "shareGameFun", &MainScreen::shareGameFun);
+        moreTiles(*page, &LevelCompletePages::morefun);
+        pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
         commMoreCat3();
         // The next button's caption ends on the short key.
-        label(page, "next_level.txt", dummyLang);
-        pressOn(page, "next_level", "onclickNextFun", &MainScreen::onclickNextFun);
-        pressOn(page, "supportbtn", "contactfn", &MainScreen::contactfn);
+        label(page, "next_level.txt", s_.dummyLang);
+        pressOn(page, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
+        pressOn(page, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
         return;
     }
     case LevelFamily::CommonUi: {
@@ -119,21 +120,21 @@ void MainScreen::levelPage() {
             return;
         }
         page->gotoAndStop(2);
-        moreTiles(*page, &MainScreen::Cmorefun);
+        moreTiles(*page, &LevelCompletePages::Cmorefun);
         showObject(page->child("moreg"), false);
-        pressOn(page, "sharebtn", "shareGameFun", &MainScreen::shareGameFun);
+        pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
         setText(page, "leveltxt", std::to_string(id));
-        pressOn(page, "mcNext1", "onclickNextFun", &MainScreen::onclickNextFun);
-        pressOn(page, "playagnbtn2", "Cplayagnfn", &MainScreen::Cplayagnfn);
+        pressOn(page, "mcNext1", "onclickNextFun", &LevelCompletePages::onclickNextFun);
+        pressOn(page, "playagnbtn2", "Cplayagnfn", &LevelCompletePages::Cplayagnfn);
         // The family's score is drawn, not timed.
         std::uniform_int_distribution<int> divisor(kLowestDivisor, kHighestDivisor);
         const double score = std::round(1000000.0 / divisor(scoreDraw_));
         setText(page, "score1", std::to_string(static_cast<int>(score)));
-        pressOn(page, "earnbtn1", "onEarnFun1", &MainScreen::onEarnFun1);
-        setText(page, "txtCoins", std::to_string(totalCoins));
-        pressOn(page, "CongRate", "Ratingfun1", &MainScreen::Ratingfun1);
-        pressOn(page, "moreg", "moregamelisten", &MainScreen::moregamelisten);
-        pressOn(page, "supportbtn", "contactfn", &MainScreen::contactfn);
+        pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
+        setText(page, "txtCoins", std::to_string(s_.totalCoins));
+        pressOn(page, "CongRate", "Ratingfun1", &LevelCompletePages::Ratingfun1);
+        pressOn(page, "moreg", "moregamelisten", &LevelCompletePages::moregamelisten);
+        pressOn(page, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
         return;
     }
     case LevelFamily::Renumbered: {
@@ -144,32 +145,32 @@ void MainScreen::levelPage() {
         }
         page->setPosition(0, 0);
         page->gotoAndStop(3);
-        moreTiles(*page, &MainScreen::Cmorefun);
-        label(page, "achivetxt2", dummyLang);
-        setText(page, "TtxtCoins1", std::to_string(totalCoins));
-        pressOn(page, "sharebtn", "shareGameFun", &MainScreen::shareGameFun);
+        moreTiles(*page, &LevelCompletePages::Cmorefun);
+        label(page, "achivetxt2", s_.dummyLang);
+        setText(page, "TtxtCoins1", std::to_string(s_.totalCoins));
+        pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
         showObject(page->child("mccs"), false);
         if (id == kLastLevelId) {
             showObject(page->child("mcNext"), false);
             showObject(page->child("mccs"), true);
-            pressOn(page, "mccs", "moregamelisten", &MainScreen::moregamelisten);
+            pressOn(page, "mccs", "moregamelisten", &LevelCompletePages::moregamelisten);
         }
         setText(page, "levelNo", shownLevelNumber(id));
-        pressOn(page, "Home_btn", "PonclickHomeFun", &MainScreen::PonclickHomeFun);
-        pressOn(page, "commentMc", "Ratingfun11", &MainScreen::Ratingfun1);
-        pressOn(page, "earnbtn1", "onEarnFun1", &MainScreen::onEarnFun1);
+        pressOn(page, "Home_btn", "PonclickHomeFun", &LevelCompletePages::PonclickHomeFun);
+        pressOn(page, "commentMc", "Ratingfun11", &LevelCompletePages::Ratingfun1);
+        pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
         for (const char* caption : {"Home_btn", "commentMc", "playagnbtn1"}) {
-            label(page, caption, languge);
+            label(page, caption, s_.languge);
         }
-        pressOn(page, "mcNext", "onclickNextFun", &MainScreen::onclickNextFun);
+        pressOn(page, "mcNext", "onclickNextFun", &LevelCompletePages::onclickNextFun);
         for (const char* caption : {"mcNext.txt1", "txt1", "txt2", "txt3", "txt4"}) {
-            label(page, caption, dummyLang);
+            label(page, caption, s_.dummyLang);
         }
         showObject(page->child("star"), true);
         container->starFun1();
-        label(page, "sharebtn.txt1", languge);
-        label(page, "contactbtn", languge);
-        pressOn(page, "contactbtn", "contactfn", &MainScreen::contactfn);
+        label(page, "sharebtn.txt1", s_.languge);
+        label(page, "contactbtn", s_.languge);
+        pressOn(page, "contactbtn", "contactfn", &LevelCompletePages::contactfn);
         return;
     }
     case LevelFamily::None:
@@ -177,8 +178,8 @@ void MainScreen::levelPage() {
     }
 }
 
-void MainScreen::moreTiles(platform::Clip& page, void (MainScreen::*handler)(platform::Clip&)) {
-    std::int32_t* const frames[] = {&morframe1, &morframe2, &morframe3, &morframe4};
+void LevelCompletePages::moreTiles(platform::Clip& page, TileAction handler) {
+    std::int32_t* const frames[] = {&s_.morframe1, &s_.morframe2, &s_.morframe3, &s_.morframe4};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "m" + std::to_string(i + 1);
         if (const auto tile = page.child<platform::Clip>(name)) {
@@ -187,11 +188,11 @@ void MainScreen::moreTiles(platform::Clip& page, void (MainScreen::*handler)(pla
             tile->gotoAndStop(*frames[i]);
         }
         *frames[i] = *frames[i] % kTileGames + 1;
-        sharedobj3.set("morframe" + std::to_string(i + 1), *frames[i]);
+        s_.sharedobj3.set("morframe" + std::to_string(i + 1), *frames[i]);
     }
 }
 
-void MainScreen::commore1() {
+void LevelCompletePages::commore1() {
     if (!More) {
         return;
     }
@@ -199,107 +200,108 @@ void MainScreen::commore1() {
         if (!More || More.get() != page) {
             return;
         }
-        contract::GameClip* game = MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc() : nullptr;
-        label(More, "achivetxt2", languge);
+        contract::GameClip* game = host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc() : nullptr;
+        label(More, "achivetxt2", s_.languge);
         wireMorePage(game != nullptr ? game->scoreText() : "");
     });
 }
 
-void MainScreen::commore() {
+void LevelCompletePages::commore() {
     if (!More) {
         return;
     }
     More->after(kWireDelay, [this, page = More.get()] {
-        if (!More || More.get() != page || MainRefMc.module == nullptr ||
-            MainRefMc.module->gamecontainer() == nullptr) {
+        if (!More || More.get() != page || host_.moduleLevel() == nullptr ||
+            host_.moduleLevel()->gamecontainer() == nullptr) {
             return;
         }
-        contract::GameClip& pageClip = MainRefMc.module->gamecontainer()->gameMc();
+        contract::GameClip& pageClip = host_.moduleLevel()->gamecontainer()->gameMc();
         pageClip.clearClock();
         wireMorePage(pageClip.scoreText());
     });
 }
 
-void MainScreen::wireMorePage(const std::string& score) {
-    pressOn(More, "txt3", "rtttt", &MainScreen::rtttt);
-    label(More, "next_level.txt", languge);
-    pressOn(More, "next_level", "onclickNextFun", &MainScreen::onclickNextFun);
+void LevelCompletePages::wireMorePage(const std::string& score) {
+    pressOn(More, "txt3", "rtttt", &LevelCompletePages::rtttt);
+    label(More, "next_level.txt", s_.languge);
+    pressOn(More, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
     setText(More, "score", score);
-    setText(More, "leveltxt", std::to_string(ssst));
-    label(More, "playagnbtn", languge);
-    pressOn(More, "playagnbtn", "playagnfn", &MainScreen::playagnfn);
-    label(More, "contactbtn", languge);
-    pressOn(More, "contactbtn", "contactfn", &MainScreen::contactfn);
-    label(More, "MainMeneumc", languge);
-    pressOn(More, "MainMeneumc", "ff", &MainScreen::ff);
-    pressOn(More, "mcEarn", "earnc", &MainScreen::earnc);
-    setText(More, "mcEarn.coinTxt", std::to_string(totalCoins));
+    setText(More, "leveltxt", std::to_string(s_.ssst));
+    label(More, "playagnbtn", s_.languge);
+    pressOn(More, "playagnbtn", "playagnfn", &LevelCompletePages::playagnfn);
+    label(More, "contactbtn", s_.languge);
+    pressOn(More, "contactbtn", "contactfn", &LevelCompletePages::contactfn);
+    label(More, "MainMeneumc", s_.languge);
+    pressOn(More, "MainMeneumc", "ff", &LevelCompletePages::ff);
+    pressOn(More, "mcEarn", "earnc", &LevelCompletePages::earnc);
+    setText(More, "mcEarn.coinTxt", std::to_string(s_.totalCoins));
     for (const char* caption : {"txt1", "txt2", "txt3", "txt4"}) {
-        label(More, caption, languge);
+        label(More, caption, s_.languge);
     }
     showObject(More->child("next_level"), true);
 }
 
-void MainScreen::commMoreCat2() {
+void LevelCompletePages::commMoreCat2() {
     contract::GameContainer* container =
-        MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr;
+        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
     if (!More1 || container == nullptr) {
         return;
     }
     for (const char* caption : {"CongHome", "CongRetry", "CongRate", "txt1", "txt2"}) {
-        label(More1, caption, dummyLang);
+        label(More1, caption, s_.dummyLang);
     }
-    setText(More1, "leveltxt", std::to_string(ssst));
-    pressOn(More1, "CongHome", "onclickHomeFun", &MainScreen::onclickHomeFun);
-    pressOn(More1, "CongRetry", "onclickRetryFun", &MainScreen::onclickRetryFun);
-    pressOn(More1, "CongRate", "onclickRateFun", &MainScreen::onclickRateFun);
-    pressOn(More1, "earnbtn1", "onEarnFun1", &MainScreen::onEarnFun1);
-    setText(More1, "txtCoins", std::to_string(totalCoins));
+    setText(More1, "leveltxt", std::to_string(s_.ssst));
+    pressOn(More1, "CongHome", "onclickHomeFun", &LevelCompletePages::onclickHomeFun);
+    pressOn(More1, "CongRetry", "onclickRetryFun", &LevelCompletePages::onclickRetryFun);
+    pressOn(More1, "CongRate", "onclickRateFun", &LevelCompletePages::onclickRateFun);
+    pressOn(More1, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
+    setText(More1, "txtCoins", std::to_string(s_.totalCoins));
     setText(More1, "Congscore", container->gameMc().scoreText());
 }
 
-void MainScreen::commMoreCat3() {
+void LevelCompletePages::commMoreCat3() {
     contract::GameContainer* container =
-        MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr;
+        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
     const auto page = container != nullptr ? container->clip()->child<platform::Clip>("mcGameCong") : nullptr;
     if (!page) {
         return;
     }
     for (const char* caption :
          {"CongHome", "CongRetry", "CongRate", "achivetxt2", "next_level.txt", "txt1", "txt2"}) {
-        label(page, caption, languge);
+        label(page, caption, s_.languge);
     }
-    setText(page, "leveltxt", std::to_string(ssst));
-    pressOn(page, "CongHome", "HonclickHomeFun", &MainScreen::HonclickHomeFun);
-    pressOn(page, "CongRetry", "HonclickRetryFun", &MainScreen::HonclickRetryFun);
-    pressOn(page, "CongRate", "onclickRateFun", &MainScreen::onclickRateFun);
-    pressOn(page, "earnbtn1", "onEarnFun1", &MainScreen::onEarnFun1);
-    setText(page, "txtCoins", std::to_string(totalCoins));
+    setText(page, "leveltxt", std::to_string(s_.ssst));
+    pressOn(page, "CongHome", "HonclickHomeFun", &LevelCompletePages::HonclickHomeFun);
+    pressOn(page, "CongRetry", "HonclickRetryFun", &LevelCompletePages::HonclickRetryFun);
+    pressOn(page, "CongRate", "onclickRateFun", &LevelCompletePages::onclickRateFun);
+    pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
+    setText(page, "txtCoins", std::to_string(s_.totalCoins));
 }
 
-void MainScreen::moreWatchers(platform::Clip&) {
+void LevelCompletePages::moreWatchers() {
     // Per frame of the stage, owned by the page: the watch ends with the page, and the page ends
     // when the level is back on its start page or leaves the display with its level.
     if (!More) {
         return;
     }
-    moreWatch_ = env_.scheduler.onFrame([this] { EnterFun(); }, More.get());
+    moreWatch_ = host_.scheduler().onFrame([this] { EnterFun(); }, More.get());
 }
 
-void MainScreen::EnterFun() {
-    const LevelFamily family = levelFamily(ssst);
+void LevelCompletePages::EnterFun() {
+    const LevelFamily family = levelFamily(s_.ssst);
     contract::GameClip* game =
-        levelLoaded() && MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc() : nullptr;
+        host_.levelLoaded() && host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc() : nullptr;
     if (family == LevelFamily::Engine && game != nullptr && game->currentLabel() == "start") {
         func();
     }
 }
 
-void MainScreen::func() {
-    if (!levelLoaded() || levelFamily(ssst) != LevelFamily::Engine || MainRefMc.engine == nullptr) {
+void LevelCompletePages::func() {
+    if (!host_.levelLoaded() || levelFamily(s_.ssst) != LevelFamily::Engine ||
+        host_.engineLevel() == nullptr) {
         return;
     }
-    env_.scheduler.cancel(moreWatch_);
+    host_.scheduler().cancel(moreWatch_);
     moreWatch_ = 0;
     if (More) {
         const auto page = More;
@@ -308,81 +310,81 @@ void MainScreen::func() {
     }
 }
 
-void MainScreen::earnstore() {
-    if (!levelLoaded()) {
+void LevelCompletePages::earnstore() {
+    if (!host_.levelLoaded()) {
         return;
     }
     contract::GameContainer* container =
-        MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr;
-    const auto game = MainRefMc.engine != nullptr ? MainRefMc.engine->gameMc().clip()
-                      : container != nullptr      ? container->gameMc().clip()
-                                                  : nullptr;
+        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    const auto game = host_.engineLevel() != nullptr ? host_.engineLevel()->gameMc().clip()
+                      : container != nullptr         ? container->gameMc().clip()
+                                                     : nullptr;
     if (!game) {
         return;
     }
-    More = makeKeptClip("MoreGames");
+    More = host_.makeClip("MoreGames");
     game->addChild(More);
-    More->gotoAndStop(nextvar ? 2 : 1);
-    if (MainRefMc.engine != nullptr) {
+    More->gotoAndStop(s_.nextvar ? 2 : 1);
+    if (host_.engineLevel() != nullptr) {
         commore1();
     } else {
         commore();
     }
-    moreWatchers(*game);
+    moreWatchers();
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------
 
-void MainScreen::morefun(platform::Clip& tile) {
-    ClickSoundFun();
+void LevelCompletePages::morefun(platform::Clip& tile) {
+    host_.clickSound();
     morefunCat2(tile);
 }
 
-void MainScreen::morefunCat2(platform::Clip& tile) {
-    _morestr1 = storeAddressAt(moreArr, tile.currentFrame(), "storeURL");
-    promoval = kMoreTileCode;
-    promopos = true;
-    promoyesfun();
+void LevelCompletePages::morefunCat2(platform::Clip& tile) {
+    s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
+    s_.promoval = kMoreTileCode;
+    s_.promopos = true;
+    host_.confirmPromoLink();
 }
 
-void MainScreen::Cmorefun(platform::Clip& tile) {
-    ClickSoundFun();
-    _morestr1 = storeAddressAt(moreArr, tile.currentFrame(), "storeURL");
-    logMoreGameCongEvent(storeAddressAt(CmoreArr1, tile.currentFrame(), "name"));
-    promoval = kMoreTileCode;
-    promopos = true;
-    promoyesfun();
+void LevelCompletePages::Cmorefun(platform::Clip& tile) {
+    host_.clickSound();
+    s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
+    host_.logMoreGameCongEvent(storeAddressAt(s_.CmoreArr1, tile.currentFrame(), "name"));
+    s_.promoval = kMoreTileCode;
+    s_.promopos = true;
+    host_.confirmPromoLink();
 }
 
-void MainScreen::onclickNextFun() {
-    nextFin = true;
-    MainMenu();
-    ClickSoundFun();
+void LevelCompletePages::onclickNextFun() {
+    s_.nextFin = true;
+    host_.leaveLevel();
+    host_.clickSound();
 }
 
-void MainScreen::moregamelisten() {
-    More_var = true;
-    Fframe = kMoreGamesPage;
-    MainMenu();
-    ClickSoundFun();
+void LevelCompletePages::moregamelisten() {
+    s_.More_var = true;
+    s_.Fframe = kMoreGamesPage;
+    host_.leaveLevel();
+    host_.clickSound();
 }
 
-void MainScreen::ff() {
-    MainMenu();
-    ClickSoundFun();
+void LevelCompletePages::ff() {
+    host_.leaveLevel();
+    host_.clickSound();
 }
 
-void MainScreen::PonclickHomeFun() {
-    MainMenu();
-    outerfalse();
-    ClickSoundFun();
+void LevelCompletePages::PonclickHomeFun() {
+    host_.leaveLevel();
+    host_.hideNewRelease();
+    host_.clickSound();
 }
 
-void MainScreen::HonclickHomeFun() {
+void LevelCompletePages::HonclickHomeFun() {
     PonclickHomeFun();
 }
 
-void MainScreen::onclickHomeFun() {
+void LevelCompletePages::onclickHomeFun() {
     if (More1) {
         More1->removeFromParent();
         More1.reset();
@@ -390,91 +392,96 @@ void MainScreen::onclickHomeFun() {
     PonclickHomeFun();
 }
 
-void MainScreen::playagnfn() {
-    ClickSoundFun();
+void LevelCompletePages::playagnfn() {
+    host_.clickSound();
     contract::GameContainer* container =
-        MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr;
-    contract::GameClip* game = MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc()
-                               : container != nullptr      ? &container->gameMc()
-                                                           : nullptr;
-    if (!levelLoaded() || game == nullptr) {
+        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    contract::GameClip* game = host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc()
+                               : container != nullptr         ? &container->gameMc()
+                                                              : nullptr;
+    if (!host_.levelLoaded() || game == nullptr) {
         return;
     }
-    outerfalse();
+    host_.hideNewRelease();
     game->sharedobjData().erase("saved");
     game->sharedobjClear();
     game->gotoPage("start");
-    if (MainRefMc.engine != nullptr) {
-        stopAllSounds();
+    if (host_.engineLevel() != nullptr) {
+        host_.stopAllSounds();
         game->soundreset();
     } else {
         container->soundreset();
     }
 }
 
-void MainScreen::Cplayagnfn() {
-    ClickSoundFun();
-    outerfalse();
-    contract::ModuleLevelRoot* root = MainRefMc.module;
+void LevelCompletePages::Cplayagnfn() {
+    host_.clickSound();
+    host_.hideNewRelease();
+    contract::ModuleLevelRoot* root = host_.moduleLevel();
     contract::GameClip* game = root != nullptr ? root->gameMc() : nullptr;
-    if (!levelLoaded() || game == nullptr) {
+    if (!host_.levelLoaded() || game == nullptr) {
         return;
     }
     root->removeAll();
     game->clearClock();
     root->renewRecordHolder();
     game->gotoPage("empty");
-    label(game->clip(), "playbtn1.p1", dummyLang);
-    label(game->clip(), "btnLoad.p1", dummyLang);
+    label(game->clip(), "playbtn1.p1", s_.dummyLang);
+    label(game->clip(), "btnLoad.p1", s_.dummyLang);
 }
 
-void MainScreen::onclickRetryFun() {
+void LevelCompletePages::onclickRetryFun() {
     if (More1) {
         More1->removeFromParent();
         More1.reset();
     }
     HonclickRetryFun();
     if (contract::GameContainer* container =
-            MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
+            host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr) {
         if (const auto olvik = container->gameMc().clip()->child<platform::Clip>("Olvikbtn")) {
             olvik->gotoAndStop(1);
         }
     }
 }
 
-void MainScreen::HonclickRetryFun() {
-    outerfalse();
-    ClickSoundFun();
+void LevelCompletePages::HonclickRetryFun() {
+    host_.hideNewRelease();
+    host_.clickSound();
     contract::GameContainer* container =
-        MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr;
-    if (!levelLoaded() || container == nullptr) {
+        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    if (!host_.levelLoaded() || container == nullptr) {
         return;
     }
     container->resets();
     container->sharedobjClear();
     container->clearClock();
     container->gameMc().gotoPage("start");
-    setText(container->gameMc().clip(), "txtCoins", std::to_string(totalCoins));
+    setText(container->gameMc().clip(), "txtCoins", std::to_string(s_.totalCoins));
 }
 
-void MainScreen::rtttt() {
-    ClickSoundFun();
+void LevelCompletePages::rtttt() {
+    host_.clickSound();
     Ratingfun1();
 }
 
-void MainScreen::onclickRateFun() {
-    ClickSoundFun();
-    shellHandle().rFun();
+void LevelCompletePages::onclickRateFun() {
+    host_.clickSound();
+    host_.rateFromLevel();
 }
 
-void MainScreen::earnc() {
-    ClickSoundFun();
-    outerfalse();
-    shellHandle().earnCoins(0);
+void LevelCompletePages::earnc() {
+    host_.clickSound();
+    host_.hideNewRelease();
+    host_.earnCoinsFromLevel();
 }
 
-void MainScreen::onEarnFun1() {
+void LevelCompletePages::onEarnFun1() {
     earnc();
+}
+
+void LevelCompletePages::levelLeft() {
+    More.reset();
+    More1.reset();
 }
 
 } // namespace shell

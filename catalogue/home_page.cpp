@@ -2,6 +2,7 @@
 // that leads to the game page, and the small buttons around the grid.
 #include "catalogue/display_helpers.h"
 #include "catalogue/level_ids.h"
+#include "catalogue/promo_links.h"
 #include "platform/services/device.h"
 #include "shell/main_screen.h"
 
@@ -462,7 +463,7 @@ void MainScreen::moregameFun1() {
 }
 
 void MainScreen::moregamesvisibleFun() {
-    openOutside(promoAddress(16));
+    openOutside(promoLinks().promoAddress(16));
     ClickSoundFun();
 }
 

@@ -1,8 +1,7 @@
-// Leaving a running level for the home page, by every way out (the level's menu buttons, the common
-// UI's home button, the level-complete pages and the exit panel), and the next-level order.
+// Leaving a running level, and the next-level order.
+#include "catalogue/level_exit.h"
+
 #include "catalogue/level_families.h"
-#include "economy/coin_economy.h"
-#include "shell/main_screen.h"
 
 #include <array>
 #include <string_view>
@@ -25,37 +24,36 @@ bool duringPlay(const std::string& page) {
 
 } // namespace
 
-void MainScreen::MainMenu() {
-    stopAllSounds();
-    outerfalse();
-    if (auto pause = placedClip("pauseMc")) {
+void LevelExit::MainMenu() {
+    host_.stopAllSounds();
+    host_.hideNewRelease();
+    if (auto pause = host_.placed("pauseMc")) {
         pause->setVisible(false);
     }
     // Its waiting coin panels close unanswered while they are still the ones on screen.
-    coins().levelLeft();
+    host_.closeCoinPanels();
     // The popups of its pages go with them: none may stay over the home page.
-    socialclosefun();
-    ClsPopup();
-    if (auto rate = placedClip("rateuspanel")) {
+    host_.closeLevelPopups();
+    if (auto rate = host_.placed("rateuspanel")) {
         rate->setVisible(false);
     }
-    const auto holder = levelHolder();
-    const bool loaded = levelLoaded();
-    const LevelFamily family = levelFamily(ssst);
+    const auto holder = host_.placed("MC1");
+    const bool loaded = host_.levelLoaded();
+    const LevelFamily family = levelFamily(s_.ssst);
     if (family == LevelFamily::Engine) {
-        if (loaded && MainRefMc.engine != nullptr) {
-            contract::GameClip& game = MainRefMc.engine->gameMc();
+        if (loaded && host_.engineLevel() != nullptr) {
+            contract::GameClip& game = host_.engineLevel()->gameMc();
             // The record goes to its range file before the level goes away.
-            storeData1(game.sharedobjData());
+            s_.storeData1(game.sharedobjData());
             game.clearClock();
             const std::string page = game.currentLabel();
             holder->removeChildAt(0);
-            bgSoundFun();
+            host_.shellMusic();
             if (duringPlay(page)) {
-                CheckNetBeforeSave();
+                host_.cloudSaveAfterPlay();
             }
         }
-    } else if (contract::ModuleLevelRoot* root = MainRefMc.module; root != nullptr) {
+    } else if (contract::ModuleLevelRoot* root = host_.moduleLevel(); root != nullptr) {
         // The last loaded root: its clock is stopped even when it is no longer in the holder.
         contract::GameContainer* container = root->gamecontainer();
         contract::GameClip* game = root->gameMc();
@@ -71,64 +69,58 @@ void MainScreen::MainMenu() {
         }
         if (loaded) {
             if (record != nullptr) {
-                storeData1(record->sharedobjData());
+                s_.storeData1(record->sharedobjData());
             }
             holder->removeChildAt(0);
         }
         if (page != nullptr && duringPlay(page->currentLabel())) {
-            CheckNetBeforeSave();
+            host_.cloudSaveAfterPlay();
         }
     }
-    More.reset();
-    More1.reset();
-    if (bgsoundoff && !(currentFrame() == kGamePage && levelLoaded())) {
-        bgSoundFun();
+    host_.dropCompletePages();
+    if (s_.bgsoundoff && !(host_.onGamePage() && host_.levelLoaded())) {
+        host_.shellMusic();
     }
-    setFframe();
-    if (loader) {
-        loader->unload();
-    }
+    host_.selectionPageOfLevel();
+    host_.unloadModule();
     // Back from the game page to the home page, whose set-up runs as on every visit.
-    if (currentFrame() == kGamePage) {
-        prevFrame();
+    if (host_.onGamePage()) {
+        host_.backToHomePage();
     }
-    if (nextFin) {
+    if (s_.nextFin) {
         NextLevell();
     }
-    if (mcEarnCoins && mcEarnCoins->visible() && mcEarnCoins->parent() != nullptr) {
-        mcEarnCoins->setVisible(false);
-        mcEarnCoins->removeFromParent();
-    }
+    host_.hideEarnPanel();
 }
 
-void MainScreen::NextLevell() {
-    if (nextFin) {
-        nextFin = false;
-        ssst = nextLevelId(ssst);
-        ssnum = ssst;
-        sharedobj3.set("ssnum", ssnum);
-        setFframe();
-        MyFrame = Fframe;
-        sharedobj3.set("MyFrame", MyFrame);
-        MainStorage();
+void LevelExit::NextLevell() {
+    if (s_.nextFin) {
+        s_.nextFin = false;
+        s_.ssst = nextLevelId(s_.ssst);
+        s_.ssnum = s_.ssst;
+        s_.sharedobj3.set("ssnum", s_.ssnum);
+        host_.selectionPageOfLevel();
+        s_.MyFrame = s_.Fframe;
+        s_.sharedobj3.set("MyFrame", s_.MyFrame);
+        s_.MainStorage();
     }
-    loadnext();
+    host_.openLevel();
 }
 
-void MainScreen::ClearShar() {
+void LevelExit::ClearShar() {
     // Only a level hosted in a container keeps its record holder where the shell can empty it.
-    if (!levelLoaded() || MainRefMc.module == nullptr) {
+    if (!host_.levelLoaded() || host_.moduleLevel() == nullptr) {
         return;
     }
-    if (contract::GameContainer* container = MainRefMc.module->gamecontainer()) {
+    if (contract::GameContainer* container = host_.moduleLevel()->gamecontainer()) {
         container->unsetSharedobjData();
     }
 }
 
-void MainScreen::coinPanel() {
-    ClickSoundFun();
-    outerfalse();
-    shellHandle().earnCoins(0);
+void LevelExit::coinPanel() {
+    host_.clickSound();
+    host_.hideNewRelease();
+    host_.earnCoinsFromLevel();
 }
 
 } // namespace shell

@@ -78,6 +78,11 @@ void MainScreen::labelChild(const std::shared_ptr<platform::DisplayObject>& in, 
     }
 }
 
+void MainScreen::label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+                       const std::string& key) {
+    labelChild(in, path, key);
+}
+
 void MainScreen::loadComple() {
     stopAllSounds();
     cancelTimer(drive);

@@ -5,6 +5,7 @@
 #include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
 #include "catalogue/level_ranges.h"
+#include "catalogue/version_check.h"
 #include "shell/main_screen.h"
 
 #include <algorithm>
@@ -367,7 +368,7 @@ void MainScreen::storeDownload(const platform::Bytes& signature) {
         return;
     }
     CheckFileValidate();
-    adoptListedVersion(ssst);
+    versionList().adoptListedVersion(ssst);
 }
 
 void MainScreen::jusDownloadDisplayError(const platform::HttpError& error) {

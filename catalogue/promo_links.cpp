@@ -1,7 +1,6 @@
 // The new-release button and the promo-link confirm: every way out of the app to a store page asks
 // first, and the promo code set by the caller decides which address the yes opens.
-#include "platform/services/url_opener.h"
-#include "shell/main_screen.h"
+#include "catalogue/promo_links.h"
 
 #include <iostream>
 
@@ -22,35 +21,34 @@ bool safeDownloadedLink(const std::string& address) {
 }
 } // namespace
 
-void MainScreen::ReleasedGame() {
-    ClickSoundFun();
-    PromoGameName = env_.settings.text("promoFallbackName");
-    // Analytics is set up on "ganalytics"; a press on "purchase" logs nothing.
-    if (currentFrame() >= kGanalytics) {
-        logNewReleaseEvent(PromoGameName);
+void PromoLinks::ReleasedGame() {
+    host_.clickSound();
+    s_.PromoGameName = host_.settingText("promoFallbackName");
+    if (host_.analyticsReady()) {
+        host_.logNewReleaseEvent(s_.PromoGameName);
     }
-    promoval = 72;
-    promopos = true;
+    s_.promoval = 72;
+    s_.promopos = true;
     promoyesfun();
 }
 
-void MainScreen::promoyesfun() {
-    const auto confirm = placedClip("promoyes");
+void PromoLinks::promoyesfun() {
+    const auto confirm = host_.placed("promoyes");
     if (!confirm) {
         return;
     }
-    confirm->gotoAndStop(promopos ? 1 : 2);
-    if (!promopos) {
+    confirm->gotoAndStop(s_.promopos ? 1 : 2);
+    if (!s_.promopos) {
         if (const auto box = confirm->child<platform::Clip>("chk_box")) {
             box->gotoAndStop(1);
             box->on(platform::Pointer::Click, "DontShowLink", [this] { DontShowLink(); });
         }
         if (const auto text = confirm->child<platform::Clip>("txt2")) {
-            text->gotoAndStop(languge);
+            text->gotoAndStop(s_.languge);
         }
     }
     if (const auto text = confirm->child<platform::Clip>("txt1")) {
-        text->gotoAndStop(languge);
+        text->gotoAndStop(s_.languge);
     }
     confirm->setVisible(true);
     if (const auto yes = confirm->child("yes")) {
@@ -61,74 +59,68 @@ void MainScreen::promoyesfun() {
     }
 }
 
-void MainScreen::yesfun2() {
-    ClickSoundFun();
-    if (const auto confirm = placedClip("promoyes")) {
+void PromoLinks::yesfun2() {
+    host_.clickSound();
+    if (const auto confirm = host_.placed("promoyes")) {
         confirm->setVisible(false);
     }
-    if (promoval == kDownloadedLinkCode && !safeDownloadedLink(downloadedLink_)) {
-        refusedLinks.push_back(downloadedLink_);
+    if (s_.promoval == kDownloadedLinkCode && !safeDownloadedLink(downloadedLink_)) {
+        refusedLinks_.push_back(downloadedLink_);
         std::cerr << "refused a downloaded link that is not https: " << downloadedLink_ << "\n";
         return;
     }
-    openOutside(promoAddress(promoval));
+    host_.openAddress(promoAddress(s_.promoval));
 }
 
-void MainScreen::exlink() {
-    promoval = kLevelLinkCode;
-    promopos = true;
+void PromoLinks::exlink() {
+    s_.promoval = kLevelLinkCode;
+    s_.promopos = true;
     promoyesfun();
 }
 
-void MainScreen::confirmDownloadedLink(const std::string& address) {
+void PromoLinks::confirmDownloadedLink(const std::string& address) {
     downloadedLink_ = address;
-    promoval = kDownloadedLinkCode;
-    promopos = true;
+    s_.promoval = kDownloadedLinkCode;
+    s_.promopos = true;
     promoyesfun();
 }
 
-void MainScreen::nofun2() {
-    ClickSoundFun();
-    if (const auto confirm = placedClip("promoyes")) {
+void PromoLinks::nofun2() {
+    host_.clickSound();
+    if (const auto confirm = host_.placed("promoyes")) {
         confirm->setVisible(false);
     }
 }
 
-void MainScreen::DontShowLink() {
-    const auto confirm = placedClip("promoyes");
+void PromoLinks::DontShowLink() {
+    const auto confirm = host_.placed("promoyes");
     const auto box = confirm ? confirm->child<platform::Clip>("chk_box") : nullptr;
     if (!box) {
         return;
     }
     box->gotoAndStop(box->currentFrame() == 1 ? 2 : 1);
-    dontshow_Confirm = box->currentFrame() == 2;
-    sharedobj3.set("dontshow_Confirm", dontshow_Confirm);
-    MainStorage();
+    s_.dontshow_Confirm = box->currentFrame() == 2;
+    s_.sharedobj3.set("dontshow_Confirm", s_.dontshow_Confirm);
+    s_.MainStorage();
 }
 
-std::string MainScreen::promoAddress(int code) const {
+std::string PromoLinks::promoAddress(int code) const {
     if (code == kDeveloperPageCode) {
-        return env_.settings.text("developerPageURL");
+        return host_.settingText("developerPageURL");
     }
     if (code == kMoreGamesTileCode) {
-        return _morestr1;
+        return s_._morestr1;
     }
     if (code == kDownloadedLinkCode) {
         return downloadedLink_;
     }
     for (int storeCode : kStorePageCodes) {
         if (code == storeCode) {
-            return env_.settings.text("promoStoreURL" + std::to_string(code));
+            return host_.settingText("promoStoreURL" + std::to_string(code));
         }
     }
     // A downloaded level's link and unknown codes only close the confirm.
     return "";
-}
-
-void MainScreen::openOutside(const std::string& address) {
-    if (!address.empty() && env_.services.urls != nullptr) {
-        env_.services.urls->open(address);
-    }
 }
 
 } // namespace shell

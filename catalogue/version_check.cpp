@@ -1,7 +1,7 @@
-// The level version list: fetched once per run; a cached module older than its listed version is
-// deleted, so that the next visit downloads it and adopts that version.
+// The level version list and the versions it lists.
+#include "catalogue/version_check.h"
+
 #include "catalogue/level_families.h"
-#include "shell/main_screen.h"
 
 #include <charconv>
 #include <string_view>
@@ -29,28 +29,29 @@ std::optional<int> versionOf(std::string_view text) {
 
 } // namespace
 
-void MainScreen::levelVersionCheckFun() {
-    platform::Http* http = env_.services.http;
+void LevelVersionList::levelVersionCheckFun() {
+    platform::Http* http = host_.http();
     if (http == nullptr) {
         return;
     }
-    std::weak_ptr<DisplayObject> alive = weak_from_this();
-    http->getText(serverURL + "LevelVersionCheck.xml", {.progress = nullptr,
-                                                        .complete =
-                                                            [this, alive](std::string text) {
-                                                                if (!alive.expired()) {
-                                                                    LevelUpdatecheck(text);
-                                                                }
-                                                            },
-                                                        .error =
-                                                            [this, alive](const platform::HttpError& error) {
-                                                                if (!alive.expired()) {
-                                                                    ErrorInLevelCkeck(error);
-                                                                }
-                                                            }});
+    std::weak_ptr<int> alive = alive_;
+    http->getText(s_.serverURL + "LevelVersionCheck.xml",
+                  {.progress = nullptr,
+                   .complete =
+                       [this, alive](std::string text) {
+                           if (!alive.expired()) {
+                               LevelUpdatecheck(text);
+                           }
+                       },
+                   .error =
+                       [this, alive](const platform::HttpError& error) {
+                           if (!alive.expired()) {
+                               ErrorInLevelCkeck(error);
+                           }
+                       }});
 }
 
-void MainScreen::LevelUpdatecheck(const std::string& text) {
+void LevelVersionList::LevelUpdatecheck(const std::string& text) {
     auto list = platform::XmlDocument::parse(text);
     if (!list.ok() || !list.root()) {
         return;
@@ -58,17 +59,15 @@ void MainScreen::LevelUpdatecheck(const std::string& text) {
     LevelVersionCheck = std::move(list);
     for (int id = kFirstLevelId; id <= kLastLevelId; ++id) {
         const auto listed = listedVersion(id);
-        if (listed && *listed > levelVersions[static_cast<std::size_t>(id)]) {
-            DeleteFile(id);
+        if (listed && *listed > s_.levelVersions[static_cast<std::size_t>(id)]) {
+            host_.deleteCachedModule(id);
         }
     }
 }
 
-void MainScreen::ErrorInLevelCkeck(const platform::HttpError& error) {
-    notify(error.message);
-}
+void LevelVersionList::ErrorInLevelCkeck(const platform::HttpError&) {}
 
-std::optional<int> MainScreen::listedVersion(int id) const {
+std::optional<int> LevelVersionList::listedVersion(int id) const {
     if (!isLevelId(id) || !LevelVersionCheck.root()) {
         return std::nullopt;
     }
@@ -76,11 +75,11 @@ std::optional<int> MainScreen::listedVersion(int id) const {
     return element ? versionOf(element.text()) : std::nullopt;
 }
 
-void MainScreen::adoptListedVersion(int id) {
+void LevelVersionList::adoptListedVersion(int id) {
     const auto listed = listedVersion(id);
-    if (listed && *listed > levelVersions[static_cast<std::size_t>(id)]) {
-        levelVersions[static_cast<std::size_t>(id)] = *listed;
-        sharedobj3.set("L" + std::to_string(id), *listed);
+    if (listed && *listed > s_.levelVersions[static_cast<std::size_t>(id)]) {
+        s_.levelVersions[static_cast<std::size_t>(id)] = *listed;
+        s_.sharedobj3.set("L" + std::to_string(id), *listed);
     }
 }
 

@@ -1,5 +1,6 @@
 // The main screen as the coin economy sees it, and the main screen's coin members, which forward to
 // the economy.
+#include "catalogue/complete_pages.h"
 #include "catalogue/level_families.h"
 #include "economy/coin_economy.h"
 #include "shell/main_screen.h"
@@ -69,7 +70,7 @@ public:
         bool back = false;
         switch (levelFamily(m_.ssst)) {
         case LevelFamily::Engine:
-            back = m_.ssst <= 101 && pageOn(m_.More, 1);
+            back = m_.ssst <= 101 && pageOn(m_.completePages().enginePage(), 1);
             break;
         case LevelFamily::Container:
         case LevelFamily::Renumbered:

@@ -2,6 +2,7 @@
 // burst ends. One offer grants once, whatever the order of claim, double and video reward: the first
 // of the claim and the video reward starts the grant and disarms both buttons. Also the rewarded
 // video's grant that calls back into the box, the coin displays and the completion sound.
+#include "catalogue/complete_pages.h"
 #include "catalogue/display_helpers.h"
 #include "economy/main_screen_above.h"
 #include "platform/runtime/text_field.h"
@@ -219,8 +220,8 @@ void MainScreen::updateCoins() {
             game->updateCoins();
             // The score page's coin text, by family.
             if (game->currentLabel() == "cong") {
-                setText(More, "mcEarn.coinTxt", coins);
-                setText(More1, "txtCoins", coins);
+                setText(completePages().enginePage(), "mcEarn.coinTxt", coins);
+                setText(completePages().subGamePage(), "txtCoins", coins);
                 const auto own = game->clip();
                 setText(own, "mcGameCong.txtCoins", coins);
                 setText(own, "mcGameCong.TtxtCoins1", coins);

@@ -27,7 +27,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -36,6 +35,12 @@ namespace shell {
 class ShellHandleImpl;
 class CoinEconomy;
 class MainScreenCoinHost;
+class MainScreenCatalogueHost;
+class NewReleaseBanner;
+class LevelVersionList;
+class PromoLinks;
+class LevelCompletePages;
+class LevelExit;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -88,7 +93,7 @@ public:
     void continueFun();
     void resetpause();
 
-    // New-release banner (catalogue/new_release_banner.cpp).
+    // New-release banner: forwards to the banner (catalogue/new_release_banner.h).
     void outertrue();
     void outerfalse();
     // A level on its score page brings the banner back when its id is one of `promoARR`.
@@ -188,7 +193,7 @@ public:
     // Each entry of the home page: a sync popup or adoption that waited for the level comes now.
     void cloudHomePage();
 
-    // The level version list request (catalogue/version_check.cpp).
+    // The level version list request: forwards to the list (catalogue/version_check.h).
     void levelVersionCheckFun();
     // The common-UI module has loaded.
     void sndgraphicsLoaded();
@@ -272,7 +277,9 @@ public:
     void moregameFun1();
     void moregamesvisibleFun();
 
-    // The new-release button and the promo-link confirm for the code in `promoval`.
+    // The new-release button and the promo-link confirm for the code in `promoval`: forwards to the
+    // promo links (catalogue/promo_links.h).
+    PromoLinks& promoLinks();
     void ReleasedGame();
     void promoyesfun();
     void yesfun2();
@@ -312,8 +319,6 @@ public:
     // The promotion icon, none until one has loaded.
     std::shared_ptr<platform::DisplayObject> iconmc;
     static std::string promotionCacheName();
-    // Links from downloaded lists that the confirm refused to open, for this run.
-    std::vector<std::string> refusedLinks;
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
@@ -360,18 +365,15 @@ public:
     // The common-UI singleton once its module has loaded, else null.
     const std::shared_ptr<contract::CommonUi>& commonSingleton() const { return commonObj; }
 
-    // The level version list's answer and failure; the version it lists for an id (none when the
-    // list lacks the id or its text is not a whole number).
-    void LevelUpdatecheck(const std::string& text);
-    void ErrorInLevelCkeck(const platform::HttpError& error);
-    std::optional<int> listedVersion(int id) const;
+    // The version the level version list gives an id (none when the list lacks the id or its text
+    // is not a whole number).
+    std::optional<int> listedVersion(int id);
 
     // --- Leaving a level, completion, reward box, level-complete pages ----------------------
     // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
 
-    // Leaves the running level for the home page: its record stored, its clock cleared, the module
-    // removed and unloaded, a cloud save when it was left during play, the shell's music back, and
-    // the next level opened when a next button asked for it (catalogue/level_exit.cpp).
+    // Leaves the running level for the home page: forwards to the level exit (catalogue/level_exit.h).
+    LevelExit& levelExit();
     void MainMenu();
     // Opens the next level of the order after `ssst` when `nextFin` is set, else `ssst` again.
     void NextLevell();
@@ -430,33 +432,13 @@ public:
     void checkYouHaveEnoughCoins();
     void showCoinsPanel(bool shown);
 
-    // Level-complete pages per id family and their buttons (catalogue/complete_pages.cpp).
+    // Level-complete pages per id family: forwards to the pages (catalogue/complete_pages.h).
+    LevelCompletePages& completePages();
     void More_object();
-    void mrate();
-    void commore1();
-    void commore();
-    void commMoreCat2();
-    void commMoreCat3();
-    void EnterFun();
-    void func();
     void earnstore();
-    void morefun(platform::Clip& tile);
-    void Cmorefun(platform::Clip& tile);
-    void morefunCat2(platform::Clip& tile);
     void onclickNextFun();
-    void moregamelisten();
-    void ff();
-    void PonclickHomeFun();
-    void HonclickHomeFun();
-    void onclickHomeFun();
-    void playagnfn();
-    void Cplayagnfn();
-    void onclickRetryFun();
-    void HonclickRetryFun();
-    void rtttt();
-    void onclickRateFun();
-    void earnc();
-    void onEarnFun1();
+    // The completion's rate-us offer, support and social popups.
+    void mrate();
     void contactfn();
     void rateuspanell();
     void socialPop();
@@ -584,8 +566,6 @@ private:
     void closeHomePanels();
     void selectionPageSetUp(int page);
     void moreGamesPageSetUp();
-    // The address the promo-link confirm's yes opens for a promo code ("" for none).
-    std::string promoAddress(int code) const;
     void openOutside(const std::string& address);
 
     // New-game promotion and update reward: private members.
@@ -608,7 +588,6 @@ private:
     std::unique_ptr<platform::ModuleLoader> iconLoader_;
     std::unique_ptr<platform::ModuleLoader> iconModule_;
     std::uint32_t iconLoad_ = 0;
-    std::string downloadedLink_;
 
     // Children of the home page clip, taken anew at each visit.
     std::shared_ptr<platform::Clip> mcgameSelect;
@@ -651,7 +630,6 @@ private:
     void showHomeButtonAfter();
     void downloadSignature();
     void storeDownload(const platform::Bytes& signature);
-    void adoptListedVersion(int id);
     void keepRunningLevel();
     void handOver();
     void handOverEngine(contract::LevelRoot& root);
@@ -662,6 +640,16 @@ private:
 
     friend class ShellHandleImpl;
     friend class MainScreenCoinHost;
+    friend class MainScreenCatalogueHost;
+    MainScreenCatalogueHost& catalogueHost();
+    std::shared_ptr<MainScreenCatalogueHost> catalogueHost_;
+    NewReleaseBanner& banner();
+    std::shared_ptr<NewReleaseBanner> banner_;
+    LevelVersionList& versionList();
+    std::shared_ptr<LevelVersionList> versionList_;
+    std::shared_ptr<PromoLinks> promoLinks_;
+    std::shared_ptr<LevelCompletePages> completePages_;
+    std::shared_ptr<LevelExit> levelExit_;
     std::shared_ptr<MainScreenCoinHost> coinHost_;
     std::shared_ptr<CoinEconomy> coins_;
     std::shared_ptr<ShellHandleImpl> shellHandle_;
@@ -679,7 +667,6 @@ private:
     std::shared_ptr<contract::CommonUi> commonObj;
     std::shared_ptr<contract::CommonUi> objCommon;
     std::shared_ptr<platform::Clip> mcGameIndication;
-    platform::XmlDocument LevelVersionCheck;
 
     // --- Leaving and completion: private members --------------------------------------------
     // The reward box's one offer: granting starts with the first claim or video reward, and the
@@ -696,22 +683,10 @@ private:
     int rewardOfferId_ = 0;
     void armRewardButtons(bool armed);
     void closeRewardBox();
-    void levelPage();
-    void moreTiles(platform::Clip& page, void (MainScreen::*handler)(platform::Clip&));
-    // The buttons, labels and texts shared by the engine and container families' level-complete page.
-    void wireMorePage(const std::string& score);
-    void pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path, std::string key,
-                 void (MainScreen::*handler)());
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                const std::string& key);
-    void moreWatchers(platform::Clip& game);
     bool exitKeyArmed_ = false;                      // the page "purchase" was reached
     std::string socialPage(std::size_t index) const; // the maker's social pages, in the popup's order
-    // The engine family's page (`More`, over the game clip) and the sub-game family's (`More1`).
-    std::shared_ptr<platform::Clip> More;
-    std::shared_ptr<platform::Clip> More1;
-    platform::TimerId moreWatch_ = 0;
-    std::mt19937 scoreDraw_{std::random_device{}()};
 };
 
 } // namespace shell

@@ -1,5 +1,6 @@
 // The promo-link confirm: each code's yes opens its address and no opens nothing; a link from a
 // downloaded list opens only as https after the confirm.
+#include "catalogue/promo_links.h"
 #include "promo_urls.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST(PromoLinks, DownloadedLinksOpenOnlyAsHttpsAfterTheConfirm) {
         const int before = urlOpens(run);
         run.click(*confirm->child("yes"));
         EXPECT_EQ(urlOpens(run), before) << link;
-        EXPECT_EQ(main.refusedLinks.back(), link);
+        EXPECT_EQ(main.promoLinks().refusedLinks().back(), link);
     }
     main.newGamelaunchLink = "https://store.example.invalid/app/new";
     const int before = urlOpens(run);

@@ -1,0 +1,119 @@
+// Level-complete pages per id family: the shell's own page over the game clip (engine family,
+// `More`) or on the page clip (sub-game family, `More1`), and the pages the container, common-UI and
+// renumbered families bring (`mcGameCong`), which the shell places, labels and wires. The starter
+// levels end on their own score page. Also the four more-games tiles that move on by one game at
+// every completion.
+#pragma once
+
+#include "contract/hosted_level.h"
+#include "contract/level_module.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/scheduler.h"
+#include "shell/shell_core.h"
+
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// What the level-complete pages need of the main screen.
+class LevelCompleteHost {
+public:
+    virtual ~LevelCompleteHost() = default;
+
+    // A placed clip of the current page by instance name, or null.
+    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // A clip of one of the shell's library classes ("MoreGames", "MoreGames1").
+    virtual std::shared_ptr<platform::Clip> makeClip(std::string_view className) = 0;
+    virtual platform::Scheduler& scheduler() = 0;
+
+    // The running level: loaded while the level holder has a child; its root as the engine family
+    // or as one of the module families hands it over (null for the other kind).
+    virtual bool levelLoaded() = 0;
+    virtual contract::LevelRoot* engineLevel() = 0;
+    virtual contract::ModuleLevelRoot* moduleLevel() = 0;
+
+    virtual void clickSound() = 0;
+    virtual void stopAllSounds() = 0;
+    virtual void congratulationSound() = 0;
+
+    // What the pages' buttons lead to elsewhere in the shell.
+    virtual void hideNewRelease() = 0;   // the new-release banner hidden
+    virtual void confirmPromoLink() = 0; // the promo-link confirm for `promoval`
+    virtual void offerRating() = 0;      // the rate-us offer of a completion
+    virtual void shareGame() = 0;
+    virtual void contactPanel() = 0;
+    virtual void ratingPanel() = 0;
+    virtual void leaveLevel() = 0; // to the home page
+    virtual void rateFromLevel() = 0;
+    virtual void earnCoinsFromLevel() = 0;
+    virtual void logMoreGameCongEvent(const std::string& name) = 0;
+};
+
+class LevelCompletePages {
+public:
+    LevelCompletePages(ShellCore& state, LevelCompleteHost& host) : s_(state), host_(host) {}
+
+    // The completion's page for the running level's family, then the rate-us offer.
+    void More_object();
+    // The engine family's page over a running level of the engine or container families.
+    void earnstore();
+    // The next button of every family: the next level of the order once back on the home page.
+    void onclickNextFun();
+    // The running level is being left: its pages go with it.
+    void levelLeft();
+
+    // The engine family's page (`More`) and the sub-game family's (`More1`); null while not shown.
+    const std::shared_ptr<platform::Clip>& enginePage() const { return More; }
+    const std::shared_ptr<platform::Clip>& subGamePage() const { return More1; }
+
+private:
+    using Action = void (LevelCompletePages::*)();
+    using TileAction = void (LevelCompletePages::*)(platform::Clip&);
+
+    void levelPage();
+    void moreTiles(platform::Clip& page, TileAction handler);
+    void commore1();
+    void commore();
+    // The buttons, labels and texts shared by the engine and container families' page.
+    void wireMorePage(const std::string& score);
+    void commMoreCat2();
+    void commMoreCat3();
+    void moreWatchers();
+    void EnterFun();
+    void func();
+    void pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path, std::string key,
+                 Action handler);
+
+    // Buttons.
+    void morefun(platform::Clip& tile);
+    void Cmorefun(platform::Clip& tile);
+    void morefunCat2(platform::Clip& tile);
+    void moregamelisten();
+    void ff();
+    void PonclickHomeFun();
+    void HonclickHomeFun();
+    void onclickHomeFun();
+    void playagnfn();
+    void Cplayagnfn();
+    void onclickRetryFun();
+    void HonclickRetryFun();
+    void rtttt();
+    void onclickRateFun();
+    void earnc();
+    void onEarnFun1();
+    void shareGameFun() { host_.shareGame(); }
+    void contactfn() { host_.contactPanel(); }
+    void Ratingfun1() { host_.ratingPanel(); }
+
+    ShellCore& s_;
+    LevelCompleteHost& host_;
+    std::shared_ptr<platform::Clip> More;
+    std::shared_ptr<platform::Clip> More1;
+    platform::TimerId moreWatch_ = 0;
+    std::mt19937 scoreDraw_{std::random_device{}()};
+};
+
+} // namespace shell

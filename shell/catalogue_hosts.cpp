@@ -1,0 +1,210 @@
+// The main screen as the catalogue's areas see it, and the main screen's members that forward to them.
+#include "catalogue/complete_pages.h"
+#include "catalogue/level_exit.h"
+#include "catalogue/new_release_banner.h"
+#include "catalogue/promo_links.h"
+#include "catalogue/version_check.h"
+#include "economy/coin_economy.h"
+#include "platform/services/url_opener.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenCatalogueHost final : public NewReleaseBannerHost,
+                                      public LevelVersionHost,
+                                      public PromoLinksHost,
+                                      public LevelCompleteHost,
+                                      public LevelExitHost {
+public:
+    explicit MainScreenCatalogueHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+
+    std::string runningLevelPage() override {
+        if (!m_.levelLoaded()) {
+            return {};
+        }
+        const MainScreen::HostedRoot& root = m_.MainRefMc;
+        if (m_.ssst <= 101) {
+            return root.engine != nullptr ? root.engine->gameMc().currentLabel() : std::string();
+        }
+        if (root.module == nullptr) {
+            return {};
+        }
+        if (m_.ssst <= 239) {
+            contract::GameContainer* container = root.module->gamecontainer();
+            return container != nullptr ? container->gameMc().currentLabel() : std::string();
+        }
+        contract::GameClip* game = root.module->gameMc();
+        return game != nullptr ? game->currentLabel() : std::string();
+    }
+
+    platform::Http* http() override { return m_.env_.services.http; }
+    void deleteCachedModule(int id) override { m_.DeleteFile(id); }
+
+    void clickSound() override { m_.ClickSoundFun(); }
+    std::string settingText(const std::string& key) override { return m_.env_.settings.text(key); }
+    bool analyticsReady() override { return m_.currentFrame() >= kGanalytics; }
+    void logNewReleaseEvent(const std::string& name) override { m_.logNewReleaseEvent(name); }
+    void openAddress(const std::string& address) override { m_.openOutside(address); }
+
+    std::shared_ptr<platform::Clip> makeClip(std::string_view className) override {
+        return m_.makeKeptClip(className);
+    }
+    platform::Scheduler& scheduler() override { return m_.env_.scheduler; }
+    bool levelLoaded() override { return m_.levelLoaded(); }
+    contract::LevelRoot* engineLevel() override { return m_.MainRefMc.engine; }
+    contract::ModuleLevelRoot* moduleLevel() override { return m_.MainRefMc.module; }
+    void stopAllSounds() override { m_.stopAllSounds(); }
+    void congratulationSound() override { m_.congSoundFun(); }
+    void hideNewRelease() override { m_.outerfalse(); }
+    void confirmPromoLink() override { m_.promoyesfun(); }
+    void offerRating() override { m_.mrate(); }
+    void shareGame() override { m_.shareGameFun(); }
+    void contactPanel() override { m_.contactfn(); }
+    void ratingPanel() override { m_.Ratingfun1(); }
+    void leaveLevel() override { m_.MainMenu(); }
+    void rateFromLevel() override { m_.shellHandle().rFun(); }
+    void earnCoinsFromLevel() override { m_.shellHandle().earnCoins(0); }
+    void logMoreGameCongEvent(const std::string& name) override { m_.logMoreGameCongEvent(name); }
+
+    bool onGamePage() override { return m_.currentFrame() == kGamePage; }
+    void backToHomePage() override { m_.prevFrame(); }
+    void unloadModule() override {
+        if (m_.loader) {
+            m_.loader->unload();
+        }
+    }
+    void shellMusic() override { m_.bgSoundFun(); }
+    void closeCoinPanels() override { m_.coins().levelLeft(); }
+    void closeLevelPopups() override {
+        m_.socialclosefun();
+        m_.ClsPopup();
+    }
+    void dropCompletePages() override { m_.completePages().levelLeft(); }
+    void hideEarnPanel() override {
+        const auto& panel = m_.mcEarnCoins;
+        if (panel && panel->visible() && panel->parent() != nullptr) {
+            panel->setVisible(false);
+            panel->removeFromParent();
+        }
+    }
+    void cloudSaveAfterPlay() override { m_.CheckNetBeforeSave(); }
+    void selectionPageOfLevel() override { m_.setFframe(); }
+    void openLevel() override { m_.loadnext(); }
+
+private:
+    MainScreen& m_;
+};
+
+MainScreenCatalogueHost& MainScreen::catalogueHost() {
+    if (!catalogueHost_) {
+        catalogueHost_ = std::make_shared<MainScreenCatalogueHost>(*this);
+    }
+    return *catalogueHost_;
+}
+
+NewReleaseBanner& MainScreen::banner() {
+    if (!banner_) {
+        banner_ = std::make_shared<NewReleaseBanner>(*this, catalogueHost());
+    }
+    return *banner_;
+}
+
+LevelVersionList& MainScreen::versionList() {
+    if (!versionList_) {
+        versionList_ = std::make_shared<LevelVersionList>(*this, catalogueHost());
+    }
+    return *versionList_;
+}
+
+void MainScreen::levelVersionCheckFun() {
+    versionList().levelVersionCheckFun();
+}
+std::optional<int> MainScreen::listedVersion(int id) {
+    return versionList().listedVersion(id);
+}
+
+PromoLinks& MainScreen::promoLinks() {
+    if (!promoLinks_) {
+        promoLinks_ = std::make_shared<PromoLinks>(*this, catalogueHost());
+    }
+    return *promoLinks_;
+}
+
+void MainScreen::ReleasedGame() {
+    promoLinks().ReleasedGame();
+}
+void MainScreen::promoyesfun() {
+    promoLinks().promoyesfun();
+}
+void MainScreen::yesfun2() {
+    promoLinks().yesfun2();
+}
+void MainScreen::nofun2() {
+    promoLinks().nofun2();
+}
+void MainScreen::DontShowLink() {
+    promoLinks().DontShowLink();
+}
+void MainScreen::exlink() {
+    promoLinks().exlink();
+}
+void MainScreen::confirmDownloadedLink(const std::string& address) {
+    promoLinks().confirmDownloadedLink(address);
+}
+
+void MainScreen::openOutside(const std::string& address) {
+    if (!address.empty() && env_.services.urls != nullptr) {
+        env_.services.urls->open(address);
+    }
+}
+
+LevelCompletePages& MainScreen::completePages() {
+    if (!completePages_) {
+        completePages_ = std::make_shared<LevelCompletePages>(*this, catalogueHost());
+    }
+    return *completePages_;
+}
+
+void MainScreen::More_object() {
+    completePages().More_object();
+}
+void MainScreen::earnstore() {
+    completePages().earnstore();
+}
+void MainScreen::onclickNextFun() {
+    completePages().onclickNextFun();
+}
+
+LevelExit& MainScreen::levelExit() {
+    if (!levelExit_) {
+        levelExit_ = std::make_shared<LevelExit>(*this, catalogueHost());
+    }
+    return *levelExit_;
+}
+
+void MainScreen::MainMenu() {
+    levelExit().MainMenu();
+}
+void MainScreen::NextLevell() {
+    levelExit().NextLevell();
+}
+void MainScreen::ClearShar() {
+    levelExit().ClearShar();
+}
+void MainScreen::coinPanel() {
+    levelExit().coinPanel();
+}
+
+void MainScreen::outertrue() {
+    banner().outertrue();
+}
+void MainScreen::outerfalse() {
+    banner().outerfalse();
+}
+void MainScreen::promouter() {
+    banner().promouter();
+}
+
+} // namespace shell

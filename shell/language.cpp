@@ -7,6 +7,7 @@
 #include "platform/runtime/art.h"
 #include "shell/backdrop.h"
 #include "shell/main_screen.h"
+#include "shell/settings_panel.h"
 
 #include <charconv>
 
@@ -118,12 +119,12 @@ public:
     SettingsPanel() {
         frameAction(1, [this] {
             if (MainScreen* main = mainScreenOf(*this)) {
-                main->settingsPanelSetUp();
+                main->settings().setUp();
             }
         });
         frameAction(2, [this] {
             if (MainScreen* main = mainScreenOf(*this)) {
-                main->contactFrame();
+                main->settings().contactFrame();
             }
         });
     }

@@ -36,6 +36,8 @@ namespace shell {
 class ShellHandleImpl;
 class CoinEconomy;
 class MainScreenCoinHost;
+class SettingsMenu;
+class MainScreenSettingsHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -219,23 +221,14 @@ public:
     // The main screen that object lies in, or null.
     static MainScreen* above(const platform::DisplayObject& object);
 
-    // Settings panel `settMC`, the help page and the sound switches levels call
-    // (shell/settings_panel.cpp).
+    // Settings panel `settMC` and the help page (shell/settings_panel.h); the presses levels, the
+    // common UI and the home page reach by name forward to it.
+    SettingsMenu& settings();
     void settingmcfun();
-    void settingsPanelSetUp(); // the panel's frame 1
-    void contactFrame();       // the panel's frame 2
-    void sonundfun();
-    void effectfun();
-    void bgsfun();
-    void closfun();
     void languagfun();
     void playfun();
-    void rateusfun();
-    void ContactFun();
     void helplayfun();
     void skipfun();
-    // The help page's set-up, and its answer to the back key: true when it took the key.
-    void helpPage();
     bool helpPageBackKey();
     void mutefun();
     void bgmutefun();
@@ -558,8 +551,10 @@ private:
     void resumeLevel();
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
-    void wireSettingsButtons();
     void putLanguageKeys();
+    friend class MainScreenSettingsHost;
+    std::shared_ptr<MainScreenSettingsHost> settingsHost_;
+    std::shared_ptr<SettingsMenu> settings_;
 
     // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/class_space.h"
 #include "shell/backdrop.h"
+#include "shell/language_choice.h"
 #include "shell/settings_panel.h"
 
 namespace shell {
@@ -93,7 +94,7 @@ void MainScreen::registerPageActions() {
         });
     }
     frameAction(kGamePage, [this] { gamePageAction(); });
-    frameAction("lang", [this] { languagePage(); });
+    frameAction("lang", [this] { language().languagePage(); });
     frameAction("help", [this] { settings().helpPage(); });
     frameAction(kGameSelection, [this] { gameselectionPage(); });
 }

@@ -38,6 +38,8 @@ class CoinEconomy;
 class MainScreenCoinHost;
 class SettingsMenu;
 class MainScreenSettingsHost;
+class LanguageChoice;
+class MainScreenLanguageHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -198,19 +200,12 @@ public:
     // --- Language page and panel, settings panel, pause and resume ---------------------------
     // (shell/language.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp)
 
-    // Language page and panel (shell/language.cpp). The panel is `languagePanel`, its continue
-    // button `Titlecontinue5`; a language is chosen by its number 1..25 (the button `l<number>`).
-    void languagePage();
-    void languageStart();
-    void selectLanguageFun(platform::Clip& button);
-    void resetFrames();
-    void closeBTNFun();
-    // The continue button on "lang" (the first choice) and on the home page or over a level.
+    // Language page and panel (shell/language_choice.h); the continue buttons and the captions
+    // others relabel forward to it.
+    LanguageChoice& language();
     void Titlecontinuefun1();
     void Titlecontinuefun15();
-    // The home page's title and share caption in the current language.
     void LLLangFun();
-    // The privacy pages' and the new-release button's captions in the current language.
     void LangChange();
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
@@ -551,7 +546,9 @@ private:
     void resumeLevel();
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
-    void putLanguageKeys();
+    friend class MainScreenLanguageHost;
+    std::shared_ptr<MainScreenLanguageHost> languageHost_;
+    std::shared_ptr<LanguageChoice> language_;
     friend class MainScreenSettingsHost;
     std::shared_ptr<MainScreenSettingsHost> settingsHost_;
     std::shared_ptr<SettingsMenu> settings_;

@@ -198,7 +198,8 @@ public:
     void sndgraphicsLoaded();
 
     // --- Language page and panel, settings panel, pause and resume ---------------------------
-    // (shell/language.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp)
+    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp; the forwards in
+    // shell/main_screen_language.cpp and shell/main_screen_settings.cpp)
 
     // Language page and panel (shell/language_choice.h); the continue buttons and the captions
     // others relabel forward to it.

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/class_space.h"
 #include "shell/backdrop.h"
+#include "shell/language_choice.h"
+#include "shell/settings_panel.h"
 
 namespace shell {
 
@@ -92,8 +94,8 @@ void MainScreen::registerPageActions() {
         });
     }
     frameAction(kGamePage, [this] { gamePageAction(); });
-    frameAction("lang", [this] { languagePage(); });
-    frameAction("help", [this] { helpPage(); });
+    frameAction("lang", [this] { language().languagePage(); });
+    frameAction("help", [this] { settings().helpPage(); });
     frameAction(kGameSelection, [this] { gameselectionPage(); });
 }
 

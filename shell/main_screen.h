@@ -41,6 +41,10 @@ class LevelVersionList;
 class PromoLinks;
 class LevelCompletePages;
 class LevelExit;
+class SettingsMenu;
+class MainScreenSettingsHost;
+class LanguageChoice;
+class MainScreenLanguageHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -199,21 +203,15 @@ public:
     void sndgraphicsLoaded();
 
     // --- Language page and panel, settings panel, pause and resume ---------------------------
-    // (shell/language.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp)
+    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp; the forwards in
+    // shell/main_screen_language.cpp and shell/main_screen_settings.cpp)
 
-    // Language page and panel (shell/language.cpp). The panel is `languagePanel`, its continue
-    // button `Titlecontinue5`; a language is chosen by its number 1..25 (the button `l<number>`).
-    void languagePage();
-    void languageStart();
-    void selectLanguageFun(platform::Clip& button);
-    void resetFrames();
-    void closeBTNFun();
-    // The continue button on "lang" (the first choice) and on the home page or over a level.
+    // Language page and panel (shell/language_choice.h); the continue buttons and the captions
+    // others relabel forward to it.
+    LanguageChoice& language();
     void Titlecontinuefun1();
     void Titlecontinuefun15();
-    // The home page's title and share caption in the current language.
     void LLLangFun();
-    // The privacy pages' and the new-release button's captions in the current language.
     void LangChange();
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
@@ -224,23 +222,14 @@ public:
     // The main screen that object lies in, or null.
     static MainScreen* above(const platform::DisplayObject& object);
 
-    // Settings panel `settMC`, the help page and the sound switches levels call
-    // (shell/settings_panel.cpp).
+    // Settings panel `settMC` and the help page (shell/settings_panel.h); the presses levels, the
+    // common UI and the home page reach by name forward to it.
+    SettingsMenu& settings();
     void settingmcfun();
-    void settingsPanelSetUp(); // the panel's frame 1
-    void contactFrame();       // the panel's frame 2
-    void sonundfun();
-    void effectfun();
-    void bgsfun();
-    void closfun();
     void languagfun();
     void playfun();
-    void rateusfun();
-    void ContactFun();
     void helplayfun();
     void skipfun();
-    // The help page's set-up, and its answer to the back key: true when it took the key.
-    void helpPage();
     bool helpPageBackKey();
     void mutefun();
     void bgmutefun();
@@ -540,8 +529,12 @@ private:
     void resumeLevel();
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
-    void wireSettingsButtons();
-    void putLanguageKeys();
+    friend class MainScreenLanguageHost;
+    std::shared_ptr<MainScreenLanguageHost> languageHost_;
+    std::shared_ptr<LanguageChoice> language_;
+    friend class MainScreenSettingsHost;
+    std::shared_ptr<MainScreenSettingsHost> settingsHost_;
+    std::shared_ptr<SettingsMenu> settings_;
 
     // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;

@@ -1,9 +1,5 @@
-// The settings panel of the home page: music and effects switches saved at once, the account buttons,
-// the language panel, the help page, rating and the contact frame; and the sound switches that levels
-// call. Every switch press writes the main record.
-#include "platform/services/game_services.h"
-#include "platform/services/url_opener.h"
-#include "shell/main_screen.h"
+// The settings panel's presses, the help page and the sound switches levels call.
+#include "shell/settings_panel.h"
 
 namespace shell {
 
@@ -32,32 +28,32 @@ void arm(const std::shared_ptr<platform::DisplayObject>& button, Pointer event, 
 
 } // namespace
 
-void MainScreen::settingmcfun() {
-    ClickSoundFun();
-    const auto panel = placedClip("settMC");
+void SettingsMenu::open() {
+    host_.clickSound();
+    const auto panel = host_.placed("settMC");
     if (!panel) {
         return;
     }
     panel->setVisible(true);
-    wireSettingsButtons();
+    wireButtons();
     // A level may have flipped a flag since the panel was set up; the faces follow the flags.
-    sonundfun();
+    showFlags();
 }
 
-void MainScreen::wireSettingsButtons() {
-    const auto panel = placedClip("settMC");
+void SettingsMenu::wireButtons() {
+    const auto panel = host_.placed("settMC");
     if (!panel) {
         return;
     }
-    arm(panel->child("LoadcloudSave"), Pointer::Click, "CheckSnapShots", [this] { CheckSnapShots(); });
+    arm(panel->child("LoadcloudSave"), Pointer::Click, "CheckSnapShots", [this] { host_.loadCloudCopy(); });
     arm(panel->child("switchAcc"), Pointer::Click, "SwitchBetweenAccounts",
-        [this] { SwitchBetweenAccounts(); });
-    arm(panel->child("gplayLogin"), Pointer::Click, "login", [this] { login(); });
-    arm(panel->child("privacy"), Pointer::Click, "privacyfun", [this] { privacyfun(); });
+        [this] { host_.switchAccounts(); });
+    arm(panel->child("gplayLogin"), Pointer::Click, "login", [this] { host_.signIn(); });
+    arm(panel->child("privacy"), Pointer::Click, "privacyfun", [this] { host_.showPrivacy(); });
 }
 
-void MainScreen::settingsPanelSetUp() {
-    const auto panel = placedClip("settMC");
+void SettingsMenu::setUp() {
+    const auto panel = host_.placed("settMC");
     if (!panel) {
         return;
     }
@@ -69,216 +65,176 @@ void MainScreen::settingsPanelSetUp() {
             face->stop();
         }
     }
-    arm(effects, Pointer::Click, "effectfun", [this] { effectfun(); });
-    arm(music, Pointer::Click, "bgsfun", [this] { bgsfun(); });
-    wireSettingsButtons();
-    arm(panel->child("leaderbtn"), Pointer::Click, "showLeaderBoard", [this] { showLeaderBoard(); });
-    setoverridefun();
-    sonundfun();
-    arm(panel->child("clos"), Pointer::Down, "closfun", [this] { closfun(); });
-    arm(panel->child("languag"), Pointer::Down, "languagfun", [this] { languagfun(); });
-    arm(panel->child("playbtn"), Pointer::Down, "playfun", [this] { playfun(); });
-    arm(panel->child("rateus"), Pointer::Down, "rateusfun", [this] { rateusfun(); });
-    arm(panel->child("contact"), Pointer::Click, "ContactFun", [this] { ContactFun(); });
+    arm(effects, Pointer::Click, "effectfun", [this] { effectsPress(); });
+    arm(music, Pointer::Click, "bgsfun", [this] { musicPress(); });
+    wireButtons();
+    arm(panel->child("leaderbtn"), Pointer::Click, "showLeaderBoard", [this] { host_.showLeaderBoard(); });
+    showAccountButtons();
+    showFlags();
+    arm(panel->child("clos"), Pointer::Down, "closfun", [this] { close(); });
+    arm(panel->child("languag"), Pointer::Down, "languagfun", [this] { languagePress(); });
+    arm(panel->child("playbtn"), Pointer::Down, "playfun", [this] { playPress(); });
+    arm(panel->child("rateus"), Pointer::Down, "rateusfun", [this] { ratePress(); });
+    arm(panel->child("contact"), Pointer::Click, "ContactFun", [this] { contactPress(); });
 }
 
-void MainScreen::contactFrame() {
-    const auto panel = placedClip("settMC");
+void SettingsMenu::contactFrame() {
+    const auto panel = host_.placed("settMC");
     if (!panel) {
         return;
     }
     // The contact page's close leads back to the panel's first frame.
-    wireContactPanel(panel->child<Clip>("mailpop"), [this] {
-        if (const auto settings = placedClip("settMC")) {
+    host_.wireContactPanel(panel->child<Clip>("mailpop"), [this] {
+        if (const auto settings = host_.placed("settMC")) {
             settings->gotoAndStop(1);
         }
     });
 }
 
-void MainScreen::sonundfun() {
-    const auto panel = placedClip("settMC");
+void SettingsMenu::showFlags() {
+    const auto panel = host_.placed("settMC");
     if (!panel) {
         return;
     }
     if (const auto effects = panel->child<Clip>("btnMute")) {
-        effects->gotoAndStop(effectsoundoff ? kOnFace : kOffFace);
+        effects->gotoAndStop(s_.effectsoundoff ? kOnFace : kOffFace);
     }
     if (const auto music = panel->child<Clip>("btnSound")) {
-        music->gotoAndStop(bgsoundoff ? kOnFace : kOffFace);
+        music->gotoAndStop(s_.bgsoundoff ? kOnFace : kOffFace);
     }
 }
 
 // The switch's face decides, not the flag.
-void MainScreen::effectfun() {
-    const auto panel = placedClip("settMC");
+void SettingsMenu::effectsPress() {
+    const auto panel = host_.placed("settMC");
     const auto face = panel ? panel->child<Clip>("btnMute") : nullptr;
     if (!face) {
         return;
     }
     if (face->currentFrame() == kOnFace) {
-        ClickSoundFun(); // heard: effects are still on
+        host_.clickSound(); // heard: effects are still on
         face->gotoAndStop(kOffFace);
-        effectsoundoff = false;
+        s_.effectsoundoff = false;
     } else {
         face->gotoAndStop(kOnFace);
-        effectsoundoff = true;
+        s_.effectsoundoff = true;
     }
-    sharedobj3.set("effectsoundoff", effectsoundoff);
-    MainStorage();
+    s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
+    s_.MainStorage();
 }
 
-void MainScreen::bgsfun() {
-    const auto panel = placedClip("settMC");
+void SettingsMenu::musicPress() {
+    const auto panel = host_.placed("settMC");
     const auto face = panel ? panel->child<Clip>("btnSound") : nullptr;
     if (!face) {
         return;
     }
     if (face->currentFrame() == kOnFace) {
         face->gotoAndStop(kOffFace);
-        stopAllSounds();
-        bgsoundoff = false;
-        sharedobj3.set("bgsoundoff", false);
-        MainStorage();
+        host_.stopAllSounds();
+        s_.bgsoundoff = false;
+        s_.sharedobj3.set("bgsoundoff", false);
+        s_.MainStorage();
     } else {
         face->gotoAndStop(kOnFace);
-        bgsoundoff = true;
-        sharedobj3.set("bgsoundoff", true);
-        MainStorage();
-        bgSoundFun();
+        s_.bgsoundoff = true;
+        s_.sharedobj3.set("bgsoundoff", true);
+        s_.MainStorage();
+        host_.startMusic();
     }
 }
 
-void MainScreen::closfun() {
-    ClickSoundFun();
-    LLLangFun();
-    showOrHide(placedClip("settMC"), false);
+void SettingsMenu::close() {
+    host_.clickSound();
+    host_.relabelHomePage();
+    showOrHide(host_.placed("settMC"), false);
 }
 
-void MainScreen::languagfun() {
-    ClickSoundFun();
+void SettingsMenu::languagePress() {
+    host_.clickSound();
     // The settings panel stays open beneath; the language panel's continue relabels it.
-    showOrHide(placedClip("Titlecontinue5"), true);
-    showOrHide(placedClip("languagePanel"), true);
+    showOrHide(host_.placed("Titlecontinue5"), true);
+    showOrHide(host_.placed("languagePanel"), true);
 }
 
-void MainScreen::playfun() {
-    ClickSoundFun();
-    helplayfun();
+void SettingsMenu::playPress() {
+    host_.clickSound();
+    help();
 }
 
-void MainScreen::rateusfun() {
-    Ratingfun1();
-    ClickSoundFun();
+void SettingsMenu::ratePress() {
+    host_.rate();
+    host_.clickSound();
 }
 
-void MainScreen::ContactFun() {
-    ClickSoundFun();
-    if (const auto panel = placedClip("settMC")) {
+void SettingsMenu::contactPress() {
+    host_.clickSound();
+    if (const auto panel = host_.placed("settMC")) {
         panel->gotoAndStop(2);
     }
 }
 
-void MainScreen::helplayfun() {
+void SettingsMenu::help() {
     // The panel belongs to the home page: leaving the page closes it.
-    showOrHide(placedClip("settMC"), false);
-    gotoAndStop("help");
+    showOrHide(host_.placed("settMC"), false);
+    host_.showPage("help");
 }
 
-void MainScreen::skipfun() {
-    gotoAndStop("gameselection");
+void SettingsMenu::leaveHelp() {
+    host_.showPage("gameselection");
 }
 
-void MainScreen::helpPage() {
+void SettingsMenu::helpPage() {
     // Without a way back the help page would strand the player: its button and the back key lead home.
-    arm(placedClip("helpBack"), Pointer::Click, "skipfun", [this] {
-        ClickSoundFun();
-        skipfun();
+    arm(host_.placed("helpBack"), Pointer::Click, "skipfun", [this] {
+        host_.clickSound();
+        leaveHelp();
     });
 }
 
-bool MainScreen::helpPageBackKey() {
-    if (currentFrame() != kHelpPage) {
+bool SettingsMenu::helpPageBackKey() {
+    if (!host_.onHelpPage()) {
         return false;
     }
-    skipfun();
+    leaveHelp();
     return true;
 }
 
-void MainScreen::mutefun() {
-    if (!effectsoundoff) {
-        effectsoundoff = true;
-        sharedobj3.set("effectsoundoff", true);
-        MainStorage();
-        ClickSoundFun(); // now heard
+void SettingsMenu::flipEffects() {
+    if (!s_.effectsoundoff) {
+        s_.effectsoundoff = true;
+        s_.sharedobj3.set("effectsoundoff", true);
+        s_.MainStorage();
+        host_.clickSound(); // now heard
     } else {
-        effectsoundoff = false;
-        sharedobj3.set("effectsoundoff", false);
-        MainStorage();
+        s_.effectsoundoff = false;
+        s_.sharedobj3.set("effectsoundoff", false);
+        s_.MainStorage();
     }
 }
 
-void MainScreen::bgmutefun() {
+void SettingsMenu::flipMusic() {
     // The level plays or stops its own music.
-    bgsoundoff = !bgsoundoff;
-    sharedobj3.set("bgsoundoff", bgsoundoff);
-    MainStorage();
+    s_.bgsoundoff = !s_.bgsoundoff;
+    s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
+    s_.MainStorage();
 }
 
-void MainScreen::mutefunBgSound() {
-    bgmutefun();
-}
-
-// --- The account buttons ---------------------------------------------------------------------------
-
-bool MainScreen::gameServicesSupported() const {
-    return account_ && account_->supported();
-}
-
-void MainScreen::setoverridefun() {
-    if (!gameServicesSupported()) {
-        if (const auto panel = placedClip("settMC")) {
+void SettingsMenu::showAccountButtons() {
+    if (!host_.gameServicesSupported()) {
+        if (const auto panel = host_.placed("settMC")) {
             showOrHide(panel->child("switchAcc"), false);
         }
         return;
     }
-    accountButtons(account_->signedIn());
+    accountButtons(host_.signedIn());
 }
 
-void MainScreen::accountButtons(bool signedIn) {
-    if (const auto panel = placedClip("settMC")) {
+void SettingsMenu::accountButtons(bool signedIn) {
+    if (const auto panel = host_.placed("settMC")) {
         showOrHide(panel->child("gplayLogin"), !signedIn);
         showOrHide(panel->child("switchAcc"), signedIn);
     }
-}
-
-void MainScreen::showSignInPrompt() {
-    const auto popup = placedClip("loginpopup");
-    if (!popup) {
-        return;
-    }
-    for (const char* caption : {"txt1", "txt2", "loginBtn.txt"}) {
-        labelChild(popup, caption, languge);
-    }
-    if (const auto signIn = popup->child("loginBtn")) {
-        signIn->on(Pointer::Click, "login", [this] { login(); });
-    }
-    if (const auto close = popup->child("clbtn")) {
-        close->on(Pointer::Click, "closeLoginPopup", [this] { closeLoginPopup(); });
-    }
-    showOrHide(popup, true);
-}
-
-void MainScreen::closeLoginPopup() {
-    ClickSoundFun();
-    showOrHide(placedClip("loginpopup"), false);
-}
-
-void MainScreen::privacyfun() {
-    ShowPrivacyPop();
-}
-
-void MainScreen::Ratingfun1() {
-    RateMe();
 }
 
 } // namespace shell

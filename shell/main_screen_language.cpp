@@ -1,0 +1,67 @@
+// The main screen as the language page and panel see it, and its language members forwarding to them.
+#include "shell/language_choice.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenLanguageHost final : public LanguageHost {
+public:
+    explicit MainScreenLanguageHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    bool onLanguagePage() override { return m_.currentFrame() == kLangPage; }
+    bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
+    void showPage(std::string_view label) override { m_.gotoAndStop(std::string(label)); }
+
+    std::shared_ptr<platform::Clip> hintPanel() override { return m_.mcHint11PuzzleContainer; }
+    std::shared_ptr<platform::Clip> puzzleHintPanel() override { return m_.mcHintPuzzleContainer; }
+    std::shared_ptr<platform::Clip> skipPanel() override { return m_.mcSkipPuzzleContainer; }
+    std::shared_ptr<platform::Clip> privacyPanel() override { return m_.privacy; }
+
+    void clickSound() override { m_.ClickSoundFun(); }
+    void logLanguage(const std::string& key) override { m_.logLanguageEvent(key); }
+    void refreshContactDetails() override { m_.ContactDetails(); }
+    void relabelRunningLevel() override { m_.relabelRunningLevel(); }
+
+private:
+    MainScreen& m_;
+};
+
+LanguageChoice& MainScreen::language() {
+    if (!language_) {
+        languageHost_ = std::make_shared<MainScreenLanguageHost>(*this);
+        language_ = std::make_shared<LanguageChoice>(*this, *languageHost_);
+    }
+    return *language_;
+}
+
+void MainScreen::Titlecontinuefun1() {
+    language().firstContinue();
+}
+void MainScreen::Titlecontinuefun15() {
+    language().laterContinue();
+}
+void MainScreen::LLLangFun() {
+    language().relabelHomePage();
+}
+void MainScreen::LangChange() {
+    language().relabelPrivacyAndRelease();
+}
+
+void MainScreen::relabelRunningLevel() {
+    if (!levelLoaded()) {
+        return;
+    }
+    // Shows again what the level's language button hid; handing the new key to the level by its
+    // family is the level host's.
+    stopAllSounds();
+    if (hostedLevel_) {
+        hostedLevel_->gameMc().setVisible(true);
+    }
+    if (hostedPageClip_) {
+        hostedPageClip_->setVisible(true);
+    }
+    handLanguageToLevel();
+}
+
+} // namespace shell

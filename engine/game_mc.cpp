@@ -268,6 +268,7 @@ void GameMc::startgame() {
     if (level_.hidingHook) {
         level_.hidingHook(*this);
     }
+    hideUsedUp(UsedUpCheck::Start);
     zoomEvent_ = pointerOf(settings().navigationPress);
     on(zoomEvent_, "zoomFun", [this](platform::PointerEvent& e) { zoomFun(e); });
 

@@ -191,6 +191,8 @@ private:
     void landInSlot(int k, int frame, const std::string& flag);
     void popSlot(int k, double scale);
     void finishPickup();
+    enum class UsedUpCheck { Start, PickUp, Close };
+    void hideUsedUp(UsedUpCheck when, int closedItem = 0);
     platform::Point landingPoint(int k) const;
     platform::Point slotLandingPoint(int k) const;
     void playGlowSound(const std::string& name);

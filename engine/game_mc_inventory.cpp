@@ -295,6 +295,22 @@ void GameMc::finishPickup() {
     if (level_.pickupHook) {
         level_.pickupHook(*this);
     }
+    for (const TaskByFlags& row : level_.tasksByFlags) {
+        if (state_.allSet(row.flags)) {
+            completeTask(row.task);
+        }
+    }
+    hideUsedUp(UsedUpCheck::PickUp);
+}
+
+void GameMc::hideUsedUp(UsedUpCheck when, int closedItem) {
+    for (const UsedUpItem& row : level_.usedUp) {
+        const bool due = when == UsedUpCheck::Start || (when == UsedUpCheck::PickUp && row.onPickUp) ||
+                         (when == UsedUpCheck::Close && (row.anyView || row.item == closedItem));
+        if (due && state_.allSet(row.when)) {
+            visiblefalse(row.item);
+        }
+    }
 }
 
 // --- Scroll ------------------------------------------------------------------------------------

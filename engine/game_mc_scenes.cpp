@@ -99,6 +99,9 @@ void GameMc::navigate(const std::string& name) {
         if (level_.closeRules && item != 0) {
             level_.closeRules(*this, item);
         }
+        if (item != 0) {
+            hideUsedUp(UsedUpCheck::Close, item);
+        }
         inventory_.setExamined(0);
         gotoAndStop(lastFrame_);
         hideMessage();

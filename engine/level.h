@@ -127,6 +127,22 @@ struct DropRule {
     std::function<void(GameMc&)> then; // the level's extra steps after the common ones
 };
 
+// An item that leaves the strip once its flags are all set (what its inner view held was taken, its
+// product was made): checked at every start of play and on closing its own inner view, or any inner
+// view with `anyView`, and after every pick-up too with `onPickUp`.
+struct UsedUpItem {
+    int item = 0;
+    std::vector<std::string> when;
+    bool anyView = false;
+    bool onPickUp = false;
+};
+
+// A task completed by pick-ups: after every pick-up, task `task` is completed once its flags are all set.
+struct TaskByFlags {
+    int task = 0;
+    std::vector<std::string> flags;
+};
+
 struct LevelDefinition {
     Settings settings;
     FlagTable flags;
@@ -138,6 +154,8 @@ struct LevelDefinition {
     std::vector<Scene> scenes;
     std::vector<Examine> examine;
     std::vector<DropRule> dropRules;
+    std::vector<UsedUpItem> usedUp;
+    std::vector<TaskByFlags> tasksByFlags;
     // The puzzle-kit instances of the level's views, one row each (engine/kit/kit.h).
     kit::Instances kit;
     std::vector<std::string> innerViewButtons;
@@ -156,9 +174,10 @@ struct LevelDefinition {
     std::function<void(GameMc&)> setUp;      // the level's part of the set-up frame "game"
     std::function<void(GameMc&)> gameStart;  // the level's last steps of `startgame`, before the bar is drawn
     std::function<void(GameMc&)> restore;    // restore extras after the generic flag walk
-    std::function<void(GameMc&)> hidingHook; // hides examinable items whose contents are used up
-    std::function<void(GameMc&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up
-    std::function<void(GameMc&, int item)> closeRules; // on closing the inner view of an examined item
+    std::function<void(GameMc&)> hidingHook; // at every start of play, before the used-up rows
+    std::function<void(GameMc&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up,
+                                             // before the task and used-up rows
+    std::function<void(GameMc&, int item)> closeRules; // on closing an examined item's inner view
     // Drops that no common rule says: true when the drop was used.
     std::function<bool(GameMc&, int item, int slot)> drop;
     std::function<void(GameMc&)> timerFun;   // each clock tick (clock extras)

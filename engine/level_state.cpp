@@ -2,6 +2,7 @@
 
 #include "engine/inventory.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -264,6 +265,10 @@ RestoreReport LevelState::restore(const Value& record, const RestoreRules& rules
         }
     }
     return report;
+}
+
+bool LevelState::allSet(const std::vector<std::string>& flags) const {
+    return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
 }
 
 bool LevelState::checkvariables(int k, std::string_view prefix) const {

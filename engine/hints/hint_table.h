@@ -17,6 +17,7 @@
 
 #include "engine/settings.h"
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -182,6 +183,11 @@ struct Hint {
         h.hidKey = true;
         return h;
     }
+    Hint underKey(int k) const {
+        Hint h = *this;
+        h.key = k;
+        return h;
+    }
 };
 
 inline Hint range(int first, int last) {
@@ -245,6 +251,38 @@ inline HintRow row(Condition when, Hint hint) {
 }
 inline HintRow always(Hint hint) {
     return {{}, {}, std::move(hint)};
+}
+
+// One step of a level's walkthrough: while `when` holds it is the step due, and `hint` points at it.
+// A level lists its steps in order once; its views take rows from the list.
+struct WalkStep {
+    Condition when;
+    Hint hint;
+};
+
+// Where walkthrough rows stand: at a clip stop, while a further condition holds, and under keys from
+// `key` on, `by` more per step (no key: each hint keeps its own).
+struct WalkRows {
+    Stop at;
+    Condition also;
+    std::optional<int> key;
+    int by = 1;
+};
+
+// Rows for steps[first] .. steps[last] in order.
+inline std::vector<HintRow> walkRows(const std::vector<WalkStep>& steps, std::size_t first, std::size_t last,
+                                     const WalkRows& how = {}) {
+    std::vector<HintRow> rows;
+    std::optional<int> key = how.key;
+    for (std::size_t n = first; n <= last; ++n) {
+        const WalkStep& s = steps.at(n);
+        rows.push_back(
+            {how.at, how.also ? (s.when && how.also) : s.when, key ? s.hint.underKey(*key) : s.hint});
+        if (key) {
+            *key += how.by;
+        }
+    }
+    return rows;
 }
 
 // A view's rows built from parts, joined in order.

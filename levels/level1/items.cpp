@@ -43,33 +43,12 @@ void addItemRules(engine::LevelDefinition& d) {
          .target = "close22.KAnim",
          .sound = "KeyOpen"},
     };
-    d.pickupHook = [](GameMc& g) {
-        g.enabletrue();
-        if (g.state().flag("net_taken1")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("key_taken4")) {
-            g.completeTask(2);
-        }
-        if (g.state().flag("symbol_taken3")) {
-            g.visiblefalse(Book);
-        }
-    };
-    d.hidingHook = [](GameMc& g) {
-        if (g.state().flag("symbol_taken3")) {
-            g.visiblefalse(Book);
-        }
-        if (g.state().flag("key_taken3") && g.state().flag("elepuzzlesolved1")) {
-            g.visiblefalse(Keychain);
-        }
-    };
-    d.closeRules = [](GameMc& g, int item) {
-        if (item == Book && g.state().flag("symbol_taken3")) {
-            g.visiblefalse(Book);
-        }
-        if (item == Keychain && g.state().flag("key_taken3") && g.state().flag("elepuzzlesolved1")) {
-            g.visiblefalse(Keychain);
-        }
+    d.pickupHook = [](GameMc& g) { g.enabletrue(); };
+    d.tasksByFlags = {{1, {"net_taken1"}}, {2, {"key_taken4"}}};
+    // The Book goes once its symbol is taken, the Keychain once its key is and the elephant solved.
+    d.usedUp = {
+        {.item = Book, .when = {"symbol_taken3"}, .onPickUp = true},
+        {.item = Keychain, .when = {"key_taken3", "elepuzzlesolved1"}},
     };
 }
 

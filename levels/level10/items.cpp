@@ -22,12 +22,6 @@ DropRule use(const char* scene, int item, const char* flag, const char* target, 
             .progress = step};
 }
 
-void dropTape(GameMc& g) {
-    if (g.state().flag("tapepiece_taken1")) {
-        g.visiblefalse(Tape);
-    }
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -56,15 +50,10 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom23", TapePiece, "tapepiece_hit1", "close23.pipe", true),
         use("iner4", Scissor, "scissor_hit1", "inner4.tape", true),
     };
-    d.pickupHook = [](GameMc& g) {
-        g.enabletrue();
-        dropTape(g);
-        if (g.state().flag("hammer_taken1")) {
-            g.completeTask(1);
-        }
-    };
-    d.hidingHook = dropTape;
-    d.closeRules = [](GameMc& g, int) { dropTape(g); };
+    d.pickupHook = [](GameMc& g) { g.enabletrue(); };
+    d.tasksByFlags = {{1, {"hammer_taken1"}}};
+    // The Tape goes once its piece is taken.
+    d.usedUp = {{.item = Tape, .when = {"tapepiece_taken1"}, .anyView = true, .onPickUp = true}};
 }
 
 } // namespace level10

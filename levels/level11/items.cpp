@@ -29,13 +29,6 @@ DropRule stopAt2(DropRule rule) {
     return rule;
 }
 
-// The box whose contents were taken leaves the inventory.
-void removeEmptied(GameMc& g, int box) {
-    if ((box == Box7 && g.state().flag("remote_taken1")) || (box == Box17 && g.state().flag("key_taken5"))) {
-        g.visiblefalse(box);
-    }
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -63,20 +56,10 @@ void addItemRules(engine::LevelDefinition& d) {
         door,
     };
     // The engine has input on and the progress step counted by now.
-    d.pickupHook = [](GameMc& g) {
-        g.MTxtFun(kPagePickedUp);
-        if (g.state().flag("clock_taken1")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("camera_taken1")) {
-            g.completeTask(2);
-        }
-    };
-    d.hidingHook = [](GameMc& g) {
-        removeEmptied(g, Box7);
-        removeEmptied(g, Box17);
-    };
-    d.closeRules = removeEmptied;
+    d.pickupHook = [](GameMc& g) { g.MTxtFun(kPagePickedUp); };
+    d.tasksByFlags = {{1, {"clock_taken1"}}, {2, {"camera_taken1"}}};
+    // A box whose contents were taken leaves the inventory.
+    d.usedUp = {{Box7, {"remote_taken1"}}, {Box17, {"key_taken5"}}};
 }
 
 } // namespace level11

@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/kit/preset.h"
 #include "levels/level11/level11.h"
 #include "platform/runtime/clip.h"
 
@@ -21,66 +22,92 @@ Pickup take(int item, const char* flag, const char* child = "pt1") {
         .child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = engine::Press::Click};
 }
 
-// The close-up copy of a code lock: the dials turn only with the clue seen, the handle checks.
-struct LockRow {
-    int number;
-    const char* cls;
-    std::vector<int> target;
-    std::vector<std::string> gate;
-    int end;
-    std::vector<Pickup> gives;
-    int consumed = 0;
-};
-
-Instance closeLock(const LockRow& r) {
-    const std::string view =
-        "zoom" + std::to_string(std::vector<int>{3, 5, 6, 10, 12, 14, 0, 17, 19}[r.number - 1]);
-    std::vector<Consume> consume;
-    if (r.consumed != 0) {
-        consume.push_back({r.consumed, ""});
-    }
-    return DialLock{.kit = {.at = {view, "close" + view.substr(4) + ".KAnim", r.cls},
-                            .press = engine::Press::Click,
-                            .pressSound = "ClickSnd1",
-                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
-                            .gate = {.flags = r.gate, .message = true, .armOnly = true},
-                            .solve = {.consume = consume},
-                            .opening = {.delay = kOpenDelay, .sound = r.number == 1 ? "Slide1" : "Slide"},
-                            .timeline = {.inputOn = r.end, .endFrame = r.end, .pickups = r.gives}},
-                    .target = r.target,
-                    .handle = "lockMc",
-                    .checkOnPress = false,
-                    .handlePress = engine::Press::Down,
-                    // Lock 5's handle stays on its first face; a second press in the delay opens once more.
-                    .handleSolvedFace = r.number == 5 ? 1 : 2,
-                    .handleSolvesAgain = true};
-}
+// The close-up copies of the code locks: the dials turn only with the clue seen, the handle checks
+// and stays armed; a second press in the opening's delay opens once more.
+const DialLock kCloseLock = {.kit = {.press = engine::Press::Click,
+                                     .pressSound = "ClickSnd1",
+                                     .gate = {.message = true, .armOnly = true},
+                                     .opening = {.delay = kOpenDelay, .sound = "Slide"}},
+                             .handle = "lockMc",
+                             .checkOnPress = false,
+                             .handlePress = engine::Press::Down,
+                             .handleSolvesAgain = true};
 
 Instances locks() {
-    Instances rows;
-    for (const LockRow& r : std::vector<LockRow>{
-             {1, "aacopy5_284", {2, 7, 6, 4}, {"Clue1_saw"}, 15, {take(Plier, "cutter_taken1")}},
-             {2, "sthsssscopy11_290", {4, 7, 6, 9}, {"Clue2_saw"}, 10, {take(Fan, "fan_taken1")}, Clock},
-             {3, "ililcopy_291", {5, 2, 3, 4}, {"Clue3_saw"}, 10, {take(Key5, "key_taken1")}, Fan},
-             {4, "sthsssscopy4_296", {5, 4, 3, 2}, {"Clue4_saw"}, 11, {take(Key9, "key_taken2")}},
-             {5,
-              "sthsssscopy5_300",
-              {3, 4, 5, 2},
-              {"Clue5_saw"},
-              9,
-              {take(Key11, "key_taken3"), take(Key12, "key_taken4", "pt2")},
-              CluePaper},
-             {6,
-              "dredreddredcopy_304",
-              {2, 3, 6, 9},
-              {"key_hit3", "key_hit4"},
-              12,
-              {take(SteelBar, "bar_taken1")}},
-             {8, "sthsssscopy12_310", {5, 4, 2, 3}, {"Clue8_saw"}, 15, {take(Sheet, "clue_taken2")}, Camera},
-             {9, "hgyhtuhfgdnjhcopy_313", {5, 7, 3}, {"Clue9_saw"}, 15, {take(Box17, "box_taken2")}},
-         }) {
-        rows.push_back(closeLock(r));
-    }
+    Instances rows = {
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom3", "close3.KAnim", "aacopy5_284"};
+                 l.kit.doneFlag = "puzzlesolved1";
+                 l.kit.gate.flags = {"Clue1_saw"};
+                 l.kit.opening.sound = "Slide1";
+                 l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Plier, "cutter_taken1")}};
+                 l.target = {2, 7, 6, 4};
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom5", "close5.KAnim", "sthsssscopy11_290"};
+                 l.kit.doneFlag = "puzzlesolved2";
+                 l.kit.gate.flags = {"Clue2_saw"};
+                 l.kit.solve.consume = {{Clock, ""}};
+                 l.kit.timeline = {.inputOn = 10, .endFrame = 10, .pickups = {take(Fan, "fan_taken1")}};
+                 l.target = {4, 7, 6, 9};
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom6", "close6.KAnim", "ililcopy_291"};
+                 l.kit.doneFlag = "puzzlesolved3";
+                 l.kit.gate.flags = {"Clue3_saw"};
+                 l.kit.solve.consume = {{Fan, ""}};
+                 l.kit.timeline = {.inputOn = 10, .endFrame = 10, .pickups = {take(Key5, "key_taken1")}};
+                 l.target = {5, 2, 3, 4};
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom10", "close10.KAnim", "sthsssscopy4_296"};
+                 l.kit.doneFlag = "puzzlesolved4";
+                 l.kit.gate.flags = {"Clue4_saw"};
+                 l.kit.timeline = {.inputOn = 11, .endFrame = 11, .pickups = {take(Key9, "key_taken2")}};
+                 l.target = {5, 4, 3, 2};
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom12", "close12.KAnim", "sthsssscopy5_300"};
+                 l.kit.doneFlag = "puzzlesolved5";
+                 l.kit.gate.flags = {"Clue5_saw"};
+                 l.kit.solve.consume = {{CluePaper, ""}};
+                 l.kit.timeline = {.inputOn = 9,
+                                   .endFrame = 9,
+                                   .pickups = {take(Key11, "key_taken3"), take(Key12, "key_taken4", "pt2")}};
+                 l.target = {3, 4, 5, 2};
+                 l.handleSolvedFace = 1; // the handle stays on its first face
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom14", "close14.KAnim", "dredreddredcopy_304"};
+                 l.kit.doneFlag = "puzzlesolved6";
+                 l.kit.gate.flags = {"key_hit3", "key_hit4"};
+                 l.kit.timeline = {.inputOn = 12, .endFrame = 12, .pickups = {take(SteelBar, "bar_taken1")}};
+                 l.target = {2, 3, 6, 9};
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom17", "close17.KAnim", "sthsssscopy12_310"};
+                 l.kit.doneFlag = "puzzlesolved8";
+                 l.kit.gate.flags = {"Clue8_saw"};
+                 l.kit.solve.consume = {{Camera, ""}};
+                 l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Sheet, "clue_taken2")}};
+                 l.target = {5, 4, 2, 3};
+             }),
+        from(kCloseLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom19", "close19.KAnim", "hgyhtuhfgdnjhcopy_313"};
+                 l.kit.doneFlag = "puzzlesolved9";
+                 l.kit.gate.flags = {"Clue9_saw"};
+                 l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Box17, "box_taken2")}};
+                 l.target = {5, 7, 3};
+             }),
+    };
     // Lock 7, alone in the Box's inner view: every click checks.
     rows.push_back(
         DialLock{.kit = {.at = {"iner6", "inner6.dukduldkjkjiugjfjfjjf_327", "dukduldkjkjiugjfjfjjf_327"},

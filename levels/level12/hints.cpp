@@ -26,21 +26,15 @@ Condition allSet(int from, int to) {
 }
 const Condition kFlipped = isSet("Ahit2") && isSet("Ahit3") && isSet("Ahit4");
 
-// One step of the walkthrough order: its test and its hint, the key given by the view.
-struct Step {
-    Condition when;
-    std::function<Hint(int key)> hint;
-};
-
-std::function<Hint(int)> to(const char* room, int hid) {
-    return [room, hid](int key) { return goTo(room, hid, key); };
+Hint to(const char* room, int hid) {
+    return goTo(room, hid);
 }
-std::function<Hint(int)> on(int item) {
-    return [item](int key) { return engine::item(item, key); };
+Hint on(int item) {
+    return engine::item(item);
 }
 
-const std::vector<Step>& walkthrough() {
-    static const std::vector<Step> steps = {
+const std::vector<WalkStep>& walkthrough() {
+    static const std::vector<WalkStep> steps = {
         {},
         {!kFlipped, to("main1", 10)},
         {kFlipped && unset("puzzlesolved3"), to("main1", 14)},
@@ -96,11 +90,13 @@ const std::vector<Step>& walkthrough() {
 // Steps `first` to `last`, step s under key `firstKey + (s - first)`; `form` may change a step's hint
 // (an inner view shows its slot first).
 Rows steps(int first, int last, int firstKey, const std::function<Hint(int step, Hint)>& form = {}) {
-    Rows rows;
-    for (int s = first; s <= last; ++s) {
-        const Step& step = walkthrough()[static_cast<std::size_t>(s)];
-        Hint h = step.hint(firstKey + s - first);
-        rows.push_back(row(step.when, form ? form(s, h) : h));
+    Rows rows = walkRows(walkthrough(), static_cast<std::size_t>(first), static_cast<std::size_t>(last),
+                         {.key = firstKey});
+    if (form) {
+        for (int s = first; s <= last; ++s) {
+            Hint& h = rows[static_cast<std::size_t>(s - first)].hint;
+            h = form(s, h);
+        }
     }
     return rows;
 }

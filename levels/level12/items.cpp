@@ -101,14 +101,7 @@ void addItemRules(engine::LevelDefinition& d) {
     // Every pick-up, stacked or not, shows message page 4.
     d.pickupStart = [](GameMc& g) { g.MTxtFun(4, kMessageTime); };
     // The engine has input on and the badges redrawn by now.
-    d.pickupHook = [](GameMc& g) {
-        for (int n = 1; n <= 5; ++n) {
-            if (!g.state().flag("egg" + std::to_string(n) + "_taken")) {
-                return;
-            }
-        }
-        g.completeTask(1);
-    };
+    d.tasksByFlags = {{1, {"egg1_taken", "egg2_taken", "egg3_taken", "egg4_taken", "egg5_taken"}}};
 }
 
 } // namespace level12

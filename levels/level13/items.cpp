@@ -53,18 +53,6 @@ DropRule battery(const char* flag, const char* label, int from) {
     return r;
 }
 
-// The made items' sources: the Remote, the Rod and the Key Mould leave once their product is taken.
-constexpr std::pair<const char*, int> kMade[] = {
-    {"remotewithbattery", Remote}, {"rodwithmagnet", Rod}, {"goldkey", KeyMould}};
-
-void removeUsedUp(GameMc& g, int examined) {
-    for (auto [made, source] : kMade) {
-        if ((examined == 0 || examined == source) && g.state().flag(made)) {
-            g.visiblefalse(source);
-        }
-    }
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -86,17 +74,10 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom28", GoldKey, "goldkey_hit", "close28.kanim"),
         use("zoom23", Button, "btn_hit", "close23.banim"),
     };
-    d.pickupHook = [](GameMc& g) {
-        g.MTxtFun(kPagePicked, kMessageTime);
-        if (g.state().flag("silverkey")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("keyliquid")) {
-            g.completeTask(2);
-        }
-    };
-    d.hidingHook = [](GameMc& g) { removeUsedUp(g, 0); };
-    d.closeRules = removeUsedUp;
+    d.pickupHook = [](GameMc& g) { g.MTxtFun(kPagePicked, kMessageTime); };
+    d.tasksByFlags = {{1, {"silverkey"}}, {2, {"keyliquid"}}};
+    // The made items' sources: the Remote, the Rod and the Key Mould leave once their product is taken.
+    d.usedUp = {{Remote, {"remotewithbattery"}}, {Rod, {"rodwithmagnet"}}, {KeyMould, {"goldkey"}}};
 }
 
 } // namespace level13

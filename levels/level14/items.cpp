@@ -43,35 +43,6 @@ DropRule ingredient(int item, const char* flag, const char* stop, int from) {
     return at(use("zoom31", item, flag, "close31.hit", "a", 2), stop, from);
 }
 
-struct UsedUp {
-    int item;
-    const char* inner;
-    std::vector<std::string> when;
-};
-
-const std::vector<UsedUp>& usedUp() {
-    static const std::vector<UsedUp> rows = {
-        {BottleWithEye, "iner1", {"eye1_taken", "eye2_taken"}},
-        {Stick, "iner4", {"wandstick_taken"}},
-        {Card,
-         "iner5",
-         {"paper_piece1", "paper_piece2", "paper_piece3", "paper_piece4", "paper_piece5", "paper_piece6"}},
-        {Mortar, "iner6", {"marot_taken"}},
-        {RatBone, "iner7", {"tail_taken"}},
-        {FrogBottle, "iner8", {"frog_taken"}},
-    };
-    return rows;
-}
-
-void hideIfUsedUp(GameMc& g, const UsedUp& row) {
-    for (const std::string& f : row.when) {
-        if (!g.state().flag(f)) {
-            return;
-        }
-    }
-    g.visiblefalse(row.item);
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -108,22 +79,16 @@ void addItemRules(engine::LevelDefinition& d) {
     };
     // Every pick-up shows its tip.
     d.pickupStart = [](GameMc& g) { g.MTxtFun(kPagePickedUp, 4000); };
-    d.pickupHook = [](GameMc& g) {
-        if (g.state().flag("grinding_taken")) {
-            g.completeTask(1);
-        }
-    };
-    d.hidingHook = [](GameMc& g) {
-        for (const UsedUp& row : usedUp()) {
-            hideIfUsedUp(g, row);
-        }
-    };
-    d.closeRules = [](GameMc& g, int item) {
-        for (const UsedUp& row : usedUp()) {
-            if (row.item == item) {
-                hideIfUsedUp(g, row);
-            }
-        }
+    d.tasksByFlags = {{1, {"grinding_taken"}}};
+    // An examined item leaves the strip once what its inner view held is all taken.
+    d.usedUp = {
+        {BottleWithEye, {"eye1_taken", "eye2_taken"}},
+        {Stick, {"wandstick_taken"}},
+        {Card,
+         {"paper_piece1", "paper_piece2", "paper_piece3", "paper_piece4", "paper_piece5", "paper_piece6"}},
+        {Mortar, {"marot_taken"}},
+        {RatBone, {"tail_taken"}},
+        {FrogBottle, {"frog_taken"}},
     };
 }
 

@@ -98,14 +98,8 @@ void addItemRules(engine::LevelDefinition& d) {
         hole(4),
         hole(5),
     };
-    d.pickupHook = [](GameMc& g) {
-        if (engine::allOn(g, {"crab_taken1", "crab_taken2", "crab_taken3", "crab_taken4"})) {
-            g.completeTask(1);
-        }
-        if (engine::allOn(g, {"heart_taken1", "heart_taken2", "heart_taken3"})) {
-            g.completeTask(2);
-        }
-    };
+    d.tasksByFlags = {{1, {"crab_taken1", "crab_taken2", "crab_taken3", "crab_taken4"}},
+                      {2, {"heart_taken1", "heart_taken2", "heart_taken3"}}};
 }
 
 } // namespace level15

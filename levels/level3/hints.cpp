@@ -10,24 +10,6 @@ using namespace engine;
 
 namespace {
 
-struct Step {
-    const char* done;
-    int hid;
-};
-
-// The walkthrough in order: each step is done once its flag holds, and is done at hotspot `hid`.
-constexpr Step kSteps[] = {
-    {"stick_taken1", 2},  {"stone_taken1", 3},  {"kuduvai_taken1", 4}, {"fire_taken1", 5},
-    {"Clue_saw1", 4},     {"star_taken1", 6},   {"key_taken1", 7},     {"scroll_taken1", 8},
-    {"Frame_Clicked", 9}, {"liver_taken1", 14}, {"rod_taken1", 13},    {"Clue_saw2", 15},
-    {"dia_taken2", 16},   {"skey_taken1", 18},  {"dia_taken1", 19},    {"dia_taken3", 17},
-    {"liver_taken2", 20}, {"minksolved1", 23},  {"coin_taken1", 12},   {"sword_taken1", 1},
-    {"sword_taken2", 11}, {"coin_taken4", 24},  {"Clue_saw4", 21},     {"coin_taken2", 26},
-    {"Clue_saw6", 10},    {"coin_taken3", 25},  {"cinksolved1", 29},   {"mkey_taken1", 31},
-    {"Clue_saw7", 28},    {"pkey_taken1", 33},  {"Clue_saw8", 27},     {"gkey_taken1", 32},
-    {"Clue_saw9", 22},    {"ckey_taken1", 30},
-};
-
 // The room view that holds a hotspot id.
 std::string roomOf(int hid) {
     return hid <= 10 ? "main1" : hid <= 23 ? "main2" : hid <= 29 ? "main3" : "main4";
@@ -37,25 +19,45 @@ Hint goToHotspot(int hid) {
     return goTo(roomOf(hid), hid);
 }
 
+// The walkthrough in order: each step is due until its flag holds, and is done at its hotspot.
+const std::vector<WalkStep>& walkthrough() {
+    static const std::vector<WalkStep> steps = {
+        {unset("stick_taken1"), goToHotspot(2)},   {unset("stone_taken1"), goToHotspot(3)},
+        {unset("kuduvai_taken1"), goToHotspot(4)}, {unset("fire_taken1"), goToHotspot(5)},
+        {unset("Clue_saw1"), goToHotspot(4)},      {unset("star_taken1"), goToHotspot(6)},
+        {unset("key_taken1"), goToHotspot(7)},     {unset("scroll_taken1"), goToHotspot(8)},
+        {unset("Frame_Clicked"), goToHotspot(9)},  {unset("liver_taken1"), goToHotspot(14)},
+        {unset("rod_taken1"), goToHotspot(13)},    {unset("Clue_saw2"), goToHotspot(15)},
+        {unset("dia_taken2"), goToHotspot(16)},    {unset("skey_taken1"), goToHotspot(18)},
+        {unset("dia_taken1"), goToHotspot(19)},    {unset("dia_taken3"), goToHotspot(17)},
+        {unset("liver_taken2"), goToHotspot(20)},  {unset("minksolved1"), goToHotspot(23)},
+        {unset("coin_taken1"), goToHotspot(12)},   {unset("sword_taken1"), goToHotspot(1)},
+        {unset("sword_taken2"), goToHotspot(11)},  {unset("coin_taken4"), goToHotspot(24)},
+        {unset("Clue_saw4"), goToHotspot(21)},     {unset("coin_taken2"), goToHotspot(26)},
+        {unset("Clue_saw6"), goToHotspot(10)},     {unset("coin_taken3"), goToHotspot(25)},
+        {unset("cinksolved1"), goToHotspot(29)},   {unset("mkey_taken1"), goToHotspot(31)},
+        {unset("Clue_saw7"), goToHotspot(28)},     {unset("pkey_taken1"), goToHotspot(33)},
+        {unset("Clue_saw8"), goToHotspot(27)},     {unset("gkey_taken1"), goToHotspot(32)},
+        {unset("Clue_saw9"), goToHotspot(22)},     {unset("ckey_taken1"), goToHotspot(30)},
+    };
+    return steps;
+}
+
 using Rows = std::vector<HintRow>;
 
 // Rows for the listed steps, in the order given, all at the clip stop `at`.
 Rows steps(std::initializer_list<int> numbers, const Stop& at = {}, Condition also = {}) {
     Rows rows;
     for (int n : numbers) {
-        const Step& s = kSteps[n - 1];
-        rows.push_back({at, also ? (unset(s.done) && also) : unset(s.done), goToHotspot(s.hid)});
+        const auto k = static_cast<std::size_t>(n - 1);
+        rows = std::move(rows) + walkRows(walkthrough(), k, k, {.at = at, .also = also});
     }
     return rows;
 }
 
 Rows stepRange(int first, int last, const Stop& at = {}, Condition also = {}) {
-    Rows rows;
-    for (int n = first; n <= last; ++n) {
-        const Step& s = kSteps[n - 1];
-        rows.push_back({at, also ? (unset(s.done) && also) : unset(s.done), goToHotspot(s.hid)});
-    }
-    return rows;
+    return walkRows(walkthrough(), static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - 1),
+                    {.at = at, .also = also});
 }
 
 Stop at(const char* clip, const char* label) {

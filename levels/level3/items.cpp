@@ -62,14 +62,7 @@ void addItemRules(engine::LevelDefinition& d) {
     };
     // The Handles, Circles and Keys go into their sockets through the kit's socket sets (kit.cpp).
     // The engine has input on and the progress step counted by now.
-    d.pickupHook = [](GameMc& g) {
-        if (g.state().flag("scroll_taken1")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("liver_taken1") && g.state().flag("liver_taken2")) {
-            g.completeTask(2);
-        }
-    };
+    d.tasksByFlags = {{1, {"scroll_taken1"}}, {2, {"liver_taken1", "liver_taken2"}}};
 }
 
 } // namespace level3

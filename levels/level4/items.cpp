@@ -152,39 +152,17 @@ void addItemRules(engine::LevelDefinition& d) {
     bundle.playFrom = "ss6";
     d.dropRules.push_back(bundle);
 
-    d.pickupHook = [](GameMc& g) {
-        g.enabletrue();
-        if (g.state().flag("bow_taken")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("star_taken1") && g.state().flag("star_taken3") &&
-            g.state().flag("star_taken10")) {
-            g.completeTask(2);
-        }
-    };
+    d.pickupHook = [](GameMc& g) { g.enabletrue(); };
+    d.tasksByFlags = {{1, {"bow_taken"}}, {2, {"star_taken1", "star_taken3", "star_taken10"}}};
     // At every start of play the always-taken pick-ups are forced; an examined item whose contents were
     // taken leaves the strip then and when its inner view closes.
-    auto usedUp = [](const GameMc& g, int item) {
-        return (item == Box && g.state().flag("wheel_taken1")) ||
-               (item == BigStone && g.state().flag("stone_Rope")) ||
-               (item == Stick && g.state().flag("wood_rod"));
-    };
-    d.hidingHook = [usedUp](GameMc& g) {
+    d.hidingHook = [](GameMc& g) {
         for (const char* used : {"Tkinkhit11", "Tkinkhit12"}) {
             g.state().set(used, g.state().list(used));
         }
         forceTaken(g, alwaysTaken());
-        for (int item : {Box, BigStone, Stick}) {
-            if (usedUp(g, item)) {
-                g.visiblefalse(item);
-            }
-        }
     };
-    d.closeRules = [usedUp](GameMc& g, int item) {
-        if (usedUp(g, item)) {
-            g.visiblefalse(item);
-        }
-    };
+    d.usedUp = {{Box, {"wheel_taken1"}}, {BigStone, {"stone_Rope"}}, {Stick, {"wood_rod"}}};
 }
 
 } // namespace level4

@@ -52,20 +52,6 @@ DropRule socket(const char* scene, int item, const char* prefix, int n, int coun
                                     .inputOff = true}};
 }
 
-// The examined item leaves the bar once the item made from it was taken.
-void inerwindowfun(GameMc& g) {
-    const std::pair<const char*, int> made[] = {{"telescope_taken1", Part8},
-                                                {"hook_taken1", Fish},
-                                                {"rope_taken1", WaterTube},
-                                                {"fishnet_taken1", Stick},
-                                                {"umbrel_taken1", UmbrellaPart}};
-    for (const auto& [flag, part] : made) {
-        if (g.state().flag(flag)) {
-            g.visiblefalse(part);
-        }
-    }
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -106,25 +92,19 @@ void addItemRules(engine::LevelDefinition& d) {
         socket("iner1", Lens, "binkhit", 3, 3, "binksolved1", "big", {"binkhit2"}),
     };
     // OncompleteFunction1: the engine has turned input on and stepped progress by now.
-    d.pickupHook = [](GameMc& g) {
-        g.MTxtFun(5);
-        if (g.state().flag("key_taken3")) {
-            g.completeTask(2);
-        }
-        inerwindowfun(g);
+    d.pickupHook = [](GameMc& g) { g.MTxtFun(5); };
+    d.tasksByFlags = {{2, {"key_taken3"}}};
+    // A part goes once what it made is taken; at game start a tool whose two uses are both done is gone
+    // too, though a game left mid-animation saved it as held.
+    d.usedUp = {
+        {.item = Part8, .when = {"telescope_taken1"}, .anyView = true, .onPickUp = true},
+        {.item = Fish, .when = {"hook_taken1"}, .anyView = true, .onPickUp = true},
+        {.item = WaterTube, .when = {"rope_taken1"}, .anyView = true, .onPickUp = true},
+        {.item = Stick, .when = {"fishnet_taken1"}, .anyView = true, .onPickUp = true},
+        {.item = UmbrellaPart, .when = {"umbrel_taken1"}, .anyView = true, .onPickUp = true},
+        {Paddle, {"i21_Hit1", "i21_Hit2"}},
+        {FanBlade, {"i10_Hit", "i10_Hit2"}},
     };
-    // At game start a tool whose two uses are both done is gone, though a game left mid-animation
-    // saved it as held.
-    d.hidingHook = [](GameMc& g) {
-        inerwindowfun(g);
-        if (g.state().flag("i21_Hit1") && g.state().flag("i21_Hit2")) {
-            g.visiblefalse(Paddle);
-        }
-        if (g.state().flag("i10_Hit") && g.state().flag("i10_Hit2")) {
-            g.visiblefalse(FanBlade);
-        }
-    };
-    d.closeRules = [](GameMc& g, int) { inerwindowfun(g); };
 }
 
 } // namespace level5

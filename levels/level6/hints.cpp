@@ -23,13 +23,8 @@ Condition all(std::initializer_list<const char*> flags) {
 
 const Condition kAllLit = all({"torch_clk1", "torch_clk2", "torch_clk3"});
 
-struct Step {
-    Condition when;
-    Hint hint;
-};
-
 // The walkthrough order: the current step is the first whose test holds.
-std::vector<Step> walkthrough() {
+std::vector<WalkStep> walkthrough() {
     const Condition frameDone = all({"i1_Hit", "flower_Saw1", "frame_taken1"});
     const Condition rosesIn = all({"minksolved1", "minkhit1", "minkhit2", "minkhit3", "minkhit4"});
     const Condition clues = all({"Clue_saw6", "Clue_saw7", "Clue_saw8"});
@@ -79,29 +74,20 @@ std::vector<Step> walkthrough() {
     };
 }
 
-Hint keyed(Hint h, int key) {
-    h.key = key;
-    return h;
-}
-
-// Walkthrough step n, from 1.
-const Step& walkthroughStep(int n) {
-    static const std::vector<Step> order = walkthrough();
-    return order[static_cast<std::size_t>(n - 1)];
+// The walkthrough, built once.
+const std::vector<WalkStep>& order() {
+    static const std::vector<WalkStep> steps = walkthrough();
+    return steps;
 }
 
 // Rows for walkthrough steps first..last, keys from `key` on, one up (or down) per step.
 Rows steps(int first, int last, int key, int by = 1, const Stop& at = {}) {
-    Rows rows;
-    for (int n = first; n <= last; ++n, key += by) {
-        const Step& s = walkthroughStep(n);
-        rows.push_back(row(at, s.when, keyed(s.hint, key)));
-    }
-    return rows;
+    return walkRows(order(), static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - 1),
+                    {.at = at, .key = key, .by = by});
 }
 // One walkthrough step's test with a hint of its own.
 HintRow step(int n, Hint hint) {
-    return row({}, walkthroughStep(n).when, std::move(hint));
+    return row({}, order()[static_cast<std::size_t>(n - 1)].when, std::move(hint));
 }
 
 Stop at(const char* clip, const char* label) {

@@ -96,16 +96,8 @@ void addItemRules(engine::LevelDefinition& d) {
         button(3),
     };
     // The engine has input on and the progress step counted by now.
-    d.pickupHook = [](GameMc& g) {
-        g.MTxtFun(kPagePickedUp, 1500);
-        if (g.state().flag("handle_taken1")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("wheel_taken1") && g.state().flag("wheel_taken2") &&
-            g.state().flag("wheel_taken3")) {
-            g.completeTask(2);
-        }
-    };
+    d.pickupHook = [](GameMc& g) { g.MTxtFun(kPagePickedUp, 1500); };
+    d.tasksByFlags = {{1, {"handle_taken1"}}, {2, {"wheel_taken1", "wheel_taken2", "wheel_taken3"}}};
 }
 
 } // namespace level6

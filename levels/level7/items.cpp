@@ -9,7 +9,6 @@ namespace level7 {
 using engine::DropRule;
 using engine::GameMc;
 using engine::ItemUse;
-using engine::on;
 using engine::TargetAction;
 
 namespace {
@@ -77,22 +76,6 @@ DropRule eye() {
     return rule;
 }
 
-// An examined item its inner view has used up: what it gave there was taken.
-bool usedUpInItsView(const GameMc& g, int item) {
-    switch (item) {
-    case Broomstick:
-        return on(g, "stick_taken1") && on(g, "rope_taken2");
-    case Steel:
-        return on(g, "steel_taken2");
-    case Hook42:
-        return on(g, "hook_taken1");
-    case Pumpkin28:
-        return on(g, "pumpkinwitheye_taken1");
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -135,34 +118,16 @@ void addItemRules(engine::LevelDefinition& d) {
         doorSymbol(Symbol46, 4),
     };
 
-    // The engine has input on, the progress step counted and the eye badge drawn by now.
-    d.pickupHook = [](GameMc& g) {
-        if (on(g, "hook_taken1")) {
-            g.completeTask(1);
-        }
-        if (on(g, "key_taken2")) {
-            g.completeTask(2);
-        }
-    };
-    // Items used up inside their inner view, or lent for the last time, while the game was left.
-    d.hidingHook = [](GameMc& g) {
-        for (const int item : {Broomstick, Steel, Hook42, Pumpkin28}) {
-            if (usedUpInItsView(g, item)) {
-                g.visiblefalse(item);
-            }
-        }
-        if (g.state().checkvariables(5, "axe_hit")) {
-            g.visiblefalse(Axe);
-        }
-        if (g.state().checkvariables(2, "knife_hit")) {
-            g.visiblefalse(Knife);
-        }
-    };
-    // Closing an inner view removes the examined item once the view has used it up.
-    d.closeRules = [](GameMc& g, int item) {
-        if (usedUpInItsView(g, item)) {
-            g.visiblefalse(item);
-        }
+    d.tasksByFlags = {{1, {"hook_taken1"}}, {2, {"key_taken2"}}};
+    // An examined item leaves once its inner view has used it up (what it gave there was taken); at
+    // every start of play also a tool lent for the last time while the game was left.
+    d.usedUp = {
+        {Broomstick, {"stick_taken1", "rope_taken2"}},
+        {Steel, {"steel_taken2"}},
+        {Hook42, {"hook_taken1"}},
+        {Pumpkin28, {"pumpkinwitheye_taken1"}},
+        {Axe, {"axe_hit1", "axe_hit2", "axe_hit3", "axe_hit4", "axe_hit5"}},
+        {Knife, {"knife_hit1", "knife_hit2"}},
     };
 }
 

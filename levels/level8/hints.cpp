@@ -13,91 +13,6 @@ using namespace engine;
 
 namespace {
 
-// A step of the walkthrough: done once every flag of `open` is set (all six for the eggs), due once
-// every flag of `set` is; `hint` is what a view whose own content comes later gives for it.
-struct Step {
-    std::vector<std::string> set;
-    std::vector<std::string> open;
-    Hint hint;
-};
-
-Hint to1(int hid) {
-    return goTo("main1", hid);
-}
-Hint to2(int hid) {
-    return goTo("main2", hid);
-}
-Hint to3(int hid) {
-    return goTo("main3", hid);
-}
-
-const std::vector<Step>& walkthrough() {
-    static const std::vector<Step> steps = {
-        {},
-        {{}, {"key_taken1"}, to1(2)},
-        {{"key_taken1"}, {"key_hit1"}, to3(21)},
-        {{"key_hit1"}, {"pasport_taken1"}, to3(21)},
-        {{"pasport_taken1"}, {"Clue11_saw"}, item(Passport)},
-        {{"Clue11_saw"}, {"button_taken1"}, to2(9)},
-        {{"button_taken1"}, {"button_hit1"}, to3(20)},
-        {{"button_hit1"}, {"Clue1_saw"}, to3(20)},
-        {{"Clue1_saw"}, {"puzzlesolved1"}, to1(6)},
-        {{"puzzlesolved1"}, {"clue_taken1"}, to1(6)},
-        {{"clue_taken1"}, {"Clue2_saw"}, to1(5)},
-        {{"Clue2_saw"}, {"Clue12_saw"}, item(CluePaper4)},
-        {{"Clue2_saw", "Clue12_saw"}, {"puzzlesolved2"}, to2(12)},
-        {{"puzzlesolved2"}, {"key_taken2"}, to2(12)},
-        {{"key_taken2"}, {"key_hit2"}, to3(23)},
-        {{"key_hit2"}, {"Clue3_saw"}, to3(23)},
-        {{"Clue3_saw"}, {"puzzlesolved3"}, to2(14)},
-        {{"puzzlesolved3"}, {"battery_taken1"}, to2(14)},
-        {{"battery_taken1"}, {"open4"}, to1(3)},
-        {{"open4"}, {"battery_taken2"}, to1(3)},
-        {{"battery_taken2"}, {"battery_hit1"}, to3(22)},
-        {{"battery_taken2"}, {"battery_hit2"}, to3(22)},
-        {{"battery_hit1", "battery_hit2"}, {"Clue4_saw"}, to3(22)},
-        {{"Clue4_saw"}, {"puzzlesolved4"}, to2(15)},
-        {{"puzzlesolved4"}, {"clue_taken2"}, to2(15)},
-        {{"clue_taken2"}, {"Clue5_saw"}, item(CluePaper8)},
-        {{"Clue5_saw"}, {"puzzlesolved5"}, to2(13)},
-        {{"puzzlesolved5"}, {"key_taken3"}, to2(13)},
-        {{"key_taken3"}, {"key_hit3"}, to3(24)},
-        {{"key_hit3"},
-         {"egg_taken1", "egg_taken2", "egg_taken3", "egg_taken4", "egg_taken5", "egg_taken6"},
-         to3(24)},
-        {{"egg_taken1", "egg_taken2", "egg_taken3", "egg_taken4", "egg_taken5", "egg_taken6"},
-         {"Clue6_saw"},
-         item(Egg10)},
-        {{"Clue6_saw"}, {"puzzlesolved6"}, to1(8)},
-        {{"puzzlesolved6"}, {"key_taken4"}, to1(8)},
-        {{"key_taken4"}, {"key_hit4"}, to2(16)},
-        {{"key_hit4"}, {"clue_taken3"}, to2(16)},
-        {{"clue_taken3"}, {"Clue7_saw"}, item(CluePaper17)},
-        {{"Clue7_saw"}, {"puzzlesolved7"}, to3(25)},
-        {{"puzzlesolved7"}, {"coin_taken1"}, to3(25)},
-        {{"coin_taken1"}, {"Clue8_saw"}, to1(4)},
-        {{"Clue8_saw"}, {"puzzlesolved8"}, to2(10)},
-        {{"puzzlesolved8"}, {"coin_taken2"}, to2(10)},
-        {{"coin_taken2"}, {"remote_taken1"}, to1(1)},
-        {{"remote_taken1"}, {"remote_hit1"}, to3(19)},
-        {{"remote_hit1"}, {"Clue9_saw"}, to3(19)},
-        {{"Clue9_saw"}, {"puzzlesolved9"}, to2(11)},
-        {{"puzzlesolved9"}, {"coin_taken3"}, to2(11)},
-        {{"coin_taken3"}, {"coin_hit1"}, to1(7)},
-        {{"coin_taken3"}, {"coin_hit2"}, to1(7)},
-        {{"coin_taken3"}, {"coin_hit3"}, to1(7)},
-        {{"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit"}, {"key_taken5"}, to1(7)},
-        {{"key_taken5"}, {"key_hit5"}, to3(26)},
-        {{"key_hit5"}, {"dairy_taken1"}, to3(26)},
-        {{"dairy_taken1"}, {"Clue10_saw"}, item(PhoneBook)},
-        {{"Clue10_saw"}, {"Clue13_saw"}, to2(17)},
-        {{"Clue13_saw"}, {"puzzlesolved10"}, to2(18)},
-        {{"puzzlesolved10"}, {"key_taken6"}, to2(18)},
-        {{"key_taken6"}, {"key_hit6"}, item(Key24)},
-    };
-    return steps;
-}
-
 Condition all(const std::vector<std::string>& flags) {
     Condition c;
     for (const auto& f : flags) {
@@ -118,20 +33,95 @@ Condition notAll(const std::vector<std::string>& flags) {
     });
 }
 
-// Step s is due: the flags before it set, its own not yet.
-Condition due(int s) {
-    const Step& step = walkthrough()[static_cast<std::size_t>(s)];
-    return step.set.empty() ? notAll(step.open) : all(step.set) && notAll(step.open);
+// A walkthrough step: due once every flag of `set` is set, done once every flag of `open` is (all six
+// for the eggs); `hint` is what a view whose own content comes later gives for it.
+WalkStep after(const std::vector<std::string>& set, const std::vector<std::string>& open, Hint hint) {
+    return {set.empty() ? notAll(open) : all(set) && notAll(open), std::move(hint)};
 }
 
-Hint keyed(Hint h, int key) {
-    h.key = key;
-    return h;
+Hint to1(int hid) {
+    return goTo("main1", hid);
+}
+Hint to2(int hid) {
+    return goTo("main2", hid);
+}
+Hint to3(int hid) {
+    return goTo("main3", hid);
+}
+
+const std::vector<WalkStep>& walkthrough() {
+    static const std::vector<WalkStep> steps = {
+        after({}, {}, {}),
+        after({}, {"key_taken1"}, to1(2)),
+        after({"key_taken1"}, {"key_hit1"}, to3(21)),
+        after({"key_hit1"}, {"pasport_taken1"}, to3(21)),
+        after({"pasport_taken1"}, {"Clue11_saw"}, item(Passport)),
+        after({"Clue11_saw"}, {"button_taken1"}, to2(9)),
+        after({"button_taken1"}, {"button_hit1"}, to3(20)),
+        after({"button_hit1"}, {"Clue1_saw"}, to3(20)),
+        after({"Clue1_saw"}, {"puzzlesolved1"}, to1(6)),
+        after({"puzzlesolved1"}, {"clue_taken1"}, to1(6)),
+        after({"clue_taken1"}, {"Clue2_saw"}, to1(5)),
+        after({"Clue2_saw"}, {"Clue12_saw"}, item(CluePaper4)),
+        after({"Clue2_saw", "Clue12_saw"}, {"puzzlesolved2"}, to2(12)),
+        after({"puzzlesolved2"}, {"key_taken2"}, to2(12)),
+        after({"key_taken2"}, {"key_hit2"}, to3(23)),
+        after({"key_hit2"}, {"Clue3_saw"}, to3(23)),
+        after({"Clue3_saw"}, {"puzzlesolved3"}, to2(14)),
+        after({"puzzlesolved3"}, {"battery_taken1"}, to2(14)),
+        after({"battery_taken1"}, {"open4"}, to1(3)),
+        after({"open4"}, {"battery_taken2"}, to1(3)),
+        after({"battery_taken2"}, {"battery_hit1"}, to3(22)),
+        after({"battery_taken2"}, {"battery_hit2"}, to3(22)),
+        after({"battery_hit1", "battery_hit2"}, {"Clue4_saw"}, to3(22)),
+        after({"Clue4_saw"}, {"puzzlesolved4"}, to2(15)),
+        after({"puzzlesolved4"}, {"clue_taken2"}, to2(15)),
+        after({"clue_taken2"}, {"Clue5_saw"}, item(CluePaper8)),
+        after({"Clue5_saw"}, {"puzzlesolved5"}, to2(13)),
+        after({"puzzlesolved5"}, {"key_taken3"}, to2(13)),
+        after({"key_taken3"}, {"key_hit3"}, to3(24)),
+        after({"key_hit3"},
+              {"egg_taken1", "egg_taken2", "egg_taken3", "egg_taken4", "egg_taken5", "egg_taken6"}, to3(24)),
+        after({"egg_taken1", "egg_taken2", "egg_taken3", "egg_taken4", "egg_taken5", "egg_taken6"},
+              {"Clue6_saw"}, item(Egg10)),
+        after({"Clue6_saw"}, {"puzzlesolved6"}, to1(8)),
+        after({"puzzlesolved6"}, {"key_taken4"}, to1(8)),
+        after({"key_taken4"}, {"key_hit4"}, to2(16)),
+        after({"key_hit4"}, {"clue_taken3"}, to2(16)),
+        after({"clue_taken3"}, {"Clue7_saw"}, item(CluePaper17)),
+        after({"Clue7_saw"}, {"puzzlesolved7"}, to3(25)),
+        after({"puzzlesolved7"}, {"coin_taken1"}, to3(25)),
+        after({"coin_taken1"}, {"Clue8_saw"}, to1(4)),
+        after({"Clue8_saw"}, {"puzzlesolved8"}, to2(10)),
+        after({"puzzlesolved8"}, {"coin_taken2"}, to2(10)),
+        after({"coin_taken2"}, {"remote_taken1"}, to1(1)),
+        after({"remote_taken1"}, {"remote_hit1"}, to3(19)),
+        after({"remote_hit1"}, {"Clue9_saw"}, to3(19)),
+        after({"Clue9_saw"}, {"puzzlesolved9"}, to2(11)),
+        after({"puzzlesolved9"}, {"coin_taken3"}, to2(11)),
+        after({"coin_taken3"}, {"coin_hit1"}, to1(7)),
+        after({"coin_taken3"}, {"coin_hit2"}, to1(7)),
+        after({"coin_taken3"}, {"coin_hit3"}, to1(7)),
+        after({"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit"}, {"key_taken5"}, to1(7)),
+        after({"key_taken5"}, {"key_hit5"}, to3(26)),
+        after({"key_hit5"}, {"dairy_taken1"}, to3(26)),
+        after({"dairy_taken1"}, {"Clue10_saw"}, item(PhoneBook)),
+        after({"Clue10_saw"}, {"Clue13_saw"}, to2(17)),
+        after({"Clue13_saw"}, {"puzzlesolved10"}, to2(18)),
+        after({"puzzlesolved10"}, {"key_taken6"}, to2(18)),
+        after({"key_taken6"}, {"key_hit6"}, item(Key24)),
+    };
+    return steps;
+}
+
+// Step s is due: the flags before it set, its own not yet.
+Condition due(int s) {
+    return walkthrough()[static_cast<std::size_t>(s)].when;
 }
 
 // Step s with its walkthrough hint under the key.
 HintRow step(int s, int key) {
-    return {{}, due(s), keyed(walkthrough()[static_cast<std::size_t>(s)].hint, key)};
+    return {{}, due(s), walkthrough()[static_cast<std::size_t>(s)].hint.underKey(key)};
 }
 // Step s answered by the view's own hint.
 HintRow step(int s, Hint h) {

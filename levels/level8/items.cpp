@@ -36,15 +36,8 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom24", Key22, "key_hit5", "locker", "hit"),
         use("zoom27", Key24, "key_hit6", "door", "hit"),
     };
-    d.pickupHook = [](GameMc& g) {
-        if (g.state().checkvariables(3, "coin_taken")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("dairy_taken1")) {
-            g.completeTask(2);
-        }
-        g.GroupObjShow();
-    };
+    d.pickupHook = [](GameMc& g) { g.GroupObjShow(); };
+    d.tasksByFlags = {{1, {"coin_taken1", "coin_taken2", "coin_taken3"}}, {2, {"dairy_taken1"}}};
 }
 
 } // namespace level8

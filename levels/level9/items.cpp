@@ -27,12 +27,6 @@ DropRule window(const char* scene, int item, const char* flag, const char* targe
     return r;
 }
 
-void removeBowOnceCombined(GameMc& g) {
-    if (g.state().flag("bowandarrow")) {
-        g.visiblefalse(Bow);
-    }
-}
-
 } // namespace
 
 void addItemRules(engine::LevelDefinition& d) {
@@ -52,22 +46,12 @@ void addItemRules(engine::LevelDefinition& d) {
     };
     // The engine has input on and the progress step counted by now.
     d.pickupHook = [](GameMc& g) {
-        removeBowOnceCombined(g);
-        if (g.state().flag("coin")) {
-            g.completeTask(1);
-        }
-        if (g.state().flag("gun")) {
-            g.completeTask(2);
-        }
         // The clue paper taken from main1: the room hint passes over zoom60 from now on.
         engine::suppressWhen(g, 7, g.state().flag("cluepaper1"));
     };
-    d.hidingHook = removeBowOnceCombined;
-    d.closeRules = [](GameMc& g, int item) {
-        if (item == Bow) {
-            removeBowOnceCombined(g);
-        }
-    };
+    d.tasksByFlags = {{1, {"coin"}}, {2, {"gun"}}};
+    // The Bow leaves once combined with the arrow.
+    d.usedUp = {{.item = Bow, .when = {"bowandarrow"}, .onPickUp = true}};
 }
 
 } // namespace level9

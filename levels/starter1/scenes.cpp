@@ -86,16 +86,7 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
     };
     d.kit = kitRows(guide);
     // Tape leaves the inventory once its piece was cut: at the game start and on closing its view.
-    d.hidingHook = [](GameMc& g) {
-        if (on(g, "tape_piece")) {
-            g.visiblefalse(Tape);
-        }
-    };
-    d.closeRules = [](GameMc& g, int) {
-        if (on(g, "tape_piece")) {
-            g.visiblefalse(Tape);
-        }
-    };
+    d.usedUp = {{Tape, {"tape_piece"}}};
 }
 
 } // namespace starter1

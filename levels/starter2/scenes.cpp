@@ -28,19 +28,6 @@ void main1(GameMc& g) {
     engine::suppressWhen(g, 9, on(g, "Clue_saw1"));
 }
 
-// Each clean piece taken takes its dirty counterpart out of the inventory.
-void usedUpPieces(GameMc& g) {
-    static constexpr std::pair<const char*, int> kPairs[] = {
-        {"puzz_piece7", 10}, {"puzz_piece8", 9},  {"puzz_piece9", 7},
-        {"puzz_piece10", 8}, {"puzz_piece11", 5}, {"puzz_piece12", 6},
-    };
-    for (const auto& [clean, dirty] : kPairs) {
-        if (on(g, clean)) {
-            g.visiblefalse(dirty);
-        }
-    }
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -61,8 +48,15 @@ void addScenes(engine::LevelDefinition& d) {
         engine::Scene{.label = "iner1", .kind = engine::SceneKind::Inner},
         engine::Scene{.label = "iner2", .kind = engine::SceneKind::Inner},
     };
-    d.hidingHook = usedUpPieces;
-    d.closeRules = [](GameMc& g, int) { usedUpPieces(g); };
+    // Each clean piece taken takes its dirty counterpart out of the inventory.
+    d.usedUp = {
+        {.item = 10, .when = {"puzz_piece7"}, .anyView = true},
+        {.item = 9, .when = {"puzz_piece8"}, .anyView = true},
+        {.item = 7, .when = {"puzz_piece9"}, .anyView = true},
+        {.item = 8, .when = {"puzz_piece10"}, .anyView = true},
+        {.item = 5, .when = {"puzz_piece11"}, .anyView = true},
+        {.item = 6, .when = {"puzz_piece12"}, .anyView = true},
+    };
 }
 
 } // namespace starter2

@@ -1,6 +1,6 @@
 // The pick-up flight's landings and its end, navigation that keeps a close-up's message, message
-// timers, the scenes' own marker and message rules, glow sounds, hover after removel and the menu
-// button, on the fixture level.
+// timers, the scenes' own marker and message rules, glow sounds, hover after removel, the menu
+// button and the used-up and task rows, on the fixture level.
 #include "harness.h"
 #include "platform/runtime/text_field.h"
 
@@ -289,6 +289,79 @@ TEST(MenuButton, TheFirstFormLeavesOnceAndTheSecondPlaysCloseBtn) {
         ASSERT_TRUE(h.click("menu"));
         EXPECT_EQ(h.shell.count("MainMenu"), first ? 1 : 2) << "the first form took its listener off";
     }
+}
+
+// The box's inner view gives the gem; the key is held besides. Newest first: gem, box, key.
+TEST(UsedUpRows, TheItemLeavesWhenAndWhereItsRowSays) {
+    using engine::UsedUpItem;
+    struct Case {
+        const char* name;
+        UsedUpItem row;
+        std::vector<int> afterGem;
+        std::vector<int> afterClose;
+        std::vector<int> onResume; // a record holding box and key, with the gem taken
+    };
+    const std::vector<int> all = {kGem, kBox, kKey};
+    const Case cases[] = {
+        {"its own view", {kBox, {"Gem_Taken"}}, all, {kGem, kKey}, {kKey}},
+        {"after the pick-up",
+         {.item = kBox, .when = {"Gem_Taken"}, .onPickUp = true},
+         {kGem, kKey},
+         {kGem, kKey},
+         {kKey}},
+        {"only its own view", {kKey, {"Gem_Taken"}}, all, all, {kBox}},
+        {"any view", {.item = kKey, .when = {"Gem_Taken"}, .anyView = true}, all, {kGem, kBox}, {kBox}},
+        {"a flag unset", {kBox, {"Gem_Taken", "Coin_Taken1"}}, all, all, {kBox, kKey}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.tweak = [&c](LevelDefinition& d) { d.usedUp = {c.row}; };
+        h.open(Bundle::Click);
+        h.startNewGame();
+        h.pick("key");
+        ASSERT_TRUE(h.click("zoom1"));
+        h.pick("box");
+        ASSERT_TRUE(
+            h.click("mcContent.mcContainer.i" + std::to_string(h.game().inventory().checkGroupplace(kBox))));
+        ASSERT_EQ(h.label(), "iner1");
+        h.pick("gem");
+        EXPECT_EQ(h.held(), c.afterGem);
+        ASSERT_TRUE(h.click("closeBtn"));
+        EXPECT_EQ(h.held(), c.afterClose);
+
+        Harness resumed;
+        resumed.tweak = h.tweak;
+        Value r = Value::record();
+        r.set("saved", "saved");
+        r.set("saveCheck", true);
+        r.set("labelname", "main1");
+        for (const char* flag : {"Key_Taken", "Box_Taken", "Gem_Taken"}) {
+            r.set(flag, true);
+        }
+        Value items = Value::array();
+        items.push(kBox);
+        items.push(kKey);
+        r.set("invFrameHint", items);
+        resumed.shell.records[kLevelId] = r;
+        resumed.open(Bundle::Click);
+        ASSERT_TRUE(resumed.click("continuebtn"));
+        resumed.wait(5);
+        EXPECT_EQ(resumed.held(), c.onResume);
+    }
+}
+
+TEST(TaskRows, ThePickUpThatSetsTheLastFlagCompletesTheTask) {
+    Harness h;
+    h.tweak = [](LevelDefinition& d) { d.tasksByFlags = {{3, {"Key_Taken", "Box_Taken"}}}; };
+    h.open(Bundle::Click);
+    h.startNewGame();
+    h.pick("key");
+    EXPECT_FALSE(h.state().flag("task3"));
+    ASSERT_TRUE(h.click("zoom1"));
+    h.pick("box");
+    EXPECT_TRUE(h.state().flag("task3"));
+    EXPECT_TRUE(h.find("taskpanel")->visible()) << "completing opens the panel";
 }
 
 } // namespace

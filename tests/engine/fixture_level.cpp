@@ -186,16 +186,7 @@ engine::LevelDefinition level(Bundle bundle) {
                  }
              }},
     };
-    d.closeRules = [](GameMc& g, int item) {
-        if (item == kBox && g.state().flag("Gem_Taken")) {
-            g.visiblefalse(kBox);
-        }
-    };
-    d.hidingHook = [](GameMc& g) {
-        if (g.state().flag("Gem_Taken")) {
-            g.visiblefalse(kBox);
-        }
-    };
+    d.usedUp = {{kBox, {"Gem_Taken"}}};
     return d;
 }
 

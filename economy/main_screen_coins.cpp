@@ -1,6 +1,7 @@
 // The main screen as the coin economy sees it, and the main screen's coin members, which forward to
 // the economy.
 #include "catalogue/level_families.h"
+#include "economy/adverts.h"
 #include "economy/coin_economy.h"
 #include "shell/main_screen.h"
 
@@ -41,7 +42,7 @@ public:
         const platform::AdvertService* ads = m_.env_.services.adverts;
         return ads != nullptr && ads->available();
     }
-    bool rewardedInterstitialLoaded() override { return m_.rewardedAd && m_.rewardedAd->isLoaded(); }
+    bool rewardedInterstitialLoaded() override { return m_.adverts().rewardedInterstitialLoaded(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
 
     void earnPanelOpened() override {

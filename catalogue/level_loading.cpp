@@ -98,7 +98,7 @@ void MainScreen::gamePageAction() {
     }
 
     const auto holder = levelHolder();
-    if (interstitial && interstitial->isLoaded() && (adsshow || ssst != 1)) {
+    if (interstitialLoaded() && (adsshow || ssst != 1)) {
         showInterstitialFirst();
     } else if (!holder || holder->numChildren() == 0) {
         CheckFileValidate();

@@ -1,9 +1,8 @@
-// The three advert slots and their events: the interstitial shown before a level loads, the rewarded
-// video behind every watch-a-video button, and the rewarded interstitial that is only loaded. A full
-// screen advert runs the shell's background handling while it covers the stage and its continue
-// handling when it closes. A slot the device lacks counts as never loaded.
+// The advert slots and their events; a full-screen advert runs the host's background handling while
+// it covers the stage and its continue handling when it closes.
+#include "economy/adverts.h"
+
 #include "economy/coin_economy.h"
-#include "shell/main_screen.h"
 
 #include <string>
 
@@ -24,8 +23,8 @@ bool onScreen(const std::shared_ptr<platform::Clip>& clip) {
 
 } // namespace
 
-void MainScreen::InitAdverts() {
-    platform::AdvertService* ads = env_.services.adverts;
+void Adverts::InitAdverts() {
+    platform::AdvertService* ads = host_.advertService();
     if (ads == nullptr || !ads->available()) {
         return;
     }
@@ -35,9 +34,9 @@ void MainScreen::InitAdverts() {
     InitRewarded();
 }
 
-std::unique_ptr<platform::AdvertSlot> MainScreen::makeAdvertSlot(platform::AdvertKind kind,
-                                                                 const std::string& unitId) {
-    platform::AdvertService* ads = env_.services.adverts;
+std::unique_ptr<platform::AdvertSlot> Adverts::makeAdvertSlot(platform::AdvertKind kind,
+                                                              const std::string& unitId) {
+    platform::AdvertService* ads = host_.advertService();
     if (ads == nullptr || !ads->available() || !ads->supports(kind)) {
         return nullptr;
     }
@@ -46,8 +45,8 @@ std::unique_ptr<platform::AdvertSlot> MainScreen::makeAdvertSlot(platform::Adver
 
 // --- Interstitial ------------------------------------------------------------------------------------
 
-void MainScreen::InitInterstitials() {
-    interstitial = makeAdvertSlot(platform::AdvertKind::Interstitial, videoads);
+void Adverts::InitInterstitials() {
+    interstitial = makeAdvertSlot(platform::AdvertKind::Interstitial, s_.videoads);
     if (!interstitial) {
         return;
     }
@@ -59,15 +58,15 @@ void MainScreen::InitInterstitials() {
     LoadInterstitials();
 }
 
-void MainScreen::LoadInterstitials() {
+void Adverts::LoadInterstitials() {
     if (!interstitial) {
         return;
     }
     interstitial->load();
-    logFullVideoRequestEvent();
+    host_.logFullVideoRequest();
 }
 
-void MainScreen::ShowInterstitials() {
+void Adverts::ShowInterstitials() {
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();
     } else {
@@ -75,40 +74,40 @@ void MainScreen::ShowInterstitials() {
     }
 }
 
-void MainScreen::I_openedHandler() {
-    logFullVideoSuccessEvent();
-    deActivate();
+void Adverts::I_openedHandler() {
+    host_.logFullVideoShown();
+    host_.advertOpened();
 }
 
-void MainScreen::I_closedHandler() {
-    continueFun();
+void Adverts::I_closedHandler() {
+    host_.advertClosed();
     LoadInterstitials();
-    advertDone();
+    host_.interstitialDone();
 }
 
-void MainScreen::I_leftApplicationHandler() {
-    advertDone();
+void Adverts::I_leftApplicationHandler() {
+    host_.interstitialDone();
 }
 
-void MainScreen::I_errorHandler() {
-    logFullVideoRequestFailed();
-    advertDone();
+void Adverts::I_errorHandler() {
+    host_.logFullVideoFailed();
+    host_.interstitialDone();
 }
 
 // --- Rewarded interstitial: loaded once, never shown -------------------------------------------------
 
-void MainScreen::InitRewardedInterstitials() {
-    rewardedAd = makeAdvertSlot(platform::AdvertKind::RewardedInterstitial, RewaredInterstitialAd);
+void Adverts::InitRewardedInterstitials() {
+    rewardedAd = makeAdvertSlot(platform::AdvertKind::RewardedInterstitial, s_.RewaredInterstitialAd);
     if (rewardedAd) {
-        rewardedAd->listener.closed = [this] { continueFun(); };
+        rewardedAd->listener.closed = [this] { host_.advertClosed(); };
         rewardedAd->load();
     }
 }
 
 // --- Rewarded video ----------------------------------------------------------------------------------
 
-void MainScreen::InitRewarded() {
-    rewardedVideoAd = makeAdvertSlot(platform::AdvertKind::RewardedVideo, Rewaredvideoads);
+void Adverts::InitRewarded() {
+    rewardedVideoAd = makeAdvertSlot(platform::AdvertKind::RewardedVideo, s_.Rewaredvideoads);
     if (!rewardedVideoAd) {
         return;
     }
@@ -118,89 +117,89 @@ void MainScreen::InitRewarded() {
     on.opened = [this] { R_openedHandler(); };
     on.closed = [this] { R_closedHandler(); };
     on.failedToShow = [this] { R_failedToShowHandler(); };
-    on.reward = [this] { WatchVideoSuccess(); };
+    on.reward = [this] { host_.videoRewarded(); };
     LoadRewarded();
 }
 
-void MainScreen::LoadRewarded() {
+void Adverts::LoadRewarded() {
     if (rewardedVideoAd) {
         rewardedVideoAd->load();
     }
 }
 
-void MainScreen::displayIncentivizedAd() {
-    const int frame = currentFrame();
-    const auto spinner = mcEarnCoins ? mcEarnCoins->child<platform::Clip>("pros1") : nullptr;
-    if ((frame == kGameSelection || frame == kGamePage) && spinner) {
+void Adverts::displayIncentivizedAd() {
+    const auto earn = host_.panel(AdvertPanel::Earn);
+    const auto spinner = earn ? earn->child<platform::Clip>("pros1") : nullptr;
+    if (host_.onCoinPage() && spinner) {
         spinner->setVisible(true);
         spinner->gotoAndPlay(2);
     }
     ShowRewarded();
 }
 
-void MainScreen::ShowRewarded() {
+void Adverts::ShowRewarded() {
     if (rewardedVideoAd && rewardedVideoAd->isLoaded()) {
         rewardedVideoAd->show();
     } else {
-        IWantToSeeVideoNow = true;
+        s_.IWantToSeeVideoNow = true;
         LoadRewarded();
     }
 }
 
-void MainScreen::hideVideoSpinner() {
-    if (currentFrame() == kGameSelection || currentFrame() == kGamePage) {
-        spinnerOff(mcEarnCoins, "pros1");
+void Adverts::hideVideoSpinner() {
+    if (host_.onCoinPage()) {
+        spinnerOff(host_.panel(AdvertPanel::Earn), "pros1");
     }
 }
 
-void MainScreen::R_loadedHandler() {
-    if (IWantToSeeVideoNow) {
-        IWantToSeeVideoNow = false;
+void Adverts::R_loadedHandler() {
+    if (s_.IWantToSeeVideoNow) {
+        s_.IWantToSeeVideoNow = false;
         if (rewardedVideoAd && rewardedVideoAd->isLoaded()) {
             rewardedVideoAd->show();
         }
     }
 }
 
-void MainScreen::R_errorHandler() {
+void Adverts::R_errorHandler() {
     hideVideoSpinner();
 }
 
-void MainScreen::R_openedHandler() {
+void Adverts::R_openedHandler() {
     hideVideoSpinner();
-    logRewardVideoOpenedEvent(rewardedPlacement());
-    deActivate();
+    host_.logRewardVideoOpened(rewardedPlacement());
+    host_.advertOpened();
 }
 
-void MainScreen::R_closedHandler() {
+void Adverts::R_closedHandler() {
     hideVideoSpinner();
-    continueFun();
+    host_.advertClosed();
     LoadRewarded();
 }
 
-void MainScreen::R_failedToShowHandler() {
+void Adverts::R_failedToShowHandler() {
     // Nothing will come of this request: every spinner that waits on it stops, so its panel can be
     // used again, and a later load does not show a video nobody asked for any more.
-    IWantToSeeVideoNow = false;
-    spinnerOff(mcEarnCoins, "pros1");
-    spinnerOff(mcHint11PuzzleContainer, "mcHint11Puzzle." + std::string(coins::kVideoSpinner));
-    spinnerOff(mcHintPuzzleContainer, "mcHintPuzzle." + std::string(coins::kVideoSpinner));
-    spinnerOff(RewardBox, "pros");
-    spinnerOff(BonusBox, "pros");
+    s_.IWantToSeeVideoNow = false;
+    spinnerOff(host_.panel(AdvertPanel::Earn), "pros1");
+    spinnerOff(host_.panel(AdvertPanel::Hint), "mcHint11Puzzle." + std::string(coins::kVideoSpinner));
+    spinnerOff(host_.panel(AdvertPanel::PuzzleHint), "mcHintPuzzle." + std::string(coins::kVideoSpinner));
+    spinnerOff(host_.panel(AdvertPanel::Reward), "pros");
+    spinnerOff(host_.panel(AdvertPanel::Gift), "pros");
     LoadRewarded();
 }
 
-std::string MainScreen::rewardedPlacement() const {
-    if (onScreen(mcHintPuzzleContainer)) {
+std::string Adverts::rewardedPlacement() const {
+    if (onScreen(host_.panel(AdvertPanel::PuzzleHint))) {
         return "NoCoinPop_Hint";
     }
-    if (onScreen(mcSkipPuzzleContainer)) {
+    if (onScreen(host_.panel(AdvertPanel::Skip))) {
         return "NoCoinPop_Skip";
     }
-    if (onScreen(BonusBox)) {
+    if (onScreen(host_.panel(AdvertPanel::Gift))) {
         return "NoCoinDaily_Gift";
     }
-    if (onScreen(RewardBox)) {
+    if (onScreen(host_.panel(AdvertPanel::Reward))) {
         return "LevelReward_Gift";
     }
     return "NoCoin_Shop";
@@ -208,16 +207,16 @@ std::string MainScreen::rewardedPlacement() const {
 
 // --- Network watch -----------------------------------------------------------------------------------
 
-void MainScreen::onConnection(bool reachable) {
+void Adverts::onConnection(bool reachable) {
     if (!reachable) {
-        isNetworkFailed = true;
+        s_.isNetworkFailed = true;
         return;
     }
-    if (isNetworkFailed) {
+    if (s_.isNetworkFailed) {
         if (!(interstitial && interstitial->isLoaded())) {
             LoadInterstitials();
         }
-        isNetworkFailed = false;
+        s_.isNetworkFailed = false;
     }
 }
 

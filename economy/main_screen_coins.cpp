@@ -2,6 +2,7 @@
 // the economy.
 #include "catalogue/complete_pages.h"
 #include "catalogue/level_families.h"
+#include "economy/adverts.h"
 #include "economy/coin_economy.h"
 #include "shell/main_screen.h"
 
@@ -42,7 +43,7 @@ public:
         const platform::AdvertService* ads = m_.env_.services.adverts;
         return ads != nullptr && ads->available();
     }
-    bool rewardedInterstitialLoaded() override { return m_.rewardedAd && m_.rewardedAd->isLoaded(); }
+    bool rewardedInterstitialLoaded() override { return m_.adverts().rewardedInterstitialLoaded(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
 
     void earnPanelOpened() override {

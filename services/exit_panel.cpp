@@ -64,7 +64,7 @@ void MainScreen::quitFun22() {
     takeOut(mcSkipPuzzleContainer);
     newGamePromotion();
     MainMenu();
-    closeRewardBox();
+    rewardOffers().closeRewardBox();
 }
 
 void MainScreen::quitFun2() {

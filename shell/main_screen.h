@@ -7,6 +7,7 @@
 #include "contract/common_ui.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
+#include "economy/reward_offers.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/sound.h"
@@ -45,6 +46,15 @@ class SettingsMenu;
 class MainScreenSettingsHost;
 class LanguageChoice;
 class MainScreenLanguageHost;
+class Adverts;
+class MainScreenAdvertHost;
+class MainScreenOfferHost;
+class NewsPanel;
+class MainScreenNewsHost;
+class UpdateOffer;
+class MainScreenUpdateOfferHost;
+class NewGamePromotion;
+class MainScreenPromotionHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -68,7 +78,7 @@ inline constexpr int kMainScreenFrames = 13;
 inline constexpr platform::Millis kDeclarationStep = 200;
 inline constexpr platform::Millis kChainStep = 500;
 
-class MainScreen : public platform::Clip, public ShellCore {
+class MainScreen : public platform::Clip, public ShellCore, public OfferOwner {
 public:
     // The main screen with its art, ready to be added to the stage (its frame 1 then runs); null when
     // the shell's art cannot be read, with the reason in error.
@@ -103,31 +113,14 @@ public:
     // A level on its score page brings the banner back when its id is one of `promoARR`.
     void promouter();
 
-    // Advert slots and their events (economy/adverts.cpp); the banner and the second ad network
-    // are empty.
+    // Advert slots and their events: forwards to the adverts (economy/adverts.h); the second ad
+    // network is empty.
+    Adverts& adverts();
     void InitAdverts();
     void InitAdIronSource() {}
-    void InitBanner() {}
-    void LoadBannerAD() {}
-    void AdArea() {}
-    void NoAdArea() {}
-    void InitInterstitials();
-    void LoadInterstitials();
     void ShowInterstitials();
-    void funCalGoogleVideo() { ShowInterstitials(); }
-    void I_openedHandler();
-    void I_closedHandler();
-    void I_leftApplicationHandler();
-    void I_errorHandler();
-    void InitRewardedInterstitials();
-    void InitRewarded();
-    void LoadRewarded();
-    void ShowRewarded();
-    void R_loadedHandler();
-    void R_errorHandler();
-    void R_openedHandler();
-    void R_closedHandler();
-    void R_failedToShowHandler();
+    bool interstitialLoaded();
+    void displayIncentivizedAd();
     void onConnection(bool reachable);
 
     // Sound helpers (economy/sound_helpers.cpp).
@@ -277,37 +270,24 @@ public:
     // A downloaded level's link: the confirm shows, and yes opens nothing.
     void exlink();
 
-    // --- New-game promotion, offers list and update reward (services/promotion_screen.cpp) --
+    // --- New-game promotion, offers list and update reward, news ------------------------------
+    // The new-game promotion (services/new_game_promotion.h).
+    NewGamePromotion& promotion();
     void newGamePromotionNew();
     void newGamePromotion1();
     void newGamePromotion();
-    void ErrornewGame();
-    void downloadFullPromotionString();
-    void newGameSwfLoad();
-    void NewgameComplete();
-    void newReleaseButton_mcFun();
     void remindFun();
     void dontmcFun();
     void newgamenavigate();
-    void glitterFun();
-    void graphicsLoaded1();
-    std::shared_ptr<platform::DisplayObject> getClassA(const std::string& name);
+    // The offers list and the update reward (services/update_offer.h).
+    UpdateOffer& updateOffer();
     void LoadExternalOffers();
-    void processXML(const std::string& xml);
-    void processUpdateXML(const std::string& latest);
-    void Func();
-    void closeBtnFun();
+    void showUpdateReward();
     void ClaimBonus();
-    // The news panel (services/news_screen.cpp); its new-game banner has a handler of its own.
-    void newsSetUp();
-    void gamebar1Fun();
-    void gamebar2Fun();
-    void newsNewgamenavigate();
-    void updatenewversion();
-    void btnCloseFun();
+    // The news panel (services/news_panel.h).
+    NewsPanel& newsPanel();
     // The promotion icon, none until one has loaded.
     std::shared_ptr<platform::DisplayObject> iconmc;
-    static std::string promotionCacheName();
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
     // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
@@ -376,36 +356,22 @@ public:
     void Calc_total_levels();
     void CalculateCoinsSpent(int coins);
 
-    // The reward box and the rewarded video that doubles it (economy/reward_box.cpp). One offer
-    // grants once: the first claim or video reward disarms both buttons.
+    // The reward box, the gift button and the gift box, and the rewarded video's grant: forwards to
+    // the offers (economy/reward_offers.h).
+    RewardOffers& rewardOffers() override;
     void newrewardfun();
-    void newclaimrewardfun();
-    void doublerewardFun();
-    void newrewarDouble();
-    void rewardAfterClaim();
-    void displayIncentivizedAd();
     void WatchVideoSuccess();
-    // Every coin display that exists, then the wallet saved.
-    void updateCoins() override;
-    void CoinFun();
-    // The reward box's and the gift box's clips as classes of the shell's art.
-    static void addRewardClasses(platform::ClassSpace& classes);
-    static void addGiftClasses(platform::ClassSpace& classes);
-
-    // The gift button and the gift box (economy/gift_box.cpp); the gift schedule's steps are empty.
     void InitDailyBonus();
     void CheckGiftAvailability();
     void DailyGift();
     void showWaitingGiftBox();
-    void FinboxFun();
     void ClaimYourGift1();
     void DoubleUp1();
-    void newcoingetfun2();
-    void getCoinFromGiftBox(int amount);
-    void Gifttimer() {}
-    void openGift() {}
-    void doGiftBoxAction() {}
-    void LookInToRewardArr() {}
+    // The reward box's and the gift box's clips as classes of the shell's art.
+    static void addRewardClasses(platform::ClassSpace& classes);
+    // Every coin display that exists, then the wallet saved.
+    void updateCoins() override;
+    void CoinFun();
 
     // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
     // (economy/coin_economy.cpp, economy/main_screen_coins.cpp).
@@ -484,14 +450,9 @@ private:
     ShellEnvironment& env_;
     std::shared_ptr<platform::ClassSpace> shellClasses_;
 
-    // Advert objects; none when the device has no advertising service.
-    std::unique_ptr<platform::AdvertSlot> makeAdvertSlot(platform::AdvertKind kind,
-                                                         const std::string& unitId);
-    void hideVideoSpinner();
-    std::string rewardedPlacement() const;
-    std::unique_ptr<platform::AdvertSlot> interstitial;
-    std::unique_ptr<platform::AdvertSlot> rewardedVideoAd;
-    std::unique_ptr<platform::AdvertSlot> rewardedAd;
+    friend class MainScreenAdvertHost;
+    std::shared_ptr<MainScreenAdvertHost> advertHost_;
+    std::shared_ptr<Adverts> adverts_;
 
     // The music's channel (its sound transform is the volume it is looped at).
     platform::Channel mySoundChanel = 0;
@@ -505,8 +466,6 @@ private:
     std::unique_ptr<platform::ModuleLoader> sndloader;
     std::shared_ptr<platform::ClassSpace> sndAD;
     std::shared_ptr<platform::DisplayObject> commonUiRoot;
-    // The promotion module's loader, prepared on "promote".
-    std::unique_ptr<platform::ModuleLoader> sndloader1;
 
     // Kept clips made once at start.
     std::shared_ptr<platform::Clip> mcEarnCoins;
@@ -561,26 +520,19 @@ private:
     void moreGamesPageSetUp();
     void openOutside(const std::string& address);
 
-    // New-game promotion and update reward: private members.
-    PromotionAnswers promotionAnswers() const;
-    void keepPromotionAnswers(const PromotionAnswers& answers);
-    void requestPromotionList(PromotionPhase phase);
-    void applyPromotionList(const std::string& xml, PromotionPhase phase);
-    void downloadComplete_handler(const platform::Bytes& module, const platform::Bytes& signature,
-                                  std::int32_t moduleVersion);
-    std::unique_ptr<platform::ModuleLoader> promotionLoader() const;
-    void loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature);
-    void removePromotionPanel();
+    // New-game promotion, update reward and news: private members.
     void showNewsBadge(bool visible);
-    void showUpdateReward();
-    void newsUpdateNotice();
+    friend class MainScreenPromotionHost;
+    std::shared_ptr<MainScreenPromotionHost> promotionHost_;
+    std::shared_ptr<NewGamePromotion> promotion_;
+    friend class MainScreenUpdateOfferHost;
+    std::shared_ptr<MainScreenUpdateOfferHost> updateOfferHost_;
+    std::shared_ptr<UpdateOffer> updateOffer_;
+    friend class MainScreenNewsHost;
+    std::shared_ptr<MainScreenNewsHost> newsHost_;
+    std::shared_ptr<NewsPanel> news_;
     // Opens a link taken from a downloaded list through the promo-link confirm.
     void confirmDownloadedLink(const std::string& address);
-    std::optional<PromotionList> promotionList_;
-    std::shared_ptr<platform::Clip> promotionPanel_;
-    std::unique_ptr<platform::ModuleLoader> iconLoader_;
-    std::unique_ptr<platform::ModuleLoader> iconModule_;
-    std::uint32_t iconLoad_ = 0;
 
     // Children of the home page clip, taken anew at each visit.
     std::shared_ptr<platform::Clip> mcgameSelect;
@@ -662,20 +614,9 @@ private:
     std::shared_ptr<platform::Clip> mcGameIndication;
 
     // --- Leaving and completion: private members --------------------------------------------
-    // The reward box's one offer: granting starts with the first claim or video reward, and the
-    // mark goes to the level it was offered for.
-    // The gift box's one showing grants once, like the reward box's offer.
-    enum class GiftOffer { None, Offered, Granting };
-    GiftOffer giftOffer_ = GiftOffer::None;
-    int giftBaseAmount() const;
-    void armGiftButtons(bool claim, bool doubled);
-    // True when a rewarded video's reward is the gift box's doubled claim.
-    bool giftTakesVideoReward();
-    enum class RewardOffer { None, Offered, Granting };
-    RewardOffer rewardOffer_ = RewardOffer::None;
-    int rewardOfferId_ = 0;
-    void armRewardButtons(bool armed);
-    void closeRewardBox();
+    friend class MainScreenOfferHost;
+    std::shared_ptr<MainScreenOfferHost> offerHost_;
+    std::shared_ptr<RewardOffers> offers_;
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                const std::string& key);
     bool exitKeyArmed_ = false;                      // the page "purchase" was reached

@@ -1,8 +1,8 @@
-// The news panel of the home page: two banners of the maker's other games, the promoted game's
-// banner, the update notice and the contact block. Every opening rebuilds it from the record.
+// The news panel: its set-up from the record and its buttons.
+#include "services/news_panel.h"
+
 #include "services/news.h"
 #include "services/offers.h"
-#include "shell/main_screen.h"
 
 #include <functional>
 
@@ -25,8 +25,8 @@ std::string nameOf(const nlohmann::json& list, std::int32_t entry) {
 }
 } // namespace
 
-void MainScreen::news_btnFun() {
-    const auto news = placedClip("news_panel");
+void NewsPanel::news_btnFun() {
+    const auto news = host_.placed("news_panel");
     if (!news) {
         return;
     }
@@ -38,24 +38,24 @@ void MainScreen::news_btnFun() {
     news->gotoAndStop(kRebuildFrame);
 }
 
-void MainScreen::newsSetUp() {
-    const auto news = placedClip("news_panel");
+void NewsPanel::newsSetUp() {
+    const auto news = host_.placed("news_panel");
     if (!news) {
         return;
     }
     if (const auto close = news->child("btnClose")) {
         close->on(platform::Pointer::Down, "btnCloseFun", [this] { btnCloseFun(); });
     }
-    const NewsBanners banners = NewsBanners::fromRecord(fpromonews1, fpromonews2);
-    fpromonews1 = banners.first;
-    fpromonews2 = banners.second;
+    const NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
+    s_.fpromonews1 = banners.first;
+    s_.fpromonews2 = banners.second;
     if (banners.secondLayout() && news->currentFrame() != kLayout2) {
         news->gotoAndStop(kLayout2); // runs this set-up again, on layout 2
         return;
     }
     if (const auto bar = news->child<platform::Clip>("gamebar1")) {
         if (const auto picture = bar->child<platform::Clip>("m1")) {
-            picture->gotoAndStop(fpromonews1);
+            picture->gotoAndStop(s_.fpromonews1);
         }
         if (const auto button = bar->child("N1")) {
             button->on(platform::Pointer::Down, "gamebar1Fun", [this] { gamebar1Fun(); });
@@ -63,7 +63,7 @@ void MainScreen::newsSetUp() {
     }
     if (const auto bar = news->child<platform::Clip>("gamebar2")) {
         if (const auto picture = bar->child<platform::Clip>("m1")) {
-            picture->gotoAndStop(fpromonews2);
+            picture->gotoAndStop(s_.fpromonews2);
         }
         if (const auto button = bar->child("N1")) {
             button->on(platform::Pointer::Down, "gamebar2Fun", [this] { gamebar2Fun(); });
@@ -82,41 +82,42 @@ void MainScreen::newsSetUp() {
             if (const auto control = reach->child(std::string("via.") + button)) {
                 control->on(platform::Pointer::Click, "newsContact", [this, open = std::move(open)] {
                     open();
-                    ClickSoundFun();
+                    host_.clickSound();
                 });
             }
         };
-        link("mail", [this] { sendContactMail(); });
-        link("facebook", [this] { openOutside(socialPage(0)); });
-        link("twitter", [this] { openOutside(socialPage(1)); });
-        link("instagram", [this] { openOutside(socialPage(2)); });
-        link("whatsapp", [this, page = env_.settings.text("messagingChannelURL")] { openOutside(page); });
+        link("mail", [this] { host_.sendContactMail(); });
+        link("facebook", [this] { host_.openAddress(host_.socialPage(0)); });
+        link("twitter", [this] { host_.openAddress(host_.socialPage(1)); });
+        link("instagram", [this] { host_.openAddress(host_.socialPage(2)); });
+        link("whatsapp",
+             [this, page = host_.settings().text("messagingChannelURL")] { host_.openAddress(page); });
     }
-    if (newGameBar && iconmc) {
+    if (const auto icon = host_.promotionIcon(); newGameBar && icon) {
         newGameBar->setVisible(true);
         if (const auto button = newGameBar->child("N1")) {
             button->on(platform::Pointer::Down, "newgamenavigate", [this] { newsNewgamenavigate(); });
         }
         if (const auto holder = newGameBar->child<platform::Clip>("ic")) {
-            holder->addChild(iconmc);
+            holder->addChild(icon);
         }
     }
 }
 
-void MainScreen::newsUpdateNotice() {
-    const auto news = placedClip("news_panel");
+void NewsPanel::newsUpdateNotice() {
+    const auto news = host_.placed("news_panel");
     const auto notice = news ? news->child<platform::Clip>("newupdate") : nullptr;
     if (!notice) {
         return;
     }
-    const bool update = versionOlder(CurrentVer, version1);
+    const bool update = versionOlder(s_.CurrentVer, s_.version1);
     const auto text = notice->child<platform::Clip>("updtxt");
     const auto button = notice->child("updatemc");
-    notice->setVisible(update || NewsBanners::fromRecord(fpromonews1, fpromonews2).noticeAlways());
+    notice->setVisible(update || NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2).noticeAlways());
     if (text) {
         text->gotoAndStop(update ? 2 : 1);
         if (const auto label = text->child<platform::Clip>("txt")) {
-            label->gotoAndStop(languge);
+            label->gotoAndStop(s_.languge);
         }
     }
     if (button) {
@@ -129,28 +130,28 @@ void MainScreen::newsUpdateNotice() {
     }
 }
 
-void MainScreen::gamebar1Fun() {
-    ClickSoundFun();
-    const auto& games = env_.settings.json("newsBanner1Games");
-    NewsBanners banners = NewsBanners::fromRecord(fpromonews1, fpromonews2);
-    openOutside(storeLinkOf(games, banners.first));
-    logMoreGameNewsEvent(nameOf(games, banners.first));
+void NewsPanel::gamebar1Fun() {
+    host_.clickSound();
+    const auto& games = host_.settings().json("newsBanner1Games");
+    NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
+    host_.openAddress(storeLinkOf(games, banners.first));
+    host_.logMoreGameNews(nameOf(games, banners.first));
     banners.pressFirst();
-    fpromonews1 = banners.first;
+    s_.fpromonews1 = banners.first;
     newsUpdateNotice();
-    sharedobj3.set("fpromonews1", fpromonews1);
-    if (const auto news = placedClip("news_panel")) {
+    s_.sharedobj3.set("fpromonews1", s_.fpromonews1);
+    if (const auto news = host_.placed("news_panel")) {
         news->gotoAndStop(kRebuildFrame);
     }
 }
 
-void MainScreen::gamebar2Fun() {
-    ClickSoundFun();
-    const auto& games = env_.settings.json("newsBanner2Games");
-    NewsBanners banners = NewsBanners::fromRecord(fpromonews1, fpromonews2);
-    openOutside(storeLinkOf(games, banners.second));
-    logMoreGameNewsEvent(nameOf(games, banners.second));
-    const auto news = placedClip("news_panel");
+void NewsPanel::gamebar2Fun() {
+    host_.clickSound();
+    const auto& games = host_.settings().json("newsBanner2Games");
+    NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
+    host_.openAddress(storeLinkOf(games, banners.second));
+    host_.logMoreGameNews(nameOf(games, banners.second));
+    const auto news = host_.placed("news_panel");
     if (banners.secondLayout()) {
         if (news) {
             news->gotoAndStop(kLayout2);
@@ -158,36 +159,36 @@ void MainScreen::gamebar2Fun() {
         return;
     }
     banners.pressSecond();
-    fpromonews2 = banners.second;
-    sharedobj3.set("fpromonews2", fpromonews2);
+    s_.fpromonews2 = banners.second;
+    s_.sharedobj3.set("fpromonews2", s_.fpromonews2);
     if (news) {
         news->gotoAndStop(kRebuildFrame);
     }
 }
 
-void MainScreen::newsNewgamenavigate() {
-    ClickSoundFun();
+void NewsPanel::newsNewgamenavigate() {
+    host_.clickSound();
     // A link from the downloaded promotion list goes through the confirm, https only.
-    confirmDownloadedLink(newGamelaunchLink1);
-    logMoreGameTitlePage(NewgameNameId + " news");
-    if (currentFrame() == kGameSelection) {
-        showNewsBadge(false);
+    host_.openDownloadedLink(s_.newGamelaunchLink1);
+    host_.logMoreGameTitlePage(s_.NewgameNameId + " news");
+    if (host_.onHomePage()) {
+        host_.showNewsBadge(false);
     }
-    if (const auto news = placedClip("news_panel")) {
+    if (const auto news = host_.placed("news_panel")) {
         news->gotoAndStop(kRebuildFrame);
     }
 }
 
-void MainScreen::updatenewversion() {
-    ClickSoundFun();
-    RateMe();
+void NewsPanel::updatenewversion() {
+    host_.clickSound();
+    host_.openStorePage();
 }
 
-void MainScreen::btnCloseFun() {
-    if (const auto news = placedClip("news_panel")) {
+void NewsPanel::btnCloseFun() {
+    if (const auto news = host_.placed("news_panel")) {
         news->setVisible(false);
     }
-    ClickSoundFun();
+    host_.clickSound();
 }
 
 } // namespace shell

@@ -1,0 +1,74 @@
+// The main screen as the adverts see it, and the main screen's advert members, which forward to them.
+#include "economy/adverts.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenAdvertHost final : public AdvertHost {
+public:
+    explicit MainScreenAdvertHost(MainScreen& main) : m_(main) {}
+
+    platform::AdvertService* advertService() override { return m_.env_.services.adverts; }
+    std::shared_ptr<platform::Clip> panel(AdvertPanel which) override {
+        switch (which) {
+        case AdvertPanel::Earn:
+            return m_.mcEarnCoins;
+        case AdvertPanel::Hint:
+            return m_.mcHint11PuzzleContainer;
+        case AdvertPanel::PuzzleHint:
+            return m_.mcHintPuzzleContainer;
+        case AdvertPanel::Skip:
+            return m_.mcSkipPuzzleContainer;
+        case AdvertPanel::Gift:
+            return m_.BonusBox;
+        case AdvertPanel::Reward:
+            return m_.RewardBox;
+        }
+        return nullptr;
+    }
+    bool onCoinPage() override {
+        const int frame = m_.currentFrame();
+        return frame == kGameSelection || frame == kGamePage;
+    }
+
+    void advertOpened() override { m_.deActivate(); }
+    void advertClosed() override { m_.continueFun(); }
+    void interstitialDone() override { m_.advertDone(); }
+    void videoRewarded() override { m_.WatchVideoSuccess(); }
+
+    void logFullVideoRequest() override { m_.logFullVideoRequestEvent(); }
+    void logFullVideoFailed() override { m_.logFullVideoRequestFailed(); }
+    void logFullVideoShown() override { m_.logFullVideoSuccessEvent(); }
+    void logRewardVideoOpened(const std::string& placement) override {
+        m_.logRewardVideoOpenedEvent(placement);
+    }
+
+private:
+    MainScreen& m_;
+};
+
+Adverts& MainScreen::adverts() {
+    if (!adverts_) {
+        advertHost_ = std::make_shared<MainScreenAdvertHost>(*this);
+        adverts_ = std::make_shared<Adverts>(*this, *advertHost_);
+    }
+    return *adverts_;
+}
+
+void MainScreen::InitAdverts() {
+    adverts().InitAdverts();
+}
+void MainScreen::ShowInterstitials() {
+    adverts().ShowInterstitials();
+}
+bool MainScreen::interstitialLoaded() {
+    return adverts().interstitialLoaded();
+}
+void MainScreen::displayIncentivizedAd() {
+    adverts().displayIncentivizedAd();
+}
+void MainScreen::onConnection(bool reachable) {
+    adverts().onConnection(reachable);
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// The main screen as the news panel sees it, and the main screen's news members, which forward to it.
+#include "services/news_panel.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenNewsHost final : public NewsHost {
+public:
+    explicit MainScreenNewsHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    const platform::Settings& settings() override { return m_.env_.settings; }
+    std::shared_ptr<platform::DisplayObject> promotionIcon() override { return m_.iconmc; }
+    bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
+    void showNewsBadge(bool visible) override { m_.showNewsBadge(visible); }
+
+    void clickSound() override { m_.ClickSoundFun(); }
+    void openAddress(const std::string& address) override { m_.openOutside(address); }
+    void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
+    std::string socialPage(std::size_t index) override { return m_.socialPage(index); }
+    void sendContactMail() override { m_.sendContactMail(); }
+    void openStorePage() override { m_.RateMe(); }
+
+    void logMoreGameNews(const std::string& name) override { m_.logMoreGameNewsEvent(name); }
+    void logMoreGameTitlePage(const std::string& what) override { m_.logMoreGameTitlePage(what); }
+
+private:
+    MainScreen& m_;
+};
+
+NewsPanel& MainScreen::newsPanel() {
+    if (!news_) {
+        newsHost_ = std::make_shared<MainScreenNewsHost>(*this);
+        news_ = std::make_shared<NewsPanel>(*this, *newsHost_);
+    }
+    return *news_;
+}
+
+void MainScreen::news_btnFun() {
+    newsPanel().news_btnFun();
+}
+
+} // namespace shell

@@ -1,0 +1,104 @@
+// The main screen as the reward and gift offers see it, its offer members, which forward to them,
+// and its coin displays.
+#include "catalogue/complete_pages.h"
+#include "catalogue/display_helpers.h"
+#include "economy/reward_offers.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenOfferHost final : public OfferHost {
+public:
+    explicit MainScreenOfferHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    std::shared_ptr<platform::Clip> rewardBox() override { return m_.RewardBox; }
+    std::shared_ptr<platform::Clip> giftBox() override { return m_.BonusBox; }
+    std::shared_ptr<platform::Clip> giftTimer() override { return m_.GiftTimer; }
+    std::shared_ptr<platform::Clip> giftDisplay() override { return m_.mcGiftBox; }
+    std::shared_ptr<platform::Clip> earnPanel() override { return m_.mcEarnCoins; }
+    std::shared_ptr<platform::Clip> hintPanel() override { return m_.mcHint11PuzzleContainer; }
+    bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
+
+    void clickSound() override { m_.ClickSoundFun(); }
+    void playSound(const std::string& name) override { m_.Playsound(name); }
+    void clapSound() override { m_.PlayClapSound(); }
+    void refreshCoinDisplays() override { m_.updateCoins(); }
+    void coinsEarned() override { m_.checkYouHaveEnoughCoins(); }
+    void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
+    void saveToCloud() override { m_.CheckNetBeforeSave(); }
+
+private:
+    MainScreen& m_;
+};
+
+RewardOffers& MainScreen::rewardOffers() {
+    if (!offers_) {
+        offerHost_ = std::make_shared<MainScreenOfferHost>(*this);
+        offers_ = std::make_shared<RewardOffers>(*this, *offerHost_);
+    }
+    return *offers_;
+}
+
+void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
+    RewardOffers::addClasses(classes);
+}
+void MainScreen::newrewardfun() {
+    rewardOffers().newrewardfun();
+}
+void MainScreen::WatchVideoSuccess() {
+    rewardOffers().WatchVideoSuccess();
+}
+void MainScreen::InitDailyBonus() {
+    rewardOffers().InitDailyBonus();
+}
+void MainScreen::CheckGiftAvailability() {
+    rewardOffers().CheckGiftAvailability();
+}
+void MainScreen::DailyGift() {
+    rewardOffers().DailyGift();
+}
+void MainScreen::showWaitingGiftBox() {
+    rewardOffers().showWaitingGiftBox();
+}
+void MainScreen::ClaimYourGift1() {
+    rewardOffers().ClaimYourGift1();
+}
+void MainScreen::DoubleUp1() {
+    rewardOffers().DoubleUp1();
+}
+
+void MainScreen::updateCoins() {
+    const std::string coins = std::to_string(totalCoins);
+    if (mcEarnCoins && (currentFrame() == kGameSelection || currentFrame() == kGamePage)) {
+        setText(mcEarnCoins, "txtCoins", coins);
+    }
+    if (coinTxt && currentFrame() == kGameSelection) {
+        coinTxt->setText(coins);
+    }
+    if (levelLoaded()) {
+        setText(placedClip("earnbtn1"), "txtCoins", coins);
+        if (contract::GameClip* game = runningGameClip()) {
+            game->updateCoins();
+            // The score page's coin text, by family.
+            if (game->currentLabel() == "cong") {
+                setText(completePages().enginePage(), "mcEarn.coinTxt", coins);
+                setText(completePages().subGamePage(), "txtCoins", coins);
+                const auto own = game->clip();
+                setText(own, "mcGameCong.txtCoins", coins);
+                setText(own, "mcGameCong.TtxtCoins1", coins);
+            }
+        }
+    }
+    sharedobj3.set("tcoin", totalCoins);
+    MainStorage();
+    CoinFun();
+}
+
+void MainScreen::CoinFun() {
+    if (currentFrame() == kGameSelection && coinTxt) {
+        coinTxt->setText(std::to_string(totalCoins));
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// The main screen as the offers list and the update reward see it, and its forwards to them.
+#include "services/update_offer.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenUpdateOfferHost final : public UpdateOfferHost {
+public:
+    explicit MainScreenUpdateOfferHost(MainScreen& main) : m_(main) {}
+
+    platform::Http* http() override { return m_.env_.services.http; }
+    std::weak_ptr<const void> lifetime() override { return m_.weak_from_this(); }
+    const platform::Settings& settings() override { return m_.env_.settings; }
+    platform::Millis now() override { return m_.env_.scheduler.now(); }
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    std::shared_ptr<platform::TextField> homeCoinText() override { return m_.coinTxt; }
+    bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
+    void clickSound() override { m_.ClickSoundFun(); }
+    void openAddress(const std::string& address) override { m_.openOutside(address); }
+
+private:
+    MainScreen& m_;
+};
+
+UpdateOffer& MainScreen::updateOffer() {
+    if (!updateOffer_) {
+        updateOfferHost_ = std::make_shared<MainScreenUpdateOfferHost>(*this);
+        updateOffer_ = std::make_shared<UpdateOffer>(*this, *updateOfferHost_);
+    }
+    return *updateOffer_;
+}
+
+void MainScreen::LoadExternalOffers() {
+    updateOffer().LoadExternalOffers();
+}
+void MainScreen::showUpdateReward() {
+    updateOffer().showUpdateReward();
+}
+void MainScreen::ClaimBonus() {
+    updateOffer().ClaimBonus();
+}
+
+} // namespace shell

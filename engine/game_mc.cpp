@@ -172,6 +172,20 @@ void GameMc::instructionsFrame() {
 
 // --- Set-up and game start ---------------------------------------------------------------------
 
+void GameMc::armShellButton(const std::string& path, const char* key,
+                            void (contract::ShellHandle::*handOver)()) {
+    auto button = path.empty() ? nullptr : child(path);
+    if (!button) {
+        return;
+    }
+    button->setHandCursor(true);
+    button->on(platform::Pointer::Down, key, [this, handOver] {
+        if (auto* shell = Mc_root()) {
+            (shell->*handOver)();
+        }
+    });
+}
+
 void GameMc::setUpFrame() {
     if (auto panel = child("taskpanel")) {
         panel->setVisible(false);
@@ -210,6 +224,7 @@ void GameMc::setUpFrame() {
         message->setPointerInput(false);
     }
     hints_->setUp();
+    armShellButton(settings().storeLinkButton, "linkFun", &contract::ShellHandle::openStorePage);
     if (level_.setUp) {
         level_.setUp(*this);
     }

@@ -171,6 +171,8 @@ private:
     void titleFrame();
     void instructionsFrame();
     void setUpFrame();
+    // Arms the button at path (if any) to hand over to the shell on a press down.
+    void armShellButton(const std::string& path, const char* key, void (contract::ShellHandle::*handOver)());
     void enterScene(const Scene& scene);
     void finalFrame();
     // Arms an end clip: its sounds, input on at its last frame, then the given step.

@@ -200,6 +200,7 @@ void GameMc::congFrame() {
     if (level_.scorePage) {
         level_.scorePage(*this);
     }
+    armShellButton(settings().scoreNextButton, "onclickNextFun", &contract::ShellHandle::onclickNextFun);
     if (settings().scorePage == ScorePage::EndClip) {
         // The score clip stands on the page itself; the score steps wait for its end.
         if (auto end = child<platform::Clip>(settings().scoreClip)) {

@@ -167,6 +167,10 @@ struct Settings {
     PauseExtras pauseExtras;
     Press effectsButtonPress = Press::Click;
     bool effectsButtonClick = true; // "ClickSnd1" after the effects button
+    // Buttons of the game clip that lead out of the level, by path (empty: none); a press down on one
+    // hands over to the shell: the store link is armed at set-up, the next button on the score page.
+    std::string storeLinkButton;
+    std::string scoreNextButton;
 
     // Stack kind (from 1) of an item frame, 0 when the frame does not stack.
     int stackKind(int frame) const {

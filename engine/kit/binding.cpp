@@ -1,7 +1,7 @@
 #include "engine/kit/binding.h"
 
 #include "engine/game_mc.h"
-#include "engine/kit/kinds.h"
+#include "engine/kit/common.h"
 
 namespace engine::kit {
 
@@ -68,145 +68,31 @@ const std::string& doneFlagOf(const Instance& instance) {
     return c != nullptr ? c->doneFlag : none;
 }
 
-std::vector<std::string> pathsOf(const Instance& instance) {
-    const Place& at = placeOf(instance);
-    std::vector<std::string> paths{at.path};
-    auto add = [&](const std::string& child) {
-        if (!child.empty()) {
-            paths.push_back(at.path + "." + child);
-        }
-    };
-    auto numbered = [&](const std::string& prefix, std::size_t n, std::size_t first = 1) {
-        for (std::size_t j = first; j < first + n; ++j) {
-            add(prefix + std::to_string(j));
-        }
-    };
+namespace {
+
+Refs refsOf(const Instance& instance) {
+    Refs refs(placeOf(instance));
     std::visit(
-        [&](const auto& k) {
-            using K = std::decay_t<decltype(k)>;
-            if constexpr (std::is_same_v<K, DialLock>) {
-                numbered(k.dialPrefix, k.target.size(), static_cast<std::size_t>(k.firstDial));
-                if (!k.pressPrefix.empty())
-                    numbered(k.pressPrefix, k.target.size());
-                if (!k.stepPrefix.empty())
-                    numbered(k.stepPrefix, k.target.size());
-                add(k.handle);
-            } else if constexpr (std::is_same_v<K, PressOrderPanel>) {
-                for (const auto& b : k.buttons)
-                    add(b);
-                add(k.progressClip);
-            } else if constexpr (std::is_same_v<K, TileSwapBoard>) {
-                numbered(k.tilePrefix, 9);
-            } else if constexpr (std::is_same_v<K, HexSlideBoard>) {
-                numbered(k.cellPrefix, 19);
-            } else if constexpr (std::is_same_v<K, RingRotationBoard>) {
-                numbered(k.cellPrefix, 25);
-                numbered(k.ringPrefix, 3);
-            } else if constexpr (std::is_same_v<K, TokenGrid>) {
-                numbered(k.cellPrefix, 25);
-            } else if constexpr (std::is_same_v<K, SocketSet>) {
-                for (const auto& s : k.sockets)
-                    add(s.child);
-            } else if constexpr (std::is_same_v<K, JigsawFrame>) {
-                for (const auto& p : k.pieces)
-                    add(p.picture);
-            } else if constexpr (std::is_same_v<K, ClickReveal> || std::is_same_v<K, DrawerClip>) {
-                add(k.part);
-            } else if constexpr (std::is_same_v<K, ItemUseClip>) {
-                add(k.pressPlays.part);
-                add(k.pressPlays.plays);
+        [&refs](const auto& k) {
+            if constexpr (requires { k.kit; }) {
+                refs.common(k.kit);
+            }
+            if constexpr (requires { addRefs(refs, k); }) {
+                addRefs(refs, k);
             }
         },
         instance);
-    return paths;
+    return refs;
+}
+
+} // namespace
+
+std::vector<std::string> pathsOf(const Instance& instance) {
+    return refsOf(instance).paths;
 }
 
 std::vector<std::string> flagsOf(const Instance& instance) {
-    std::vector<std::string> flags;
-    auto add = [&flags](const std::string& f) {
-        if (!f.empty()) {
-            flags.push_back(f);
-        }
-    };
-    auto addAll = [&add](const std::vector<std::string>& list) {
-        for (const auto& f : list)
-            add(f);
-    };
-    // prefix + 1 .. prefix + n
-    auto numbered = [&add](const std::string& prefix, int n) {
-        for (int j = 1; j <= n; ++j)
-            add(prefix + std::to_string(j));
-    };
-    auto addPickups = [&add, &addAll](const std::vector<Pickup>& pickups) {
-        for (const auto& p : pickups) {
-            add(p.takenFlag);
-            addAll(p.gate);
-        }
-    };
-    auto addConsume = [&add](const std::vector<Consume>& items) {
-        for (const auto& c : items)
-            add(c.when);
-    };
-    auto addTimeline = [&](const Timeline& t) {
-        addPickups(t.pickups);
-        addAll(t.endFlags);
-        addAll(t.endWhen);
-        for (const auto& step : t.steps) {
-            addAll(step.setFlags);
-            addConsume(step.consume);
-            addAll(step.lent.flags);
-            numbered(step.lent.prefix, step.lent.count);
-            numbered(step.sockets.prefix, step.sockets.count);
-        }
-    };
-    std::visit(
-        [&](const auto& k) {
-            using K = std::decay_t<decltype(k)>;
-            if constexpr (requires { k.kit; }) {
-                add(k.kit.doneFlag);
-                addAll(k.kit.doneAlso);
-                addAll(k.kit.doneWhenAll);
-                addAll(k.kit.gate.flags);
-                addAll(k.kit.gate.armWhen);
-                addConsume(k.kit.solve.consume);
-                addTimeline(k.kit.timeline);
-            }
-            if constexpr (std::is_same_v<K, PickupClip>) {
-                addPickups(k.pickups);
-            } else if constexpr (std::is_same_v<K, StagedClip>) {
-                addTimeline(k.timeline);
-                for (const auto& p : k.pictures)
-                    add(p.flag);
-                for (const auto& stage : k.stages) {
-                    addAll(stage.when);
-                    addAll(stage.playOnWhen);
-                    addAll(stage.sets);
-                    addAll(stage.pressSets);
-                    addPickups(stage.pickups);
-                    addConsume(stage.consume);
-                }
-            } else if constexpr (std::is_same_v<K, DrawerClip>) {
-                addConsume(k.consume);
-            } else if constexpr (std::is_same_v<K, ClueClip>) {
-                add(k.flag);
-                addAll(k.playsWhen);
-                addTimeline(k.timeline);
-                add(k.shownWhen);
-            } else if constexpr (std::is_same_v<K, TakenHider>) {
-                addAll(k.hideWhen);
-                addAll(k.showWhen);
-            } else if constexpr (std::is_same_v<K, TaskClip>) {
-                add("task" + std::to_string(k.task));
-            } else if constexpr (std::is_same_v<K, SocketSet>) {
-                numbered(k.prefix, static_cast<int>(k.sockets.size()));
-                add(k.usedList);
-            } else if constexpr (std::is_same_v<K, JigsawFrame>) {
-                for (const auto& p : k.pieces)
-                    add(p.flag);
-            }
-        },
-        instance);
-    return flags;
+    return refsOf(instance).flagNames;
 }
 
 void registerClasses(platform::ClassSpace& space, const Instances& rows) {
@@ -238,7 +124,25 @@ void bindView(GameMc& game, const std::string& view) {
 }
 
 bool drop(GameMc& game, int item, int slot) {
-    return detail::dropOnKit(game, item, slot);
+    const std::string view = game.currentLabel();
+    for (const Instance& row : game.level().kit) {
+        if (placeOf(row).view != view) {
+            continue;
+        }
+        const bool used = std::visit(
+            [&](const auto& k) {
+                if constexpr (requires { detail::dropOn(game, item, slot, k); }) {
+                    return detail::dropOn(game, item, slot, k);
+                } else {
+                    return false;
+                }
+            },
+            row);
+        if (used) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void check(GameMc& game, const std::string& path) {
@@ -249,11 +153,13 @@ void check(GameMc& game, const std::string& path) {
         if (!receiver) {
             continue;
         }
-        if (const auto* s = std::get_if<SocketSet>(&row)) {
-            detail::socketFilled(game, *receiver, *s);
-        } else if (const auto* j = std::get_if<JigsawFrame>(&row)) {
-            detail::jigsawPlaced(game, *receiver, *j);
-        }
+        std::visit(
+            [&](const auto& k) {
+                if constexpr (requires { detail::filled(game, *receiver, k); }) {
+                    detail::filled(game, *receiver, k);
+                }
+            },
+            row);
     }
 }
 

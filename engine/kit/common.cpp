@@ -1,6 +1,7 @@
 #include "engine/kit/common.h"
 
 #include "engine/hints/hints.h"
+#include "engine/text.h"
 
 namespace engine::kit::detail {
 
@@ -424,6 +425,33 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
         }
         armControls();
     });
+}
+
+void setTextAt(const Clip& clip, const std::string& name, const std::string& value) {
+    if (auto o = clip.child(name)) {
+        setText(*o, value);
+    }
+}
+
+void armKept(const Clip& clip, const std::string& name, Press press,
+             std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler) {
+    if (auto c = clip.child(name)) {
+        kept.push_back(c);
+        arm(*c, press, std::move(handler));
+    }
+}
+
+bool touches(GameMc& game, int slot, const platform::DisplayObject& target) {
+    auto s = game.slot(slot);
+    return s && target.hitTestObject(*s);
+}
+
+void useItem(GameMc& game, int item, int slot) {
+    if (game.settings().stackKind(item) != 0) {
+        game.useStack(item, slot);
+    } else {
+        game.visiblefalse(item);
+    }
 }
 
 } // namespace engine::kit::detail

@@ -52,6 +52,14 @@ void disarm(platform::DisplayObject& control, Press press);
 // Hides the nearest object of that name among the clip's ancestors' children.
 void hideNear(const platform::Clip& clip, const std::string& name);
 void consume(GameMc& game, const std::vector<Consume>& items);
+void setTextAt(const platform::Clip& clip, const std::string& name, const std::string& value);
+// Arms a named control and keeps it (weakly: its handler holds the keeper) for disarming at solving.
+void armKept(const platform::Clip& clip, const std::string& name, Press press,
+             std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler);
+// Whether the dragged item's slot touches the target.
+bool touches(GameMc& game, int slot, const platform::DisplayObject& target);
+// Takes the dragged item: one of its stack, or the slot emptied and the strip compacted.
+void useItem(GameMc& game, int item, int slot);
 
 void applySolve(const Env& env, const Solve& solve);
 void startOpening(const Env& env, const Opening& opening);

@@ -33,6 +33,7 @@ engine::Settings settings() {
     s.effects = engine::Effects::Replace;
     s.pauseExtras = {.callApp = true};
     s.effectsButtonPress = engine::Press::Down;
+    s.storeLinkButton = "linkbtn";
     return s;
 }
 

@@ -130,16 +130,6 @@ void addScenes(engine::LevelDefinition& d) {
         inner(2),
         inner(3),
     };
-    d.setUp = [](GameMc& g) {
-        if (auto link = g.child("linkbtn")) {
-            link->setHandCursor(true);
-            link->on(platform::Pointer::Down, "linkFun", [&g] {
-                if (auto* shell = g.Mc_root()) {
-                    shell->openStorePage();
-                }
-            });
-        }
-    };
 }
 
 } // namespace level1

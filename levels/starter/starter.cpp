@@ -199,17 +199,10 @@ void addLevelUi(engine::LevelDefinition& d, std::string captionClip, std::string
             before(g);
         }
     };
-    d.scorePage = [before = d.scorePage, next = std::move(nextButton)](engine::GameMc& g) {
+    d.settings.scoreNextButton = std::move(nextButton);
+    d.scorePage = [before = d.scorePage](engine::GameMc& g) {
         if (auto* shell = g.Mc_root(); shell != nullptr && shell->earnbtn1()) {
             shell->earnbtn1()->setVisible(false);
-        }
-        if (auto button = g.child(next)) {
-            button->setHandCursor(true);
-            button->on(platform::Pointer::Down, "onclickNextFun", [&g] {
-                if (auto* shell = g.Mc_root()) {
-                    shell->onclickNextFun();
-                }
-            });
         }
         if (before) {
             before(g);

@@ -1,0 +1,69 @@
+#include "engine/kit/kinds/jigsaw_frame.h"
+
+#include "engine/kit/common.h"
+
+namespace engine::kit {
+
+void addRefs(Refs& refs, const JigsawFrame& k) {
+    for (const auto& p : k.pieces) {
+        refs.child(p.picture);
+        refs.flag(p.flag);
+    }
+}
+
+namespace detail {
+
+using platform::Clip;
+
+void filled(GameMc& game, Clip& receiver, const JigsawFrame& k) {
+    for (const auto& piece : k.pieces) {
+        if (!game.state().flag(piece.flag)) {
+            return;
+        }
+    }
+    if (!isDone(game, k.kit)) {
+        setFlag(game, k.kit.doneFlag);
+        Hooks none;
+        startOpening(Env{game, receiver, none}, k.kit.opening);
+    }
+}
+
+void bindKind(const Env& env, const JigsawFrame& k) {
+    Env e = env;
+    env.hooks.at(1, [e, &k] {
+        for (const auto& piece : k.pieces) {
+            if (auto p = e.clip.child(piece.picture)) {
+                p->setVisible(e.game.state().flag(piece.flag));
+            }
+        }
+    });
+    bindEntry(env, k.kit, [] {});
+    bindTimeline(env, k.kit.timeline);
+}
+
+bool dropOn(GameMc& game, int item, int slot, const JigsawFrame& k) {
+    auto receiver = game.child<Clip>(k.kit.at.path);
+    if (!receiver || receiver->currentFrame() != 1 || !touches(game, slot, *receiver)) {
+        return false;
+    }
+    for (const auto& piece : k.pieces) {
+        if (piece.item != item || game.state().flag(piece.flag)) {
+            continue;
+        }
+        useItem(game, item, slot);
+        if (auto p = receiver->child(piece.picture)) {
+            p->setVisible(true);
+        }
+        setFlag(game, piece.flag);
+        sound(game, k.fillSound);
+        if (k.pieceProgress) {
+            game.NProgresscheck();
+        }
+        filled(game, *receiver, k);
+        return true;
+    }
+    return false;
+}
+
+} // namespace detail
+} // namespace engine::kit

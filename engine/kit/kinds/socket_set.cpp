@@ -1,0 +1,113 @@
+#include "engine/kit/kinds/socket_set.h"
+
+#include "engine/kit/common.h"
+
+namespace engine::kit {
+
+void addRefs(Refs& refs, const SocketSet& k) {
+    for (const auto& s : k.sockets)
+        refs.child(s.child);
+    refs.numberedFlags(k.prefix, static_cast<int>(k.sockets.size()));
+    refs.flag(k.usedList);
+}
+
+namespace detail {
+
+using platform::Clip;
+
+namespace {
+std::string socketFlag(const SocketSet& k, std::size_t j) {
+    return k.prefix + std::to_string(j + 1);
+}
+} // namespace
+
+void filled(GameMc& game, Clip& receiver, const SocketSet& k) {
+    const int count = static_cast<int>(k.sockets.size());
+    if (k.form == SocketSet::Form::Clip) {
+        if (isFlaggedDone(game, k.kit)) {
+            receiver.gotoAndStop(endOf(receiver, k.kit.timeline));
+        } else if (game.state().checkvariables(count, k.prefix)) {
+            if (k.kit.opening.stopOn) {
+                receiver.gotoAndStop(2);
+            } else {
+                receiver.gotoAndPlay(2);
+            }
+        }
+        return;
+    }
+    if (isFlaggedDone(game, k.kit) || !game.state().checkvariables(count, k.prefix)) {
+        return;
+    }
+    if (k.stackedItem != 0) {
+        const int kind = game.settings().stackKind(k.stackedItem);
+        if (kind != 0 && game.state().count("Gobj" + std::to_string(kind)) > 0) {
+            return;
+        }
+    }
+    setFlag(game, k.kit.doneFlag);
+    Hooks none;
+    startOpening(Env{game, receiver, none}, k.kit.opening);
+}
+
+void bindKind(const Env& env, const SocketSet& k) {
+    Env e = env;
+    bindEntry(env, k.kit, [] {});
+    bindTimeline(env, k.kit.timeline);
+    for (std::size_t j = 0; j < k.sockets.size(); ++j) {
+        auto socket = control(env.clip, k.sockets[j].child);
+        if (!socket) {
+            continue;
+        }
+        // The socket's own timeline: filled at entry when its flag is set; its end may run the check.
+        Hooks own;
+        Clip* s = socket.get();
+        const std::string flag = socketFlag(k, j);
+        own.at(1, [e, s, flag] {
+            s->stop();
+            if (e.game.state().flag(flag)) {
+                s->gotoAndStop(s->totalFrames());
+            }
+        });
+        own.at(socket->totalFrames(), [e, s, &k] {
+            s->stop();
+            if (k.form == SocketSet::Form::Clip) {
+                filled(e.game, e.clip, k);
+            }
+        });
+        GameMc* game = &e.game;
+        own.at(k.socketInputOff, [game] { game->enablefalse(); });
+        own.at(k.socketInputOn, [game] { game->enabletrue(); });
+        own.install(*socket);
+    }
+}
+
+bool dropOn(GameMc& game, int item, int slot, const SocketSet& k) {
+    auto receiver = game.child<Clip>(k.kit.at.path);
+    if (!receiver || receiver->currentFrame() != 1) {
+        return false;
+    }
+    for (std::size_t j = 0; j < k.sockets.size(); ++j) {
+        const std::string flag = socketFlag(k, j);
+        auto socket = control(*receiver, k.sockets[j].child);
+        if (k.sockets[j].item != item || game.state().flag(flag) || !socket || socket->currentFrame() != 1 ||
+            !touches(game, slot, *socket)) {
+            continue;
+        }
+        useItem(game, item, slot);
+        if (!k.usedList.empty()) {
+            game.state().append(k.usedList, 0);
+        }
+        sound(game, k.fillSound);
+        socket->setVisible(true); // a socket that shows only once filled
+        socket->gotoAndPlay(2);
+        setFlag(game, flag);
+        if (k.form == SocketSet::Form::Engine) {
+            filled(game, *receiver, k);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace detail
+} // namespace engine::kit

@@ -1,0 +1,114 @@
+#include "engine/kit/kinds/staged_clip.h"
+
+#include "engine/kit/common.h"
+
+namespace engine::kit {
+
+void addRefs(Refs& refs, const StagedClip& k) {
+    refs.timeline(k.timeline);
+    for (const auto& p : k.pictures)
+        refs.flag(p.flag);
+    for (const auto& stage : k.stages) {
+        refs.flags(stage.when);
+        refs.flags(stage.playOnWhen);
+        refs.flags(stage.sets);
+        refs.flags(stage.pressSets);
+        refs.pickups(stage.pickups);
+        refs.consume(stage.consume);
+    }
+}
+
+namespace detail {
+
+using platform::Clip;
+
+void bindKind(const Env& env, const StagedClip& k) {
+    Env e = env;
+    auto stopFrame = [&k](const Clip& clip, std::size_t s) {
+        return frameOf(clip, k.stages[s].label, k.stages[s].frame);
+    };
+    // Set when a press started the segment, so the next stop turns input on again.
+    auto pressed = std::make_shared<bool>(false);
+    env.hooks.at(1, [e, &k, stopFrame] {
+        if (!k.playsAtStart) {
+            e.clip.stop();
+        }
+        for (const Picture& p : k.pictures) {
+            if (auto o = e.clip.child(p.child)) {
+                o->setVisible(e.game.state().flag(p.flag));
+            }
+        }
+        for (std::size_t s = k.stages.size(); s-- > 0;) {
+            if (!k.stages[s].when.empty() && allSet(e.game, k.stages[s].when)) {
+                e.clip.gotoAndStop(stopFrame(e.clip, s));
+                return;
+            }
+        }
+    });
+    for (const Stage& stage : k.stages) {
+        bindPlayOnStops(env, stage.pickups);
+    }
+    for (std::size_t s = 0; s < k.stages.size(); ++s) {
+        const int at = stopFrame(env.clip, s);
+        if (at <= 0) {
+            continue;
+        }
+        env.hooks.at(at, [e, &k, s, pressed, stopFrame] {
+            const Stage& stage = k.stages[s];
+            e.clip.stop();
+            // Only this stop's part takes presses (an earlier stop may have armed another, or the same).
+            for (const Stage& other : k.stages) {
+                if (auto part = other.part.empty() ? nullptr : e.clip.child(other.part)) {
+                    disarm(*part, k.press);
+                }
+            }
+            if (*pressed) {
+                *pressed = false;
+                e.game.enabletrue();
+            }
+            for (const auto& f : stage.sets) {
+                setFlag(e.game, f);
+            }
+            armPickups(e, stage.pickups);
+            consume(e.game, stage.consume);
+            if (s + 1 < k.stages.size() && !k.stages[s + 1].when.empty() &&
+                allSet(e.game, k.stages[s + 1].when)) {
+                e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
+                return;
+            }
+            if (s + 1 < k.stages.size() && !stage.playOnWhen.empty() && allSet(e.game, stage.playOnWhen)) {
+                e.clip.play();
+                return;
+            }
+            if (stage.part.empty()) {
+                return;
+            }
+            if (auto part = e.clip.child(stage.part)) {
+                platform::DisplayObject* p = part.get();
+                arm(*part, k.press, [e, &k, s, p, pressed, &stage, stopFrame] {
+                    disarm(*p, k.press);
+                    for (const auto& f : stage.pressSets) {
+                        setFlag(e.game, f);
+                    }
+                    sound(e.game, k.pressSound);
+                    if (k.pressHidesOverlays) {
+                        e.game.GlowVisFalseFun();
+                    }
+                    if (k.pressGoesToNextStop && s + 1 < k.stages.size()) {
+                        e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
+                        return;
+                    }
+                    if (!k.pressKeepsInput) {
+                        *pressed = true;
+                        e.game.enablefalse();
+                    }
+                    e.clip.play();
+                });
+            }
+        });
+    }
+    bindTimeline(env, k.timeline);
+}
+
+} // namespace detail
+} // namespace engine::kit

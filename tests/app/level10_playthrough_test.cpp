@@ -2,6 +2,7 @@
 // computer's handle to the boat and the score page, from a fresh and from a continued record.
 #include "level3_run.h"
 #include "levels/level10/level10.h"
+#include "levels/packaged_levels.h"
 
 #include <set>
 
@@ -735,7 +736,7 @@ TEST(Level10, SilentAndPlainCopiesActWithoutSoundsOrStepsOfTheirOwn) {
 // Every language of the shell names every item in a table of its own; the two Levers and the two
 // Tapes keep one name each.
 TEST(Level10, EveryLanguageHasItsOwnItemNames) {
-    const auto names = level10::definition().itemNames;
+    const auto names = levels::packagedDefinition(level10::kLevelId, GAME_RESOURCE_DIR).itemNames;
     ASSERT_EQ(names.size(), 26u);
     std::set<std::vector<std::string>> tables;
     for (std::size_t lang = 1; lang <= 25; ++lang) {

@@ -21,16 +21,9 @@ const std::string kNewGame = apptest::newGame(10);
 const std::string kAgain = apptest::againToTheTitlePage(10);
 
 // Turns each dial of a 10-face lock from its start face to the code's face.
-std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {},
+std::string dial(const std::string& lock, const std::vector<int>& code, const std::vector<int>& start = {},
                  const std::string& then = "wait 1500\n") {
-    std::string text;
-    for (std::size_t j = 0; j < code.size(); ++j) {
-        const int from = j < start.size() ? start[j] : 1;
-        for (int k = 0; k < (code[j] - from + 10) % 10; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
-        }
-    }
-    return text + then;
+    return apptest::turn(lock, code, "N", start) + then;
 }
 std::string examine(Level3Run& run, int item) {
     return "click " + run.slot(item) + "\n";

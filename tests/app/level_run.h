@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // One step of a route that returns an AssertionResult: the route ends with the step's failure.
 #define APP_STEP(expr)                                                                                       \
@@ -232,6 +233,23 @@ inline std::string dial(const std::string& lock, std::initializer_list<int> code
         text += "click G." + lock + "." + handle + "\n";
     }
     return text + "wait 1500\n";
+}
+// Turns each ten-face dial (`N1` .. unless named otherwise) forward from its start face (face 1 for a
+// dial `start` leaves out) to the code's face, going round past face 10.
+inline std::string turn(const std::string& lock, const std::vector<int>& code,
+                        const std::string& prefix = "N", const std::vector<int>& start = {}) {
+    std::string text;
+    for (std::size_t j = 0; j < code.size(); ++j) {
+        const int from = j < start.size() ? start[j] : 1;
+        for (int k = 0; k < (code[j] - from + 10) % 10; ++k) {
+            text += "click G." + lock + "." + prefix + std::to_string(j + 1) + "\n";
+        }
+    }
+    return text;
+}
+// An item's inner view opened from its slot.
+inline std::string openInner(LevelRun& run, int item, const std::string& inner) {
+    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
 }
 inline std::string press(const std::string& panel, std::initializer_list<const char*> order,
                          int waitMs = 1500) {

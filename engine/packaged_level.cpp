@@ -166,8 +166,7 @@ std::optional<ArtError> readItemNames(const fs::path& levelArt, LevelDefinition&
     for (const auto& [key, list] : parsed["itemNames"].items()) {
         std::size_t table = 0;
         if (key != "default") {
-            const auto* found =
-                std::find(platform::kLanguageKeys.begin(), platform::kLanguageKeys.end(), key);
+            const auto found = std::find(platform::kLanguageKeys.begin(), platform::kLanguageKeys.end(), key);
             if (found == platform::kLanguageKeys.end()) {
                 return ArtError{path.string(), "itemNames." + key, "is not a language key"};
             }

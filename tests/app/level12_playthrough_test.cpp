@@ -27,13 +27,12 @@ std::string dial(const std::string& lock, std::initializer_list<int> code, int s
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
                      int start = 1, const std::string& reward = "mc", const std::string& afterTake = "") {
     const std::string lock = closeup(zoom) + "." + cls;
-    return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + dial(lock, code, start) +
-           take(lock + "." + reward) + afterTake + "click G." + closeup(zoom) + ".downbtn\n";
+    return apptest::enter(zoom) + dial(lock, code, start) + take(lock + "." + reward) + afterTake +
+           apptest::back(zoom);
 }
 // A close-up whose pick-up is taken.
 std::string pick(const std::string& zoom, const std::string& cls) {
-    return "click G." + zoom + "\n" + take(closeup(zoom) + "." + cls) + "click G." + closeup(zoom) +
-           ".downbtn\n";
+    return apptest::visit(zoom, take(closeup(zoom) + "." + cls));
 }
 
 // A step of a walk: script text, or an item dropped on a target.

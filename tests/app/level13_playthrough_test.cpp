@@ -16,13 +16,9 @@ public:
     explicit Level13Run(const std::string& dataDir) : LevelRun(dataDir, "level13.script") {}
 };
 
+using apptest::back;
 using apptest::closeup;
-std::string back(const std::string& zoom) {
-    return "click G." + closeup(zoom) + ".downbtn\n";
-}
-std::string enter(const std::string& zoom) {
-    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
-}
+using apptest::enter;
 // A close-up opened from its room view, something done there, and back.
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return enter(zoom) + steps + back(zoom);

@@ -1,5 +1,6 @@
 #include "engine/packaged_level.h"
 
+#include "platform/runtime/language.h"
 #include "platform/runtime/scroll_bar.h"
 
 #include <algorithm>
@@ -144,6 +145,54 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
     return std::nullopt;
 }
 
+std::optional<ArtError> readItemNames(const fs::path& levelArt, LevelDefinition& level) {
+    const fs::path path = levelArt / kItemNamesFile;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        return ArtError{path.string(), "(file)", "cannot be read"};
+    }
+    const json parsed = json::parse(text.str(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("itemNames") ||
+        !parsed["itemNames"].is_object()) {
+        return ArtError{path.string(), "itemNames", "is not an object of lists"};
+    }
+    std::vector<std::vector<std::string>> tables;
+    for (const auto& [key, list] : parsed["itemNames"].items()) {
+        std::size_t table = 0;
+        if (key != "default") {
+            const auto found = std::find(platform::kLanguageKeys.begin(), platform::kLanguageKeys.end(), key);
+            if (found == platform::kLanguageKeys.end()) {
+                return ArtError{path.string(), "itemNames." + key, "is not a language key"};
+            }
+            table = static_cast<std::size_t>(found - platform::kLanguageKeys.begin()) + 1;
+        }
+        if (!list.is_array() ||
+            !std::all_of(list.begin(), list.end(), [](const json& n) { return n.is_string(); })) {
+            return ArtError{path.string(), "itemNames." + key, "is not a list of names"};
+        }
+        if (tables.size() <= table) {
+            tables.resize(table + 1);
+        }
+        tables[table] = list.get<std::vector<std::string>>();
+    }
+    level.itemNames = std::move(tables);
+    return std::nullopt;
+}
+
+LevelDefinition packagedDefinition(const PackagedLevelSource& source) {
+    LevelDefinition definition = source.definition ? source.definition() : LevelDefinition{};
+    if (const auto error = readItemNames(source.levelArt, definition)) {
+        throw std::runtime_error("the texts cannot be read: " + error->text());
+    }
+    return definition;
+}
+
 // The class name is read before the definition moves: the private constructor takes the definition
 // by reference, so nothing is moved until level_ is built from it.
 PackagedRoot::PackagedRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace> classes,
@@ -171,7 +220,7 @@ int PackagedLevelModule::levelId() {
 
 std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     auto space = std::make_shared<platform::ClassSpace>(moduleName(source_.id));
-    LevelDefinition definition = source_.definition ? source_.definition() : LevelDefinition{};
+    LevelDefinition definition = packagedDefinition(source_);
     levelId_ = definition.settings.levelId;
     artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(definition.settings));
     // A level without its art, or with a definition that names what is not there, cannot be played:

@@ -27,7 +27,7 @@ struct PackagedLevelSource {
     int id = 0; // registered as "Game<id>"
     std::function<LevelDefinition()> definition;
     std::filesystem::path engineArt; // the shared engine art folder; a missing folder adds nothing
-    std::filesystem::path levelArt;  // the level's own art folder
+    std::filesystem::path levelArt;  // the level's own art folder, with its texts
 };
 
 std::string moduleName(int id);
@@ -46,6 +46,20 @@ std::optional<platform::ArtError> loadLevelArt(platform::ClassSpace& space,
                                                const std::filesystem::path& engineArt,
                                                const std::filesystem::path& levelArt,
                                                const std::string& gameClass);
+
+// The level's translated texts, beside its art (a sub-folder, so the art reader passes it by): the
+// item names, one list per language key by item frame, "default" for the table the others fall back
+// to, as {"itemNames": {"default": [...], "english": [...], ...}}.
+inline constexpr const char* kItemNamesFile = "text/item_names.json";
+
+// The item names of the level's folder into level.itemNames: [0] the default list, [n] the list of
+// the n-th language key (an absent key an empty table). A folder without the file leaves the
+// definition's own tables; an unreadable or malformed file is an error and changes nothing.
+std::optional<platform::ArtError> readItemNames(const std::filesystem::path& levelArt,
+                                                LevelDefinition& level);
+
+// The source's definition with its texts read in, as the module plays it; throws on a text error.
+LevelDefinition packagedDefinition(const PackagedLevelSource& source);
 
 // The module's root display object, carrying the level root.
 class PackagedRoot : public platform::DisplayObject, public contract::LevelRoot {

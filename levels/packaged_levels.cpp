@@ -19,6 +19,8 @@
 #include "levels/starter2/starter2.h"
 #include "levels/starter3/starter3.h"
 
+#include <stdexcept>
+
 namespace levels {
 
 const std::vector<PackagedLevel>& packagedLevels() {
@@ -47,14 +49,27 @@ const std::vector<PackagedLevel>& packagedLevels() {
     return levels;
 }
 
+namespace {
+
+engine::PackagedLevelSource sourceOf(const PackagedLevel& level, const std::filesystem::path& resourceDir) {
+    return {level.id, level.definition, resourceDir / "engine", resourceDir / engine::moduleName(level.id)};
+}
+
+} // namespace
+
+engine::LevelDefinition packagedDefinition(int id, const std::filesystem::path& resourceDir) {
+    for (const PackagedLevel& level : packagedLevels()) {
+        if (level.id == id) {
+            return engine::packagedDefinition(sourceOf(level, resourceDir));
+        }
+    }
+    throw std::invalid_argument("no level is packaged as " + engine::moduleName(id));
+}
+
 void registerPackagedLevels(platform::ModuleRegistry& registry, const std::filesystem::path& resourceDir,
                             platform::Sound& sound) {
     for (const PackagedLevel& level : packagedLevels()) {
-        engine::registerPackagedLevel(registry,
-                                      engine::PackagedLevelSource{level.id, level.definition,
-                                                                  resourceDir / "engine",
-                                                                  resourceDir / engine::moduleName(level.id)},
-                                      sound);
+        engine::registerPackagedLevel(registry, sourceOf(level, resourceDir), sound);
     }
 }
 

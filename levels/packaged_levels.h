@@ -23,6 +23,9 @@ struct PackagedLevel {
 // Every shipped level, by id.
 const std::vector<PackagedLevel>& packagedLevels();
 
+// A shipped level's definition with the texts of its folder in resourceDir, as its module plays it.
+engine::LevelDefinition packagedDefinition(int id, const std::filesystem::path& resourceDir);
+
 void registerPackagedLevels(platform::ModuleRegistry& registry, const std::filesystem::path& resourceDir,
                             platform::Sound& sound);
 

@@ -88,112 +88,6 @@ engine::FlagTable flags() {
     return t;
 }
 
-using Names = std::vector<std::string>;
-
-// A table of 47 entries from the 15 single items, the three stacks' names (over their frame runs) and
-// the six last items.
-Names table(std::vector<std::string> singles, const std::string& arrow, const std::string& star,
-            const std::string& mushroom, std::vector<std::string> last) {
-    Names n{""};
-    n.insert(n.end(), singles.begin(), singles.end());
-    n.insert(n.end(), 5, arrow);
-    n.insert(n.end(), 10, star);
-    n.insert(n.end(), 10, mushroom);
-    n.insert(n.end(), last.begin(), last.end());
-    return n;
-}
-
-// Item names by language number; a language without its own table shows the English names.
-std::vector<Names> itemNames() {
-    const Names english =
-        table({"Shovel", "Shovel with worm", "Lever", "Box", "Key", "Wheel", "Stone", "Bow", "Rope", "Stone",
-               "Stone with rope", "Screw", "Rod", "Jug", "Wood"},
-              "Arrow", "Star", "Mushroom", {"Seed", "Plant", "Arrows", "Stick", "Wheel", "Lever"});
-    std::vector<Names> tables(26, english);
-    tables[2] = table({"مجرفة", "مجرفة مع دودة", "رافعة", "صندوق", "مفتاح", "عجلة", "حجر", "قوس", "حبل",
-                       "حجر", "حجر مع حبل", "برغي", "قضيب", "إبريق", "خشب"},
-                      "سهم", "نجمة", "فطر", {"بذرة", "نبتة", "سهام", "عصا", "عجلة", "رافعة"});
-    tables[3] = table({"Skovl", "Skovl med orm", "Håndtag", "Kasse", "Nøgle", "Hjul", "Sten", "Bue", "Reb",
-                       "Sten", "Sten med reb", "Skrue", "Stang", "Kande", "Træ"},
-                      "Pil", "Stjerne", "Svamp", {"Frø", "Plante", "Pile", "Pind", "Hjul", "Håndtag"});
-    tables[4] =
-        table({"Pelle", "Pelle avec ver", "Levier", "Boîte", "Clé", "Roue", "Pierre", "Arc", "Corde",
-               "Pierre", "Pierre avec corde", "Vis", "Tige", "Cruche", "Bois"},
-              "Flèche", "Étoile", "Champignon", {"Graine", "Plante", "Flèches", "Bâton", "Roue", "Levier"});
-    tables[5] = table({"Schaufel", "Schaufel mit Wurm", "Hebel", "Kiste", "Schlüssel", "Rad", "Stein",
-                       "Bogen", "Seil", "Stein", "Stein mit Seil", "Schraube", "Stab", "Krug", "Holz"},
-                      "Pfeil", "Stern", "Pilz", {"Samen", "Pflanze", "Pfeile", "Stock", "Rad", "Hebel"});
-    tables[6] = table({"Φτυάρι", "Φτυάρι με σκουλήκι", "Μοχλός", "Κουτί", "Κλειδί", "Τροχός", "Πέτρα", "Τόξο",
-                       "Σχοινί", "Πέτρα", "Πέτρα με σχοινί", "Βίδα", "Ράβδος", "Κανάτα", "Ξύλο"},
-                      "Βέλος", "Αστέρι", "Μανιτάρι", {"Σπόρος", "Φυτό", "Βέλη", "Ραβδί", "Τροχός", "Μοχλός"});
-    tables[7] = table({"Pala", "Pala con verme", "Leva", "Scatola", "Chiave", "Ruota", "Pietra", "Arco",
-                       "Corda", "Pietra", "Pietra con corda", "Vite", "Asta", "Brocca", "Legno"},
-                      "Freccia", "Stella", "Fungo", {"Seme", "Pianta", "Frecce", "Bastone", "Ruota", "Leva"});
-    tables[8] = table({"シャベル", "ミミズ付きシャベル", "レバー", "箱", "鍵", "車輪", "石", "弓", "ロープ",
-                       "石", "ロープ付きの石", "ネジ", "ロッド", "水差し", "木材"},
-                      "矢", "星", "キノコ", {"種", "植物", "矢の束", "棒", "車輪", "レバー"});
-    tables[9] = table({"삽", "지렁이 묻은 삽", "레버", "상자", "열쇠", "바퀴", "돌", "활", "밧줄", "돌",
-                       "밧줄 묶은 돌", "나사", "막대", "주전자", "나무"},
-                      "화살", "별", "버섯", {"씨앗", "식물", "화살 묶음", "막대기", "바퀴", "레버"});
-    tables[10] = table({"Penyodok", "Penyodok dengan cacing", "Tuil", "Kotak", "Kunci", "Roda", "Batu",
-                        "Busur", "Tali", "Batu", "Batu bertali", "Skru", "Batang", "Jag", "Kayu"},
-                       "Anak panah", "Bintang", "Cendawan",
-                       {"Biji benih", "Tumbuhan", "Anak-anak panah", "Batang kayu", "Roda", "Tuil"});
-    tables[11] =
-        table({"Łopata", "Łopata z robakiem", "Dźwignia", "Pudełko", "Klucz", "Koło", "Kamień", "Łuk", "Lina",
-               "Kamień", "Kamień z liną", "Śruba", "Pręt", "Dzbanek", "Drewno"},
-              "Strzała", "Gwiazda", "Grzyb", {"Nasiono", "Roślina", "Strzały", "Kij", "Koło", "Dźwignia"});
-    tables[12] =
-        table({"Pá", "Pá com minhoca", "Alavanca", "Caixa", "Chave", "Roda", "Pedra", "Arco", "Corda",
-               "Pedra", "Pedra com corda", "Parafuso", "Haste", "Jarro", "Madeira"},
-              "Flecha", "Estrela", "Cogumelo", {"Semente", "Planta", "Flechas", "Vara", "Roda", "Alavanca"});
-    tables[13] =
-        table({"Лопата", "Лопата с червяком", "Рычаг", "Коробка", "Ключ", "Колесо", "Камень", "Лук",
-               "Верёвка", "Камень", "Камень с верёвкой", "Винт", "Стержень", "Кувшин", "Дерево"},
-              "Стрела", "Звезда", "Гриб", {"Семя", "Растение", "Стрелы", "Палка", "Колесо", "Рычаг"});
-    tables[14] =
-        table({"Pala", "Pala con gusano", "Palanca", "Caja", "Llave", "Rueda", "Piedra", "Arco", "Cuerda",
-               "Piedra", "Piedra con cuerda", "Tornillo", "Vara", "Jarra", "Madera"},
-              "Flecha", "Estrella", "Seta", {"Semilla", "Planta", "Flechas", "Palo", "Rueda", "Palanca"});
-    tables[15] = table({"Spade", "Spade med mask", "Spak", "Låda", "Nyckel", "Hjul", "Sten", "Båge", "Rep",
-                        "Sten", "Sten med rep", "Skruv", "Stång", "Kanna", "Trä"},
-                       "Pil", "Stjärna", "Svamp", {"Frö", "Växt", "Pilar", "Pinne", "Hjul", "Spak"});
-    tables[16] = table({"Kürek", "Solucanlı kürek", "Kol", "Kutu", "Anahtar", "Tekerlek", "Taş", "Yay", "İp",
-                        "Taş", "İpli taş", "Vida", "Çubuk", "Sürahi", "Tahta"},
-                       "Ok", "Yıldız", "Mantar", {"Tohum", "Bitki", "Oklar", "Sopa", "Tekerlek", "Kol"});
-    tables[17] =
-        table({"Cái xẻng", "Xẻng có giun", "Cần gạt", "Cái hộp", "Chìa khóa", "Bánh xe", "Hòn đá", "Cây cung",
-               "Sợi dây", "Hòn đá", "Hòn đá buộc dây", "Đinh vít", "Thanh", "Cái bình", "Gỗ"},
-              "Mũi tên", "Ngôi sao", "Cây nấm",
-              {"Hạt giống", "Cái cây", "Những mũi tên", "Cây gậy", "Bánh xe", "Cần gạt"});
-    tables[18] = table({"铁锹", "带虫的铁锹", "拉杆", "盒子", "钥匙", "轮子", "石头", "弓", "绳子", "石头",
-                        "绑绳的石头", "螺丝", "杆", "水壶", "木头"},
-                       "箭", "星星", "蘑菇", {"种子", "植物", "一束箭", "棍子", "轮子", "拉杆"});
-    tables[19] = table({"鐵鍬", "帶蟲的鐵鍬", "拉桿", "盒子", "鑰匙", "輪子", "石頭", "弓", "繩子", "石頭",
-                        "綁繩的石頭", "螺絲", "桿", "水壺", "木頭"},
-                       "箭", "星星", "蘑菇", {"種子", "植物", "一束箭", "棍子", "輪子", "拉桿"});
-    tables[20] = table({"Schep", "Schep met worm", "Hendel", "Doos", "Sleutel", "Wiel", "Steen", "Boog",
-                        "Touw", "Steen", "Steen met touw", "Schroef", "Staaf", "Kan", "Hout"},
-                       "Pijl", "Ster", "Paddenstoel", {"Zaad", "Plant", "Pijlen", "Stok", "Wiel", "Hendel"});
-    tables[21] = table({"Lopata", "Lopata s červem", "Páka", "Krabice", "Klíč", "Kolo", "Kámen", "Luk",
-                        "Lano", "Kámen", "Kámen s lanem", "Šroub", "Tyč", "Džbán", "Dřevo"},
-                       "Šíp", "Hvězda", "Houba", {"Semínko", "Rostlina", "Šípy", "Hůl", "Kolo", "Páka"});
-    tables[22] = table({"फावड़ा", "कीड़े वाला फावड़ा", "लीवर", "डिब्बा", "चाबी", "पहिया", "पत्थर", "धनुष", "रस्सी",
-                        "पत्थर", "रस्सी वाला पत्थर", "पेंच", "छड़", "जग", "लकड़ी"},
-                       "तीर", "तारा", "मशरूम", {"बीज", "पौधा", "कई तीर", "छड़ी", "पहिया", "लीवर"});
-    tables[23] = table({"พลั่ว", "พลั่วกับไส้เดือน", "คันโยก", "กล่อง", "กุญแจ", "ล้อ", "หิน", "คันธนู", "เชือก", "หิน",
-                        "หินผูกเชือก", "สกรู", "แท่งเหล็ก", "เหยือก", "ไม้"},
-                       "ลูกศร", "ดาว", "เห็ด", {"เมล็ด", "ต้นไม้", "ลูกศรหลายดอก", "กิ่งไม้", "ล้อ", "คันโยก"});
-    tables[24] = table({"Lapát", "Lapát gilisztával", "Kar", "Doboz", "Kulcs", "Kerék", "Kő", "Íj", "Kötél",
-                        "Kő", "Kő kötéllel", "Csavar", "Rúd", "Kancsó", "Fa"},
-                       "Nyíl", "Csillag", "Gomba", {"Mag", "Növény", "Nyilak", "Bot", "Kerék", "Kar"});
-    tables[25] = table({"Sekop", "Sekop dengan cacing", "Tuas", "Kotak", "Kunci", "Roda", "Batu", "Busur",
-                        "Tali", "Batu", "Batu dengan tali", "Sekrup", "Batang", "Kendi", "Kayu"},
-                       "Anak panah", "Bintang", "Jamur",
-                       {"Benih", "Tanaman", "Anak-anak panah", "Tongkat", "Roda", "Tuas"});
-    return tables;
-}
-
 } // namespace
 
 const std::vector<std::string>& alwaysTaken() {
@@ -220,7 +114,6 @@ engine::LevelDefinition definition() {
     engine::LevelDefinition d;
     d.settings = settings();
     d.flags = flags();
-    d.itemNames = itemNames();
     d.examine = {{Box, "iner1"}, {BigStone, "iner2"}, {Stick, "iner3"}};
     d.main2Arr = {"",       "zoom25", "zoom8",  "zoom10", "zoom17", "zoom15", "zoom26", "zoom16",
                   "zoom22", "zoom27", "zoom30", "zoom12", "zoom18", "zoom19", "zoom23", "zoom29",

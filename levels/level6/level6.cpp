@@ -65,50 +65,12 @@ engine::FlagTable flags() {
     return t;
 }
 
-using Names = std::vector<std::string>;
-
-// Item names by language number; a language without its own table shows the English names.
-std::vector<Names> itemNames() {
-    auto table = [](const char* handle, const char* frame, const char* torch, const char* paper,
-                    const char* button, const char* rose) {
-        return Names{"",     handle, frame,  torch, torch, torch, paper, paper,
-                     button, button, button, rose,  rose,  rose,  rose};
-    };
-    std::vector<Names> tables(26, table("Handle", "Photo frame", "Torch", "Paper piece", "Button", "Rose"));
-    tables[2] = table("مقبض", "إطار صورة", "مشعل", "قطعة ورق", "زر", "وردة");
-    tables[3] = table("Håndtag", "Billedramme", "Fakkel", "Papirstykke", "Knap", "Rose");
-    tables[4] = table("Poignée", "Cadre photo", "Torche", "Morceau de papier", "Bouton", "Rose");
-    tables[5] = table("Griff", "Bilderrahmen", "Fackel", "Papierstück", "Knopf", "Rose");
-    tables[6] = table("Λαβή", "Κορνίζα", "Πυρσός", "Κομμάτι χαρτί", "Κουμπί", "Τριαντάφυλλο");
-    tables[7] = table("Maniglia", "Cornice", "Torcia", "Pezzo di carta", "Pulsante", "Rosa");
-    tables[8] = table("取っ手", "写真立て", "松明", "紙切れ", "ボタン", "バラ");
-    tables[9] = table("손잡이", "액자", "횃불", "종잇조각", "버튼", "장미");
-    tables[10] = table("Pemegang", "Bingkai gambar", "Obor", "Cebisan kertas", "Butang", "Bunga mawar");
-    tables[11] = table("Uchwyt", "Ramka na zdjęcie", "Pochodnia", "Kawałek papieru", "Przycisk", "Róża");
-    tables[12] = table("Maçaneta", "Porta-retratos", "Tocha", "Pedaço de papel", "Botão", "Rosa");
-    tables[13] = table("Ручка", "Фоторамка", "Факел", "Клочок бумаги", "Кнопка", "Роза");
-    tables[14] = table("Manija", "Marco de fotos", "Antorcha", "Trozo de papel", "Botón", "Rosa");
-    tables[15] = table("Handtag", "Fotoram", "Fackla", "Papperslapp", "Knapp", "Ros");
-    tables[16] = table("Kulp", "Fotoğraf çerçevesi", "Meşale", "Kağıt parçası", "Düğme", "Gül");
-    tables[17] = table("Tay cầm", "Khung ảnh", "Ngọn đuốc", "Mẩu giấy", "Nút bấm", "Hoa hồng");
-    tables[18] = table("把手", "相框", "火把", "纸片", "按钮", "玫瑰");
-    tables[19] = table("把手", "相框", "火把", "紙片", "按鈕", "玫瑰");
-    tables[20] = table("Handvat", "Fotolijst", "Fakkel", "Stukje papier", "Knop", "Roos");
-    tables[21] = table("Rukojeť", "Rámeček", "Pochodeň", "Kousek papíru", "Tlačítko", "Růže");
-    tables[22] = table("हत्था", "फोटो फ्रेम", "मशाल", "कागज़ का टुकड़ा", "बटन", "गुलाब");
-    tables[23] = table("ด้ามจับ", "กรอบรูป", "คบเพลิง", "เศษกระดาษ", "ปุ่ม", "กุหลาบ");
-    tables[24] = table("Fogantyú", "Képkeret", "Fáklya", "Papírdarab", "Gomb", "Rózsa");
-    tables[25] = table("Pegangan", "Bingkai foto", "Obor", "Sobekan kertas", "Tombol", "Mawar");
-    return tables;
-}
-
 } // namespace
 
 engine::LevelDefinition definition() {
     engine::LevelDefinition d;
     d.settings = settings();
     d.flags = flags();
-    d.itemNames = itemNames();
     d.examine = {{PhotoFrame, "iner1"}, {Paper6, "iner2"}, {Paper7, "iner2"}};
     d.main2Arr = {"",       "zoom8",  "zoom7",  "zoom24", "zoom17", "zoom10", "zoom14", "zoom5",
                   "zoom1",  "zoom2",  "zoom18", "zoom11", "zoom16", "zoom13", "zoom25", "zoom9",

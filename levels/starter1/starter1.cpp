@@ -19,42 +19,6 @@ engine::FlagTable flags() {
     return t;
 }
 
-using Names = std::vector<std::string>;
-
-// Item names by language number; a language without its own table shows the English names.
-std::vector<Names> itemNames() {
-    const Names english{"", "Hammer", "Towel", "Towel", "Access card", "Tape", "Tape piece"};
-    std::vector<Names> tables(26);
-    tables[0] = english;
-    tables[1] = english;
-    tables[2] = {"", "مطرقة", "منشفة", "منشفة", "بطاقة دخول", "شريط لاصق", "قطعة شريط"};
-    tables[3] = {"", "Hammer", "Håndklæde", "Håndklæde", "Adgangskort", "Tape", "Tapestykke"};
-    tables[4] = {"", "Marteau", "Serviette", "Serviette", "Carte d'accès", "Ruban", "Morceau de ruban"};
-    tables[5] = {"", "Hammer", "Handtuch", "Handtuch", "Zugangskarte", "Klebeband", "Klebebandstück"};
-    tables[6] = {"", "Σφυρί", "Πετσέτα", "Πετσέτα", "Κάρτα πρόσβασης", "Κολλητική ταινία", "Κομμάτι ταινίας"};
-    tables[7] = {"", "Martello", "Asciugamano", "Asciugamano", "Tessera", "Nastro", "Pezzo di nastro"};
-    tables[8] = {"", "ハンマー", "タオル", "タオル", "入館カード", "テープ", "テープの切れ端"};
-    tables[9] = {"", "망치", "수건", "수건", "출입 카드", "테이프", "테이프 조각"};
-    tables[10] = {"", "Tukul", "Tuala", "Tuala", "Kad akses", "Pita pelekat", "Cebisan pita"};
-    tables[11] = {"", "Młotek", "Ręcznik", "Ręcznik", "Karta dostępu", "Taśma", "Kawałek taśmy"};
-    tables[12] = {"", "Martelo", "Toalha", "Toalha", "Cartão de acesso", "Fita adesiva", "Pedaço de fita"};
-    tables[13] = {"", "Молоток", "Полотенце", "Полотенце", "Пропуск", "Скотч", "Кусок скотча"};
-    tables[14] = {"", "Martillo", "Toalla", "Toalla", "Tarjeta de acceso", "Cinta", "Trozo de cinta"};
-    tables[15] = {"", "Hammare", "Handduk", "Handduk", "Passerkort", "Tejp", "Tejpbit"};
-    tables[16] = {"", "Çekiç", "Havlu", "Havlu", "Giriş kartı", "Bant", "Bant parçası"};
-    tables[17] = {"", "Cái búa", "Khăn tắm", "Khăn tắm", "Thẻ ra vào", "Băng keo", "Mẩu băng keo"};
-    tables[18] = {"", "锤子", "毛巾", "毛巾", "门禁卡", "胶带", "一段胶带"};
-    tables[19] = {"", "錘子", "毛巾", "毛巾", "門禁卡", "膠帶", "一段膠帶"};
-    tables[20] = {"", "Hamer", "Handdoek", "Handdoek", "Toegangspas", "Plakband", "Stukje plakband"};
-    tables[21] = {"", "Kladivo", "Ručník", "Ručník", "Přístupová karta", "Lepicí páska", "Kousek pásky"};
-    tables[22] = {"", "हथौड़ा", "तौलिया", "तौलिया", "एक्सेस कार्ड", "टेप", "टेप का टुकड़ा"};
-    tables[23] = {"", "ค้อน", "ผ้าเช็ดตัว", "ผ้าเช็ดตัว", "บัตรผ่าน", "เทปกาว", "เทปกาวชิ้นหนึ่ง"};
-    tables[24] = {
-        "", "Kalapács", "Törölköző", "Törölköző", "Belépőkártya", "Ragasztószalag", "Ragasztószalag-darab"};
-    tables[25] = {"", "Palu", "Handuk", "Handuk", "Kartu akses", "Selotip", "Potongan selotip"};
-    return tables;
-}
-
 } // namespace
 
 bool freePlay(const engine::GameMc& g) {
@@ -96,7 +60,6 @@ engine::LevelDefinition definition() {
     d.settings.clockExtras.timerFunHook = true; // the auto-guide
     d.settings.levelCompleteClip = "Symbol1copy34_221";
     d.flags = flags();
-    d.itemNames = itemNames();
     d.examine = {{Tape, "iner1"}};
     // Only the entries naming this level's close-ups can match; "zoom3" has none.
     d.main2Arr = {"", "zoom1", "zoom2", "", "zoom4", "zoom5", "", "", "", "", "", "", "zoom6"};

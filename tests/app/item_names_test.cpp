@@ -17,7 +17,7 @@ TEST(ItemNames, TranslatedLevelsFillEveryLanguageTableInDrawableWords) {
         const auto level =
             std::find_if(shipped.begin(), shipped.end(), [id](const auto& l) { return l.id == id; });
         ASSERT_NE(level, shipped.end());
-        const engine::LevelDefinition d = level->definition();
+        const engine::LevelDefinition d = levels::packagedDefinition(id, GAME_RESOURCE_DIR);
         ASSERT_EQ(d.itemNames.size(), 26u) << "the default table and one per language number";
         const auto& english = d.itemNames[0];
         EXPECT_EQ(d.itemNames[1], english) << "language 1 is English";

@@ -2,6 +2,7 @@
 // computer's handle to the boat and the score page, from a fresh and from a continued record.
 #include "level3_run.h"
 #include "levels/level10/level10.h"
+#include "levels/packaged_levels.h"
 
 #include <set>
 
@@ -20,16 +21,9 @@ const std::string kNewGame = apptest::newGame(10);
 const std::string kAgain = apptest::againToTheTitlePage(10);
 
 // Turns each dial of a 10-face lock from its start face to the code's face.
-std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {},
+std::string dial(const std::string& lock, const std::vector<int>& code, const std::vector<int>& start = {},
                  const std::string& then = "wait 1500\n") {
-    std::string text;
-    for (std::size_t j = 0; j < code.size(); ++j) {
-        const int from = j < start.size() ? start[j] : 1;
-        for (int k = 0; k < (code[j] - from + 10) % 10; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
-        }
-    }
-    return text + then;
+    return apptest::turn(lock, code, "N", start) + then;
 }
 std::string examine(Level3Run& run, int item) {
     return "click " + run.slot(item) + "\n";
@@ -735,7 +729,7 @@ TEST(Level10, SilentAndPlainCopiesActWithoutSoundsOrStepsOfTheirOwn) {
 // Every language of the shell names every item in a table of its own; the two Levers and the two
 // Tapes keep one name each.
 TEST(Level10, EveryLanguageHasItsOwnItemNames) {
-    const auto names = level10::definition().itemNames;
+    const auto names = levels::packagedDefinition(level10::kLevelId, GAME_RESOURCE_DIR).itemNames;
     ASSERT_EQ(names.size(), 26u);
     std::set<std::vector<std::string>> tables;
     for (std::size_t lang = 1; lang <= 25; ++lang) {

@@ -20,27 +20,19 @@ public:
 using apptest::closeup;
 // Each dial `n<j>` turned from the start face to the code's face (faces 1 to 10), then the handle.
 std::string dial(const std::string& lock, std::initializer_list<int> code, int start = 1) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 0; k < (face - start + 10) % 10; ++k) {
-            text += "click G." + lock + ".n" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "click G." + lock + ".lockMc\nwait 1500\n";
+    return apptest::turn(lock, code, "n", std::vector<int>(code.size(), start)) + "click G." + lock +
+           ".lockMc\nwait 1500\n";
 }
 // A lock of a close-up solved, its reward taken (`afterTake` checked then) and back to the room.
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
                      int start = 1, const std::string& reward = "mc", const std::string& afterTake = "") {
     const std::string lock = closeup(zoom) + "." + cls;
-    return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + dial(lock, code, start) +
-           take(lock + "." + reward) + afterTake + "click G." + closeup(zoom) + ".downbtn\n";
+    return apptest::enter(zoom) + dial(lock, code, start) + take(lock + "." + reward) + afterTake +
+           apptest::back(zoom);
 }
 // A close-up whose pick-up is taken.
 std::string pick(const std::string& zoom, const std::string& cls) {
-    return "click G." + zoom + "\n" + take(closeup(zoom) + "." + cls) + "click G." + closeup(zoom) +
-           ".downbtn\n";
+    return apptest::visit(zoom, take(closeup(zoom) + "." + cls));
 }
 
 // A step of a walk: script text, or an item dropped on a target.
@@ -70,9 +62,7 @@ const std::string kNewGame = apptest::newGame(12);
 
 const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(12);
 
-std::string examine(Level12Run& run, int item, const char* inner) {
-    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
-}
+using apptest::openInner;
 
 // The flip clue, lock 3, the balls, triangles and eggs of both rooms: task 1.
 std::vector<Step> gathering() {
@@ -106,7 +96,7 @@ std::vector<Step> bottles() {
 // The walk pieces below find the slots as they are when they run.
 // The balls in the Water Bottle, lock 1 and the Oil Bottle, on to the wheel.
 ::testing::AssertionResult waterBottle(Level12Run& run) {
-    auto ok = run.play(examine(run, WaterBottle, "iner1"));
+    auto ok = run.play(openInner(run, WaterBottle, "iner1"));
     for (int ball : {YellowBall, LavenderBall, BlueBall, RedBall}) {
         if (ok) {
             ok = run.drop(ball, "G.inner1.A", 3000);
@@ -135,7 +125,7 @@ std::vector<Step> bottles() {
     }
     steps.push_back("wait 1500\n" + take("close18.A.mc") + "click G.close18.downbtn\n");
     auto ok = walk(run, steps);
-    if (!ok || !(ok = run.play(examine(run, Ball, "iner2")))) {
+    if (!ok || !(ok = run.play(openInner(run, Ball, "iner2")))) {
         return ok;
     }
     return walk(run, {Drop{AirPump, "G.inner2.A", 6000}, Drop{Knife, "G.inner2.A", 6000},
@@ -146,7 +136,7 @@ std::vector<Step> bottles() {
 }
 
 ::testing::AssertionResult eggBox(Level12Run& run) {
-    auto ok = run.play(examine(run, EggBox, "iner3") +
+    auto ok = run.play(openInner(run, EggBox, "iner3") +
                        "click G.inner3.A\nwait 1500\nexpect visible:G.hint17 true\n");
     for (int n = 0; ok && n < 5; ++n) {
         ok = run.drop(Egg, "G.inner3.A", 1500);
@@ -162,7 +152,7 @@ std::vector<Step> bottles() {
 ::testing::AssertionResult remoteToTheDoor(Level12Run& run) {
     auto ok = walk(run, {Drop{Key18, "G.close27.A", 2500}, take("close27.A.mc")});
     if (!ok || !(ok = run.play(
-                     examine(run, Remote, "iner4") +
+                     openInner(run, Remote, "iner4") +
                      "click G.inner4.Symbol29copy5_474\nwait 1500\nclick G.inner4.closeBtn\n"
                      "expect label:G zoom27\nclick G.close27.downbtn\nclick G.main2\n" +
                      openLock("zoom28", "Symbol22copy8_394", {4, 3, 2, 1}, 5, "mc1") +
@@ -250,7 +240,7 @@ TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {
         EXPECT_EQ(run.game()->state().count("Gobj1"), 6);
         ASSERT_TRUE(wheelAndPump(run));
         ASSERT_TRUE(panelAndBall(run));
-        ASSERT_TRUE(run.play(examine(run, EggBox, "iner3") + "click G.inner3.A\nwait 1500\nbackground\n"));
+        ASSERT_TRUE(run.play(openInner(run, EggBox, "iner3") + "click G.inner3.A\nwait 1500\nbackground\n"));
     }
     Level12Run run(data);
     // Left from the Egg box's view: the game continues in the view it was examined from.
@@ -616,7 +606,7 @@ TEST(Level12, ClosingAnInnerViewShowsTheExaminedItemAfterTheBarClosedUp) {
     ASSERT_TRUE(
         openWith(run, record("main1", {YellowBall, WaterBottle}, {"yellowball_taken", "waterbattle_taken"})));
     ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nexpect label:G main1\n"));
-    ASSERT_TRUE(run.play(examine(run, WaterBottle, "iner1")));
+    ASSERT_TRUE(run.play(openInner(run, WaterBottle, "iner1")));
     ASSERT_TRUE(run.drop(YellowBall, "G.inner1.A", 3000));
     EXPECT_TRUE(run.flag("i1_Hit"));
     ASSERT_TRUE(run.play("click G.inner1.closeBtn\nexpect label:G main1\n"));
@@ -696,14 +686,14 @@ TEST(Level12, BallsTriedDuringTheRedBallsFlightAllReachTheWaterBottleAfterIt) {
     ASSERT_TRUE(run.play("click G.continuebtn\nwait 100\nclick G.zoom4\n"
                          "click G.close4.Symbol4copy10_252.mc\nwait 600\n"));
     EXPECT_FALSE(run.play("click G.close4.downbtn\n"));
-    EXPECT_FALSE(run.play(examine(run, WaterBottle, "iner1")));
+    EXPECT_FALSE(run.play(openInner(run, WaterBottle, "iner1")));
     EXPECT_FALSE(run.drop(YellowBall, "G.inner1.A", 100));
     EXPECT_FALSE(run.drop(LavenderBall, "G.inner1.A", 100));
     ASSERT_TRUE(run.play("wait 2000\n"));
     EXPECT_TRUE(run.flag("redball_taken"));
     EXPECT_EQ(run.visibleSlots(), 5);
     ASSERT_TRUE(run.play("click G.close4.downbtn\nexpect label:G main2\nclick G.main1\n" +
-                         examine(run, WaterBottle, "iner1")));
+                         openInner(run, WaterBottle, "iner1")));
     for (int ball : {YellowBall, LavenderBall, BlueBall, RedBall}) {
         ASSERT_TRUE(run.drop(ball, "G.inner1.A", 3000)) << ball;
     }

@@ -16,13 +16,9 @@ public:
     explicit Level13Run(const std::string& dataDir) : LevelRun(dataDir, "level13.script") {}
 };
 
+using apptest::back;
 using apptest::closeup;
-std::string back(const std::string& zoom) {
-    return "click G." + closeup(zoom) + ".downbtn\n";
-}
-std::string enter(const std::string& zoom) {
-    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
-}
+using apptest::enter;
 // A close-up opened from its room view, something done there, and back.
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return enter(zoom) + steps + back(zoom);
@@ -40,9 +36,7 @@ std::string openLock(const std::string& zoom, const std::string& cls, std::initi
     const std::string lock = closeup(zoom) + "." + cls;
     return visit(zoom, dial(lock, code) + take(lock + "." + inside));
 }
-std::string examine(Level13Run& run, int item, const std::string& inner) {
-    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
-}
+using apptest::openInner;
 const std::string kCloseTask = "click G.taskpanel.btclose\n";
 
 const std::string kToTheLevel = apptest::kToTheGameSelection;
@@ -63,7 +57,7 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
                   "click G.main1\nclick G.main2\n" + enter("zoom2")));
     STEP(run.drop(ScrewDriver, "G.close2.sanim", 7000));
     STEP(run.play(take("close2.sanim.mc") + back("zoom2")));
-    STEP(run.play(examine(run, Rod, "iner2")));
+    STEP(run.play(openInner(run, Rod, "iner2")));
     STEP(run.drop(Magnet, "G.inner2.ranim"));
     STEP(run.drop(Rope, "G.inner2.ranim", 2500));
     STEP(run.play(take("inner2.ranim.mc") +
@@ -79,7 +73,7 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
     STEP(run.play("click G.main2\n" + enter("zoom7")));
     STEP(run.drop(SilverKey, "G.close7.kanim"));
     STEP(run.play(take("close7.kanim.mc") + back("zoom7")));
-    STEP(run.play(examine(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
+    STEP(run.play(openInner(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
                   "click G.inner3.closeBtn\nclick G.main1\n" +
                   openLock("zoom10", "Symbol38copy2_309", {4, 9, 1, 6}) + enter("zoom11")));
     STEP(run.drop(Weight, "G.close11.wanim.hit", 3500));
@@ -88,7 +82,7 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
         visit("zoom13") + "click G.main3\n" +
         visit("zoom20", dial("close20.Symbol22copy2_319", {2, 9, 3, 6}) +
                             take("close20.Symbol22copy2_319.b1") + take("close20.Symbol22copy2_319.b2"))));
-    STEP(run.play(examine(run, Remote, "iner1") + press("inner1.ranim", 1500)));
+    STEP(run.play(openInner(run, Remote, "iner1") + press("inner1.ranim", 1500)));
     STEP(run.drop(Battery, "G.inner1.ranim"));
     STEP(run.drop(Battery, "G.inner1.ranim"));
     return run.play(take("inner1.ranim.mc") + "click G.inner1.closeBtn\nexpect label:G main3\n");
@@ -117,14 +111,14 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
 
 // The Liquid (task 2), the Key Mould, the gold Key and the door (task 3).
 ::testing::AssertionResult door(Level13Run& run) {
-    STEP(run.play(examine(run, PowerGlass, "iner5") + press("inner5._5rebgfvcyerbgfvcrthbfg_346", 4000) +
+    STEP(run.play(openInner(run, PowerGlass, "iner5") + press("inner5._5rebgfvcyerbgfvcrthbfg_346", 4000) +
                   "click G.inner5.closeBtn\nclick G.main3\n" + enter("zoom26") +
                   dial("close26.Symbol70copy2_322", {9, 3, 2}) + take("close26.Symbol70copy2_322.mc") +
                   kCloseTask + back("zoom26") + enter("zoom23")));
     STEP(run.drop(Button, "G.close23.banim"));
     STEP(run.play(back("zoom23") + "click G.main1\nclick G.main2\n" +
                   openLock("zoom24", "Symbol65copy2_321", {9, 7})));
-    STEP(run.play(examine(run, KeyMould, "iner4")));
+    STEP(run.play(openInner(run, KeyMould, "iner4")));
     STEP(run.drop(Liquid, "G.inner4.lanim", 2500));
     STEP(run.play(take("inner4.lanim.mc") + "click G.inner4.closeBtn\nclick G.main1\nclick G.main3\n" +
                   enter("zoom28")));
@@ -185,13 +179,13 @@ TEST(Level13, LeftInACloseUpAndInAnInnerViewContinuesThereAndIsWon) {
         EXPECT_EQ(run.slot(Rod), "G.mcContent.mcContainer.none"); // used up, also after the restart
         ASSERT_TRUE(run.drop(SilverKey, "G.close7.kanim"));
         ASSERT_TRUE(run.play(take("close7.kanim.mc") + back("zoom7")));
-        ASSERT_TRUE(run.play(examine(run, CluePaper, "iner3") + "background\n"));
+        ASSERT_TRUE(run.play(openInner(run, CluePaper, "iner3") + "background\n"));
     }
     Level13Run run(data);
     // An inner view is never resumed: the game continues in the view it was opened from.
     ASSERT_TRUE(run.play(kAgainToTheTitlePage + kContinue + "expect label:G main2\n"));
     EXPECT_NE(run.slot(CluePaper), "G.mcContent.mcContainer.none");
-    ASSERT_TRUE(run.play(examine(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
+    ASSERT_TRUE(run.play(openInner(run, CluePaper, "iner3") + press("inner3.Symbol29copy_340", 1000) +
                          "click G.inner3.closeBtn\nclick G.main1\n" +
                          openLock("zoom10", "Symbol38copy2_309", {4, 9, 1, 6}) + enter("zoom11")));
     ASSERT_TRUE(run.drop(Weight, "G.close11.wanim.hit", 3500));
@@ -200,7 +194,7 @@ TEST(Level13, LeftInACloseUpAndInAnInnerViewContinuesThereAndIsWon) {
                          visit("zoom20", dial("close20.Symbol22copy2_319", {2, 9, 3, 6}) +
                                              take("close20.Symbol22copy2_319.b1") +
                                              take("close20.Symbol22copy2_319.b2"))));
-    ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + press("inner1.ranim", 1500)));
+    ASSERT_TRUE(run.play(openInner(run, Remote, "iner1") + press("inner1.ranim", 1500)));
     ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
     ASSERT_TRUE(run.drop(Battery, "G.inner1.ranim"));
     ASSERT_TRUE(run.play(take("inner1.ranim.mc") + "click G.inner1.closeBtn\n"));
@@ -324,9 +318,9 @@ TEST(Level13, RefusedDropsAndPressesLeaveTheItemHomeAndTheRecordAsItWas) {
         Level13Run run(folder.path() + "/data");
         ASSERT_TRUE(continueWith(run, c.saved));
         if (c.home == Rope || c.home == Remote) {
-            ASSERT_TRUE(run.play(examine(run, Rod, "iner2")));
+            ASSERT_TRUE(run.play(openInner(run, Rod, "iner2")));
         } else if (c.home == Battery) {
-            ASSERT_TRUE(run.play(examine(run, Remote, "iner1")));
+            ASSERT_TRUE(run.play(openInner(run, Remote, "iner1")));
         }
         const json before = run.record();
         ASSERT_TRUE(c.attempt(run));
@@ -398,7 +392,7 @@ TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {
         Level13Run run(folder.path() + "/data");
         ASSERT_TRUE(continueWith(
             run, record("main3", {Remote, Battery}, {"remote", "battery1", "battery2", "puzzlesolved4"}, 2)));
-        ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + kHintPaid +
+        ASSERT_TRUE(run.play(openInner(run, Remote, "iner1") + kHintPaid +
                              "expect label:G iner1\n"
                              "expect visible:G.InvenHintpath_mc true\n"));
         EXPECT_TRUE(run.holds("ZSarrShownHint", "13114"));
@@ -408,7 +402,7 @@ TEST(Level13, StepHintsPointAtTheFirstUnmetStepOfTheWalkthrough) {
         apptest::ScratchFolder folder;
         Level13Run run(folder.path() + "/data");
         ASSERT_TRUE(continueWith(run, doneUpToThePowerGlass("main2", {KeyMould, PowerGlass})));
-        ASSERT_TRUE(run.play(examine(run, KeyMould, "iner4") + kHintPaid + "expect label:G main2\n"));
+        ASSERT_TRUE(run.play(openInner(run, KeyMould, "iner4") + kHintPaid + "expect label:G main2\n"));
         EXPECT_NE(run.slot(KeyMould), "G.mcContent.mcContainer.none");
         EXPECT_TRUE(run.holds("ZSarrShownHint", "1335"));
     }
@@ -495,7 +489,7 @@ TEST(Level13, ABatteryBeforeTheCoverStaysHomeAndTheSameDropFitsOnceTheCoverIsOpe
     apptest::ScratchFolder folder;
     Level13Run run(folder.path() + "/data");
     ASSERT_TRUE(continueWith(run, record("main3", {Remote, Battery}, {"remote", "battery1", "battery2"}, 2)));
-    ASSERT_TRUE(run.play(examine(run, Remote, "iner1") + "expect frame:G.inner1.ranim 1\n"));
+    ASSERT_TRUE(run.play(openInner(run, Remote, "iner1") + "expect frame:G.inner1.ranim 1\n"));
     const std::string slot = run.slot(Battery);
     const auto placed = run.game()->child(slot.substr(2));
     ASSERT_TRUE(placed);

@@ -18,15 +18,7 @@ std::string room(int n) {
 }
 // Each of a lock's ten-face dials turned from its start face to the code's face.
 std::string turn(const std::string& path, std::initializer_list<int> code, int start = 1) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = start; k != face; k = k % 10 + 1) {
-            text += "click G." + path + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text;
+    return apptest::turn(path, code, "N", std::vector<int>(code.size(), start));
 }
 // A four-dial lock: the dials turned to the code, then the handle.
 std::string lock(const std::string& path, std::initializer_list<int> code, int start = 1) {

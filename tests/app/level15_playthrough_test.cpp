@@ -16,13 +16,9 @@ public:
     explicit Level15Run(const std::string& dataDir) : LevelRun(dataDir, "level15.script") {}
 };
 
+using apptest::back;
 using apptest::closeup;
-std::string enter(const std::string& zoom) {
-    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
-}
-std::string back(const std::string& zoom) {
-    return "click G." + closeup(zoom) + ".downbtn\n";
-}
+using apptest::enter;
 // A close-up opened from its room view, something done there, and back.
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return enter(zoom) + steps + back(zoom);
@@ -32,14 +28,7 @@ std::string visit(const std::string& zoom, const std::string& steps = "") {
 std::string openLock(const std::string& zoom, const std::string& cls, std::vector<int> code,
                      std::vector<int> start = {}) {
     const std::string lock = closeup(zoom) + "." + cls;
-    std::string text;
-    for (std::size_t j = 0; j < code.size(); ++j) {
-        const int from = j < start.size() ? start[j] : 1;
-        for (int k = 0; k < (code[j] - from + 10) % 10; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
-        }
-    }
-    return text + "click G." + lock + ".lockMc\nwait 3000\n";
+    return apptest::turn(lock, code, "N", start) + "click G." + lock + ".lockMc\nwait 3000\n";
 }
 std::string slide(const std::string& zoom, const std::string& cls) {
     return "click G." + closeup(zoom) + "." + cls + ".mc\nwait 2000\n";

@@ -41,16 +41,8 @@ std::string go(const std::string& name) {
     return "click G." + name + "\nwait 100\n";
 }
 // Turns each dial of a twelve-face lock from its start face to the code's face.
-std::string turn(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {
-    std::string text;
-    for (std::size_t j = 0; j < code.size(); ++j) {
-        const int from = j < start.size() ? start[j] : 1;
-        const int presses = (code[j] - from + 12) % 12;
-        for (int k = 0; k < presses; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j + 1) + "\n";
-        }
-    }
-    return text;
+std::string turn(const std::string& lock, const std::vector<int>& code, const std::vector<int>& start = {}) {
+    return apptest::turn(lock, code, "N", start, 12);
 }
 // The code, then the opening and the lock's item taken.
 std::string dial(const std::string& lock, std::vector<int> code, std::vector<int> start = {}) {

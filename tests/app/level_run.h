@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // One step of a route that returns an AssertionResult: the route ends with the step's failure.
 #define APP_STEP(expr)                                                                                       \
@@ -233,6 +234,23 @@ inline std::string dial(const std::string& lock, std::initializer_list<int> code
     }
     return text + "wait 1500\n";
 }
+// Turns each dial (`N1` .. unless named otherwise) forward from its start face (face 1 for a dial
+// `start` leaves out) to the code's face, going round past the last face.
+inline std::string turn(const std::string& lock, const std::vector<int>& code,
+                        const std::string& prefix = "N", const std::vector<int>& start = {}, int faces = 10) {
+    std::string text;
+    for (std::size_t j = 0; j < code.size(); ++j) {
+        const int from = j < start.size() ? start[j] : 1;
+        for (int k = 0; k < (code[j] - from + faces) % faces; ++k) {
+            text += "click G." + lock + "." + prefix + std::to_string(j + 1) + "\n";
+        }
+    }
+    return text;
+}
+// An item's inner view opened from its slot.
+inline std::string openInner(LevelRun& run, int item, const std::string& inner) {
+    return "click " + run.slot(item) + "\nexpect label:G " + inner + "\n";
+}
 inline std::string press(const std::string& panel, std::initializer_list<const char*> order,
                          int waitMs = 1500) {
     std::string text;
@@ -252,6 +270,13 @@ inline const std::string kToTheGameSelection = "set adverts.interstitial.fills f
 // The close-up clip of view "zoomN": "closeN".
 inline std::string closeup(const std::string& zoom) {
     return "close" + zoom.substr(4);
+}
+// A close-up entered from its room view, once its label shows; and left by its back arrow.
+inline std::string enter(const std::string& zoom) {
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
+}
+inline std::string back(const std::string& zoom) {
+    return "click G." + closeup(zoom) + ".downbtn\n";
 }
 inline std::string toTheTitlePage(int id) {
     return "click MainScreen.gameselection.TotalLevel.L" + std::to_string(id) +

@@ -115,6 +115,50 @@ TEST_F(ArtFolders, AnEmptyLevelFolderIsAnError) {
     EXPECT_EQ(error->entry, "(folder)");
 }
 
+// The item names beside the art: the default list at 0 and each language key at its number.
+TEST_F(ArtFolders, ItemNamesAreReadByLanguageKeyIntoTheTablesByNumber) {
+    fs::create_directories(root_ / "level/text");
+    write(
+        std::string("level/") + engine::kItemNamesFile,
+        R"({"itemNames": {"german": ["", "Schlüssel"], "default": ["", "Key \t"], "indonesia": ["", "Kunci"]}})");
+    engine::LevelDefinition level;
+    level.itemNames = {{"", "Old"}};
+    ASSERT_FALSE(engine::readItemNames(root_ / "level", level).has_value());
+    ASSERT_EQ(level.itemNames.size(), 26U);
+    EXPECT_EQ(level.itemNames[0], (std::vector<std::string>{"", "Key \t"}));
+    EXPECT_EQ(level.itemNames[5], (std::vector<std::string>{"", "Schlüssel"}));
+    EXPECT_EQ(level.itemNames[25], (std::vector<std::string>{"", "Kunci"}));
+    EXPECT_TRUE(level.itemNames[1].empty()) << "a key the file leaves out has no table";
+}
+
+TEST_F(ArtFolders, AFolderWithoutItemNamesKeepsTheDefinitionsAndABadFileChangesNothing) {
+    engine::LevelDefinition level;
+    level.itemNames = {{"", "Key"}};
+    ASSERT_FALSE(engine::readItemNames(root_ / "level", level).has_value());
+    EXPECT_EQ(level.itemNames, (std::vector<std::vector<std::string>>{{"", "Key"}}));
+
+    fs::create_directories(root_ / "level/text");
+    const struct {
+        const char* text;
+        const char* entry;
+    } cases[] = {
+        {"not json", "itemNames"},
+        {R"({"names": {}})", "itemNames"},
+        {R"({"itemNames": {"klingon": ["", "Key"]}})", "itemNames.klingon"},
+        {R"({"itemNames": {"default": "Key"}})", "itemNames.default"},
+        {R"({"itemNames": {"default": ["", 7]}})", "itemNames.default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(std::string("level/") + engine::kItemNamesFile, c.text);
+        const auto error = engine::readItemNames(root_ / "level", level);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->file, (root_ / "level" / engine::kItemNamesFile).string());
+        EXPECT_EQ(error->entry, c.entry);
+        EXPECT_EQ(level.itemNames, (std::vector<std::vector<std::string>>{{"", "Key"}}));
+    }
+}
+
 TEST(PackagedLevel, TheModuleIsRegisteredByIdAndItsRootCarriesTheLevel) {
     platform::ModuleRegistry registry;
     platform::SilentSound silent;
@@ -177,7 +221,14 @@ TEST_F(PackagedFixture, ALevelWhoseArtCannotBeReadOrFailsItsCheckDoesNotStartAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.art);
-        write("level/level.json", c.art);
+        const bool badTexts = std::string(c.art) == "texts";
+        write("level/level.json", badTexts ? fixtureArt() : c.art);
+        if (badTexts) {
+            fs::create_directories(root_ / "level/text");
+            write(std::string("level/") + engine::kItemNamesFile, "[]");
+        } else {
+            fs::remove(root_ / "level" / engine::kItemNamesFile);
+        }
         try {
             (void)createRoot();
             ADD_FAILURE() << "the level started";

@@ -75,6 +75,59 @@ inline void expectChoice(const engine::HintChoice& choice, engine::HintKind kind
     EXPECT_EQ(choice.pre, pre);
 }
 
+// The state a table row describes: its own `state`, else its view and whichever of flags, stops,
+// held items, hidden hotspots and seen entries it gives.
+template <class Row> State stateOf(const Row& row) {
+    if constexpr (requires { row.state; }) {
+        return row.state;
+    } else {
+        State s;
+        s.at = row.view;
+        if constexpr (requires { row.flags; }) {
+            s.flags = row.flags;
+        }
+        if constexpr (requires { row.stops; }) {
+            s.stops = row.stops;
+        }
+        if constexpr (requires { row.held; }) {
+            s.held = row.held;
+        }
+        if constexpr (requires { row.hidden; }) {
+            s.hiddenSpots = row.hidden;
+        }
+        if constexpr (requires { row.seen; }) {
+            s.seen = row.seen;
+        }
+        return s;
+    }
+}
+
+// The choice against a row's kind, target and key, and its step before the hint when it names one.
+template <class Row> void expectRow(const engine::HintChoice& choice, const Row& row) {
+    if constexpr (requires { row.pre; }) {
+        expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
+    } else {
+        expectChoice(choice, row.kind, row.room, row.number, row.key);
+    }
+}
+
+// Asks the table once for each row's state and checks the choice, each under the row's `what`.
+template <class Rows, class StateOf, class Check>
+void expectRows(const engine::HintTable& table, const Rows& rows, StateOf state, Check check) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        check(engine::chooseHint(table, state(row)), row);
+    }
+}
+template <class Rows, class StateOf>
+void expectRows(const engine::HintTable& table, const Rows& rows, StateOf state) {
+    expectRows(table, rows, state,
+               [](const engine::HintChoice& choice, const auto& row) { expectRow(choice, row); });
+}
+template <class Rows> void expectRows(const engine::HintTable& table, const Rows& rows) {
+    expectRows(table, rows, [](const auto& row) { return stateOf(row); });
+}
+
 // Every boolean flag of a level: a game played to its last step.
 inline std::set<std::string> allFlags(const engine::LevelDefinition& level) {
     std::set<std::string> flags;

@@ -206,15 +206,7 @@ TEST(Level12, HintRequestsGiveTheStepOfTheView) {
          PreAction::ShowSlot},
         {"zoom31 before the Remote", "zoom31", doneThrough(39), {}, HintKind::GoTo, "main1", 15, 299},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        hinttest::State state;
-        state.at = row.view;
-        state.flags = row.flags;
-        state.held = row.held;
-        hinttest::expectChoice(engine::chooseHint(table, state), row.kind, row.room, row.number, row.key,
-                               row.pre);
-    }
+    hinttest::expectRows(table, rows);
 }
 
 // main1's scan ends on zoom30's hotspot, which never hides: no back-arrow hint there.

@@ -140,16 +140,7 @@ TEST(Level14, HintRequestsByViewStateAndKey) {
          level14::Piece16,
          10},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        hinttest::State state;
-        state.at = row.view;
-        state.flags = row.flags;
-        state.held = row.held;
-        state.hiddenSpots = row.hidden;
-        const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
-    }
+    hinttest::expectRows(table, rows);
 }
 
 } // namespace

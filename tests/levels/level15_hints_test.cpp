@@ -79,14 +79,7 @@ TEST(Level15, HintRequestsGiveTheStepOfTheView) {
         {"zoom43 with the key held", "zoom43", allSteps({}), {Key}, HintKind::Item, "", Key, 73},
         {"the title page: nothing", "start", {}, {}, HintKind::None, "", 0, std::nullopt},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        hinttest::State state;
-        state.at = row.view;
-        state.flags = row.flags;
-        state.held = row.held;
-        hinttest::expectChoice(engine::chooseHint(table, state), row.kind, row.room, row.number, row.key);
-    }
+    hinttest::expectRows(table, rows);
 }
 
 } // namespace

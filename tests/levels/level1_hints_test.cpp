@@ -165,16 +165,11 @@ TEST(Level1, HintRequestsGiveTheStepOfTheView) {
         {"the door list after the book", 18, "zoom22", {}, {}, HintKind::Item, "", 5, 3},
         {"the door list at its end", 21, "zoom22", {}, {15}, HintKind::Item, "", 15, 3},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        State state;
-        state.at = row.view;
+    hinttest::expectRows(table, rows, [](const Row& row) {
+        State state = hinttest::stateOf(row);
         state.flags = doneBefore(row.step);
-        state.stops = row.stops;
-        state.held = row.held;
-        const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key);
-    }
+        return state;
+    });
 }
 
 TEST(Level1, TheHubPointsAtTheNextOpenHotspotAndPassesOverShownClues) {

@@ -74,18 +74,18 @@ TEST(Level3, HintRequestsGiveTheRowOfTheViewStateAndClipLabel) {
         {"main1 with every hotspot hidden or suppressed: the back arrow", main1Done(), HintKind::Back, "", 0,
          0},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const engine::HintChoice choice = engine::chooseHint(table, row.state);
-        ASSERT_EQ(choice.kind, row.kind);
-        hinttest::expectTarget(choice, row.kind, row.room, row.number);
-        if (row.kind == HintKind::Hotspot) {
-            EXPECT_TRUE(choice.scanned) << "a room hint: charged under the hotspot list's key";
-        }
-        if (row.kind != HintKind::Hotspot) {
-            EXPECT_EQ(engine::derivedKey(choice.kind, choice.hid, choice.item, choice.page), row.key);
-        }
-    }
+    hinttest::expectRows(
+        table, rows, [](const Row& row) { return row.state; },
+        [](const engine::HintChoice& choice, const Row& row) {
+            ASSERT_EQ(choice.kind, row.kind);
+            hinttest::expectTarget(choice, row.kind, row.room, row.number);
+            if (row.kind == HintKind::Hotspot) {
+                EXPECT_TRUE(choice.scanned) << "a room hint: charged under the hotspot list's key";
+            }
+            if (row.kind != HintKind::Hotspot) {
+                EXPECT_EQ(engine::derivedKey(choice.kind, choice.hid, choice.item, choice.page), row.key);
+            }
+        });
 }
 
 TEST(Level3, TheInnerViewsGoToHintShowsTheSlotAndZoom1sItemHintTakesPath9) {

@@ -124,24 +124,21 @@ TEST(Level4, HintRequestsGiveTheRowOfTheViewStateAndClipLabel) {
         {"zoom8 once taken: the back arrow", in("zoom8", {"shovel_taken"}), HintKind::Back, 0, std::nullopt,
          false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const engine::HintChoice choice = engine::chooseHint(table, row.state);
-        EXPECT_EQ(choice.kind, row.kind);
-        if (choice.kind != row.kind) {
-            continue;
-        }
-        EXPECT_EQ(choice.moveTo, row.movedTo);
-        EXPECT_EQ(choice.pre == PreAction::Move, !row.movedTo.empty());
-        hinttest::expectTarget(choice, row.kind, row.room, row.number);
-        if (row.kind == HintKind::Hotspot) {
-            EXPECT_EQ(choice.free, !row.charged);
-            EXPECT_EQ(choice.scanned, row.charged) << "charged under the hotspot list's key";
-        }
-        if (row.key) {
-            EXPECT_EQ(choice.key, row.key);
-        }
-    }
+    hinttest::expectRows(
+        table, rows, [](const Row& row) { return row.state; },
+        [](const engine::HintChoice& choice, const Row& row) {
+            ASSERT_EQ(choice.kind, row.kind);
+            EXPECT_EQ(choice.moveTo, row.movedTo);
+            EXPECT_EQ(choice.pre == PreAction::Move, !row.movedTo.empty());
+            hinttest::expectTarget(choice, row.kind, row.room, row.number);
+            if (row.kind == HintKind::Hotspot) {
+                EXPECT_EQ(choice.free, !row.charged);
+                EXPECT_EQ(choice.scanned, row.charged) << "charged under the hotspot list's key";
+            }
+            if (row.key) {
+                EXPECT_EQ(choice.key, row.key);
+            }
+        });
 }
 
 TEST(Level4, ItemHintPathsAndTheHandOverOfTheInnerViews) {

@@ -1,12 +1,14 @@
 // Level 4's item name tables: one of 47 entries per language, the stacks named over their frame runs.
 #include "levels/level4/level4.h"
+#include "levels/packaged_levels.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(Level4, EveryNameTableHas47EntriesWithTheStacksOverTheirRuns) {
-    const engine::LevelDefinition d = level4::definition();
+    const engine::LevelDefinition d =
+        levels::packagedDefinition(level4::kLevelId, std::filesystem::path(GAME_SOURCE_DIR) / "resources");
     ASSERT_EQ(d.itemNames.size(), 26u);
     for (std::size_t n = 0; n < d.itemNames.size(); ++n) {
         SCOPED_TRACE(n);

@@ -153,10 +153,7 @@ TEST(Level5, HintRequestsGiveTheStepOfTheView) {
          PreAction::LastFrame},
         {"iner7 with clue 5 seen", at("iner7", doneBefore(46)), HintKind::GoTo, 27, 276, {}, "main3"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        hinttest::expectChoice(engine::chooseHint(table, r.state), r.kind, r.room, r.number, r.key, r.pre);
-    }
+    hinttest::expectRows(table, rows);
     // The nested close-ups of zoom24 have no list: no hint, no charge.
     for (const char* nested : {"zoom30", "zoom31", "zoom32"}) {
         EXPECT_EQ(engine::chooseHint(table, at(nested, doneBefore(20))).kind, HintKind::None) << nested;

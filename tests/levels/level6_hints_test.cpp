@@ -230,17 +230,7 @@ TEST(Level6, HintRequestsByViewStateAndKey) {
         {"zoom3 after torch 1: the back arrow", "zoom3", all, {}, {}, {}, HintKind::Back, "", 0, {}},
         {"zoom21: no rule", "zoom21", {}, {}, {}, {}, HintKind::None, "", 0, {}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        hinttest::State state;
-        state.at = row.view;
-        state.flags = row.flags;
-        state.stops = row.stops;
-        state.held = row.held;
-        state.hiddenSpots = row.hidden;
-        const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
-    }
+    hinttest::expectRows(table, rows);
 }
 
 } // namespace

@@ -314,18 +314,7 @@ TEST(Level7, HintRequestsGiveTheStepOfTheViewUnderItsSharedNumber) {
          0,
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        hinttest::State s;
-        s.at = c.view;
-        s.flags = c.flags;
-        s.stops = c.stops;
-        s.held = c.held;
-        s.hiddenSpots = c.hidden;
-        s.seen = c.seen;
-        const engine::HintChoice got = engine::chooseHint(table, s);
-        hinttest::expectChoice(got, c.kind, c.room, c.number, c.key, c.pre);
-    }
+    hinttest::expectRows(table, cases);
 }
 
 } // namespace

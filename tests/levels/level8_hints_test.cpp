@@ -147,15 +147,11 @@ TEST(Level8, HintRequestsGiveTheFirstStepNotDoneUnderTheirSharedKeys) {
         {"the remote first in the TV's view", 20, "zoom21", {}, HintKind::GoTo, "main1", 1, 270},
         {"a fresh room view", 1, "main1", {}, HintKind::Hotspot, "", 1, {}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        hinttest::State state;
-        state.at = row.view;
+    hinttest::expectRows(table, rows, [](const Row& row) {
+        hinttest::State state = hinttest::stateOf(row);
         state.flags = doneBefore(row.step);
-        state.held = row.held;
-        const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
-    }
+        return state;
+    });
 }
 
 // The room hint passes over a hotspot whose clue was seen, and "main2" never offers zoom25.

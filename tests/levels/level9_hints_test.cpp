@@ -114,14 +114,7 @@ TEST(Level9, HintRequestsGiveTheStepOfTheView) {
         {"zoom55 has no rules", "zoom55", {}, HintKind::None, "", 0, {}},
         {"zoom60 has no rules", "zoom60", {}, HintKind::None, "", 0, {}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        State state;
-        state.at = row.view;
-        state.flags = row.flags;
-        const engine::HintChoice choice = engine::chooseHint(table, state);
-        hinttest::expectChoice(choice, row.kind, row.room, row.number, row.key, row.pre);
-    }
+    hinttest::expectRows(table, rows);
 }
 
 // The room scans pass over suppressed and hidden hotspots; main4's never reaches zoom17 or zoom18.

@@ -1,4 +1,5 @@
-// Every shipped level's art reads over the shared engine art and its definition reports nothing.
+// Every shipped level's art reads over the shared engine art and its definition, with its texts, reports
+// nothing.
 #include "engine/definition_check.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
@@ -19,7 +20,7 @@ TEST(ShippedLevels, EachDefinitionIsCleanAgainstItsFlagsAndArt) {
         SCOPED_TRACE(shipped.id);
         EXPECT_TRUE(ids.insert(shipped.id).second) << "one module per id";
         ASSERT_TRUE(shipped.definition);
-        const engine::LevelDefinition level = shipped.definition();
+        const engine::LevelDefinition level = levels::packagedDefinition(shipped.id, resources);
         const std::string gameClass = engine::gameClassName(level.settings);
         platform::ClassSpace art(engine::moduleName(shipped.id));
         const auto error = engine::loadLevelArt(art, resources / "engine",

@@ -31,9 +31,22 @@ struct SceneMessage {
     std::string whileFalse; // empty: always
 };
 
+// A hotspot hidden on entry once every flag is set; no flags: always hidden. A path that names nothing is
+// left alone.
+struct SceneHide {
+    std::string path;
+    std::vector<std::string> allSet;
+};
+
+// A room-hint entry passed over from entry on once every flag is set; never cleared here.
+struct HintPass {
+    int hid = 0;
+    std::vector<std::string> allSet;
+};
+
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene
-// recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding)
-// runs before the level's script, the message rule's page after it.
+// recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding,
+// then the scene's hides and hint passes) runs before the level's script, the message rule's page after it.
 struct Scene {
     std::string label;
     SceneKind kind = SceneKind::Room;
@@ -42,6 +55,8 @@ struct Scene {
     // Whether entering writes the save marker; unset: close-ups do, room views as the settings say.
     std::optional<bool> writesSaved;
     SceneMessage message;
+    std::vector<SceneHide> hides;
+    std::vector<HintPass> hintPasses;
 };
 
 // An item on the examine list opens an inner view.

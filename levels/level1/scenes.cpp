@@ -87,21 +87,21 @@ const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
+    return {.label = "zoom" + std::to_string(n), .kind = SceneKind::Closeup, .backFrame = back, .script = std::move(script), .writesSaved = std::nullopt, .message = message};
 }
 
 Scene inner(int n) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", {}, std::nullopt, kKeep};
+    return {.label = "iner" + std::to_string(n), .kind = SceneKind::Inner, .backFrame = "", .writesSaved = std::nullopt, .message = kKeep};
 }
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, false, kHide},
-        {"main2", SceneKind::Room, "main1", main2, true, kHide},
-        {"main3", SceneKind::Room, "main1", main3, true, kHide},
-        {"main4", SceneKind::Room, "main1", main4, true, kHide},
+        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kHide},
+        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = true, .message = kHide},
+        {.label = "main3", .kind = SceneKind::Room, .backFrame = "main1", .script = main3, .writesSaved = true, .message = kHide},
+        {.label = "main4", .kind = SceneKind::Room, .backFrame = "main1", .script = main4, .writesSaved = true, .message = kHide},
         closeup(1, "main1", kHide, zoom1),
         closeup(2, "main1"),
         closeup(3, "main2", page(kClueMissing, "Clue_saw1")),

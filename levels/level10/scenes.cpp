@@ -100,7 +100,7 @@ const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 Scene room(int n, std::function<void(GameMc&)> script) {
     // "main1" writes no save marker on entry; the other two do.
-    return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), n != 1, kHide};
+    return {.label = "main" + std::to_string(n), .kind = SceneKind::Room, .backFrame = "", .script = std::move(script), .writesSaved = n != 1, .message = kHide};
 }
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,

@@ -120,7 +120,7 @@ const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 Scene room(int n, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), true, kHide};
+    return {.label = "main" + std::to_string(n), .kind = SceneKind::Room, .backFrame = "", .script = std::move(script), .writesSaved = true, .message = kHide};
 }
 
 Scene closeup(int n, const char* back, SceneMessage message = kKeep,

@@ -75,7 +75,11 @@ void main2(GameMc& g) {
 const SceneMessage kHide{};
 
 Scene room(int n, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), true, kHide};
+    return {.label = "main" + std::to_string(n),
+            .kind = SceneKind::Room,
+            .script = std::move(script),
+            .writesSaved = true,
+            .message = kHide};
 }
 
 Scene zoom(int n, const char* back, std::function<void(GameMc&)> script = {}) {

@@ -60,7 +60,7 @@ SceneMessage waitsFor(const char* used) {
 }
 
 Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kKeep};
+    return {.label = "main" + std::to_string(n), .kind = SceneKind::Room, .backFrame = back, .script = std::move(script), .writesSaved = true, .message = kKeep};
 }
 
 Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {

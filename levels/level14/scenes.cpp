@@ -94,8 +94,8 @@ void addScenes(engine::LevelDefinition& d) {
     const int clue = kPageClueMissing;
     const int item = kPageItemMissing;
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, std::nullopt, kHide},
-        {"main2", SceneKind::Room, "main1", main2, std::nullopt, kHide},
+        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = std::nullopt, .message = kHide},
+        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = std::nullopt, .message = kHide},
         closeup(1, "main1"),
         closeup(2, "main1", page(item, "i1_Hit")),
         closeup(3, "main1", page(clue, "clue1_seen")),

@@ -114,8 +114,11 @@ std::function<void(GameMc&)> withBag(std::function<void(GameMc&)> script) {
 }
 
 Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    Scene s{"main" + std::to_string(n), SceneKind::Room, back,
-            withBag(std::move(script)), std::nullopt,    kKeep};
+    Scene s{.label = "main" + std::to_string(n),
+            .kind = SceneKind::Room,
+            .backFrame = back,
+            .script = withBag(std::move(script)),
+            .message = kKeep};
     // main1 writes its label but not `saved`.
     if (n == 1) {
         s.writesSaved = false;

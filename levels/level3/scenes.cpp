@@ -163,7 +163,7 @@ const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
 Scene closeup(int n, const char* back, SceneMessage message = kKeep,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
+    return {.label = "zoom" + std::to_string(n), .kind = SceneKind::Closeup, .backFrame = back, .script = std::move(script), .writesSaved = std::nullopt, .message = message};
 }
 
 } // namespace
@@ -171,10 +171,10 @@ Scene closeup(int n, const char* back, SceneMessage message = kKeep,
 void addScenes(engine::LevelDefinition& d) {
     const int item = kPageItemMissing, clueGate = kPageClueMissing, missing = kPageSomethingMissing;
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, false, kHide},
-        {"main2", SceneKind::Room, "main1", main2, true, kHide},
-        {"main3", SceneKind::Room, "main2", main3, true, kHide},
-        {"main4", SceneKind::Room, "main3", main4, true, kKeep},
+        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kHide},
+        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = true, .message = kHide},
+        {.label = "main3", .kind = SceneKind::Room, .backFrame = "main2", .script = main3, .writesSaved = true, .message = kHide},
+        {.label = "main4", .kind = SceneKind::Room, .backFrame = "main3", .script = main4, .writesSaved = true, .message = kKeep},
         closeup(1, "main1", page(missing, "i2_Hit"), zoom1),
         closeup(2, "main1", page(missing, "i1_Hit")),
         closeup(3, "main1"),
@@ -210,7 +210,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
         closeup(34, "main4", page(clueGate, "Clue_saw9")),
         closeup(35, "main4", page(item, "kinksolved1"), zoom35),
-        {"iner1", SceneKind::Inner, "", {}, std::nullopt, kKeep},
+        {.label = "iner1", .kind = SceneKind::Inner, .backFrame = "", .writesSaved = std::nullopt, .message = kKeep},
     };
 }
 

@@ -160,16 +160,30 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 
 Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kHide};
+    return {.label = "main" + std::to_string(n),
+            .kind = SceneKind::Room,
+            .backFrame = back,
+            .script = std::move(script),
+            .writesSaved = true,
+            .message = kHide};
 }
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
               std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, message};
+    return {.label = "zoom" + std::to_string(n),
+            .kind = SceneKind::Closeup,
+            .backFrame = back,
+            .script = std::move(script),
+            .writesSaved = true,
+            .message = message};
 }
 
 Scene inner(const char* label, const char* back, SceneMessage message = kHide) {
-    return {label, SceneKind::Inner, back, {}, false, message};
+    return {.label = label,
+            .kind = SceneKind::Inner,
+            .backFrame = back,
+            .writesSaved = false,
+            .message = message};
 }
 
 } // namespace

@@ -82,7 +82,12 @@ SceneMessage page(int n, const char* whileFalse) {
 }
 
 Scene room(int n, const char* back, bool saves, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), saves, kHide};
+    return {.label = "main" + std::to_string(n),
+            .kind = SceneKind::Room,
+            .backFrame = back,
+            .script = std::move(script),
+            .writesSaved = saves,
+            .message = kHide};
 }
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,

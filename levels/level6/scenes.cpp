@@ -106,9 +106,9 @@ void addScenes(engine::LevelDefinition& d) {
     const int item = kPageItemMissing;
     d.scenes = {
         // The hub writes no save marker: a game left there before any close-up is no saved game.
-        {"main1", SceneKind::Room, "", main1, false, kKeep},
-        {"main2", SceneKind::Room, "main1", main2, true, kKeep},
-        {"main3", SceneKind::Room, "main1", main3, true, kKeep},
+        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kKeep},
+        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = true, .message = kKeep},
+        {.label = "main3", .kind = SceneKind::Room, .backFrame = "main1", .script = main3, .writesSaved = true, .message = kKeep},
         closeup(1, "main2", clue("flower_Saw1")),
         closeup(2, "main2", {}, page(item, "i1_Hit")),
         closeup(3, "main1"),

@@ -86,9 +86,9 @@ void addScenes(engine::LevelDefinition& d) {
     Scene zoom40 = zoom(40, "main2");
     zoom40.writesSaved = false;
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, false, kHide},
-        {"main2", SceneKind::Room, "", main2, true, kHide},
-        {"main3", SceneKind::Room, "", main3, true, kHide},
+        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kHide},
+        {.label = "main2", .kind = SceneKind::Room, .backFrame = "", .script = main2, .writesSaved = true, .message = kHide},
+        {.label = "main3", .kind = SceneKind::Room, .backFrame = "", .script = main3, .writesSaved = true, .message = kHide},
         zoom(1, "main1"),
         zoom(2, "main1"),
         zoom(3, "main1"),

@@ -100,9 +100,9 @@ Scene inner(int n, SceneMessage message, std::function<void(GameMc&)> script = {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, true, kKeep},
-        {"main2", SceneKind::Room, "", main2, true, kKeep},
-        {"main3", SceneKind::Room, "", main3, true, kKeep},
+        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = true, .message = kKeep},
+        {.label = "main2", .kind = SceneKind::Room, .backFrame = "", .script = main2, .writesSaved = true, .message = kKeep},
+        {.label = "main3", .kind = SceneKind::Room, .backFrame = "", .script = main3, .writesSaved = true, .message = kKeep},
         closeup(1, "main1", kHide),
         closeup(2, "main3", page(kPageNeeded, "key_hit1")),
         closeup(3, "main2", page(kPageClue, "Clue11_saw")),

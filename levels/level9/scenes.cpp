@@ -123,7 +123,7 @@ SceneMessage unless(int n, const char* flag) {
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
 Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kHide};
+    return {.label = "main" + std::to_string(n), .kind = SceneKind::Room, .backFrame = back, .script = std::move(script), .writesSaved = true, .message = kHide};
 }
 
 Scene zoom(int n, const char* back, SceneMessage message = kHide, std::function<void(GameMc&)> script = {}) {

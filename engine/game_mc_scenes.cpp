@@ -52,12 +52,13 @@ void GameMc::enterScene(const Scene& s) {
     }
     kit::bindView(*this, s.label);
     hints_->enterView(s.label);
-    const auto allSet = [this](const std::vector<std::string>& flags) {
-        return std::all_of(flags.begin(), flags.end(),
-                           [this](const std::string& f) { return state_.flag(f); });
+    const auto isSet = [this](const std::string& f) { return state_.flag(f); };
+    const auto allSet = [&isSet](const std::vector<std::string>& flags) {
+        return std::all_of(flags.begin(), flags.end(), isSet);
     };
     for (const SceneHide& h : s.hides) {
-        if (auto spot = child(h.path); spot && allSet(h.allSet)) {
+        const bool noneSet = std::none_of(h.allUnset.begin(), h.allUnset.end(), isSet);
+        if (auto spot = child(h.path); spot && allSet(h.allSet) && noneSet) {
             spot->setVisible(false);
         }
     }

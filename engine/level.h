@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,11 +32,14 @@ struct SceneMessage {
     std::string whileFalse; // empty: always
 };
 
-// A hotspot hidden on entry once every flag is set; no flags: always hidden. A path that names nothing is
-// left alone.
+// A hotspot hidden on entry while every flag of `allSet` is set and every flag of `allUnset` is not; no
+// flags: always hidden. A path that names nothing is left alone.
 struct SceneHide {
+    SceneHide(std::string p, std::vector<std::string> set = {}, std::vector<std::string> unset = {})
+        : path(std::move(p)), allSet(std::move(set)), allUnset(std::move(unset)) {}
     std::string path;
     std::vector<std::string> allSet;
+    std::vector<std::string> allUnset;
 };
 
 // A room-hint entry passed over from entry on once every flag is set; never cleared here.

@@ -236,7 +236,8 @@ TEST(Scenes, HidesAndHintPassesApplyOnEntryOnceAllTheirFlagsAreSetAndBeforeTheSc
     bool scriptSawHidden = false;
     h.tweak = [&scriptSawHidden](LevelDefinition& d) {
         auto& main1 = sceneOf(d, "main1");
-        main1.hides = {{"zoom1", {"Key_Taken", "Box_Taken"}}, {"nothing.here", {}}};
+        main1.hides = {
+            {"zoom1", {"Key_Taken", "Box_Taken"}}, {"nothing.here", {}}, {"nonemc", {}, {"Gem_Taken"}}};
         main1.hintPasses = {{1, {"i1_Hit", "i4_Hit"}}, {99, {}}};
         auto script = main1.script;
         main1.script = [script, &scriptSawHidden](engine::GameMc& g) {
@@ -258,6 +259,11 @@ TEST(Scenes, HidesAndHintPassesApplyOnEntryOnceAllTheirFlagsAreSetAndBeforeTheSc
     reenter();
     EXPECT_TRUE(visible(h, "zoom1")) << "one of two flags hides nothing";
     EXPECT_EQ(passed[1], 0);
+    EXPECT_FALSE(visible(h, "nonemc")) << "hidden while its flag is unset";
+
+    h.state().set("Gem_Taken", true);
+    reenter();
+    EXPECT_TRUE(visible(h, "nonemc"));
 
     h.state().set("Box_Taken", true);
     h.state().set("i4_Hit", true);

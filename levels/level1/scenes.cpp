@@ -1,19 +1,18 @@
 // Level 1's scenes: hide rules, hint suppression and clue flags on entry; the puzzles of each view are
 // kit rows (kit.cpp).
+#include "levels/level1/level1.h"
+
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
-#include "levels/level1/level1.h"
 
 namespace level1 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -23,38 +22,10 @@ constexpr int kItemMissing = 5; // message page: an item still has to be used he
 constexpr platform::Millis kCaptionTime = 2000;
 
 void main1(GameMc& g) {
-    hideWhen(g, "zoom1", on(g, "key_taken1"));
-    hideWhen(g, "zoom8", on(g, "keychain_taken1"));
-    hideWhen(g, "zoom12", on(g, "Frame_Clicked") && on(g, "mirror_saw"));
     if (auto arrows = g.child("room1.DownHintpath_mc1")) {
         arrows->setVisible(false);
         arrows->setPointerInput(false);
     }
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom10", on(g, "star_taken1"));
-    hideWhen(g, "zoom9", on(g, "symbol_taken1"));
-    hideWhen(g, "zoom3", on(g, "food_taken1") && on(g, "scroll_taken1"));
-    hideWhen(g, "zoom18", on(g, "num5_Corrected") && on(g, "wheel_done"));
-    suppressWhen(g, 5, on(g, "Clue_saw5"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom7", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom17", on(g, "symbol_taken2"));
-    hideWhen(g, "zoom11", on(g, "spray_taken1"));
-    hideWhen(g, "zoom5", on(g, "book_taken6"));
-    suppressWhen(g, 8, on(g, "Clue_saw2"));
-}
-
-void main4(GameMc& g) {
-    hideWhen(g, "zoom6", on(g, "jug_taken1"));
-    hideWhen(g, "zoom4", on(g, "net_taken1"));
-    hideWhen(g, "zoom16", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom20", on(g, "key_taken4"));
-    hideWhen(g, "zoom15", on(g, "mirror_taken1"));
-    suppressWhen(g, 14, on(g, "Clue_saw3"));
 }
 
 // The fish tank is lock 1's clue; right after a go-to hint its caption shows for a while, input off.
@@ -87,21 +58,60 @@ const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
               std::function<void(GameMc&)> script = {}) {
-    return {.label = "zoom" + std::to_string(n), .kind = SceneKind::Closeup, .backFrame = back, .script = std::move(script), .writesSaved = std::nullopt, .message = message};
+    return {.label = "zoom" + std::to_string(n),
+            .kind = SceneKind::Closeup,
+            .backFrame = back,
+            .script = std::move(script),
+            .message = message};
 }
 
 Scene inner(int n) {
-    return {.label = "iner" + std::to_string(n), .kind = SceneKind::Inner, .backFrame = "", .writesSaved = std::nullopt, .message = kKeep};
+    return {.label = "iner" + std::to_string(n), .kind = SceneKind::Inner, .message = kKeep};
 }
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kHide},
-        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = true, .message = kHide},
-        {.label = "main3", .kind = SceneKind::Room, .backFrame = "main1", .script = main3, .writesSaved = true, .message = kHide},
-        {.label = "main4", .kind = SceneKind::Room, .backFrame = "main1", .script = main4, .writesSaved = true, .message = kHide},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom1", {"key_taken1"}},
+                   {"zoom8", {"keychain_taken1"}},
+                   {"zoom12", {"Frame_Clicked", "mirror_saw"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom10", {"star_taken1"}},
+                   {"zoom9", {"symbol_taken1"}},
+                   {"zoom3", {"food_taken1", "scroll_taken1"}},
+                   {"zoom18", {"num5_Corrected", "wheel_done"}}},
+         .hintPasses = {{5, {"Clue_saw5"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom7", {"num2_Corrected"}},
+                   {"zoom17", {"symbol_taken2"}},
+                   {"zoom11", {"spray_taken1"}},
+                   {"zoom5", {"book_taken6"}}},
+         .hintPasses = {{8, {"Clue_saw2"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom6", {"jug_taken1"}},
+                   {"zoom4", {"net_taken1"}},
+                   {"zoom16", {"num3_Corrected"}},
+                   {"zoom20", {"key_taken4"}},
+                   {"zoom15", {"mirror_taken1"}}},
+         .hintPasses = {{14, {"Clue_saw3"}}}},
         closeup(1, "main1", kHide, zoom1),
         closeup(2, "main1"),
         closeup(3, "main2", page(kClueMissing, "Clue_saw1")),

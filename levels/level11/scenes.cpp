@@ -8,12 +8,10 @@
 namespace level11 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 void openShelf(GameMc& g, const std::string& shelf) {
     if (auto btn = g.child<platform::Clip>(shelf + ".btn")) {
@@ -45,37 +43,8 @@ void armShelf(GameMc& g, const std::string& shelf) {
     });
 }
 
-void main1(GameMc& g) {
-    hideWhen(g, "zoom6", on(g, "key_taken1"));
-    hideWhen(g, "zoom19", on(g, "box_taken2"));
-    hideWhen(g, "zoom14", on(g, "bar_taken1"));
-    hideWhen(g, "zoom16", on(g, "camera_taken1"));
-    hideWhen(g, "zoom4", on(g, "clock_taken1"));
-    hideWhen(g, "zoom11", on(g, "clue_taken1"));
-}
-
 void main2(GameMc& g) {
     armShelf(g, "room2.kioicopy_222");
-    suppressWhen(g, 7, on(g, "Clue1_saw"));
-    hideWhen(g, "zoom2", on(g, "puzzlesolved1"));
-    hideWhen(g, "zoom10", on(g, "key_taken2"));
-    hideWhen(g, "zoom12", on(g, "key_taken3") && on(g, "key_taken4"));
-    hideWhen(g, "zoom7", on(g, "hammer_taken1"));
-    hideWhen(g, "zoom15", on(g, "screw_taken1") && on(g, "puzzlesolved7"));
-    hideWhen(g, "zoom5", on(g, "fan_taken1"));
-    hideWhen(g, "zoom17", on(g, "clue_taken2"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom1", on(g, "toy_taken1"));
-    hideWhen(g, "zoom3", on(g, "cutter_taken1"));
-    hideWhen(g, "zoom8", on(g, "box_taken1"));
-    suppressWhen(g, 17, on(g, "Clue4_saw"));
-    hideWhen(g, "zoom9", on(g, "puzzlesolved4"));
-    suppressWhen(g, 18, on(g, "key_hit3") && on(g, "key_hit4"));
-    suppressWhen(g, 19, on(g, "clue_hit1"));
-    hideWhen(g, "zoom13", on(g, "puzzlesolved6"));
-    hideWhen(g, "zoom18", on(g, "puzzlesolved9"));
 }
 
 // Both key locks need their keys: the message shows while either is still to be found.
@@ -119,10 +88,6 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
-Scene room(int n, std::function<void(GameMc&)> script) {
-    return {.label = "main" + std::to_string(n), .kind = SceneKind::Room, .backFrame = "", .script = std::move(script), .writesSaved = true, .message = kHide};
-}
-
 Scene closeup(int n, const char* back, SceneMessage message = kKeep,
               std::function<void(GameMc&)> script = {}) {
     return engine::closeupScene(n, back, std::move(message), std::move(script));
@@ -136,9 +101,40 @@ Scene inner(int n, std::function<void(GameMc&)> script = {}) {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, main1),
-        room(2, main2),
-        room(3, main3),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom6", {"key_taken1"}},
+                   {"zoom19", {"box_taken2"}},
+                   {"zoom14", {"bar_taken1"}},
+                   {"zoom16", {"camera_taken1"}},
+                   {"zoom4", {"clock_taken1"}},
+                   {"zoom11", {"clue_taken1"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .script = main2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom2", {"puzzlesolved1"}},
+                   {"zoom10", {"key_taken2"}},
+                   {"zoom12", {"key_taken3", "key_taken4"}},
+                   {"zoom7", {"hammer_taken1"}},
+                   {"zoom15", {"screw_taken1", "puzzlesolved7"}},
+                   {"zoom5", {"fan_taken1"}},
+                   {"zoom17", {"clue_taken2"}}},
+         .hintPasses = {{7, {"Clue1_saw"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom1", {"toy_taken1"}},
+                   {"zoom3", {"cutter_taken1"}},
+                   {"zoom8", {"box_taken1"}},
+                   {"zoom9", {"puzzlesolved4"}},
+                   {"zoom13", {"puzzlesolved6"}},
+                   {"zoom18", {"puzzlesolved9"}}},
+         .hintPasses = {{17, {"Clue4_saw"}}, {18, {"key_hit3", "key_hit4"}}, {19, {"clue_hit1"}}}},
         closeup(1, "main3"),
         closeup(2, "main2"),
         closeup(3, "main3"),

@@ -1,65 +1,22 @@
 // Level 14's scenes: back targets, hide rules and hint suppression of the room views, the messages of
 // the views whose step is still open, the entry sounds and zoom21's clue; the puzzles of each view are
 // kit rows (kit.cpp).
+#include "levels/level14/level14.h"
+
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
-#include "levels/level14/level14.h"
 
 namespace level14 {
 
-using engine::allOn;
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
 constexpr platform::Millis kMessageTime = 4000;
-
-void main1(GameMc& g) {
-    hideWhen(g, "zoom17", on(g, "piece3_taken"));
-    hideWhen(g, "zoom18", on(g, "piece4_taken"));
-    hideWhen(g, "zoom1", allOn(g, {"broom_taken", "conical_taken"}));
-    hideWhen(g, "zoom26", on(g, "fish_taken"));
-    hideWhen(g, "zoom15", on(g, "piece1_taken"));
-    hideWhen(g, "zoom9", allOn(g, {"piece8_taken", "fork_taken", "puzzlesolved1"}));
-    hideWhen(g, "zoom2", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom27", allOn(g, {"piece2_taken", "catfeather_taken", "rat_taken"}));
-    hideWhen(g, "zoom4", on(g, "bell_taken"));
-    hideWhen(g, "zoom11", on(g, "book_click1"));
-    hideWhen(g, "zoom24", on(g, "i21_Hit"));
-    suppressWhen(g, 12, on(g, "spider_taken"));
-    hideWhen(g, "zoom25", on(g, "spider_taken"));
-    hideWhen(g, "zoom5", on(g, "book_taken"));
-    hideWhen(g, "zoom6", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom3", on(g, "bottle_taken"));
-    hideWhen(g, "zoom22", on(g, "grinding_taken"));
-    hideWhen(g, "zoom13", on(g, "knife_taken"));
-    suppressWhen(g, 10, on(g, "clue5_seen"));
-    suppressWhen(g, 6, allOn(g, {"piece8_taken", "fork_taken", "clue4_seen"}));
-    suppressWhen(g, 7, on(g, "clue1_seen"));
-    suppressWhen(g, 14, on(g, "clue3_seen"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom8", on(g, "candle_taken"));
-    hideWhen(g, "zoom14", on(g, "leaf_taken"));
-    hideWhen(g, "zoom20", on(g, "piece6_taken"));
-    hideWhen(g, "zoom19", on(g, "piece5_taken"));
-    hideWhen(g, "zoom28", allOn(g, {"feather_taken", "bone_taken"}));
-    hideWhen(g, "zoom23", on(g, "firestick_taken"));
-    hideWhen(g, "zoom7", on(g, "wand_taken"));
-    hideWhen(g, "zoom21", allOn(g, {"piece7_taken", "num5_Corrected"}));
-    hideWhen(g, "zoom30", on(g, "bottle2_taken"));
-    hideWhen(g, "zoom10", on(g, "wandpiece_taken"));
-    hideWhen(g, "zoom12", on(g, "cards_taken"));
-    hideWhen(g, "zoom31", on(g, "conical2_taken"));
-    suppressWhen(g, 26, on(g, "clue6_seen"));
-}
 
 std::function<void(GameMc&)> sound(const char* name, const char* whileFalse = "") {
     return [name, whileFalse](GameMc& g) {
@@ -94,8 +51,48 @@ void addScenes(engine::LevelDefinition& d) {
     const int clue = kPageClueMissing;
     const int item = kPageItemMissing;
     d.scenes = {
-        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = std::nullopt, .message = kHide},
-        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = std::nullopt, .message = kHide},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .message = kHide,
+         .hides = {{"zoom17", {"piece3_taken"}},
+                   {"zoom18", {"piece4_taken"}},
+                   {"zoom1", {"broom_taken", "conical_taken"}},
+                   {"zoom26", {"fish_taken"}},
+                   {"zoom15", {"piece1_taken"}},
+                   {"zoom9", {"piece8_taken", "fork_taken", "puzzlesolved1"}},
+                   {"zoom2", {"num1_Corrected"}},
+                   {"zoom27", {"piece2_taken", "catfeather_taken", "rat_taken"}},
+                   {"zoom4", {"bell_taken"}},
+                   {"zoom11", {"book_click1"}},
+                   {"zoom24", {"i21_Hit"}},
+                   {"zoom25", {"spider_taken"}},
+                   {"zoom5", {"book_taken"}},
+                   {"zoom6", {"num3_Corrected"}},
+                   {"zoom3", {"bottle_taken"}},
+                   {"zoom22", {"grinding_taken"}},
+                   {"zoom13", {"knife_taken"}}},
+         .hintPasses = {{12, {"spider_taken"}},
+                        {10, {"clue5_seen"}},
+                        {6, {"piece8_taken", "fork_taken", "clue4_seen"}},
+                        {7, {"clue1_seen"}},
+                        {14, {"clue3_seen"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .message = kHide,
+         .hides = {{"zoom8", {"candle_taken"}},
+                   {"zoom14", {"leaf_taken"}},
+                   {"zoom20", {"piece6_taken"}},
+                   {"zoom19", {"piece5_taken"}},
+                   {"zoom28", {"feather_taken", "bone_taken"}},
+                   {"zoom23", {"firestick_taken"}},
+                   {"zoom7", {"wand_taken"}},
+                   {"zoom21", {"piece7_taken", "num5_Corrected"}},
+                   {"zoom30", {"bottle2_taken"}},
+                   {"zoom10", {"wandpiece_taken"}},
+                   {"zoom12", {"cards_taken"}},
+                   {"zoom31", {"conical2_taken"}}},
+         .hintPasses = {{26, {"clue6_seen"}}}},
         closeup(1, "main1"),
         closeup(2, "main1", page(item, "i1_Hit")),
         closeup(3, "main1", page(clue, "clue1_seen")),

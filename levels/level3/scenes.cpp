@@ -1,14 +1,14 @@
 // Level 3's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry, and
 // the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
+#include "levels/level3/level3.h"
+
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
-#include "levels/level3/level3.h"
 
 namespace level3 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -20,15 +20,6 @@ constexpr platform::Millis kMessageTime = 1500;
 constexpr platform::Millis kDoorEndDelay = 500;
 
 void main1(GameMc& g) {
-    hideWhen(g, "zoom9", on(g, "sword_taken1"));
-    hideWhen(g, "zoom8", on(g, "stick_taken1"));
-    hideWhen(g, "zoom10", on(g, "stone_taken1"));
-    hideWhen(g, "zoom4", on(g, "star_taken1"));
-    hideWhen(g, "zoom1", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom2", on(g, "fire_taken1"));
-    hideWhen(g, "zoom6", on(g, "scroll_taken1"));
-    hideWhen(g, "zoom5", on(g, "key_taken1"));
-    hideWhen(g, "zoom23", on(g, "num6_Corrected"));
     if (on(g, "Clue_saw1")) {
         engine::setHintSuppressed(g, 4, true);
     }
@@ -45,17 +36,6 @@ void main1(GameMc& g) {
 }
 
 void main2(GameMc& g) {
-    hideWhen(g, "zoom17", on(g, "dia_taken3"));
-    hideWhen(g, "zoom14", on(g, "coin_taken1"));
-    hideWhen(g, "zoom18", on(g, "rod_taken1"));
-    hideWhen(g, "zoom12", on(g, "liver_taken1"));
-    hideWhen(g, "zoom11", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom16", on(g, "dia_taken2") && on(g, "sword_taken2"));
-    hideWhen(g, "zoom19", on(g, "skey_taken1"));
-    hideWhen(g, "zoom15", on(g, "dia_taken1"));
-    hideWhen(g, "zoom13", on(g, "liver_taken2"));
-    hideWhen(g, "zoom20", on(g, "num4_Corrected"));
-    hideWhen(g, "zoom33", on(g, "num9_Corrected"));
     engine::setHintSuppressed(g, 21, true);
     engine::setHintSuppressed(g, 22, true);
     if (on(g, "num4_Corrected")) {
@@ -84,11 +64,6 @@ void main2(GameMc& g) {
 }
 
 void main3(GameMc& g) {
-    hideWhen(g, "zoom22", on(g, "coin_taken2"));
-    hideWhen(g, "zoom24", on(g, "coin_taken3"));
-    hideWhen(g, "zoom25", on(g, "coin_taken4"));
-    hideWhen(g, "zoom31", on(g, "num8_Corrected"));
-    hideWhen(g, "zoom28", on(g, "num7_Corrected"));
     if (on(g, "Clue_saw7")) {
         engine::setHintSuppressed(g, 28, true);
     }
@@ -96,13 +71,6 @@ void main3(GameMc& g) {
         engine::setHintSuppressed(g, 27, true);
     }
     g.state().set("flower_Saw1", true); // the wall of this room is the zoom30 panel's clue
-}
-
-void main4(GameMc& g) {
-    hideWhen(g, "zoom29", on(g, "pkey_taken1"));
-    hideWhen(g, "zoom34", on(g, "ckey_taken1"));
-    hideWhen(g, "zoom30", on(g, "mkey_taken1"));
-    hideWhen(g, "zoom32", on(g, "gkey_taken1"));
 }
 
 // The torch frame stays dark until the lit torch is at hand.
@@ -163,7 +131,11 @@ const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
 Scene closeup(int n, const char* back, SceneMessage message = kKeep,
               std::function<void(GameMc&)> script = {}) {
-    return {.label = "zoom" + std::to_string(n), .kind = SceneKind::Closeup, .backFrame = back, .script = std::move(script), .writesSaved = std::nullopt, .message = message};
+    return {.label = "zoom" + std::to_string(n),
+            .kind = SceneKind::Closeup,
+            .backFrame = back,
+            .script = std::move(script),
+            .message = message};
 }
 
 } // namespace
@@ -171,10 +143,57 @@ Scene closeup(int n, const char* back, SceneMessage message = kKeep,
 void addScenes(engine::LevelDefinition& d) {
     const int item = kPageItemMissing, clueGate = kPageClueMissing, missing = kPageSomethingMissing;
     d.scenes = {
-        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kHide},
-        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = true, .message = kHide},
-        {.label = "main3", .kind = SceneKind::Room, .backFrame = "main2", .script = main3, .writesSaved = true, .message = kHide},
-        {.label = "main4", .kind = SceneKind::Room, .backFrame = "main3", .script = main4, .writesSaved = true, .message = kKeep},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom9", {"sword_taken1"}},
+                   {"zoom8", {"stick_taken1"}},
+                   {"zoom10", {"stone_taken1"}},
+                   {"zoom4", {"star_taken1"}},
+                   {"zoom1", {"num1_Corrected"}},
+                   {"zoom2", {"fire_taken1"}},
+                   {"zoom6", {"scroll_taken1"}},
+                   {"zoom5", {"key_taken1"}},
+                   {"zoom23", {"num6_Corrected"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom17", {"dia_taken3"}},
+                   {"zoom14", {"coin_taken1"}},
+                   {"zoom18", {"rod_taken1"}},
+                   {"zoom12", {"liver_taken1"}},
+                   {"zoom11", {"num2_Corrected"}},
+                   {"zoom16", {"dia_taken2", "sword_taken2"}},
+                   {"zoom19", {"skey_taken1"}},
+                   {"zoom15", {"dia_taken1"}},
+                   {"zoom13", {"liver_taken2"}},
+                   {"zoom20", {"num4_Corrected"}},
+                   {"zoom33", {"num9_Corrected"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main2",
+         .script = main3,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom22", {"coin_taken2"}},
+                   {"zoom24", {"coin_taken3"}},
+                   {"zoom25", {"coin_taken4"}},
+                   {"zoom31", {"num8_Corrected"}},
+                   {"zoom28", {"num7_Corrected"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main3",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom29", {"pkey_taken1"}},
+                   {"zoom34", {"ckey_taken1"}},
+                   {"zoom30", {"mkey_taken1"}},
+                   {"zoom32", {"gkey_taken1"}}}},
         closeup(1, "main1", page(missing, "i2_Hit"), zoom1),
         closeup(2, "main1", page(missing, "i1_Hit")),
         closeup(3, "main1"),
@@ -210,7 +229,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeup(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
         closeup(34, "main4", page(clueGate, "Clue_saw9")),
         closeup(35, "main4", page(item, "kinksolved1"), zoom35),
-        {.label = "iner1", .kind = SceneKind::Inner, .backFrame = "", .writesSaved = std::nullopt, .message = kKeep},
+        {.label = "iner1", .kind = SceneKind::Inner, .message = kKeep},
     };
 }
 

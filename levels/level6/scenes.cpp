@@ -1,61 +1,21 @@
 // Level 6's scenes: back targets, hide rules, hint suppression and clue flags on entry, and the
 // messages of the views whose clips wait for items; the puzzles of each view are kit rows (kit.cpp).
+#include "levels/level6/level6.h"
+
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
-#include "levels/level6/level6.h"
 
 namespace level6 {
 
-using engine::allOn;
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
-
-void main1(GameMc& g) {
-    hideWhen(g, "zoom8", on(g, "rose_taken4"));
-    hideWhen(g, "zoom7", on(g, "rose_taken3"));
-    hideWhen(g, "zoom24", on(g, "wheel_taken3"));
-    hideWhen(g, "zoom17", on(g, "wheel_taken2"));
-    hideWhen(g, "zoom10", on(g, "torch_taken2"));
-    hideWhen(g, "zoom14", on(g, "paper_taken1"));
-    hideWhen(g, "zoom3", on(g, "torch_taken1"));
-    suppressWhen(g, 3, on(g, "Clue_saw7"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom5", on(g, "rose_taken1"));
-    hideWhen(g, "zoom1", on(g, "Frame_Clicked1"));
-    hideWhen(g, "zoom2", on(g, "frame_taken1"));
-    hideWhen(g, "zoom18", on(g, "wheel_taken3"));
-    hideWhen(g, "zoom11", on(g, "num10_Corrected"));
-    hideWhen(g, "zoom16", on(g, "wheel_taken1"));
-    hideWhen(g, "zoom13", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom30", on(g, "handle_taken1"));
-    hideWhen(g, "zoom23", on(g, "num6_Corrected") && on(g, "rose_taken2"));
-    suppressWhen(g, 22, on(g, "Clue_saw6"));
-    suppressWhen(g, 11, on(g, "Clue_saw10"));
-    suppressWhen(g, 13, allOn(g, {"torch_clk1", "torch_clk2", "torch_clk3"}));
-    suppressWhen(g, 8, on(g, "flower_Saw1"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom25", on(g, "wheel_taken3"));
-    hideWhen(g, "zoom9", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom15", on(g, "wheel_taken1"));
-    hideWhen(g, "zoom12", on(g, "torch_taken3"));
-    hideWhen(g, "zoom19", on(g, "paper_taken2"));
-    suppressWhen(g, 14, on(g, "Clue_saw8"));
-    suppressWhen(g, 15, on(g, "Clue_saw2"));
-    suppressWhen(g, 16, on(g, "Clue_saw4"));
-}
 
 std::function<void(GameMc&)> clue(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
@@ -106,9 +66,47 @@ void addScenes(engine::LevelDefinition& d) {
     const int item = kPageItemMissing;
     d.scenes = {
         // The hub writes no save marker: a game left there before any close-up is no saved game.
-        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kKeep},
-        {.label = "main2", .kind = SceneKind::Room, .backFrame = "main1", .script = main2, .writesSaved = true, .message = kKeep},
-        {.label = "main3", .kind = SceneKind::Room, .backFrame = "main1", .script = main3, .writesSaved = true, .message = kKeep},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = false,
+         .message = kKeep,
+         .hides = {{"zoom8", {"rose_taken4"}},
+                   {"zoom7", {"rose_taken3"}},
+                   {"zoom24", {"wheel_taken3"}},
+                   {"zoom17", {"wheel_taken2"}},
+                   {"zoom10", {"torch_taken2"}},
+                   {"zoom14", {"paper_taken1"}},
+                   {"zoom3", {"torch_taken1"}}},
+         .hintPasses = {{3, {"Clue_saw7"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom5", {"rose_taken1"}},
+                   {"zoom1", {"Frame_Clicked1"}},
+                   {"zoom2", {"frame_taken1"}},
+                   {"zoom18", {"wheel_taken3"}},
+                   {"zoom11", {"num10_Corrected"}},
+                   {"zoom16", {"wheel_taken1"}},
+                   {"zoom13", {"num3_Corrected"}},
+                   {"zoom30", {"handle_taken1"}},
+                   {"zoom23", {"num6_Corrected", "rose_taken2"}}},
+         .hintPasses = {{22, {"Clue_saw6"}},
+                        {11, {"Clue_saw10"}},
+                        {13, {"torch_clk1", "torch_clk2", "torch_clk3"}},
+                        {8, {"flower_Saw1"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom25", {"wheel_taken3"}},
+                   {"zoom9", {"num2_Corrected"}},
+                   {"zoom15", {"wheel_taken1"}},
+                   {"zoom12", {"torch_taken3"}},
+                   {"zoom19", {"paper_taken2"}}},
+         .hintPasses = {{14, {"Clue_saw8"}}, {15, {"Clue_saw2"}}, {16, {"Clue_saw4"}}}},
         closeup(1, "main2", clue("flower_Saw1")),
         closeup(2, "main2", {}, page(item, "i1_Hit")),
         closeup(3, "main1"),

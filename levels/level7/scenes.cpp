@@ -1,65 +1,21 @@
 // Level 7's scenes: back targets, hide rules, hint suppression, clue flags and entry messages; the
 // clips of each view are kit rows (kit.cpp).
+#include "levels/level7/level7.h"
+
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
-#include "levels/level7/level7.h"
 
 namespace level7 {
 
-using engine::allOn;
 using engine::GameMc;
 using engine::hideWhen;
-using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
-
-void main1(GameMc& g) {
-    hideWhen(g, "zoom22", on(g, "eyepumpkin_taken1"));
-    hideWhen(g, "zoom2", allOn(g, {"plier_taken1", "knife_taken1"}));
-    hideWhen(g, "zoom3", on(g, "steel_taken1"));
-    hideWhen(g, "zoom4", allOn(g, {"axe_taken1", "rope_taken1"}));
-    hideWhen(g, "zoom1", on(g, "broomstick_taken1"));
-    hideWhen(g, "zoom5", on(g, "key_taken1"));
-    suppressWhen(g, 7, on(g, "key_hit1"));
-    suppressWhen(g, 8, on(g, "key_hit2"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom20", true);
-    hideWhen(g, "zoom11", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom19", on(g, "eye_taken4"));
-    hideWhen(g, "zoom8", on(g, "crystalball_taken1"));
-    hideWhen(g, "zoom17", allOn(g, {"eye_taken7", "eye_taken8", "cluepumpkin_taken2", "cluepumpkin_taken3"}));
-    hideWhen(g, "zoom35", on(g, "doorsymbol_taken3"));
-    hideWhen(g, "zoom12", on(g, "magicstick_taken1"));
-    hideWhen(g, "zoom9", allOn(g, {"chocolate_taken1", "matchbox_taken1"}));
-    hideWhen(g, "zoom10", on(g, "camphor_taken1"));
-    hideWhen(g, "zoom40", on(g, "chocolate_taken5"));
-    hideWhen(g, "zoom32", on(g, "chocolate_taken3"));
-    hideWhen(g, "zoom13", allOn(g, {"eye_taken1", "cluepumpkin_taken1", "key_taken2"}));
-    suppressWhen(g, 19, on(g, "Clue1_Saw"));
-    suppressWhen(g, 18, allOn(g, {"eye_taken1", "cluepumpkin_taken1"}));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom24", on(g, "symbol_taken3"));
-    hideWhen(g, "zoom16", on(g, "eye_taken6"));
-    hideWhen(g, "zoom33", on(g, "cluepaper_taken1"));
-    hideWhen(g, "zoom25", on(g, "symbol_taken4"));
-    hideWhen(g, "zoom29", on(g, "doorsymbol_taken1"));
-    hideWhen(g, "zoom30", on(g, "chocolate_taken2"));
-    hideWhen(g, "zoom18", allOn(g, {"eye_taken2", "symbol_taken1"}));
-    hideWhen(g, "zoom21", allOn(g, {"eye_taken5", "symbol_taken2"}));
-    hideWhen(g, "zoom28", on(g, "scroll_taken1"));
-    hideWhen(g, "zoom34", allOn(g, {"chocolate_taken4", "eye_taken3", "doorsymbol_taken2"}));
-    suppressWhen(g, 26, on(g, "symbol_taken3"));
-}
 
 std::function<void(GameMc&)> clue(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
@@ -86,9 +42,49 @@ void addScenes(engine::LevelDefinition& d) {
     Scene zoom40 = zoom(40, "main2");
     zoom40.writesSaved = false;
     d.scenes = {
-        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = false, .message = kHide},
-        {.label = "main2", .kind = SceneKind::Room, .backFrame = "", .script = main2, .writesSaved = true, .message = kHide},
-        {.label = "main3", .kind = SceneKind::Room, .backFrame = "", .script = main3, .writesSaved = true, .message = kHide},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom22", {"eyepumpkin_taken1"}},
+                   {"zoom2", {"plier_taken1", "knife_taken1"}},
+                   {"zoom3", {"steel_taken1"}},
+                   {"zoom4", {"axe_taken1", "rope_taken1"}},
+                   {"zoom1", {"broomstick_taken1"}},
+                   {"zoom5", {"key_taken1"}}},
+         .hintPasses = {{7, {"key_hit1"}}, {8, {"key_hit2"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom20", {}},
+                   {"zoom11", {"num1_Corrected"}},
+                   {"zoom19", {"eye_taken4"}},
+                   {"zoom8", {"crystalball_taken1"}},
+                   {"zoom17", {"eye_taken7", "eye_taken8", "cluepumpkin_taken2", "cluepumpkin_taken3"}},
+                   {"zoom35", {"doorsymbol_taken3"}},
+                   {"zoom12", {"magicstick_taken1"}},
+                   {"zoom9", {"chocolate_taken1", "matchbox_taken1"}},
+                   {"zoom10", {"camphor_taken1"}},
+                   {"zoom40", {"chocolate_taken5"}},
+                   {"zoom32", {"chocolate_taken3"}},
+                   {"zoom13", {"eye_taken1", "cluepumpkin_taken1", "key_taken2"}}},
+         .hintPasses = {{19, {"Clue1_Saw"}}, {18, {"eye_taken1", "cluepumpkin_taken1"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom24", {"symbol_taken3"}},
+                   {"zoom16", {"eye_taken6"}},
+                   {"zoom33", {"cluepaper_taken1"}},
+                   {"zoom25", {"symbol_taken4"}},
+                   {"zoom29", {"doorsymbol_taken1"}},
+                   {"zoom30", {"chocolate_taken2"}},
+                   {"zoom18", {"eye_taken2", "symbol_taken1"}},
+                   {"zoom21", {"eye_taken5", "symbol_taken2"}},
+                   {"zoom28", {"scroll_taken1"}},
+                   {"zoom34", {"chocolate_taken4", "eye_taken3", "doorsymbol_taken2"}}},
+         .hintPasses = {{26, {"symbol_taken3"}}}},
         zoom(1, "main1"),
         zoom(2, "main1"),
         zoom(3, "main1"),

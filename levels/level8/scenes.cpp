@@ -8,12 +8,9 @@ namespace level8 {
 
 using engine::allOn;
 using engine::GameMc;
-using engine::hideWhen;
-using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -25,46 +22,6 @@ void set(GameMc& g, std::initializer_list<const char*> flags) {
 
 void main1(GameMc& g) {
     set(g, {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4", "egg_taken6"});
-    hideWhen(g, "zoom1", on(g, "key_taken1"));
-    hideWhen(g, "zoom20", on(g, "remote_taken1"));
-    hideWhen(g, "zoom10", on(g, "battery_taken2"));
-    hideWhen(g, "zoom18", on(g, "puzzlesolved8"));
-    hideWhen(g, "zoom6", on(g, "puzzlesolved2"));
-    hideWhen(g, "zoom5", on(g, "clue_taken1"));
-    hideWhen(g, "zoom23", on(g, "key_taken5"));
-    hideWhen(g, "zoom15", on(g, "key_taken4"));
-    suppressWhen(g, 5, on(g, "Clue2_saw"));
-    suppressWhen(g, 4, on(g, "Clue8_saw"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom3", on(g, "button_taken1"));
-    hideWhen(g, "zoom19", on(g, "coin_taken2"));
-    hideWhen(g, "zoom22", on(g, "coin_taken3"));
-    hideWhen(g, "zoom7", on(g, "key_taken2"));
-    hideWhen(g, "zoom13", on(g, "key_taken3"));
-    hideWhen(g, "zoom9", on(g, "battery_taken1"));
-    hideWhen(g, "zoom12", on(g, "clue_taken2"));
-    hideWhen(g, "zoom16", on(g, "clue_taken3"));
-    hideWhen(g, "zoom25", true);
-    hideWhen(g, "zoom26", on(g, "key_taken6"));
-    suppressWhen(g, 17, on(g, "Clue13_saw"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom21", on(g, "puzzlesolved9"));
-    hideWhen(g, "zoom4", on(g, "puzzlesolved1"));
-    hideWhen(g, "zoom2", on(g, "pasport_taken1"));
-    hideWhen(g, "zoom11", on(g, "puzzlesolved4"));
-    hideWhen(g, "zoom8", on(g, "puzzlesolved3"));
-    hideWhen(g, "zoom14", allOn(g, {"egg_taken1", "egg_taken2", "egg_taken3"}));
-    hideWhen(g, "zoom17", on(g, "coin_taken1"));
-    hideWhen(g, "zoom24", on(g, "dairy_taken1"));
-    hideWhen(g, "zoom27", on(g, "key_hit6"));
-    suppressWhen(g, 22, on(g, "Clue4_saw"));
-    suppressWhen(g, 19, on(g, "Clue9_saw"));
-    suppressWhen(g, 20, on(g, "Clue1_saw"));
-    suppressWhen(g, 23, on(g, "Clue3_saw"));
 }
 
 // A page shown on entry while the flag is false, hidden 3500 ms later.
@@ -100,9 +57,49 @@ Scene inner(int n, SceneMessage message, std::function<void(GameMc&)> script = {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {.label = "main1", .kind = SceneKind::Room, .backFrame = "", .script = main1, .writesSaved = true, .message = kKeep},
-        {.label = "main2", .kind = SceneKind::Room, .backFrame = "", .script = main2, .writesSaved = true, .message = kKeep},
-        {.label = "main3", .kind = SceneKind::Room, .backFrame = "", .script = main3, .writesSaved = true, .message = kKeep},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom1", {"key_taken1"}},
+                   {"zoom20", {"remote_taken1"}},
+                   {"zoom10", {"battery_taken2"}},
+                   {"zoom18", {"puzzlesolved8"}},
+                   {"zoom6", {"puzzlesolved2"}},
+                   {"zoom5", {"clue_taken1"}},
+                   {"zoom23", {"key_taken5"}},
+                   {"zoom15", {"key_taken4"}}},
+         .hintPasses = {{5, {"Clue2_saw"}}, {4, {"Clue8_saw"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom3", {"button_taken1"}},
+                   {"zoom19", {"coin_taken2"}},
+                   {"zoom22", {"coin_taken3"}},
+                   {"zoom7", {"key_taken2"}},
+                   {"zoom13", {"key_taken3"}},
+                   {"zoom9", {"battery_taken1"}},
+                   {"zoom12", {"clue_taken2"}},
+                   {"zoom16", {"clue_taken3"}},
+                   {"zoom25", {}},
+                   {"zoom26", {"key_taken6"}}},
+         .hintPasses = {{17, {"Clue13_saw"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom21", {"puzzlesolved9"}},
+                   {"zoom4", {"puzzlesolved1"}},
+                   {"zoom2", {"pasport_taken1"}},
+                   {"zoom11", {"puzzlesolved4"}},
+                   {"zoom8", {"puzzlesolved3"}},
+                   {"zoom14", {"egg_taken1", "egg_taken2", "egg_taken3"}},
+                   {"zoom17", {"coin_taken1"}},
+                   {"zoom24", {"dairy_taken1"}},
+                   {"zoom27", {"key_hit6"}}},
+         .hintPasses = {{22, {"Clue4_saw"}}, {19, {"Clue9_saw"}}, {20, {"Clue1_saw"}}, {23, {"Clue3_saw"}}}},
         closeup(1, "main1", kHide),
         closeup(2, "main3", page(kPageNeeded, "key_hit1")),
         closeup(3, "main2", page(kPageClue, "Clue11_saw")),

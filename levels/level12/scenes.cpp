@@ -7,12 +7,10 @@
 namespace level12 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -44,43 +42,7 @@ void door(GameMc& g) {
     g.completeTask(2);
 }
 
-void main1(GameMc& g) {
-    const std::pair<const char*, const char*> hidden[] = {
-        {"zoom2", "lavanderball_taken"}, {"zoom22", "egg2_taken"},      {"zoom12", "triangle1_taken"},
-        {"zoom13", "triangle2_taken"},   {"zoom1", "yellowball_taken"}, {"zoom14", "triangle3_taken"},
-        {"zoom6", "waterbattle_taken"},  {"zoom20", "eggbox_taken"},    {"zoom8", "puzzlesolved2"},
-        {"zoom10", "puzzlesolved3"},     {"zoom18", "knife_taken"},     {"zoom7", "oilbattle_taken"},
-        {"zoom29", "key3_taken"},        {"zoom11", "ball_taken"},      {"zoom27", "puzzlesolved7"}};
-    for (const auto& [spot, flag] : hidden) {
-        hideWhen(g, spot, on(g, flag));
-    }
-    suppressWhen(g, 10, on(g, "Ahit4"));
-    suppressWhen(g, 9, on(g, "Bhit1"));
-    suppressWhen(g, 15, on(g, "i27_Hit"));
-    door(g);
-}
-
-void main2(GameMc& g) {
-    const std::pair<const char*, const char*> hidden[] = {
-        {"zoom21", "egg1_taken"},      {"zoom23", "egg3_taken"},        {"zoom15", "triangle4_taken"},
-        {"zoom5", "battle_taken"},     {"zoom3", "blueball_taken"},     {"zoom25", "egg4_taken"},
-        {"zoom17", "triangle6_taken"}, {"zoom16", "triangle5_taken"},   {"zoom4", "redball_taken"},
-        {"zoom24", "egg5_taken"},      {"zoom28", "screwdriver_taken"}, {"zoom9", "bump_taken"},
-        {"zoom19", "key1_taken"},      {"zoom26", "key2_taken"}};
-    for (const auto& [spot, flag] : hidden) {
-        hideWhen(g, spot, on(g, flag));
-    }
-}
-
 const SceneMessage kHide{};
-
-Scene room(int n, std::function<void(GameMc&)> script) {
-    return {.label = "main" + std::to_string(n),
-            .kind = SceneKind::Room,
-            .script = std::move(script),
-            .writesSaved = true,
-            .message = kHide};
-}
 
 Scene zoom(int n, const char* back, std::function<void(GameMc&)> script = {}) {
     return engine::closeupScene(n, back, kHide, std::move(script));
@@ -116,8 +78,45 @@ Scene inner(int n, std::function<void(GameMc&)> script = {}) {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, main1),
-        room(2, main2),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = door,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom2", {"lavanderball_taken"}},
+                   {"zoom22", {"egg2_taken"}},
+                   {"zoom12", {"triangle1_taken"}},
+                   {"zoom13", {"triangle2_taken"}},
+                   {"zoom1", {"yellowball_taken"}},
+                   {"zoom14", {"triangle3_taken"}},
+                   {"zoom6", {"waterbattle_taken"}},
+                   {"zoom20", {"eggbox_taken"}},
+                   {"zoom8", {"puzzlesolved2"}},
+                   {"zoom10", {"puzzlesolved3"}},
+                   {"zoom18", {"knife_taken"}},
+                   {"zoom7", {"oilbattle_taken"}},
+                   {"zoom29", {"key3_taken"}},
+                   {"zoom11", {"ball_taken"}},
+                   {"zoom27", {"puzzlesolved7"}}},
+         .hintPasses = {{10, {"Ahit4"}}, {9, {"Bhit1"}}, {15, {"i27_Hit"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom21", {"egg1_taken"}},
+                   {"zoom23", {"egg3_taken"}},
+                   {"zoom15", {"triangle4_taken"}},
+                   {"zoom5", {"battle_taken"}},
+                   {"zoom3", {"blueball_taken"}},
+                   {"zoom25", {"egg4_taken"}},
+                   {"zoom17", {"triangle6_taken"}},
+                   {"zoom16", {"triangle5_taken"}},
+                   {"zoom4", {"redball_taken"}},
+                   {"zoom24", {"egg5_taken"}},
+                   {"zoom28", {"screwdriver_taken"}},
+                   {"zoom9", {"bump_taken"}},
+                   {"zoom19", {"key1_taken"}},
+                   {"zoom26", {"key2_taken"}}}},
         zoom(1, "main1"),
         zoom(2, "main1"),
         zoom(3, "main2"),

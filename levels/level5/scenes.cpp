@@ -7,65 +7,19 @@
 namespace level5 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
-// Hides each hotspot whose flag is set, in the order given.
-void hideAll(GameMc& g, std::initializer_list<std::pair<const char*, const char*>> rules) {
-    for (const auto& [spot, flag] : rules) {
-        hideWhen(g, spot, on(g, flag));
-    }
-}
-
+// The room's own zoom8 shows once the Binocular stands there (until then Symbol37_124 opens it) and
+// goes once lock 1 is open.
 void main1(GameMc& g) {
-    engine::setHintSuppressed(g, 10, true);
-    // The room's own zoom8 shows once the Binocular stands there; until then Symbol37_124 opens it.
     if (auto spot = g.child("zoom8")) {
-        spot->setVisible(on(g, "i26_Hit"));
+        spot->setVisible(on(g, "i26_Hit") && !on(g, "num1_Corrected"));
     }
-    hideAll(g, {{"zoom12", "stick_taken1"},
-                {"zoom33", "shell_taken1"},
-                {"zoom13", "airballon_taken1"},
-                {"zoom7", "tel_taken4"},
-                {"zoom6", "tel_taken3"},
-                {"zoom5", "tel_taken2"},
-                {"zoom11", "fish_taken1"},
-                {"zoom1", "shell_taken2"},
-                {"zoom4", "tel_taken1"},
-                {"zoom8", "num1_Corrected"},
-                {"zoom9", "hammer_taken1"},
-                {"zoom10", "fan_taken1"},
-                {"zoom14", "grass_taken1"},
-                {"zoom19", "num2_Corrected"},
-                {"zoom21", "watermelon_taken1"},
-                {"zoom22", "ball_taken1"},
-                {"zoom24", "hat_taken1"},
-                {"zoom25", "chinese_taken1"}});
-    suppressWhen(g, 14, on(g, "Clue_saw2"));
-    suppressWhen(g, 10, on(g, "Clue_saw1"));
-}
-
-void main2(GameMc& g) {
-    hideAll(g, {{"zoom3", "shell_taken4"},
-                {"zoom2", "shell_taken3"},
-                {"zoom15", "wheel_taken1"},
-                {"zoom17", "stk_taken2"}});
-}
-
-void main3(GameMc& g) {
-    hideAll(g, {{"zoom18", "umbrellastk_taken1"},
-                {"zoom20", "key_taken1"},
-                {"zoom23", "thoondill_taken1"},
-                {"zoom26", "kuduvai_taken1"},
-                {"zoom27", "num6_Corrected"},
-                {"zoom28", "key_taken3"}});
-    suppressWhen(g, 28, on(g, "Clue_saw6"));
 }
 
 // Lock 4's close-up waits only while neither of its two clues was seen.
@@ -79,15 +33,6 @@ const SceneMessage kHide = engine::messageHidden(kEntryMessageTime);
 
 SceneMessage page(int n, const char* whileFalse) {
     return engine::messagePage(n, whileFalse, kEntryMessageTime);
-}
-
-Scene room(int n, const char* back, bool saves, std::function<void(GameMc&)> script) {
-    return {.label = "main" + std::to_string(n),
-            .kind = SceneKind::Room,
-            .backFrame = back,
-            .script = std::move(script),
-            .writesSaved = saves,
-            .message = kHide};
 }
 
 Scene closeup(int n, const char* back, SceneMessage message = kHide,
@@ -107,9 +52,50 @@ std::function<void(GameMc&)> sets(const char* flag) {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", false, main1),
-        room(2, "main1", true, main2),
-        room(3, "main2", true, main3),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom12", {"stick_taken1"}},
+                   {"zoom33", {"shell_taken1"}},
+                   {"zoom13", {"airballon_taken1"}},
+                   {"zoom7", {"tel_taken4"}},
+                   {"zoom6", {"tel_taken3"}},
+                   {"zoom5", {"tel_taken2"}},
+                   {"zoom11", {"fish_taken1"}},
+                   {"zoom1", {"shell_taken2"}},
+                   {"zoom4", {"tel_taken1"}},
+                   {"zoom9", {"hammer_taken1"}},
+                   {"zoom10", {"fan_taken1"}},
+                   {"zoom14", {"grass_taken1"}},
+                   {"zoom19", {"num2_Corrected"}},
+                   {"zoom21", {"watermelon_taken1"}},
+                   {"zoom22", {"ball_taken1"}},
+                   {"zoom24", {"hat_taken1"}},
+                   {"zoom25", {"chinese_taken1"}}},
+         .hintPasses = {{10, {}}, {14, {"Clue_saw2"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom3", {"shell_taken4"}},
+                   {"zoom2", {"shell_taken3"}},
+                   {"zoom15", {"wheel_taken1"}},
+                   {"zoom17", {"stk_taken2"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main2",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom18", {"umbrellastk_taken1"}},
+                   {"zoom20", {"key_taken1"}},
+                   {"zoom23", {"thoondill_taken1"}},
+                   {"zoom26", {"kuduvai_taken1"}},
+                   {"zoom27", {"num6_Corrected"}},
+                   {"zoom28", {"key_taken3"}}},
+         .hintPasses = {{28, {"Clue_saw6"}}}},
         closeup(33, "main1"),
         closeup(1, "main1"),
         closeup(2, "main2"),

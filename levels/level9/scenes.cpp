@@ -7,13 +7,11 @@
 namespace level9 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
 using engine::setHintSuppressed;
-using engine::suppressWhen;
 
 namespace {
 
@@ -26,64 +24,17 @@ void page(GameMc& g, int n) {
     g.MTxtFun(n, kMessageTime);
 }
 
-// The hub. The doors to main3 and main4 stand behind the chain of zoom16.
+// The hub's clue-paper entry: passed over until the bow and arrow are in, again once the paper is.
 void main1(GameMc& g) {
-    setHintSuppressed(g, 7, true);
+    setHintSuppressed(g, 7, !on(g, "bowandarrow") || on(g, "cluepaper1"));
     seen(g, "puzzlesolved15");
-    hideWhen(g, "zoom10", on(g, "bladesymbol"));
-    if (on(g, "bowandarrow")) {
-        setHintSuppressed(g, 7, false);
-    }
-    hideWhen(g, "zoom7", on(g, "arrow1"));
-    suppressWhen(g, 5, on(g, "puzzlesolved14"));
-    hideWhen(g, "zoom6", on(g, "puzzlesolved2"));
-    hideWhen(g, "zoom4", on(g, "bow"));
-    hideWhen(g, "zoom60", on(g, "cluepaper1"));
-    suppressWhen(g, 7, on(g, "cluepaper1"));
-    hideWhen(g, "zoom9", on(g, "puzzlesolved3"));
-    hideWhen(g, "zoom2", on(g, "puzzlesolved1"));
-    hideWhen(g, "popbow", on(g, "bowandarrow_hit"));
-    hideWhen(g, "main3", !on(g, "silverkey_hit"));
-    hideWhen(g, "main4", !on(g, "silverkey_hit"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom5", true);
-    hideWhen(g, "zoom1", true);
-    seen(g, "puzzlesolved15");
-    setHintSuppressed(g, 8, true);
-    suppressWhen(g, 9, on(g, "puzzlesolved13"));
-    hideWhen(g, "zoom3", on(g, "pinksymbol"));
-    hideWhen(g, "zoom11", on(g, "coin"));
-    const bool fed = on(g, "coin_hit");
-    hideWhen(g, "zoom12", fed);
-    suppressWhen(g, 12, fed);
-    for (const char* spot : {"zoom13", "zoom14", "zoom15", "zoom16"}) {
-        hideWhen(g, spot, !fed);
-    }
-    suppressWhen(g, 13, on(g, "puzzlesolved20"));
-    hideWhen(g, "zoom13", on(g, "puzzlesolved5"));
-    hideWhen(g, "zoom14", on(g, "pinkball"));
-    hideWhen(g, "zoom15", on(g, "gun"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom22", on(g, "fish"));
-    hideWhen(g, "zoom23", on(g, "yellowkey"));
 }
 
 void main4(GameMc& g) {
-    hideWhen(g, "zoom17", true);
-    hideWhen(g, "zoom19", true);
-    hideWhen(g, "zoom18", on(g, "osymbol"));
-    suppressWhen(g, 22, on(g, "puzzlesolved7"));
-    suppressWhen(g, 23, on(g, "osymbol"));
-    hideWhen(g, "zoom20", on(g, "fishhook"));
     if (on(g, "osymbol_hit")) {
         setHintSuppressed(g, 24, true);
         setHintSuppressed(g, 23, false);
     }
-    hideWhen(g, "zoom21", on(g, "puzzlesolved9"));
 }
 
 // The blade symbol's cover, then the clue paper's pattern.
@@ -122,10 +73,6 @@ SceneMessage unless(int n, const char* flag) {
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
-Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {.label = "main" + std::to_string(n), .kind = SceneKind::Room, .backFrame = back, .script = std::move(script), .writesSaved = true, .message = kHide};
-}
-
 Scene zoom(int n, const char* back, SceneMessage message = kHide, std::function<void(GameMc&)> script = {}) {
     return engine::closeupScene(n, back, std::move(message), std::move(script));
 }
@@ -143,10 +90,61 @@ Scene inner(int n) {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", main1),
-        room(2, "main1", main2),
-        room(3, "main1", main3),
-        room(4, "main1", main4),
+        // The doors to main3 and main4 stand behind the chain of zoom16.
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom10", {"bladesymbol"}},
+                   {"zoom7", {"arrow1"}},
+                   {"zoom6", {"puzzlesolved2"}},
+                   {"zoom4", {"bow"}},
+                   {"zoom60", {"cluepaper1"}},
+                   {"zoom9", {"puzzlesolved3"}},
+                   {"zoom2", {"puzzlesolved1"}},
+                   {"popbow", {"bowandarrow_hit"}},
+                   {"main3", {}, {"silverkey_hit"}},
+                   {"main4", {}, {"silverkey_hit"}}},
+         .hintPasses = {{5, {"puzzlesolved14"}}}},
+        // zoom12 takes the coin; the four spots behind it show once it is in.
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = [](GameMc& g) { seen(g, "puzzlesolved15"); },
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom5", {}},
+                   {"zoom1", {}},
+                   {"zoom3", {"pinksymbol"}},
+                   {"zoom11", {"coin"}},
+                   {"zoom12", {"coin_hit"}},
+                   {"zoom13", {}, {"coin_hit"}},
+                   {"zoom14", {}, {"coin_hit"}},
+                   {"zoom15", {}, {"coin_hit"}},
+                   {"zoom16", {}, {"coin_hit"}},
+                   {"zoom13", {"puzzlesolved5"}},
+                   {"zoom14", {"pinkball"}},
+                   {"zoom15", {"gun"}}},
+         .hintPasses = {{8, {}}, {9, {"puzzlesolved13"}}, {12, {"coin_hit"}}, {13, {"puzzlesolved20"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom22", {"fish"}}, {"zoom23", {"yellowkey"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main4,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom17", {}},
+                   {"zoom19", {}},
+                   {"zoom18", {"osymbol"}},
+                   {"zoom20", {"fishhook"}},
+                   {"zoom21", {"puzzlesolved9"}}},
+         .hintPasses = {{22, {"puzzlesolved7"}}, {23, {"osymbol"}}}},
         clue(1, "main2", "puzzlesolved13"),
         clue(2, "main1", "puzzlesolved14"),
         zoom(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),

@@ -1,14 +1,15 @@
 // Level 1's scenes: hide rules, hint suppression and clue flags on entry; the puzzles of each view are
 // kit rows (kit.cpp).
-#include "levels/level1/level1.h"
-
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
+#include "levels/level1/level1.h"
 
 namespace level1 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -56,19 +57,6 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return {.label = "zoom" + std::to_string(n),
-            .kind = SceneKind::Closeup,
-            .backFrame = back,
-            .script = std::move(script),
-            .message = message};
-}
-
-Scene inner(int n) {
-    return {.label = "iner" + std::to_string(n), .kind = SceneKind::Inner, .message = kKeep};
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -112,33 +100,33 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom20", {"key_taken4"}},
                    {"zoom15", {"mirror_taken1"}}},
          .hintPasses = {{14, {"Clue_saw3"}}}},
-        closeup(1, "main1", kHide, zoom1),
-        closeup(2, "main1"),
-        closeup(3, "main2", page(kClueMissing, "Clue_saw1")),
-        closeup(4, "main4"),
-        closeup(5, "main3", page(kItemMissing, "i1_Hit")),
-        closeup(6, "main4"),
-        closeup(7, "main3", kKeep),
-        closeup(8, "main1", page(kClueMissing, "Clue_saw2")),
-        closeup(9, "main2", page(kClueMissing, "key_clue")),
-        closeup(10, "main2"),
-        closeup(11, "main3", page(kItemMissing, "i9_Hit")),
-        closeup(12, "main1", kKeep),
-        closeup(13, "main1", kHide, [](GameMc& g) { g.state().set("flower_Saw", true); }),
-        closeup(14, "main4"),
-        closeup(15, "main4"),
-        closeup(16, "main4"),
-        closeup(17, "main3", page(kClueMissing, "Clue_saw3")),
-        closeup(18, "main2", kKeep),
-        closeup(19, "main4", page(kClueMissing, "Clue_saw5")),
-        closeup(20, "main4"),
-        closeup(21, "main1"),
-        closeup(22, "main1", page(kItemMissing, "i15_Hit")),
-        closeup(23, "main2", kKeep),
-        closeup(24, "main2", kKeep),
-        inner(1),
-        inner(2),
-        inner(3),
+        closeupScene(1, "main1", kHide, zoom1),
+        closeupScene(2, "main1"),
+        closeupScene(3, "main2", page(kClueMissing, "Clue_saw1")),
+        closeupScene(4, "main4"),
+        closeupScene(5, "main3", page(kItemMissing, "i1_Hit")),
+        closeupScene(6, "main4"),
+        closeupScene(7, "main3", kKeep),
+        closeupScene(8, "main1", page(kClueMissing, "Clue_saw2")),
+        closeupScene(9, "main2", page(kClueMissing, "key_clue")),
+        closeupScene(10, "main2"),
+        closeupScene(11, "main3", page(kItemMissing, "i9_Hit")),
+        closeupScene(12, "main1", kKeep),
+        closeupScene(13, "main1", kHide, [](GameMc& g) { g.state().set("flower_Saw", true); }),
+        closeupScene(14, "main4"),
+        closeupScene(15, "main4"),
+        closeupScene(16, "main4"),
+        closeupScene(17, "main3", page(kClueMissing, "Clue_saw3")),
+        closeupScene(18, "main2", kKeep),
+        closeupScene(19, "main4", page(kClueMissing, "Clue_saw5")),
+        closeupScene(20, "main4"),
+        closeupScene(21, "main1"),
+        closeupScene(22, "main1", page(kItemMissing, "i15_Hit")),
+        closeupScene(23, "main2", kKeep),
+        closeupScene(24, "main2", kKeep),
+        innerScene(1, kKeep),
+        innerScene(2, kKeep),
+        innerScene(3, kKeep),
     };
     d.setUp = [](GameMc& g) {
         if (auto link = g.child("linkbtn")) {

@@ -1,13 +1,14 @@
 // Level 10's scenes: hide rules, hint suppression, clue flags and messages on entry, and the light
 // panel's counting button; the other clips of each view are kit rows (kit.cpp).
-#include "levels/level10/level10.h"
-
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
+#include "levels/level10/level10.h"
 
 namespace level10 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -63,15 +64,6 @@ SceneMessage page(int n, const char* whileFalse) {
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
-
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kHide, std::move(script));
-}
 
 } // namespace
 
@@ -146,37 +138,37 @@ void addScenes(engine::LevelDefinition& d) {
          .writesSaved = true,
          .message = kHide,
          .hides = {{"zoom21", {"tape_taken1"}}, {"zoom20", {"clue_taken2"}}}},
-        closeup(25, "main1", kKeep, sees("Clue1_Saw")),
-        closeup(1, "main1", page(kPageClueMissing, "Clue1_Saw")),
-        closeup(2, "main1", kHide, sees("Clue2_Saw")),
-        closeup(3, "main1", page(kPageClueMissing, "Clue2_Saw")),
-        closeup(4, "main1", page(kPageItemMissing, "key_hit1")),
-        closeup(5, "main1", kHide, sees("Clue3_Saw")),
-        closeup(6, "main1", page(kPageClueMissing, "Clue3_Saw")),
-        closeup(7, "main1"),
-        closeup(8, "main1"),
-        closeup(9, "main1", kHide, sees("Clue4_Saw")),
-        closeup(10, "main1", page(kPageClueMissing, "Clue4_Saw")),
-        closeup(11, "main1", page(kPageItemMissing, "hammer_hit1")),
-        closeup(12, "main2"),
-        closeup(13, "main2", page(kPageClueMissing, "Clue5_Saw")),
-        closeup(14, "main2", kHide, zoom14),
-        closeup(15, "main2"),
-        closeup(16, "zoom15", page(kPageClueMissing, "Clue9_Saw")),
-        closeup(17, "main2", page(kPageClueMissing, "Clue6_Saw")),
-        closeup(18, "main2", page(kPageItemMissing, "wheel_hit1")),
-        closeup(19, "main3"),
-        closeup(20, "main3"),
-        closeup(21, "main3"),
-        closeup(22, "main2"),
-        closeup(23, "main2", kHide, zoom23),
-        closeup(24, "", kKeep),
-        closeup(26, "main2", kKeep),
-        closeup(27, "main3", kKeep),
-        inner(1),
-        inner(2, sees("Clue6_Saw")),
-        inner(3),
-        inner(4),
+        closeupScene(25, "main1", kKeep, sees("Clue1_Saw")),
+        closeupScene(1, "main1", page(kPageClueMissing, "Clue1_Saw")),
+        closeupScene(2, "main1", kHide, sees("Clue2_Saw")),
+        closeupScene(3, "main1", page(kPageClueMissing, "Clue2_Saw")),
+        closeupScene(4, "main1", page(kPageItemMissing, "key_hit1")),
+        closeupScene(5, "main1", kHide, sees("Clue3_Saw")),
+        closeupScene(6, "main1", page(kPageClueMissing, "Clue3_Saw")),
+        closeupScene(7, "main1"),
+        closeupScene(8, "main1"),
+        closeupScene(9, "main1", kHide, sees("Clue4_Saw")),
+        closeupScene(10, "main1", page(kPageClueMissing, "Clue4_Saw")),
+        closeupScene(11, "main1", page(kPageItemMissing, "hammer_hit1")),
+        closeupScene(12, "main2"),
+        closeupScene(13, "main2", page(kPageClueMissing, "Clue5_Saw")),
+        closeupScene(14, "main2", kHide, zoom14),
+        closeupScene(15, "main2"),
+        closeupScene(16, "zoom15", page(kPageClueMissing, "Clue9_Saw")),
+        closeupScene(17, "main2", page(kPageClueMissing, "Clue6_Saw")),
+        closeupScene(18, "main2", page(kPageItemMissing, "wheel_hit1")),
+        closeupScene(19, "main3"),
+        closeupScene(20, "main3"),
+        closeupScene(21, "main3"),
+        closeupScene(22, "main2"),
+        closeupScene(23, "main2", kHide, zoom23),
+        closeupScene(24, "", kKeep),
+        closeupScene(26, "main2", kKeep),
+        closeupScene(27, "main3", kKeep),
+        innerScene(1),
+        innerScene(2, kHide, sees("Clue6_Saw")),
+        innerScene(3),
+        innerScene(4),
     };
 }
 

@@ -7,7 +7,9 @@
 
 namespace level11 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -88,15 +90,6 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
-Scene closeup(int n, const char* back, SceneMessage message = kKeep,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kKeep, std::move(script));
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -135,37 +128,37 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom13", {"puzzlesolved6"}},
                    {"zoom18", {"puzzlesolved9"}}},
          .hintPasses = {{17, {"Clue4_saw"}}, {18, {"key_hit3", "key_hit4"}}, {19, {"clue_hit1"}}}},
-        closeup(1, "main3"),
-        closeup(2, "main2"),
-        closeup(3, "main3"),
-        closeup(4, "main1", page(kPageItemMissing, "cutter_taken1")),
-        closeup(5, "main2"),
-        closeup(6, "main1"),
-        closeup(7, "main2", page(kPageItemMissing, "key_taken1")),
-        closeup(8, "main3"),
-        closeup(9, "main3", page(kPageItemMissing, "remote_taken1")),
-        closeup(10, "main2"),
-        closeup(11, "main1", page(kPageItemMissing, "key_taken2")),
-        closeup(12, "main2"),
-        closeup(13, "main3", kKeep, zoom13),
-        closeup(14, "main1"),
-        closeup(15, "main2", page(kPageItemMissing, "bar_taken1"),
-                [](GameMc& g) { armShelf(g, "close15.self"); }),
-        closeup(16, "main1", page(kPageItemMissing, "screw_taken1")),
-        closeup(17, "main2"),
-        closeup(18, "main3"),
-        closeup(19, "main1"),
-        closeup(20, "main2", page(kPageItemMissing, "key_taken5"), zoom20),
-        closeup(23, "zoom22"),
-        closeup(22, "main3"),
-        closeup(26, "main2"),
-        closeup(31, "main1"),
-        inner(1),
-        inner(2, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
-        inner(3),
-        inner(4, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
-        inner(5, iner5),
-        inner(6),
+        closeupScene(1, "main3", kKeep),
+        closeupScene(2, "main2", kKeep),
+        closeupScene(3, "main3", kKeep),
+        closeupScene(4, "main1", page(kPageItemMissing, "cutter_taken1")),
+        closeupScene(5, "main2", kKeep),
+        closeupScene(6, "main1", kKeep),
+        closeupScene(7, "main2", page(kPageItemMissing, "key_taken1")),
+        closeupScene(8, "main3", kKeep),
+        closeupScene(9, "main3", page(kPageItemMissing, "remote_taken1")),
+        closeupScene(10, "main2", kKeep),
+        closeupScene(11, "main1", page(kPageItemMissing, "key_taken2")),
+        closeupScene(12, "main2", kKeep),
+        closeupScene(13, "main3", kKeep, zoom13),
+        closeupScene(14, "main1", kKeep),
+        closeupScene(15, "main2", page(kPageItemMissing, "bar_taken1"),
+                     [](GameMc& g) { armShelf(g, "close15.self"); }),
+        closeupScene(16, "main1", page(kPageItemMissing, "screw_taken1")),
+        closeupScene(17, "main2", kKeep),
+        closeupScene(18, "main3", kKeep),
+        closeupScene(19, "main1", kKeep),
+        closeupScene(20, "main2", page(kPageItemMissing, "key_taken5"), zoom20),
+        closeupScene(23, "zoom22", kKeep),
+        closeupScene(22, "main3", kKeep),
+        closeupScene(26, "main2", kKeep),
+        closeupScene(31, "main1", kKeep),
+        innerScene(1, kKeep),
+        innerScene(2, kKeep, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
+        innerScene(3, kKeep),
+        innerScene(4, kKeep, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
+        innerScene(5, kKeep, iner5),
+        innerScene(6, kKeep),
     };
 }
 

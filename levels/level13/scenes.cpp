@@ -6,7 +6,9 @@
 
 namespace level13 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
@@ -18,14 +20,6 @@ const SceneMessage kKeep = engine::messageKept(kMessageTime);
 // Page 2 on entry while the close-up still waits for its item.
 SceneMessage waitsFor(const char* used) {
     return engine::messagePage(kPageNeeded, used, kMessageTime);
-}
-
-Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n) {
-    return engine::innerScene(n, kKeep);
 }
 
 } // namespace
@@ -74,32 +68,32 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom26", {"keyliquid"}},
                    {"zoom23", {"puzzlesolved10"}}},
          .hintPasses = {{20, {"btn_hit"}}}},
-        zoom(1, "main1"),
-        zoom(2, "main2", waitsFor("screwdriver_hit")),
-        zoom(3, "main3"),
-        zoom(4, "main1"),
-        zoom(5, "main1"),
-        zoom(7, "main2", waitsFor("silverkey_hit")),
-        zoom(9, "main1"),
-        zoom(10, "main1"),
-        zoom(11, "main1", waitsFor("weight_hit")),
-        zoom(12, "main1"),
-        zoom(13, "main1", kKeep, [](GameMc& g) { g.state().set("puzzlesolved15", true); }),
-        zoom(14, "main1"),
-        zoom(17, "main2"),
-        zoom(18, "main1"),
-        zoom(20, "main3"),
-        zoom(21, "main3"),
-        zoom(22, "main1", waitsFor("yellowkey_hit")),
-        zoom(23, "main3"),
-        zoom(24, "main2"),
-        zoom(26, "main3"),
-        zoom(28, "main3", waitsFor("goldkey_hit")),
-        inner(1),
-        inner(2),
-        inner(3),
-        inner(4),
-        inner(5),
+        closeupScene(1, "main1", kKeep),
+        closeupScene(2, "main2", waitsFor("screwdriver_hit")),
+        closeupScene(3, "main3", kKeep),
+        closeupScene(4, "main1", kKeep),
+        closeupScene(5, "main1", kKeep),
+        closeupScene(7, "main2", waitsFor("silverkey_hit")),
+        closeupScene(9, "main1", kKeep),
+        closeupScene(10, "main1", kKeep),
+        closeupScene(11, "main1", waitsFor("weight_hit")),
+        closeupScene(12, "main1", kKeep),
+        closeupScene(13, "main1", kKeep, [](GameMc& g) { g.state().set("puzzlesolved15", true); }),
+        closeupScene(14, "main1", kKeep),
+        closeupScene(17, "main2", kKeep),
+        closeupScene(18, "main1", kKeep),
+        closeupScene(20, "main3", kKeep),
+        closeupScene(21, "main3", kKeep),
+        closeupScene(22, "main1", waitsFor("yellowkey_hit")),
+        closeupScene(23, "main3", kKeep),
+        closeupScene(24, "main2", kKeep),
+        closeupScene(26, "main3", kKeep),
+        closeupScene(28, "main3", waitsFor("goldkey_hit")),
+        innerScene(1, kKeep),
+        innerScene(2, kKeep),
+        innerScene(3, kKeep),
+        innerScene(4, kKeep),
+        innerScene(5, kKeep),
     };
 }
 

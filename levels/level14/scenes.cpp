@@ -1,14 +1,15 @@
 // Level 14's scenes: back targets, hide rules and hint suppression of the room views, the messages of
 // the views whose step is still open, the entry sounds and zoom21's clue; the puzzles of each view are
 // kit rows (kit.cpp).
-#include "levels/level14/level14.h"
-
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
+#include "levels/level14/level14.h"
 
 namespace level14 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -36,14 +37,6 @@ SceneMessage page(int n, const char* whileFalse) {
     return engine::messagePage(n, whileFalse, kMessageTime);
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
-
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-Scene inner(int n, SceneMessage message = kHide) {
-    return engine::innerScene(n, std::move(message));
-}
 
 } // namespace
 
@@ -93,46 +86,46 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom12", {"cards_taken"}},
                    {"zoom31", {"conical2_taken"}}},
          .hintPasses = {{26, {"clue6_seen"}}}},
-        closeup(1, "main1"),
-        closeup(2, "main1", page(item, "i1_Hit")),
-        closeup(3, "main1", page(clue, "clue1_seen")),
-        closeup(4, "main1", page(item, "i31_Hit")),
-        closeup(5, "main1", page(clue, "clue2_seen")),
-        closeup(6, "main1"),
-        closeup(7, "main2", page(clue, "clue3_seen")),
-        closeup(8, "main2"),
-        closeup(9, "main1", page(item, "i7_Hit")),
-        closeup(10, "main2", page(clue, "clue4_seen")),
-        closeup(11, "main1", page(item, "i38_Hit")),
-        closeup(12, "main2"),
-        closeup(13, "main1", page(item, "i37_Hit")),
-        closeup(14, "main2", page(item, "i11_Hit")),
-        closeup(15, "main1"),
-        closeup(16, "main1"),
-        closeup(17, "main1"),
-        closeup(18, "main1"),
-        closeup(19, "main2"),
-        closeup(20, "main2"),
-        closeup(21, "main2", kHide, zoom21),
-        closeup(22, "main1", page(item, "d_open")),
-        closeup(23, "main2", kHide, sound("Msmoke")),
-        closeup(24, "main1", page(item, "i21_Hit")),
-        closeup(25, "main1"),
-        closeup(26, "main1"),
-        closeup(27, "main1", page(item, "i8_Hit"), sound("Mcat")),
-        closeup(28, "main2", kHide, sound("Mcrow")),
-        closeup(29, "main1", page(item, "i8_Hit")),
-        closeup(30, "main2", page(clue, "clue6_seen")),
-        closeup(31, "main2", page(item, "i2_Hit")),
-        closeup(32, "main1", page(item, "i29_Hit"), sound("Mdrone", "i29_Hit")),
-        inner(1),
-        inner(2),
-        inner(3),
-        inner(4, page(item, "i9_Hit")),
-        inner(5),
-        inner(6, page(item, "i12_Hit")),
-        inner(7, page(item, "i88_Hit")),
-        inner(8),
+        closeupScene(1, "main1"),
+        closeupScene(2, "main1", page(item, "i1_Hit")),
+        closeupScene(3, "main1", page(clue, "clue1_seen")),
+        closeupScene(4, "main1", page(item, "i31_Hit")),
+        closeupScene(5, "main1", page(clue, "clue2_seen")),
+        closeupScene(6, "main1"),
+        closeupScene(7, "main2", page(clue, "clue3_seen")),
+        closeupScene(8, "main2"),
+        closeupScene(9, "main1", page(item, "i7_Hit")),
+        closeupScene(10, "main2", page(clue, "clue4_seen")),
+        closeupScene(11, "main1", page(item, "i38_Hit")),
+        closeupScene(12, "main2"),
+        closeupScene(13, "main1", page(item, "i37_Hit")),
+        closeupScene(14, "main2", page(item, "i11_Hit")),
+        closeupScene(15, "main1"),
+        closeupScene(16, "main1"),
+        closeupScene(17, "main1"),
+        closeupScene(18, "main1"),
+        closeupScene(19, "main2"),
+        closeupScene(20, "main2"),
+        closeupScene(21, "main2", kHide, zoom21),
+        closeupScene(22, "main1", page(item, "d_open")),
+        closeupScene(23, "main2", kHide, sound("Msmoke")),
+        closeupScene(24, "main1", page(item, "i21_Hit")),
+        closeupScene(25, "main1"),
+        closeupScene(26, "main1"),
+        closeupScene(27, "main1", page(item, "i8_Hit"), sound("Mcat")),
+        closeupScene(28, "main2", kHide, sound("Mcrow")),
+        closeupScene(29, "main1", page(item, "i8_Hit")),
+        closeupScene(30, "main2", page(clue, "clue6_seen")),
+        closeupScene(31, "main2", page(item, "i2_Hit")),
+        closeupScene(32, "main1", page(item, "i29_Hit"), sound("Mdrone", "i29_Hit")),
+        innerScene(1),
+        innerScene(2),
+        innerScene(3),
+        innerScene(4, page(item, "i9_Hit")),
+        innerScene(5),
+        innerScene(6, page(item, "i12_Hit")),
+        innerScene(7, page(item, "i88_Hit")),
+        innerScene(8),
     };
 }
 

@@ -1,13 +1,13 @@
 // Level 3's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry, and
 // the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
-#include "levels/level3/level3.h"
-
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
+#include "levels/level3/level3.h"
 
 namespace level3 {
 
+using engine::closeupScene;
 using engine::GameMc;
 using engine::on;
 using engine::Scene;
@@ -129,15 +129,6 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
-Scene closeup(int n, const char* back, SceneMessage message = kKeep,
-              std::function<void(GameMc&)> script = {}) {
-    return {.label = "zoom" + std::to_string(n),
-            .kind = SceneKind::Closeup,
-            .backFrame = back,
-            .script = std::move(script),
-            .message = message};
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -194,41 +185,41 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom34", {"ckey_taken1"}},
                    {"zoom30", {"mkey_taken1"}},
                    {"zoom32", {"gkey_taken1"}}}},
-        closeup(1, "main1", page(missing, "i2_Hit"), zoom1),
-        closeup(2, "main1", page(missing, "i1_Hit")),
-        closeup(3, "main1"),
-        closeup(4, "main1", page(clueGate, "Clue_saw1")),
-        closeup(5, "main1", page(item, "i3_Hit")),
-        closeup(6, "main1", page(item, "i4_Hit")),
-        closeup(7, "main1", page(clueGate, "flower_Saw")),
-        closeup(8, "main1"),
-        closeup(9, "main1"),
-        closeup(10, "main1"),
-        closeup(11, "main2", page(missing, "i8_Hit")),
-        closeup(12, "main2", kKeep, zoom12),
-        closeup(13, "main2", page(item, "dinksolved1")),
-        closeup(14, "main2"),
-        closeup(15, "main2", page(item, "i19_Hit")),
-        closeup(16, "main2", page(clueGate, "Clue_saw2")),
-        closeup(17, "main2", page(clueGate, "Clue_saw3")),
-        closeup(18, "main2"),
-        closeup(19, "main2", page(missing, "i6_Hit")),
-        closeup(20, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw4"); }),
-        closeup(21, "main2", page(missing, "minksolved1")),
-        closeup(22, "main3", page(clueGate, "Clue_saw4")),
-        closeup(23, "main1", kKeep, [](GameMc& g) { clue(g, "Clue_saw6"); }),
-        closeup(24, "main3", page(clueGate, "Clue_saw6")),
-        closeup(25, "main3", page(missing, "i7_Hit")),
-        closeup(26, "main3"),
-        closeup(27, "main3", page(item, "cinksolved1")),
-        closeup(28, "main3", kKeep, [](GameMc& g) { clue(g, "Clue_saw7"); }),
-        closeup(29, "main4", page(clueGate, "Clue_saw7")),
-        closeup(30, "main4", kKeep, zoom30), // its gate is open on every visit: no message
-        closeup(31, "main3"),
-        closeup(32, "main4", page(clueGate, "Clue_saw8")),
-        closeup(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
-        closeup(34, "main4", page(clueGate, "Clue_saw9")),
-        closeup(35, "main4", page(item, "kinksolved1"), zoom35),
+        closeupScene(1, "main1", page(missing, "i2_Hit"), zoom1),
+        closeupScene(2, "main1", page(missing, "i1_Hit")),
+        closeupScene(3, "main1", kKeep),
+        closeupScene(4, "main1", page(clueGate, "Clue_saw1")),
+        closeupScene(5, "main1", page(item, "i3_Hit")),
+        closeupScene(6, "main1", page(item, "i4_Hit")),
+        closeupScene(7, "main1", page(clueGate, "flower_Saw")),
+        closeupScene(8, "main1", kKeep),
+        closeupScene(9, "main1", kKeep),
+        closeupScene(10, "main1", kKeep),
+        closeupScene(11, "main2", page(missing, "i8_Hit")),
+        closeupScene(12, "main2", kKeep, zoom12),
+        closeupScene(13, "main2", page(item, "dinksolved1")),
+        closeupScene(14, "main2", kKeep),
+        closeupScene(15, "main2", page(item, "i19_Hit")),
+        closeupScene(16, "main2", page(clueGate, "Clue_saw2")),
+        closeupScene(17, "main2", page(clueGate, "Clue_saw3")),
+        closeupScene(18, "main2", kKeep),
+        closeupScene(19, "main2", page(missing, "i6_Hit")),
+        closeupScene(20, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw4"); }),
+        closeupScene(21, "main2", page(missing, "minksolved1")),
+        closeupScene(22, "main3", page(clueGate, "Clue_saw4")),
+        closeupScene(23, "main1", kKeep, [](GameMc& g) { clue(g, "Clue_saw6"); }),
+        closeupScene(24, "main3", page(clueGate, "Clue_saw6")),
+        closeupScene(25, "main3", page(missing, "i7_Hit")),
+        closeupScene(26, "main3", kKeep),
+        closeupScene(27, "main3", page(item, "cinksolved1")),
+        closeupScene(28, "main3", kKeep, [](GameMc& g) { clue(g, "Clue_saw7"); }),
+        closeupScene(29, "main4", page(clueGate, "Clue_saw7")),
+        closeupScene(30, "main4", kKeep, zoom30), // its gate is open on every visit: no message
+        closeupScene(31, "main3", kKeep),
+        closeupScene(32, "main4", page(clueGate, "Clue_saw8")),
+        closeupScene(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
+        closeupScene(34, "main4", page(clueGate, "Clue_saw9")),
+        closeupScene(35, "main4", page(item, "kinksolved1"), zoom35),
         {.label = "iner1", .kind = SceneKind::Inner, .message = kKeep},
     };
 }

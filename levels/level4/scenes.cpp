@@ -8,6 +8,7 @@
 
 namespace level4 {
 
+using engine::closeupScene;
 using engine::GameMc;
 using engine::on;
 using engine::Scene;
@@ -121,24 +122,6 @@ SceneMessage page(int n, const char* whileFalse) {
 }
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return {.label = "zoom" + std::to_string(n),
-            .kind = SceneKind::Closeup,
-            .backFrame = back,
-            .script = std::move(script),
-            .writesSaved = true,
-            .message = message};
-}
-
-Scene inner(const char* label, const char* back, SceneMessage message = kHide) {
-    return {.label = label,
-            .kind = SceneKind::Inner,
-            .backFrame = back,
-            .writesSaved = false,
-            .message = message};
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -216,7 +199,7 @@ void addScenes(engine::LevelDefinition& d) {
          .writesSaved = true,
          .message = kHide,
          .hides = {{"close4.zoom23", {"key_taken3"}}, {"close4.zoom42", {"mush_taken7"}}}},
-        closeup(5, "main2", kHide, zoom5),
+        closeupScene(5, "main2", kHide, zoom5),
         {.label = "zoom6",
          .kind = SceneKind::Closeup,
          .backFrame = "main1",
@@ -229,47 +212,47 @@ void addScenes(engine::LevelDefinition& d) {
                    // once the Arrows were used; until then the open cage still leads to zoom24
                    {"close6.zoom32", {"i43_Hit"}},
                    {"close6.zoom43", {"mush_taken9"}}}},
-        closeup(7, "zoom6", page(3, "Bsolved"), zoom7),
-        closeup(8, "main2"),
-        closeup(9, "zoom2"),
-        closeup(10, "main2", page(3, "i2_Hit")),
-        closeup(11, "zoom1", page(3, "i3_Hit")),
-        closeup(12, "zoom3"),
-        closeup(13, "zoom1", page(3, "i7_Hit")),
-        closeup(14, "zoom2", page(3, "i6_Hit")),
-        closeup(15, "main3"),
-        closeup(16, "main3"),
-        closeup(17, "main2", page(5, "i11_Hit")),
-        closeup(18, "zoom3", page(2, "i11_Hit")),
-        closeup(19, "zoom3", page(6, "i12_Hit")),
-        closeup(20, "zoom6"),
-        closeup(21, "zoom6", page(6, "i14_Hit")),
-        closeup(22, "main3", page(6, "i42_Hit")),
-        closeup(23, "zoom4"),
-        closeup(24, "zoom32", page(3, "i43_Hit")),
-        closeup(25, "main2"),
-        closeup(26, "main3"),
-        closeup(27, "main4"),
-        closeup(28, "main4"),
-        closeup(29, "zoom1"),
-        closeup(30, "zoom3"),
-        closeup(31, "main2"),
-        closeup(32, "zoom6", page(3, "i46_Hit")),
-        closeup(33, "main4"),
-        closeup(34, "main4"),
-        closeup(35, "main2"),
-        closeup(36, "main2"),
-        closeup(37, "main2"),
-        closeup(38, "main3"),
-        closeup(39, "main3"),
-        closeup(40, "zoom1"),
-        closeup(41, "zoom2"),
-        closeup(42, "zoom4"),
-        closeup(43, "zoom6"),
-        inner("iner1", "", page(3, "i5_Hit")),
-        inner("iner2", ""),
-        inner("iner3", ""),
-        inner("iner8", "main4"),
+        closeupScene(7, "zoom6", page(3, "Bsolved"), zoom7),
+        closeupScene(8, "main2"),
+        closeupScene(9, "zoom2"),
+        closeupScene(10, "main2", page(3, "i2_Hit")),
+        closeupScene(11, "zoom1", page(3, "i3_Hit")),
+        closeupScene(12, "zoom3"),
+        closeupScene(13, "zoom1", page(3, "i7_Hit")),
+        closeupScene(14, "zoom2", page(3, "i6_Hit")),
+        closeupScene(15, "main3"),
+        closeupScene(16, "main3"),
+        closeupScene(17, "main2", page(5, "i11_Hit")),
+        closeupScene(18, "zoom3", page(2, "i11_Hit")),
+        closeupScene(19, "zoom3", page(6, "i12_Hit")),
+        closeupScene(20, "zoom6"),
+        closeupScene(21, "zoom6", page(6, "i14_Hit")),
+        closeupScene(22, "main3", page(6, "i42_Hit")),
+        closeupScene(23, "zoom4"),
+        closeupScene(24, "zoom32", page(3, "i43_Hit")),
+        closeupScene(25, "main2"),
+        closeupScene(26, "main3"),
+        closeupScene(27, "main4"),
+        closeupScene(28, "main4"),
+        closeupScene(29, "zoom1"),
+        closeupScene(30, "zoom3"),
+        closeupScene(31, "main2"),
+        closeupScene(32, "zoom6", page(3, "i46_Hit")),
+        closeupScene(33, "main4"),
+        closeupScene(34, "main4"),
+        closeupScene(35, "main2"),
+        closeupScene(36, "main2"),
+        closeupScene(37, "main2"),
+        closeupScene(38, "main3"),
+        closeupScene(39, "main3"),
+        closeupScene(40, "zoom1"),
+        closeupScene(41, "zoom2"),
+        closeupScene(42, "zoom4"),
+        closeupScene(43, "zoom6"),
+        {.label = "iner1", .kind = SceneKind::Inner, .message = page(3, "i5_Hit")},
+        {.label = "iner2", .kind = SceneKind::Inner, .message = kHide},
+        {.label = "iner3", .kind = SceneKind::Inner, .message = kHide},
+        {.label = "iner8", .kind = SceneKind::Inner, .backFrame = "main4", .message = kHide},
     };
     d.innerViewButtons = {"iner8"};
 }

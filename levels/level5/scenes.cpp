@@ -6,7 +6,9 @@
 
 namespace level5 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -33,15 +35,6 @@ const SceneMessage kHide = engine::messageHidden(kEntryMessageTime);
 
 SceneMessage page(int n, const char* whileFalse) {
     return engine::messagePage(n, whileFalse, kEntryMessageTime);
-}
-
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kHide, std::move(script));
 }
 
 std::function<void(GameMc&)> sets(const char* flag) {
@@ -96,48 +89,48 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom27", {"num6_Corrected"}},
                    {"zoom28", {"key_taken3"}}},
          .hintPasses = {{28, {"Clue_saw6"}}}},
-        closeup(33, "main1"),
-        closeup(1, "main1"),
-        closeup(2, "main2"),
-        closeup(3, "main2"),
-        closeup(4, "main1", page(2, "kinksolved1")),
-        closeup(5, "main1"),
-        closeup(6, "main1"),
-        closeup(7, "main1"),
-        closeup(8, "main1", page(2, "i26_Hit")),
-        closeup(9, "main1", page(4, "num1_Corrected")),
-        closeup(10, "main1", page(2, "i9_Hit")),
-        closeup(11, "main1"),
-        closeup(12, "main1"),
-        closeup(13, "main1"),
-        closeup(14, "main1", page(2, "i29_Hit")),
-        closeup(15, "main2", page(2, "i14_Hit")),
-        closeup(16, "main2", page(2, "i15_Hit")),
-        closeup(17, "main2"),
-        closeup(18, "main3"),
-        closeup(19, "main1", page(2, "i30_Hit")),
-        closeup(20, "main3", page(4, "Clue_saw2")),
-        closeup(21, "main1", page(2, "i18_Hit")),
-        closeup(22, "main1", page(2, "i19_Hit")),
-        closeup(23, "main3", page(4, "Clue_saw3")),
-        closeup(24, "main1", page(2, "i21_Hit1")),
-        closeup(25, "main1", page(2, "i21_Hit2")),
-        closeup(26, "main3", kHide, zoom26),
-        closeup(27, "main3", page(2, "i24_Hit")),
-        closeup(28, "main3", page(4, "Clue_saw6")),
-        closeup(29, "main3", page(2, "i25_Hit")),
+        closeupScene(33, "main1"),
+        closeupScene(1, "main1"),
+        closeupScene(2, "main2"),
+        closeupScene(3, "main2"),
+        closeupScene(4, "main1", page(2, "kinksolved1")),
+        closeupScene(5, "main1"),
+        closeupScene(6, "main1"),
+        closeupScene(7, "main1"),
+        closeupScene(8, "main1", page(2, "i26_Hit")),
+        closeupScene(9, "main1", page(4, "num1_Corrected")),
+        closeupScene(10, "main1", page(2, "i9_Hit")),
+        closeupScene(11, "main1"),
+        closeupScene(12, "main1"),
+        closeupScene(13, "main1"),
+        closeupScene(14, "main1", page(2, "i29_Hit")),
+        closeupScene(15, "main2", page(2, "i14_Hit")),
+        closeupScene(16, "main2", page(2, "i15_Hit")),
+        closeupScene(17, "main2"),
+        closeupScene(18, "main3"),
+        closeupScene(19, "main1", page(2, "i30_Hit")),
+        closeupScene(20, "main3", page(4, "Clue_saw2")),
+        closeupScene(21, "main1", page(2, "i18_Hit")),
+        closeupScene(22, "main1", page(2, "i19_Hit")),
+        closeupScene(23, "main3", page(4, "Clue_saw3")),
+        closeupScene(24, "main1", page(2, "i21_Hit1")),
+        closeupScene(25, "main1", page(2, "i21_Hit2")),
+        closeupScene(26, "main3", kHide, zoom26),
+        closeupScene(27, "main3", page(2, "i24_Hit")),
+        closeupScene(28, "main3", page(4, "Clue_saw6")),
+        closeupScene(29, "main3", page(2, "i25_Hit")),
         // The nested close-ups of zoom24: scenery only.
-        closeup(30, "zoom24"),
-        closeup(31, "zoom24"),
-        closeup(32, "zoom24"),
-        inner(1),
-        inner(2),
-        inner(3),
-        inner(4),
-        inner(5),
-        inner(6),
-        inner(7, sets("Clue_saw4")),
-        inner(8, sets("Clue_saw5")),
+        closeupScene(30, "zoom24"),
+        closeupScene(31, "zoom24"),
+        closeupScene(32, "zoom24"),
+        innerScene(1),
+        innerScene(2),
+        innerScene(3),
+        innerScene(4),
+        innerScene(5),
+        innerScene(6),
+        innerScene(7, kHide, sets("Clue_saw4")),
+        innerScene(8, kHide, sets("Clue_saw5")),
     };
 }
 

@@ -1,13 +1,14 @@
 // Level 6's scenes: back targets, hide rules, hint suppression and clue flags on entry, and the
 // messages of the views whose clips wait for items; the puzzles of each view are kit rows (kit.cpp).
-#include "levels/level6/level6.h"
-
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
+#include "levels/level6/level6.h"
 
 namespace level6 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -54,11 +55,6 @@ SceneMessage page(int n, const char* whileFalse) {
     return engine::messagePage(n, whileFalse, kMessageTime);
 }
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
-
-Scene closeup(int n, const char* back, std::function<void(GameMc&)> script = {},
-              SceneMessage message = kKeep) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
 
 } // namespace
 
@@ -107,31 +103,31 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom12", {"torch_taken3"}},
                    {"zoom19", {"paper_taken2"}}},
          .hintPasses = {{14, {"Clue_saw8"}}, {15, {"Clue_saw2"}}, {16, {"Clue_saw4"}}}},
-        closeup(1, "main2", clue("flower_Saw1")),
-        closeup(2, "main2", {}, page(item, "i1_Hit")),
-        closeup(3, "main1"),
-        closeup(4, "main1"),
-        closeup(5, "main2"),
-        closeup(7, "main1"),
-        closeup(8, "main1"),
-        closeup(9, "main3", {}, page(item, "minksolved1")),
-        closeup(10, "main1"),
-        closeup(11, "main2", clue("Clue_saw10")),
-        closeup(12, "main3", zoom12),
-        closeup(13, "main2"),
-        closeup(14, "main1"),
-        closeup(15, "main3", clue("Clue_saw4")),
-        closeup(16, "main2"),
-        closeup(17, "main1"),
-        closeup(18, "main2"),
-        closeup(19, "main3", buttons("close19.pinkAnim"), page(item, "binksolved1")),
-        closeup(20, "main3", buttons("close20.Symbol53_329")),
-        closeup(21, "main1"),
-        closeup(22, "main3"),
-        closeup(23, "main2", clue("Clue_saw6")),
-        closeup(24, "main1", clue("Clue_saw7")),
-        closeup(25, "main3", clue("Clue_saw8")),
-        closeup(30, "main2"),
+        closeupScene(1, "main2", kKeep, clue("flower_Saw1")),
+        closeupScene(2, "main2", page(item, "i1_Hit")),
+        closeupScene(3, "main1", kKeep),
+        closeupScene(4, "main1", kKeep),
+        closeupScene(5, "main2", kKeep),
+        closeupScene(7, "main1", kKeep),
+        closeupScene(8, "main1", kKeep),
+        closeupScene(9, "main3", page(item, "minksolved1")),
+        closeupScene(10, "main1", kKeep),
+        closeupScene(11, "main2", kKeep, clue("Clue_saw10")),
+        closeupScene(12, "main3", kKeep, zoom12),
+        closeupScene(13, "main2", kKeep),
+        closeupScene(14, "main1", kKeep),
+        closeupScene(15, "main3", kKeep, clue("Clue_saw4")),
+        closeupScene(16, "main2", kKeep),
+        closeupScene(17, "main1", kKeep),
+        closeupScene(18, "main2", kKeep),
+        closeupScene(19, "main3", page(item, "binksolved1"), buttons("close19.pinkAnim")),
+        closeupScene(20, "main3", kKeep, buttons("close20.Symbol53_329")),
+        closeupScene(21, "main1", kKeep),
+        closeupScene(22, "main3", kKeep),
+        closeupScene(23, "main2", kKeep, clue("Clue_saw6")),
+        closeupScene(24, "main1", kKeep, clue("Clue_saw7")),
+        closeupScene(25, "main3", kKeep, clue("Clue_saw8")),
+        closeupScene(30, "main2", kKeep),
         engine::innerScene(1, kKeep, clue("Clue_saw1")),
         engine::innerScene(2, kKeep, iner2),
     };

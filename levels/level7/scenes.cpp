@@ -1,14 +1,14 @@
 // Level 7's scenes: back targets, hide rules, hint suppression, clue flags and entry messages; the
 // clips of each view are kit rows (kit.cpp).
-#include "levels/level7/level7.h"
-
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
+#include "levels/level7/level7.h"
 
 namespace level7 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
@@ -28,18 +28,11 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
-Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-Scene iner(int n, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, std::move(message), std::move(script));
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     const int place = kPagePlaceHere, gate = kPageClueFirst, missing = kPageMissing;
-    Scene zoom40 = zoom(40, "main2");
+    Scene zoom40 = closeupScene(40, "main2", kKeep);
     zoom40.writesSaved = false;
     d.scenes = {
         {.label = "main1",
@@ -85,54 +78,54 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom28", {"scroll_taken1"}},
                    {"zoom34", {"chocolate_taken4", "eye_taken3", "doorsymbol_taken2"}}},
          .hintPasses = {{26, {"symbol_taken3"}}}},
-        zoom(1, "main1"),
-        zoom(2, "main1"),
-        zoom(3, "main1"),
-        zoom(4, "main1"),
-        zoom(5, "main1", page(place, "axe_hit1")),
-        zoom(6, "zoom5", page(missing, "hook_hit1")),
-        zoom(7, "main1", page(place, "key_hit1")),
-        zoom(8, "main2"),
-        zoom(9, "main2"),
-        zoom(10, "main2"),
-        zoom(11, "main2", page(missing, "crystalball_hit1")),
-        zoom(12, "main2", page(gate, "Clue1_Saw")),
-        zoom(13, "main2", kKeep, clue("Clue10_Saw")),
-        zoom(14, "main1", page(place, "key_hit2")),
-        zoom(15, "main3"),
-        zoom(16, "main3"),
-        zoom(17, "main2"),
-        zoom(18, "main3", page(missing, "axe_hit2")),
-        zoom(19, "main2", kKeep, clue("Clue11_Saw")),
-        zoom(20, "main2"),
-        zoom(21, "main3", page(missing, "axe_hit3")),
-        zoom(22, "main1"),
-        zoom(23, "main1"),
-        zoom(24, "main3", page(missing, "axe_hit4"), clue("Clue13_Saw")),
-        zoom(25, "main3", page(missing, "axe_hit5")),
-        zoom(26, "main3"),
-        zoom(27, "main3"),
-        zoom(28, "main3", page(gate, "Clue2_Saw")),
-        zoom(29, "main3", page(gate, "Clue3_Saw")),
-        zoom(30, "main3", kKeep, clue("Clue12_Saw")),
-        zoom(31, "main3", kKeep, clue("Clue13_Saw")),
-        zoom(32, "main2"),
+        closeupScene(1, "main1", kKeep),
+        closeupScene(2, "main1", kKeep),
+        closeupScene(3, "main1", kKeep),
+        closeupScene(4, "main1", kKeep),
+        closeupScene(5, "main1", page(place, "axe_hit1")),
+        closeupScene(6, "zoom5", page(missing, "hook_hit1")),
+        closeupScene(7, "main1", page(place, "key_hit1")),
+        closeupScene(8, "main2", kKeep),
+        closeupScene(9, "main2", kKeep),
+        closeupScene(10, "main2", kKeep),
+        closeupScene(11, "main2", page(missing, "crystalball_hit1")),
+        closeupScene(12, "main2", page(gate, "Clue1_Saw")),
+        closeupScene(13, "main2", kKeep, clue("Clue10_Saw")),
+        closeupScene(14, "main1", page(place, "key_hit2")),
+        closeupScene(15, "main3", kKeep),
+        closeupScene(16, "main3", kKeep),
+        closeupScene(17, "main2", kKeep),
+        closeupScene(18, "main3", page(missing, "axe_hit2")),
+        closeupScene(19, "main2", kKeep, clue("Clue11_Saw")),
+        closeupScene(20, "main2", kKeep),
+        closeupScene(21, "main3", page(missing, "axe_hit3")),
+        closeupScene(22, "main1", kKeep),
+        closeupScene(23, "main1", kKeep),
+        closeupScene(24, "main3", page(missing, "axe_hit4"), clue("Clue13_Saw")),
+        closeupScene(25, "main3", page(missing, "axe_hit5")),
+        closeupScene(26, "main3", kKeep),
+        closeupScene(27, "main3", kKeep),
+        closeupScene(28, "main3", page(gate, "Clue2_Saw")),
+        closeupScene(29, "main3", page(gate, "Clue3_Saw")),
+        closeupScene(30, "main3", kKeep, clue("Clue12_Saw")),
+        closeupScene(31, "main3", kKeep, clue("Clue13_Saw")),
+        closeupScene(32, "main2", kKeep),
         // Lock 4's message waits on its first chocolate clue alone.
-        zoom(33, "main3", page(gate, "Clue4_Saw")),
-        zoom(34, "main3", page(gate, "Clue9_Saw")),
-        zoom(35, "main2", page(gate, "Clue14_Saw")),
-        zoom(36, "zoom37"),
-        zoom(37, "main1", page(missing, "doorsymbolhitsolved")),
+        closeupScene(33, "main3", page(gate, "Clue4_Saw")),
+        closeupScene(34, "main3", page(gate, "Clue9_Saw")),
+        closeupScene(35, "main2", page(gate, "Clue14_Saw")),
+        closeupScene(36, "zoom37", kKeep),
+        closeupScene(37, "main1", page(missing, "doorsymbolhitsolved")),
         zoom40,
-        iner(1, page(missing, "knife_hit1")),
-        iner(2, page(missing, "plier_hit1")),
-        iner(3, page(missing, "rope_hit1")),
-        iner(4, page(missing, "rope_hit2")),
-        iner(5),
-        iner(6),
-        iner(7, kKeep, [](GameMc& g) { hideWhen(g, "Symbol13_399.chocMc", true); }),
-        iner(8, kKeep, clue("Clue9_Saw")),
-        iner(9, page(missing, "pumpkin_hit2")),
+        innerScene(1, page(missing, "knife_hit1")),
+        innerScene(2, page(missing, "plier_hit1")),
+        innerScene(3, page(missing, "rope_hit1")),
+        innerScene(4, page(missing, "rope_hit2")),
+        innerScene(5, kKeep),
+        innerScene(6, kKeep),
+        {.label = "iner7", .kind = SceneKind::Inner, .message = kKeep, .hides = {{"Symbol13_399.chocMc"}}},
+        innerScene(8, kKeep, clue("Clue9_Saw")),
+        innerScene(9, page(missing, "pumpkin_hit2")),
     };
 }
 

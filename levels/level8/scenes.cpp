@@ -7,7 +7,9 @@
 namespace level8 {
 
 using engine::allOn;
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
@@ -42,15 +44,6 @@ std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b)
 
 std::function<void(GameMc&)> sets(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
-}
-
-Scene closeup(int n, const char* back, SceneMessage message = kKeep,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, SceneMessage message, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, std::move(message), std::move(script));
 }
 
 } // namespace
@@ -100,42 +93,42 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom24", {"dairy_taken1"}},
                    {"zoom27", {"key_hit6"}}},
          .hintPasses = {{22, {"Clue4_saw"}}, {19, {"Clue9_saw"}}, {20, {"Clue1_saw"}}, {23, {"Clue3_saw"}}}},
-        closeup(1, "main1", kHide),
-        closeup(2, "main3", page(kPageNeeded, "key_hit1")),
-        closeup(3, "main2", page(kPageClue, "Clue11_saw")),
-        closeup(4, "main3", page(kPagePlace, "button_hit1")),
-        closeup(5, "main1", page(kPageClue, "Clue1_saw")),
-        closeup(6, "main1", kHide, sets("Clue2_saw")),
-        closeup(7, "main2", kKeep, pageUnlessBoth(kPageClue, "Clue2_saw", "Clue12_saw")),
-        closeup(8, "main3", page(kPagePlace, "key_hit2")),
-        closeup(9, "main2", page(kPageClue, "Clue3_saw")),
-        closeup(10, "main1", kKeep, sets("open4")),
-        closeup(11, "main3", kKeep, pageUnlessBoth(kPagePlace, "battery_hit1", "battery_hit2")),
-        closeup(12, "main2", page(kPageClue, "Clue4_saw")),
-        closeup(13, "main2", page(kPageClue, "Clue5_saw")),
-        closeup(14, "main3", page(kPageNeeded, "key_hit3")),
-        closeup(15, "main1", page(kPageClue, "Clue6_saw")),
-        closeup(16, "main2", page(kPageNeeded, "key_hit4")),
-        closeup(17, "main3", page(kPageClue, "Clue7_saw")),
-        closeup(18, "main1", kHide, sets("Clue8_saw")),
-        closeup(19, "main2", page(kPageClue, "Clue8_saw")),
-        closeup(20, "main1", kHide),
-        closeup(21, "main3", page(kPagePlace, "remote_hit1")),
-        closeup(22, "main2", page(kPageClue, "Clue9_saw")),
-        closeup(23, "main1", page(kPageNeeded, "coin_hit")),
-        closeup(24, "main3", page(kPageNeeded, "key_hit5")),
-        closeup(25, "main2", kHide, sets("Clue13_saw")),
-        closeup(26, "main2", page(kPageClue, "Clue10_saw")),
-        closeup(27, "main3", page(kPageNeeded, "key_hit6")),
-        inner(1, kKeep),
-        inner(2, kHide, sets("Clue12_saw")),
-        inner(3, kHide, sets("Clue5_saw")),
-        inner(4, kHide,
-              [](GameMc& g) {
-                  set(g, {"open9", "open10", "open11"});
-              }),
-        inner(5, kHide, sets("Clue7_saw")),
-        inner(6, kHide),
+        closeupScene(1, "main1"),
+        closeupScene(2, "main3", page(kPageNeeded, "key_hit1")),
+        closeupScene(3, "main2", page(kPageClue, "Clue11_saw")),
+        closeupScene(4, "main3", page(kPagePlace, "button_hit1")),
+        closeupScene(5, "main1", page(kPageClue, "Clue1_saw")),
+        closeupScene(6, "main1", kHide, sets("Clue2_saw")),
+        closeupScene(7, "main2", kKeep, pageUnlessBoth(kPageClue, "Clue2_saw", "Clue12_saw")),
+        closeupScene(8, "main3", page(kPagePlace, "key_hit2")),
+        closeupScene(9, "main2", page(kPageClue, "Clue3_saw")),
+        closeupScene(10, "main1", kKeep, sets("open4")),
+        closeupScene(11, "main3", kKeep, pageUnlessBoth(kPagePlace, "battery_hit1", "battery_hit2")),
+        closeupScene(12, "main2", page(kPageClue, "Clue4_saw")),
+        closeupScene(13, "main2", page(kPageClue, "Clue5_saw")),
+        closeupScene(14, "main3", page(kPageNeeded, "key_hit3")),
+        closeupScene(15, "main1", page(kPageClue, "Clue6_saw")),
+        closeupScene(16, "main2", page(kPageNeeded, "key_hit4")),
+        closeupScene(17, "main3", page(kPageClue, "Clue7_saw")),
+        closeupScene(18, "main1", kHide, sets("Clue8_saw")),
+        closeupScene(19, "main2", page(kPageClue, "Clue8_saw")),
+        closeupScene(20, "main1"),
+        closeupScene(21, "main3", page(kPagePlace, "remote_hit1")),
+        closeupScene(22, "main2", page(kPageClue, "Clue9_saw")),
+        closeupScene(23, "main1", page(kPageNeeded, "coin_hit")),
+        closeupScene(24, "main3", page(kPageNeeded, "key_hit5")),
+        closeupScene(25, "main2", kHide, sets("Clue13_saw")),
+        closeupScene(26, "main2", page(kPageClue, "Clue10_saw")),
+        closeupScene(27, "main3", page(kPageNeeded, "key_hit6")),
+        innerScene(1, kKeep),
+        innerScene(2, kHide, sets("Clue12_saw")),
+        innerScene(3, kHide, sets("Clue5_saw")),
+        innerScene(4, kHide,
+                   [](GameMc& g) {
+                       set(g, {"open9", "open10", "open11"});
+                   }),
+        innerScene(5, kHide, sets("Clue7_saw")),
+        innerScene(6),
     };
 }
 

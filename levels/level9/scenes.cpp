@@ -6,7 +6,9 @@
 
 namespace level9 {
 
+using engine::closeupScene;
 using engine::GameMc;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -73,17 +75,9 @@ SceneMessage unless(int n, const char* flag) {
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
-Scene zoom(int n, const char* back, SceneMessage message = kHide, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
 // A clue view: entering it shows the clue, and its flag opens the clue gate.
 Scene clue(int n, const char* back, const char* flag) {
-    return zoom(n, back, kHide, [flag](GameMc& g) { seen(g, flag); });
-}
-
-Scene inner(int n) {
-    return engine::innerScene(n, kHide);
+    return engine::closeupScene(n, back, kHide, [flag](GameMc& g) { seen(g, flag); });
 }
 
 } // namespace
@@ -147,38 +141,38 @@ void addScenes(engine::LevelDefinition& d) {
          .hintPasses = {{22, {"puzzlesolved7"}}, {23, {"osymbol"}}}},
         clue(1, "main2", "puzzlesolved13"),
         clue(2, "main1", "puzzlesolved14"),
-        zoom(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),
-        zoom(4, "main1", unless(kPageItemMissing, "pinksymbol_hit")),
+        closeupScene(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),
+        closeupScene(4, "main1", unless(kPageItemMissing, "pinksymbol_hit")),
         clue(5, "main2", "puzzlesolved15"),
         clue(6, "main1", "puzzlesolved16"),
-        zoom(7, "main1", unless(kPageClueMissing, "puzzlesolved16")),
-        zoom(8, "main1"),
+        closeupScene(7, "main1", unless(kPageClueMissing, "puzzlesolved16")),
+        closeupScene(8, "main1"),
         clue(9, "main1", "puzzlesolved17"),
-        zoom(10, "main1", unless(kPageClueMissing, "puzzlesolved17")),
-        zoom(11, "main2", kHide, zoom11),
-        zoom(12, "main2", unless(kPageSomethingMissing, "coin_hit"), zoom12),
+        closeupScene(10, "main1", unless(kPageClueMissing, "puzzlesolved17")),
+        closeupScene(11, "main2", kHide, zoom11),
+        closeupScene(12, "main2", unless(kPageSomethingMissing, "coin_hit"), zoom12),
         clue(13, "main2", "puzzlesolved20"),
-        zoom(14, "main2", unless(kPageClueMissing, "puzzlesolved20")),
-        zoom(15, "main2", unless(kPageItemMissing, "pinkball_hit")),
-        zoom(16, "main2", kHide, zoom16),
-        zoom(17, "main4"),
-        zoom(18, "main4"),
-        zoom(19, "main4"),
-        zoom(20, "main4", unless(kPageClueMissing, "osymbol_hit")),
-        zoom(21, "main4", unless(kPageSomethingMissing, "osymbol_hit")),
-        zoom(22, "main3", unless(kPageSomethingMissing, "fishhook_hit")),
-        zoom(23, "main3", unless(kPageSomethingMissing, "fish_hit")),
-        zoom(24, "main4", unless(kPageItemMissing, "yellowkey_hit")),
+        closeupScene(14, "main2", unless(kPageClueMissing, "puzzlesolved20")),
+        closeupScene(15, "main2", unless(kPageItemMissing, "pinkball_hit")),
+        closeupScene(16, "main2", kHide, zoom16),
+        closeupScene(17, "main4"),
+        closeupScene(18, "main4"),
+        closeupScene(19, "main4"),
+        closeupScene(20, "main4", unless(kPageClueMissing, "osymbol_hit")),
+        closeupScene(21, "main4", unless(kPageSomethingMissing, "osymbol_hit")),
+        closeupScene(22, "main3", unless(kPageSomethingMissing, "fishhook_hit")),
+        closeupScene(23, "main3", unless(kPageSomethingMissing, "fish_hit")),
+        closeupScene(24, "main4", unless(kPageItemMissing, "yellowkey_hit")),
         // Four close-ups that no hotspot leads to; each keeps a clue flag that no rule reads.
         clue(25, "main2", "puzzlesolved33"),
         clue(26, "main2", "puzzlesolved34"),
         clue(27, "main2", "puzzlesolved35"),
         clue(28, "main2", "puzzlesolved36"),
-        zoom(55, "main3"),
-        zoom(60, "main1"),
-        inner(1),
-        inner(2),
-        inner(3),
+        closeupScene(55, "main3"),
+        closeupScene(60, "main1"),
+        innerScene(1),
+        innerScene(2),
+        innerScene(3),
     };
 }
 

@@ -52,6 +52,22 @@ void GameMc::enterScene(const Scene& s) {
     }
     kit::bindView(*this, s.label);
     hints_->enterView(s.label);
+    const auto isSet = [this](const std::string& f) { return state_.flag(f); };
+    const auto allSet = [&isSet](const std::vector<std::string>& flags) {
+        return std::all_of(flags.begin(), flags.end(), isSet);
+    };
+    for (const SceneHide& h : s.hides) {
+        const bool noneSet = std::none_of(h.allUnset.begin(), h.allUnset.end(), isSet);
+        if (auto spot = child(h.path); spot && allSet(h.allSet) && noneSet) {
+            spot->setVisible(false);
+        }
+    }
+    auto& passed = hints_->seeHintArr;
+    for (const HintPass& p : s.hintPasses) {
+        if (p.hid >= 0 && static_cast<std::size_t>(p.hid) < passed.size() && allSet(p.allSet)) {
+            passed[static_cast<std::size_t>(p.hid)] = 1;
+        }
+    }
     if (s.script) {
         s.script(*this);
     }

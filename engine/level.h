@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,9 +32,25 @@ struct SceneMessage {
     std::string whileFalse; // empty: always
 };
 
+// A hotspot hidden on entry while every flag of `allSet` is set and every flag of `allUnset` is not; no
+// flags: always hidden. A path that names nothing is left alone.
+struct SceneHide {
+    SceneHide(std::string p, std::vector<std::string> set = {}, std::vector<std::string> unset = {})
+        : path(std::move(p)), allSet(std::move(set)), allUnset(std::move(unset)) {}
+    std::string path;
+    std::vector<std::string> allSet;
+    std::vector<std::string> allUnset;
+};
+
+// A room-hint entry passed over from entry on once every flag is set; never cleared here.
+struct HintPass {
+    int hid = 0;
+    std::vector<std::string> allSet;
+};
+
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene
-// recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding)
-// runs before the level's script, the message rule's page after it.
+// recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding,
+// then the scene's hides and hint passes) runs before the level's script, the message rule's page after it.
 struct Scene {
     std::string label;
     SceneKind kind = SceneKind::Room;
@@ -42,6 +59,8 @@ struct Scene {
     // Whether entering writes the save marker; unset: close-ups do, room views as the settings say.
     std::optional<bool> writesSaved;
     SceneMessage message;
+    std::vector<SceneHide> hides;
+    std::vector<HintPass> hintPasses;
 };
 
 // An item on the examine list opens an inner view.

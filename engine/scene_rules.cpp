@@ -48,12 +48,17 @@ SceneMessage messageKept(platform::Millis ms) {
 }
 
 Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, std::move(back),
-            std::move(script),          std::nullopt,       std::move(message)};
+    return {.label = "zoom" + std::to_string(n),
+            .kind = SceneKind::Closeup,
+            .backFrame = std::move(back),
+            .script = std::move(script),
+            .message = std::move(message)};
 }
 Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "",
-            std::move(script),          std::nullopt,     std::move(message)};
+    return {.label = "iner" + std::to_string(n),
+            .kind = SceneKind::Inner,
+            .script = std::move(script),
+            .message = std::move(message)};
 }
 
 } // namespace engine

@@ -28,8 +28,10 @@ SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
 SceneMessage messageKept(platform::Millis ms);
 
-// Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>".
-Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script = {});
-Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script = {});
+// Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>"; the message
+// is hidden on entry unless the row says otherwise.
+Scene closeupScene(int n, std::string back, SceneMessage message = {},
+                   std::function<void(GameMc&)> script = {});
+Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
 
 } // namespace engine

@@ -7,13 +7,13 @@
 
 namespace level1 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -23,38 +23,10 @@ constexpr int kItemMissing = 5; // message page: an item still has to be used he
 constexpr platform::Millis kCaptionTime = 2000;
 
 void main1(GameMc& g) {
-    hideWhen(g, "zoom1", on(g, "key_taken1"));
-    hideWhen(g, "zoom8", on(g, "keychain_taken1"));
-    hideWhen(g, "zoom12", on(g, "Frame_Clicked") && on(g, "mirror_saw"));
     if (auto arrows = g.child("room1.DownHintpath_mc1")) {
         arrows->setVisible(false);
         arrows->setPointerInput(false);
     }
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom10", on(g, "star_taken1"));
-    hideWhen(g, "zoom9", on(g, "symbol_taken1"));
-    hideWhen(g, "zoom3", on(g, "food_taken1") && on(g, "scroll_taken1"));
-    hideWhen(g, "zoom18", on(g, "num5_Corrected") && on(g, "wheel_done"));
-    suppressWhen(g, 5, on(g, "Clue_saw5"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom7", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom17", on(g, "symbol_taken2"));
-    hideWhen(g, "zoom11", on(g, "spray_taken1"));
-    hideWhen(g, "zoom5", on(g, "book_taken6"));
-    suppressWhen(g, 8, on(g, "Clue_saw2"));
-}
-
-void main4(GameMc& g) {
-    hideWhen(g, "zoom6", on(g, "jug_taken1"));
-    hideWhen(g, "zoom4", on(g, "net_taken1"));
-    hideWhen(g, "zoom16", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom20", on(g, "key_taken4"));
-    hideWhen(g, "zoom15", on(g, "mirror_taken1"));
-    suppressWhen(g, 14, on(g, "Clue_saw3"));
 }
 
 // The fish tank is lock 1's clue; right after a go-to hint its caption shows for a while, input off.
@@ -85,50 +57,76 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
-}
-
-Scene inner(int n) {
-    return {"iner" + std::to_string(n), SceneKind::Inner, "", {}, std::nullopt, kKeep};
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, false, kHide},
-        {"main2", SceneKind::Room, "main1", main2, true, kHide},
-        {"main3", SceneKind::Room, "main1", main3, true, kHide},
-        {"main4", SceneKind::Room, "main1", main4, true, kHide},
-        closeup(1, "main1", kHide, zoom1),
-        closeup(2, "main1"),
-        closeup(3, "main2", page(kClueMissing, "Clue_saw1")),
-        closeup(4, "main4"),
-        closeup(5, "main3", page(kItemMissing, "i1_Hit")),
-        closeup(6, "main4"),
-        closeup(7, "main3", kKeep),
-        closeup(8, "main1", page(kClueMissing, "Clue_saw2")),
-        closeup(9, "main2", page(kClueMissing, "key_clue")),
-        closeup(10, "main2"),
-        closeup(11, "main3", page(kItemMissing, "i9_Hit")),
-        closeup(12, "main1", kKeep),
-        closeup(13, "main1", kHide, [](GameMc& g) { g.state().set("flower_Saw", true); }),
-        closeup(14, "main4"),
-        closeup(15, "main4"),
-        closeup(16, "main4"),
-        closeup(17, "main3", page(kClueMissing, "Clue_saw3")),
-        closeup(18, "main2", kKeep),
-        closeup(19, "main4", page(kClueMissing, "Clue_saw5")),
-        closeup(20, "main4"),
-        closeup(21, "main1"),
-        closeup(22, "main1", page(kItemMissing, "i15_Hit")),
-        closeup(23, "main2", kKeep),
-        closeup(24, "main2", kKeep),
-        inner(1),
-        inner(2),
-        inner(3),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom1", {"key_taken1"}},
+                   {"zoom8", {"keychain_taken1"}},
+                   {"zoom12", {"Frame_Clicked", "mirror_saw"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom10", {"star_taken1"}},
+                   {"zoom9", {"symbol_taken1"}},
+                   {"zoom3", {"food_taken1", "scroll_taken1"}},
+                   {"zoom18", {"num5_Corrected", "wheel_done"}}},
+         .hintPasses = {{5, {"Clue_saw5"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom7", {"num2_Corrected"}},
+                   {"zoom17", {"symbol_taken2"}},
+                   {"zoom11", {"spray_taken1"}},
+                   {"zoom5", {"book_taken6"}}},
+         .hintPasses = {{8, {"Clue_saw2"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom6", {"jug_taken1"}},
+                   {"zoom4", {"net_taken1"}},
+                   {"zoom16", {"num3_Corrected"}},
+                   {"zoom20", {"key_taken4"}},
+                   {"zoom15", {"mirror_taken1"}}},
+         .hintPasses = {{14, {"Clue_saw3"}}}},
+        closeupScene(1, "main1", kHide, zoom1),
+        closeupScene(2, "main1"),
+        closeupScene(3, "main2", page(kClueMissing, "Clue_saw1")),
+        closeupScene(4, "main4"),
+        closeupScene(5, "main3", page(kItemMissing, "i1_Hit")),
+        closeupScene(6, "main4"),
+        closeupScene(7, "main3", kKeep),
+        closeupScene(8, "main1", page(kClueMissing, "Clue_saw2")),
+        closeupScene(9, "main2", page(kClueMissing, "key_clue")),
+        closeupScene(10, "main2"),
+        closeupScene(11, "main3", page(kItemMissing, "i9_Hit")),
+        closeupScene(12, "main1", kKeep),
+        closeupScene(13, "main1", kHide, [](GameMc& g) { g.state().set("flower_Saw", true); }),
+        closeupScene(14, "main4"),
+        closeupScene(15, "main4"),
+        closeupScene(16, "main4"),
+        closeupScene(17, "main3", page(kClueMissing, "Clue_saw3")),
+        closeupScene(18, "main2", kKeep),
+        closeupScene(19, "main4", page(kClueMissing, "Clue_saw5")),
+        closeupScene(20, "main4"),
+        closeupScene(21, "main1"),
+        closeupScene(22, "main1", page(kItemMissing, "i15_Hit")),
+        closeupScene(23, "main2", kKeep),
+        closeupScene(24, "main2", kKeep),
+        innerScene(1, kKeep),
+        innerScene(2, kKeep),
+        innerScene(3, kKeep),
     };
 }
 

@@ -6,13 +6,13 @@
 
 namespace level10 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -37,41 +37,8 @@ void armOnePressPanel(GameMc& g) {
     });
 }
 
-void main1(GameMc& g) {
-    hideWhen(g, "zoom25", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom1", on(g, "key_taken1"));
-    hideWhen(g, "zoom2", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom3", on(g, "hammer_taken1"));
-    hideWhen(g, "zoom5", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom6", on(g, "lever_taken2"));
-    hideWhen(g, "zoom4", on(g, "lever_taken1"));
-    hideWhen(g, "zoom8", on(g, "num4_Corrected"));
-    hideWhen(g, "zoom10", on(g, "wheel_taken1"));
-    hideWhen(g, "zoom7", on(g, "scissor_taken1"));
-    suppressWhen(g, 10, on(g, "hammer_hit1"));
-    suppressWhen(g, 2, on(g, "Clue1_Saw"));
-    suppressWhen(g, 4, on(g, "Clue2_Saw"));
-    suppressWhen(g, 6, on(g, "Clue3_Saw"));
-    suppressWhen(g, 9, on(g, "Clue4_Saw"));
-}
-
 void main2(GameMc& g) {
-    hideWhen(g, "zoom26", on(g, "wire_taken1"));
-    hideWhen(g, "zoom12", on(g, "cap_taken1"));
-    hideWhen(g, "zoom13", on(g, "button_taken1"));
-    hideWhen(g, "zoom14", on(g, "num6_Corrected"));
-    hideWhen(g, "zoom15", on(g, "clue_taken1"));
-    hideWhen(g, "zoom17", on(g, "box_taken1"));
-    hideWhen(g, "zoom23", on(g, "tapepiece_hit1"));
-    hideWhen(g, "zoom22", on(g, "num8_Corrected"));
-    suppressWhen(g, 15, on(g, "Clue9_Saw"));
-    suppressWhen(g, 18, on(g, "Clue8_Saw"));
     armOnePressPanel(g);
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom21", on(g, "tape_taken1"));
-    hideWhen(g, "zoom20", on(g, "clue_taken2"));
 }
 
 // A clue view marks its clue seen.
@@ -97,20 +64,6 @@ SceneMessage page(int n, const char* whileFalse) {
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
-
-Scene room(int n, std::function<void(GameMc&)> script) {
-    // "main1" writes no save marker on entry; the other two do.
-    return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), n != 1, kHide};
-}
-
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kHide, std::move(script));
-}
 
 } // namespace
 
@@ -147,40 +100,75 @@ void armLightPanel(GameMc& g) {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, main1),
-        room(2, main2),
-        room(3, main3),
-        closeup(25, "main1", kKeep, sees("Clue1_Saw")),
-        closeup(1, "main1", page(kPageClueMissing, "Clue1_Saw")),
-        closeup(2, "main1", kHide, sees("Clue2_Saw")),
-        closeup(3, "main1", page(kPageClueMissing, "Clue2_Saw")),
-        closeup(4, "main1", page(kPageItemMissing, "key_hit1")),
-        closeup(5, "main1", kHide, sees("Clue3_Saw")),
-        closeup(6, "main1", page(kPageClueMissing, "Clue3_Saw")),
-        closeup(7, "main1"),
-        closeup(8, "main1"),
-        closeup(9, "main1", kHide, sees("Clue4_Saw")),
-        closeup(10, "main1", page(kPageClueMissing, "Clue4_Saw")),
-        closeup(11, "main1", page(kPageItemMissing, "hammer_hit1")),
-        closeup(12, "main2"),
-        closeup(13, "main2", page(kPageClueMissing, "Clue5_Saw")),
-        closeup(14, "main2", kHide, zoom14),
-        closeup(15, "main2"),
-        closeup(16, "zoom15", page(kPageClueMissing, "Clue9_Saw")),
-        closeup(17, "main2", page(kPageClueMissing, "Clue6_Saw")),
-        closeup(18, "main2", page(kPageItemMissing, "wheel_hit1")),
-        closeup(19, "main3"),
-        closeup(20, "main3"),
-        closeup(21, "main3"),
-        closeup(22, "main2"),
-        closeup(23, "main2", kHide, zoom23),
-        closeup(24, "", kKeep),
-        closeup(26, "main2", kKeep),
-        closeup(27, "main3", kKeep),
-        inner(1),
-        inner(2, sees("Clue6_Saw")),
-        inner(3),
-        inner(4),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom25", {"num1_Corrected"}},
+                   {"zoom1", {"key_taken1"}},
+                   {"zoom2", {"num2_Corrected"}},
+                   {"zoom3", {"hammer_taken1"}},
+                   {"zoom5", {"num3_Corrected"}},
+                   {"zoom6", {"lever_taken2"}},
+                   {"zoom4", {"lever_taken1"}},
+                   {"zoom8", {"num4_Corrected"}},
+                   {"zoom10", {"wheel_taken1"}},
+                   {"zoom7", {"scissor_taken1"}}},
+         .hintPasses = {{10, {"hammer_hit1"}},
+                        {2, {"Clue1_Saw"}},
+                        {4, {"Clue2_Saw"}},
+                        {6, {"Clue3_Saw"}},
+                        {9, {"Clue4_Saw"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .script = main2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom26", {"wire_taken1"}},
+                   {"zoom12", {"cap_taken1"}},
+                   {"zoom13", {"button_taken1"}},
+                   {"zoom14", {"num6_Corrected"}},
+                   {"zoom15", {"clue_taken1"}},
+                   {"zoom17", {"box_taken1"}},
+                   {"zoom23", {"tapepiece_hit1"}},
+                   {"zoom22", {"num8_Corrected"}}},
+         .hintPasses = {{15, {"Clue9_Saw"}}, {18, {"Clue8_Saw"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom21", {"tape_taken1"}}, {"zoom20", {"clue_taken2"}}}},
+        closeupScene(25, "main1", kKeep, sees("Clue1_Saw")),
+        closeupScene(1, "main1", page(kPageClueMissing, "Clue1_Saw")),
+        closeupScene(2, "main1", kHide, sees("Clue2_Saw")),
+        closeupScene(3, "main1", page(kPageClueMissing, "Clue2_Saw")),
+        closeupScene(4, "main1", page(kPageItemMissing, "key_hit1")),
+        closeupScene(5, "main1", kHide, sees("Clue3_Saw")),
+        closeupScene(6, "main1", page(kPageClueMissing, "Clue3_Saw")),
+        closeupScene(7, "main1"),
+        closeupScene(8, "main1"),
+        closeupScene(9, "main1", kHide, sees("Clue4_Saw")),
+        closeupScene(10, "main1", page(kPageClueMissing, "Clue4_Saw")),
+        closeupScene(11, "main1", page(kPageItemMissing, "hammer_hit1")),
+        closeupScene(12, "main2"),
+        closeupScene(13, "main2", page(kPageClueMissing, "Clue5_Saw")),
+        closeupScene(14, "main2", kHide, zoom14),
+        closeupScene(15, "main2"),
+        closeupScene(16, "zoom15", page(kPageClueMissing, "Clue9_Saw")),
+        closeupScene(17, "main2", page(kPageClueMissing, "Clue6_Saw")),
+        closeupScene(18, "main2", page(kPageItemMissing, "wheel_hit1")),
+        closeupScene(19, "main3"),
+        closeupScene(20, "main3"),
+        closeupScene(21, "main3"),
+        closeupScene(22, "main2"),
+        closeupScene(23, "main2", kHide, zoom23),
+        closeupScene(24, "", kKeep),
+        closeupScene(26, "main2", kKeep),
+        closeupScene(27, "main3", kKeep),
+        innerScene(1),
+        innerScene(2, kHide, sees("Clue6_Saw")),
+        innerScene(3),
+        innerScene(4),
     };
 }
 

@@ -7,13 +7,13 @@
 
 namespace level11 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 void openShelf(GameMc& g, const std::string& shelf) {
     if (auto btn = g.child<platform::Clip>(shelf + ".btn")) {
@@ -45,37 +45,8 @@ void armShelf(GameMc& g, const std::string& shelf) {
     });
 }
 
-void main1(GameMc& g) {
-    hideWhen(g, "zoom6", on(g, "key_taken1"));
-    hideWhen(g, "zoom19", on(g, "box_taken2"));
-    hideWhen(g, "zoom14", on(g, "bar_taken1"));
-    hideWhen(g, "zoom16", on(g, "camera_taken1"));
-    hideWhen(g, "zoom4", on(g, "clock_taken1"));
-    hideWhen(g, "zoom11", on(g, "clue_taken1"));
-}
-
 void main2(GameMc& g) {
     armShelf(g, "room2.kioicopy_222");
-    suppressWhen(g, 7, on(g, "Clue1_saw"));
-    hideWhen(g, "zoom2", on(g, "puzzlesolved1"));
-    hideWhen(g, "zoom10", on(g, "key_taken2"));
-    hideWhen(g, "zoom12", on(g, "key_taken3") && on(g, "key_taken4"));
-    hideWhen(g, "zoom7", on(g, "hammer_taken1"));
-    hideWhen(g, "zoom15", on(g, "screw_taken1") && on(g, "puzzlesolved7"));
-    hideWhen(g, "zoom5", on(g, "fan_taken1"));
-    hideWhen(g, "zoom17", on(g, "clue_taken2"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom1", on(g, "toy_taken1"));
-    hideWhen(g, "zoom3", on(g, "cutter_taken1"));
-    hideWhen(g, "zoom8", on(g, "box_taken1"));
-    suppressWhen(g, 17, on(g, "Clue4_saw"));
-    hideWhen(g, "zoom9", on(g, "puzzlesolved4"));
-    suppressWhen(g, 18, on(g, "key_hit3") && on(g, "key_hit4"));
-    suppressWhen(g, 19, on(g, "clue_hit1"));
-    hideWhen(g, "zoom13", on(g, "puzzlesolved6"));
-    hideWhen(g, "zoom18", on(g, "puzzlesolved9"));
 }
 
 // Both key locks need their keys: the message shows while either is still to be found.
@@ -119,57 +90,75 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
-Scene room(int n, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), true, kHide};
-}
-
-Scene closeup(int n, const char* back, SceneMessage message = kKeep,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kKeep, std::move(script));
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, main1),
-        room(2, main2),
-        room(3, main3),
-        closeup(1, "main3"),
-        closeup(2, "main2"),
-        closeup(3, "main3"),
-        closeup(4, "main1", page(kPageItemMissing, "cutter_taken1")),
-        closeup(5, "main2"),
-        closeup(6, "main1"),
-        closeup(7, "main2", page(kPageItemMissing, "key_taken1")),
-        closeup(8, "main3"),
-        closeup(9, "main3", page(kPageItemMissing, "remote_taken1")),
-        closeup(10, "main2"),
-        closeup(11, "main1", page(kPageItemMissing, "key_taken2")),
-        closeup(12, "main2"),
-        closeup(13, "main3", kKeep, zoom13),
-        closeup(14, "main1"),
-        closeup(15, "main2", page(kPageItemMissing, "bar_taken1"),
-                [](GameMc& g) { armShelf(g, "close15.self"); }),
-        closeup(16, "main1", page(kPageItemMissing, "screw_taken1")),
-        closeup(17, "main2"),
-        closeup(18, "main3"),
-        closeup(19, "main1"),
-        closeup(20, "main2", page(kPageItemMissing, "key_taken5"), zoom20),
-        closeup(23, "zoom22"),
-        closeup(22, "main3"),
-        closeup(26, "main2"),
-        closeup(31, "main1"),
-        inner(1),
-        inner(2, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
-        inner(3),
-        inner(4, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
-        inner(5, iner5),
-        inner(6),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom6", {"key_taken1"}},
+                   {"zoom19", {"box_taken2"}},
+                   {"zoom14", {"bar_taken1"}},
+                   {"zoom16", {"camera_taken1"}},
+                   {"zoom4", {"clock_taken1"}},
+                   {"zoom11", {"clue_taken1"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .script = main2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom2", {"puzzlesolved1"}},
+                   {"zoom10", {"key_taken2"}},
+                   {"zoom12", {"key_taken3", "key_taken4"}},
+                   {"zoom7", {"hammer_taken1"}},
+                   {"zoom15", {"screw_taken1", "puzzlesolved7"}},
+                   {"zoom5", {"fan_taken1"}},
+                   {"zoom17", {"clue_taken2"}}},
+         .hintPasses = {{7, {"Clue1_saw"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom1", {"toy_taken1"}},
+                   {"zoom3", {"cutter_taken1"}},
+                   {"zoom8", {"box_taken1"}},
+                   {"zoom9", {"puzzlesolved4"}},
+                   {"zoom13", {"puzzlesolved6"}},
+                   {"zoom18", {"puzzlesolved9"}}},
+         .hintPasses = {{17, {"Clue4_saw"}}, {18, {"key_hit3", "key_hit4"}}, {19, {"clue_hit1"}}}},
+        closeupScene(1, "main3", kKeep),
+        closeupScene(2, "main2", kKeep),
+        closeupScene(3, "main3", kKeep),
+        closeupScene(4, "main1", page(kPageItemMissing, "cutter_taken1")),
+        closeupScene(5, "main2", kKeep),
+        closeupScene(6, "main1", kKeep),
+        closeupScene(7, "main2", page(kPageItemMissing, "key_taken1")),
+        closeupScene(8, "main3", kKeep),
+        closeupScene(9, "main3", page(kPageItemMissing, "remote_taken1")),
+        closeupScene(10, "main2", kKeep),
+        closeupScene(11, "main1", page(kPageItemMissing, "key_taken2")),
+        closeupScene(12, "main2", kKeep),
+        closeupScene(13, "main3", kKeep, zoom13),
+        closeupScene(14, "main1", kKeep),
+        closeupScene(15, "main2", page(kPageItemMissing, "bar_taken1"),
+                     [](GameMc& g) { armShelf(g, "close15.self"); }),
+        closeupScene(16, "main1", page(kPageItemMissing, "screw_taken1")),
+        closeupScene(17, "main2", kKeep),
+        closeupScene(18, "main3", kKeep),
+        closeupScene(19, "main1", kKeep),
+        closeupScene(20, "main2", page(kPageItemMissing, "key_taken5"), zoom20),
+        closeupScene(23, "zoom22", kKeep),
+        closeupScene(22, "main3", kKeep),
+        closeupScene(26, "main2", kKeep),
+        closeupScene(31, "main1", kKeep),
+        innerScene(1, kKeep),
+        innerScene(2, kKeep, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
+        innerScene(3, kKeep),
+        innerScene(4, kKeep, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
+        innerScene(5, kKeep, iner5),
+        innerScene(6, kKeep),
     };
 }
 

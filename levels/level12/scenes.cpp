@@ -6,13 +6,13 @@
 
 namespace level12 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -44,47 +44,11 @@ void door(GameMc& g) {
     g.completeTask(2);
 }
 
-void main1(GameMc& g) {
-    const std::pair<const char*, const char*> hidden[] = {
-        {"zoom2", "lavanderball_taken"}, {"zoom22", "egg2_taken"},      {"zoom12", "triangle1_taken"},
-        {"zoom13", "triangle2_taken"},   {"zoom1", "yellowball_taken"}, {"zoom14", "triangle3_taken"},
-        {"zoom6", "waterbattle_taken"},  {"zoom20", "eggbox_taken"},    {"zoom8", "puzzlesolved2"},
-        {"zoom10", "puzzlesolved3"},     {"zoom18", "knife_taken"},     {"zoom7", "oilbattle_taken"},
-        {"zoom29", "key3_taken"},        {"zoom11", "ball_taken"},      {"zoom27", "puzzlesolved7"}};
-    for (const auto& [spot, flag] : hidden) {
-        hideWhen(g, spot, on(g, flag));
-    }
-    suppressWhen(g, 10, on(g, "Ahit4"));
-    suppressWhen(g, 9, on(g, "Bhit1"));
-    suppressWhen(g, 15, on(g, "i27_Hit"));
-    door(g);
-}
-
-void main2(GameMc& g) {
-    const std::pair<const char*, const char*> hidden[] = {
-        {"zoom21", "egg1_taken"},      {"zoom23", "egg3_taken"},        {"zoom15", "triangle4_taken"},
-        {"zoom5", "battle_taken"},     {"zoom3", "blueball_taken"},     {"zoom25", "egg4_taken"},
-        {"zoom17", "triangle6_taken"}, {"zoom16", "triangle5_taken"},   {"zoom4", "redball_taken"},
-        {"zoom24", "egg5_taken"},      {"zoom28", "screwdriver_taken"}, {"zoom9", "bump_taken"},
-        {"zoom19", "key1_taken"},      {"zoom26", "key2_taken"}};
-    for (const auto& [spot, flag] : hidden) {
-        hideWhen(g, spot, on(g, flag));
-    }
-}
-
 const SceneMessage kHide{};
-
-Scene room(int n, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, "", std::move(script), true, kHide};
-}
-
-Scene zoom(int n, const char* back, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, kHide, std::move(script));
-}
 
 // A view whose item waits to be used: page 3 on entry until it is.
 Scene useView(int n, const char* back, const char* used, platform::Millis ms = kMessageTime) {
-    return zoom(n, back, [used, ms](GameMc& g) {
+    return engine::closeupScene(n, back, kHide, [used, ms](GameMc& g) {
         if (!on(g, used)) {
             page(g, kPageUse, ms);
         }
@@ -93,7 +57,7 @@ Scene useView(int n, const char* back, const char* used, platform::Millis ms = k
 
 // A lock behind its clue: page 2 on entry until the clue is found.
 Scene gateView(int n, const char* back, std::function<bool(const GameMc&)> gate) {
-    return zoom(n, back, [gate = std::move(gate)](GameMc& g) {
+    return engine::closeupScene(n, back, kHide, [gate = std::move(gate)](GameMc& g) {
         if (!gate(g)) {
             page(g, kPageGate);
         }
@@ -104,61 +68,94 @@ std::function<bool(const GameMc&)> flag(const char* name) {
     return [name](const GameMc& g) { return on(g, name); };
 }
 
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kHide, std::move(script));
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, main1),
-        room(2, main2),
-        zoom(1, "main1"),
-        zoom(2, "main1"),
-        zoom(3, "main2"),
-        zoom(4, "main2"),
-        zoom(5, "main2"),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = door,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom2", {"lavanderball_taken"}},
+                   {"zoom22", {"egg2_taken"}},
+                   {"zoom12", {"triangle1_taken"}},
+                   {"zoom13", {"triangle2_taken"}},
+                   {"zoom1", {"yellowball_taken"}},
+                   {"zoom14", {"triangle3_taken"}},
+                   {"zoom6", {"waterbattle_taken"}},
+                   {"zoom20", {"eggbox_taken"}},
+                   {"zoom8", {"puzzlesolved2"}},
+                   {"zoom10", {"puzzlesolved3"}},
+                   {"zoom18", {"knife_taken"}},
+                   {"zoom7", {"oilbattle_taken"}},
+                   {"zoom29", {"key3_taken"}},
+                   {"zoom11", {"ball_taken"}},
+                   {"zoom27", {"puzzlesolved7"}}},
+         .hintPasses = {{10, {"Ahit4"}}, {9, {"Bhit1"}}, {15, {"i27_Hit"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom21", {"egg1_taken"}},
+                   {"zoom23", {"egg3_taken"}},
+                   {"zoom15", {"triangle4_taken"}},
+                   {"zoom5", {"battle_taken"}},
+                   {"zoom3", {"blueball_taken"}},
+                   {"zoom25", {"egg4_taken"}},
+                   {"zoom17", {"triangle6_taken"}},
+                   {"zoom16", {"triangle5_taken"}},
+                   {"zoom4", {"redball_taken"}},
+                   {"zoom24", {"egg5_taken"}},
+                   {"zoom28", {"screwdriver_taken"}},
+                   {"zoom9", {"bump_taken"}},
+                   {"zoom19", {"key1_taken"}},
+                   {"zoom26", {"key2_taken"}}}},
+        closeupScene(1, "main1"),
+        closeupScene(2, "main1"),
+        closeupScene(3, "main2"),
+        closeupScene(4, "main2"),
+        closeupScene(5, "main2"),
         useView(6, "main1", "i5_Hit", 2500),
         gateView(7, "main1", [](const GameMc& g) { return all(g, 1, 4); }),
         useView(8, "main1", "i7_Hit"),
         gateView(9, "main2", flag("Bhit1")),
-        zoom(10, "main1"),
+        closeupScene(10, "main1"),
         gateView(11, "main1", flag("Ahit4")),
-        zoom(12, "main1"),
-        zoom(13, "main1"),
-        zoom(14, "main1"),
-        zoom(15, "main2"),
-        zoom(16, "main2"),
-        zoom(17, "main2"),
-        zoom(18, "main1",
-             [](GameMc& g) {
-                 if (!all(g, 10, 15)) {
-                     page(g, kPageUse);
-                 }
-             }),
+        closeupScene(12, "main1"),
+        closeupScene(13, "main1"),
+        closeupScene(14, "main1"),
+        closeupScene(15, "main2"),
+        closeupScene(16, "main2"),
+        closeupScene(17, "main2"),
+        closeupScene(18, "main1", kHide,
+                     [](GameMc& g) {
+                         if (!all(g, 10, 15)) {
+                             page(g, kPageUse);
+                         }
+                     }),
         gateView(19, "main2", flag("i16_Hit")),
         useView(20, "main1", "i17_Hit"),
-        zoom(21, "main2"),
-        zoom(22, "main1"),
-        zoom(23, "main2"),
-        zoom(24, "main2"),
-        zoom(25, "main2"),
+        closeupScene(21, "main2"),
+        closeupScene(22, "main1"),
+        closeupScene(23, "main2"),
+        closeupScene(24, "main2"),
+        closeupScene(25, "main2"),
         gateView(26, "main2", [](const GameMc& g) { return all(g, 21, 25); }),
         useView(27, "main1", "i18_Hit"),
         gateView(28, "main2", flag("Bhit4")),
         gateView(29, "main1", flag("i27_Hit")),
         useView(30, "main1", "i19_Hit"),
         useView(31, "main1", "i27_Hit"),
-        inner(1),
-        inner(2,
-              [](GameMc& g) {
-                  if (!(on(g, "i8_Hit") && on(g, "i16_Hit"))) {
-                      page(g, kPageUse);
-                  }
-              }),
-        inner(3),
-        inner(4),
+        innerScene(1),
+        innerScene(2, kHide,
+                   [](GameMc& g) {
+                       if (!(on(g, "i8_Hit") && on(g, "i16_Hit"))) {
+                           page(g, kPageUse);
+                       }
+                   }),
+        innerScene(3),
+        innerScene(4),
     };
 }
 

@@ -6,51 +6,14 @@
 
 namespace level13 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
-using engine::on;
+using engine::innerScene;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
-
-// The hub. zoom12 shows only between the Weight's drop and the five-dial lock.
-void main1(GameMc& g) {
-    hideWhen(g, "zoom9", on(g, "remote"));
-    hideWhen(g, "zoom22", on(g, "btn"));
-    hideWhen(g, "zoom11", on(g, "weight_hit"));
-    suppressWhen(g, 7, on(g, "weight_hit"));
-    hideWhen(g, "zoom12", !on(g, "weight_hit") || on(g, "puzzlesolved5"));
-    hideWhen(g, "zoom14", on(g, "puzzlesolved7"));
-    hideWhen(g, "zoom10", on(g, "weight1"));
-    hideWhen(g, "zoom1", on(g, "screwdriver"));
-    suppressWhen(g, 3, on(g, "puzzlesolved15"));
-    hideWhen(g, "zoom13", on(g, "puzzlesolved8"));
-    suppressWhen(g, 10, on(g, "puzzlesolved3"));
-    hideWhen(g, "zoom18", on(g, "puzzlesolved9"));
-    hideWhen(g, "zoom5", on(g, "silverkey"));
-    hideWhen(g, "zoom4", on(g, "rope"));
-    // The television's dial lock once it is on: its hotspot is gone by then.
-    suppressWhen(g, 8, on(g, "remote_hit"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom2", on(g, "magnet"));
-    hideWhen(g, "zoom7", on(g, "cluepaper"));
-    hideWhen(g, "zoom17", on(g, "bulb"));
-    hideWhen(g, "zoom24", on(g, "keymould"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom3", on(g, "rod"));
-    hideWhen(g, "zoom20", on(g, "battery1") && on(g, "battery2"));
-    hideWhen(g, "zoom21", on(g, "yellowkey"));
-    hideWhen(g, "zoom26", on(g, "keyliquid"));
-    suppressWhen(g, 20, on(g, "btn_hit"));
-    hideWhen(g, "zoom23", on(g, "puzzlesolved10"));
-}
 
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
@@ -59,51 +22,78 @@ SceneMessage waitsFor(const char* used) {
     return engine::messagePage(kPageNeeded, used, kMessageTime);
 }
 
-Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kKeep};
-}
-
-Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n) {
-    return engine::innerScene(n, kKeep);
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", main1),
-        room(2, "main1", main2),
-        room(3, "main1", main3),
-        zoom(1, "main1"),
-        zoom(2, "main2", waitsFor("screwdriver_hit")),
-        zoom(3, "main3"),
-        zoom(4, "main1"),
-        zoom(5, "main1"),
-        zoom(7, "main2", waitsFor("silverkey_hit")),
-        zoom(9, "main1"),
-        zoom(10, "main1"),
-        zoom(11, "main1", waitsFor("weight_hit")),
-        zoom(12, "main1"),
-        zoom(13, "main1", kKeep, [](GameMc& g) { g.state().set("puzzlesolved15", true); }),
-        zoom(14, "main1"),
-        zoom(17, "main2"),
-        zoom(18, "main1"),
-        zoom(20, "main3"),
-        zoom(21, "main3"),
-        zoom(22, "main1", waitsFor("yellowkey_hit")),
-        zoom(23, "main3"),
-        zoom(24, "main2"),
-        zoom(26, "main3"),
-        zoom(28, "main3", waitsFor("goldkey_hit")),
-        inner(1),
-        inner(2),
-        inner(3),
-        inner(4),
-        inner(5),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom9", {"remote"}},
+                   {"zoom22", {"btn"}},
+                   {"zoom11", {"weight_hit"}},
+                   // zoom12 shows only between the Weight's drop and the five-dial lock.
+                   {"zoom12", {}, {"weight_hit"}},
+                   {"zoom12", {"puzzlesolved5"}},
+                   {"zoom14", {"puzzlesolved7"}},
+                   {"zoom10", {"weight1"}},
+                   {"zoom1", {"screwdriver"}},
+                   {"zoom13", {"puzzlesolved8"}},
+                   {"zoom18", {"puzzlesolved9"}},
+                   {"zoom5", {"silverkey"}},
+                   {"zoom4", {"rope"}}},
+         .hintPasses = {{7, {"weight_hit"}},
+                        {3, {"puzzlesolved15"}},
+                        {10, {"puzzlesolved3"}},
+                        // the television's dial lock once it is on: its hotspot is gone by then
+                        {8, {"remote_hit"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom2", {"magnet"}},
+                   {"zoom7", {"cluepaper"}},
+                   {"zoom17", {"bulb"}},
+                   {"zoom24", {"keymould"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom3", {"rod"}},
+                   {"zoom20", {"battery1", "battery2"}},
+                   {"zoom21", {"yellowkey"}},
+                   {"zoom26", {"keyliquid"}},
+                   {"zoom23", {"puzzlesolved10"}}},
+         .hintPasses = {{20, {"btn_hit"}}}},
+        closeupScene(1, "main1", kKeep),
+        closeupScene(2, "main2", waitsFor("screwdriver_hit")),
+        closeupScene(3, "main3", kKeep),
+        closeupScene(4, "main1", kKeep),
+        closeupScene(5, "main1", kKeep),
+        closeupScene(7, "main2", waitsFor("silverkey_hit")),
+        closeupScene(9, "main1", kKeep),
+        closeupScene(10, "main1", kKeep),
+        closeupScene(11, "main1", waitsFor("weight_hit")),
+        closeupScene(12, "main1", kKeep),
+        closeupScene(13, "main1", kKeep, [](GameMc& g) { g.state().set("puzzlesolved15", true); }),
+        closeupScene(14, "main1", kKeep),
+        closeupScene(17, "main2", kKeep),
+        closeupScene(18, "main1", kKeep),
+        closeupScene(20, "main3", kKeep),
+        closeupScene(21, "main3", kKeep),
+        closeupScene(22, "main1", waitsFor("yellowkey_hit")),
+        closeupScene(23, "main3", kKeep),
+        closeupScene(24, "main2", kKeep),
+        closeupScene(26, "main3", kKeep),
+        closeupScene(28, "main3", waitsFor("goldkey_hit")),
+        innerScene(1, kKeep),
+        innerScene(2, kKeep),
+        innerScene(3, kKeep),
+        innerScene(4, kKeep),
+        innerScene(5, kKeep),
     };
 }
 

@@ -8,48 +8,18 @@
 namespace level15 {
 
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
 void main1(GameMc& g) {
     g.state().set("Tpan", false);
-    hideWhen(g, "zoom35", on(g, "knife_taken"));
-    hideWhen(g, "zoom7", on(g, "crab_taken2"));
-    hideWhen(g, "zoom39", on(g, "anchor_taken"));
-    hideWhen(g, "zoom2", on(g, "ball_taken1"));
-    hideWhen(g, "zoom3", on(g, "ball_taken2"));
-    suppressWhen(g, 6, on(g, "Fish_Seen2"));
-    suppressWhen(g, 7, on(g, "Fish_Seen3"));
-    suppressWhen(g, 8, on(g, "Fish_Seen1"));
-    for (const char* spot : {"zoom26", "zoom27", "zoom25"}) {
-        hideWhen(g, spot, on(g, "num6_Corrected"));
-    }
-    suppressWhen(g, 9, on(g, "num8_Corrected"));
-    hideWhen(g, "zoom31", on(g, "num9_Corrected"));
-    hideWhen(g, "zoom32", on(g, "coin_taken5"));
-    hideWhen(g, "zoom21", on(g, "heart_taken3"));
-    hideWhen(g, "zoom24", on(g, "coin_taken3"));
-    hideWhen(g, "zoom29", on(g, "coin_taken4"));
-    hideWhen(g, "zoom41", on(g, "coin_taken10"));
 }
 
 void main2(GameMc& g) {
-    hideWhen(g, "zoom6", on(g, "crab_taken1"));
-    hideWhen(g, "zoom8", on(g, "crab_taken3"));
-    hideWhen(g, "zoom4", on(g, "ball_taken3"));
-    hideWhen(g, "zoom20", on(g, "num4_Corrected"));
-    suppressWhen(g, 18, on(g, "O_Move"));
-    suppressWhen(g, 19, on(g, "horse_Seen"));
-    suppressWhen(g, 20, on(g, "fungs_Seen"));
-    hideWhen(g, "zoom16", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom33", on(g, "num12_Corrected"));
-    hideWhen(g, "zoom42", on(g, "key_taken5"));
     if (auto hand = g.child<platform::Clip>("lfhand")) {
         hand->stop();
         hand->setVisible(false);
@@ -68,35 +38,6 @@ void main2(GameMc& g) {
     }
 }
 
-void main3(GameMc& g) {
-    hideWhen(g, "zoom30", on(g, "num8_Corrected"));
-    suppressWhen(g, 25, on(g, "F_Move"));
-    suppressWhen(g, 24, on(g, "Fish_Seen4"));
-    hideWhen(g, "zoom28", on(g, "num6_Corrected"));
-    hideWhen(g, "zoom18", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom40", on(g, "coin_taken8"));
-    hideWhen(g, "zoom37", true);
-    if (on(g, "i13_Hit")) {
-        hideWhen(g, "zoom37", false);
-        hideWhen(g, "zoom36", true);
-    }
-    hideWhen(g, "zoom37", on(g, "coin_taken7"));
-    hideWhen(g, "zoom34", on(g, "coin_taken6"));
-    hideWhen(g, "zoom13", on(g, "bal_taken4"));
-    hideWhen(g, "zoom11", on(g, "ball_taken5"));
-    hideWhen(g, "zoom22", on(g, "coin_taken2"));
-}
-
-void main4(GameMc& g) {
-    hideWhen(g, "zoom10", on(g, "crab_taken4"));
-    hideWhen(g, "zoom38", on(g, "coin_taken9"));
-    suppressWhen(g, 35, on(g, "plant_Seen"));
-    hideWhen(g, "zoom12", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom17", on(g, "heart_taken1"));
-    hideWhen(g, "zoom19", on(g, "heart_taken2"));
-    hideWhen(g, "zoom15", on(g, "coin_taken1"));
-}
-
 SceneMessage unless(int page, const char* flag) {
     return engine::messagePage(page, flag, kMessageTime);
 }
@@ -111,16 +52,6 @@ std::function<void(GameMc&)> withBag(std::function<void(GameMc&)> script) {
             script(g);
         }
     };
-}
-
-Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    Scene s{"main" + std::to_string(n), SceneKind::Room, back,
-            withBag(std::move(script)), std::nullopt,    kKeep};
-    // main1 writes its label but not `saved`.
-    if (n == 1) {
-        s.writesSaved = false;
-    }
-    return s;
 }
 
 Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
@@ -148,10 +79,68 @@ Scene untilAll(int n, const char* back, int page, std::vector<std::string> flags
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", main1),
-        room(2, "main1", main2),
-        room(3, "main2", main3),
-        room(4, "main2", main4),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = withBag(main1),
+         .writesSaved = false,
+         .message = kKeep,
+         .hides = {{"zoom35", {"knife_taken"}},
+                   {"zoom7", {"crab_taken2"}},
+                   {"zoom39", {"anchor_taken"}},
+                   {"zoom2", {"ball_taken1"}},
+                   {"zoom3", {"ball_taken2"}},
+                   {"zoom26", {"num6_Corrected"}},
+                   {"zoom27", {"num6_Corrected"}},
+                   {"zoom25", {"num6_Corrected"}},
+                   {"zoom31", {"num9_Corrected"}},
+                   {"zoom32", {"coin_taken5"}},
+                   {"zoom21", {"heart_taken3"}},
+                   {"zoom24", {"coin_taken3"}},
+                   {"zoom29", {"coin_taken4"}},
+                   {"zoom41", {"coin_taken10"}}},
+         .hintPasses =
+             {{6, {"Fish_Seen2"}}, {7, {"Fish_Seen3"}}, {8, {"Fish_Seen1"}}, {9, {"num8_Corrected"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = withBag(main2),
+         .message = kKeep,
+         .hides = {{"zoom6", {"crab_taken1"}},
+                   {"zoom8", {"crab_taken3"}},
+                   {"zoom4", {"ball_taken3"}},
+                   {"zoom20", {"num4_Corrected"}},
+                   {"zoom16", {"num2_Corrected"}},
+                   {"zoom33", {"num12_Corrected"}},
+                   {"zoom42", {"key_taken5"}}},
+         .hintPasses = {{18, {"O_Move"}}, {19, {"horse_Seen"}}, {20, {"fungs_Seen"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main2",
+         .script = followCoins,
+         .message = kKeep,
+         .hides = {{"zoom30", {"num8_Corrected"}},
+                   {"zoom28", {"num6_Corrected"}},
+                   {"zoom18", {"num3_Corrected"}},
+                   {"zoom40", {"coin_taken8"}},
+                   {"zoom37", {}},
+                   {"zoom36", {"i13_Hit"}},
+                   {"zoom34", {"coin_taken6"}},
+                   {"zoom13", {"bal_taken4"}},
+                   {"zoom11", {"ball_taken5"}},
+                   {"zoom22", {"coin_taken2"}}},
+         .hintPasses = {{25, {"F_Move"}}, {24, {"Fish_Seen4"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main2",
+         .script = followCoins,
+         .message = kKeep,
+         .hides = {{"zoom10", {"crab_taken4"}},
+                   {"zoom38", {"coin_taken9"}},
+                   {"zoom12", {"num1_Corrected"}},
+                   {"zoom17", {"heart_taken1"}},
+                   {"zoom19", {"heart_taken2"}},
+                   {"zoom15", {"coin_taken1"}}},
+         .hintPasses = {{35, {"plant_Seen"}}}},
         zoom(2, "main1", kHide),
         zoom(3, "main1", kHide),
         zoom(4, "main2", kHide),

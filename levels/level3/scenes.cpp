@@ -7,8 +7,8 @@
 
 namespace level3 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -20,15 +20,6 @@ constexpr platform::Millis kMessageTime = 1500;
 constexpr platform::Millis kDoorEndDelay = 500;
 
 void main1(GameMc& g) {
-    hideWhen(g, "zoom9", on(g, "sword_taken1"));
-    hideWhen(g, "zoom8", on(g, "stick_taken1"));
-    hideWhen(g, "zoom10", on(g, "stone_taken1"));
-    hideWhen(g, "zoom4", on(g, "star_taken1"));
-    hideWhen(g, "zoom1", on(g, "num1_Corrected"));
-    hideWhen(g, "zoom2", on(g, "fire_taken1"));
-    hideWhen(g, "zoom6", on(g, "scroll_taken1"));
-    hideWhen(g, "zoom5", on(g, "key_taken1"));
-    hideWhen(g, "zoom23", on(g, "num6_Corrected"));
     if (on(g, "Clue_saw1")) {
         engine::setHintSuppressed(g, 4, true);
     }
@@ -45,17 +36,6 @@ void main1(GameMc& g) {
 }
 
 void main2(GameMc& g) {
-    hideWhen(g, "zoom17", on(g, "dia_taken3"));
-    hideWhen(g, "zoom14", on(g, "coin_taken1"));
-    hideWhen(g, "zoom18", on(g, "rod_taken1"));
-    hideWhen(g, "zoom12", on(g, "liver_taken1"));
-    hideWhen(g, "zoom11", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom16", on(g, "dia_taken2") && on(g, "sword_taken2"));
-    hideWhen(g, "zoom19", on(g, "skey_taken1"));
-    hideWhen(g, "zoom15", on(g, "dia_taken1"));
-    hideWhen(g, "zoom13", on(g, "liver_taken2"));
-    hideWhen(g, "zoom20", on(g, "num4_Corrected"));
-    hideWhen(g, "zoom33", on(g, "num9_Corrected"));
     engine::setHintSuppressed(g, 21, true);
     engine::setHintSuppressed(g, 22, true);
     if (on(g, "num4_Corrected")) {
@@ -84,11 +64,6 @@ void main2(GameMc& g) {
 }
 
 void main3(GameMc& g) {
-    hideWhen(g, "zoom22", on(g, "coin_taken2"));
-    hideWhen(g, "zoom24", on(g, "coin_taken3"));
-    hideWhen(g, "zoom25", on(g, "coin_taken4"));
-    hideWhen(g, "zoom31", on(g, "num8_Corrected"));
-    hideWhen(g, "zoom28", on(g, "num7_Corrected"));
     if (on(g, "Clue_saw7")) {
         engine::setHintSuppressed(g, 28, true);
     }
@@ -96,13 +71,6 @@ void main3(GameMc& g) {
         engine::setHintSuppressed(g, 27, true);
     }
     g.state().set("flower_Saw1", true); // the wall of this room is the zoom30 panel's clue
-}
-
-void main4(GameMc& g) {
-    hideWhen(g, "zoom29", on(g, "pkey_taken1"));
-    hideWhen(g, "zoom34", on(g, "ckey_taken1"));
-    hideWhen(g, "zoom30", on(g, "mkey_taken1"));
-    hideWhen(g, "zoom32", on(g, "gkey_taken1"));
 }
 
 // The torch frame stays dark until the lit torch is at hand.
@@ -161,56 +129,98 @@ SceneMessage page(int n, const char* whileFalse) {
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
 
-Scene closeup(int n, const char* back, SceneMessage message = kKeep,
-              std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), std::nullopt, message};
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     const int item = kPageItemMissing, clueGate = kPageClueMissing, missing = kPageSomethingMissing;
     d.scenes = {
-        {"main1", SceneKind::Room, "", main1, false, kHide},
-        {"main2", SceneKind::Room, "main1", main2, true, kHide},
-        {"main3", SceneKind::Room, "main2", main3, true, kHide},
-        {"main4", SceneKind::Room, "main3", main4, true, kKeep},
-        closeup(1, "main1", page(missing, "i2_Hit"), zoom1),
-        closeup(2, "main1", page(missing, "i1_Hit")),
-        closeup(3, "main1"),
-        closeup(4, "main1", page(clueGate, "Clue_saw1")),
-        closeup(5, "main1", page(item, "i3_Hit")),
-        closeup(6, "main1", page(item, "i4_Hit")),
-        closeup(7, "main1", page(clueGate, "flower_Saw")),
-        closeup(8, "main1"),
-        closeup(9, "main1"),
-        closeup(10, "main1"),
-        closeup(11, "main2", page(missing, "i8_Hit")),
-        closeup(12, "main2", kKeep, zoom12),
-        closeup(13, "main2", page(item, "dinksolved1")),
-        closeup(14, "main2"),
-        closeup(15, "main2", page(item, "i19_Hit")),
-        closeup(16, "main2", page(clueGate, "Clue_saw2")),
-        closeup(17, "main2", page(clueGate, "Clue_saw3")),
-        closeup(18, "main2"),
-        closeup(19, "main2", page(missing, "i6_Hit")),
-        closeup(20, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw4"); }),
-        closeup(21, "main2", page(missing, "minksolved1")),
-        closeup(22, "main3", page(clueGate, "Clue_saw4")),
-        closeup(23, "main1", kKeep, [](GameMc& g) { clue(g, "Clue_saw6"); }),
-        closeup(24, "main3", page(clueGate, "Clue_saw6")),
-        closeup(25, "main3", page(missing, "i7_Hit")),
-        closeup(26, "main3"),
-        closeup(27, "main3", page(item, "cinksolved1")),
-        closeup(28, "main3", kKeep, [](GameMc& g) { clue(g, "Clue_saw7"); }),
-        closeup(29, "main4", page(clueGate, "Clue_saw7")),
-        closeup(30, "main4", kKeep, zoom30), // its gate is open on every visit: no message
-        closeup(31, "main3"),
-        closeup(32, "main4", page(clueGate, "Clue_saw8")),
-        closeup(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
-        closeup(34, "main4", page(clueGate, "Clue_saw9")),
-        closeup(35, "main4", page(item, "kinksolved1"), zoom35),
-        {"iner1", SceneKind::Inner, "", {}, std::nullopt, kKeep},
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom9", {"sword_taken1"}},
+                   {"zoom8", {"stick_taken1"}},
+                   {"zoom10", {"stone_taken1"}},
+                   {"zoom4", {"star_taken1"}},
+                   {"zoom1", {"num1_Corrected"}},
+                   {"zoom2", {"fire_taken1"}},
+                   {"zoom6", {"scroll_taken1"}},
+                   {"zoom5", {"key_taken1"}},
+                   {"zoom23", {"num6_Corrected"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom17", {"dia_taken3"}},
+                   {"zoom14", {"coin_taken1"}},
+                   {"zoom18", {"rod_taken1"}},
+                   {"zoom12", {"liver_taken1"}},
+                   {"zoom11", {"num2_Corrected"}},
+                   {"zoom16", {"dia_taken2", "sword_taken2"}},
+                   {"zoom19", {"skey_taken1"}},
+                   {"zoom15", {"dia_taken1"}},
+                   {"zoom13", {"liver_taken2"}},
+                   {"zoom20", {"num4_Corrected"}},
+                   {"zoom33", {"num9_Corrected"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main2",
+         .script = main3,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom22", {"coin_taken2"}},
+                   {"zoom24", {"coin_taken3"}},
+                   {"zoom25", {"coin_taken4"}},
+                   {"zoom31", {"num8_Corrected"}},
+                   {"zoom28", {"num7_Corrected"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main3",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom29", {"pkey_taken1"}},
+                   {"zoom34", {"ckey_taken1"}},
+                   {"zoom30", {"mkey_taken1"}},
+                   {"zoom32", {"gkey_taken1"}}}},
+        closeupScene(1, "main1", page(missing, "i2_Hit"), zoom1),
+        closeupScene(2, "main1", page(missing, "i1_Hit")),
+        closeupScene(3, "main1", kKeep),
+        closeupScene(4, "main1", page(clueGate, "Clue_saw1")),
+        closeupScene(5, "main1", page(item, "i3_Hit")),
+        closeupScene(6, "main1", page(item, "i4_Hit")),
+        closeupScene(7, "main1", page(clueGate, "flower_Saw")),
+        closeupScene(8, "main1", kKeep),
+        closeupScene(9, "main1", kKeep),
+        closeupScene(10, "main1", kKeep),
+        closeupScene(11, "main2", page(missing, "i8_Hit")),
+        closeupScene(12, "main2", kKeep, zoom12),
+        closeupScene(13, "main2", page(item, "dinksolved1")),
+        closeupScene(14, "main2", kKeep),
+        closeupScene(15, "main2", page(item, "i19_Hit")),
+        closeupScene(16, "main2", page(clueGate, "Clue_saw2")),
+        closeupScene(17, "main2", page(clueGate, "Clue_saw3")),
+        closeupScene(18, "main2", kKeep),
+        closeupScene(19, "main2", page(missing, "i6_Hit")),
+        closeupScene(20, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw4"); }),
+        closeupScene(21, "main2", page(missing, "minksolved1")),
+        closeupScene(22, "main3", page(clueGate, "Clue_saw4")),
+        closeupScene(23, "main1", kKeep, [](GameMc& g) { clue(g, "Clue_saw6"); }),
+        closeupScene(24, "main3", page(clueGate, "Clue_saw6")),
+        closeupScene(25, "main3", page(missing, "i7_Hit")),
+        closeupScene(26, "main3", kKeep),
+        closeupScene(27, "main3", page(item, "cinksolved1")),
+        closeupScene(28, "main3", kKeep, [](GameMc& g) { clue(g, "Clue_saw7"); }),
+        closeupScene(29, "main4", page(clueGate, "Clue_saw7")),
+        closeupScene(30, "main4", kKeep, zoom30), // its gate is open on every visit: no message
+        closeupScene(31, "main3", kKeep),
+        closeupScene(32, "main4", page(clueGate, "Clue_saw8")),
+        closeupScene(33, "main2", kKeep, [](GameMc& g) { clue(g, "Clue_saw9"); }),
+        closeupScene(34, "main4", page(clueGate, "Clue_saw9")),
+        closeupScene(35, "main4", page(item, "kinksolved1"), zoom35),
+        {.label = "iner1", .kind = SceneKind::Inner, .message = kKeep},
     };
 }
 

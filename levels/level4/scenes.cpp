@@ -8,13 +8,12 @@
 
 namespace level4 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
@@ -65,41 +64,20 @@ void main1(GameMc& g) {
 
 void main2(GameMc& g) {
     forceTaken(g, {"star_taken2", "bow_taken1"});
-    hideWhen(g, "room2.zoom8", on(g, "shovel_taken"));
-    hideWhen(g, "room2.zoom25", on(g, "bow_taken1"));
-    hideWhen(g, "room2.zoom10", on(g, "lever_taken"));
-    hideWhen(g, "room2.zoom17", on(g, "num3_Corrected"));
-    suppressWhen(g, 4, on(g, "i11_Hit"));
-    hideWhen(g, "room2.zoom36", on(g, "star_taken1"));
-    hideWhen(g, "room2.zoom35", on(g, "mush_taken1"));
-    hideWhen(g, "room2.zoom37", on(g, "wod_taken"));
     startWhen(g, "room2.Symbol53_370", !on(g, "rabbit_Seen"));
 }
 
 void main3(GameMc& g) {
     forceTaken(g, {"star_taken4", "bow_taken2", "mush_taken2"});
-    hideWhen(g, "room3.zoom15", on(g, "rope_taken"));
-    hideWhen(g, "room3.zoom26", on(g, "bow_taken2"));
-    hideWhen(g, "room3.zoom16", on(g, "stone_taken"));
-    hideWhen(g, "room3.zoom22", on(g, "ball_takne"));
-    hideWhen(g, "room3.zoom38", on(g, "star_taken3"));
-    hideWhen(g, "room3.zoom39", on(g, "mush_taken3"));
 }
 
 void main4(GameMc& g) {
     forceTaken(g, {"star_taken5"});
-    hideWhen(g, "room4.zoom27", on(g, "bow_taken3"));
-    hideWhen(g, "room4.Symbol2copy16_219.oc", on(g, "bow_taken3"));
     startWhen(g, "room4.B", !on(g, "rabbit_Stopped"));
 }
 
 void zoom1(GameMc& g) {
     forceTaken(g, {"star_taken6", "star_taken8"});
-    hideWhen(g, "close1.zoom29", on(g, "bow_taken4"));
-    hideWhen(g, "close1.zoom11", on(g, "box_taken"));
-    hideWhen(g, "close1.zoom13", on(g, "color_Solved"));
-    suppressWhen(g, 17, on(g, "puzzlesolved1"));
-    hideWhen(g, "close1.zoom40", on(g, "mush_taken4"));
     if (auto mark = g.child("close1.Symbol6_136.mc")) {
         mark->setVisible(on(g, "puzzlesolved1"));
     }
@@ -107,23 +85,14 @@ void zoom1(GameMc& g) {
 
 void zoom2(GameMc& g) {
     forceTaken(g, {"star_taken7"});
-    hideWhen(g, "close2.zoom9", on(g, "worm_shovel"));
-    hideWhen(g, "close2.zoom14", on(g, "bow_taken"));
-    hideWhen(g, "close2.zoom41", on(g, "cutting_Rod"));
 }
 
 void zoom3(GameMc& g) {
     forceTaken(g, {"mush_taken6", "mush_taken5"});
-    hideWhen(g, "close3.zoom30", on(g, "bow_taken5"));
-    hideWhen(g, "close3.zoom12", on(g, "key_taken"));
-    hideWhen(g, "close3.zoom18", on(g, "cutting_plier"));
-    hideWhen(g, "close3.zoom19", on(g, "wheel_taken"));
 }
 
 void zoom4(GameMc& g) {
     forceTaken(g, {"star_taken9", "mush_taken8"});
-    hideWhen(g, "close4.zoom23", on(g, "key_taken3"));
-    hideWhen(g, "close4.zoom42", on(g, "mush_taken7"));
     startWhen(g, "close4.M", on(g, "i15_Hit") && !on(g, "man_Down"));
 }
 
@@ -135,14 +104,8 @@ void zoom5(GameMc& g) {
     g.state().set("mush", g.state().count("mush"));
 }
 
-// zoom32's hotspot goes once the Arrows were used: until then the open cage still leads to zoom24.
 void zoom6(GameMc& g) {
     forceTaken(g, {"mush_taken10"});
-    hideWhen(g, "close6.zoom21", on(g, "plant_taken"));
-    hideWhen(g, "close6.zoom20", on(g, "can_taken"));
-    hideWhen(g, "close6.zoom7", on(g, "arrows_taken"));
-    hideWhen(g, "close6.zoom32", on(g, "i43_Hit"));
-    hideWhen(g, "close6.zoom43", on(g, "mush_taken9"));
 }
 
 // Seven of the star board's ten holes are always filled.
@@ -159,74 +122,137 @@ SceneMessage page(int n, const char* whileFalse) {
 }
 const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
 
-Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kHide};
-}
-
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return {"zoom" + std::to_string(n), SceneKind::Closeup, back, std::move(script), true, message};
-}
-
-Scene inner(const char* label, const char* back, SceneMessage message = kHide) {
-    return {label, SceneKind::Inner, back, {}, false, message};
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", main1),
-        room(2, "main1", main2),
-        room(3, "main1", main3),
-        room(4, "main1", main4),
-        closeup(1, "main1", kHide, zoom1),
-        closeup(2, "main1", kHide, zoom2),
-        closeup(3, "main2", kHide, zoom3),
-        closeup(4, "main2", kHide, zoom4),
-        closeup(5, "main2", kHide, zoom5),
-        closeup(6, "main1", kHide, zoom6),
-        closeup(7, "zoom6", page(3, "Bsolved"), zoom7),
-        closeup(8, "main2"),
-        closeup(9, "zoom2"),
-        closeup(10, "main2", page(3, "i2_Hit")),
-        closeup(11, "zoom1", page(3, "i3_Hit")),
-        closeup(12, "zoom3"),
-        closeup(13, "zoom1", page(3, "i7_Hit")),
-        closeup(14, "zoom2", page(3, "i6_Hit")),
-        closeup(15, "main3"),
-        closeup(16, "main3"),
-        closeup(17, "main2", page(5, "i11_Hit")),
-        closeup(18, "zoom3", page(2, "i11_Hit")),
-        closeup(19, "zoom3", page(6, "i12_Hit")),
-        closeup(20, "zoom6"),
-        closeup(21, "zoom6", page(6, "i14_Hit")),
-        closeup(22, "main3", page(6, "i42_Hit")),
-        closeup(23, "zoom4"),
-        closeup(24, "zoom32", page(3, "i43_Hit")),
-        closeup(25, "main2"),
-        closeup(26, "main3"),
-        closeup(27, "main4"),
-        closeup(28, "main4"),
-        closeup(29, "zoom1"),
-        closeup(30, "zoom3"),
-        closeup(31, "main2"),
-        closeup(32, "zoom6", page(3, "i46_Hit")),
-        closeup(33, "main4"),
-        closeup(34, "main4"),
-        closeup(35, "main2"),
-        closeup(36, "main2"),
-        closeup(37, "main2"),
-        closeup(38, "main3"),
-        closeup(39, "main3"),
-        closeup(40, "zoom1"),
-        closeup(41, "zoom2"),
-        closeup(42, "zoom4"),
-        closeup(43, "zoom6"),
-        inner("iner1", "", page(3, "i5_Hit")),
-        inner("iner2", ""),
-        inner("iner3", ""),
-        inner("iner8", "main4"),
+        {.label = "main1", .kind = SceneKind::Room, .script = main1, .writesSaved = true, .message = kHide},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"room2.zoom8", {"shovel_taken"}},
+                   // its bow counts as taken from the first entry on
+                   {"room2.zoom25", {}},
+                   {"room2.zoom10", {"lever_taken"}},
+                   {"room2.zoom17", {"num3_Corrected"}},
+                   {"room2.zoom36", {"star_taken1"}},
+                   {"room2.zoom35", {"mush_taken1"}},
+                   {"room2.zoom37", {"wod_taken"}}},
+         .hintPasses = {{4, {"i11_Hit"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main3,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"room3.zoom15", {"rope_taken"}},
+                   // its bow counts as taken from the first entry on
+                   {"room3.zoom26", {}},
+                   {"room3.zoom16", {"stone_taken"}},
+                   {"room3.zoom22", {"ball_takne"}},
+                   {"room3.zoom38", {"star_taken3"}},
+                   {"room3.zoom39", {"mush_taken3"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main4,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"room4.zoom27", {"bow_taken3"}}, {"room4.Symbol2copy16_219.oc", {"bow_taken3"}}}},
+        {.label = "zoom1",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main1",
+         .script = zoom1,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"close1.zoom29", {"bow_taken4"}},
+                   {"close1.zoom11", {"box_taken"}},
+                   {"close1.zoom13", {"color_Solved"}},
+                   {"close1.zoom40", {"mush_taken4"}}},
+         .hintPasses = {{17, {"puzzlesolved1"}}}},
+        {.label = "zoom2",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main1",
+         .script = zoom2,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"close2.zoom9", {"worm_shovel"}},
+                   {"close2.zoom14", {"bow_taken"}},
+                   {"close2.zoom41", {"cutting_Rod"}}}},
+        {.label = "zoom3",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main2",
+         .script = zoom3,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"close3.zoom30", {"bow_taken5"}},
+                   {"close3.zoom12", {"key_taken"}},
+                   {"close3.zoom18", {"cutting_plier"}},
+                   {"close3.zoom19", {"wheel_taken"}}}},
+        {.label = "zoom4",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main2",
+         .script = zoom4,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"close4.zoom23", {"key_taken3"}}, {"close4.zoom42", {"mush_taken7"}}}},
+        closeupScene(5, "main2", kHide, zoom5),
+        {.label = "zoom6",
+         .kind = SceneKind::Closeup,
+         .backFrame = "main1",
+         .script = zoom6,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"close6.zoom21", {"plant_taken"}},
+                   {"close6.zoom20", {"can_taken"}},
+                   {"close6.zoom7", {"arrows_taken"}},
+                   // once the Arrows were used; until then the open cage still leads to zoom24
+                   {"close6.zoom32", {"i43_Hit"}},
+                   {"close6.zoom43", {"mush_taken9"}}}},
+        closeupScene(7, "zoom6", page(3, "Bsolved"), zoom7),
+        closeupScene(8, "main2"),
+        closeupScene(9, "zoom2"),
+        closeupScene(10, "main2", page(3, "i2_Hit")),
+        closeupScene(11, "zoom1", page(3, "i3_Hit")),
+        closeupScene(12, "zoom3"),
+        closeupScene(13, "zoom1", page(3, "i7_Hit")),
+        closeupScene(14, "zoom2", page(3, "i6_Hit")),
+        closeupScene(15, "main3"),
+        closeupScene(16, "main3"),
+        closeupScene(17, "main2", page(5, "i11_Hit")),
+        closeupScene(18, "zoom3", page(2, "i11_Hit")),
+        closeupScene(19, "zoom3", page(6, "i12_Hit")),
+        closeupScene(20, "zoom6"),
+        closeupScene(21, "zoom6", page(6, "i14_Hit")),
+        closeupScene(22, "main3", page(6, "i42_Hit")),
+        closeupScene(23, "zoom4"),
+        closeupScene(24, "zoom32", page(3, "i43_Hit")),
+        closeupScene(25, "main2"),
+        closeupScene(26, "main3"),
+        closeupScene(27, "main4"),
+        closeupScene(28, "main4"),
+        closeupScene(29, "zoom1"),
+        closeupScene(30, "zoom3"),
+        closeupScene(31, "main2"),
+        closeupScene(32, "zoom6", page(3, "i46_Hit")),
+        closeupScene(33, "main4"),
+        closeupScene(34, "main4"),
+        closeupScene(35, "main2"),
+        closeupScene(36, "main2"),
+        closeupScene(37, "main2"),
+        closeupScene(38, "main3"),
+        closeupScene(39, "main3"),
+        closeupScene(40, "zoom1"),
+        closeupScene(41, "zoom2"),
+        closeupScene(42, "zoom4"),
+        closeupScene(43, "zoom6"),
+        {.label = "iner1", .kind = SceneKind::Inner, .message = page(3, "i5_Hit")},
+        {.label = "iner2", .kind = SceneKind::Inner, .message = kHide},
+        {.label = "iner3", .kind = SceneKind::Inner, .message = kHide},
+        {.label = "iner8", .kind = SceneKind::Inner, .backFrame = "main4", .message = kHide},
     };
     d.innerViewButtons = {"iner8"};
 }

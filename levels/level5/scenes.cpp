@@ -6,66 +6,22 @@
 
 namespace level5 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
-// Hides each hotspot whose flag is set, in the order given.
-void hideAll(GameMc& g, std::initializer_list<std::pair<const char*, const char*>> rules) {
-    for (const auto& [spot, flag] : rules) {
-        hideWhen(g, spot, on(g, flag));
-    }
-}
-
+// The room's own zoom8 shows once the Binocular stands there (until then Symbol37_124 opens it) and
+// goes once lock 1 is open.
 void main1(GameMc& g) {
-    engine::setHintSuppressed(g, 10, true);
-    // The room's own zoom8 shows once the Binocular stands there; until then Symbol37_124 opens it.
     if (auto spot = g.child("zoom8")) {
-        spot->setVisible(on(g, "i26_Hit"));
+        spot->setVisible(on(g, "i26_Hit") && !on(g, "num1_Corrected"));
     }
-    hideAll(g, {{"zoom12", "stick_taken1"},
-                {"zoom33", "shell_taken1"},
-                {"zoom13", "airballon_taken1"},
-                {"zoom7", "tel_taken4"},
-                {"zoom6", "tel_taken3"},
-                {"zoom5", "tel_taken2"},
-                {"zoom11", "fish_taken1"},
-                {"zoom1", "shell_taken2"},
-                {"zoom4", "tel_taken1"},
-                {"zoom8", "num1_Corrected"},
-                {"zoom9", "hammer_taken1"},
-                {"zoom10", "fan_taken1"},
-                {"zoom14", "grass_taken1"},
-                {"zoom19", "num2_Corrected"},
-                {"zoom21", "watermelon_taken1"},
-                {"zoom22", "ball_taken1"},
-                {"zoom24", "hat_taken1"},
-                {"zoom25", "chinese_taken1"}});
-    suppressWhen(g, 14, on(g, "Clue_saw2"));
-    suppressWhen(g, 10, on(g, "Clue_saw1"));
-}
-
-void main2(GameMc& g) {
-    hideAll(g, {{"zoom3", "shell_taken4"},
-                {"zoom2", "shell_taken3"},
-                {"zoom15", "wheel_taken1"},
-                {"zoom17", "stk_taken2"}});
-}
-
-void main3(GameMc& g) {
-    hideAll(g, {{"zoom18", "umbrellastk_taken1"},
-                {"zoom20", "key_taken1"},
-                {"zoom23", "thoondill_taken1"},
-                {"zoom26", "kuduvai_taken1"},
-                {"zoom27", "num6_Corrected"},
-                {"zoom28", "key_taken3"}});
-    suppressWhen(g, 28, on(g, "Clue_saw6"));
 }
 
 // Lock 4's close-up waits only while neither of its two clues was seen.
@@ -81,19 +37,6 @@ SceneMessage page(int n, const char* whileFalse) {
     return engine::messagePage(n, whileFalse, kEntryMessageTime);
 }
 
-Scene room(int n, const char* back, bool saves, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), saves, kHide};
-}
-
-Scene closeup(int n, const char* back, SceneMessage message = kHide,
-              std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
-Scene inner(int n, std::function<void(GameMc&)> script = {}) {
-    return engine::innerScene(n, kHide, std::move(script));
-}
-
 std::function<void(GameMc&)> sets(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
 }
@@ -102,51 +45,92 @@ std::function<void(GameMc&)> sets(const char* flag) {
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", false, main1),
-        room(2, "main1", true, main2),
-        room(3, "main2", true, main3),
-        closeup(33, "main1"),
-        closeup(1, "main1"),
-        closeup(2, "main2"),
-        closeup(3, "main2"),
-        closeup(4, "main1", page(2, "kinksolved1")),
-        closeup(5, "main1"),
-        closeup(6, "main1"),
-        closeup(7, "main1"),
-        closeup(8, "main1", page(2, "i26_Hit")),
-        closeup(9, "main1", page(4, "num1_Corrected")),
-        closeup(10, "main1", page(2, "i9_Hit")),
-        closeup(11, "main1"),
-        closeup(12, "main1"),
-        closeup(13, "main1"),
-        closeup(14, "main1", page(2, "i29_Hit")),
-        closeup(15, "main2", page(2, "i14_Hit")),
-        closeup(16, "main2", page(2, "i15_Hit")),
-        closeup(17, "main2"),
-        closeup(18, "main3"),
-        closeup(19, "main1", page(2, "i30_Hit")),
-        closeup(20, "main3", page(4, "Clue_saw2")),
-        closeup(21, "main1", page(2, "i18_Hit")),
-        closeup(22, "main1", page(2, "i19_Hit")),
-        closeup(23, "main3", page(4, "Clue_saw3")),
-        closeup(24, "main1", page(2, "i21_Hit1")),
-        closeup(25, "main1", page(2, "i21_Hit2")),
-        closeup(26, "main3", kHide, zoom26),
-        closeup(27, "main3", page(2, "i24_Hit")),
-        closeup(28, "main3", page(4, "Clue_saw6")),
-        closeup(29, "main3", page(2, "i25_Hit")),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = false,
+         .message = kHide,
+         .hides = {{"zoom12", {"stick_taken1"}},
+                   {"zoom33", {"shell_taken1"}},
+                   {"zoom13", {"airballon_taken1"}},
+                   {"zoom7", {"tel_taken4"}},
+                   {"zoom6", {"tel_taken3"}},
+                   {"zoom5", {"tel_taken2"}},
+                   {"zoom11", {"fish_taken1"}},
+                   {"zoom1", {"shell_taken2"}},
+                   {"zoom4", {"tel_taken1"}},
+                   {"zoom9", {"hammer_taken1"}},
+                   {"zoom10", {"fan_taken1"}},
+                   {"zoom14", {"grass_taken1"}},
+                   {"zoom19", {"num2_Corrected"}},
+                   {"zoom21", {"watermelon_taken1"}},
+                   {"zoom22", {"ball_taken1"}},
+                   {"zoom24", {"hat_taken1"}},
+                   {"zoom25", {"chinese_taken1"}}},
+         .hintPasses = {{10, {}}, {14, {"Clue_saw2"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom3", {"shell_taken4"}},
+                   {"zoom2", {"shell_taken3"}},
+                   {"zoom15", {"wheel_taken1"}},
+                   {"zoom17", {"stk_taken2"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main2",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom18", {"umbrellastk_taken1"}},
+                   {"zoom20", {"key_taken1"}},
+                   {"zoom23", {"thoondill_taken1"}},
+                   {"zoom26", {"kuduvai_taken1"}},
+                   {"zoom27", {"num6_Corrected"}},
+                   {"zoom28", {"key_taken3"}}},
+         .hintPasses = {{28, {"Clue_saw6"}}}},
+        closeupScene(33, "main1"),
+        closeupScene(1, "main1"),
+        closeupScene(2, "main2"),
+        closeupScene(3, "main2"),
+        closeupScene(4, "main1", page(2, "kinksolved1")),
+        closeupScene(5, "main1"),
+        closeupScene(6, "main1"),
+        closeupScene(7, "main1"),
+        closeupScene(8, "main1", page(2, "i26_Hit")),
+        closeupScene(9, "main1", page(4, "num1_Corrected")),
+        closeupScene(10, "main1", page(2, "i9_Hit")),
+        closeupScene(11, "main1"),
+        closeupScene(12, "main1"),
+        closeupScene(13, "main1"),
+        closeupScene(14, "main1", page(2, "i29_Hit")),
+        closeupScene(15, "main2", page(2, "i14_Hit")),
+        closeupScene(16, "main2", page(2, "i15_Hit")),
+        closeupScene(17, "main2"),
+        closeupScene(18, "main3"),
+        closeupScene(19, "main1", page(2, "i30_Hit")),
+        closeupScene(20, "main3", page(4, "Clue_saw2")),
+        closeupScene(21, "main1", page(2, "i18_Hit")),
+        closeupScene(22, "main1", page(2, "i19_Hit")),
+        closeupScene(23, "main3", page(4, "Clue_saw3")),
+        closeupScene(24, "main1", page(2, "i21_Hit1")),
+        closeupScene(25, "main1", page(2, "i21_Hit2")),
+        closeupScene(26, "main3", kHide, zoom26),
+        closeupScene(27, "main3", page(2, "i24_Hit")),
+        closeupScene(28, "main3", page(4, "Clue_saw6")),
+        closeupScene(29, "main3", page(2, "i25_Hit")),
         // The nested close-ups of zoom24: scenery only.
-        closeup(30, "zoom24"),
-        closeup(31, "zoom24"),
-        closeup(32, "zoom24"),
-        inner(1),
-        inner(2),
-        inner(3),
-        inner(4),
-        inner(5),
-        inner(6),
-        inner(7, sets("Clue_saw4")),
-        inner(8, sets("Clue_saw5")),
+        closeupScene(30, "zoom24"),
+        closeupScene(31, "zoom24"),
+        closeupScene(32, "zoom24"),
+        innerScene(1),
+        innerScene(2),
+        innerScene(3),
+        innerScene(4),
+        innerScene(5),
+        innerScene(6),
+        innerScene(7, kHide, sets("Clue_saw4")),
+        innerScene(8, kHide, sets("Clue_saw5")),
     };
 }
 

@@ -6,56 +6,17 @@
 
 namespace level6 {
 
-using engine::allOn;
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::suppressWhen;
 
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
-
-void main1(GameMc& g) {
-    hideWhen(g, "zoom8", on(g, "rose_taken4"));
-    hideWhen(g, "zoom7", on(g, "rose_taken3"));
-    hideWhen(g, "zoom24", on(g, "wheel_taken3"));
-    hideWhen(g, "zoom17", on(g, "wheel_taken2"));
-    hideWhen(g, "zoom10", on(g, "torch_taken2"));
-    hideWhen(g, "zoom14", on(g, "paper_taken1"));
-    hideWhen(g, "zoom3", on(g, "torch_taken1"));
-    suppressWhen(g, 3, on(g, "Clue_saw7"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom5", on(g, "rose_taken1"));
-    hideWhen(g, "zoom1", on(g, "Frame_Clicked1"));
-    hideWhen(g, "zoom2", on(g, "frame_taken1"));
-    hideWhen(g, "zoom18", on(g, "wheel_taken3"));
-    hideWhen(g, "zoom11", on(g, "num10_Corrected"));
-    hideWhen(g, "zoom16", on(g, "wheel_taken1"));
-    hideWhen(g, "zoom13", on(g, "num3_Corrected"));
-    hideWhen(g, "zoom30", on(g, "handle_taken1"));
-    hideWhen(g, "zoom23", on(g, "num6_Corrected") && on(g, "rose_taken2"));
-    suppressWhen(g, 22, on(g, "Clue_saw6"));
-    suppressWhen(g, 11, on(g, "Clue_saw10"));
-    suppressWhen(g, 13, allOn(g, {"torch_clk1", "torch_clk2", "torch_clk3"}));
-    suppressWhen(g, 8, on(g, "flower_Saw1"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom25", on(g, "wheel_taken3"));
-    hideWhen(g, "zoom9", on(g, "num2_Corrected"));
-    hideWhen(g, "zoom15", on(g, "wheel_taken1"));
-    hideWhen(g, "zoom12", on(g, "torch_taken3"));
-    hideWhen(g, "zoom19", on(g, "paper_taken2"));
-    suppressWhen(g, 14, on(g, "Clue_saw8"));
-    suppressWhen(g, 15, on(g, "Clue_saw2"));
-    suppressWhen(g, 16, on(g, "Clue_saw4"));
-}
 
 std::function<void(GameMc&)> clue(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
@@ -95,45 +56,78 @@ SceneMessage page(int n, const char* whileFalse) {
 }
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
-Scene closeup(int n, const char* back, std::function<void(GameMc&)> script = {},
-              SceneMessage message = kKeep) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     const int item = kPageItemMissing;
     d.scenes = {
         // The hub writes no save marker: a game left there before any close-up is no saved game.
-        {"main1", SceneKind::Room, "", main1, false, kKeep},
-        {"main2", SceneKind::Room, "main1", main2, true, kKeep},
-        {"main3", SceneKind::Room, "main1", main3, true, kKeep},
-        closeup(1, "main2", clue("flower_Saw1")),
-        closeup(2, "main2", {}, page(item, "i1_Hit")),
-        closeup(3, "main1"),
-        closeup(4, "main1"),
-        closeup(5, "main2"),
-        closeup(7, "main1"),
-        closeup(8, "main1"),
-        closeup(9, "main3", {}, page(item, "minksolved1")),
-        closeup(10, "main1"),
-        closeup(11, "main2", clue("Clue_saw10")),
-        closeup(12, "main3", zoom12),
-        closeup(13, "main2"),
-        closeup(14, "main1"),
-        closeup(15, "main3", clue("Clue_saw4")),
-        closeup(16, "main2"),
-        closeup(17, "main1"),
-        closeup(18, "main2"),
-        closeup(19, "main3", buttons("close19.pinkAnim"), page(item, "binksolved1")),
-        closeup(20, "main3", buttons("close20.Symbol53_329")),
-        closeup(21, "main1"),
-        closeup(22, "main3"),
-        closeup(23, "main2", clue("Clue_saw6")),
-        closeup(24, "main1", clue("Clue_saw7")),
-        closeup(25, "main3", clue("Clue_saw8")),
-        closeup(30, "main2"),
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .writesSaved = false,
+         .message = kKeep,
+         .hides = {{"zoom8", {"rose_taken4"}},
+                   {"zoom7", {"rose_taken3"}},
+                   {"zoom24", {"wheel_taken3"}},
+                   {"zoom17", {"wheel_taken2"}},
+                   {"zoom10", {"torch_taken2"}},
+                   {"zoom14", {"paper_taken1"}},
+                   {"zoom3", {"torch_taken1"}}},
+         .hintPasses = {{3, {"Clue_saw7"}}}},
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom5", {"rose_taken1"}},
+                   {"zoom1", {"Frame_Clicked1"}},
+                   {"zoom2", {"frame_taken1"}},
+                   {"zoom18", {"wheel_taken3"}},
+                   {"zoom11", {"num10_Corrected"}},
+                   {"zoom16", {"wheel_taken1"}},
+                   {"zoom13", {"num3_Corrected"}},
+                   {"zoom30", {"handle_taken1"}},
+                   {"zoom23", {"num6_Corrected", "rose_taken2"}}},
+         .hintPasses = {{22, {"Clue_saw6"}},
+                        {11, {"Clue_saw10"}},
+                        {13, {"torch_clk1", "torch_clk2", "torch_clk3"}},
+                        {8, {"flower_Saw1"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kKeep,
+         .hides = {{"zoom25", {"wheel_taken3"}},
+                   {"zoom9", {"num2_Corrected"}},
+                   {"zoom15", {"wheel_taken1"}},
+                   {"zoom12", {"torch_taken3"}},
+                   {"zoom19", {"paper_taken2"}}},
+         .hintPasses = {{14, {"Clue_saw8"}}, {15, {"Clue_saw2"}}, {16, {"Clue_saw4"}}}},
+        closeupScene(1, "main2", kKeep, clue("flower_Saw1")),
+        closeupScene(2, "main2", page(item, "i1_Hit")),
+        closeupScene(3, "main1", kKeep),
+        closeupScene(4, "main1", kKeep),
+        closeupScene(5, "main2", kKeep),
+        closeupScene(7, "main1", kKeep),
+        closeupScene(8, "main1", kKeep),
+        closeupScene(9, "main3", page(item, "minksolved1")),
+        closeupScene(10, "main1", kKeep),
+        closeupScene(11, "main2", kKeep, clue("Clue_saw10")),
+        closeupScene(12, "main3", kKeep, zoom12),
+        closeupScene(13, "main2", kKeep),
+        closeupScene(14, "main1", kKeep),
+        closeupScene(15, "main3", kKeep, clue("Clue_saw4")),
+        closeupScene(16, "main2", kKeep),
+        closeupScene(17, "main1", kKeep),
+        closeupScene(18, "main2", kKeep),
+        closeupScene(19, "main3", page(item, "binksolved1"), buttons("close19.pinkAnim")),
+        closeupScene(20, "main3", kKeep, buttons("close20.Symbol53_329")),
+        closeupScene(21, "main1", kKeep),
+        closeupScene(22, "main3", kKeep),
+        closeupScene(23, "main2", kKeep, clue("Clue_saw6")),
+        closeupScene(24, "main1", kKeep, clue("Clue_saw7")),
+        closeupScene(25, "main3", kKeep, clue("Clue_saw8")),
+        closeupScene(30, "main2", kKeep),
         engine::innerScene(1, kKeep, clue("Clue_saw1")),
         engine::innerScene(2, kKeep, iner2),
     };

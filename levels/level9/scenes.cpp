@@ -6,14 +6,14 @@
 
 namespace level9 {
 
+using engine::closeupScene;
 using engine::GameMc;
-using engine::hideWhen;
+using engine::innerScene;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
 using engine::setHintSuppressed;
-using engine::suppressWhen;
 
 namespace {
 
@@ -26,64 +26,17 @@ void page(GameMc& g, int n) {
     g.MTxtFun(n, kMessageTime);
 }
 
-// The hub. The doors to main3 and main4 stand behind the chain of zoom16.
+// The hub's clue-paper entry: passed over until the bow and arrow are in, again once the paper is.
 void main1(GameMc& g) {
-    setHintSuppressed(g, 7, true);
+    setHintSuppressed(g, 7, !on(g, "bowandarrow") || on(g, "cluepaper1"));
     seen(g, "puzzlesolved15");
-    hideWhen(g, "zoom10", on(g, "bladesymbol"));
-    if (on(g, "bowandarrow")) {
-        setHintSuppressed(g, 7, false);
-    }
-    hideWhen(g, "zoom7", on(g, "arrow1"));
-    suppressWhen(g, 5, on(g, "puzzlesolved14"));
-    hideWhen(g, "zoom6", on(g, "puzzlesolved2"));
-    hideWhen(g, "zoom4", on(g, "bow"));
-    hideWhen(g, "zoom60", on(g, "cluepaper1"));
-    suppressWhen(g, 7, on(g, "cluepaper1"));
-    hideWhen(g, "zoom9", on(g, "puzzlesolved3"));
-    hideWhen(g, "zoom2", on(g, "puzzlesolved1"));
-    hideWhen(g, "popbow", on(g, "bowandarrow_hit"));
-    hideWhen(g, "main3", !on(g, "silverkey_hit"));
-    hideWhen(g, "main4", !on(g, "silverkey_hit"));
-}
-
-void main2(GameMc& g) {
-    hideWhen(g, "zoom5", true);
-    hideWhen(g, "zoom1", true);
-    seen(g, "puzzlesolved15");
-    setHintSuppressed(g, 8, true);
-    suppressWhen(g, 9, on(g, "puzzlesolved13"));
-    hideWhen(g, "zoom3", on(g, "pinksymbol"));
-    hideWhen(g, "zoom11", on(g, "coin"));
-    const bool fed = on(g, "coin_hit");
-    hideWhen(g, "zoom12", fed);
-    suppressWhen(g, 12, fed);
-    for (const char* spot : {"zoom13", "zoom14", "zoom15", "zoom16"}) {
-        hideWhen(g, spot, !fed);
-    }
-    suppressWhen(g, 13, on(g, "puzzlesolved20"));
-    hideWhen(g, "zoom13", on(g, "puzzlesolved5"));
-    hideWhen(g, "zoom14", on(g, "pinkball"));
-    hideWhen(g, "zoom15", on(g, "gun"));
-}
-
-void main3(GameMc& g) {
-    hideWhen(g, "zoom22", on(g, "fish"));
-    hideWhen(g, "zoom23", on(g, "yellowkey"));
 }
 
 void main4(GameMc& g) {
-    hideWhen(g, "zoom17", true);
-    hideWhen(g, "zoom19", true);
-    hideWhen(g, "zoom18", on(g, "osymbol"));
-    suppressWhen(g, 22, on(g, "puzzlesolved7"));
-    suppressWhen(g, 23, on(g, "osymbol"));
-    hideWhen(g, "zoom20", on(g, "fishhook"));
     if (on(g, "osymbol_hit")) {
         setHintSuppressed(g, 24, true);
         setHintSuppressed(g, 23, false);
     }
-    hideWhen(g, "zoom21", on(g, "puzzlesolved9"));
 }
 
 // The blade symbol's cover, then the clue paper's pattern.
@@ -122,65 +75,104 @@ SceneMessage unless(int n, const char* flag) {
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
-Scene room(int n, const char* back, std::function<void(GameMc&)> script) {
-    return {"main" + std::to_string(n), SceneKind::Room, back, std::move(script), true, kHide};
-}
-
-Scene zoom(int n, const char* back, SceneMessage message = kHide, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, std::move(message), std::move(script));
-}
-
 // A clue view: entering it shows the clue, and its flag opens the clue gate.
 Scene clue(int n, const char* back, const char* flag) {
-    return zoom(n, back, kHide, [flag](GameMc& g) { seen(g, flag); });
-}
-
-Scene inner(int n) {
-    return engine::innerScene(n, kHide);
+    return engine::closeupScene(n, back, kHide, [flag](GameMc& g) { seen(g, flag); });
 }
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        room(1, "", main1),
-        room(2, "main1", main2),
-        room(3, "main1", main3),
-        room(4, "main1", main4),
+        // The doors to main3 and main4 stand behind the chain of zoom16.
+        {.label = "main1",
+         .kind = SceneKind::Room,
+         .script = main1,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom10", {"bladesymbol"}},
+                   {"zoom7", {"arrow1"}},
+                   {"zoom6", {"puzzlesolved2"}},
+                   {"zoom4", {"bow"}},
+                   {"zoom60", {"cluepaper1"}},
+                   {"zoom9", {"puzzlesolved3"}},
+                   {"zoom2", {"puzzlesolved1"}},
+                   {"popbow", {"bowandarrow_hit"}},
+                   {"main3", {}, {"silverkey_hit"}},
+                   {"main4", {}, {"silverkey_hit"}}},
+         .hintPasses = {{5, {"puzzlesolved14"}}}},
+        // zoom12 takes the coin; the four spots behind it show once it is in.
+        {.label = "main2",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = [](GameMc& g) { seen(g, "puzzlesolved15"); },
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom5", {}},
+                   {"zoom1", {}},
+                   {"zoom3", {"pinksymbol"}},
+                   {"zoom11", {"coin"}},
+                   {"zoom12", {"coin_hit"}},
+                   {"zoom13", {}, {"coin_hit"}},
+                   {"zoom14", {}, {"coin_hit"}},
+                   {"zoom15", {}, {"coin_hit"}},
+                   {"zoom16", {}, {"coin_hit"}},
+                   {"zoom13", {"puzzlesolved5"}},
+                   {"zoom14", {"pinkball"}},
+                   {"zoom15", {"gun"}}},
+         .hintPasses = {{8, {}}, {9, {"puzzlesolved13"}}, {12, {"coin_hit"}}, {13, {"puzzlesolved20"}}}},
+        {.label = "main3",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom22", {"fish"}}, {"zoom23", {"yellowkey"}}}},
+        {.label = "main4",
+         .kind = SceneKind::Room,
+         .backFrame = "main1",
+         .script = main4,
+         .writesSaved = true,
+         .message = kHide,
+         .hides = {{"zoom17", {}},
+                   {"zoom19", {}},
+                   {"zoom18", {"osymbol"}},
+                   {"zoom20", {"fishhook"}},
+                   {"zoom21", {"puzzlesolved9"}}},
+         .hintPasses = {{22, {"puzzlesolved7"}}, {23, {"osymbol"}}}},
         clue(1, "main2", "puzzlesolved13"),
         clue(2, "main1", "puzzlesolved14"),
-        zoom(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),
-        zoom(4, "main1", unless(kPageItemMissing, "pinksymbol_hit")),
+        closeupScene(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),
+        closeupScene(4, "main1", unless(kPageItemMissing, "pinksymbol_hit")),
         clue(5, "main2", "puzzlesolved15"),
         clue(6, "main1", "puzzlesolved16"),
-        zoom(7, "main1", unless(kPageClueMissing, "puzzlesolved16")),
-        zoom(8, "main1"),
+        closeupScene(7, "main1", unless(kPageClueMissing, "puzzlesolved16")),
+        closeupScene(8, "main1"),
         clue(9, "main1", "puzzlesolved17"),
-        zoom(10, "main1", unless(kPageClueMissing, "puzzlesolved17")),
-        zoom(11, "main2", kHide, zoom11),
-        zoom(12, "main2", unless(kPageSomethingMissing, "coin_hit"), zoom12),
+        closeupScene(10, "main1", unless(kPageClueMissing, "puzzlesolved17")),
+        closeupScene(11, "main2", kHide, zoom11),
+        closeupScene(12, "main2", unless(kPageSomethingMissing, "coin_hit"), zoom12),
         clue(13, "main2", "puzzlesolved20"),
-        zoom(14, "main2", unless(kPageClueMissing, "puzzlesolved20")),
-        zoom(15, "main2", unless(kPageItemMissing, "pinkball_hit")),
-        zoom(16, "main2", kHide, zoom16),
-        zoom(17, "main4"),
-        zoom(18, "main4"),
-        zoom(19, "main4"),
-        zoom(20, "main4", unless(kPageClueMissing, "osymbol_hit")),
-        zoom(21, "main4", unless(kPageSomethingMissing, "osymbol_hit")),
-        zoom(22, "main3", unless(kPageSomethingMissing, "fishhook_hit")),
-        zoom(23, "main3", unless(kPageSomethingMissing, "fish_hit")),
-        zoom(24, "main4", unless(kPageItemMissing, "yellowkey_hit")),
+        closeupScene(14, "main2", unless(kPageClueMissing, "puzzlesolved20")),
+        closeupScene(15, "main2", unless(kPageItemMissing, "pinkball_hit")),
+        closeupScene(16, "main2", kHide, zoom16),
+        closeupScene(17, "main4"),
+        closeupScene(18, "main4"),
+        closeupScene(19, "main4"),
+        closeupScene(20, "main4", unless(kPageClueMissing, "osymbol_hit")),
+        closeupScene(21, "main4", unless(kPageSomethingMissing, "osymbol_hit")),
+        closeupScene(22, "main3", unless(kPageSomethingMissing, "fishhook_hit")),
+        closeupScene(23, "main3", unless(kPageSomethingMissing, "fish_hit")),
+        closeupScene(24, "main4", unless(kPageItemMissing, "yellowkey_hit")),
         // Four close-ups that no hotspot leads to; each keeps a clue flag that no rule reads.
         clue(25, "main2", "puzzlesolved33"),
         clue(26, "main2", "puzzlesolved34"),
         clue(27, "main2", "puzzlesolved35"),
         clue(28, "main2", "puzzlesolved36"),
-        zoom(55, "main3"),
-        zoom(60, "main1"),
-        inner(1),
-        inner(2),
-        inner(3),
+        closeupScene(55, "main3"),
+        closeupScene(60, "main1"),
+        innerScene(1),
+        innerScene(2),
+        innerScene(3),
     };
 }
 

@@ -7,34 +7,25 @@
 
 namespace starter2 {
 
-using engine::GameMc;
-using engine::on;
-
-namespace {
-
-void main1(GameMc& g) {
-    engine::hideWhen(g, "zoom5", engine::allOn(g, {"puzz_piece1", "puzz_piece2"}));
-    engine::hideWhen(g, "zoom3", engine::allOn(g, {"oil_taken1", "doll_taken1"}));
-    engine::hideWhen(g, "zoom6", engine::allOn(g, {"puzz_piece3", "puzz_piece4"}));
-    engine::hideWhen(g, "zoom7", on(g, "puzz_piece5"));
-    engine::hideWhen(g, "zoom2", on(g, "puzz_piece6"));
-    engine::hideWhen(g, "zoom9", on(g, "num1_Corrected"));
-    engine::hideWhen(g, "zoom8", on(g, "num4_Corrected"));
-    engine::hideWhen(g, "zoom1", on(g, "stand_taken1"));
-    engine::hideWhen(g, "zoom10", on(g, "num_Typed1"));
-    engine::hideWhen(g, "zoom4", on(g, "hammer"));
-    // The clue box and the frame are done with once the box has opened: the room hint passes them.
-    engine::suppressWhen(g, 8, on(g, "Clue_saw1"));
-    engine::suppressWhen(g, 9, on(g, "Clue_saw1"));
-}
-
-} // namespace
-
 void addScenes(engine::LevelDefinition& d) {
     using starter::closeup;
     using starter::message;
     d.scenes = {
-        engine::Scene{.label = "main1", .kind = engine::SceneKind::Room, .script = main1},
+        engine::Scene{.label = "main1",
+                      .kind = engine::SceneKind::Room,
+                      .hides = {{"zoom5", {"puzz_piece1", "puzz_piece2"}},
+                                {"zoom3", {"oil_taken1", "doll_taken1"}},
+                                {"zoom6", {"puzz_piece3", "puzz_piece4"}},
+                                {"zoom7", {"puzz_piece5"}},
+                                {"zoom2", {"puzz_piece6"}},
+                                {"zoom9", {"num1_Corrected"}},
+                                {"zoom8", {"num4_Corrected"}},
+                                {"zoom1", {"stand_taken1"}},
+                                {"zoom10", {"num_Typed1"}},
+                                {"zoom4", {"hammer"}}},
+                      // The clue box and the frame are done with once the box has opened: the room hint
+                      // passes them.
+                      .hintPasses = {{8, {"Clue_saw1"}}, {9, {"Clue_saw1"}}}},
         closeup("zoom1", message(4, "num1_Corrected")),
         closeup("zoom2"),
         closeup("zoom3"),

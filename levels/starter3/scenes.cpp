@@ -9,27 +9,22 @@
 namespace starter3 {
 
 using engine::GameMc;
-using engine::on;
-
-namespace {
-
-void main1(GameMc& g) {
-    static constexpr std::pair<const char*, const char*> kDoneBy[] = {
-        {"zoom1", "knife_taken"},  {"zoom2", "bond2_taken"},    {"zoom3", "num4_Corrected"},
-        {"zoom4", "wheel_taken"},  {"zoom5", "num4_Corrected"}, {"zoom6", "bucket2_taken"},
-        {"zoom7", "num_Typed1"},   {"zoom8", "bucket1_taken"},  {"zoom9", "stone_taken"},
-        {"zoom10", "bond1_taken"}, {"zoom11", "karandi_taken"},
-    };
-    for (const auto& [spot, flag] : kDoneBy) {
-        engine::hideWhen(g, spot, on(g, flag));
-    }
-}
-
-} // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     using starter::closeup;
-    d.scenes = {engine::Scene{.label = "main1", .kind = engine::SceneKind::Room, .script = main1}};
+    d.scenes = {engine::Scene{.label = "main1",
+                              .kind = engine::SceneKind::Room,
+                              .hides = {{"zoom1", {"knife_taken"}},
+                                        {"zoom2", {"bond2_taken"}},
+                                        {"zoom3", {"num4_Corrected"}},
+                                        {"zoom4", {"wheel_taken"}},
+                                        {"zoom5", {"num4_Corrected"}},
+                                        {"zoom6", {"bucket2_taken"}},
+                                        {"zoom7", {"num_Typed1"}},
+                                        {"zoom8", {"bucket1_taken"}},
+                                        {"zoom9", {"stone_taken"}},
+                                        {"zoom10", {"bond1_taken"}},
+                                        {"zoom11", {"karandi_taken"}}}}};
     for (int k = 1; k <= 11; ++k) {
         const std::string label = "zoom" + std::to_string(k);
         if (k == 7) {

@@ -1,6 +1,7 @@
 // The pick-up flight's landings and its end, navigation that keeps a close-up's message, message
-// timers, the scenes' own marker and message rules, glow sounds, hover after removel, the menu
-// button and the used-up and task rows, on the fixture level.
+// timers, the scenes' own marker, message, hide and hint-pass rules, glow sounds, hover after
+// removel, the menu button and the used-up and task rows, on the fixture level.
+#include "engine/hints/hints.h"
 #include "harness.h"
 #include "platform/runtime/text_field.h"
 
@@ -228,6 +229,48 @@ TEST(Scenes, EachSceneHasItsOwnMarkerAndMessageRule) {
     ASSERT_TRUE(h.click("zoom3"));
     EXPECT_EQ(frameOf(h, "Mtxt"), 1) << "once the flag is set the page is not shown and Mtxt stays";
     EXPECT_TRUE(visible(h, "Mtxt"));
+}
+
+TEST(Scenes, HidesAndHintPassesApplyOnEntryOnceAllTheirFlagsAreSetAndBeforeTheScript) {
+    Harness h;
+    bool scriptSawHidden = false;
+    h.tweak = [&scriptSawHidden](LevelDefinition& d) {
+        auto& main1 = sceneOf(d, "main1");
+        main1.hides = {
+            {"zoom1", {"Key_Taken", "Box_Taken"}}, {"nothing.here", {}}, {"nonemc", {}, {"Gem_Taken"}}};
+        main1.hintPasses = {{1, {"i1_Hit", "i4_Hit"}}, {99, {}}};
+        auto script = main1.script;
+        main1.script = [script, &scriptSawHidden](engine::GameMc& g) {
+            script(g);
+            auto spot = g.child("zoom1");
+            scriptSawHidden = spot && !spot->visible();
+        };
+    };
+    h.open(Bundle::Down);
+    h.startNewGame();
+    auto& passed = h.game().hints().seeHintArr;
+    ASSERT_GT(passed.size(), 1u);
+    const auto reenter = [&h] {
+        ASSERT_TRUE(h.click("bmain2"));
+        ASSERT_TRUE(h.click("main1"));
+    };
+    h.state().set("Key_Taken", true);
+    h.state().set("i1_Hit", true);
+    reenter();
+    EXPECT_TRUE(visible(h, "zoom1")) << "one of two flags hides nothing";
+    EXPECT_EQ(passed[1], 0);
+    EXPECT_FALSE(visible(h, "nonemc")) << "hidden while its flag is unset";
+
+    h.state().set("Gem_Taken", true);
+    reenter();
+    EXPECT_TRUE(visible(h, "nonemc"));
+
+    h.state().set("Box_Taken", true);
+    h.state().set("i4_Hit", true);
+    reenter();
+    EXPECT_FALSE(visible(h, "zoom1"));
+    EXPECT_TRUE(scriptSawHidden) << "the script sees the rows' hides";
+    EXPECT_EQ(passed[1], 1);
 }
 
 TEST(Sound, GlowSoundsGoThroughTheEffectWhereTheLevelSaysSo) {

@@ -123,7 +123,7 @@ public:
     void displayIncentivizedAd();
     void onConnection(bool reachable);
 
-    // Sound helpers (economy/sound_helpers.cpp).
+    // Sound helpers (shell/sound_helpers.cpp).
     void bgSoundFun();
     void ClickSoundFun();
     void Playsound(const std::string& name);

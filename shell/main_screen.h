@@ -123,7 +123,7 @@ public:
     void displayIncentivizedAd();
     void onConnection(bool reachable);
 
-    // Sound helpers (economy/sound_helpers.cpp).
+    // Sound helpers (shell/sound_helpers.cpp).
     void bgSoundFun();
     void ClickSoundFun();
     void Playsound(const std::string& name);
@@ -374,7 +374,7 @@ public:
     void CoinFun();
 
     // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
-    // (economy/coin_economy.cpp, economy/main_screen_coins.cpp).
+    // (economy/coin_economy.cpp, shell/main_screen_coins.cpp).
     CoinEconomy& coins();
     void deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind);
     void deductHintPuzzleCoins(contract::SpendCallback callback);

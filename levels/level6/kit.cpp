@@ -3,7 +3,10 @@
 // the exit door.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/level6/level6.h"
+
+#include <utility>
 
 namespace level6 {
 
@@ -21,41 +24,14 @@ Pickup take(int item, const char* flag, Press press = Press::Click) {
     return {.child = "oc", .item = item, .takenFlag = flag, .sound = kPickSound, .press = press};
 }
 
-// One dial lock: opens 500 ms after the right faces with its gate, with "Slide1" unless it says
-// otherwise, and leaves its reward (if any) on its end frame.
-struct LockRow {
-    const char* view;
-    const char* path;
-    const char* cls;
-    const char* done;
-    std::vector<std::string> gate;
-    std::vector<int> code;
-    int inputOn = 0, end = 0;
-    std::vector<Pickup> reward;
-    bool hidesOverlays = false;
-    bool quietOnceAnyClue = false;
-    bool message = true; // page 4 on entry while the gate is shut (the close-up's copy)
-    const char* pressSound = kPressSound;
-    Solve solve = {.inputOff = true};
-    Opening opening = {.delay = kOpenDelay, .sound = kOpenSound};
-};
-
-DialLock dialLock(LockRow r) {
-    r.solve.hideOverlays = r.solve.hideOverlays || r.hidesOverlays;
-    return DialLock{
-        .kit = {.at = {r.view, r.path, r.cls},
-                .press = Press::Click,
-                .pressSound = r.pressSound,
-                .doneFlag = r.done,
-                .gate = {.flags = r.gate, .message = r.message, .messageWhileNone = r.quietOnceAnyClue},
-                .solve = r.solve,
-                .opening = r.opening,
-                .timeline = {.inputOff = r.inputOn == 0 ? 0 : 2,
-                             .inputOn = r.inputOn,
-                             .endFrame = r.end,
-                             .pickups = r.reward}},
-        .target = r.code};
-}
+// The dial locks: open 500 ms after the right faces with their gate, with "Slide1" unless they say
+// otherwise, show the entry message while the gate is shut and leave their reward (if any) on their
+// end frame.
+const DialLock kLock = {.kit = {.press = Press::Click,
+                                .pressSound = kPressSound,
+                                .gate = {.message = true},
+                                .solve = {.inputOff = true},
+                                .opening = {.delay = kOpenDelay, .sound = kOpenSound}}};
 
 // A socket clip that jumps to its last frame once its flag is set; a drop rule plays it.
 ItemUseClip filledSocket(const char* view, const std::string& path, const std::string& flag) {
@@ -93,93 +69,80 @@ PickupClip rose(const char* view, const char* path, int item, const char* flag, 
 
 // A lock's second copy under its close-up's hotspot in a room view: the same flags and reward, no
 // entry message.
-LockRow secondCopy(LockRow r, const char* room, const char* path, const char* cls) {
-    r.view = room;
-    r.path = path;
-    r.cls = cls;
-    r.message = false;
-    return r;
+DialLock secondCopy(DialLock l, const char* room, const char* path, const char* cls) {
+    l.kit.at = {room, path, cls};
+    l.kit.gate.message = false;
+    return l;
 }
 
 // The same, silent, leaving input on after the right faces and opening without "Slide1".
-LockRow quietCopy(LockRow r, const char* room, const char* path, const char* cls) {
-    r = secondCopy(r, room, path, cls);
-    r.pressSound = "";
-    r.solve = {};
-    r.opening = {.delay = kOpenDelay};
-    return r;
+DialLock quietCopy(DialLock l, const char* room, const char* path, const char* cls) {
+    l = secondCopy(std::move(l), room, path, cls);
+    l.kit.pressSound = "";
+    l.kit.solve = {};
+    l.kit.opening = {.delay = kOpenDelay};
+    return l;
 }
 
 Instances locks() {
     const std::vector<std::string> lit = {"torch_clk1", "torch_clk2", "torch_clk3"};
     const std::vector<std::string> clues = {"Clue_saw6", "Clue_saw7", "Clue_saw8"};
     // Lock 1 takes the Photo frame and sends the game on to the eye, which gives the Torch.
-    const LockRow lock1 = {.view = "zoom4",
-                           .path = "close4.Symbol1copy_371",
-                           .cls = "Symbol1copy_371",
-                           .done = "num1_Corrected",
-                           .gate = {"Clue_saw1"},
-                           .code = {5, 4, 3, 2},
-                           .end = 13,
-                           .solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true},
-                           .opening = {.delay = kOpenDelay, .sound = kOpenSound, .view = "zoom3"}};
-    const LockRow lock2 = {.view = "zoom10",
-                           .path = "close10.B",
-                           .cls = "Symbol24copy2_379",
-                           .done = "num2_Corrected",
-                           .gate = {"Clue_saw2"},
-                           .code = {2, 3, 4, 5},
-                           .inputOn = 15,
-                           .end = 16,
-                           .reward = {take(Torch, "torch_taken2")}};
+    const DialLock lock1 = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom4", "close4.Symbol1copy_371", "Symbol1copy_371"};
+        l.kit.doneFlag = "num1_Corrected";
+        l.kit.gate.flags = {"Clue_saw1"};
+        l.kit.solve = {.consume = {{PhotoFrame, ""}}, .hideOverlays = true, .inputOff = true};
+        l.kit.opening.view = "zoom3";
+        l.kit.timeline = {.inputOff = 0, .endFrame = 13};
+        l.target = {5, 4, 3, 2};
+    });
+    const DialLock lock2 = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom10", "close10.B", "Symbol24copy2_379"};
+        l.kit.doneFlag = "num2_Corrected";
+        l.kit.gate.flags = {"Clue_saw2"};
+        l.kit.timeline = {.inputOn = 15, .endFrame = 16, .pickups = {take(Torch, "torch_taken2")}};
+        l.target = {2, 3, 4, 5};
+    });
     // Lock 10 lies on the open board's end frame.
-    const LockRow lock10 = {.view = "zoom12",
-                            .path = "close12.A.B",
-                            .cls = "Symbol27copy2_382",
-                            .done = "num10_Corrected",
-                            .gate = {"Clue_saw10"},
-                            .code = {5, 3, 7, 4},
-                            .inputOn = 14,
-                            .end = 15,
-                            .reward = {take(Torch, "torch_taken3")}};
-    const LockRow lock3 = {.view = "zoom14",
-                           .path = "close14.Symbol37copy_392",
-                           .cls = "Symbol37copy_392",
-                           .done = "num3_Corrected",
-                           .gate = lit,
-                           .code = {3, 2, 1},
-                           .inputOn = 12,
-                           .end = 13,
-                           .reward = {take(Paper6, "paper_taken1")},
-                           .quietOnceAnyClue = true};
-    const LockRow lock4 = {.view = "zoom16",
-                           .path = "close16.B",
-                           .cls = "Symbol42copy_394",
-                           .done = "num4_Corrected",
-                           .gate = {"Clue_saw4"},
-                           .code = {3, 5, 2, 7},
-                           .inputOn = 15,
-                           .end = 16,
-                           .reward = {take(Button, "wheel_taken1")},
-                           .hidesOverlays = true};
-    const LockRow lock6 = {.view = "zoom18",
-                           .path = "close18.B",
-                           .cls = "Symbol51_399",
-                           .done = "num6_Corrected",
-                           .gate = clues,
-                           .code = {4, 3, 2},
-                           .inputOn = 14,
-                           .end = 15,
-                           .reward = {take(Button, "wheel_taken3")},
-                           .hidesOverlays = true,
-                           .quietOnceAnyClue = true};
+    const DialLock lock10 = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom12", "close12.A.B", "Symbol27copy2_382"};
+        l.kit.doneFlag = "num10_Corrected";
+        l.kit.gate.flags = {"Clue_saw10"};
+        l.kit.timeline = {.inputOn = 14, .endFrame = 15, .pickups = {take(Torch, "torch_taken3")}};
+        l.target = {5, 3, 7, 4};
+    });
+    const DialLock lock3 = from(kLock, [&lit](DialLock& l) {
+        l.kit.at = {"zoom14", "close14.Symbol37copy_392", "Symbol37copy_392"};
+        l.kit.doneFlag = "num3_Corrected";
+        l.kit.gate.flags = lit;
+        l.kit.gate.messageWhileNone = true;
+        l.kit.timeline = {.inputOn = 12, .endFrame = 13, .pickups = {take(Paper6, "paper_taken1")}};
+        l.target = {3, 2, 1};
+    });
+    const DialLock lock4 = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom16", "close16.B", "Symbol42copy_394"};
+        l.kit.doneFlag = "num4_Corrected";
+        l.kit.gate.flags = {"Clue_saw4"};
+        l.kit.solve.hideOverlays = true;
+        l.kit.timeline = {.inputOn = 15, .endFrame = 16, .pickups = {take(Button, "wheel_taken1")}};
+        l.target = {3, 5, 2, 7};
+    });
+    const DialLock lock6 = from(kLock, [&clues](DialLock& l) {
+        l.kit.at = {"zoom18", "close18.B", "Symbol51_399"};
+        l.kit.doneFlag = "num6_Corrected";
+        l.kit.gate.flags = clues;
+        l.kit.gate.messageWhileNone = true;
+        l.kit.solve.hideOverlays = true;
+        l.kit.timeline = {.inputOn = 14, .endFrame = 15, .pickups = {take(Button, "wheel_taken3")}};
+        l.target = {4, 3, 2};
+    });
     // Lock 1's copy has its own faces, keeps the Photo frame and gives the eye's Torch itself.
-    LockRow copy1 = quietCopy(lock1, "main1", "Symbol1_37", "Symbol1_37");
-    copy1.code = {4, 3, 4, 4};
-    copy1.inputOn = 12;
-    copy1.reward = {take(Torch, "torch_taken1")};
+    DialLock copy1 = quietCopy(lock1, "main1", "Symbol1_37", "Symbol1_37");
+    copy1.target = {4, 3, 4, 4};
+    copy1.kit.timeline = {.inputOn = 12, .endFrame = 13, .pickups = {take(Torch, "torch_taken1")}};
     return {
-        dialLock(lock1),
+        lock1,
         StagedClip{.at = {"zoom3", "close3.Symbol1copy3_369", "Symbol1copy3_369"},
                    .stages = {{.frame = 13,
                                .when = {"eye_Corrected"},
@@ -187,28 +150,29 @@ Instances locks() {
                                .pickups = {take(Torch, "torch_taken1")}}},
                    .playsAtStart = true,
                    .timeline = {.inputOff = 2, .inputOn = 12}},
-        dialLock(lock2),
-        dialLock(lock10),
-        dialLock(lock3),
-        dialLock(lock4),
-        dialLock(lock6),
+        lock2,
+        lock10,
+        lock3,
+        lock4,
+        lock6,
         // The door lock takes both Paper pieces, steps the bar and leads to the door.
-        dialLock({.view = "zoom22",
-                  .path = "close22.Symbol54copy3_411",
-                  .cls = "Symbol54copy3_411",
-                  .done = "num5_Corrected",
-                  .gate = {"Clue_saw51"},
-                  .code = {4, 8, 8, 9},
-                  .end = 2,
-                  .solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true},
-                  .opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"}}),
-        dialLock(copy1),
-        dialLock(secondCopy(lock2, "main1", "Symbol24_28", "Symbol24_28")),
+        from(kLock,
+             [](DialLock& l) {
+                 l.kit.at = {"zoom22", "close22.Symbol54copy3_411", "Symbol54copy3_411"};
+                 l.kit.doneFlag = "num5_Corrected";
+                 l.kit.gate.flags = {"Clue_saw51"};
+                 l.kit.solve = {.progress = true, .consume = {{Paper6, ""}, {Paper7, ""}}, .inputOff = true};
+                 l.kit.opening = {.delay = kOpenDelay, .sound = "dooropen", .view = "zoom21"};
+                 l.kit.timeline = {.inputOff = 0, .endFrame = 2};
+                 l.target = {4, 8, 8, 9};
+             }),
+        copy1,
+        secondCopy(lock2, "main1", "Symbol24_28", "Symbol24_28"),
         // Lock 10's copy lies on the end frame of the board's copy.
-        dialLock(quietCopy(lock10, "main3", "Symbol25_305.B", "Symbol27_321")),
-        dialLock(secondCopy(lock3, "main1", "Symbol37_52", "Symbol37_52")),
-        dialLock(secondCopy(lock4, "main2", "Symbol42copy2_265", "Symbol42copy2_265")),
-        dialLock(secondCopy(lock6, "main2", "Symbol51copy3_268", "Symbol51copy3_268")),
+        quietCopy(lock10, "main3", "Symbol25_305.B", "Symbol27_321"),
+        secondCopy(lock3, "main1", "Symbol37_52", "Symbol37_52"),
+        secondCopy(lock4, "main2", "Symbol42copy2_265", "Symbol42copy2_265"),
+        secondCopy(lock6, "main2", "Symbol51copy3_268", "Symbol51copy3_268"),
     };
 }
 

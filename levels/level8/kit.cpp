@@ -2,6 +2,7 @@
 // openers, the battery holder and the coin box, the TV, the flower, the two-dial box and the remote.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {
@@ -30,68 +31,22 @@ Place at(const char* view, const char* cls) {
     return {view, cls, cls};
 }
 
-// A code lock of its sounding form: every press clicks, the gate is tested only by the check, input
-// goes off at the solving press and "Slide1" comes 300 ms later with the opening. `panel` is the
-// view's puzzle-hint panel, hidden at the solving press (`hidePanel`) or at the opening's frame 2.
-struct LockRow {
-    const char* view;
-    const char* cls;
-    int number;
-    std::vector<const char*> gate;
-    std::vector<int> start, target;
-    std::vector<int> consume;
-    int reward;
-    const char* taken;
-    const char* panel;
-    bool hidePanel; // at the solving press, else at frame 2
-    bool solveStep; // a progress step of its own at the solving press
-    int last = 20;  // the last frame; input on one frame before
-    // The silent copy, under the close-up's hotspot in a room view; none for the one-class locks.
-    const char* quietView = nullptr;
-    const char* quietCls = nullptr;
-};
+// The code locks of their sounding form: every press clicks, the gate is tested only by the check,
+// input goes off at the solving press and "Slide1" comes 300 ms later with the opening. A lock hides
+// the view's puzzle-hint panel at the solving press or at the opening's frame 2.
+const DialLock kLock = {.kit = {.press = Press::Click,
+                                .pressSound = "ClickSnd1",
+                                .solve = {.inputOff = true},
+                                .opening = {.delay = kLockDelay, .sound = "Slide1"}}};
 
-DialLock lock(const LockRow& r) {
-    std::vector<std::string> gate(r.gate.begin(), r.gate.end());
-    Solve solve{.progress = r.solveStep, .inputOff = true};
-    for (int item : r.consume) {
-        solve.consume.push_back({item, ""});
-    }
-    Timeline t{.inputOff = 2,
-               .inputOn = r.last - 1,
-               .endFrame = r.last,
-               .pickups = {take("pt1", r.reward, r.taken)}};
-    if (r.panel != nullptr) {
-        if (r.hidePanel) {
-            solve.hide.push_back(r.panel);
-        } else {
-            t.steps.push_back({.frame = 2, .hide = {r.panel}});
-        }
-    }
-    return DialLock{.kit = {.at = at(r.view, r.cls),
-                            .press = Press::Click,
-                            .pressSound = "ClickSnd1",
-                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
-                            .gate = {.flags = gate},
-                            .solve = solve,
-                            .opening = {.delay = kLockDelay, .sound = "Slide1"},
-                            .timeline = t},
-                    .target = r.target,
-                    .start = r.start};
-}
-
-// The silent copy of a lock: it arms its dials only when the gate holds as it is shown, presses make
-// no sound, input stays on, the opening comes 300 ms later without sound, no step of its own and no
-// panel; it shows the same flags as its sounding copy.
-DialLock quietLock(const LockRow& r) {
-    DialLock d = lock(r);
-    d.kit.at = at(r.quietView, r.quietCls);
+// The silent copy of a lock, under the close-up's hotspot in a room view: it arms its dials only when
+// the gate holds as it is shown, presses make no sound, input stays on, the opening comes 300 ms later
+// without sound, no step of its own and no panel; it shows the same flags as its sounding copy.
+DialLock quietLock(DialLock d, const char* view, const char* cls) {
+    d.kit.at = at(view, cls);
     d.kit.pressSound.clear();
     d.kit.gate.armOnly = true;
-    d.kit.solve = {};
-    for (int item : r.consume) {
-        d.kit.solve.consume.push_back({item, ""});
-    }
+    d.kit.solve = {.consume = d.kit.solve.consume};
     d.kit.opening.sound.clear();
     d.kit.timeline.steps.clear();
     d.kit.timeline.pickups.front().progress = false;
@@ -133,144 +88,127 @@ ItemUseClip plain(const char* view, const char* path, const char* cls, int last,
                 .timeline = {.inputOff = 2, .inputOn = last - 1, .endFrame = last, .steps = steps}}};
 }
 
-std::vector<LockRow> locks() {
+// The locks, each followed by its silent copy where it has one (the one-class locks have none).
+Instances locks() {
+    const DialLock lock1 = from(kLock, [](DialLock& l) {
+        l.kit.at = at("zoom5", "DDDDcopy_265");
+        l.kit.doneFlag = "puzzlesolved1";
+        l.kit.gate.flags = {"Clue1_saw"};
+        l.kit.timeline = {.inputOn = 19,
+                          .endFrame = 20,
+                          .pickups = {take("pt1", CluePaper4, "clue_taken1")},
+                          .steps = {{.frame = 2, .hide = {"hint25"}}}};
+        l.target = {2, 4, 1, 3};
+        l.start = {5, 5, 5, 5};
+    });
+    const DialLock lock3 = from(kLock, [](DialLock& l) {
+        l.kit.at = at("zoom9", "gfgfggfgfgfgfcopy4_275");
+        l.kit.doneFlag = "puzzlesolved3";
+        l.kit.gate.flags = {"Clue3_saw"};
+        l.kit.timeline = {.inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Battery, "battery_taken1")}};
+        l.target = {7, 4, 6, 9};
+    });
+    const DialLock lock4 = from(kLock, [](DialLock& l) {
+        l.kit.at = at("zoom12", "gfgfggfgfgfgfcopy5_289");
+        l.kit.doneFlag = "puzzlesolved4";
+        l.kit.gate.flags = {"Clue4_saw"};
+        l.kit.timeline = {.inputOn = 19,
+                          .endFrame = 20,
+                          .pickups = {take("pt1", CluePaper8, "clue_taken2")},
+                          .steps = {{.frame = 2, .hide = {"hint15"}}}};
+        l.target = {4, 3, 1, 2};
+        l.start = {5, 5, 5, 5};
+    });
+    const DialLock lock8 = from(kLock, [](DialLock& l) {
+        l.kit.at = at("zoom19", "kkokkkkeddkeegcopy3_322");
+        l.kit.doneFlag = "puzzlesolved8";
+        l.kit.gate.flags = {"Clue8_saw"};
+        l.kit.timeline = {.inputOn = 19,
+                          .endFrame = 20,
+                          .pickups = {take("pt1", Coin, "coin_taken2")},
+                          .steps = {{.frame = 2, .hide = {"hint8"}}}};
+        l.target = {1, 2, 3, 4};
+        l.start = {2, 1, 1, 1};
+    });
+    const DialLock lock10 = from(kLock, [](DialLock& l) {
+        l.kit.at = at("zoom26", "kkokkkkeddkeegcopy4_355");
+        l.kit.doneFlag = "puzzlesolved10";
+        l.kit.gate.flags = {"Clue10_saw", "Clue13_saw"};
+        l.kit.solve = {.progress = true, .consume = {{PhoneBook, ""}}, .inputOff = true};
+        l.kit.timeline = {.inputOn = 19,
+                          .endFrame = 20,
+                          .pickups = {take("pt1", Key24, "key_taken6")},
+                          .steps = {{.frame = 2, .hide = {"hint12"}}}};
+        l.target = {5, 2, 3, 4, 1, 6};
+    });
     return {
-        {"zoom5",
-         "DDDDcopy_265",
-         1,
-         {"Clue1_saw"},
-         {5, 5, 5, 5},
-         {2, 4, 1, 3},
-         {},
-         CluePaper4,
-         "clue_taken1",
-         "hint25",
-         false,
-         false,
-         20,
-         "main1",
-         "DDDD_65"},
-        {"zoom7",
-         "gfgfggfgfgfgfcopy_209",
-         2,
-         {"Clue2_saw", "Clue12_saw"},
-         {},
-         {3, 5, 12, 8, 11},
-         {CluePaper4},
-         Key5,
-         "key_taken2",
-         "hint1",
-         true,
-         true},
-        {"zoom9",
-         "gfgfggfgfgfgfcopy4_275",
-         3,
-         {"Clue3_saw"},
-         {},
-         {7, 4, 6, 9},
-         {},
-         Battery,
-         "battery_taken1",
-         nullptr,
-         false,
-         false,
-         20,
-         "main2",
-         "gfgfggfgfgfgfcopy2_217"},
-        {"zoom12",
-         "gfgfggfgfgfgfcopy5_289",
-         4,
-         {"Clue4_saw"},
-         {5, 5, 5, 5},
-         {4, 3, 1, 2},
-         {},
-         CluePaper8,
-         "clue_taken2",
-         "hint15",
-         false,
-         false,
-         20,
-         "main2",
-         "gfgfggfgfgfgfcopy3_212"},
-        {"zoom13",
-         "gfgfggfgfgfgf_214",
-         5,
-         {"Clue5_saw"},
-         {},
-         {7, 3, 5},
-         {CluePaper8},
-         Key9,
-         "key_taken3",
-         "hint2",
-         true,
-         false,
-         16},
-        {"zoom15",
-         "DDDDcopy2_60",
-         6,
-         {"Clue6_saw"},
-         {},
-         {10, 2, 4},
-         {Egg10, Egg11, Egg12, Egg13, Egg14, Egg15},
-         Key16,
-         "key_taken4",
-         "hint3",
-         true,
-         false},
-        {"zoom17",
-         "hhhhrthcopy2_241",
-         7,
-         {"Clue7_saw"},
-         {},
-         {2, 3, 2, 4},
-         {CluePaper17},
-         Coin,
-         "coin_taken1",
-         "hint4",
-         true,
-         false},
-        {"zoom19",
-         "kkokkkkeddkeegcopy3_322",
-         8,
-         {"Clue8_saw"},
-         {2, 1, 1, 1},
-         {1, 2, 3, 4},
-         {},
-         Coin,
-         "coin_taken2",
-         "hint8",
-         false,
-         false,
-         20,
-         "main2",
-         "kkokkkkeddkeeg_207"},
-        {"zoom22",
-         "uiuytddd_219",
-         9,
-         {"Clue9_saw"},
-         {},
-         {3, 6, 9, 2},
-         {},
-         Coin,
-         "coin_taken3",
-         "hint10",
-         false,
-         true},
-        {"zoom26",
-         "kkokkkkeddkeegcopy4_355",
-         10,
-         {"Clue10_saw", "Clue13_saw"},
-         {},
-         {5, 2, 3, 4, 1, 6},
-         {PhoneBook},
-         Key24,
-         "key_taken6",
-         "hint12",
-         false,
-         true,
-         20,
-         "main2",
-         "kkokkkkeddkeegcopy_204"},
+        lock1,
+        quietLock(lock1, "main1", "DDDD_65"),
+        from(kLock,
+             [](DialLock& l) {
+                 l.kit.at = at("zoom7", "gfgfggfgfgfgfcopy_209");
+                 l.kit.doneFlag = "puzzlesolved2";
+                 l.kit.gate.flags = {"Clue2_saw", "Clue12_saw"};
+                 l.kit.solve = {
+                     .progress = true, .consume = {{CluePaper4, ""}}, .hide = {"hint1"}, .inputOff = true};
+                 l.kit.timeline = {
+                     .inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Key5, "key_taken2")}};
+                 l.target = {3, 5, 12, 8, 11};
+             }),
+        lock3,
+        quietLock(lock3, "main2", "gfgfggfgfgfgfcopy2_217"),
+        lock4,
+        quietLock(lock4, "main2", "gfgfggfgfgfgfcopy3_212"),
+        from(kLock,
+             [](DialLock& l) {
+                 l.kit.at = at("zoom13", "gfgfggfgfgfgf_214");
+                 l.kit.doneFlag = "puzzlesolved5";
+                 l.kit.gate.flags = {"Clue5_saw"};
+                 l.kit.solve = {.consume = {{CluePaper8, ""}}, .hide = {"hint2"}, .inputOff = true};
+                 l.kit.timeline = {
+                     .inputOn = 15, .endFrame = 16, .pickups = {take("pt1", Key9, "key_taken3")}};
+                 l.target = {7, 3, 5};
+             }),
+        from(
+            kLock,
+            [](DialLock& l) {
+                l.kit.at = at("zoom15", "DDDDcopy2_60");
+                l.kit.doneFlag = "puzzlesolved6";
+                l.kit.gate.flags = {"Clue6_saw"};
+                l.kit.solve = {
+                    .consume = {{Egg10, ""}, {Egg11, ""}, {Egg12, ""}, {Egg13, ""}, {Egg14, ""}, {Egg15, ""}},
+                    .hide = {"hint3"},
+                    .inputOff = true};
+                l.kit.timeline = {
+                    .inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Key16, "key_taken4")}};
+                l.target = {10, 2, 4};
+            }),
+        from(kLock,
+             [](DialLock& l) {
+                 l.kit.at = at("zoom17", "hhhhrthcopy2_241");
+                 l.kit.doneFlag = "puzzlesolved7";
+                 l.kit.gate.flags = {"Clue7_saw"};
+                 l.kit.solve = {.consume = {{CluePaper17, ""}}, .hide = {"hint4"}, .inputOff = true};
+                 l.kit.timeline = {
+                     .inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Coin, "coin_taken1")}};
+                 l.target = {2, 3, 2, 4};
+             }),
+        lock8,
+        quietLock(lock8, "main2", "kkokkkkeddkeeg_207"),
+        from(kLock,
+             [](DialLock& l) {
+                 l.kit.at = at("zoom22", "uiuytddd_219");
+                 l.kit.doneFlag = "puzzlesolved9";
+                 l.kit.gate.flags = {"Clue9_saw"};
+                 l.kit.solve.progress = true;
+                 l.kit.timeline = {.inputOn = 19,
+                                   .endFrame = 20,
+                                   .pickups = {take("pt1", Coin, "coin_taken3")},
+                                   .steps = {{.frame = 2, .hide = {"hint10"}}}};
+                 l.target = {3, 6, 9, 2};
+             }),
+        lock10,
+        quietLock(lock10, "main2", "kkokkkkeddkeegcopy_204"),
     };
 }
 
@@ -305,13 +243,7 @@ Instances roomCopies() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows;
-    for (const LockRow& r : locks()) {
-        rows.emplace_back(lock(r));
-        if (r.quietView != nullptr) {
-            rows.emplace_back(quietLock(r));
-        }
-    }
+    Instances rows = locks();
     for (Instance& row : roomCopies()) {
         rows.push_back(std::move(row));
     }

@@ -5,6 +5,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/preset.h"
 #include "levels/level12/level12.h"
 
 namespace level12 {
@@ -46,58 +47,6 @@ FrameStep panelAt(int frame, int n) {
     return {.frame = frame, .run = [n](engine::GameMc& g) { g.hints().hintfun(n); }};
 }
 
-struct LockRow {
-    int zoom;
-    const char* cls;
-    int number;
-    int panel;
-    std::vector<std::string> gate;
-    std::vector<int> code;
-    int startFace;
-    int end;
-    Pickup reward;
-    int consumes = 0; // the examined item whose view held the gate
-    bool progress = true;
-    // The copy without a handle, under the close-up's hotspot in its room view.
-    const char* room = nullptr;
-    const char* copy = nullptr;
-};
-
-// A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
-// opening, "Slide1" and the opening 300 ms later; its end frame offers the reward.
-DialLock lock(LockRow r) {
-    Solve solve{.progress = r.progress, .hideOverlays = r.number == 1, .inputOff = true};
-    if (r.consumes != 0) {
-        solve.consume = {{r.consumes, ""}};
-    }
-    return DialLock{.kit = {.at = at(r.zoom, r.cls, r.cls),
-                            .pressSound = "ClickSnd1",
-                            .doneFlag = "puzzlesolved" + std::to_string(r.number),
-                            .gate = {.flags = std::move(r.gate)},
-                            .solve = std::move(solve),
-                            .opening = {.delay = 300, .sound = "Slide1"},
-                            .timeline = {.inputOn = r.end,
-                                         .endFrame = r.end,
-                                         .pickups = {std::move(r.reward)},
-                                         .steps = {panelAt(2, r.panel)}}},
-                    .target = r.code,
-                    .start = std::vector<int>(r.code.size(), r.startFace),
-                    .dialPrefix = "n",
-                    .handle = "lockMc",
-                    .checkOnPress = false,
-                    .handleAfterDial = true};
-}
-
-// The copy without a handle checks at every dial press; all else is its handle copy's.
-DialLock lockCopy(const LockRow& r) {
-    DialLock d = lock(r);
-    d.kit.at = {r.room, r.copy, r.copy};
-    d.handle.clear();
-    d.checkOnPress = true;
-    d.handleAfterDial = false;
-    return d;
-}
-
 std::vector<std::string> hits(int from, int to) {
     std::vector<std::string> flags;
     for (int k = from; k <= to; ++k) {
@@ -106,99 +55,120 @@ std::vector<std::string> hits(int from, int to) {
     return flags;
 }
 
-std::vector<LockRow> lockRows() {
-    return {
-        {7,
-         "Symbol7copy10_314",
-         1,
-         1,
-         hits(1, 4),
-         {2, 9, 4, 6},
-         1,
-         22,
-         take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc"),
-         WaterBottle,
-         true,
-         "main1",
-         "Symbol7copy3_76"},
-        {9,
-         "Symbol11copy10_336",
-         2,
-         2,
-         {"Bhit1"},
-         {4, 3, 10, 7},
-         1,
-         22,
-         closingAfter(take(AirPump, "bump_taken"), 23, 31),
-         0,
-         true,
-         "main2",
-         "Symbol11copy5_270"},
-        {11,
-         "Symbol34copy2_341",
-         3,
-         3,
-         {"Ahit4"},
-         {2, 5, 3, 4},
-         1,
-         16,
-         take(Ball, "ball_taken"),
-         0,
-         true,
-         "main1",
-         "Symbol34copy_66"},
-        {19,
-         "Symbol14copy11_361",
-         4,
-         9,
-         {"i16_Hit"},
-         {5, 7, 4, 8},
-         1,
-         16,
-         take(Key17, "key1_taken"),
-         Ball,
-         true,
-         "main2",
-         "Symbol14copy_259"},
-        {26,
-         "Symbol19copy8_375",
-         5,
-         5,
-         hits(21, 25),
-         {8, 2, 7, 1, 3},
-         4,
-         18,
-         take(Key18, "key2_taken"),
-         EggBox,
-         true,
-         "main2",
-         "Symbol19copy_275"},
-        {28,
-         "Symbol22copy8_394",
-         6,
-         6,
-         {"Bhit4"},
-         {4, 3, 2, 1},
-         5,
-         16,
-         take(Screwdriver, "screwdriver_taken", "mc1"),
-         Remote,
-         false,
-         "main2",
-         "Symbol22copy_279"},
-        {29, "hjkdubvg_399", 7, 12, {"i27_Hit"}, {6, 10}, 1, 20, take(Key19, "key3_taken"), 0, false},
-    };
+// A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
+// opening, "Slide1" and the opening 300 ms later; its end frame offers the reward.
+const DialLock kLock = {.kit = {.pressSound = "ClickSnd1",
+                                .solve = {.progress = true, .inputOff = true},
+                                .opening = {.delay = 300, .sound = "Slide1"}},
+                        .dialPrefix = "n",
+                        .handle = "lockMc",
+                        .checkOnPress = false,
+                        .handleAfterDial = true};
+
+// The copy without a handle, under the close-up's hotspot in its room view, checks at every dial
+// press; all else is its handle lock's.
+DialLock roomCopy(const DialLock& lock, const char* room, const char* cls) {
+    return from(lock, [&](DialLock& d) {
+        d.kit.at = {room, cls, cls};
+        d.handle.clear();
+        d.checkOnPress = true;
+        d.handleAfterDial = false;
+    });
 }
 
 Instances locks() {
-    Instances rows;
-    for (const LockRow& r : lockRows()) {
-        if (r.copy != nullptr) {
-            rows.emplace_back(lockCopy(r));
-        }
-        rows.emplace_back(lock(r));
-    }
-    return rows;
+    const DialLock lock1 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(7, "Symbol7copy10_314", "Symbol7copy10_314");
+        l.kit.doneFlag = "puzzlesolved1";
+        l.kit.gate.flags = hits(1, 4);
+        l.kit.solve.consume = {{WaterBottle, ""}}; // the examined item whose view held the gate
+        l.kit.solve.hideOverlays = true;
+        l.kit.timeline = {.inputOn = 22,
+                          .endFrame = 22,
+                          .pickups = {take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc")},
+                          .steps = {panelAt(2, 1)}};
+        l.target = {2, 9, 4, 6};
+        l.start = {1, 1, 1, 1};
+    });
+    const DialLock lock2 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(9, "Symbol11copy10_336", "Symbol11copy10_336");
+        l.kit.doneFlag = "puzzlesolved2";
+        l.kit.gate.flags = {"Bhit1"};
+        l.kit.timeline = {.inputOn = 22,
+                          .endFrame = 22,
+                          .pickups = {closingAfter(take(AirPump, "bump_taken"), 23, 31)},
+                          .steps = {panelAt(2, 2)}};
+        l.target = {4, 3, 10, 7};
+        l.start = {1, 1, 1, 1};
+    });
+    const DialLock lock3 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(11, "Symbol34copy2_341", "Symbol34copy2_341");
+        l.kit.doneFlag = "puzzlesolved3";
+        l.kit.gate.flags = {"Ahit4"};
+        l.kit.timeline = {
+            .inputOn = 16, .endFrame = 16, .pickups = {take(Ball, "ball_taken")}, .steps = {panelAt(2, 3)}};
+        l.target = {2, 5, 3, 4};
+        l.start = {1, 1, 1, 1};
+    });
+    const DialLock lock4 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(19, "Symbol14copy11_361", "Symbol14copy11_361");
+        l.kit.doneFlag = "puzzlesolved4";
+        l.kit.gate.flags = {"i16_Hit"};
+        l.kit.solve.consume = {{Ball, ""}};
+        l.kit.timeline = {
+            .inputOn = 16, .endFrame = 16, .pickups = {take(Key17, "key1_taken")}, .steps = {panelAt(2, 9)}};
+        l.target = {5, 7, 4, 8};
+        l.start = {1, 1, 1, 1};
+    });
+    const DialLock lock5 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(26, "Symbol19copy8_375", "Symbol19copy8_375");
+        l.kit.doneFlag = "puzzlesolved5";
+        l.kit.gate.flags = hits(21, 25);
+        l.kit.solve.consume = {{EggBox, ""}};
+        l.kit.timeline = {
+            .inputOn = 18, .endFrame = 18, .pickups = {take(Key18, "key2_taken")}, .steps = {panelAt(2, 5)}};
+        l.target = {8, 2, 7, 1, 3};
+        l.start = {4, 4, 4, 4, 4};
+    });
+    const DialLock lock6 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(28, "Symbol22copy8_394", "Symbol22copy8_394");
+        l.kit.doneFlag = "puzzlesolved6";
+        l.kit.gate.flags = {"Bhit4"};
+        l.kit.solve.progress = false;
+        l.kit.solve.consume = {{Remote, ""}};
+        l.kit.timeline = {.inputOn = 16,
+                          .endFrame = 16,
+                          .pickups = {take(Screwdriver, "screwdriver_taken", "mc1")},
+                          .steps = {panelAt(2, 6)}};
+        l.target = {4, 3, 2, 1};
+        l.start = {5, 5, 5, 5};
+    });
+    // The seventh lock has no room-view copy.
+    const DialLock lock7 = from(kLock, [](DialLock& l) {
+        l.kit.at = at(29, "hjkdubvg_399", "hjkdubvg_399");
+        l.kit.doneFlag = "puzzlesolved7";
+        l.kit.gate.flags = {"i27_Hit"};
+        l.kit.solve.progress = false;
+        l.kit.timeline = {
+            .inputOn = 20, .endFrame = 20, .pickups = {take(Key19, "key3_taken")}, .steps = {panelAt(2, 12)}};
+        l.target = {6, 10};
+        l.start = {1, 1};
+    });
+    return {
+        roomCopy(lock1, "main1", "Symbol7copy3_76"),
+        lock1,
+        roomCopy(lock2, "main2", "Symbol11copy5_270"),
+        lock2,
+        roomCopy(lock3, "main1", "Symbol34copy_66"),
+        lock3,
+        roomCopy(lock4, "main2", "Symbol14copy_259"),
+        lock4,
+        roomCopy(lock5, "main2", "Symbol19copy_275"),
+        lock5,
+        roomCopy(lock6, "main2", "Symbol22copy_279"),
+        lock6,
+        lock7,
+    };
 }
 
 // A drop target: its rule plays it from frame 2 (input off) to its end.

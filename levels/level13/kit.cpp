@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/kit/preset.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {
@@ -28,136 +29,100 @@ FrameStep inputOnAtStart() {
 
 // A handle lock in its close-up: each dial press clicks, only the handle `lock1` checks; the solving
 // press uses up the clue item, turns input off and, 30 ms later, plays the opening with its sound.
-struct LockRow {
-    const char* view;
-    const char* cls;
-    std::vector<int> code;
-    const char* gate;
-    int solved;
-    int end;
-    std::vector<Pickup> inside;
-    // The second copy under the close-up's hotspot in a room view; an empty code: it never checks.
-    const char* room;
-    const char* copy;
-    std::vector<int> copyCode;
-    const char* sound = "Slide";
-    int consumed = 0;
-};
-
-DialLock lock(const LockRow& r) {
-    const std::string view = r.view;
-    Solve solve{.inputOff = r.consumed != PowerGlass}; // the Liquid's lock turns it off at frame 2
-    if (r.consumed != 0) {
-        solve.consume.push_back({r.consumed, ""});
-    }
-    return DialLock{.kit = {.at = {view, "close" + view.substr(4) + "." + r.cls, r.cls},
-                            .press = kPress,
-                            .pressSound = "ClickSnd1",
-                            .doneFlag = "puzzlesolved" + std::to_string(r.solved),
-                            .gate = {.flags = {r.gate}},
-                            .solve = solve,
-                            .opening = {.delay = kHandleDelay, .sound = r.sound},
-                            .timeline = {.inputOn = r.end,
-                                         .endFrame = r.end,
-                                         .pickups = r.inside,
-                                         .steps = {inputOnAtStart()}}},
-                    .target = r.code,
-                    .dialPrefix = "n",
-                    .handle = "lock1",
-                    .checkOnPress = false};
-}
+const DialLock kLock = {.kit = {.press = kPress,
+                                .pressSound = "ClickSnd1",
+                                .solve = {.inputOff = true},
+                                .opening = {.delay = kHandleDelay, .sound = "Slide"}},
+                        .dialPrefix = "n",
+                        .handle = "lock1",
+                        .checkOnPress = false};
 
 // The room view's copy of a lock: no handle and no sound; every dial press checks, and a solve turns
 // input off and opens from "a2" 300 ms later in silence. A copy without a code only turns its dials,
 // with the click, and opens through the flag its close-up's lock sets.
-DialLock pressCopy(const LockRow& r) {
-    DialLock d = lock(r);
-    d.kit.at = {r.room, r.copy, r.copy};
-    d.handle.clear();
-    d.target = r.copyCode.empty() ? r.code : r.copyCode;
-    d.checkOnPress = !r.copyCode.empty();
-    if (d.checkOnPress) {
-        d.kit.pressSound.clear();
-    }
-    d.kit.solve.inputOff = true;
-    d.kit.opening = {.delay = kCopyDelay, .playFrom = "a2"};
-    return d;
+DialLock pressCopy(const DialLock& lock, const char* room, const char* cls, std::vector<int> code) {
+    return from(lock, [&](DialLock& d) {
+        d.kit.at = {room, cls, cls};
+        d.handle.clear();
+        d.checkOnPress = !code.empty();
+        if (d.checkOnPress) {
+            d.target = std::move(code);
+            d.kit.pressSound.clear();
+        }
+        d.kit.solve.inputOff = true;
+        d.kit.opening = {.delay = kCopyDelay, .playFrom = "a2"};
+    });
 }
 
 Instances locks() {
-    const std::vector<LockRow> rows = {
-        {"zoom10",
-         "Symbol38copy2_309",
-         {4, 9, 1, 6},
-         "puzzlesolved13",
-         6,
-         8,
-         {take(Weight, "weight1")},
-         "main1",
-         "Symbol38_86",
-         {4, 9, 1, 6},
-         "Slide",
-         CluePaper},
-        {"zoom9",
-         "Symbol23copy3_306",
-         {3, 4, 4, 5, 2},
-         "weight_hit",
-         5,
-         15,
-         {take(Remote, "remote")},
-         "main1",
-         "Symbol23_65",
-         {3, 4, 4, 5, 1},
-         "Slide1"},
-        {"zoom20",
-         "Symbol22copy2_319",
-         {2, 9, 3, 6},
-         "puzzlesolved15",
-         8,
-         12,
-         {take(Battery, "battery1", "b1"), take(Battery, "battery2", "b2")},
-         "main3",
-         "Symbol22_283",
-         {1, 9, 3, 6}},
-        {"zoom21",
-         "Symbol55_320",
-         {5, 4, 2, 3},
-         "puzzlesolved3",
-         9,
-         10,
-         {take(YellowKey, "yellowkey")},
-         "main3",
-         "Symbol55copy_287",
-         {}},
-        {"zoom26",
-         "Symbol70copy2_322",
-         {9, 3, 2},
-         "puzzlesolved16",
-         12,
-         13,
-         {take(Liquid, "keyliquid")},
-         "main3",
-         "Symbol70_276",
-         {9, 3, 2},
-         "Slide",
-         PowerGlass},
-        {"zoom24",
-         "Symbol65copy2_321",
-         {9, 7},
-         "btn_hit",
-         10,
-         14,
-         {take(KeyMould, "keymould")},
-         "main2",
-         "Symbol65_255",
-         {9, 7}},
+    const DialLock weight = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom10", "close10.Symbol38copy2_309", "Symbol38copy2_309"};
+        l.kit.doneFlag = "puzzlesolved6";
+        l.kit.gate.flags = {"puzzlesolved13"};
+        l.kit.solve.consume = {{CluePaper, ""}};
+        l.kit.timeline = {
+            .inputOn = 8, .endFrame = 8, .pickups = {take(Weight, "weight1")}, .steps = {inputOnAtStart()}};
+        l.target = {4, 9, 1, 6};
+    });
+    const DialLock remote = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom9", "close9.Symbol23copy3_306", "Symbol23copy3_306"};
+        l.kit.doneFlag = "puzzlesolved5";
+        l.kit.gate.flags = {"weight_hit"};
+        l.kit.opening.sound = "Slide1";
+        l.kit.timeline = {
+            .inputOn = 15, .endFrame = 15, .pickups = {take(Remote, "remote")}, .steps = {inputOnAtStart()}};
+        l.target = {3, 4, 4, 5, 2};
+    });
+    const DialLock batteries = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom20", "close20.Symbol22copy2_319", "Symbol22copy2_319"};
+        l.kit.doneFlag = "puzzlesolved8";
+        l.kit.gate.flags = {"puzzlesolved15"};
+        l.kit.timeline = {.inputOn = 12,
+                          .endFrame = 12,
+                          .pickups = {take(Battery, "battery1", "b1"), take(Battery, "battery2", "b2")},
+                          .steps = {inputOnAtStart()}};
+        l.target = {2, 9, 3, 6};
+    });
+    const DialLock yellowKey = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom21", "close21.Symbol55_320", "Symbol55_320"};
+        l.kit.doneFlag = "puzzlesolved9";
+        l.kit.gate.flags = {"puzzlesolved3"};
+        l.kit.timeline = {.inputOn = 10,
+                          .endFrame = 10,
+                          .pickups = {take(YellowKey, "yellowkey")},
+                          .steps = {inputOnAtStart()}};
+        l.target = {5, 4, 2, 3};
+    });
+    const DialLock liquid = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom26", "close26.Symbol70copy2_322", "Symbol70copy2_322"};
+        l.kit.doneFlag = "puzzlesolved12";
+        l.kit.gate.flags = {"puzzlesolved16"};
+        l.kit.solve.consume = {{PowerGlass, ""}};
+        l.kit.solve.inputOff = false; // the Liquid's lock turns it off at frame 2
+        l.kit.timeline = {.inputOn = 13,
+                          .endFrame = 13,
+                          .pickups = {take(Liquid, "keyliquid")},
+                          .steps = {inputOnAtStart()}};
+        l.target = {9, 3, 2};
+    });
+    const DialLock keyMould = from(kLock, [](DialLock& l) {
+        l.kit.at = {"zoom24", "close24.Symbol65copy2_321", "Symbol65copy2_321"};
+        l.kit.doneFlag = "puzzlesolved10";
+        l.kit.gate.flags = {"btn_hit"};
+        l.kit.timeline = {.inputOn = 14,
+                          .endFrame = 14,
+                          .pickups = {take(KeyMould, "keymould")},
+                          .steps = {inputOnAtStart()}};
+        l.target = {9, 7};
+    });
+    return {
+        weight,    pressCopy(weight, "main1", "Symbol38_86", {4, 9, 1, 6}),
+        remote,    pressCopy(remote, "main1", "Symbol23_65", {3, 4, 4, 5, 1}),
+        batteries, pressCopy(batteries, "main3", "Symbol22_283", {1, 9, 3, 6}),
+        yellowKey, pressCopy(yellowKey, "main3", "Symbol55copy_287", {}),
+        liquid,    pressCopy(liquid, "main3", "Symbol70_276", {9, 3, 2}),
+        keyMould,  pressCopy(keyMould, "main2", "Symbol65_255", {9, 7}),
     };
-    Instances out;
-    for (const LockRow& r : rows) {
-        out.emplace_back(lock(r));
-        out.emplace_back(pressCopy(r));
-    }
-    return out;
 }
 
 // A drop target: its rule plays it from "a2" (input off at frame 2) to its end.

@@ -1,7 +1,5 @@
 // L2's views: the room view hides each hotspot once its close-up has nothing left to do; four
 // close-ups show a message while their puzzle still waits; the inner views run no script.
-#include "engine/game_mc.h"
-#include "engine/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter2/starter2.h"
 

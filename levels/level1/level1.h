@@ -1,5 +1,8 @@
 // Level 1, the fish-tank room: four room views around the hub "main1", close-ups "zoom1" to "zoom24",
 // the inner views of the Scroll, the Book and the Keychain, fifteen items and three tasks.
+//
+// Its store link is the setting `storeLinkButton`; its art is one file per scene group (rooms, close-ups,
+// inner views, items) and the game clip with the level's hint overlays.
 #pragma once
 
 #include "engine/level.h"

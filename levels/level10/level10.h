@@ -1,6 +1,9 @@
 // Level 10, the machine rooms: the room views "main1" to "main3" side by side, close-ups "zoom1" to
 // "zoom27", the inner views of the Cap, the Clue, the Box and the Tape; nine code locks, a light
 // panel, the computer of "zoom19" and the boat that ends the level.
+//
+// Its computer, sockets and levers reach each other through their kit rows' frame steps, and its boat is a
+// task clip that plays at every entry.
 #pragma once
 
 #include "engine/level.h"

@@ -1,6 +1,12 @@
 // Level 11, the house: room views "main1" to "main3" side by side, close-ups "zoom1" to "zoom20" and
 // four more without rules, the inner views "iner1" to "iner6", eighteen items, nine code locks and three
 // tasks.
+//
+// It keeps the `saveCheck` marker. Its nine code locks are dial locks whose close-up copy checks at its
+// handle (pointer down; a press while the opening waits solves again), its key locks of "zoom13" stop
+// mid-way until their `mc` is pressed (an item-use row and a staged row on one clip), the camera's gallery
+// is a staged clip whose frame steps move on after 1300 ms, and its hints dispatch by the clip labels "s1"
+// and "s2" with the twenty-four walkthrough steps as shared rows.
 #pragma once
 
 #include "engine/level.h"

@@ -1,6 +1,10 @@
 // Level 12, a room of balls, bottles, triangles and eggs: room views "main1" and "main2", close-ups
 // "zoom1" to "zoom31", the inner views "iner1" to "iner4" of the Water Bottle, the Ball, the Egg box and
 // the Remote, twenty-seven items (the Triangles and the Eggs stacked) and two tasks.
+//
+// Its three socket sets are plain drop rules, one per socket, each taking the item once the sockets before
+// it are filled (the balls each to its own socket). Its step hint rules are runs of one walkthrough order,
+// each view giving the runs its own keys.
 #pragma once
 
 #include "engine/level.h"

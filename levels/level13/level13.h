@@ -1,6 +1,10 @@
 // Level 13, three rooms around a hub: room views "main1" (the hub) to "main3", 21 close-ups, the inner
 // views "iner1" to "iner5" (three of them combine items), six code locks, a 13-press panel, a lamp, a
 // stackable Battery and the exit door.
+//
+// It takes the hub bundle (levels/hub/); its combining views and lamp are staged clips that drop rules
+// move on, its Power Glass pick-up plays its box on after 2500 ms, and its Batteries stack into the
+// remote's view.
 #pragma once
 
 #include "engine/level.h"

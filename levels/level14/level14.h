@@ -1,5 +1,9 @@
 // Level 14, the witch's potion house: the hub "main1" and "main2", close-ups "zoom1" to "zoom32", the
 // inner views "iner1" to "iner8", a stackable Eye, a mortar jigsaw and a cauldron of eight ingredients.
+//
+// It takes bundle A (levels/bundle_a/). Its start flags are data (`setUpFlags()` set by its set-up hook,
+// `startFlags()` with the start's progress step by its game-start hook), its Eyes stack (`CframeL`) and
+// its step hint rules are rows over its 96 walkthrough steps.
 #pragma once
 
 #include "engine/level.h"

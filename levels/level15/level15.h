@@ -1,6 +1,10 @@
 // Level 15, a seaside: room views "main1" to "main4", 38 close-ups, nine symbol locks, three socket
 // sets (ball holes, crab and heart sockets) and ten coins that fill the coin bag, whose Bag frees the
 // gate's Key; three tasks.
+//
+// It names its own game clip class (`Symbol2_1`, the setting `gameClass`); its coin bag follows the coin
+// flags on every entry and after every coin, and its room views hold the second copies of its clips (four
+// press locks beside the hotspots, the rest under them).
 #pragma once
 
 #include "engine/level.h"

@@ -1,5 +1,9 @@
 // Level 4, the jungle clearing: the hub "main1", the room views "main2" to "main4", close-ups "zoom1" to
 // "zoom43", the inner views of the Box, the Stone and the Stick; arrows, stars and mushrooms stack.
+//
+// Its stacks are `CframeL` frames and its used stars and arrows list flags (`Tkinkhit11`, `Tkinkhit12`);
+// its story clips start from the scene scripts as their view is entered (a kit clip sent to a frame
+// before it is shown is bound first), and its step hint rules are shared runs and groups of hint rows.
 #pragma once
 
 #include "engine/level.h"

@@ -1,6 +1,11 @@
 // Level 5, the seaside: three room views in a row "main1" to "main3", close-ups "zoom1" to "zoom29" and
 // "zoom33", three close-ups nested in "zoom24", and the inner views "iner1" to "iner8" of the examined
 // items; five code locks, two socket sets, five combinations and the exit door.
+//
+// Its step hint lists are in hint_steps.cpp. Its view clips stand on the game clip itself under their
+// instance names (`HAnim`, `pinkAnim`, the hotspots), its two-use tools are lent items that kit frame
+// steps give back (`LentReturn` by flag names), and it takes the hub bundle (levels/hub/) though its rooms
+// stand in a row.
 #pragma once
 
 #include "engine/level.h"

@@ -1,6 +1,8 @@
 // Level 6, three rooms of roses, torches and buttons: the hub "main1" with "main2" and "main3", close-ups
 // "zoom1" to "zoom25" and "zoom30", the inner views "iner1" (Photo frame) and "iner2" (Paper pieces),
 // fourteen items and three tasks.
+//
+// It takes settings bundle A (levels/bundle_a/) and adds its click navigation and its two stacks.
 #pragma once
 
 #include "engine/level.h"

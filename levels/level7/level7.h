@@ -1,6 +1,10 @@
 // Level 7, the pumpkin house: the hub "main1" with two locked doors to "main2" and "main3", close-ups
 // "zoom1" to "zoom37" and "zoom40", nine inner views, forty-seven item frames, eight stacking Eyes, a
 // fire ritual, a witch, six dial locks and an exit door closed by four symbols.
+//
+// It takes the hub bundle (levels/hub/). Its view clips are children of the game clip under the names its
+// views give them (`wall`, `door`, `KAnim`, `Symbol5_55.pt1`), its eight Eyes stack in one slot, and its
+// Axe and Knife are lent to several drop targets whose end frames give them back.
 #pragma once
 
 #include "engine/level.h"

@@ -1,6 +1,9 @@
 // Level 8, three rooms side by side: room views "main1" to "main3", close-ups "zoom1" to "zoom27", the
 // inner views "iner1" to "iner6"; ten code locks, six key locks (the last the exit door), a battery
 // holder and a coin box fed by stacks, a remote and a TV, a button flower and thirteen paid panels.
+//
+// Its puzzle clips stand straight on the game clip under their own instance names; its coins and batteries
+// stack and fill their socket sets, which keep the used-item lists `Tkinkhit11/12` of the record.
 #pragma once
 
 #include "engine/level.h"

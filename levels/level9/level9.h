@@ -1,6 +1,9 @@
 // Level 9, four rooms around a hub: room views "main1" (the hub) to "main4", close-ups "zoom1" to
 // "zoom24" with "zoom55" and "zoom60", the inner views "iner1" to "iner3" of the two clue papers and
 // the Bow, fifteen items and three tasks.
+//
+// It takes the hub bundle (levels/hub/) and sets its own values over it; its coin machine and bear take
+// their item in a frame window while they play.
 #pragma once
 
 #include "engine/level.h"

@@ -1,6 +1,11 @@
 // The starter form of the engine shared by the first three levels (ids 291 to 293): one bundle of
 // settings and hint settings of the one engine. A starter level takes the bundle for its id and adds
 // its own data and hooks; the three copies differ only where `Copy` says.
+//
+// The bundle holds free hints, decision lists and clue pages by view, +10 progress, one task and a score
+// clip on "cong", plus the pieces the three build their tables from (close-ups, drop rules, reveals, the
+// keypad, the caption, and the score page's next button as the setting `scoreNextButton`). Each starter
+// level's kit.cpp lists its clips as kit rows, room-view copies beside their working clips.
 #pragma once
 
 #include "engine/hints/hint_table.h"

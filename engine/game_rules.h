@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/level_state.h"
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 #include "platform/core/value.h"
 
 #include <array>

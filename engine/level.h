@@ -6,7 +6,7 @@
 #include "engine/hints/hint_table.h"
 #include "engine/kit/kit.h"
 #include "engine/level_state.h"
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 #include "platform/runtime/scheduler.h"
 
 #include <functional>

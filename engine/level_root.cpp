@@ -1,6 +1,6 @@
 #include "engine/level_root.h"
 
-#include "engine/hints/level_ui.h"
+#include "engine/level_ui.h"
 #include "engine/kit/binding.h"
 
 #include <iostream>

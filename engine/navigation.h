@@ -3,7 +3,7 @@
 // be checked name by name.
 #pragma once
 
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 
 #include <functional>
 #include <optional>

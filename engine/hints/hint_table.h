@@ -15,7 +15,7 @@
 //   };
 #pragma once
 
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 
 #include <cstddef>
 #include <functional>

@@ -2,7 +2,7 @@
 // steps and timeline, its gate, solving and opening, and the common part of every lock, panel and
 // board; and what a row names, for the definition check.
 #pragma once
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 #include "platform/runtime/scheduler.h"
 
 #include <functional>

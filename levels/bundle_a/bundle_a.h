@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/hints/hint_table.h"
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 
 namespace bundle_a {
 

@@ -10,7 +10,7 @@
 
 #include "engine/hints/hint_table.h"
 #include "engine/level.h"
-#include "engine/settings.h"
+#include "engine/level_settings.h"
 
 #include <string>
 

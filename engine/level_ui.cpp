@@ -1,4 +1,4 @@
-#include "engine/hints/level_ui.h"
+#include "engine/level_ui.h"
 
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"

@@ -3,7 +3,10 @@
 // the clue clips, the gate of zoom16 and the exit door.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/level5/level5.h"
+
+#include <utility>
 
 namespace level5 {
 
@@ -73,117 +76,86 @@ Instances pickups() {
     return out;
 }
 
-struct LockRow {
-    const char* view;
-    const char* room; // the room view whose hotspot stands over the second copy
-    const char* first;
-    std::vector<int> firstCode;
-    const char* second;
-    std::vector<int> secondCode;
-    int end;
-    const char* done;
-    std::vector<std::string> gate;
-    int item;
-    const char* taken;
-    std::vector<Consume> usesUp;
-};
+// The press copy of a lock, in its close-up: a click on each dial, input off from the solving press,
+// "Slide" 500 ms later; its end frame gives the reward.
+const DialLock kLock = {.kit = {.pressSound = "ClickSnd1",
+                                .solve = {.inputOff = true},
+                                .opening = {.delay = kOpenDelay, .sound = "Slide"}}};
 
-// The press copy of a lock: a click on each dial, input off from the solving press, "Slide" 500 ms later.
-DialLock pressCopy(const LockRow& l) {
-    return {.kit = {.at = in(l.view, l.first, l.first),
-                    .pressSound = "ClickSnd1",
-                    .doneFlag = l.done,
-                    .gate = {.flags = l.gate},
-                    .solve = {.consume = l.usesUp, .inputOff = true},
-                    .opening = {.delay = kOpenDelay, .sound = "Slide"},
-                    .timeline = {.inputOn = l.end, .endFrame = l.end, .pickups = {take(l.item, l.taken)}}},
-            .target = l.firstCode};
-}
-
-// The quiet copy: no sound, input on during the wait, back on one frame before the end.
-DialLock quietCopy(const LockRow& l) {
-    return {
-        .kit = {.at = in(l.room, l.second, l.second),
-                .doneFlag = l.done,
-                .gate = {.flags = l.gate},
-                .solve = {.consume = l.usesUp},
-                .opening = {.delay = kOpenDelay},
-                .timeline = {.inputOn = l.end - 1, .endFrame = l.end, .pickups = {take(l.item, l.taken)}}},
-        .target = l.secondCode};
+// The quiet copy under the close-up's hotspot in a room view, with faces of its own: no sound, input on
+// during the wait and back on one frame before the end; the same flags, gate and reward.
+DialLock quietCopy(DialLock l, const char* room, const char* cls, std::vector<int> target) {
+    l.kit.at = in(room, cls, cls);
+    l.kit.pressSound.clear();
+    l.kit.solve.inputOff = false;
+    l.kit.opening.sound.clear();
+    l.kit.timeline.inputOn = l.kit.timeline.endFrame - 1;
+    l.target = std::move(target);
+    return l;
 }
 
 Instances locks() {
-    const LockRow rows[] = {
-        {"zoom9",
-         "main1",
-         "ghjgh_429",
-         {2, 5, 4, 3},
-         "ghjghcopy2_33",
-         {1, 4, 3, 2},
-         12,
-         "num1_Corrected",
-         {"Clue_saw1"},
-         Hammer,
-         "hammer_taken1",
-         {}},
-        {"zoom20",
-         "main3",
-         "hngh_462",
-         {2, 4, 3, 5},
-         "hnghcopy_351",
-         {1, 3, 2, 4},
-         20,
-         "num2_Corrected",
-         {"Clue_saw2"},
-         Key18,
-         "key_taken1",
-         {}},
-        {"zoom23",
-         "main3",
-         "ghjcopy3_466",
-         {2, 5, 3, 4},
-         "ghjcopy9_347",
-         {1, 4, 2, 3},
-         11,
-         "num3_Corrected",
-         {"Clue_saw3"},
-         Paddle,
-         "thoondill_taken1",
-         {{Ball, ""}}},
-        {"zoom26",
-         "main3",
-         "iuikcopy2_477",
-         {2, 4, 3, 2},
-         "iuikcopy_362",
-         {1, 3, 2, 1},
-         15,
-         "num4_Corrected",
-         {"Clue_saw4", "Clue_saw5"},
-         Liquid,
-         "kuduvai_taken1",
-         {{JapaneseFan, ""}, {Cap, ""}}},
+    const DialLock lock1 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom9", "ghjgh_429", "ghjgh_429");
+        l.kit.doneFlag = "num1_Corrected";
+        l.kit.gate.flags = {"Clue_saw1"};
+        l.kit.timeline = {.inputOn = 12, .endFrame = 12, .pickups = {take(Hammer, "hammer_taken1")}};
+        l.target = {2, 5, 4, 3};
+    });
+    const DialLock lock2 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom20", "hngh_462", "hngh_462");
+        l.kit.doneFlag = "num2_Corrected";
+        l.kit.gate.flags = {"Clue_saw2"};
+        l.kit.timeline = {.inputOn = 20, .endFrame = 20, .pickups = {take(Key18, "key_taken1")}};
+        l.target = {2, 4, 3, 5};
+    });
+    const DialLock lock3 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom23", "ghjcopy3_466", "ghjcopy3_466");
+        l.kit.doneFlag = "num3_Corrected";
+        l.kit.gate.flags = {"Clue_saw3"};
+        l.kit.solve.consume = {{Ball, ""}};
+        l.kit.timeline = {.inputOn = 11, .endFrame = 11, .pickups = {take(Paddle, "thoondill_taken1")}};
+        l.target = {2, 5, 3, 4};
+    });
+    const DialLock lock4 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom26", "iuikcopy2_477", "iuikcopy2_477");
+        l.kit.doneFlag = "num4_Corrected";
+        l.kit.gate.flags = {"Clue_saw4", "Clue_saw5"};
+        l.kit.solve.consume = {{JapaneseFan, ""}, {Cap, ""}};
+        l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Liquid, "kuduvai_taken1")}};
+        l.target = {2, 4, 3, 2};
+    });
+    // Lock 6: the press copy, the handle copy in main3 (the handle checks) and a display copy in zoom29.
+    const DialLock lock6 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom28", "ghjbg_490", "ghjbg_490");
+        l.kit.doneFlag = "num6_Corrected";
+        l.kit.gate.flags = {"Clue_saw6"};
+        l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Key25, "key_taken3")}};
+        l.target = {4, 5, 2, 3};
+    });
+    return {
+        lock1,
+        quietCopy(lock1, "main1", "ghjghcopy2_33", {1, 4, 3, 2}),
+        lock2,
+        quietCopy(lock2, "main3", "hnghcopy_351", {1, 3, 2, 4}),
+        lock3,
+        quietCopy(lock3, "main3", "ghjcopy9_347", {1, 4, 2, 3}),
+        lock4,
+        quietCopy(lock4, "main3", "iuikcopy_362", {1, 3, 2, 1}),
+        lock6,
+        from(lock6,
+             [](DialLock& l) {
+                 l.kit.at = in("main3", "ghjbgcopy_377", "ghjbgcopy_377");
+                 l.handle = "lockMc";
+                 l.checkOnPress = false;
+             }),
+        DialLock{
+            .kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
+                    .doneFlag = "num6_Corrected",
+                    .display = true,
+                    .timeline = {.inputOff = 0, .endFrame = 15, .pickups = {shown(Key25, "key_taken3")}}},
+            .target = {4, 5, 2, 3}},
     };
-    Instances out;
-    for (const LockRow& l : rows) {
-        out.push_back(pressCopy(l));
-        out.push_back(quietCopy(l));
-    }
-    // Lock 6: the press copy, the handle copy (the handle checks) and a display copy in zoom29.
-    const LockRow six{"zoom28", "main3",          "ghjbg_490",   {4, 5, 2, 3}, "",           {},
-                      15,       "num6_Corrected", {"Clue_saw6"}, Key25,        "key_taken3", {}};
-    out.push_back(pressCopy(six));
-    DialLock handle = pressCopy(six);
-    handle.kit.at = in("main3", "ghjbgcopy_377", "ghjbgcopy_377");
-    handle.handle = "lockMc";
-    handle.checkOnPress = false;
-    out.push_back(handle);
-    out.push_back(DialLock{
-        .kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
-                .doneFlag = "num6_Corrected",
-                .display = true,
-                .timeline = {.inputOff = 0, .endFrame = 15, .pickups = {shown(Key25, "key_taken3")}}},
-        .target = {4, 5, 2, 3}});
-    return out;
 }
 
 // A reveal a drop rule starts: input off at 2, on at `on`, its end gives the item.

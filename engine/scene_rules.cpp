@@ -47,6 +47,13 @@ SceneMessage messageKept(platform::Millis ms) {
     return {SceneMessage::Rule::Keep, 0, ms, ""};
 }
 
+SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms) {
+    return {.rule = SceneMessage::Rule::Page, .page = n, .ms = ms, .untilAll = std::move(flags)};
+}
+SceneMessage messageHiddenUntilAll(int n, std::vector<std::string> flags, platform::Millis ms) {
+    return {.rule = SceneMessage::Rule::HideThenPage, .page = n, .ms = ms, .untilAll = std::move(flags)};
+}
+
 Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
     return {.label = "zoom" + std::to_string(n),
             .kind = SceneKind::Closeup,
@@ -59,6 +66,12 @@ Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> scrip
             .kind = SceneKind::Inner,
             .script = std::move(script),
             .message = std::move(message)};
+}
+
+Scene clueScene(int n, std::string back, std::string flag, SceneMessage message) {
+    Scene s = closeupScene(n, std::move(back), std::move(message));
+    s.sets = {std::move(flag)};
+    return s;
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,11 +28,16 @@ void suppressWhen(GameMc& game, int hid, bool shown);
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
 SceneMessage messageKept(platform::Millis ms);
+// Page n for `ms` while any of the flags is false; the second form hides the message on entry first.
+SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms);
+SceneMessage messageHiddenUntilAll(int n, std::vector<std::string> flags, platform::Millis ms);
 
 // Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>"; the message
 // is hidden on entry unless the row says otherwise.
 Scene closeupScene(int n, std::string back, SceneMessage message = {},
                    std::function<void(GameMc&)> script = {});
 Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
+// A clue view: close-up "zoom<n>" whose entry marks its clue flag seen.
+Scene clueScene(int n, std::string back, std::string flag, SceneMessage message = {});
 
 } // namespace engine

@@ -49,14 +49,6 @@ FrameStep panelAt(int frame, int n) {
     return {.frame = frame, .run = [n](engine::GameMc& g) { g.hints().hintfun(n); }};
 }
 
-std::vector<std::string> hits(int from, int to) {
-    std::vector<std::string> flags;
-    for (int k = from; k <= to; ++k) {
-        flags.push_back(hit(k));
-    }
-    return flags;
-}
-
 // A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
 // opening, "Slide1" and the opening 300 ms later; its end frame offers the reward.
 const DialLock kLock = {.kit = {.pressSound = "ClickSnd1",

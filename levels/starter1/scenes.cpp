@@ -59,7 +59,8 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
                       }
                       zoomfalse(g);
                       bindTutorial(g, guide);
-                  }},
+                  },
+              .hides = {{"woodani_35.zoom2", {"num4_Corrected"}}}},
         closeup("zoom1", {}),
         closeup("zoom2", {}, starter::message(5, "hammer_hit")),
         closeup(

@@ -44,36 +44,36 @@ FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inpu
 }
 
 Instances pickups() {
-    const std::tuple<const char*, const char*, int, const char*> rows[] = {
-        {"zoom33", "uyg_389", Shell1, "shell_taken1"},
-        {"zoom1", "uy_k_394", Shell2, "shell_taken2"},
-        {"zoom2", "iuykcopy2_396", Shell3, "shell_taken3"},
-        {"zoom3", "hgjhj_399", Shell4, "shell_taken4"},
-        {"zoom5", "ijk_407", Part6, "tel_taken2"},
-        {"zoom6", "iuycopy_409", Part7, "tel_taken3"},
-        {"zoom7", "ghjh_42", Part8, "tel_taken4"},
-        {"zoom11", "iujh_432", Fish, "fish_taken1"},
-        {"zoom12", "tjhj_434", Stick, "stick_taken1"},
-        {"zoom13", "tyjmhj_437", WaterTube, "airballon_taken1"},
-        {"zoom17", "uuyk_449", Rod, "stk_taken2"},
-        {"zoom18", "iuhjk_452", UmbrellaPart, "umbrellastk_taken1"},
+    return {
+        PickupClip{.at = in("zoom33", "uyg_389", "uyg_389"), .pickups = {take(Shell1, "shell_taken1")}},
+        PickupClip{.at = in("zoom1", "uy_k_394", "uy_k_394"), .pickups = {take(Shell2, "shell_taken2")}},
+        PickupClip{.at = in("zoom2", "iuykcopy2_396", "iuykcopy2_396"),
+                   .pickups = {take(Shell3, "shell_taken3")}},
+        PickupClip{.at = in("zoom3", "hgjhj_399", "hgjhj_399"), .pickups = {take(Shell4, "shell_taken4")}},
+        PickupClip{.at = in("zoom5", "ijk_407", "ijk_407"), .pickups = {take(Part6, "tel_taken2")}},
+        PickupClip{.at = in("zoom6", "iuycopy_409", "iuycopy_409"), .pickups = {take(Part7, "tel_taken3")}},
+        PickupClip{.at = in("zoom7", "ghjh_42", "ghjh_42"), .pickups = {take(Part8, "tel_taken4")}},
+        PickupClip{.at = in("zoom11", "iujh_432", "iujh_432"), .pickups = {take(Fish, "fish_taken1")}},
+        PickupClip{.at = in("zoom12", "tjhj_434", "tjhj_434"), .pickups = {take(Stick, "stick_taken1")}},
+        PickupClip{.at = in("zoom13", "tyjmhj_437", "tyjmhj_437"),
+                   .pickups = {take(WaterTube, "airballon_taken1")}},
+        PickupClip{.at = in("zoom17", "uuyk_449", "uuyk_449"), .pickups = {take(Rod, "stk_taken2")}},
+        PickupClip{.at = in("zoom18", "iuhjk_452", "iuhjk_452"),
+                   .pickups = {take(UmbrellaPart, "umbrellastk_taken1")}},
+        // The room views' copies, hidden once their item is taken (the last once its drop is used).
+        TakenHider{.at = placed("Symbol45_86"), .hideWhen = {"shell_taken1"}},
+        TakenHider{.at = placed("Symbol46_588"), .hideWhen = {"shell_taken2"}},
+        TakenHider{.at = placed("Symbol47_320"), .hideWhen = {"shell_taken3"}},
+        TakenHider{.at = placed("Symbol48_322"), .hideWhen = {"shell_taken4"}},
+        TakenHider{.at = placed("Symbol49_90"), .hideWhen = {"tel_taken2"}},
+        TakenHider{.at = placed("Symbol50_91"), .hideWhen = {"tel_taken3"}},
+        TakenHider{.at = placed("Symbol51_93"), .hideWhen = {"fish_taken1"}},
+        TakenHider{.at = placed("Symbol52_96"), .hideWhen = {"stick_taken1"}},
+        TakenHider{.at = placed("Symbol53_99"), .hideWhen = {"airballon_taken1"}},
+        TakenHider{.at = placed("Symbol54_324"), .hideWhen = {"stk_taken2"}},
+        TakenHider{.at = placed("Symbol55_385"), .hideWhen = {"umbrellastk_taken1"}},
+        TakenHider{.at = placed("Symbol38_126"), .hideWhen = {"i26_Hit"}},
     };
-    Instances out;
-    for (const auto& [view, cls, item, flag] : rows) {
-        out.push_back(PickupClip{.at = in(view, cls, cls), .pickups = {take(item, flag)}});
-    }
-    const std::pair<const char*, const char*> hiders[] = {
-        {"Symbol45_86", "shell_taken1"},        {"Symbol46_588", "shell_taken2"},
-        {"Symbol47_320", "shell_taken3"},       {"Symbol48_322", "shell_taken4"},
-        {"Symbol49_90", "tel_taken2"},          {"Symbol50_91", "tel_taken3"},
-        {"Symbol51_93", "fish_taken1"},         {"Symbol52_96", "stick_taken1"},
-        {"Symbol53_99", "airballon_taken1"},    {"Symbol54_324", "stk_taken2"},
-        {"Symbol55_385", "umbrellastk_taken1"}, {"Symbol38_126", "i26_Hit"},
-    };
-    for (const auto& [cls, flag] : hiders) {
-        out.push_back(TakenHider{.at = placed(cls), .hideWhen = {flag}});
-    }
-    return out;
 }
 
 // The press copy of a lock, in its close-up: a click on each dial, input off from the solving press,

@@ -219,7 +219,7 @@ inline std::string take(const std::string& path) {
 }
 // How a script works a dial lock: its dials `<prefix><first>` .. turned from face 1 to the code's
 // faces, then its handle (if any) clicked at once, or pressed down once the dials have settled; each
-// press is followed by the wait for the opening. `root` is the script's path to the game clip.
+// press is followed by the wait for the opening (0: none). `root` is the script's path to the game clip.
 struct Dials {
     std::string prefix = "N";
     int first = 1;
@@ -230,7 +230,7 @@ struct Dials {
 };
 inline std::string dial(const std::string& lock, std::initializer_list<int> code, const Dials& how = {}) {
     const std::string at = how.root + lock + ".";
-    const std::string wait = "wait " + std::to_string(how.waitMs) + "\n";
+    const std::string wait = how.waitMs > 0 ? "wait " + std::to_string(how.waitMs) + "\n" : "";
     std::string text;
     int j = how.first;
     for (int face : code) {

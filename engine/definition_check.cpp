@@ -219,6 +219,12 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.scene("scenes", scene.backFrame);
         }
         c.flag("scenes", scene.message.whileFalse);
+        for (const std::string& f : scene.message.untilAll) {
+            c.flag("scenes", f);
+        }
+        for (const std::string& f : scene.sets) {
+            c.flag("scenes", f);
+        }
     }
     for (const Examine& e : level.examine) {
         c.item("examine", e.item);

@@ -195,6 +195,8 @@ private:
     void finishPickup();
     enum class UsedUpCheck { Start, PickUp, Close };
     void hideUsedUp(UsedUpCheck when, int closedItem = 0);
+    // Marks each room-hint entry whose flags are all set as passed over.
+    void passHints(const std::vector<HintPass>& passes);
     platform::Point landingPoint(int k) const;
     platform::Point slotLandingPoint(int k) const;
     void playGlowSound(const std::string& name);

@@ -295,6 +295,7 @@ void GameMc::finishPickup() {
     if (level_.pickupHook) {
         level_.pickupHook(*this);
     }
+    passHints(level_.pickupHintPasses);
     for (const TaskByFlags& row : level_.tasksByFlags) {
         if (state_.allSet(row.flags)) {
             completeTask(row.task);

@@ -32,7 +32,7 @@ std::string GameMc::lastobj() const {
 
 void GameMc::enterScene(const Scene& s) {
     GlowVisFalseFun();
-    if (s.message.rule == SceneMessage::Rule::Hide) {
+    if (s.message.rule == SceneMessage::Rule::Hide || s.message.rule == SceneMessage::Rule::HideThenPage) {
         hideMessage();
     }
     const bool usual =
@@ -62,18 +62,30 @@ void GameMc::enterScene(const Scene& s) {
             spot->setVisible(false);
         }
     }
-    auto& passed = hints_->seeHintArr;
-    for (const HintPass& p : s.hintPasses) {
-        if (p.hid >= 0 && static_cast<std::size_t>(p.hid) < passed.size() && allSet(p.allSet)) {
-            passed[static_cast<std::size_t>(p.hid)] = 1;
-        }
+    passHints(s.hintPasses);
+    if (level_.sceneEntry) {
+        level_.sceneEntry(*this);
+    }
+    for (const std::string& f : s.sets) {
+        state_.set(f, true);
     }
     if (s.script) {
         s.script(*this);
     }
     const SceneMessage& m = s.message;
-    if (m.rule == SceneMessage::Rule::Page && (m.whileFalse.empty() || !state_.flag(m.whileFalse))) {
+    const bool pages = m.rule == SceneMessage::Rule::Page || m.rule == SceneMessage::Rule::HideThenPage;
+    if (pages && (m.whileFalse.empty() || !state_.flag(m.whileFalse)) &&
+        (m.untilAll.empty() || !allSet(m.untilAll))) {
         MTxtFun(m.page, m.ms);
+    }
+}
+
+void GameMc::passHints(const std::vector<HintPass>& passes) {
+    auto& passed = hints_->seeHintArr;
+    for (const HintPass& p : passes) {
+        if (p.hid >= 0 && static_cast<std::size_t>(p.hid) < passed.size() && state_.allSet(p.allSet)) {
+            passed[static_cast<std::size_t>(p.hid)] = 1;
+        }
     }
 }
 

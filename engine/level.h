@@ -23,13 +23,15 @@ class GameMc;
 enum class SceneKind { Room, Closeup, Inner, End };
 
 // What entering a scene does to the message clip `Mtxt`: hides it, leaves it as it is ("-"), or shows a
-// page for a time while a flag is still false (when the flag is set, `Mtxt` is left as it is).
+// page for a time while a flag is still false (when the flag is set, `Mtxt` is left as it is), or hides
+// it and then shows the page while the flags say so.
 struct SceneMessage {
-    enum class Rule { Hide, Keep, Page };
+    enum class Rule { Hide, Keep, Page, HideThenPage };
     Rule rule = Rule::Hide;
     int page = 0;
     platform::Millis ms = 3500;
-    std::string whileFalse; // empty: always
+    std::string whileFalse;                 // empty: always
+    std::vector<std::string> untilAll = {}; // and while any of these is still false (empty: always)
 };
 
 // A hotspot hidden on entry while every flag of `allSet` is set and every flag of `allUnset` is not; no
@@ -50,7 +52,8 @@ struct HintPass {
 
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene
 // recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding,
-// then the scene's hides and hint passes) runs before the level's script, the message rule's page after it.
+// then the scene's hides and hint passes, the level's entry step and the scene's flags) runs before the
+// level's script, the message rule's page after it.
 struct Scene {
     std::string label;
     SceneKind kind = SceneKind::Room;
@@ -61,6 +64,7 @@ struct Scene {
     SceneMessage message;
     std::vector<SceneHide> hides;
     std::vector<HintPass> hintPasses;
+    std::vector<std::string> sets; // flags set on entry (a clue view marks its clue seen)
 };
 
 // An item on the examine list opens an inner view.
@@ -196,6 +200,8 @@ struct LevelDefinition {
     std::function<void(GameMc&)> hidingHook; // at every start of play, before the used-up rows
     std::function<void(GameMc&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up,
                                              // before the task and used-up rows
+    std::vector<HintPass> pickupHintPasses;  // after every pick-up, after its hook
+    std::function<void(GameMc&)> sceneEntry; // on entering any scene, before the scene's flags and script
     std::function<void(GameMc&, int item)> closeRules; // on closing an examined item's inner view
     // Drops that no common rule says: true when the drop was used.
     std::function<bool(GameMc&, int item, int slot)> drop;

@@ -18,22 +18,10 @@ bool allOn(const GameMc& game, std::initializer_list<const char*> flags) {
     return true;
 }
 
-void hideWhen(GameMc& game, const std::string& path, bool hidden) {
-    if (auto spot = game.child(path); spot && hidden) {
-        spot->setVisible(false);
-    }
-}
-
 void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
     auto& list = game.hints().seeHintArr;
     if (hid >= 0 && static_cast<std::size_t>(hid) < list.size()) {
         list[static_cast<std::size_t>(hid)] = suppressed ? 1 : 0;
-    }
-}
-
-void suppressWhen(GameMc& game, int hid, bool shown) {
-    if (shown) {
-        setHintSuppressed(game, hid, true);
     }
 }
 
@@ -45,6 +33,13 @@ SceneMessage messageHidden(platform::Millis ms) {
 }
 SceneMessage messageKept(platform::Millis ms) {
     return {SceneMessage::Rule::Keep, 0, ms, ""};
+}
+
+SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms) {
+    return {.rule = SceneMessage::Rule::Page, .page = n, .ms = ms, .untilAll = std::move(flags)};
+}
+SceneMessage messageHiddenUntilAll(int n, std::vector<std::string> flags, platform::Millis ms) {
+    return {.rule = SceneMessage::Rule::HideThenPage, .page = n, .ms = ms, .untilAll = std::move(flags)};
 }
 
 Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
@@ -59,6 +54,12 @@ Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> scrip
             .kind = SceneKind::Inner,
             .script = std::move(script),
             .message = std::move(message)};
+}
+
+Scene clueScene(int n, std::string back, std::string flag, SceneMessage message) {
+    Scene s = closeupScene(n, std::move(back), std::move(message));
+    s.sets = {std::move(flag)};
+    return s;
 }
 
 } // namespace engine

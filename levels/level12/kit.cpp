@@ -8,6 +8,8 @@
 #include "engine/kit/preset.h"
 #include "levels/level12/level12.h"
 
+#include <utility>
+
 namespace level12 {
 
 using namespace engine::kit;
@@ -45,14 +47,6 @@ Place inner(int n, const char* child, const char* cls) {
 // The view's puzzle-hint panel set up again as an animation starts: it hides once its puzzle is done.
 FrameStep panelAt(int frame, int n) {
     return {.frame = frame, .run = [n](engine::GameMc& g) { g.hints().hintfun(n); }};
-}
-
-std::vector<std::string> hits(int from, int to) {
-    std::vector<std::string> flags;
-    for (int k = from; k <= to; ++k) {
-        flags.push_back(hit(k));
-    }
-    return flags;
 }
 
 // A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
@@ -313,45 +307,50 @@ Instances scenery() {
     return rows;
 }
 
-// The simple pick-ups: the close-up's copy steps progress; its second copy, under the close-up's hotspot
-// in the room view, shows the same flag and takes no step of its own.
-struct PickupRow {
-    int zoom;
-    const char* cls;
-    const char* room;
-    const char* second;
-    int item;
-    const char* flag;
-};
-
 Pickup second(int item, const char* flag, const char* child = "mc") {
     Pickup p = take(item, flag, child);
     p.progress = false;
     return p;
 }
 
+Place placed(const char* room, const char* cls) {
+    return {room, cls, cls};
+}
+
+// A pick-up's second copy, under its close-up's hotspot in the room view: the same flag, no step of
+// its own.
+PickupClip secondCopy(PickupClip clip, Place at) {
+    clip.at = std::move(at);
+    for (Pickup& p : clip.pickups) {
+        p.progress = false;
+    }
+    return clip;
+}
+
+// The simple pick-ups, the close-up's copy (stepping progress) with its second copy.
 Instances pickups() {
-    const PickupRow rows[] = {
-        {1, "Symbol54copy10_298", "main1", "Symbol54copy11_36", YellowBall, "yellowball_taken"},
-        {2, "Symbol54copy7_302", "main1", "Symbol54copy8_37", LavenderBall, "lavanderball_taken"},
-        {3, "Symbol54copy9_303", "main2", "Symbol54copy10_251", BlueBall, "blueball_taken"},
-        {5, "Symbol3copy23_306", "main2", "Symbol3copy24_268", Bottle, "battle_taken"},
-        {12, "Symbol5copy24_345", "main1", "Symbol5copy25_44", Triangle, "triangle1_taken"},
-        {13, "Symbol5copy26_346", "main1", "Symbol5copy27_34", Triangle, "triangle2_taken"},
-        {14, "Symbol5copy28_347", "main1", "Symbol5copy29_45", Triangle, "triangle3_taken"},
-        {15, "Symbol5copy34_348", "main2", "Symbol5copy38_250", Triangle, "triangle4_taken"},
-        {16, "Symbol5copy39_349", "main2", "Symbol5copy40_257", Triangle, "triangle5_taken"},
-        {17, "Symbol5copy41_350", "main2", "Symbol5copy42_258", Triangle, "triangle6_taken"},
-        {21, "Symbol16copy12_370", "main2", "Symbol16copy2_263", Egg, "egg1_taken"},
-        {22, "Symbol8copy17_371", "main1", "Symbol8copy18_65", Egg, "egg2_taken"},
-        {23, "Symbol8copy19_373", "main2", "Symbol8copy20_264", Egg, "egg3_taken"},
-        {25, "Symbol8copy21_374", "main2", "Symbol8copy_269", Egg, "egg4_taken"},
+    const std::pair<PickupClip, Place> rows[] = {
+        {pickup(1, "Symbol54copy10_298", YellowBall, "yellowball_taken"),
+         placed("main1", "Symbol54copy11_36")},
+        {pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
+         placed("main1", "Symbol54copy8_37")},
+        {pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"), placed("main2", "Symbol54copy10_251")},
+        {pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"), placed("main2", "Symbol3copy24_268")},
+        {pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"), placed("main1", "Symbol5copy25_44")},
+        {pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"), placed("main1", "Symbol5copy27_34")},
+        {pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"), placed("main1", "Symbol5copy29_45")},
+        {pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"), placed("main2", "Symbol5copy38_250")},
+        {pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"), placed("main2", "Symbol5copy40_257")},
+        {pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"), placed("main2", "Symbol5copy42_258")},
+        {pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"), placed("main2", "Symbol16copy2_263")},
+        {pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"), placed("main1", "Symbol8copy18_65")},
+        {pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"), placed("main2", "Symbol8copy20_264")},
+        {pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"), placed("main2", "Symbol8copy_269")},
     };
     Instances out;
-    for (const PickupRow& r : rows) {
-        out.emplace_back(pickup(r.zoom, r.cls, r.item, r.flag));
-        out.emplace_back(
-            PickupClip{.at = {r.room, r.second, r.second}, .pickups = {second(r.item, r.flag, "")}});
+    for (const auto& [clip, copy] : rows) {
+        out.emplace_back(clip);
+        out.emplace_back(secondCopy(clip, copy));
     }
     return out;
 }

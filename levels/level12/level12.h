@@ -9,6 +9,9 @@
 
 #include "engine/level.h"
 
+#include <string>
+#include <vector>
+
 namespace level12 {
 
 inline constexpr int kLevelId = 12;
@@ -43,6 +46,14 @@ inline constexpr int kHintZooms[] = {2,  22, 12, 13, 1, 14, 6,  20, 8,  10, 18, 
 // The use flag of the drop numbered k.
 inline std::string hit(int k) {
     return "i" + std::to_string(k) + "_Hit";
+}
+// The use flags of the drops numbered from .. to.
+inline std::vector<std::string> hits(int from, int to) {
+    std::vector<std::string> flags;
+    for (int k = from; k <= to; ++k) {
+        flags.push_back(hit(k));
+    }
+    return flags;
 }
 
 // Message pages of `Mtxt`.

@@ -9,25 +9,12 @@ namespace level12 {
 using engine::closeupScene;
 using engine::GameMc;
 using engine::innerScene;
+using engine::messageHiddenUntilAll;
 using engine::on;
-using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
 
 namespace {
-
-bool all(const GameMc& g, int from, int to) {
-    for (int k = from; k <= to; ++k) {
-        if (!on(g, hit(k))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void page(GameMc& g, int n, platform::Millis ms = kMessageTime) {
-    g.MTxtFun(n, ms);
-}
 
 // The door: the first entry after the last key completes task 2; each later one plays the door, whose
 // last frame leads to "final".
@@ -45,28 +32,6 @@ void door(GameMc& g) {
 }
 
 const SceneMessage kHide{};
-
-// A view whose item waits to be used: page 3 on entry until it is.
-Scene useView(int n, const char* back, const char* used, platform::Millis ms = kMessageTime) {
-    return engine::closeupScene(n, back, kHide, [used, ms](GameMc& g) {
-        if (!on(g, used)) {
-            page(g, kPageUse, ms);
-        }
-    });
-}
-
-// A lock behind its clue: page 2 on entry until the clue is found.
-Scene gateView(int n, const char* back, std::function<bool(const GameMc&)> gate) {
-    return engine::closeupScene(n, back, kHide, [gate = std::move(gate)](GameMc& g) {
-        if (!gate(g)) {
-            page(g, kPageGate);
-        }
-    });
-}
-
-std::function<bool(const GameMc&)> flag(const char* name) {
-    return [name](const GameMc& g) { return on(g, name); };
-}
 
 } // namespace
 
@@ -116,44 +81,34 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(3, "main2"),
         closeupScene(4, "main2"),
         closeupScene(5, "main2"),
-        useView(6, "main1", "i5_Hit", 2500),
-        gateView(7, "main1", [](const GameMc& g) { return all(g, 1, 4); }),
-        useView(8, "main1", "i7_Hit"),
-        gateView(9, "main2", flag("Bhit1")),
+        closeupScene(6, "main1", messageHiddenUntilAll(kPageUse, {"i5_Hit"}, 2500)),
+        closeupScene(7, "main1", messageHiddenUntilAll(kPageGate, hits(1, 4), kMessageTime)),
+        closeupScene(8, "main1", messageHiddenUntilAll(kPageUse, {"i7_Hit"}, kMessageTime)),
+        closeupScene(9, "main2", messageHiddenUntilAll(kPageGate, {"Bhit1"}, kMessageTime)),
         closeupScene(10, "main1"),
-        gateView(11, "main1", flag("Ahit4")),
+        closeupScene(11, "main1", messageHiddenUntilAll(kPageGate, {"Ahit4"}, kMessageTime)),
         closeupScene(12, "main1"),
         closeupScene(13, "main1"),
         closeupScene(14, "main1"),
         closeupScene(15, "main2"),
         closeupScene(16, "main2"),
         closeupScene(17, "main2"),
-        closeupScene(18, "main1", kHide,
-                     [](GameMc& g) {
-                         if (!all(g, 10, 15)) {
-                             page(g, kPageUse);
-                         }
-                     }),
-        gateView(19, "main2", flag("i16_Hit")),
-        useView(20, "main1", "i17_Hit"),
+        closeupScene(18, "main1", messageHiddenUntilAll(kPageUse, hits(10, 15), kMessageTime)),
+        closeupScene(19, "main2", messageHiddenUntilAll(kPageGate, {"i16_Hit"}, kMessageTime)),
+        closeupScene(20, "main1", messageHiddenUntilAll(kPageUse, {"i17_Hit"}, kMessageTime)),
         closeupScene(21, "main2"),
         closeupScene(22, "main1"),
         closeupScene(23, "main2"),
         closeupScene(24, "main2"),
         closeupScene(25, "main2"),
-        gateView(26, "main2", [](const GameMc& g) { return all(g, 21, 25); }),
-        useView(27, "main1", "i18_Hit"),
-        gateView(28, "main2", flag("Bhit4")),
-        gateView(29, "main1", flag("i27_Hit")),
-        useView(30, "main1", "i19_Hit"),
-        useView(31, "main1", "i27_Hit"),
+        closeupScene(26, "main2", messageHiddenUntilAll(kPageGate, hits(21, 25), kMessageTime)),
+        closeupScene(27, "main1", messageHiddenUntilAll(kPageUse, {"i18_Hit"}, kMessageTime)),
+        closeupScene(28, "main2", messageHiddenUntilAll(kPageGate, {"Bhit4"}, kMessageTime)),
+        closeupScene(29, "main1", messageHiddenUntilAll(kPageGate, {"i27_Hit"}, kMessageTime)),
+        closeupScene(30, "main1", messageHiddenUntilAll(kPageUse, {"i19_Hit"}, kMessageTime)),
+        closeupScene(31, "main1", messageHiddenUntilAll(kPageUse, {"i27_Hit"}, kMessageTime)),
         innerScene(1),
-        innerScene(2, kHide,
-                   [](GameMc& g) {
-                       if (!(on(g, "i8_Hit") && on(g, "i16_Hit"))) {
-                           page(g, kPageUse);
-                       }
-                   }),
+        innerScene(2, messageHiddenUntilAll(kPageUse, {"i8_Hit", "i16_Hit"}, kMessageTime)),
         innerScene(3),
         innerScene(4),
     };

@@ -7,9 +7,11 @@
 
 namespace level15 {
 
+using engine::closeupScene;
+using engine::clueScene;
 using engine::GameMc;
+using engine::messageUntilAll;
 using engine::on;
-using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
 
@@ -44,44 +46,15 @@ SceneMessage unless(int page, const char* flag) {
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
-// Every play page brings the coin bag up to date with the coin flags first.
-std::function<void(GameMc&)> withBag(std::function<void(GameMc&)> script) {
-    return [script = std::move(script)](GameMc& g) {
-        followCoins(g);
-        if (script) {
-            script(g);
-        }
-    };
-}
-
-Scene zoom(int n, const char* back, SceneMessage message = kKeep, std::function<void(GameMc&)> script = {}) {
-    return engine::closeupScene(n, back, message, withBag(std::move(script)));
-}
-
-// A clue view: entering it marks the clue seen.
-Scene clue(int n, const char* back, const char* flag, SceneMessage message = kKeep) {
-    return zoom(n, back, message, [flag](GameMc& g) { g.state().set(flag, true); });
-}
-
-// A message while any of the flags is still false.
-Scene untilAll(int n, const char* back, int page, std::vector<std::string> flags) {
-    return zoom(n, back, kKeep, [page, flags = std::move(flags)](GameMc& g) {
-        for (const std::string& f : flags) {
-            if (!on(g, f)) {
-                g.MTxtFun(page, kMessageTime);
-                return;
-            }
-        }
-    });
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
+    // Every play page brings the coin bag up to date with the coin flags first.
+    d.sceneEntry = followCoins;
     d.scenes = {
         {.label = "main1",
          .kind = SceneKind::Room,
-         .script = withBag(main1),
+         .script = main1,
          .writesSaved = false,
          .message = kKeep,
          .hides = {{"zoom35", {"knife_taken"}},
@@ -103,7 +76,7 @@ void addScenes(engine::LevelDefinition& d) {
         {.label = "main2",
          .kind = SceneKind::Room,
          .backFrame = "main1",
-         .script = withBag(main2),
+         .script = main2,
          .message = kKeep,
          .hides = {{"zoom6", {"crab_taken1"}},
                    {"zoom8", {"crab_taken3"}},
@@ -116,7 +89,6 @@ void addScenes(engine::LevelDefinition& d) {
         {.label = "main3",
          .kind = SceneKind::Room,
          .backFrame = "main2",
-         .script = followCoins,
          .message = kKeep,
          .hides = {{"zoom30", {"num8_Corrected"}},
                    {"zoom28", {"num6_Corrected"}},
@@ -132,7 +104,6 @@ void addScenes(engine::LevelDefinition& d) {
         {.label = "main4",
          .kind = SceneKind::Room,
          .backFrame = "main2",
-         .script = followCoins,
          .message = kKeep,
          .hides = {{"zoom10", {"crab_taken4"}},
                    {"zoom38", {"coin_taken9"}},
@@ -141,44 +112,49 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom19", {"heart_taken2"}},
                    {"zoom15", {"coin_taken1"}}},
          .hintPasses = {{35, {"plant_Seen"}}}},
-        zoom(2, "main1", kHide),
-        zoom(3, "main1", kHide),
-        zoom(4, "main2", kHide),
-        zoom(6, "main2", kHide),
-        zoom(7, "main1", kHide),
-        zoom(8, "main2", kHide),
-        zoom(10, "main4", kHide),
-        zoom(11, "main3", unless(kPageItemMissing, "ball_Came")),
-        clue(12, "main4", "plant_Seen", kHide),
-        zoom(13, "main3", unless(kPageClueMissing, "plant_Seen")),
-        untilAll(15, "main4", kPageItemMissing, {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"}),
-        clue(16, "main2", "horse_Seen"),
-        zoom(17, "main4", unless(kPageClueMissing, "horse_Seen")),
-        zoom(18, "main3"),
-        zoom(19, "main4", unless(kPageClueMissing, "F_Move")),
-        zoom(20, "main2"),
-        zoom(21, "main1", unless(kPageClueMissing, "O_Move"), [](GameMc& g) { g.state().set("Tpan", true); }),
-        zoom(22, "main3", unless(kPageSocketsWaiting, "opened1")),
-        zoom(24, "main1", unless(kPageClueMissing, "leaf_seen")),
-        clue(25, "main1", "Fish_Seen1"),
-        clue(26, "main1", "Fish_Seen2"),
-        clue(27, "main1", "Fish_Seen3"),
-        clue(28, "main3", "Fish_Seen4"),
-        untilAll(29, "main1", kPageClueMissing, {"Fish_Seen1", "Fish_Seen2", "Fish_Seen3", "Fish_Seen4"}),
-        clue(30, "main3", "dot_seen"),
-        zoom(31, "main1", unless(kPageClueMissing, "dot_seen")),
-        zoom(32, "main1", unless(kPageClueMissing, "num8_Corrected")),
-        clue(33, "main2", "fungs_Seen"),
-        zoom(34, "main3", unless(kPageClueMissing, "fungs_Seen")),
-        zoom(35, "main1"),
-        zoom(36, "main3", unless(kPageItemMissing, "i13_Hit")),
-        zoom(37, "main3"),
-        zoom(38, "main4"),
-        zoom(39, "main1"),
-        zoom(40, "main3", unless(kPageItemMissing, "i15_Hit")),
-        zoom(41, "main1"),
-        zoom(42, "main2"),
-        zoom(43, "main2", unless(kPageSocketsWaiting, "i17_Hit")),
+        closeupScene(2, "main1", kHide),
+        closeupScene(3, "main1", kHide),
+        closeupScene(4, "main2", kHide),
+        closeupScene(6, "main2", kHide),
+        closeupScene(7, "main1", kHide),
+        closeupScene(8, "main2", kHide),
+        closeupScene(10, "main4", kHide),
+        closeupScene(11, "main3", unless(kPageItemMissing, "ball_Came")),
+        clueScene(12, "main4", "plant_Seen", kHide),
+        closeupScene(13, "main3", unless(kPageClueMissing, "plant_Seen")),
+        closeupScene(15, "main4",
+                     messageUntilAll(kPageItemMissing, {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i5_Hit"},
+                                     kMessageTime)),
+        clueScene(16, "main2", "horse_Seen", kKeep),
+        closeupScene(17, "main4", unless(kPageClueMissing, "horse_Seen")),
+        closeupScene(18, "main3", kKeep),
+        closeupScene(19, "main4", unless(kPageClueMissing, "F_Move")),
+        closeupScene(20, "main2", kKeep),
+        closeupScene(21, "main1", unless(kPageClueMissing, "O_Move"),
+                     [](GameMc& g) { g.state().set("Tpan", true); }),
+        closeupScene(22, "main3", unless(kPageSocketsWaiting, "opened1")),
+        closeupScene(24, "main1", unless(kPageClueMissing, "leaf_seen")),
+        clueScene(25, "main1", "Fish_Seen1", kKeep),
+        clueScene(26, "main1", "Fish_Seen2", kKeep),
+        clueScene(27, "main1", "Fish_Seen3", kKeep),
+        clueScene(28, "main3", "Fish_Seen4", kKeep),
+        closeupScene(29, "main1",
+                     messageUntilAll(kPageClueMissing,
+                                     {"Fish_Seen1", "Fish_Seen2", "Fish_Seen3", "Fish_Seen4"}, kMessageTime)),
+        clueScene(30, "main3", "dot_seen", kKeep),
+        closeupScene(31, "main1", unless(kPageClueMissing, "dot_seen")),
+        closeupScene(32, "main1", unless(kPageClueMissing, "num8_Corrected")),
+        clueScene(33, "main2", "fungs_Seen", kKeep),
+        closeupScene(34, "main3", unless(kPageClueMissing, "fungs_Seen")),
+        closeupScene(35, "main1", kKeep),
+        closeupScene(36, "main3", unless(kPageItemMissing, "i13_Hit")),
+        closeupScene(37, "main3", kKeep),
+        closeupScene(38, "main4", kKeep),
+        closeupScene(39, "main1", kKeep),
+        closeupScene(40, "main3", unless(kPageItemMissing, "i15_Hit")),
+        closeupScene(41, "main1", kKeep),
+        closeupScene(42, "main2", kKeep),
+        closeupScene(43, "main2", unless(kPageSocketsWaiting, "i17_Hit")),
     };
 }
 

@@ -3,7 +3,10 @@
 // the clue clips, the gate of zoom16 and the exit door.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/level5/level5.h"
+
+#include <utility>
 
 namespace level5 {
 
@@ -41,149 +44,118 @@ FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inpu
 }
 
 Instances pickups() {
-    const std::tuple<const char*, const char*, int, const char*> rows[] = {
-        {"zoom33", "uyg_389", Shell1, "shell_taken1"},
-        {"zoom1", "uy_k_394", Shell2, "shell_taken2"},
-        {"zoom2", "iuykcopy2_396", Shell3, "shell_taken3"},
-        {"zoom3", "hgjhj_399", Shell4, "shell_taken4"},
-        {"zoom5", "ijk_407", Part6, "tel_taken2"},
-        {"zoom6", "iuycopy_409", Part7, "tel_taken3"},
-        {"zoom7", "ghjh_42", Part8, "tel_taken4"},
-        {"zoom11", "iujh_432", Fish, "fish_taken1"},
-        {"zoom12", "tjhj_434", Stick, "stick_taken1"},
-        {"zoom13", "tyjmhj_437", WaterTube, "airballon_taken1"},
-        {"zoom17", "uuyk_449", Rod, "stk_taken2"},
-        {"zoom18", "iuhjk_452", UmbrellaPart, "umbrellastk_taken1"},
-    };
-    Instances out;
-    for (const auto& [view, cls, item, flag] : rows) {
-        out.push_back(PickupClip{.at = in(view, cls, cls), .pickups = {take(item, flag)}});
-    }
-    const std::pair<const char*, const char*> hiders[] = {
-        {"Symbol45_86", "shell_taken1"},        {"Symbol46_588", "shell_taken2"},
-        {"Symbol47_320", "shell_taken3"},       {"Symbol48_322", "shell_taken4"},
-        {"Symbol49_90", "tel_taken2"},          {"Symbol50_91", "tel_taken3"},
-        {"Symbol51_93", "fish_taken1"},         {"Symbol52_96", "stick_taken1"},
-        {"Symbol53_99", "airballon_taken1"},    {"Symbol54_324", "stk_taken2"},
-        {"Symbol55_385", "umbrellastk_taken1"}, {"Symbol38_126", "i26_Hit"},
-    };
-    for (const auto& [cls, flag] : hiders) {
-        out.push_back(TakenHider{.at = placed(cls), .hideWhen = {flag}});
-    }
-    return out;
-}
-
-struct LockRow {
-    const char* view;
-    const char* room; // the room view whose hotspot stands over the second copy
-    const char* first;
-    std::vector<int> firstCode;
-    const char* second;
-    std::vector<int> secondCode;
-    int end;
-    const char* done;
-    std::vector<std::string> gate;
-    int item;
-    const char* taken;
-    std::vector<Consume> usesUp;
-};
-
-// The press copy of a lock: a click on each dial, input off from the solving press, "Slide" 500 ms later.
-DialLock pressCopy(const LockRow& l) {
-    return {.kit = {.at = in(l.view, l.first, l.first),
-                    .pressSound = "ClickSnd1",
-                    .doneFlag = l.done,
-                    .gate = {.flags = l.gate},
-                    .solve = {.consume = l.usesUp, .inputOff = true},
-                    .opening = {.delay = kOpenDelay, .sound = "Slide"},
-                    .timeline = {.inputOn = l.end, .endFrame = l.end, .pickups = {take(l.item, l.taken)}}},
-            .target = l.firstCode};
-}
-
-// The quiet copy: no sound, input on during the wait, back on one frame before the end.
-DialLock quietCopy(const LockRow& l) {
     return {
-        .kit = {.at = in(l.room, l.second, l.second),
-                .doneFlag = l.done,
-                .gate = {.flags = l.gate},
-                .solve = {.consume = l.usesUp},
-                .opening = {.delay = kOpenDelay},
-                .timeline = {.inputOn = l.end - 1, .endFrame = l.end, .pickups = {take(l.item, l.taken)}}},
-        .target = l.secondCode};
+        PickupClip{.at = in("zoom33", "uyg_389", "uyg_389"), .pickups = {take(Shell1, "shell_taken1")}},
+        PickupClip{.at = in("zoom1", "uy_k_394", "uy_k_394"), .pickups = {take(Shell2, "shell_taken2")}},
+        PickupClip{.at = in("zoom2", "iuykcopy2_396", "iuykcopy2_396"),
+                   .pickups = {take(Shell3, "shell_taken3")}},
+        PickupClip{.at = in("zoom3", "hgjhj_399", "hgjhj_399"), .pickups = {take(Shell4, "shell_taken4")}},
+        PickupClip{.at = in("zoom5", "ijk_407", "ijk_407"), .pickups = {take(Part6, "tel_taken2")}},
+        PickupClip{.at = in("zoom6", "iuycopy_409", "iuycopy_409"), .pickups = {take(Part7, "tel_taken3")}},
+        PickupClip{.at = in("zoom7", "ghjh_42", "ghjh_42"), .pickups = {take(Part8, "tel_taken4")}},
+        PickupClip{.at = in("zoom11", "iujh_432", "iujh_432"), .pickups = {take(Fish, "fish_taken1")}},
+        PickupClip{.at = in("zoom12", "tjhj_434", "tjhj_434"), .pickups = {take(Stick, "stick_taken1")}},
+        PickupClip{.at = in("zoom13", "tyjmhj_437", "tyjmhj_437"),
+                   .pickups = {take(WaterTube, "airballon_taken1")}},
+        PickupClip{.at = in("zoom17", "uuyk_449", "uuyk_449"), .pickups = {take(Rod, "stk_taken2")}},
+        PickupClip{.at = in("zoom18", "iuhjk_452", "iuhjk_452"),
+                   .pickups = {take(UmbrellaPart, "umbrellastk_taken1")}},
+        // The room views' copies, hidden once their item is taken (the last once its drop is used).
+        TakenHider{.at = placed("Symbol45_86"), .hideWhen = {"shell_taken1"}},
+        TakenHider{.at = placed("Symbol46_588"), .hideWhen = {"shell_taken2"}},
+        TakenHider{.at = placed("Symbol47_320"), .hideWhen = {"shell_taken3"}},
+        TakenHider{.at = placed("Symbol48_322"), .hideWhen = {"shell_taken4"}},
+        TakenHider{.at = placed("Symbol49_90"), .hideWhen = {"tel_taken2"}},
+        TakenHider{.at = placed("Symbol50_91"), .hideWhen = {"tel_taken3"}},
+        TakenHider{.at = placed("Symbol51_93"), .hideWhen = {"fish_taken1"}},
+        TakenHider{.at = placed("Symbol52_96"), .hideWhen = {"stick_taken1"}},
+        TakenHider{.at = placed("Symbol53_99"), .hideWhen = {"airballon_taken1"}},
+        TakenHider{.at = placed("Symbol54_324"), .hideWhen = {"stk_taken2"}},
+        TakenHider{.at = placed("Symbol55_385"), .hideWhen = {"umbrellastk_taken1"}},
+        TakenHider{.at = placed("Symbol38_126"), .hideWhen = {"i26_Hit"}},
+    };
+}
+
+// The press copy of a lock, in its close-up: a click on each dial, input off from the solving press,
+// "Slide" 500 ms later; its end frame gives the reward.
+const DialLock kLock = {.kit = {.pressSound = "ClickSnd1",
+                                .solve = {.inputOff = true},
+                                .opening = {.delay = kOpenDelay, .sound = "Slide"}}};
+
+// The quiet copy under the close-up's hotspot in a room view, with faces of its own: no sound, input on
+// during the wait and back on one frame before the end; the same flags, gate and reward.
+DialLock quietCopy(DialLock l, const char* room, const char* cls, std::vector<int> target) {
+    l.kit.at = in(room, cls, cls);
+    l.kit.pressSound.clear();
+    l.kit.solve.inputOff = false;
+    l.kit.opening.sound.clear();
+    l.kit.timeline.inputOn = l.kit.timeline.endFrame - 1;
+    l.target = std::move(target);
+    return l;
 }
 
 Instances locks() {
-    const LockRow rows[] = {
-        {"zoom9",
-         "main1",
-         "ghjgh_429",
-         {2, 5, 4, 3},
-         "ghjghcopy2_33",
-         {1, 4, 3, 2},
-         12,
-         "num1_Corrected",
-         {"Clue_saw1"},
-         Hammer,
-         "hammer_taken1",
-         {}},
-        {"zoom20",
-         "main3",
-         "hngh_462",
-         {2, 4, 3, 5},
-         "hnghcopy_351",
-         {1, 3, 2, 4},
-         20,
-         "num2_Corrected",
-         {"Clue_saw2"},
-         Key18,
-         "key_taken1",
-         {}},
-        {"zoom23",
-         "main3",
-         "ghjcopy3_466",
-         {2, 5, 3, 4},
-         "ghjcopy9_347",
-         {1, 4, 2, 3},
-         11,
-         "num3_Corrected",
-         {"Clue_saw3"},
-         Paddle,
-         "thoondill_taken1",
-         {{Ball, ""}}},
-        {"zoom26",
-         "main3",
-         "iuikcopy2_477",
-         {2, 4, 3, 2},
-         "iuikcopy_362",
-         {1, 3, 2, 1},
-         15,
-         "num4_Corrected",
-         {"Clue_saw4", "Clue_saw5"},
-         Liquid,
-         "kuduvai_taken1",
-         {{JapaneseFan, ""}, {Cap, ""}}},
+    const DialLock lock1 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom9", "ghjgh_429", "ghjgh_429");
+        l.kit.doneFlag = "num1_Corrected";
+        l.kit.gate.flags = {"Clue_saw1"};
+        l.kit.timeline = {.inputOn = 12, .endFrame = 12, .pickups = {take(Hammer, "hammer_taken1")}};
+        l.target = {2, 5, 4, 3};
+    });
+    const DialLock lock2 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom20", "hngh_462", "hngh_462");
+        l.kit.doneFlag = "num2_Corrected";
+        l.kit.gate.flags = {"Clue_saw2"};
+        l.kit.timeline = {.inputOn = 20, .endFrame = 20, .pickups = {take(Key18, "key_taken1")}};
+        l.target = {2, 4, 3, 5};
+    });
+    const DialLock lock3 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom23", "ghjcopy3_466", "ghjcopy3_466");
+        l.kit.doneFlag = "num3_Corrected";
+        l.kit.gate.flags = {"Clue_saw3"};
+        l.kit.solve.consume = {{Ball, ""}};
+        l.kit.timeline = {.inputOn = 11, .endFrame = 11, .pickups = {take(Paddle, "thoondill_taken1")}};
+        l.target = {2, 5, 3, 4};
+    });
+    const DialLock lock4 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom26", "iuikcopy2_477", "iuikcopy2_477");
+        l.kit.doneFlag = "num4_Corrected";
+        l.kit.gate.flags = {"Clue_saw4", "Clue_saw5"};
+        l.kit.solve.consume = {{JapaneseFan, ""}, {Cap, ""}};
+        l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Liquid, "kuduvai_taken1")}};
+        l.target = {2, 4, 3, 2};
+    });
+    // Lock 6: the press copy, the handle copy in main3 (the handle checks) and a display copy in zoom29.
+    const DialLock lock6 = from(kLock, [](DialLock& l) {
+        l.kit.at = in("zoom28", "ghjbg_490", "ghjbg_490");
+        l.kit.doneFlag = "num6_Corrected";
+        l.kit.gate.flags = {"Clue_saw6"};
+        l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Key25, "key_taken3")}};
+        l.target = {4, 5, 2, 3};
+    });
+    return {
+        lock1,
+        quietCopy(lock1, "main1", "ghjghcopy2_33", {1, 4, 3, 2}),
+        lock2,
+        quietCopy(lock2, "main3", "hnghcopy_351", {1, 3, 2, 4}),
+        lock3,
+        quietCopy(lock3, "main3", "ghjcopy9_347", {1, 4, 2, 3}),
+        lock4,
+        quietCopy(lock4, "main3", "iuikcopy_362", {1, 3, 2, 1}),
+        lock6,
+        from(lock6,
+             [](DialLock& l) {
+                 l.kit.at = in("main3", "ghjbgcopy_377", "ghjbgcopy_377");
+                 l.handle = "lockMc";
+                 l.checkOnPress = false;
+             }),
+        DialLock{
+            .kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
+                    .doneFlag = "num6_Corrected",
+                    .display = true,
+                    .timeline = {.inputOff = 0, .endFrame = 15, .pickups = {shown(Key25, "key_taken3")}}},
+            .target = {4, 5, 2, 3}},
     };
-    Instances out;
-    for (const LockRow& l : rows) {
-        out.push_back(pressCopy(l));
-        out.push_back(quietCopy(l));
-    }
-    // Lock 6: the press copy, the handle copy (the handle checks) and a display copy in zoom29.
-    const LockRow six{"zoom28", "main3",          "ghjbg_490",   {4, 5, 2, 3}, "",           {},
-                      15,       "num6_Corrected", {"Clue_saw6"}, Key25,        "key_taken3", {}};
-    out.push_back(pressCopy(six));
-    DialLock handle = pressCopy(six);
-    handle.kit.at = in("main3", "ghjbgcopy_377", "ghjbgcopy_377");
-    handle.handle = "lockMc";
-    handle.checkOnPress = false;
-    out.push_back(handle);
-    out.push_back(DialLock{
-        .kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
-                .doneFlag = "num6_Corrected",
-                .display = true,
-                .timeline = {.inputOff = 0, .endFrame = 15, .pickups = {shown(Key25, "key_taken3")}}},
-        .target = {4, 5, 2, 3}});
-    return out;
 }
 
 // A reveal a drop rule starts: input off at 2, on at `on`, its end gives the item.

@@ -1,13 +1,12 @@
-// Level 9's item rules: the twelve drop rules, the pick-up hook (the Bow leaving once the Bow and Arrow
-// is made, tasks 1 and 2) and the Bow's removal at the game start and on closing its inner view.
+// Level 9's item rules: the twelve drop rules, what a pick-up does (the clue paper's hint entry passed
+// over, tasks 1 and 2, the Bow leaving once the Bow and Arrow is made) and the Bow's removal at the game
+// start and on closing its inner view.
 #include "engine/game_mc.h"
-#include "engine/scene_rules.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {
 
 using engine::DropRule;
-using engine::GameMc;
 
 namespace {
 
@@ -44,11 +43,8 @@ void addItemRules(engine::LevelDefinition& d) {
         use("iner3", Arrow, "arrow_hit", "inner3.aanim", "bhit", "ObjectFix"),
         use("zoom24", YellowKey, "yellowkey_hit", "close24.kanim", ""),
     };
-    // The engine has input on and the progress step counted by now.
-    d.pickupHook = [](GameMc& g) {
-        // The clue paper taken from main1: the room hint passes over zoom60 from now on.
-        engine::suppressWhen(g, 7, g.state().flag("cluepaper1"));
-    };
+    // The clue paper taken from main1: the room hint passes over zoom60 from now on.
+    d.pickupHintPasses = {{7, {"cluepaper1"}}};
     d.tasksByFlags = {{1, {"coin"}}, {2, {"gun"}}};
     // The Bow leaves once combined with the arrow.
     d.usedUp = {{.item = Bow, .when = {"bowandarrow"}, .onPickUp = true}};

@@ -7,10 +7,10 @@
 namespace level9 {
 
 using engine::closeupScene;
+using engine::clueScene;
 using engine::GameMc;
 using engine::innerScene;
 using engine::on;
-using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
 using engine::setHintSuppressed;
@@ -75,11 +75,6 @@ SceneMessage unless(int n, const char* flag) {
 }
 const SceneMessage kHide = engine::messageHidden(kMessageTime);
 
-// A clue view: entering it shows the clue, and its flag opens the clue gate.
-Scene clue(int n, const char* back, const char* flag) {
-    return engine::closeupScene(n, back, kHide, [flag](GameMc& g) { seen(g, flag); });
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -105,7 +100,6 @@ void addScenes(engine::LevelDefinition& d) {
         {.label = "main2",
          .kind = SceneKind::Room,
          .backFrame = "main1",
-         .script = [](GameMc& g) { seen(g, "puzzlesolved15"); },
          .writesSaved = true,
          .message = kHide,
          .hides = {{"zoom5", {}},
@@ -120,7 +114,8 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom13", {"puzzlesolved5"}},
                    {"zoom14", {"pinkball"}},
                    {"zoom15", {"gun"}}},
-         .hintPasses = {{8, {}}, {9, {"puzzlesolved13"}}, {12, {"coin_hit"}}, {13, {"puzzlesolved20"}}}},
+         .hintPasses = {{8, {}}, {9, {"puzzlesolved13"}}, {12, {"coin_hit"}}, {13, {"puzzlesolved20"}}},
+         .sets = {"puzzlesolved15"}},
         {.label = "main3",
          .kind = SceneKind::Room,
          .backFrame = "main1",
@@ -139,19 +134,19 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom20", {"fishhook"}},
                    {"zoom21", {"puzzlesolved9"}}},
          .hintPasses = {{22, {"puzzlesolved7"}}, {23, {"osymbol"}}}},
-        clue(1, "main2", "puzzlesolved13"),
-        clue(2, "main1", "puzzlesolved14"),
+        clueScene(1, "main2", "puzzlesolved13", kHide),
+        clueScene(2, "main1", "puzzlesolved14", kHide),
         closeupScene(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),
         closeupScene(4, "main1", unless(kPageItemMissing, "pinksymbol_hit")),
-        clue(5, "main2", "puzzlesolved15"),
-        clue(6, "main1", "puzzlesolved16"),
+        clueScene(5, "main2", "puzzlesolved15", kHide),
+        clueScene(6, "main1", "puzzlesolved16", kHide),
         closeupScene(7, "main1", unless(kPageClueMissing, "puzzlesolved16")),
         closeupScene(8, "main1"),
-        clue(9, "main1", "puzzlesolved17"),
+        clueScene(9, "main1", "puzzlesolved17", kHide),
         closeupScene(10, "main1", unless(kPageClueMissing, "puzzlesolved17")),
         closeupScene(11, "main2", kHide, zoom11),
         closeupScene(12, "main2", unless(kPageSomethingMissing, "coin_hit"), zoom12),
-        clue(13, "main2", "puzzlesolved20"),
+        clueScene(13, "main2", "puzzlesolved20", kHide),
         closeupScene(14, "main2", unless(kPageClueMissing, "puzzlesolved20")),
         closeupScene(15, "main2", unless(kPageItemMissing, "pinkball_hit")),
         closeupScene(16, "main2", kHide, zoom16),
@@ -164,10 +159,10 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(23, "main3", unless(kPageSomethingMissing, "fish_hit")),
         closeupScene(24, "main4", unless(kPageItemMissing, "yellowkey_hit")),
         // Four close-ups that no hotspot leads to; each keeps a clue flag that no rule reads.
-        clue(25, "main2", "puzzlesolved33"),
-        clue(26, "main2", "puzzlesolved34"),
-        clue(27, "main2", "puzzlesolved35"),
-        clue(28, "main2", "puzzlesolved36"),
+        clueScene(25, "main2", "puzzlesolved33", kHide),
+        clueScene(26, "main2", "puzzlesolved34", kHide),
+        clueScene(27, "main2", "puzzlesolved35", kHide),
+        clueScene(28, "main2", "puzzlesolved36", kHide),
         closeupScene(55, "main3"),
         closeupScene(60, "main1"),
         innerScene(1),

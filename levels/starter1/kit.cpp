@@ -5,7 +5,6 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
-#include "engine/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 
@@ -38,14 +37,9 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
         starter::reveal({"main1", "trafficcone_50", ""}, "puzzle_solvd1", 200,
                         {{.frame = 2, .sound = "cone"}}, 7, {take(Hammer, "hammer", "oc", true)});
     cone.kit.gate.test = orFreePlay("towel_taken1");
-    // The box's own hotspot shows once it has fallen, until the lock is open.
-    ClickReveal woodenBox = starter::reveal(
-        {"main1", "woodani_35", ""}, "Frame_Clicked1", 200,
-        {{.frame = 3, .sound = "boxfall"},
-         {.frame = 10,
-          .run =
-              [](GameMc& g) { engine::hideWhen(g, "woodani_35.zoom2", g.state().flag("num4_Corrected")); }}},
-        10, {});
+    // The box's own hotspot shows once it has fallen (the room view hides it once the lock is open).
+    ClickReveal woodenBox = starter::reveal({"main1", "woodani_35", ""}, "Frame_Clicked1", 200,
+                                            {{.frame = 3, .sound = "boxfall"}}, 10, {});
     woodenBox.kit.gate.test = orFreePlay("towel_taken2");
     ClickReveal bricks = starter::reveal({"zoom4", "bricks_71", ""}, "puzzle_solvd3", 200,
                                          {{.frame = 2, .sound = "brick"}, armAt(6)}, 6,
@@ -115,22 +109,15 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
                     .part = ""},
         // The three-dial lock: dial S<k> turned by its button N<k>; faces 7, 8, 5 behind the panel's
         // towel stage open it. The room view's copy checks the same and its dials stop on their last face.
-        DialLock{.kit =
-                     {.at = {"zoom3", "lock1_61", ""},
-                      .press = engine::Press::Click,
-                      .pressSound = "ClickSnd1",
-                      .doneFlag = "num4_Corrected",
-                      .gate = {.flags = {"towel_hit2"}},
-                      .hiddenWhenDone = true,
-                      .solve = {.progress = true,
-                                .inputOff = true,
-                                .then =
-                                    [hold](GameMc& g) {
-                                        hold(g);
-                                        engine::hideWhen(g, "puzhint", true);
-                                    }},
-                      .opening = {.delay = 300, .inGame = "box"},
-                      .timeline = {.inputOff = 0}},
+        DialLock{.kit = {.at = {"zoom3", "lock1_61", ""},
+                         .press = engine::Press::Click,
+                         .pressSound = "ClickSnd1",
+                         .doneFlag = "num4_Corrected",
+                         .gate = {.flags = {"towel_hit2"}},
+                         .hiddenWhenDone = true,
+                         .solve = {.progress = true, .hide = {"puzhint"}, .inputOff = true, .then = hold},
+                         .opening = {.delay = 300, .inGame = "box"},
+                         .timeline = {.inputOff = 0}},
                  .target = {7, 8, 5},
                  .dialPrefix = "S",
                  .stepPrefix = "N"},

@@ -7,11 +7,11 @@
 
 namespace starter1 {
 
+using engine::closeupScene;
 using engine::GameMc;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
-using engine::SceneMessage;
 using platform::Clip;
 
 namespace {
@@ -40,12 +40,6 @@ void bindSpark(GameMc& g) {
     }
 }
 
-Scene closeup(const char* label, std::function<void(GameMc&)> script, SceneMessage message = {}) {
-    Scene s = starter::closeup(label, message);
-    s.script = std::move(script);
-    return s;
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
@@ -59,27 +53,24 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
                       }
                       zoomfalse(g);
                       bindTutorial(g, guide);
-                  }},
-        closeup("zoom1", {}),
-        closeup("zoom2", {}, starter::message(5, "hammer_hit")),
-        closeup(
-            "zoom3",
-            [](GameMc& g) {
-                if (auto demo = g.child<Clip>("puzhint")) {
-                    demo->gotoAndStop(1);
-                }
-            },
-            starter::message(4, "towel_hit2")),
-        closeup("zoom4", {}),
-        closeup("zoom5", bindSpark),
-        closeup(
-            "zoom6",
-            [](GameMc& g) {
-                if (on(g, "tape_hit") && !on(g, "card_hit")) {
-                    g.MTxtFun(5, kMessageTime);
-                }
-            },
-            starter::message(8, "tape_hit")),
+                  },
+              .hides = {{"woodani_35.zoom2", {"num4_Corrected"}}}},
+        closeupScene(1, "main1"),
+        closeupScene(2, "main1", starter::message(5, "hammer_hit")),
+        closeupScene(3, "main1", starter::message(4, "towel_hit2"),
+                     [](GameMc& g) {
+                         if (auto demo = g.child<Clip>("puzhint")) {
+                             demo->gotoAndStop(1);
+                         }
+                     }),
+        closeupScene(4, "main1"),
+        closeupScene(5, "main1", {}, bindSpark),
+        closeupScene(6, "main1", starter::message(8, "tape_hit"),
+                     [](GameMc& g) {
+                         if (on(g, "tape_hit") && !on(g, "card_hit")) {
+                             g.MTxtFun(5, kMessageTime);
+                         }
+                     }),
         Scene{.label = "iner1",
               .kind = SceneKind::Inner,
               .script = [guide](GameMc&) { guide->hintcheck = true; }},

@@ -30,7 +30,8 @@ TEST(Level11, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     ASSERT_TRUE(run.play("click G.main2\nclick G.main3\nclick G.zoom3\n"
                          "expect visible:G.Mtxt true\nexpect frame:G.Mtxt 4\n"));
     json before = run.record();
-    ASSERT_TRUE(run.play(code("close3.KAnim", {2, 7, 6, 4}) + "expect frame:G.close3.KAnim.N1 1\n"));
+    ASSERT_TRUE(
+        run.play(dial("close3.KAnim", {2, 7, 6, 4}, kHandleLock) + "expect frame:G.close3.KAnim.N1 1\n"));
     EXPECT_EQ(run.record(), before);
     // The right faces without the handle press: the lock stays shut.
     ASSERT_TRUE(run.play("click G.close3.downbtn\n"));
@@ -51,7 +52,7 @@ TEST(Level11, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     setAll(run, {"key_hit3"});
     ASSERT_TRUE(run.play("click G.zoom14\nexpect frame:G.Mtxt 4\n"));
     before = run.record();
-    ASSERT_TRUE(run.play(code("close14.KAnim", {2, 3, 6, 9})));
+    ASSERT_TRUE(run.play(dial("close14.KAnim", {2, 3, 6, 9}, kHandleLock)));
     EXPECT_FALSE(run.flag("puzzlesolved6"));
     EXPECT_EQ(run.record(), before);
     // The shelf's button once the bar is in: the box stays open on the Screw Driver.

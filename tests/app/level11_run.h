@@ -19,10 +19,8 @@ using level3test::kToTheLevel;
 using Level11Run = apptest::LevelRun;
 using namespace level11;
 
-// Turns each dial of a close-up lock from face 1 to the code's face, then presses its handle.
-inline std::string code(const std::string& lock, std::initializer_list<int> faces) {
-    return dial(lock, faces) + "down G." + lock + ".lockMc\nwait 1500\n";
-}
+// A close-up lock: its dials turned, then its handle pressed.
+inline const apptest::Dials kHandleLock{.handle = "lockMc", .handleDown = true};
 
 inline const std::string kNewGame = apptest::newGame(kLevelId);
 inline const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(kLevelId);
@@ -37,11 +35,12 @@ inline ::testing::AssertionResult toTheClock(Level11Run& run, const Checks& chec
     APP_STEP(run.play("click G.main2\nclick G.main3\n" + visit("zoom1", take("close1.doll_1copy2_261.pt1")) +
                       "click G.main2\nclick G.zoom2\n"));
     APP_STEP(run.drop(Toy, "G.close2.books.hit"));
-    APP_STEP(run.play("click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
-                      "click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
-                      "click G.close2.downbtn\nclick G.main3\n" +
-                      visit("zoom3", code("close3.KAnim", {2, 7, 6, 4}) + take("close3.KAnim.pt1")) +
-                      "click G.main2\nclick G.main1\nclick G.zoom4\n"));
+    APP_STEP(
+        run.play("click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
+                 "click G.close2.books.mc\nwait 300\nclick G.close2.books.mc\nwait 300\n"
+                 "click G.close2.downbtn\nclick G.main3\n" +
+                 visit("zoom3", dial("close3.KAnim", {2, 7, 6, 4}, kHandleLock) + take("close3.KAnim.pt1")) +
+                 "click G.main2\nclick G.main1\nclick G.zoom4\n"));
     APP_STEP(at(checks, "zoom4"));
     APP_STEP(run.drop(Plier, "G.close4.cupboard.hit", 2500));
     return run.play(take("close4.cupboard.pt1") + "click G.taskpanel.btclose\nclick G.close4.downbtn\n");
@@ -54,12 +53,14 @@ inline ::testing::AssertionResult toTheRemote(Level11Run& run, const Checks& che
                       "expect label:G iner1\nclick G.inner1.Clocopy_321.clock_btn\nwait 300\n"
                       "click G.inner1.Clocopy_321.clock_btn\nwait 300\n"));
     APP_STEP(at(checks, "iner1"));
-    APP_STEP(run.play("click G.inner1.closeBtn\nclick G.main2\n" +
-                      visit("zoom5", code("close5.KAnim", {4, 7, 6, 9}) + take("close5.KAnim.pt1"))));
+    APP_STEP(
+        run.play("click G.inner1.closeBtn\nclick G.main2\n" +
+                 visit("zoom5", dial("close5.KAnim", {4, 7, 6, 9}, kHandleLock) + take("close5.KAnim.pt1"))));
     APP_STEP(run.play(examine(run, Fan)));
-    APP_STEP(run.play("expect label:G iner2\nclick G.inner2.closeBtn\nclick G.main1\n" +
-                      visit("zoom6", code("close6.KAnim", {5, 2, 3, 4}) + take("close6.KAnim.pt1")) +
-                      "click G.main2\nclick G.zoom7\n"));
+    APP_STEP(
+        run.play("expect label:G iner2\nclick G.inner2.closeBtn\nclick G.main1\n" +
+                 visit("zoom6", dial("close6.KAnim", {5, 2, 3, 4}, kHandleLock) + take("close6.KAnim.pt1")) +
+                 "click G.main2\nclick G.zoom7\n"));
     APP_STEP(run.drop(Key5, "G.close7.locker", 2000));
     APP_STEP(run.play(take("close7.locker.pt1") + "click G.close7.downbtn\nclick G.main3\nclick G.zoom8\n"));
     APP_STEP(run.drop(Hammer, "G.close8.meter", 4000));
@@ -75,23 +76,25 @@ inline ::testing::AssertionResult toTheSteelBar(Level11Run& run, bool fromIner3 
                                                 const Checks& checks = {}) {
     APP_STEP(run.play((fromIner3 ? "click G.inner3.closeBtn\n" : "") + std::string("click G.zoom9\n")));
     APP_STEP(run.drop(Remote, "G.close9.screen", 2000));
-    APP_STEP(run.play("click G.close9.downbtn\nclick G.main2\n" +
-                      visit("zoom10", code("close10.KAnim", {5, 4, 3, 2}) + take("close10.KAnim.pt1")) +
-                      "click G.main1\nclick G.zoom11\n"));
+    APP_STEP(run.play(
+        "click G.close9.downbtn\nclick G.main2\n" +
+        visit("zoom10", dial("close10.KAnim", {5, 4, 3, 2}, kHandleLock) + take("close10.KAnim.pt1")) +
+        "click G.main1\nclick G.zoom11\n"));
     APP_STEP(run.drop(Key9, "G.close11.cub.hit", 2000));
     APP_STEP(run.play(take("close11.cub.pt1") + "click G.close11.downbtn\n"));
     APP_STEP(run.play(examine(run, CluePaper) +
                       "expect label:G iner4\nclick G.inner4.closeBtn\nclick G.main2\n" +
-                      visit("zoom12", code("close12.KAnim", {3, 4, 5, 2}) + take("close12.KAnim.pt1") +
-                                          take("close12.KAnim.pt2")) +
+                      visit("zoom12", dial("close12.KAnim", {3, 4, 5, 2}, kHandleLock) +
+                                          take("close12.KAnim.pt1") + take("close12.KAnim.pt2")) +
                       "click G.main3\nclick G.zoom13\n"));
     APP_STEP(at(checks, "zoom13"));
     APP_STEP(run.drop(Key11, "G.close13.lock1", 1000));
     APP_STEP(run.play("expect frame:G.close13.lock1 13\nclick G.close13.lock1.mc\nwait 1500\n"));
     APP_STEP(run.drop(Key12, "G.close13.lock2", 1000));
-    APP_STEP(run.play("expect frame:G.close13.lock2 13\nclick G.close13.lock2.mc\nwait 1500\n"
-                      "click G.close13.downbtn\nclick G.main2\nclick G.main1\n" +
-                      visit("zoom14", code("close14.KAnim", {2, 3, 6, 9}) + take("close14.KAnim.pt1"))));
+    APP_STEP(run.play(
+        "expect frame:G.close13.lock2 13\nclick G.close13.lock2.mc\nwait 1500\n"
+        "click G.close13.downbtn\nclick G.main2\nclick G.main1\n" +
+        visit("zoom14", dial("close14.KAnim", {2, 3, 6, 9}, kHandleLock) + take("close14.KAnim.pt1"))));
     return at(checks, "steel bar");
 }
 
@@ -108,13 +111,14 @@ inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = 
     APP_STEP(run.play(take("close16.photo.pt1") + "click G.taskpanel.btclose\nclick G.close16.downbtn\n"));
     APP_STEP(run.play(examine(run, Camera) + "expect label:G iner5\n"));
     APP_STEP(at(checks, "iner5"));
-    APP_STEP(run.play(std::string("click G.inner5.on_btn\nwait 5500\n") +
-                      "click G.inner5.closeBtn\nclick G.main2\n" +
-                      visit("zoom17", code("close17.KAnim", {5, 4, 2, 3}) + take("close17.KAnim.pt1")) +
-                      "click G.main3\nclick G.zoom18\n"));
+    APP_STEP(run.play(
+        std::string("click G.inner5.on_btn\nwait 5500\n") + "click G.inner5.closeBtn\nclick G.main2\n" +
+        visit("zoom17", dial("close17.KAnim", {5, 4, 2, 3}, kHandleLock) + take("close17.KAnim.pt1")) +
+        "click G.main3\nclick G.zoom18\n"));
     APP_STEP(run.drop(Sheet, "G.close18.plate", 500));
-    APP_STEP(run.play("click G.close18.downbtn\nclick G.main2\nclick G.main1\n" +
-                      visit("zoom19", code("close19.KAnim", {5, 7, 3}) + take("close19.KAnim.pt1"))));
+    APP_STEP(
+        run.play("click G.close18.downbtn\nclick G.main2\nclick G.main1\n" +
+                 visit("zoom19", dial("close19.KAnim", {5, 7, 3}, kHandleLock) + take("close19.KAnim.pt1"))));
     APP_STEP(at(checks, "box 17"));
     return run.play(examine(run, Box17) + "expect label:G iner6\n" +
                     dial("inner6.dukduldkjkjiugjfjfjjf_327", {3, 2, 4, 5}) +

@@ -28,7 +28,7 @@ std::string press(const std::string& path, int waitMs) {
 }
 // Turns each dial `n<j>` from face 1 to the code's face and pulls the handle.
 std::string dial(const std::string& lock, std::initializer_list<int> code) {
-    return apptest::dial(lock, code, "n", "lock1");
+    return apptest::dial(lock, code, {.prefix = "n", .handle = "lock1"});
 }
 // A lock solved and its item taken.
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code,
@@ -606,25 +606,27 @@ TEST(Level13, RoomCopiesPressQuietlyAndOpenByTheirOwnRules) {
     auto uncover = [&run](const char* spot) { run.game()->child(spot)->setVisible(false); };
     const int clicks = run.heard("ClickSnd1");
     uncover("zoom21");
-    ASSERT_TRUE(run.play(apptest::dial("Symbol55copy_287", {5, 4, 2, 3}, "n") +
+    ASSERT_TRUE(run.play(apptest::dial("Symbol55copy_287", {5, 4, 2, 3}, {.prefix = "n"}) +
                          "expect frame:G.Symbol55copy_287 1\n"));
     EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);
     EXPECT_FALSE(run.flag("puzzlesolved9"));
     // This copy's code leaves its first dial on face 1.
     uncover("zoom20");
-    ASSERT_TRUE(
-        run.play(apptest::dial("Symbol22_283", {1, 9, 3, 6}, "n") + "expect frame:G.Symbol22_283 12\n"));
+    ASSERT_TRUE(run.play(apptest::dial("Symbol22_283", {1, 9, 3, 6}, {.prefix = "n"}) +
+                         "expect frame:G.Symbol22_283 12\n"));
     EXPECT_TRUE(run.flag("puzzlesolved8"));
 
     // Without the Power Glass examined the code does nothing; with it, the last dial press opens.
     uncover("zoom26");
-    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, "n") + "expect frame:G.Symbol70_276 1\n"));
+    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, {.prefix = "n"}) +
+                         "expect frame:G.Symbol70_276 1\n"));
     EXPECT_FALSE(run.flag("puzzlesolved12"));
     state.set("puzzlesolved16", true);
     const int slides = run.heard("Slide");
     ASSERT_TRUE(run.play("click G.main1\nclick G.main3\n"));
     uncover("zoom26");
-    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, "n") + "expect frame:G.Symbol70_276 13\n"));
+    ASSERT_TRUE(run.play(apptest::dial("Symbol70_276", {9, 3, 2}, {.prefix = "n"}) +
+                         "expect frame:G.Symbol70_276 13\n"));
     EXPECT_TRUE(run.flag("puzzlesolved12"));
     EXPECT_EQ(run.slot(PowerGlass), "G.mcContent.mcContainer.none");
     EXPECT_EQ(run.heard("ClickSnd1"), clicks + 10);

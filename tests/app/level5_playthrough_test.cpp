@@ -8,6 +8,7 @@
 
 namespace {
 
+using apptest::dial;
 using apptest::LevelRun;
 using apptest::take;
 using json = nlohmann::ordered_json;
@@ -20,18 +21,8 @@ const std::string kStartAgainToHome = "set adverts.interstitial.fills false\n"
                                       "wait 6658\n"
                                       "expect label:MainScreen gameselection\n";
 
-// Turns each dial of a lock from face 1 to the code's face, then waits for the opening.
-std::string dial(const std::string& lock, std::initializer_list<int> code, int waitMs = 2000) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + "wait " + std::to_string(waitMs) + "\n";
-}
+// A lock's dials turned, then the wait for its opening.
+const apptest::Dials kLock{.waitMs = 2000};
 
 // A visible slot shows the item.
 bool holds(LevelRun& run, int item) {
@@ -93,8 +84,8 @@ std::vector<Step> binocularToRod() {
         drop(Lens, "pinkAnim.i3", 1500),
         script(take("pinkAnim.oc") + "click G.closeBtn\nclick G.Symbol37_124.zoom8\nexpect label:G zoom8\n"),
         drop(Binocular, "BAnim", 500),
-        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}) + take("ghjgh_429.oc") +
-               "click G.downbtn\nclick G.zoom10\n"),
+        script("click G.downbtn\nclick G.zoom9\n" + dial("ghjgh_429", {2, 5, 4, 3}, kLock) +
+               take("ghjgh_429.oc") + "click G.downbtn\nclick G.zoom10\n"),
         drop(Hammer, "HAnim"),
         script(take("HAnim.oc") + "click G.downbtn\n"),
         open(WaterTube, "iner3"),
@@ -125,7 +116,7 @@ std::vector<Step> gateToBall() {
             script(take("UAnim.oc") + "click G.closeBtn\nclick G.bmain1\nclick G.zoom19\n"),
             drop(Umbrella, "UAnim"),
             script("click G.downbtn\nclick G.bmain2\nclick G.main3\nclick G.zoom20\n" +
-                   dial("hngh_462", {2, 4, 3, 5}) + take("hngh_462.oc") +
+                   dial("hngh_462", {2, 4, 3, 5}, kLock) + take("hngh_462.oc") +
                    "click G.downbtn\nclick G.bmain1\nclick G.zoom21\n"),
             drop(Key18, "KAnim"),
             script(take("KAnim.oc") + "click G.downbtn\nclick G.zoom22\n"),
@@ -138,8 +129,9 @@ std::vector<Step> gateToBall() {
 // Lock 3, the Paddle's two digs, the Cap and the Japanese Fan (clues 4 and 5), lock 4, the Liquid
 // (clue 6), lock 6 and its Key (task 2), and the exit door (task 3).
 std::vector<Step> paddleToDoor() {
-    return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" + dial("ghjcopy3_466", {2, 5, 3, 4}) +
-                   take("ghjcopy3_466.oc") + "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
+    return {script("click G.bmain2\nclick G.main3\nclick G.zoom23\n" +
+                   dial("ghjcopy3_466", {2, 5, 3, 4}, kLock) + take("ghjcopy3_466.oc") +
+                   "click G.downbtn\nclick G.bmain1\nclick G.zoom24\n"),
             drop(Paddle, "SAnim"),
             script(take("SAnim.oc") + "click G.downbtn\nclick G.zoom25\n"),
             drop(Paddle, "SAnim", 3000),
@@ -148,10 +140,10 @@ std::vector<Step> paddleToDoor() {
             script("click G.closeBtn\n"),
             open(JapaneseFan, "iner8"),
             script("click G.closeBtn\nclick G.bmain2\nclick G.main3\nclick G.zoom26\n" +
-                   dial("iuikcopy2_477", {2, 4, 3, 2}) + take("iuikcopy2_477.oc") +
+                   dial("iuikcopy2_477", {2, 4, 3, 2}, kLock) + take("iuikcopy2_477.oc") +
                    "click G.downbtn\nclick G.zoom27\n"),
             drop(Liquid, "LAnim", 5000),
-            script("click G.downbtn\nclick G.zoom28\n" + dial("ghjbg_490", {4, 5, 2, 3}) +
+            script("click G.downbtn\nclick G.zoom28\n" + dial("ghjbg_490", {4, 5, 2, 3}, kLock) +
                    take("ghjbg_490.oc") + "click G.taskpanel.btclose\nclick G.downbtn\nclick G.zoom29\n"),
             drop(Key25, "KAnim", 3000)};
 }
@@ -316,7 +308,7 @@ TEST(Level5, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     // Lock 4 with one of its two clues stays shut on its code.
     run.game()->state().set("Clue_saw4", true);
     ASSERT_TRUE(run.play("click G.bmain2\nclick G.main3\nclick G.zoom26\n" +
-                         dial("iuikcopy2_477", {2, 4, 3, 2}) + "expect frame:G.iuikcopy2_477 1\n"));
+                         dial("iuikcopy2_477", {2, 4, 3, 2}, kLock) + "expect frame:G.iuikcopy2_477 1\n"));
     EXPECT_FALSE(run.flag("num4_Corrected"));
     EXPECT_TRUE(holds(run, Cap)) << "the lock used nothing up";
     // Lock 6 open: its display copy in zoom29 shows the Key but does not give it.

@@ -9,6 +9,7 @@
 
 namespace {
 
+using apptest::dial;
 using json = apptest::json;
 
 std::string wait(int ms) {
@@ -86,18 +87,8 @@ std::string examine(int item) {
 std::string visit(const std::string& zoom, const std::string& steps) {
     return to(zoom) + steps + to("downbtn");
 }
-// Turns each dial from face 1 to the code's face, starting at dial `first`.
-std::string dials(std::initializer_list<int> code, int first = 1, const std::string& lock = "KAnim") {
-    std::string text;
-    int j = first;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click level." + lock + ".N" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return text + wait(1500);
-}
+// The close-up's lock, by the level's own path to its game clip.
+const apptest::Dials kLock{.root = "level."};
 
 const std::string kToTheHomePage = apptest::kToTheGameSelection;
 const std::string kToTheTitlePage = "click MainScreen.gameselection.TotalLevel.L7\n"
@@ -133,14 +124,14 @@ std::string secondRoomToTheCamphor() {
     return visit("zoom10", take("Symbol20_281.pt1")) +
            visit("zoom9", take("Symbol16_279.pt1") + take("Symbol24copy3_277.pt1")) +
            visit("zoom8", take("Symbol15_275.pt1")) +
-           visit("zoom12", dials({7, 5, 6, 8}) + "expect levelflag:num1_Corrected false\n") + to("zoom11") +
-           refused(Matchbox, "fire", "matchbox_hit1") + use(Camphor, "fire", 1500);
+           visit("zoom12", dial("KAnim", {7, 5, 6, 8}, kLock) + "expect levelflag:num1_Corrected false\n") +
+           to("zoom11") + refused(Matchbox, "fire", "matchbox_hit1") + use(Camphor, "fire", 1500);
 }
 
 // The rest of the second room: the fire ritual, lock 1, the pot's key, the eyes, pumpkins and chocolates.
 std::string toTheMagicStick() {
     return use(Matchbox, "fire", 3500) + use(Ball, "fire", 2500) + to("downbtn") +
-           visit("zoom12", dials({7, 5, 6, 8}) + take("KAnim.pt1"));
+           visit("zoom12", dial("KAnim", {7, 5, 6, 8}, kLock) + take("KAnim.pt1"));
 }
 std::string secondRoomFromTheCamphor() {
     return toTheMagicStick() + use(MagicStick, "pot.m", 6500) + take("pot.pt1") +
@@ -180,20 +171,21 @@ std::string thirdRoomToTheEyes(int eyesIn) {
 std::string thirdRoomFromTheEyes(int eyesIn) {
     return eyes(eyesIn + 1, 8) + "expect levelflag:eyehitsolved true\n" + use(Rope5, "pumpkin", 1500) +
            take("pumpkin.pt1") + to("closeBtn") + examine(Symbol24) + to("closeBtn") +
-           visit("zoom28", dials({3, 4, 5, 6}) + take("KAnim.pt1")) + examine(Scroll) +
+           visit("zoom28", dial("KAnim", {3, 4, 5, 6}, kLock) + take("KAnim.pt1")) + examine(Scroll) +
            to("Symbol14copy_394.mc", 1000) + to("closeBtn") +
-           visit("zoom29", dials({8, 10, 5}) + take("KAnim.pt1")) + examine(Chocolate9) +
+           visit("zoom29", dial("KAnim", {8, 10, 5}, kLock) + take("KAnim.pt1")) + examine(Chocolate9) +
            to("Symbol163_395.N1") + to("Symbol163_395.N2") + to("Symbol163_395.N3") + to("Symbol163_395.N4") +
            to("Symbol163_395.N5") + to("closeBtn") +
-           visit("zoom33", dials({5, 8, 3, 6, 10}) + take("KAnim.pt1")) + examine(Paper) + to("closeBtn") +
-           visit("zoom34", dials({2, 4, 5, 6}) + take("KAnim.pt1")) + examine(Pumpkin13) +
-           refused(Pumpkin23, "pumpkin", "pumpkin_hit2") + use(Pumpkin22, "pumpkin", 1000) +
-           use(Pumpkin23, "pumpkin", 1000) + to("closeBtn") + to("main1");
+           visit("zoom33", dial("KAnim", {5, 8, 3, 6, 10}, kLock) + take("KAnim.pt1")) + examine(Paper) +
+           to("closeBtn") + visit("zoom34", dial("KAnim", {2, 4, 5, 6}, kLock) + take("KAnim.pt1")) +
+           examine(Pumpkin13) + refused(Pumpkin23, "pumpkin", "pumpkin_hit2") +
+           use(Pumpkin22, "pumpkin", 1000) + use(Pumpkin23, "pumpkin", 1000) + to("closeBtn") + to("main1");
 }
 
 // Lock 6 in the second room, the witch and the exit door.
 std::string theEscape() {
-    return to("zoom7") + to("door.main2") + visit("zoom35", dials({2, 5, 1}, 3) + take("KAnim.pt1")) +
+    return to("zoom7") + to("door.main2") +
+           visit("zoom35", dial("KAnim", {2, 5, 1}, {.first = 3, .root = "level."}) + take("KAnim.pt1")) +
            to("main1") + to("zoom37") + use(PumpkinWithEyes, "beldam", 2000) + take("beldam.pt1") +
            refused(Symbol32, "door", "doorsymbol_hit1") + use(Symbol32, "door.m", 300) +
            use(Symbol36, "door.m", 300) + use(Symbol38, "door.m", 300) + use(Symbol46, "door.m", 3000) +

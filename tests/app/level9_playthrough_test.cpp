@@ -18,27 +18,19 @@ public:
 };
 
 using apptest::closeup;
+using apptest::dial;
 // A close-up opened from its room view, something done there, and back.
 std::string visit(const std::string& zoom, const std::string& steps = "") {
     return "click G." + zoom + "\nexpect label:G " + zoom + "\n" + steps + "click G." + closeup(zoom) +
            ".downbtn\n";
 }
-// Turns each dial `n<j>` from face 1 to the code's face, then waits for the opening (or not).
-std::string dial(const std::string& lock, std::initializer_list<int> code, bool waitForIt = true) {
-    std::string text;
-    int j = 1;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + ".n" + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
-    return waitForIt ? text + "wait 1500\n" : text;
-}
+// The dials `n<j>` of a lock turned, then the wait for its opening (or not).
+const apptest::Dials kLock{.prefix = "n"};
+const apptest::Dials kNoWait{.prefix = "n", .waitMs = 0};
 // A lock solved and its item taken.
 std::string openLock(const std::string& zoom, const std::string& cls, std::initializer_list<int> code) {
     const std::string lock = closeup(zoom) + "." + cls;
-    return visit(zoom, dial(lock, code) + take(lock + ".mc"));
+    return visit(zoom, dial(lock, code, kLock) + take(lock + ".mc"));
 }
 
 const std::string kToTheLevel = apptest::kToTheGameSelection;
@@ -288,7 +280,7 @@ TEST(Level9, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     Level9Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "click G.main2\nclick G.zoom3\n"));
     json before = run.record();
-    ASSERT_TRUE(run.play(dial("close3.Symbol25copy2_295", {4, 3, 2}) +
+    ASSERT_TRUE(run.play(dial("close3.Symbol25copy2_295", {4, 3, 2}, kLock) +
                          "expect frame:G.close3.Symbol25copy2_295 1\n"));
     EXPECT_FALSE(run.flag("puzzlesolved1")) << "lock 1 before zoom2 was seen";
     EXPECT_EQ(run.record(), before);
@@ -373,7 +365,7 @@ TEST(Level9, ALockLeftBeforeItOpensShowsOpenOnTheNextEntry) {
     apptest::ScratchFolder folder;
     Level9Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame + visit("zoom9") + "click G.zoom10\n" +
-                         dial("close10.Symbol27copy2_304", {5, 3, 4, 2}, false) +
+                         dial("close10.Symbol27copy2_304", {5, 3, 4, 2}, kNoWait) +
                          "click G.close10.downbtn\nexpect label:G main1\n"));
     EXPECT_TRUE(run.flag("puzzlesolved3"));
     ASSERT_TRUE(run.play("click G.zoom10\nexpect label:G.close10.Symbol27copy2_304 end\n" +
@@ -446,12 +438,12 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
     const int sounds = run.heard("ClickSnd1");
     state.set("puzzlesolved14", true);
     uncover("zoom3");
-    ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2})));
+    ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2}, kLock)));
     EXPECT_FALSE(run.flag("puzzlesolved1")) << "the sounding copy's gate alone";
     state.set("puzzlesolved13", true);
     ASSERT_TRUE(run.play(again));
     uncover("zoom3");
-    ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2}, false) + "click G.main1\nexpect label:G main1\n"));
+    ASSERT_TRUE(run.play(dial("Symbol25_217", {4, 3, 2}, kNoWait) + "click G.main1\nexpect label:G main1\n"));
     EXPECT_TRUE(run.flag("puzzlesolved1"));
     // Lock 5 lies open to view until the coin is in, its dials inert.
     state.set("puzzlesolved17", true);
@@ -459,7 +451,7 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
     state.set("coin_hit", true);
     ASSERT_TRUE(run.play(again));
     uncover("zoom14");
-    ASSERT_TRUE(run.play(dial("Symbol35_225", {3, 7, 5, 4}) + "expect frame:G.Symbol35_225 11\n" +
+    ASSERT_TRUE(run.play(dial("Symbol35_225", {3, 7, 5, 4}, kLock) + "expect frame:G.Symbol35_225 11\n" +
                          take("Symbol35_225.mc")));
     EXPECT_TRUE(run.flag("puzzlesolved5"));
     EXPECT_TRUE(run.flag("pinkball"));
@@ -493,7 +485,7 @@ TEST(Level9, StepHintsAreChargedOncePerKeyAndSpotsBackArrowsAndVisitedHotspotsAr
     coins = run.coins();
     ASSERT_TRUE(run.play("click G.hint_btn\nwait 1000\nexpect visible:G.mcHintContainer true\n"
                          "click G.mcHintContainer.btnclose\n" +
-                         dial("close3.Symbol25copy2_295", {4, 3, 2}) +
+                         dial("close3.Symbol25copy2_295", {4, 3, 2}, kLock) +
                          "click G.hint_btn\nexpect visible:G.FreeZoomHintpath_mc true\n"
                          "expect frame:G.FreeZoomHintpath_mc 1\n" +
                          take("close3.Symbol25copy2_295.mc") +

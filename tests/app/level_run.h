@@ -217,22 +217,35 @@ inline std::string visit(const std::string& zoom, const std::string& steps = "")
 inline std::string take(const std::string& path) {
     return "click G." + path + "\nwait 2500\n";
 }
-// Turns each dial (`N1` .. unless named otherwise) from face 1 to the code's face, then presses the
-// lock's handle when it has one.
-inline std::string dial(const std::string& lock, std::initializer_list<int> code,
-                        const std::string& prefix = "N", const std::string& handle = "") {
+// How a script works a dial lock: its dials `<prefix><first>` .. turned from face 1 to the code's
+// faces, then its handle (if any) clicked at once, or pressed down once the dials have settled; each
+// press is followed by the wait for the opening (0: none). `root` is the script's path to the game clip.
+struct Dials {
+    std::string prefix = "N";
+    int first = 1;
+    std::string handle;
+    bool handleDown = false;
+    int waitMs = 1500;
+    std::string root = "G.";
+};
+inline std::string dial(const std::string& lock, std::initializer_list<int> code, const Dials& how = {}) {
+    const std::string at = how.root + lock + ".";
+    const std::string wait = how.waitMs > 0 ? "wait " + std::to_string(how.waitMs) + "\n" : "";
     std::string text;
-    int j = 1;
+    int j = how.first;
     for (int face : code) {
         for (int k = 1; k < face; ++k) {
-            text += "click G." + lock + "." + prefix + std::to_string(j) + "\n";
+            text += "click " + at + how.prefix + std::to_string(j) + "\n";
         }
         ++j;
     }
-    if (!handle.empty()) {
-        text += "click G." + lock + "." + handle + "\n";
+    if (how.handle.empty()) {
+        return text + wait;
     }
-    return text + "wait 1500\n";
+    if (how.handleDown) {
+        return text + wait + "down " + at + how.handle + "\n" + wait;
+    }
+    return text + "click " + at + how.handle + "\n" + wait;
 }
 // Turns each dial (`N1` .. unless named otherwise) forward from its start face (face 1 for a dial
 // `start` leaves out) to the code's face, going round past the last face.

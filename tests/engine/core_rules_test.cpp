@@ -231,6 +231,45 @@ TEST(Scenes, EachSceneHasItsOwnMarkerAndMessageRule) {
     EXPECT_TRUE(visible(h, "Mtxt"));
 }
 
+TEST(Scenes, APageUntilAllFlagsShowsWhileOneIsMissingAndHidesFirstWhenTheRuleSays) {
+    const struct {
+        SceneMessage::Rule rule;
+        std::vector<const char*> set;
+        bool paged;
+        bool shown;
+    } cases[] = {
+        {SceneMessage::Rule::Page, {}, true, true},
+        {SceneMessage::Rule::Page, {"i4_Hit"}, true, true},
+        {SceneMessage::Rule::Page, {"i4_Hit", "i1_Hit"}, false, true},
+        {SceneMessage::Rule::HideThenPage, {"i1_Hit"}, true, true},
+        {SceneMessage::Rule::HideThenPage, {"i4_Hit", "i1_Hit"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.rule) << " with " << c.set.size() << " set");
+        Harness h;
+        h.tweak = [&c](LevelDefinition& d) {
+            auto& zoom3 = sceneOf(d, "zoom3");
+            zoom3.message = {.rule = c.rule, .page = 4, .untilAll = {"i1_Hit", "i4_Hit"}};
+            zoom3.sets = {"zoom3_seen"};
+            d.flags.flag("zoom3_seen");
+        };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        for (const char* f : c.set) {
+            h.state().set(f, true);
+        }
+        ASSERT_TRUE(h.click("bmain2"));
+        ASSERT_TRUE(h.click("zoom2"));
+        h.game().MTxtFun(1, 0);
+        ASSERT_TRUE(h.click("zoom3"));
+        EXPECT_TRUE(h.state().flag("zoom3_seen")) << "the scene's flags are set on entry";
+        EXPECT_EQ(visible(h, "Mtxt"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(frameOf(h, "Mtxt"), c.paged ? 4 : 1);
+        }
+    }
+}
+
 TEST(Scenes, HidesAndHintPassesApplyOnEntryOnceAllTheirFlagsAreSetAndBeforeTheScript) {
     Harness h;
     bool scriptSawHidden = false;

@@ -1,4 +1,4 @@
-// The support mail's texts and its senders: the two contact panels and the contact popup.
+// The support mail's senders: the two contact panels and the contact popup.
 #include "platform/core/settings.h"
 #include "services/contact_mail.h"
 #include "shell/main_screen.h"
@@ -12,17 +12,6 @@ std::string listed(const nlohmann::json& list, std::size_t index) {
 }
 
 } // namespace
-
-void MainScreen::ContactDetails() {
-    const auto texts = contactTexts(languge, version, {MyOS, MyManufacturer, MyModel});
-    if (!texts) {
-        return;
-    }
-    GameName = texts->gameName;
-    MyMess = texts->greetingPart;
-    subj = texts->subject;
-    MySpecs = texts->body;
-}
 
 std::string MainScreen::socialPage(std::size_t index) const {
     return listed(env_.settings.json("socialPages"), index);

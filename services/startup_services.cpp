@@ -2,23 +2,23 @@
 // up; one it does not offer is skipped and the chain goes on.
 #include "platform/services/adverts.h"
 #include "platform/services/push.h"
-#include "shell/main_screen.h"
+#include "services/contact_mail.h"
+#include "services/online_services.h"
 
 namespace shell {
 
-
-void MainScreen::initAnalytics() {
+void OnlineServices::initAnalytics() {
     analytics_.initialise();
 }
 
-void MainScreen::CheckPlayGamesServices() {
+void OnlineServices::CheckPlayGamesServices() {
     if (account_) {
         account_->CheckPlayGamesServices();
     }
 }
 
-void MainScreen::setUpPushNotifications() {
-    platform::PushNotifications* push = env_.services.push;
+void OnlineServices::setUpPushNotifications() {
+    platform::PushNotifications* push = host_.environment().services.push;
     if (push == nullptr || !push->supported()) {
         return;
     }
@@ -46,26 +46,27 @@ void MainScreen::setUpPushNotifications() {
         push->registerDevice();
         break;
     case platform::PushAuthorisation::NotDetermined:
-        if (!isNotificationDenied) {
+        if (!s_.isNotificationDenied) {
             push->requestAuthorisation();
         }
         break;
     case platform::PushAuthorisation::Denied:
-        isNotificationDenied = true;
-        sharedobj3.set("isNotificationDenied", true);
-        MainStorage();
+        s_.isNotificationDenied = true;
+        s_.sharedobj3.set("isNotificationDenied", true);
+        s_.MainStorage();
         break;
     }
 }
 
-void MainScreen::requestTrackingAuthorisation() {
-    if (platform::AdvertService* ads = env_.services.adverts; ads != nullptr && ads->available()) {
+void OnlineServices::requestTrackingAuthorisation() {
+    if (platform::AdvertService* ads = host_.environment().services.adverts;
+        ads != nullptr && ads->available()) {
         ads->requestTrackingAuthorisation([](platform::TrackingAuthorisation) {});
     }
 }
 
-void MainScreen::consentInformation_checked() {
-    platform::AdvertService* ads = env_.services.adverts;
+void OnlineServices::consentInformation_checked() {
+    platform::AdvertService* ads = host_.environment().services.adverts;
     if (ads == nullptr || !ads->available()) {
         return;
     }
@@ -84,6 +85,17 @@ void MainScreen::consentInformation_checked() {
                 [](const std::string&) {});
         },
         [](const std::string&) {});
+}
+
+void OnlineServices::ContactDetails() {
+    const auto texts = contactTexts(s_.languge, s_.version, {s_.MyOS, s_.MyManufacturer, s_.MyModel});
+    if (!texts) {
+        return;
+    }
+    s_.GameName = texts->gameName;
+    s_.MyMess = texts->greetingPart;
+    s_.subj = texts->subject;
+    s_.MySpecs = texts->body;
 }
 
 } // namespace shell

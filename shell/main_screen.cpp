@@ -56,7 +56,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
 }
 
 MainScreen::MainScreen(ShellEnvironment& env)
-    : ShellCore(env.storage), env_(env), analytics_(env.services.analytics) {
+    : ShellCore(env.storage), env_(env) {
     setName("MainScreen");
     setTotalFrames(kMainScreenFrames);
     registerPageActions();

@@ -17,9 +17,6 @@
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
 #include "platform/services/xml.h"
-#include "services/analytics_events.h"
-#include "services/cloud_save.h"
-#include "services/game_account.h"
 #include "services/promotion.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
@@ -55,6 +52,8 @@ class UpdateOffer;
 class MainScreenUpdateOfferHost;
 class NewGamePromotion;
 class MainScreenPromotionHost;
+class OnlineServices;
+class MainScreenOnlineHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -134,9 +133,10 @@ public:
     void giftSoundFun();
     void PlayClapSound();
 
-    // --- Online services (services/) --------------------------------------------------------
-    // Start-up set-ups (services/startup_services.cpp): analytics, the game-services account, push
-    // notifications, tracking and advert consent, offers and promotion requests.
+    // --- Online services (services/online_services.h) ----------------------------------------
+    // Analytics, the game-services account and its sign-in prompt, the cloud copy and its popups;
+    // the start-up chain's set-ups and the members other areas reach forward to them.
+    OnlineServices& online();
     void initAnalytics();
     void CheckPlayGamesServices();
     void setUpPushNotifications();
@@ -144,8 +144,6 @@ public:
     void consentInformation_checked();
     void ContactDetails();
     void checkNetworkAvailable() {}
-
-    // Analytics events (services/analytics_events.h); silent without the service.
     void logLevelStartEvent(const std::string& name);
     void logLevelEndEvent(const std::string& name);
     void logSpendCoinsEvent(const std::string& count, const std::string& id);
@@ -160,33 +158,10 @@ public:
     void logFullVideoRequestEvent();
     void logFullVideoRequestFailed();
     void logFullVideoSuccessEvent();
-    void GAnalytics_Ad_Reward_Requested(int) {}
-    void GAnalytics_MoreGamesClicked(int, const std::string&) {}
-
-    // Game-services account (services/game_account.h) and the settings panel's account buttons.
-    void login();
-    void signIn();
-    void SwitchBetweenAccounts();
     void submitScore();
-    void showLeaderBoard();
+    // The settings panel's account buttons (shell/settings_panel.h).
     void setoverridefun();
-
-    // The cloud copy (services/cloud_save.h) and its popups (services/cloud_popups.cpp).
     void CheckNetBeforeSave();
-    void CheckNetBeforeAutoSave();
-    void CheckSnapShots();
-    void ShowSyncPop(int mode);
-    void loadMyProgressFromLocal();
-    void loadMyProgressFromCloud();
-    void proceed();
-    void abort();
-    void synclosefun();
-    void ShowRetrievePop();
-    void ShowRetrievePopErr();
-    void RestoreSuccess();
-    void ShowNotiPop();
-    void CheckTimeToSave();
-    void CheckTimeToSaveEnd();
     // Each entry of the home page: a sync popup or adoption that waited for the level comes now.
     void cloudHomePage();
 
@@ -457,10 +432,8 @@ private:
     // The music's channel (its sound transform is the volume it is looped at).
     platform::Channel mySoundChanel = 0;
 
-    // Connectivity monitors: the advert reload watch, and two for the cloud saves.
+    // The advert reload watch.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;
-    std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor;
-    std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor2;
 
     // The common-UI module's loader and, once loaded, its class space and root.
     std::unique_ptr<platform::ModuleLoader> sndloader;
@@ -498,19 +471,10 @@ private:
     // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;
     void showSignInPrompt();
-    void closeLoginPopup();
-    void accountButtons(bool signedIn);
     void startOnlineServices();
-    void showSyncPopup(int mode);
-    void showRetrievePop(bool failed);
-    void wireSyncPopup(bool wired);
-    void confirmChoice(int choice);
-    void slide(const std::shared_ptr<platform::DisplayObject>& object, platform::TweenProperty property,
-               double to, std::function<void()> done = {});
-    AnalyticsEvents analytics_;
-    std::unique_ptr<GameAccount> account_;
-    std::unique_ptr<CloudSave> cloud_;
-    platform::TimerId noticeWait_ = 0;
+    friend class MainScreenOnlineHost;
+    std::shared_ptr<MainScreenOnlineHost> onlineHost_;
+    std::shared_ptr<OnlineServices> online_;
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();

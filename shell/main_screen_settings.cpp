@@ -1,5 +1,5 @@
-// The main screen as the settings panel sees it, its settings members forwarding to the panel, and
-// the sign-in popup that the panel's account buttons and a completed level open.
+// The main screen as the settings panel sees it, and its settings members forwarding to the panel.
+#include "services/online_services.h"
 #include "shell/main_screen.h"
 #include "shell/settings_panel.h"
 
@@ -18,12 +18,12 @@ public:
     void stopAllSounds() override { m_.stopAllSounds(); }
     void relabelHomePage() override { m_.LLLangFun(); }
 
-    bool gameServicesSupported() override { return m_.gameServicesSupported(); }
-    bool signedIn() override { return m_.account_->signedIn(); }
-    void signIn() override { m_.login(); }
-    void switchAccounts() override { m_.SwitchBetweenAccounts(); }
-    void loadCloudCopy() override { m_.CheckSnapShots(); }
-    void showLeaderBoard() override { m_.showLeaderBoard(); }
+    bool gameServicesSupported() override { return m_.online().gameServicesSupported(); }
+    bool signedIn() override { return m_.online().signedIn(); }
+    void signIn() override { m_.online().login(); }
+    void switchAccounts() override { m_.online().SwitchBetweenAccounts(); }
+    void loadCloudCopy() override { m_.online().CheckSnapShots(); }
+    void showLeaderBoard() override { m_.online().showLeaderBoard(); }
 
     void showPrivacy() override { m_.privacyfun(); }
     void rate() override { m_.Ratingfun1(); }
@@ -74,44 +74,11 @@ void MainScreen::mutefunBgSound() {
 void MainScreen::setoverridefun() {
     settings().showAccountButtons();
 }
-void MainScreen::accountButtons(bool signedIn) {
-    settings().accountButtons(signedIn);
-}
 void MainScreen::privacyfun() {
     ShowPrivacyPop();
 }
 void MainScreen::Ratingfun1() {
     RateMe();
-}
-
-// --- The sign-in popup -------------------------------------------------------------------------------
-
-bool MainScreen::gameServicesSupported() const {
-    return account_ && account_->supported();
-}
-
-void MainScreen::showSignInPrompt() {
-    const auto popup = placedClip("loginpopup");
-    if (!popup) {
-        return;
-    }
-    for (const char* caption : {"txt1", "txt2", "loginBtn.txt"}) {
-        labelChild(popup, caption, languge);
-    }
-    if (const auto signIn = popup->child("loginBtn")) {
-        signIn->on(platform::Pointer::Click, "login", [this] { login(); });
-    }
-    if (const auto close = popup->child("clbtn")) {
-        close->on(platform::Pointer::Click, "closeLoginPopup", [this] { closeLoginPopup(); });
-    }
-    popup->setVisible(true);
-}
-
-void MainScreen::closeLoginPopup() {
-    ClickSoundFun();
-    if (const auto popup = placedClip("loginpopup")) {
-        popup->setVisible(false);
-    }
 }
 
 } // namespace shell

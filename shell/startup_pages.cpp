@@ -107,10 +107,6 @@ void MainScreen::purchasePage() {
     InitAdverts();
     InitAdIronSource();
     isNetworkFailed = false;
-    if (env_.services.connectivity) {
-        CloudMonitor = env_.services.connectivity(env_.settings.text("connectivityProbeURL"));
-        CloudMonitor2 = env_.services.connectivity(env_.settings.text("connectivityProbeURL"));
-    }
     _urlStr = env_.settings.text("_urlStr");
     goAfter(kChainStep, "ganalytics");
     exit_panel = makeKeptClip("exit_mc");

@@ -2,6 +2,7 @@
 // events, the game-services sign-in over several starts, push notifications and advert consent.
 #include "platform/services/analytics.h"
 #include "services/analytics_events.h"
+#include "services/online_services.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -112,7 +113,7 @@ TEST(GameAccount, SignsInAtStartFromTheSecondStartAndChecksTheCloudOncePerInstal
 
         // Switching account: sign-out, notice, a new sign-in 250 ms later, no second score.
         second->recorder.clear();
-        second->main->SwitchBetweenAccounts();
+        second->main->online().SwitchBetweenAccounts();
         second->advance(200);
         EXPECT_TRUE(second->main->isSignInFailed);
         EXPECT_TRUE(second->main->isConnectedToGames) << "probes go on";
@@ -137,7 +138,7 @@ TEST(GameAccount, ARecoverableFailureShowsThePlatformDialogAndCreatesNothing) {
     });
     EXPECT_EQ(run->recorder.matching("gameServices errorDialog").size(), 1u);
     EXPECT_TRUE(run->recorder.matching("gameServices initialise").empty());
-    run->main->login();
+    run->main->online().login();
     EXPECT_EQ(run->recorder.matching("gameServices errorDialog").size(), 2u)
         << "again at each sign-in request";
     EXPECT_TRUE(run->recorder.matching("gameServices signIn").empty());
@@ -242,7 +243,7 @@ TEST(CloudPopups, AnAccountThatStopsAnsweringLeavesNoPopupOrIndicatorBehind) {
 
     const auto saving = main.placedClip("saveMc");
     const double hidden = saving->x();
-    main.CheckTimeToSave();
+    main.online().CheckTimeToSave();
     run->advance(600);
     EXPECT_NE(saving->x(), hidden) << "slid in";
     run->advance(9000);

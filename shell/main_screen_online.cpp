@@ -1,0 +1,121 @@
+// The main screen as the online services see it, and the main screen's online members, which forward
+// to them.
+#include "services/online_services.h"
+#include "shell/main_screen.h"
+#include "shell/settings_panel.h"
+
+namespace shell {
+
+class MainScreenOnlineHost final : public OnlineHost {
+public:
+    explicit MainScreenOnlineHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    std::shared_ptr<platform::Clip> syncPopup() override { return m_.SYNC_POP; }
+    ShellEnvironment& environment() override { return m_.env_; }
+    bool startUpEnded() override { return m_.currentFrame() > kNative; }
+    bool levelRunning() override { return m_.levelLoaded() || m_.currentFrame() == kGamePage; }
+
+    void clickSound() override { m_.ClickSoundFun(); }
+    void accountButtons(bool signedIn) override { m_.settings().accountButtons(signedIn); }
+
+    platform::TimerId after(platform::Millis delay, std::function<void()> task) override {
+        return m_.after(delay, std::move(task));
+    }
+    void cancelTimer(platform::TimerId id) override { m_.cancelTimer(id); }
+    platform::Stage* stage() override { return m_.stage(); }
+
+private:
+    MainScreen& m_;
+};
+
+OnlineServices& MainScreen::online() {
+    if (!online_) {
+        onlineHost_ = std::make_shared<MainScreenOnlineHost>(*this);
+        online_ = std::make_shared<OnlineServices>(*this, *onlineHost_);
+    }
+    return *online_;
+}
+
+void MainScreen::initAnalytics() {
+    online().initAnalytics();
+}
+void MainScreen::startOnlineServices() {
+    online().startOnlineServices();
+}
+void MainScreen::CheckPlayGamesServices() {
+    online().CheckPlayGamesServices();
+}
+void MainScreen::setUpPushNotifications() {
+    online().setUpPushNotifications();
+}
+void MainScreen::requestTrackingAuthorisation() {
+    online().requestTrackingAuthorisation();
+}
+void MainScreen::consentInformation_checked() {
+    online().consentInformation_checked();
+}
+void MainScreen::ContactDetails() {
+    online().ContactDetails();
+}
+
+void MainScreen::logLevelStartEvent(const std::string& name) {
+    online().analytics().logLevelStartEvent(name);
+}
+void MainScreen::logLevelEndEvent(const std::string& name) {
+    online().analytics().logLevelEndEvent(name);
+}
+void MainScreen::logSpendCoinsEvent(const std::string& count, const std::string& id) {
+    online().analytics().logSpendCoinsEvent(count, id);
+}
+void MainScreen::logPlayerEntryEvent() {
+    online().analytics().logPlayerEntryEvent();
+}
+void MainScreen::logLanguageEvent(const std::string& key) {
+    online().analytics().logLanguageEvent(key);
+}
+void MainScreen::logRatingEvent(const std::string& what) {
+    online().analytics().logRatingEvent(what);
+}
+void MainScreen::logNewReleaseEvent(const std::string& name) {
+    online().analytics().logNewReleaseEvent(name);
+}
+void MainScreen::logMoreGameCongEvent(const std::string& name) {
+    online().analytics().logMoreGameCongEvent(name);
+}
+void MainScreen::logMoreGameNewsEvent(const std::string& name) {
+    online().analytics().logMoreGameNewsEvent(name);
+}
+void MainScreen::logMoreGameTitlePage(const std::string& what) {
+    online().analytics().logMoreGameTitlePage(what);
+}
+void MainScreen::logRewardVideoOpenedEvent(const std::string& placement) {
+    online().analytics().logRewardVideoOpenedEvent(placement);
+}
+void MainScreen::logFullVideoRequestEvent() {
+    online().analytics().logFullVideoRequestEvent();
+}
+void MainScreen::logFullVideoRequestFailed() {
+    online().analytics().logFullVideoRequestFailed();
+}
+void MainScreen::logFullVideoSuccessEvent() {
+    online().analytics().logFullVideoSuccessEvent();
+}
+
+bool MainScreen::gameServicesSupported() const {
+    return online_ && online_->gameServicesSupported();
+}
+void MainScreen::showSignInPrompt() {
+    online().showSignInPrompt();
+}
+void MainScreen::submitScore() {
+    online().submitScore();
+}
+void MainScreen::CheckNetBeforeSave() {
+    online().CheckNetBeforeSave();
+}
+void MainScreen::cloudHomePage() {
+    online().cloudHomePage();
+}
+
+} // namespace shell

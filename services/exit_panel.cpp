@@ -1,5 +1,6 @@
-// The back key's exit panel: outside a level it quits the app, inside one it leaves the level.
-#include "shell/main_screen.h"
+#include "services/exit_panel.h"
+
+#include <string>
 
 namespace shell {
 namespace {
@@ -11,65 +12,70 @@ void takeOut(const std::shared_ptr<platform::Clip>& panel) {
     }
 }
 
+void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
+    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
+        clip->gotoAndStop(key);
+    }
+}
+
 } // namespace
 
-bool MainScreen::buttonPressed() {
-    if (!exitKeyArmed_ || !exit_panel) {
+bool ExitPanel::buttonPressed() {
+    const auto panel = host_.panel();
+    if (!panel) {
         return false;
     }
-    label(exit_panel, "skp", languge);
-    label(exit_panel, "skip1", languge);
-    if (const auto confirm = placedClip("promoyes"); confirm && confirm->visible()) {
+    label(panel, "skp", s_.languge);
+    label(panel, "skip1", s_.languge);
+    if (const auto confirm = host_.placed("promoyes"); confirm && confirm->visible()) {
         confirm->setVisible(false);
     }
-    const bool inLevel = levelLoaded();
-    if (const auto message = exit_panel->child("skp")) {
+    const bool inLevel = host_.levelLoaded();
+    if (const auto message = panel->child("skp")) {
         message->setVisible(!inLevel);
     }
-    if (const auto message = exit_panel->child("skip1")) {
+    if (const auto message = panel->child("skip1")) {
         message->setVisible(inLevel);
     }
-    if (const auto button = exit_panel->child("exit_btn")) {
+    if (const auto button = panel->child("exit_btn")) {
         button->on(platform::Pointer::Down, "quitFun22", [this] { quitFun22(); });
     }
-    if (const auto button = exit_panel->child("enter_inside")) {
+    if (const auto button = panel->child("enter_inside")) {
         button->on(platform::Pointer::Down, "Enter_in", [this] { Enter_in(); });
     }
-    if (!exit_panel->visible() || exit_panel->parent() == nullptr) {
-        if (const auto holder = placedClip("Exmc")) {
-            holder->addChild(exit_panel);
+    if (!panel->visible() || panel->parent() == nullptr) {
+        if (const auto holder = host_.placed("Exmc")) {
+            holder->addChild(panel);
         }
-        exit_panel->setVisible(true);
+        panel->setVisible(true);
     } else {
-        takeOut(exit_panel);
+        takeOut(panel);
     }
     return true;
 }
 
-void MainScreen::Enter_in() {
-    ClickSoundFun();
-    takeOut(exit_panel);
+void ExitPanel::Enter_in() {
+    host_.clickSound();
+    takeOut(host_.panel());
 }
 
-void MainScreen::quitFun22() {
-    ClickSoundFun();
-    if (!levelLoaded()) {
-        quitFun();
+void ExitPanel::quitFun22() {
+    host_.clickSound();
+    if (!host_.levelLoaded()) {
+        host_.quitApp();
         return;
     }
-    takeOut(exit_panel);
+    takeOut(host_.panel());
     // The spend panels close unanswered; leaving the level drops what they were waiting for.
-    takeOut(mcHint11PuzzleContainer);
-    takeOut(mcHintPuzzleContainer);
-    takeOut(mcSkipPuzzleContainer);
-    newGamePromotion();
-    MainMenu();
-    rewardOffers().closeRewardBox();
+    host_.closeSpendPanels();
+    host_.offerNewGame();
+    host_.leaveLevel();
+    host_.closeRewardBox();
 }
 
-void MainScreen::quitFun2() {
-    ClickSoundFun();
-    quitFun();
+void ExitPanel::quitFun2() {
+    host_.clickSound();
+    host_.quitApp();
 }
 
 } // namespace shell

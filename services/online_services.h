@@ -70,8 +70,6 @@ public:
     void setUpPushNotifications();
     void requestTrackingAuthorisation();
     void consentInformation_checked();
-    // The support mail's texts for the current language, version and device.
-    void ContactDetails();
 
     // --- Game-services account and its sign-in prompt ----------------------------------------------
     // Game services on this device, whatever the sign-in state.

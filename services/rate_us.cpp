@@ -1,9 +1,4 @@
-// Rate-us: the store page directly, or the five-star panel of the level-complete page, offered on
-// every fifth level id until a star was pressed once.
-#include "platform/runtime/scheduler.h"
-#include "shell/main_screen.h"
-
-#include <string>
+#include "services/rate_us.h"
 
 namespace shell {
 namespace {
@@ -13,21 +8,27 @@ constexpr platform::Millis kStarPause = 300;
 constexpr int kMailPage = 4;
 constexpr int kStorePage = 3;
 
-} // namespace
-
-void MainScreen::RateMe() {
-    logRatingEvent("RateLevel");
-    openOutside(_urlStr);
+void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
+    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
+        clip->gotoAndStop(key);
+    }
 }
 
-void MainScreen::mrate() {
-    if (ssst % kRateEvery == 0 && ULrateusstar11 == 0) {
+} // namespace
+
+void RateUsPanel::RateMe() {
+    host_.logRatingEvent("RateLevel");
+    host_.openAddress(s_._urlStr);
+}
+
+void RateUsPanel::mrate() {
+    if (s_.ssst % kRateEvery == 0 && s_.ULrateusstar11 == 0) {
         rateuspanell();
     }
 }
 
-void MainScreen::rateuspanell() {
-    const auto panel = placedClip("rateuspanel");
+void RateUsPanel::rateuspanell() {
+    const auto panel = host_.placed("rateuspanel");
     if (!panel) {
         return;
     }
@@ -36,8 +37,8 @@ void MainScreen::rateuspanell() {
     if (const auto close = panel->child("btnClose")) {
         close->on(platform::Pointer::Down, "closefun", [this] { closefun(); });
     }
-    label(panel, "txt1", languge);
-    label(panel, "txt2", languge);
+    label(panel, "txt1", s_.languge);
+    label(panel, "txt2", s_.languge);
     for (int star = 1; star <= 5; ++star) {
         if (const auto button = panel->child("a" + std::to_string(star))) {
             button->on(platform::Pointer::Down, "ratefunnn", [this, star] { ratefunnn(star); });
@@ -45,25 +46,25 @@ void MainScreen::rateuspanell() {
     }
 }
 
-void MainScreen::ratefunnn(int star) {
-    const auto panel = placedClip("rateuspanel");
+void RateUsPanel::ratefunnn(int star) {
+    const auto panel = host_.placed("rateuspanel");
     if (!panel) {
         return;
     }
     if (const auto lit = panel->child<platform::Clip>("starrate")) {
         lit->gotoAndStop(star + 1);
     }
-    ULrateusstar11 += 1;
-    sharedobj3.set("ULrateusstar11", ULrateusstar11);
-    ClickSoundFun();
+    s_.ULrateusstar11 += 1;
+    s_.sharedobj3.set("ULrateusstar11", s_.ULrateusstar11);
+    host_.clickSound();
     for (int n = 1; n <= 5; ++n) {
         if (const auto button = panel->child("a" + std::to_string(n))) {
             button->off(platform::Pointer::Down, "ratefunnn");
         }
     }
     // The counter is kept at once, so the panel stays away even when the app stops in the pause.
-    MainStorage();
-    env_.scheduler.after(
+    s_.MainStorage();
+    host_.scheduler().after(
         kStarPause,
         [this, star, weak = std::weak_ptr<platform::Clip>(panel)] {
             const auto shown = weak.lock();
@@ -71,13 +72,13 @@ void MainScreen::ratefunnn(int star) {
                 return;
             }
             if (star <= 3) {
-                ULrateusstar11 += 1;
-                sharedobj3.set("ULrateusstar11", ULrateusstar11);
-                MainStorage();
+                s_.ULrateusstar11 += 1;
+                s_.sharedobj3.set("ULrateusstar11", s_.ULrateusstar11);
+                s_.MainStorage();
                 shown->gotoAndStop(kMailPage);
-                label(shown, "emailbtn.txt2", languge);
-                label(shown, "txt3", languge);
-                label(shown, "txt4", languge);
+                label(shown, "emailbtn.txt2", s_.languge);
+                label(shown, "txt3", s_.languge);
+                label(shown, "txt4", s_.languge);
                 if (const auto mail = shown->child("emailbtn")) {
                     mail->on(platform::Pointer::Down, "emailfun", [this] { emailfun(); });
                 }
@@ -86,9 +87,9 @@ void MainScreen::ratefunnn(int star) {
                 }
             } else {
                 shown->gotoAndStop(kStorePage);
-                label(shown, "txt1", languge);
-                label(shown, "txt4", languge);
-                label(shown, "ratenow.txt5", languge);
+                label(shown, "txt1", s_.languge);
+                label(shown, "txt4", s_.languge);
+                label(shown, "ratenow.txt5", s_.languge);
                 if (const auto store = shown->child("ratenow")) {
                     store->on(platform::Pointer::Down, "ratfunnn", [this] { ratfunnn(); });
                 }
@@ -97,32 +98,32 @@ void MainScreen::ratefunnn(int star) {
         panel.get());
 }
 
-void MainScreen::closefun() {
-    if (const auto panel = placedClip("rateuspanel")) {
+void RateUsPanel::closefun() {
+    if (const auto panel = host_.placed("rateuspanel")) {
         panel->setVisible(false);
     }
-    ClickSoundFun();
+    host_.clickSound();
 }
 
-void MainScreen::emailfun() {
-    if (const auto panel = placedClip("rateuspanel")) {
+void RateUsPanel::emailfun() {
+    if (const auto panel = host_.placed("rateuspanel")) {
         panel->setVisible(false);
     }
-    ClickSoundFun();
-    if (const auto contact = placedClip("mailpop")) {
+    host_.clickSound();
+    if (const auto contact = host_.placed("mailpop")) {
         contact->setVisible(true);
         contact->gotoAndStop(2);
-        label(contact, "txt", languge);
+        label(contact, "txt", s_.languge);
     }
 }
 
-void MainScreen::ratfunnn() {
-    ULrateusstar = true;
-    sharedobj3.set("ULrateusstar", true);
-    ClickSoundFun();
-    openOutside(_urlStr);
-    logRatingEvent("RatePop_in_L" + std::to_string(ssst));
-    if (const auto panel = placedClip("rateuspanel")) {
+void RateUsPanel::ratfunnn() {
+    s_.ULrateusstar = true;
+    s_.sharedobj3.set("ULrateusstar", true);
+    host_.clickSound();
+    host_.openAddress(s_._urlStr);
+    host_.logRatingEvent("RatePop_in_L" + std::to_string(s_.ssst));
+    if (const auto panel = host_.placed("rateuspanel")) {
         panel->setVisible(false);
     }
 }

@@ -2,7 +2,6 @@
 // up; one it does not offer is skipped and the chain goes on.
 #include "platform/services/adverts.h"
 #include "platform/services/push.h"
-#include "services/contact_mail.h"
 #include "services/online_services.h"
 
 namespace shell {
@@ -85,17 +84,6 @@ void OnlineServices::consentInformation_checked() {
                 [](const std::string&) {});
         },
         [](const std::string&) {});
-}
-
-void OnlineServices::ContactDetails() {
-    const auto texts = contactTexts(s_.languge, s_.version, {s_.MyOS, s_.MyManufacturer, s_.MyModel});
-    if (!texts) {
-        return;
-    }
-    s_.GameName = texts->gameName;
-    s_.MyMess = texts->greetingPart;
-    s_.subj = texts->subject;
-    s_.MySpecs = texts->body;
 }
 
 } // namespace shell

@@ -6,7 +6,11 @@
 #include "catalogue/version_check.h"
 #include "economy/coin_economy.h"
 #include "platform/services/url_opener.h"
+#include "services/privacy_pages.h"
+#include "services/rate_us.h"
+#include "services/social_popup.h"
 #include "shell/main_screen.h"
+#include "shell/shell_sounds.h"
 
 namespace shell {
 
@@ -56,10 +60,10 @@ public:
     contract::LevelRoot* engineLevel() override { return m_.MainRefMc.engine; }
     contract::ModuleLevelRoot* moduleLevel() override { return m_.MainRefMc.module; }
     void stopAllSounds() override { m_.stopAllSounds(); }
-    void congratulationSound() override { m_.congSoundFun(); }
+    void congratulationSound() override { m_.sounds().congSoundFun(); }
     void hideNewRelease() override { m_.outerfalse(); }
     void confirmPromoLink() override { m_.promoyesfun(); }
-    void offerRating() override { m_.mrate(); }
+    void offerRating() override { m_.rateUs().mrate(); }
     void shareGame() override { m_.shareGameFun(); }
     void contactPanel() override { m_.contactfn(); }
     void ratingPanel() override { m_.Ratingfun1(); }
@@ -78,8 +82,8 @@ public:
     void shellMusic() override { m_.bgSoundFun(); }
     void closeCoinPanels() override { m_.coins().levelLeft(); }
     void closeLevelPopups() override {
-        m_.socialclosefun();
-        m_.ClsPopup();
+        m_.socialPopup().socialclosefun();
+        m_.privacyPages().ClsPopup();
     }
     void dropCompletePages() override { m_.completePages().levelLeft(); }
     void hideEarnPanel() override {

@@ -54,6 +54,12 @@ class NewGamePromotion;
 class MainScreenPromotionHost;
 class OnlineServices;
 class MainScreenOnlineHost;
+class ShellSounds;
+class SupportContact;
+class ExitPanel;
+class RateUsPanel;
+class PrivacyPages;
+class SocialPopup;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -122,16 +128,12 @@ public:
     void displayIncentivizedAd();
     void onConnection(bool reachable);
 
-    // Sound helpers (shell/sound_helpers.cpp).
+    // The shell's sounds (shell/shell_sounds.h); the music, the click and the stop that other
+    // areas' hosts reach by name forward to them.
+    ShellSounds& sounds();
     void bgSoundFun();
     void ClickSoundFun();
-    void Playsound(const std::string& name);
     void stopAllSounds();
-    void congSoundFun();
-    void FinishSound();
-    void Alertsound();
-    void giftSoundFun();
-    void PlayClapSound();
 
     // --- Online services (services/online_services.h) ----------------------------------------
     // Analytics, the game-services account and its sign-in prompt, the cloud copy and its popups;
@@ -323,8 +325,6 @@ public:
     void NextLevell();
     void ClearShar();
     void coinPanel();
-    // The exit panel's way out of a level: leaves it and takes the reward box away.
-    void quitFun22();
 
     // Completion of the current level, in its fixed order (catalogue/completion.cpp).
     void shared_object(int ignoredId);
@@ -367,35 +367,23 @@ public:
     void More_object();
     void earnstore();
     void onclickNextFun();
-    // The completion's rate-us offer, support and social popups.
-    void mrate();
+    // The completion's support and social popups.
     void contactfn();
-    void rateuspanell();
     void socialPop();
-    void socialclosefun();
 
     // --- Engagement pages: support mail, exit panel, rate-us, privacy and social ----------------
-    // Hands the support mail, as last built by ContactDetails, to the mail composer.
-    void sendContactMail();
-    // A contact panel's mail and social links, and its close (click sound, then onClose).
+    // (services/support_contact.h, services/exit_panel.h, services/rate_us.h,
+    // services/privacy_pages.h, services/social_popup.h; the forwards in
+    // shell/main_screen_engagement.cpp)
+    SupportContact& supportContact();
+    ExitPanel& exitPanel();
+    RateUsPanel& rateUs();
+    PrivacyPages& privacyPages();
+    SocialPopup& socialPopup();
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel, std::function<void()> onClose);
     // The back key, from the start-up page "purchase" on; false before it (the platform's default).
     bool buttonPressed();
-    void Enter_in();
-    void quitFun2();
-    void ratefunnn(int star);
-    void closefun();
-    void emailfun();
-    void ratfunnn();
-    void RateMe();
-    void ShowPrivacyPop();
-    void NextPage();
-    void PrevPage();
-    void ClsPopup();
-    void PrivacyCtFun();
-    void socialLink(const char* button);
     void postFun();
-    void postFun1() {}
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
@@ -429,8 +417,7 @@ private:
     std::shared_ptr<MainScreenAdvertHost> advertHost_;
     std::shared_ptr<Adverts> adverts_;
 
-    // The music's channel (its sound transform is the volume it is looped at).
-    platform::Channel mySoundChanel = 0;
+    std::shared_ptr<ShellSounds> sounds_;
 
     // The advert reload watch.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;
@@ -583,8 +570,13 @@ private:
     std::shared_ptr<RewardOffers> offers_;
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                const std::string& key);
-    bool exitKeyArmed_ = false;                      // the page "purchase" was reached
-    std::string socialPage(std::size_t index) const; // the maker's social pages, in the popup's order
+    bool exitKeyArmed_ = false; // the page "purchase" was reached
+
+    // --- Engagement pages: private members --------------------------------------------------
+    friend class MainScreenEngagementHost;
+    struct EngagementAreas; // the five panels and their host, made at the first use of one
+    EngagementAreas& engagement();
+    std::shared_ptr<EngagementAreas> engagement_;
 };
 
 } // namespace shell

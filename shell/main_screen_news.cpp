@@ -1,5 +1,7 @@
 // The main screen as the news panel sees it, and the main screen's news members, which forward to it.
 #include "services/news_panel.h"
+#include "services/rate_us.h"
+#include "services/support_contact.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -17,9 +19,9 @@ public:
     void clickSound() override { m_.ClickSoundFun(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
     void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
-    std::string socialPage(std::size_t index) override { return m_.socialPage(index); }
-    void sendContactMail() override { m_.sendContactMail(); }
-    void openStorePage() override { m_.RateMe(); }
+    std::string socialPage(std::size_t index) override { return m_.supportContact().socialPage(index); }
+    void sendContactMail() override { m_.supportContact().sendContactMail(); }
+    void openStorePage() override { m_.rateUs().RateMe(); }
 
     void logMoreGameNews(const std::string& name) override { m_.logMoreGameNewsEvent(name); }
     void logMoreGameTitlePage(const std::string& what) override { m_.logMoreGameTitlePage(what); }

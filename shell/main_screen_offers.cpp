@@ -4,6 +4,7 @@
 #include "catalogue/display_helpers.h"
 #include "economy/reward_offers.h"
 #include "shell/main_screen.h"
+#include "shell/shell_sounds.h"
 
 namespace shell {
 
@@ -21,8 +22,8 @@ public:
     bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
 
     void clickSound() override { m_.ClickSoundFun(); }
-    void playSound(const std::string& name) override { m_.Playsound(name); }
-    void clapSound() override { m_.PlayClapSound(); }
+    void playSound(const std::string& name) override { m_.sounds().Playsound(name); }
+    void clapSound() override { m_.sounds().PlayClapSound(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
     void coinsEarned() override { m_.checkYouHaveEnoughCoins(); }
     void requestRewardedVideo() override { m_.displayIncentivizedAd(); }

@@ -55,9 +55,6 @@ void MainScreen::requestTrackingAuthorisation() {
 void MainScreen::consentInformation_checked() {
     online().consentInformation_checked();
 }
-void MainScreen::ContactDetails() {
-    online().ContactDetails();
-}
 
 void MainScreen::logLevelStartEvent(const std::string& name) {
     online().analytics().logLevelStartEvent(name);

@@ -1,5 +1,8 @@
 // The main screen as the settings panel sees it, and its settings members forwarding to the panel.
 #include "services/online_services.h"
+#include "services/privacy_pages.h"
+#include "services/rate_us.h"
+#include "services/support_contact.h"
 #include "shell/main_screen.h"
 #include "shell/settings_panel.h"
 
@@ -29,7 +32,7 @@ public:
     void rate() override { m_.Ratingfun1(); }
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                           std::function<void()> onClose) override {
-        m_.wireContactPanel(panel, std::move(onClose));
+        m_.supportContact().wireContactPanel(panel, std::move(onClose));
     }
 
 private:
@@ -75,10 +78,10 @@ void MainScreen::setoverridefun() {
     settings().showAccountButtons();
 }
 void MainScreen::privacyfun() {
-    ShowPrivacyPop();
+    privacyPages().ShowPrivacyPop();
 }
 void MainScreen::Ratingfun1() {
-    RateMe();
+    rateUs().RateMe();
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 // Adverts through the stand-in: the level load that waits for an interstitial starts exactly once,
 // whatever the advert does, and a rewarded video's reward is granted by the panel that is showing.
+#include "shell/shell_sounds.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 
@@ -91,15 +92,15 @@ TEST(SoundHelpers, EachPlaysItsSoundOnceOnlyWhileEffectsAreOn) {
     LevelRoad road(storage, nullptr);
     road.start();
     MainScreen& main = road.main();
-    const std::pair<void (MainScreen::*)(), const char*> helpers[] = {
-        {&MainScreen::ClickSoundFun, "clickingSnd"}, {&MainScreen::congSoundFun, "congSnd"},
-        {&MainScreen::FinishSound, "finish"},        {&MainScreen::Alertsound, "alert"},
-        {&MainScreen::giftSoundFun, "giftsound"},    {&MainScreen::PlayClapSound, "clapping"}};
+    const std::pair<void (ShellSounds::*)(), const char*> helpers[] = {
+        {&ShellSounds::ClickSoundFun, "clickingSnd"}, {&ShellSounds::congSoundFun, "congSnd"},
+        {&ShellSounds::FinishSound, "finish"},        {&ShellSounds::Alertsound, "alert"},
+        {&ShellSounds::giftSoundFun, "giftsound"},    {&ShellSounds::PlayClapSound, "clapping"}};
     for (const bool on : {true, false}) {
         main.effectsoundoff = on;
         for (const auto& [helper, name] : helpers) {
             road.run->sounds.clear();
-            (main.*helper)();
+            (main.sounds().*helper)();
             const auto& log = road.run->sounds.log();
             EXPECT_EQ(log.size(), on ? 1u : 0u) << name;
             if (on && !log.empty()) {

@@ -2,6 +2,7 @@
 // buttons, the pages of the other families as the shell places, labels and wires them, the tiles
 // that move on by one game each completion, the rate-us offer and the social popup.
 #include "platform/runtime/text_field.h"
+#include "services/social_popup.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 
@@ -38,7 +39,7 @@ struct Hosted {
     // beside them too.
     void dismissRateUs() {
         main().placedClip("rateuspanel")->setVisible(false);
-        main().socialclosefun();
+        main().socialPopup().socialclosefun();
     }
     // The reward box lies over the page until it is claimed.
     void claimReward() {
@@ -247,7 +248,7 @@ TEST(CompletePages, RateUsOnEveryFifthIdUntilAStarAndSocialOnEveryEighth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         rate->setVisible(false);
-        main.socialclosefun();
+        main.socialPopup().socialclosefun();
         main.ssst = c.id;
         h.complete();
         EXPECT_EQ(rate->visible(), c.rate);
@@ -264,7 +265,7 @@ TEST(CompletePages, RateUsOnEveryFifthIdUntilAStarAndSocialOnEveryEighth) {
     EXPECT_FALSE(rate->visible()) << "after a star the panel is not offered again";
 
     main.socA = main.socB = main.socC = true;
-    main.socialclosefun();
+    main.socialPopup().socialclosefun();
     main.ssst = 16;
     h.complete();
     EXPECT_EQ(social->numChildren(), 0u) << "every social page visited";

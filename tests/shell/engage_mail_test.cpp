@@ -1,6 +1,7 @@
 // The support mail: its texts per language, and the mailto address that carries any text intact,
 // sent from the contact popup, the settings panel's contact page and the privacy pages.
 #include "services/contact_mail.h"
+#include "services/privacy_pages.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -135,8 +136,8 @@ TEST(ContactMail, PrivacyContactLinkRebuildsTheTextsFirst) {
     OnTheHomePage home;
     MainScreen& main = home.main();
     main.languge = "spanish";
-    main.ShowPrivacyPop();
-    main.PrivacyCtFun();
+    main.privacyPages().ShowPrivacyPop();
+    main.privacyPages().PrivacyCtFun();
     ASSERT_EQ(home.opened().size(), 1u);
     const std::string address = home.opened()[0].substr(std::string("url open ").size());
     EXPECT_EQ(decodedQueryValue(address, "subject"), "Sobre problema/comentarios");

@@ -1,5 +1,8 @@
 // Rate-us (five stars: the mail for low ratings, the store for high ones, offered until a star was
 // pressed, over a restart), the social popup's three tracked links, and the sliding privacy pages.
+#include "services/privacy_pages.h"
+#include "services/rate_us.h"
+#include "services/social_popup.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -22,7 +25,7 @@ struct Home {
     std::shared_ptr<Clip> rate() { return main().placedClip("rateuspanel"); }
     void offerAt(int id) {
         main().ssst = id;
-        main().mrate();
+        main().rateUs().mrate();
     }
     std::size_t opened(const std::string& address) {
         std::size_t n = 0;
@@ -88,7 +91,7 @@ TEST(RateUs, HighStarsLeadToTheStorePageAndClosingUnratedOffersItAgain) {
 
     home.offerAt(25);
     EXPECT_FALSE(home.rate()->visible());
-    home.main().RateMe();
+    home.main().rateUs().RateMe();
     EXPECT_EQ(home.opened(home.main()._urlStr), 2u);
 }
 
@@ -98,7 +101,7 @@ TEST(SocialPopup, EveryEighthIdUntilTheThreeTrackedLinksWereVisited) {
     MainScreen& main = home.main();
     const auto holder = main.placedClip("SMc");
     const auto showsAt = [&](int id) {
-        main.socialclosefun();
+        main.socialPopup().socialclosefun();
         main.ssst = id;
         main.socialPop();
         return holder->numChildren() == 1 && holder->childAt(0)->visible();
@@ -129,7 +132,7 @@ TEST(PrivacyPages, TurnBothWaysAndReopenOnTheFirstPage) {
     run::StorageFolder folder;
     Home home(folder);
     MainScreen& main = home.main();
-    main.ShowPrivacyPop();
+    main.privacyPages().ShowPrivacyPop();
     const auto holder = main.placedClip("PMc");
     ASSERT_EQ(holder->numChildren(), 1u);
     const auto pages = holder->childAt(0);
@@ -150,7 +153,7 @@ TEST(PrivacyPages, TurnBothWaysAndReopenOnTheFirstPage) {
     home.run.advance(520);
     ASSERT_TRUE(run::press(pages->child("cls")));
     EXPECT_EQ(holder->numChildren(), 0u);
-    main.ShowPrivacyPop();
+    main.privacyPages().ShowPrivacyPop();
     EXPECT_DOUBLE_EQ(strip->x(), 126.9);
     EXPECT_TRUE(pages->child("nxt")->visible());
     EXPECT_FALSE(pages->child("prev")->visible());
@@ -170,7 +173,7 @@ TEST(PrivacyPages, EachPageAndEveryButtonLieInsideThePanel) {
     run::StorageFolder folder;
     Home home(folder);
     MainScreen& main = home.main();
-    main.ShowPrivacyPop();
+    main.privacyPages().ShowPrivacyPop();
     const auto pages = main.placedClip("PMc")->childAt(0);
     const platform::Rect panel{0, 0, pages->size().width, pages->size().height};
     ASSERT_TRUE(pages->mask().has_value()) << "the page beside the one shown stays hidden";

@@ -1,0 +1,57 @@
+// The back key's exit panel: outside a level its exit quits the app, inside one it leaves the level,
+// closing what the level left open.
+//
+// The panel is the main screen's kept clip, made when the start-up chain reaches "purchase"; the
+// rest (the holder, the level, the way out) it reaches through ExitPanelHost, so it runs without a
+// stage.
+#pragma once
+
+#include "platform/runtime/clip.h"
+#include "shell/shell_core.h"
+
+#include <memory>
+#include <string_view>
+
+namespace shell {
+
+// What the exit panel needs of the main screen.
+class ExitPanelHost {
+public:
+    virtual ~ExitPanelHost() = default;
+
+    // The panel (`exit_mc`), null until the back key is armed by the page "purchase".
+    virtual std::shared_ptr<platform::Clip> panel() = 0;
+    // A placed clip of the current page by instance name ("Exmc", "promoyes"), or null.
+    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    virtual bool levelLoaded() = 0;
+    virtual void clickSound() = 0;
+    // The app asked to exit.
+    virtual void quitApp() = 0;
+
+    // The way out of a level, in this order: the spend panels closed unanswered, the new-game
+    // promotion offered, the level left for the home page, the reward box taken away.
+    virtual void closeSpendPanels() = 0;
+    virtual void offerNewGame() = 0;
+    virtual void leaveLevel() = 0;
+    virtual void closeRewardBox() = 0;
+};
+
+class ExitPanel {
+public:
+    ExitPanel(ShellCore& state, ExitPanelHost& host) : s_(state), host_(host) {}
+
+    // The back key: the panel shown, or taken away when it shows; false, and nothing done, before
+    // the key is armed (the platform then keeps its default).
+    bool buttonPressed();
+    // The panel's "stay" button.
+    void Enter_in();
+    // The panel's exit: quits outside a level, leaves the level inside one.
+    void quitFun22();
+    void quitFun2();
+
+private:
+    ShellCore& s_;
+    ExitPanelHost& host_;
+};
+
+} // namespace shell

@@ -1,0 +1,80 @@
+#include "services/social_popup.h"
+
+#include "services/contact_mail.h"
+
+namespace shell {
+namespace {
+
+constexpr int kSocialEvery = 8;
+
+void takeOut(const std::shared_ptr<platform::Clip>& popup) {
+    if (popup) {
+        popup->setVisible(false);
+        popup->removeFromParent();
+    }
+}
+
+void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
+    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
+        clip->gotoAndStop(key);
+    }
+}
+
+} // namespace
+
+void SocialPopup::socialPop() {
+    const auto popup = host_.popup();
+    if (s_.ssst % kSocialEvery != 0 || (s_.socA && s_.socB && s_.socC) || !popup) {
+        return;
+    }
+    if (const auto holder = host_.placed("SMc")) {
+        holder->addChild(popup);
+    }
+    popup->setVisible(true);
+    label(popup, "popMc.txt1", s_.languge);
+    label(popup, "popMc.txt2", s_.languge);
+    if (const auto close = popup->child("mcClose")) {
+        // The button closes its own popup, whichever copy the home page holds by then.
+        close->on(platform::Pointer::Down, "socialclosefun",
+                  [this, own = std::weak_ptr<platform::Clip>(popup)] {
+                      host_.clickSound();
+                      takeOut(own.lock());
+                  });
+    }
+    for (const char* button : {"fbBtn", "twitBtn", "instaBtn", "whatBtn"}) {
+        if (const auto link = popup->child(button)) {
+            link->on(platform::Pointer::Down, "socialLink", [this, button] { socialLink(button); });
+        }
+    }
+}
+
+void SocialPopup::socialLink(const char* button) {
+    const std::string_view name = button;
+    const auto track = [this](bool& flag, const char* key) {
+        flag = true;
+        s_.sharedobj3.set(key, true);
+    };
+    if (name == "fbBtn") {
+        track(s_.socA, "socA");
+        host_.openAddress(host_.socialPage(0));
+    } else if (name == "twitBtn") {
+        track(s_.socB, "socB");
+        host_.openAddress(host_.socialPage(1));
+    } else if (name == "instaBtn") {
+        track(s_.socC, "socC");
+        host_.openAddress(host_.socialPage(2));
+    } else {
+        host_.openAddress(host_.settings().text("messagingChannelURL"));
+    }
+    host_.clickSound();
+}
+
+void SocialPopup::socialclosefun() {
+    takeOut(host_.popup());
+}
+
+void SocialPopup::postFun() {
+    host_.openAddress(host_.settings().text("sharePageURL") + percentEncoded(s_._urlStr));
+}
+
+} // namespace shell

@@ -1,0 +1,112 @@
+// The main screen as the engagement panels see it (support mail, exit panel, rate-us, privacy
+// pages, social popup), and the main screen's members that forward to them.
+#include "economy/reward_offers.h"
+#include "services/exit_panel.h"
+#include "services/privacy_pages.h"
+#include "services/rate_us.h"
+#include "services/social_popup.h"
+#include "services/support_contact.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenEngagementHost final : public SupportContactHost,
+                                       public ExitPanelHost,
+                                       public RateUsHost,
+                                       public PrivacyPagesHost,
+                                       public SocialPopupHost {
+public:
+    explicit MainScreenEngagementHost(MainScreen& main) : m_(main) {}
+
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
+    const platform::Settings& settings() override { return m_.env_.settings; }
+    platform::Scheduler& scheduler() override { return m_.env_.scheduler; }
+    void clickSound() override { m_.ClickSoundFun(); }
+    void openAddress(const std::string& address) override { m_.openOutside(address); }
+    void logRatingEvent(const std::string& what) override { m_.logRatingEvent(what); }
+
+    std::shared_ptr<platform::Clip> panel() override { return m_.exitKeyArmed_ ? m_.exit_panel : nullptr; }
+    bool levelLoaded() override { return m_.levelLoaded(); }
+    void quitApp() override { m_.quitFun(); }
+    void closeSpendPanels() override {
+        for (const auto& panel :
+             {m_.mcHint11PuzzleContainer, m_.mcHintPuzzleContainer, m_.mcSkipPuzzleContainer}) {
+            if (panel) {
+                panel->setVisible(false);
+                panel->removeFromParent();
+            }
+        }
+    }
+    void offerNewGame() override { m_.newGamePromotion(); }
+    void leaveLevel() override { m_.MainMenu(); }
+    void closeRewardBox() override { m_.rewardOffers().closeRewardBox(); }
+
+    std::shared_ptr<platform::Clip> privacyPanel() override { return m_.privacy; }
+    void relabelCaptions() override { m_.LangChange(); }
+    void refreshContactDetails() override { m_.ContactDetails(); }
+    void sendContactMail() override { m_.supportContact().sendContactMail(); }
+
+    std::shared_ptr<platform::Clip> popup() override { return m_.socialPopUps; }
+    std::string socialPage(std::size_t index) override { return m_.supportContact().socialPage(index); }
+
+private:
+    MainScreen& m_;
+};
+
+struct MainScreen::EngagementAreas {
+    explicit EngagementAreas(MainScreen& main)
+        : host(main), contact(main, host), exit(main, host), rating(main, host), privacy(main, host),
+          social(main, host) {}
+
+    MainScreenEngagementHost host;
+    SupportContact contact;
+    ExitPanel exit;
+    RateUsPanel rating;
+    PrivacyPages privacy;
+    SocialPopup social;
+};
+
+MainScreen::EngagementAreas& MainScreen::engagement() {
+    if (!engagement_) {
+        engagement_ = std::make_shared<EngagementAreas>(*this);
+    }
+    return *engagement_;
+}
+
+SupportContact& MainScreen::supportContact() {
+    return engagement().contact;
+}
+ExitPanel& MainScreen::exitPanel() {
+    return engagement().exit;
+}
+RateUsPanel& MainScreen::rateUs() {
+    return engagement().rating;
+}
+PrivacyPages& MainScreen::privacyPages() {
+    return engagement().privacy;
+}
+SocialPopup& MainScreen::socialPopup() {
+    return engagement().social;
+}
+
+void MainScreen::ContactDetails() {
+    supportContact().ContactDetails();
+}
+void MainScreen::wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
+                                  std::function<void()> onClose) {
+    supportContact().wireContactPanel(panel, std::move(onClose));
+}
+void MainScreen::contactfn() {
+    supportContact().contactfn();
+}
+bool MainScreen::buttonPressed() {
+    return exitPanel().buttonPressed();
+}
+void MainScreen::socialPop() {
+    socialPopup().socialPop();
+}
+void MainScreen::postFun() {
+    socialPopup().postFun();
+}
+
+} // namespace shell

@@ -123,9 +123,6 @@ LevelVersionList& MainScreen::versionList() {
 void MainScreen::levelVersionCheckFun() {
     versionList().levelVersionCheckFun();
 }
-std::optional<int> MainScreen::listedVersion(int id) {
-    return versionList().listedVersion(id);
-}
 
 PromoLinks& MainScreen::promoLinks() {
     if (!promoLinks_) {

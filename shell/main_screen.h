@@ -304,9 +304,8 @@ public:
     // The shell as levels and the common UI reach it (shell/shell_handle.h).
     contract::ModuleShellHandle& shellHandle();
 
-    // The version the level version list gives an id (none when the list lacks the id or its text
-    // is not a whole number).
-    std::optional<int> listedVersion(int id);
+    // The level version list (catalogue/version_check.h).
+    LevelVersionList& versionList();
 
     // --- Leaving a level, completion, reward box, level-complete pages ----------------------
     // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
@@ -539,7 +538,6 @@ private:
     std::shared_ptr<MainScreenCatalogueHost> catalogueHost_;
     NewReleaseBanner& banner();
     std::shared_ptr<NewReleaseBanner> banner_;
-    LevelVersionList& versionList();
     std::shared_ptr<LevelVersionList> versionList_;
     std::shared_ptr<PromoLinks> promoLinks_;
     std::shared_ptr<LevelCompletePages> completePages_;

@@ -1,7 +1,4 @@
-// The game page: from a level tile to a loaded module. A packaged level loads by name behind the
-// animated loader; a cached one from app storage behind the percent bar; any other is downloaded
-// (module and signature) into app storage first. Events of the advert, the download and the loader
-// come on later turns; each visit keeps its own loader, download and retry actions.
+// The game page's load road: from a level tile to a loaded module in the level holder.
 #include "catalogue/level_loading.h"
 
 #include "catalogue/display_helpers.h"

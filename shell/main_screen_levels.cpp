@@ -53,9 +53,6 @@ public:
     void keepRunningLevel(std::shared_ptr<contract::LevelRoot> level,
                           std::shared_ptr<contract::GameClip> container,
                           std::shared_ptr<contract::GameClip> page) override {
-        m_.hostedLevel_.reset();
-        m_.hostedContainer_.reset();
-        m_.hostedPageClip_.reset();
         m_.hostedLevel_ = std::move(level);
         m_.hostedContainer_ = std::move(container);
         m_.hostedPageClip_ = std::move(page);

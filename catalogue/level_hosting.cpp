@@ -1,12 +1,10 @@
-// The level host: a loaded module becomes the running level through the hand-over of its id family,
-// and the requests that belong to the hand-over (level start, class lookup, presses on the game clip,
-// the coin buttons, the language button inside a level).
+// The level host: the placing, keeping and hand-over of a loaded level, and its requests.
+#include "catalogue/level_hosting.h"
+
 #include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
-#include "catalogue/shell_handle.h"
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/text_field.h"
-#include "shell/main_screen.h"
 
 #include <array>
 
@@ -23,6 +21,13 @@ bool onePageOf(const std::string& label) {
         }
     }
     return false;
+}
+
+void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+                const std::string& label) {
+    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
+        clip->gotoAndStop(label);
+    }
 }
 
 // A common-UI family root as pause, resume and the language panel reach it: through its game clip,
@@ -49,15 +54,8 @@ private:
 
 } // namespace
 
-contract::ModuleShellHandle& MainScreen::shellHandle() {
-    if (!shellHandle_) {
-        shellHandle_ = std::make_shared<ShellHandleImpl>(*this);
-    }
-    return *shellHandle_;
-}
-
-contract::GameClip* MainScreen::runningGameClip() {
-    if (!levelLoaded()) {
+contract::GameClip* RunningLevel::runningGameClip() {
+    if (!loaded()) {
         return nullptr;
     }
     if (MainRefMc.engine != nullptr) {
@@ -71,91 +69,73 @@ contract::GameClip* MainScreen::runningGameClip() {
     return nullptr;
 }
 
-void MainScreen::labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                            const std::string& label) {
-    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(label);
-    }
+bool RunningLevel::loaded() {
+    const auto holder = host_.placed("MC1");
+    return holder && holder->numChildren() > 0;
 }
 
-void MainScreen::label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                       const std::string& key) {
-    labelChild(in, path, key);
-}
-
-void MainScreen::loadComple() {
-    stopAllSounds();
-    cancelTimer(drive);
-    drive = 0;
-    if (loader) {
-        loader->handlers.complete = nullptr;
-    }
-    // A load that completes after the player left the page is dropped.
-    if (currentFrame() != kGamePage || !loader) {
-        return;
-    }
-    const auto object = loader->root();
+bool RunningLevel::place(const std::shared_ptr<platform::DisplayObject>& object) {
     auto* engine = dynamic_cast<contract::LevelRoot*>(object.get());
     auto* module = dynamic_cast<contract::ModuleLevelRoot*>(object.get());
-    const LevelFamily family = levelFamily(ssst);
+    const LevelFamily family = levelFamily(s_.ssst);
     const bool follows = family == LevelFamily::Engine     ? engine != nullptr
                          : family == LevelFamily::CommonUi ? module != nullptr && module->gameMc() != nullptr
                          : family != LevelFamily::None
                              ? module != nullptr && module->gamecontainer() != nullptr
                              : false;
     if (!follows) {
-        // A module that does not follow its family's contract is a module that failed to load.
-        ErrorOnLoading("the module of level " + std::to_string(ssst) +
-                       " does not follow its family's contract");
-        return;
+        return false;
     }
     MainRefMc = {object, family == LevelFamily::Engine ? engine : nullptr,
-                 family == LevelFamily::Engine ? nullptr : module, ssst};
-    if (auto holder = levelHolder()) {
+                 family == LevelFamily::Engine ? nullptr : module, s_.ssst};
+    if (auto holder = host_.placed("MC1")) {
         holder->addChild(MainRefMc.engine != nullptr ? MainRefMc.engine->display()
                                                      : MainRefMc.module->display());
     }
-    hideLoadingParts();
-    if (!obj.isRecord()) {
-        obj = Value::record();
+    return true;
+}
+
+void RunningLevel::start() {
+    if (!s_.obj.isRecord()) {
+        s_.obj = Value::record();
     }
-    if (!obj.present("ycon")) {
-        obj.set("ycon", true);
+    if (!s_.obj.present("ycon")) {
+        s_.obj.set("ycon", true);
     }
-    if (!isWaitingTimeArr.isArray()) {
-        isWaitingTimeArr = Value::array();
+    if (!s_.isWaitingTimeArr.isArray()) {
+        s_.isWaitingTimeArr = Value::array();
     }
     bool listed = false;
-    for (std::size_t i = 0; i < isWaitingTimeArr.size(); ++i) {
-        listed = listed || isWaitingTimeArr.at(i).asInt(-1) == ssst;
+    for (std::size_t i = 0; i < s_.isWaitingTimeArr.size(); ++i) {
+        listed = listed || s_.isWaitingTimeArr.at(i).asInt(-1) == s_.ssst;
     }
     if (!listed) {
-        isWaitingTimeArr.push(ssst);
+        s_.isWaitingTimeArr.push(s_.ssst);
     }
-    sharedobj3.set("isWaitingTimeArr", isWaitingTimeArr);
+    s_.sharedobj3.set("isWaitingTimeArr", s_.isWaitingTimeArr);
     keepRunningLevel();
     handOver();
 }
 
-void MainScreen::keepRunningLevel() {
+void RunningLevel::keepRunningLevel() {
     // What the background handling, the continue and the language panel reach the level through.
-    hostedLevel_.reset();
-    hostedContainer_.reset();
-    hostedPageClip_.reset();
     const auto& object = MainRefMc.object;
     if (MainRefMc.engine != nullptr) {
-        hostedLevel_ = std::shared_ptr<contract::LevelRoot>(object, MainRefMc.engine);
+        host_.keepRunningLevel(std::shared_ptr<contract::LevelRoot>(object, MainRefMc.engine), nullptr,
+                               nullptr);
     } else if (MainRefMc.module == nullptr) {
-        return;
+        host_.keepRunningLevel(nullptr, nullptr, nullptr);
     } else if (auto* container = MainRefMc.module->gamecontainer(); container != nullptr) {
-        hostedContainer_ = std::shared_ptr<contract::GameClip>(object, container);
-        hostedPageClip_ = std::shared_ptr<contract::GameClip>(object, &container->gameMc());
+        host_.keepRunningLevel(nullptr, std::shared_ptr<contract::GameClip>(object, container),
+                               std::shared_ptr<contract::GameClip>(object, &container->gameMc()));
     } else {
-        hostedLevel_ = std::make_shared<CommonUiFamilyRoot>(object, *MainRefMc.module, shellHandle());
+        host_.keepRunningLevel(
+            std::make_shared<CommonUiFamilyRoot>(object, *MainRefMc.module, host_.shellHandle()), nullptr,
+            nullptr);
     }
 }
 
-void MainScreen::handOver() {
+void RunningLevel::handOver() {
     if (MainRefMc.engine != nullptr) {
         handOverEngine(*MainRefMc.engine);
     } else if (MainRefMc.module != nullptr) {
@@ -163,22 +143,22 @@ void MainScreen::handOver() {
     }
 }
 
-void MainScreen::handOverEngine(contract::LevelRoot& root) {
-    const int id = ssst;
+void RunningLevel::handOverEngine(contract::LevelRoot& root) {
+    const int id = s_.ssst;
     contract::GameClip& game = root.gameMc();
-    showObject(placedClip("earnbtn1"), !onePageOf(game.currentLabel()));
+    showObject(host_.placed("earnbtn1"), !onePageOf(game.currentLabel()));
     // The first opening of a packaged level on this install starts new, whatever its range held.
-    if (isPackagedLevel(id, offcount)) {
-        if (!clearLevelArray.isArray()) {
-            clearLevelArray = Value::array();
+    if (isPackagedLevel(id, s_.offcount)) {
+        if (!s_.clearLevelArray.isArray()) {
+            s_.clearLevelArray = Value::array();
         }
-        if (!clearLevelArray.isSetAt(static_cast<std::size_t>(id))) {
-            levelRecords[id] = Value::record();
-            clearLevelArray.setAt(static_cast<std::size_t>(id), id);
-            sharedobj3.set("clearLevelArray", clearLevelArray);
+        if (!s_.clearLevelArray.isSetAt(static_cast<std::size_t>(id))) {
+            s_.levelRecords[id] = Value::record();
+            s_.clearLevelArray.setAt(static_cast<std::size_t>(id), id);
+            s_.sharedobj3.set("clearLevelArray", s_.clearLevelArray);
             // On disk before the level can write progress to its range file: a mark that only
             // reached memory would make the next start throw that progress away.
-            MainStorage();
+            s_.MainStorage();
         }
     }
     root.setWalkThrough_url_no(id);
@@ -186,26 +166,26 @@ void MainScreen::handOverEngine(contract::LevelRoot& root) {
         clip->on(platform::Pointer::Down, "commonfun",
                  [this](platform::PointerEvent& press) { commonfun(press); });
     }
-    root.getAccess(shellHandle(), obj, languge);
-    game.showPopupLanguage(languge);
+    root.getAccess(host_.shellHandle(), s_.obj, s_.languge);
+    game.showPopupLanguage(s_.languge);
 }
 
-void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
-    const int id = ssst;
+void RunningLevel::handOverModule(contract::ModuleLevelRoot& root) {
+    const int id = s_.ssst;
     contract::GameContainer* container = root.gamecontainer();
     const auto page = container != nullptr ? container->gameMc().clip() : nullptr;
     const auto handToSingleton = [this] {
         objCommon = commonObj;
         if (commonObj) {
-            commonObj->setRootAccess(&shellHandle());
+            commonObj->setRootAccess(&host_.shellHandle());
         }
     };
     switch (levelFamily(id)) {
     case LevelFamily::SubGame:
-        showObject(placedClip("earnbtn1"), false);
+        showObject(host_.placed("earnbtn1"), false);
         if (const auto place = subGamePlace(id)) {
-            selectedGameId = place->selectedGameId;
-            GameIDS = place->GameIDS;
+            s_.selectedGameId = place->selectedGameId;
+            s_.GameIDS = place->GameIDS;
         }
         root.setWalkThrough_url_no(id);
         handToSingleton();
@@ -214,18 +194,18 @@ void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
                      [this](platform::PointerEvent& press) { commonfun(press); });
             page->gotoAndStop("start");
         }
-        root.getAccess(shellHandle(), obj, dummyLang, std::nullopt);
-        setText(page, "txtCoins", std::to_string(totalCoins));
+        root.getAccess(host_.shellHandle(), s_.obj, s_.dummyLang, std::nullopt);
+        setText(page, "txtCoins", std::to_string(s_.totalCoins));
         if (auto olvik = page ? page->child<platform::Clip>("Olvikbtn") : nullptr) {
-            olvik->gotoAndStop(android ? 1 : 2);
+            olvik->gotoAndStop(s_.android ? 1 : 2);
         }
         break;
     case LevelFamily::Container:
         root.setWalkThrough_url_no(id);
-        root.getAccess(shellHandle(), obj, languge, std::nullopt);
+        root.getAccess(host_.shellHandle(), s_.obj, s_.languge, std::nullopt);
         handToSingleton();
         if (commonObj) {
-            commonObj->setLanguge(languge);
+            commonObj->setLanguge(s_.languge);
         }
         if (page) {
             page->gotoAndStop("start");
@@ -235,18 +215,18 @@ void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
         root.setObjCommon(commonObj);
         root.setWalkThrough_url_no(id);
         if (commonObj) {
-            commonObj->setRootAccess(&shellHandle());
+            commonObj->setRootAccess(&host_.shellHandle());
             commonObj->setIsMobilePlatform(true);
         }
-        root.getAccess(shellHandle(), obj, dummyLang, id);
+        root.getAccess(host_.shellHandle(), s_.obj, s_.dummyLang, id);
         const auto game = root.gameMc() != nullptr ? root.gameMc()->clip() : nullptr;
-        labelChild(game, "playbtn1.p1", dummyLang);
-        labelChild(game, "btnLoad.p1", dummyLang);
+        labelChild(game, "playbtn1.p1", s_.dummyLang);
+        labelChild(game, "btnLoad.p1", s_.dummyLang);
         if (commonObj) {
-            commonObj->setLanguge(languge);
-            commonObj->setEffctsound(effectsoundoff);
-            commonObj->setBgsoundon(bgsoundoff);
-            commonObj->setCoins(totalCoins);
+            commonObj->setLanguge(s_.languge);
+            commonObj->setEffctsound(s_.effectsoundoff);
+            commonObj->setBgsoundon(s_.bgsoundoff);
+            commonObj->setCoins(s_.totalCoins);
             commonObj->setPausevar(false);
         }
         break;
@@ -254,11 +234,11 @@ void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
     case LevelFamily::Renumbered:
         root.setWalkThrough_url_no(id);
         root.setIsMobilePlatform(true);
-        TotalHintCount = totalCoins;
-        effctsound = effectsoundoff;
-        bgsoundon = bgsoundoff;
+        s_.TotalHintCount = s_.totalCoins;
+        s_.effctsound = s_.effectsoundoff;
+        s_.bgsoundon = s_.bgsoundoff;
         handToSingleton();
-        root.getAccess(shellHandle(), obj, dummyLang, id);
+        root.getAccess(host_.shellHandle(), s_.obj, s_.dummyLang, id);
         setText(container != nullptr ? container->clip() : nullptr, "titilepage.levno",
                 std::to_string(id - 4));
         break;
@@ -268,55 +248,55 @@ void MainScreen::handOverModule(contract::ModuleLevelRoot& root) {
     }
 }
 
-void MainScreen::responseFun() {
-    logLevelStartEvent(levelStartName(ssst));
+void RunningLevel::responseFun() {
+    host_.logLevelStartEvent(levelStartName(s_.ssst));
 }
 
-std::shared_ptr<platform::DisplayObject> MainScreen::getClass(const std::string& name) {
+std::shared_ptr<platform::DisplayObject> RunningLevel::getClass(const std::string& name) {
     std::shared_ptr<platform::Clip> made;
     if (sndAD && sndAD->has(name)) {
         made = sndAD->create(name);
-    } else if (shellClasses_ && shellClasses_->has(name)) {
-        made = shellClasses_->create(name);
-    } else if (const auto level = loader ? loader->classSpace() : nullptr; level && level->has(name)) {
+    } else if (auto shells = host_.shellClass(name)) {
+        made = std::move(shells);
+    } else if (const auto level = host_.levelClasses(); level && level->has(name)) {
         made = level->create(name);
     }
     if (name == "Scrollbar") {
         if (auto bar = std::dynamic_pointer_cast<platform::ScrollBar>(made)) {
-            bar->stageIns = stage();
+            bar->stageIns = host_.stage();
         }
     }
     return made;
 }
 
-void MainScreen::commonfun(platform::PointerEvent& press) {
+void RunningLevel::commonfun(platform::PointerEvent& press) {
     const std::string name = press.target ? press.target->name() : std::string();
-    const LevelFamily family = levelFamily(ssst);
+    const LevelFamily family = levelFamily(s_.ssst);
     if (family == LevelFamily::Engine) {
         if (name == "playbtn" || name == "btnPlay" || name == "backbtn" || name == "continuebtn" ||
             name == "btnContinue") {
-            ClickSoundFun();
-            showObject(placedClip("earnbtn1"), false);
+            host_.clickSound();
+            showObject(host_.placed("earnbtn1"), false);
         }
     } else if (family == LevelFamily::SubGame && MainRefMc.module != nullptr &&
                MainRefMc.module->gamecontainer() != nullptr) {
         contract::GameContainer& container = *MainRefMc.module->gamecontainer();
         const std::string label = container.currentLabel();
         if (name == "backbtn" || name == "continuebtn") {
-            ClickSoundFun();
+            host_.clickSound();
         } else if (name == "btnSound") {
-            bgsoundoff = !bgsoundoff;
-            sharedobj3.set("bgsoundoff", bgsoundoff);
+            s_.bgsoundoff = !s_.bgsoundoff;
+            s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
             if (auto button = std::dynamic_pointer_cast<platform::Clip>(press.target)) {
-                button->gotoAndStop(bgsoundoff ? 1 : 2);
+                button->gotoAndStop(s_.bgsoundoff ? 1 : 2);
             }
             container.gamesound();
-            MainStorage();
+            s_.MainStorage();
         } else if (name == "btnMute") {
-            sharedobj3.set("effectsoundoff", effectsoundoff);
-            MainStorage();
+            s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
+            s_.MainStorage();
         } else if (label == "start" && name == "btnPlay") {
-            ClickSoundFun();
+            host_.clickSound();
             if (container.sharedobjData().has("saved")) {
                 const auto page = container.gameMc().clip();
                 mcGameIndication = std::dynamic_pointer_cast<platform::Clip>(getClass("fgameIndicationUI"));
@@ -325,7 +305,7 @@ void MainScreen::commonfun(platform::PointerEvent& press) {
                     page->addChild(mcGameIndication);
                     mcGameIndication->setVisible(true);
                     for (const char* clip : {"lang1", "btnContinue12", "btnPlay12"}) {
-                        labelChild(mcGameIndication, clip, dummyLang);
+                        labelChild(mcGameIndication, clip, s_.dummyLang);
                     }
                     if (auto next = mcGameIndication->child("btnContinue12")) {
                         next->on(platform::Pointer::Down, "onclcikCont12", [this] { onclcikCont12(); });
@@ -345,26 +325,26 @@ void MainScreen::commonfun(platform::PointerEvent& press) {
         } else if (label == "start" && name == "btnContinue12") {
             onclcikCont12();
         } else if (name == "earnCoin_mc") {
-            ClickSoundFun();
-            shellHandle().earnCoins(0);
+            host_.clickSound();
+            host_.shellHandle().earnCoins(0);
         }
     }
-    if (const auto pause = placedClip("pauseMc"); pause && pause->visible()) {
-        stopAllSounds();
-        ClickSoundFun();
+    if (const auto pause = host_.placed("pauseMc"); pause && pause->visible()) {
+        host_.stopAllSounds();
+        host_.clickSound();
     }
 }
 
-void MainScreen::onclcikCont12() {
-    ClickSoundFun();
+void RunningLevel::onclcikCont12() {
+    host_.clickSound();
     showObject(mcGameIndication, false);
     if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
         container->gotoPage("game");
     }
 }
 
-void MainScreen::onclcikbtnPlay12() {
-    ClickSoundFun();
+void RunningLevel::onclcikbtnPlay12() {
+    host_.clickSound();
     showObject(mcGameIndication, false);
     if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
         container->resets();
@@ -373,28 +353,28 @@ void MainScreen::onclcikbtnPlay12() {
     }
 }
 
-void MainScreen::EarnFun1() {
+void RunningLevel::EarnFun1() {
     contract::GameClip* game =
-        levelLoaded() && MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc() : nullptr;
+        loaded() && MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc() : nullptr;
     if (game == nullptr || onePageOf(game->currentLabel()) || game->mcHintContainerVisible()) {
         return;
     }
-    ClickSoundFun();
+    host_.clickSound();
     game->GlowVisFalseFun();
-    shellHandle().earnCoins(0);
+    host_.shellHandle().earnCoins(0);
 }
 
-void MainScreen::Earnfun2() {
-    if (levelFamily(ssst) != LevelFamily::Engine) {
+void RunningLevel::Earnfun2() {
+    if (levelFamily(s_.ssst) != LevelFamily::Engine) {
         return;
     }
-    const auto button = placedClip("earnbtn1");
+    const auto button = host_.placed("earnbtn1");
     showObject(button, true);
-    setText(button, "txtCoins", std::to_string(totalCoins));
+    setText(button, "txtCoins", std::to_string(s_.totalCoins));
 }
 
-void MainScreen::main_langfun() {
-    const LevelFamily family = levelFamily(ssst);
+void RunningLevel::main_langfun() {
+    const LevelFamily family = levelFamily(s_.ssst);
     if (family == LevelFamily::Engine || family == LevelFamily::CommonUi) {
         if (auto* game = runningGameClip()) {
             game->setVisible(false);
@@ -402,30 +382,30 @@ void MainScreen::main_langfun() {
     } else if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
         container->gameMc().setVisible(false);
     }
-    showObject(placedClip("Titlecontinue5"), true);
-    showObject(placedClip("languagePanel"), true);
+    showObject(host_.placed("Titlecontinue5"), true);
+    showObject(host_.placed("languagePanel"), true);
 }
 
-void MainScreen::langfun() {
-    if (levelFamily(ssst) != LevelFamily::Renumbered) {
+void RunningLevel::langfun() {
+    if (levelFamily(s_.ssst) != LevelFamily::Renumbered) {
         return;
     }
     if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
         container->setVisible(false);
     }
-    showObject(placedClip("Titlecontinue5"), true);
-    showObject(placedClip("languagePanel"), true);
+    showObject(host_.placed("Titlecontinue5"), true);
+    showObject(host_.placed("languagePanel"), true);
 }
 
-void MainScreen::handLanguageToLevel() {
-    if (!levelLoaded()) {
+void RunningLevel::handLanguageToLevel() {
+    if (!loaded()) {
         return;
     }
-    const int id = ssst;
+    const int id = s_.ssst;
     if (MainRefMc.engine != nullptr) {
-        stopAllSounds();
+        host_.stopAllSounds();
         MainRefMc.engine->gameMc().setVisible(true);
-        MainRefMc.engine->getAccess(shellHandle(), obj, languge);
+        MainRefMc.engine->getAccess(host_.shellHandle(), s_.obj, s_.languge);
         return;
     }
     contract::ModuleLevelRoot* root = MainRefMc.module;
@@ -438,22 +418,22 @@ void MainScreen::handLanguageToLevel() {
     switch (levelFamily(id)) {
     case LevelFamily::SubGame:
         showObject(page, true);
-        labelChild(box, "mcGamePlayUI.menubtn.txt1", languge);
-        labelChild(box, "mcGamePlayUI.hint_btn.txt1", languge);
+        labelChild(box, "mcGamePlayUI.menubtn.txt1", s_.languge);
+        labelChild(box, "mcGamePlayUI.hint_btn.txt1", s_.languge);
         for (const char* button : {"btnMute", "btnSound", "langMc", "Home_btn", "earnCoin_mc", "commentMc"}) {
-            labelChild(box, std::string("mcGamePlayUI2.") + button + ".txt1", languge);
+            labelChild(box, std::string("mcGamePlayUI2.") + button + ".txt1", s_.languge);
         }
         break;
     case LevelFamily::Container:
         showObject(page, true);
         for (const char* clip :
              {"mc_Indication.lang1", "mc_Indication.btnContinue", "mc_Indication.btnPlay"}) {
-            labelChild(page, clip, languge);
+            labelChild(page, clip, s_.languge);
         }
         if (auto next = page ? page->child<platform::Clip>("btnContinue") : nullptr;
             next && next->totalFrames() >= 10) {
-            labelChild(page, "btnContinue", languge);
-            labelChild(page, "btnPlay", languge);
+            labelChild(page, "btnContinue", s_.languge);
+            labelChild(page, "btnPlay", s_.languge);
         }
         break;
     case LevelFamily::CommonUi: {
@@ -461,14 +441,14 @@ void MainScreen::handLanguageToLevel() {
         if (game != nullptr) {
             game->setVisible(true);
         }
-        root->getAccess(shellHandle(), obj, dummyLang, id);
+        root->getAccess(host_.shellHandle(), s_.obj, s_.dummyLang, id);
         if (commonObj) {
-            commonObj->setLanguge(languge);
+            commonObj->setLanguge(s_.languge);
         }
         const auto clip = game != nullptr ? game->clip() : nullptr;
         for (const char* path : {"btnLoad.p1", "playbtn1.p1", "sharedPopup.lang1", "sharedPopup.btnPlay",
                                  "sharedPopup.btnContinue"}) {
-            labelChild(clip, path, languge);
+            labelChild(clip, path, s_.languge);
         }
         break;
     }
@@ -476,13 +456,25 @@ void MainScreen::handLanguageToLevel() {
         if (container != nullptr) {
             container->setVisible(true);
         }
-        root->getAccess(shellHandle(), obj, dummyLang, id);
+        root->getAccess(host_.shellHandle(), s_.obj, s_.dummyLang, id);
         setText(box, "titilepage.levno", std::to_string(id - 4));
         break;
     case LevelFamily::Engine:
     case LevelFamily::None:
         break;
     }
+}
+
+void RunningLevel::commonUiLoaded(const platform::ModuleLoader& loader) {
+    sndAD = loader.classSpace();
+    commonUiRoot = loader.root();
+    if (auto* module = dynamic_cast<contract::CommonUiModule*>(commonUiRoot.get())) {
+        commonObj = module->commonObj();
+    }
+}
+
+std::shared_ptr<platform::DisplayObject> RunningLevel::commonUiClass(const std::string& name) const {
+    return sndAD && sndAD->has(name) ? sndAD->create(name) : nullptr;
 }
 
 } // namespace shell

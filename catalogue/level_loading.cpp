@@ -1,12 +1,9 @@
-// The game page: from a level tile to a loaded module. A packaged level loads by name behind the
-// animated loader; a cached one from app storage behind the percent bar; any other is downloaded
-// (module and signature) into app storage first. Events of the advert, the download and the loader
-// come on later turns; each visit keeps its own loader, download and retry actions.
+// The game page's load road: from a level tile to a loaded module in the level holder.
+#include "catalogue/level_loading.h"
+
 #include "catalogue/display_helpers.h"
 #include "catalogue/level_families.h"
 #include "catalogue/level_ranges.h"
-#include "catalogue/version_check.h"
-#include "shell/main_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,23 +27,20 @@ const platform::ModuleRegistry& noModules() {
 
 } // namespace
 
-void MainScreen::gamePageAction() {
-    stop();
-    outerfalse();
-    stopAllSounds();
-    closeHomePanels();
+void LevelLoader::gamePage() {
+    host_.enterGamePage();
 
     // The loading clips are new at each entry: their frame actions are wired here.
-    const auto bar = placedClip("LoaderBar");
-    const auto animated = placedClip("LoaderBar1");
+    const auto bar = host_.placed("LoaderBar");
+    const auto animated = host_.placed("LoaderBar1");
     // The end of a loader hides the texts of a load that went well; a failure's notice stays until
     // Retry or Home.
     const auto hideTexts = [this] {
-        const auto notice = placedClip("txtInfo1");
+        const auto notice = host_.placed("txtInfo1");
         if (notice && notice->visible()) {
             return;
         }
-        showObject(placedClip("loadTxt"), false);
+        showObject(host_.placed("loadTxt"), false);
         showObject(notice, false);
     };
     if (bar) {
@@ -64,99 +58,100 @@ void MainScreen::gamePageAction() {
         });
     }
     armLoader();
-    showObject(placedClip("refresBtn"), false);
-    showObject(placedClip("txtInfo1"), false);
-    showObject(placedClip("Homebtn"), false);
-    showObject(placedClip("weak"), false);
-    showObject(placedClip("loadTxt"), true);
-    if (auto home = placedClip("Homebtn")) {
-        home->on(platform::Pointer::Click, "onclikeFun", [this] { onclikeFun(); });
+    showObject(host_.placed("refresBtn"), false);
+    showObject(host_.placed("txtInfo1"), false);
+    showObject(host_.placed("Homebtn"), false);
+    showObject(host_.placed("weak"), false);
+    showObject(host_.placed("loadTxt"), true);
+    if (auto home = host_.placed("Homebtn")) {
+        home->on(platform::Pointer::Click, "onclikeFun", [this] { homebtn_fun(); });
     }
-    strUrl = urlstr;
+    s_.strUrl = s_.urlstr;
     downloadLoader = signatureLoader_ = 0;
     visitDownloaded_ = followDownloadProgress_ = cachedLoad_ = waitingForAdvert_ = false;
     downloadedBytes_.clear();
-    setFframe();
+    host_.selectionPageOfLevel();
 
-    after(kAdsFlagDelay, [this] {
-        if ((ssst == 1 || ssst == 291) && ssstAdsINew == 0) {
-            ssstAdsINew = ssst;
-            sharedobj3.set("ssstAdsINew", ssstAdsINew);
+    host_.after(kAdsFlagDelay, [this] {
+        if ((s_.ssst == 1 || s_.ssst == 291) && s_.ssstAdsINew == 0) {
+            s_.ssstAdsINew = s_.ssst;
+            s_.sharedobj3.set("ssstAdsINew", s_.ssstAdsINew);
         }
     });
 
     // The record of the range object itself, not a copy; a level without one gets a new record.
     Value record = Value::record();
-    if (const auto index = rangeIndexOf(ssst); index && isLevelId(ssst)) {
-        const Value stored = rangeObjects[*index].get(levelRecordName(ssst));
+    if (const auto index = rangeIndexOf(s_.ssst); index && isLevelId(s_.ssst)) {
+        const Value stored = s_.rangeObjects[*index].get(levelRecordName(s_.ssst));
         if (stored.isRecord()) {
             record = stored;
         }
     }
-    if (isLevelId(ssst)) {
-        levelRecords[ssst] = record;
+    if (isLevelId(s_.ssst)) {
+        s_.levelRecords[s_.ssst] = record;
     }
 
     const auto holder = levelHolder();
-    if (interstitialLoaded() && (adsshow || ssst != 1)) {
+    if (host_.interstitialLoaded() && (s_.adsshow || s_.ssst != 1)) {
         showInterstitialFirst();
     } else if (!holder || holder->numChildren() == 0) {
         CheckFileValidate();
     }
 
-    loader->handlers.error = [this](const std::string& error) { ErrorOnLoading(error); };
-    loader->handlers.complete = [this] { loadComple(); };
+    loader_->handlers.error = [this](const std::string& error) { ErrorOnLoading(error); };
+    loader_->handlers.complete = [this] { loadComple(); };
     showHomeButtonAfter();
-    obj = Value::record();
+    s_.obj = Value::record();
     if (holder) {
         // The holder lies over the loading clips: only its level takes presses, not the holder.
         holder->setMouseEnabled(false);
         holder->setVisible(true);
-        if (ssst == 1 || (Updateagain && saveUpdategame == ssst)) {
+        if (s_.ssst == 1 || (s_.Updateagain && s_.saveUpdategame == s_.ssst)) {
             holder->setY(0);
         }
     }
 }
 
-void MainScreen::armLoader() {
-    const platform::ModuleRegistry& modules = env_.modules != nullptr ? *env_.modules : noModules();
-    loader = std::make_unique<platform::ModuleLoader>(env_.scheduler, modules,
-                                                      platform::publisherKey(env_.settings));
+void LevelLoader::armLoader() {
+    ShellEnvironment& env = host_.environment();
+    const platform::ModuleRegistry& modules = env.modules != nullptr ? *env.modules : noModules();
+    loader_ = std::make_unique<platform::ModuleLoader>(env.scheduler, modules,
+                                                       platform::publisherKey(env.settings));
 }
 
-void MainScreen::showInterstitialFirst() {
+void LevelLoader::showInterstitialFirst() {
     // The advert's end, a failed request or a failed show starts the waiting load.
     waitingForAdvert_ = true;
-    ShowInterstitials();
+    host_.showInterstitial();
 }
 
-void MainScreen::advertDone() {
+void LevelLoader::advertDone() {
     const auto holder = levelHolder();
-    if (currentFrame() == kGamePage && waitingForAdvert_ && (!holder || holder->numChildren() == 0)) {
+    if (host_.onGamePage() && waitingForAdvert_ && (!holder || holder->numChildren() == 0)) {
         waitingForAdvert_ = false;
         CheckFileValidate();
     }
 }
 
-void MainScreen::showHomeButtonAfter() {
-    cancelTimer(homeButtonTimer_);
-    homeButtonTimer_ = after(kHomeButtonDelay, [this] { showObject(placedClip("Homebtn"), true); });
+void LevelLoader::showHomeButtonAfter() {
+    host_.cancelTimer(homeButtonTimer_);
+    homeButtonTimer_ = host_.after(kHomeButtonDelay, [this] { showObject(host_.placed("Homebtn"), true); });
 }
 
-void MainScreen::CheckFileValidate() {
-    adsshow = true;
-    sharedobj3.set("adsshow", true);
-    const auto name = levelModuleName(ssst);
-    const auto file = levelModuleFile(ssst);
+void LevelLoader::CheckFileValidate() {
+    s_.adsshow = true;
+    s_.sharedobj3.set("adsshow", true);
+    const auto name = levelModuleName(s_.ssst);
+    const auto file = levelModuleFile(s_.ssst);
     if (!name || !file) {
-        ErrorOnLoading("no level has the id " + std::to_string(ssst));
+        ErrorOnLoading("no level has the id " + std::to_string(s_.ssst));
         return;
     }
-    const auto bar = placedClip("LoaderBar");
-    const auto animated = placedClip("LoaderBar1");
-    if (isPackagedLevel(ssst, offcount)) {
+    const auto bar = host_.placed("LoaderBar");
+    const auto animated = host_.placed("LoaderBar1");
+    if (isPackagedLevel(s_.ssst, s_.offcount)) {
         // The packaged address is the id's module name, whatever the tile left in urlstr.
-        strUrl = *name;
+        s_.strUrl = *name;
         cachedLoad_ = false;
         showObject(animated, true);
         showObject(bar, false);
@@ -170,176 +165,176 @@ void MainScreen::CheckFileValidate() {
     if (storage().exists(*file)) {
         showObject(animated, false);
         showObject(bar, true);
-        strUrl = (storage().directory() / *file).string();
+        s_.strUrl = (storage().directory() / *file).string();
         cachedLoad_ = true;
         Llod();
-        loader->handlers.progress = [this](platform::HttpProgress progress) { progressListener(progress); };
-        cancelTimer(drive);
-        drive = after(kSlowLoadDelay, [this] { myDelayedFunction(); });
+        loader_->handlers.progress = [this](platform::HttpProgress progress) { progressListener(progress); };
+        host_.cancelTimer(s_.drive);
+        s_.drive = host_.after(kSlowLoadDelay, [this] { myDelayedFunction(); });
         return;
     }
     DownloadFile();
 }
 
-void MainScreen::Llod() {
-    if (!loader) {
+void LevelLoader::Llod() {
+    if (!loader_) {
         return;
     }
     if (cachedLoad_) {
-        loader->loadFile(strUrl);
+        loader_->loadFile(s_.strUrl);
     } else {
-        loader->loadPackaged(strUrl);
+        loader_->loadPackaged(s_.strUrl);
     }
 }
 
-void MainScreen::showPercent(platform::HttpProgress progress) {
+void LevelLoader::showPercent(platform::HttpProgress progress) {
     const double total = progress.total == 0 ? 1.0 : static_cast<double>(progress.total);
     const double percent = std::floor(100.0 * static_cast<double>(progress.loaded) / total);
     const int frame = static_cast<int>(std::clamp(percent, 1.0, static_cast<double>(kFullBarFrame)));
-    if (auto bar = placedClip("LoaderBar")) {
+    if (auto bar = host_.placed("LoaderBar")) {
         bar->gotoAndStop(frame);
     }
 }
 
-void MainScreen::progressListener(platform::HttpProgress progress) {
+void LevelLoader::progressListener(platform::HttpProgress progress) {
     showPercent(progress);
 }
 
-void MainScreen::myDelayedFunction() {
-    drive = 0;
-    if (currentFrame() == kGamePage) {
-        showObject(placedClip("weak"), true);
+void LevelLoader::myDelayedFunction() {
+    s_.drive = 0;
+    if (host_.onGamePage()) {
+        showObject(host_.placed("weak"), true);
     }
 }
 
-void MainScreen::hideLoadingParts() {
+void LevelLoader::hideLoadingParts() {
     // A level's art need not cover the stage: nothing of the loading may show through it, and the
     // home button's delayed showing is for a load still under way.
-    cancelTimer(homeButtonTimer_);
+    host_.cancelTimer(homeButtonTimer_);
     homeButtonTimer_ = 0;
     for (const char* name :
          {"LoaderBar", "LoaderBar1", "loadTxt", "txtInfo1", "weak", "refresBtn", "Homebtn"}) {
-        showObject(placedClip(name), false);
+        showObject(host_.placed(name), false);
     }
 }
 
-void MainScreen::showErrorNotice() {
+void LevelLoader::showErrorNotice() {
     // No loader goes on beside a failure.
-    showObject(placedClip("LoaderBar"), false);
-    showObject(placedClip("LoaderBar1"), false);
-    showObject(placedClip("txtInfo1"), true);
-    showObject(placedClip("refresBtn"), true);
-    showObject(placedClip("Homebtn"), true);
-    showObject(placedClip("loadTxt"), false);
+    showObject(host_.placed("LoaderBar"), false);
+    showObject(host_.placed("LoaderBar1"), false);
+    showObject(host_.placed("txtInfo1"), true);
+    showObject(host_.placed("refresBtn"), true);
+    showObject(host_.placed("Homebtn"), true);
+    showObject(host_.placed("loadTxt"), false);
 }
 
-void MainScreen::ErrorOnLoading(const std::string& error) {
-    notify(error);
+void LevelLoader::ErrorOnLoading(const std::string& error) {
     // A packaged level that the app has and that fails anyway is a fault of the game; a missing one
     // and a cached module are not.
-    const auto name = levelModuleName(ssst);
-    const bool packaged = !cachedLoad_ && isPackagedLevel(ssst, offcount) && name &&
-                          env_.modules != nullptr && env_.modules->contains(*name);
-    if (packaged && env_.fault) {
-        env_.fault("level " + std::to_string(ssst) + " cannot be loaded: " + error);
+    const auto name = levelModuleName(s_.ssst);
+    ShellEnvironment& env = host_.environment();
+    const bool packaged = !cachedLoad_ && isPackagedLevel(s_.ssst, s_.offcount) && name &&
+                          env.modules != nullptr && env.modules->contains(*name);
+    if (packaged && env.fault) {
+        env.fault("level " + std::to_string(s_.ssst) + " cannot be loaded: " + error);
     }
-    cancelTimer(drive);
-    drive = 0;
+    host_.cancelTimer(s_.drive);
+    s_.drive = 0;
     // A cached module that cannot be loaded (unreadable, refused by its signature, not a module of
     // its family) would fail on every visit: it goes, and the retry downloads it afresh.
     if (cachedLoad_) {
-        DeleteFile(ssst);
+        DeleteFile(s_.ssst);
     }
     showErrorNotice();
-    if (auto retry = placedClip("refresBtn")) {
+    if (auto retry = host_.placed("refresBtn")) {
         retry->on(platform::Pointer::Click, "refFun", [this] { refFun(); });
     }
 }
 
-void MainScreen::refFun() {
-    ClickSoundFun();
-    const auto file = levelModuleFile(ssst);
+void LevelLoader::refFun() {
+    host_.clickSound();
+    const auto file = levelModuleFile(s_.ssst);
     if (cachedLoad_ && file && !storage().exists(*file)) {
         cachedLoad_ = false;
         DownloadFile();
     } else {
-        showObject(placedClip(cachedLoad_ ? "LoaderBar" : "LoaderBar1"), true);
+        showObject(host_.placed(cachedLoad_ ? "LoaderBar" : "LoaderBar1"), true);
         Llod();
     }
-    showObject(placedClip("txtInfo1"), false);
-    showObject(placedClip("refresBtn"), false);
-    showObject(placedClip("loadTxt"), true);
-    showObject(placedClip("Homebtn"), false);
+    showObject(host_.placed("txtInfo1"), false);
+    showObject(host_.placed("refresBtn"), false);
+    showObject(host_.placed("loadTxt"), true);
+    showObject(host_.placed("Homebtn"), false);
     showHomeButtonAfter();
-    if (auto retry = placedClip("refresBtn")) {
+    if (auto retry = host_.placed("refresBtn")) {
         retry->off(platform::Pointer::Click, "refFun");
     }
 }
 
-void MainScreen::DownloadFile() {
-    const auto file = levelModuleFile(ssst);
-    platform::Http* http = env_.services.http;
+void LevelLoader::DownloadFile() {
+    const auto file = levelModuleFile(s_.ssst);
+    platform::Http* http = host_.environment().services.http;
     visitDownloaded_ = true;
     if (!file || http == nullptr) {
         jusDownloadDisplayError({0, "no download possible"});
         return;
     }
     followDownloadProgress_ = true;
-    std::weak_ptr<DisplayObject> alive = weak_from_this();
+    std::weak_ptr<LevelLoader> alive = weak_from_this();
     auto request = std::make_shared<platform::HttpRequestId>(0);
     // Only the visit's current download is followed; the home button and a retry forget the others.
     const auto current = [this, alive, request] { return !alive.expired() && *request == downloadLoader; };
     *request = downloadLoader =
-        http->getBytes(serverURL + *file, {.progress =
-                                               [this, current](platform::HttpProgress progress) {
-                                                   if (current()) {
-                                                       displayDownloadprogress(progress);
-                                                   }
-                                               },
-                                           .complete =
-                                               [this, current](platform::Bytes bytes) {
-                                                   if (current()) {
-                                                       DownloadComplete_handler(std::move(bytes));
-                                                   }
-                                               },
-                                           .error =
-                                               [this, current](const platform::HttpError& error) {
-                                                   if (current()) {
-                                                       jusDownloadDisplayError(error);
-                                                   }
-                                               }});
+        http->getBytes(s_.serverURL + *file, {.progress =
+                                                  [this, current](platform::HttpProgress progress) {
+                                                      if (current()) {
+                                                          displayDownloadprogress(progress);
+                                                      }
+                                                  },
+                                              .complete =
+                                                  [this, current](platform::Bytes bytes) {
+                                                      if (current()) {
+                                                          DownloadComplete_handler(std::move(bytes));
+                                                      }
+                                                  },
+                                              .error =
+                                                  [this, current](const platform::HttpError& error) {
+                                                      if (current()) {
+                                                          jusDownloadDisplayError(error);
+                                                      }
+                                                  }});
 }
 
-void MainScreen::displayDownloadprogress(platform::HttpProgress progress) {
+void LevelLoader::displayDownloadprogress(platform::HttpProgress progress) {
     if (!followDownloadProgress_) {
         return;
     }
-    showObject(placedClip("LoaderBar1"), false);
-    showObject(placedClip("LoaderBar"), true);
+    showObject(host_.placed("LoaderBar1"), false);
+    showObject(host_.placed("LoaderBar"), true);
     showPercent(progress);
-    if (const auto bar = placedClip("LoaderBar"); bar && bar->currentFrame() >= 100) {
+    if (const auto bar = host_.placed("LoaderBar"); bar && bar->currentFrame() >= 100) {
         followDownloadProgress_ = false;
     }
 }
 
-void MainScreen::DownloadComplete_handler(platform::Bytes bytes) {
+void LevelLoader::DownloadComplete_handler(platform::Bytes bytes) {
     downloadLoader = 0;
     downloadedBytes_ = std::move(bytes);
     downloadSignature();
 }
 
-void MainScreen::downloadSignature() {
+void LevelLoader::downloadSignature() {
     // The loader opens a downloaded module only with its publisher's signature beside it.
-    const auto file = levelModuleFile(ssst);
-    platform::Http* http = env_.services.http;
+    const auto file = levelModuleFile(s_.ssst);
+    platform::Http* http = host_.environment().services.http;
     if (!file || http == nullptr) {
         jusDownloadDisplayError({0, "no download possible"});
         return;
     }
-    std::weak_ptr<DisplayObject> alive = weak_from_this();
+    std::weak_ptr<LevelLoader> alive = weak_from_this();
     auto request = std::make_shared<platform::HttpRequestId>(0);
     const auto current = [this, alive, request] { return !alive.expired() && *request == signatureLoader_; };
-    *request = signatureLoader_ = http->getBytes(serverURL + *file + kSignatureExtension,
+    *request = signatureLoader_ = http->getBytes(s_.serverURL + *file + kSignatureExtension,
                                                  {.progress = nullptr,
                                                   .complete =
                                                       [this, current](platform::Bytes signature) {
@@ -356,8 +351,8 @@ void MainScreen::downloadSignature() {
                                                       }});
 }
 
-void MainScreen::storeDownload(const platform::Bytes& signature) {
-    const auto file = levelModuleFile(ssst);
+void LevelLoader::storeDownload(const platform::Bytes& signature) {
+    const auto file = levelModuleFile(s_.ssst);
     const platform::Bytes module = std::move(downloadedBytes_);
     downloadedBytes_.clear();
     // Bytes that cannot be written would send the next start of the load back to the download, and
@@ -368,67 +363,87 @@ void MainScreen::storeDownload(const platform::Bytes& signature) {
         return;
     }
     CheckFileValidate();
-    versionList().adoptListedVersion(ssst);
+    host_.adoptListedVersion(s_.ssst);
 }
 
-void MainScreen::jusDownloadDisplayError(const platform::HttpError& error) {
-    notify(error.message);
-    cancelTimer(drive);
-    drive = 0;
-    DeleteFile(ssst);
+void LevelLoader::jusDownloadDisplayError(const platform::HttpError& /*error*/) {
+    host_.cancelTimer(s_.drive);
+    s_.drive = 0;
+    DeleteFile(s_.ssst);
     showErrorNotice();
-    if (auto retry = placedClip("refresBtn")) {
+    if (auto retry = host_.placed("refresBtn")) {
         retry->on(platform::Pointer::Down, "refDownloadFun", [this] { refDownloadFun(); });
     }
     downloadLoader = signatureLoader_ = 0;
 }
 
-void MainScreen::refDownloadFun() {
-    ClickSoundFun();
+void LevelLoader::refDownloadFun() {
+    host_.clickSound();
     DownloadFile();
-    showObject(placedClip("txtInfo1"), false);
-    showObject(placedClip("refresBtn"), false);
-    showObject(placedClip("Homebtn"), false);
-    showObject(placedClip("loadTxt"), true);
-    if (auto retry = placedClip("refresBtn")) {
+    showObject(host_.placed("txtInfo1"), false);
+    showObject(host_.placed("refresBtn"), false);
+    showObject(host_.placed("Homebtn"), false);
+    showObject(host_.placed("loadTxt"), true);
+    if (auto retry = host_.placed("refresBtn")) {
         retry->off(platform::Pointer::Down, "refDownloadFun");
     }
     showHomeButtonAfter();
 }
 
-void MainScreen::homebtn_fun() {
-    stopAllSounds();
-    if (loader) {
-        loader->unload();
-        loader->handlers = {};
+void LevelLoader::homebtn_fun() {
+    host_.stopAllSounds();
+    if (loader_) {
+        loader_->unload();
+        loader_->handlers = {};
     }
-    cancelTimer(drive);
-    drive = 0;
+    host_.cancelTimer(s_.drive);
+    s_.drive = 0;
     for (const char* name : {"LoaderBar", "LoaderBar1"}) {
-        if (auto clip = placedClip(name)) {
+        if (auto clip = host_.placed(name)) {
             clip->gotoAndStop(1);
         }
     }
     armLoader();
-    if (auto retry = placedClip("refresBtn")) {
+    if (auto retry = host_.placed("refresBtn")) {
         retry->off(platform::Pointer::Click, "refFun");
         retry->off(platform::Pointer::Down, "refDownloadFun");
     }
     waitingForAdvert_ = false;
     if (visitDownloaded_) {
-        if (platform::Http* http = env_.services.http) {
+        if (platform::Http* http = host_.environment().services.http) {
             http->cancel(downloadLoader);
             http->cancel(signatureLoader_);
         }
         downloadLoader = signatureLoader_ = 0;
-        DeleteFile(ssst);
+        DeleteFile(s_.ssst);
     }
-    goAfter(kLeaveDelay, "gameselection");
+    host_.homePageAfter(kLeaveDelay);
 }
 
-void MainScreen::DeleteFile(int id) {
+void LevelLoader::loadComple() {
+    host_.stopAllSounds();
+    host_.cancelTimer(s_.drive);
+    s_.drive = 0;
+    if (loader_) {
+        loader_->handlers.complete = nullptr;
+    }
+    // A load that completes after the player left the page is dropped.
+    if (!host_.onGamePage() || !loader_) {
+        return;
+    }
+    if (!host_.placeLevel(loader_->root())) {
+        // A module that does not follow its family's contract is a module that failed to load.
+        ErrorOnLoading("the module of level " + std::to_string(s_.ssst) +
+                       " does not follow its family's contract");
+        return;
+    }
+    hideLoadingParts();
+    host_.startLevel();
+}
+
+void LevelLoader::DeleteFile(int id) {
     const auto file = levelModuleFile(id);
-    if (!file || isPackagedLevel(id, offcount)) {
+    if (!file || isPackagedLevel(id, s_.offcount)) {
         return;
     }
     for (const std::string& name : {*file, *file + kSignatureExtension}) {

@@ -1,6 +1,8 @@
 // The main screen as the catalogue's areas see it, and the main screen's members that forward to them.
 #include "catalogue/complete_pages.h"
 #include "catalogue/level_exit.h"
+#include "catalogue/level_hosting.h"
+#include "catalogue/level_loading.h"
 #include "catalogue/new_release_banner.h"
 #include "catalogue/promo_links.h"
 #include "catalogue/version_check.h"
@@ -28,18 +30,18 @@ public:
         if (!m_.levelLoaded()) {
             return {};
         }
-        const MainScreen::HostedRoot& root = m_.MainRefMc;
+        const RunningLevel& root = m_.runningLevel();
         if (m_.ssst <= 101) {
-            return root.engine != nullptr ? root.engine->gameMc().currentLabel() : std::string();
+            return root.engine() != nullptr ? root.engine()->gameMc().currentLabel() : std::string();
         }
-        if (root.module == nullptr) {
+        if (root.module() == nullptr) {
             return {};
         }
         if (m_.ssst <= 239) {
-            contract::GameContainer* container = root.module->gamecontainer();
+            contract::GameContainer* container = root.module()->gamecontainer();
             return container != nullptr ? container->gameMc().currentLabel() : std::string();
         }
-        contract::GameClip* game = root.module->gameMc();
+        contract::GameClip* game = root.module()->gameMc();
         return game != nullptr ? game->currentLabel() : std::string();
     }
 
@@ -57,8 +59,8 @@ public:
     }
     platform::Scheduler& scheduler() override { return m_.env_.scheduler; }
     bool levelLoaded() override { return m_.levelLoaded(); }
-    contract::LevelRoot* engineLevel() override { return m_.MainRefMc.engine; }
-    contract::ModuleLevelRoot* moduleLevel() override { return m_.MainRefMc.module; }
+    contract::LevelRoot* engineLevel() override { return m_.runningLevel().engine(); }
+    contract::ModuleLevelRoot* moduleLevel() override { return m_.runningLevel().module(); }
     void stopAllSounds() override { m_.stopAllSounds(); }
     void congratulationSound() override { m_.sounds().congSoundFun(); }
     void hideNewRelease() override { m_.outerfalse(); }
@@ -75,8 +77,8 @@ public:
     bool onGamePage() override { return m_.currentFrame() == kGamePage; }
     void backToHomePage() override { m_.prevFrame(); }
     void unloadModule() override {
-        if (m_.loader) {
-            m_.loader->unload();
+        if (platform::ModuleLoader* loader = m_.levelLoader().loader()) {
+            loader->unload();
         }
     }
     void shellMusic() override { m_.bgSoundFun(); }
@@ -124,9 +126,6 @@ LevelVersionList& MainScreen::versionList() {
 
 void MainScreen::levelVersionCheckFun() {
     versionList().levelVersionCheckFun();
-}
-std::optional<int> MainScreen::listedVersion(int id) {
-    return versionList().listedVersion(id);
 }
 
 PromoLinks& MainScreen::promoLinks() {

@@ -2,6 +2,7 @@
 // behaviour is one page action per frame.
 #include "shell/main_screen.h"
 
+#include "catalogue/level_loading.h"
 #include "platform/runtime/class_space.h"
 #include "shell/backdrop.h"
 #include "shell/language_choice.h"
@@ -93,7 +94,7 @@ void MainScreen::registerPageActions() {
             outerfalse();
         });
     }
-    frameAction(kGamePage, [this] { gamePageAction(); });
+    frameAction(kGamePage, [this] { levelLoader().gamePage(); });
     frameAction("lang", [this] { language().languagePage(); });
     frameAction("help", [this] { settings().helpPage(); });
     frameAction(kGameSelection, [this] { gameselectionPage(); });

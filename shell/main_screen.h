@@ -60,6 +60,9 @@ class ExitPanel;
 class RateUsPanel;
 class PrivacyPages;
 class SocialPopup;
+class LevelLoader;
+class RunningLevel;
+class MainScreenLevelHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -169,7 +172,7 @@ public:
 
     // The level version list request: forwards to the list (catalogue/version_check.h).
     void levelVersionCheckFun();
-    // The common-UI module has loaded.
+    // The common-UI module has loaded: forwards to the level host.
     void sndgraphicsLoaded();
 
     // --- Language page and panel, settings panel, pause and resume ---------------------------
@@ -267,53 +270,19 @@ public:
     std::shared_ptr<platform::DisplayObject> iconmc;
 
     // --- Level loading road, hosting, shell handle, version check ---------------------------
-    // (catalogue/level_loading.cpp, catalogue/level_hosting.cpp, catalogue/version_check.cpp)
-
-    // The game page's roads to a loaded module: packaged (animated loader), cached and downloaded
-    // (percent bar), with the slow notice, the error notices, their retries and the home button.
-    void CheckFileValidate();
-    void Llod();
-    void progressListener(platform::HttpProgress progress);
-    void myDelayedFunction();
-    void ErrorOnLoading(const std::string& error);
-    void refFun();
-    void DownloadFile();
-    void displayDownloadprogress(platform::HttpProgress progress);
-    void DownloadComplete_handler(platform::Bytes bytes);
-    void jusDownloadDisplayError(const platform::HttpError& error);
-    void refDownloadFun();
-    void homebtn_fun();
-    void onclikeFun() { homebtn_fun(); }
-    // Deletes the cached module file (and its signature) of a level id that is not packaged.
+    // The game page's load road (catalogue/level_loading.h) and the level host
+    // (catalogue/level_hosting.h); the forwards in shell/main_screen_levels.cpp.
+    LevelLoader& levelLoader();
+    RunningLevel& runningLevel();
     void DeleteFile(int id);
-
-    // The level host: the hand-over per id family and what belongs to it.
-    void loadComple();
-    void responseFun();
-    // A new instance of the named class: the common-UI module's first, then the shell's and the
-    // running level's; a "Scrollbar" is given the stage. Null when no loaded module has the class.
     std::shared_ptr<platform::DisplayObject> getClass(const std::string& name);
-    void commonfun(platform::PointerEvent& press);
-    void onclcikCont12();
-    void onclcikbtnPlay12();
     void EarnFun1();
-    void Earnfun2();
-    void main_langfun();
-    void langfun();
-    // The language panel's continue over a running level: the new language handed to the level
-    // by its id family.
-    void handLanguageToLevel();
-    // The running level's game clip (`gameMc`, or `gamecontainer` for the container-hosted
-    // families); null while no level is loaded.
     contract::GameClip* runningGameClip();
-    // The shell as levels and the common UI reach it.
+    // The shell as levels and the common UI reach it (shell/shell_handle.h).
     contract::ModuleShellHandle& shellHandle();
-    // The common-UI singleton once its module has loaded, else null.
-    const std::shared_ptr<contract::CommonUi>& commonSingleton() const { return commonObj; }
 
-    // The version the level version list gives an id (none when the list lacks the id or its text
-    // is not a whole number).
-    std::optional<int> listedVersion(int id);
+    // The level version list (catalogue/version_check.h).
+    LevelVersionList& versionList();
 
     // --- Leaving a level, completion, reward box, level-complete pages ----------------------
     // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
@@ -422,10 +391,8 @@ private:
     // The advert reload watch.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;
 
-    // The common-UI module's loader and, once loaded, its class space and root.
+    // The common-UI module's loader; the level host keeps what it loaded.
     std::unique_ptr<platform::ModuleLoader> sndloader;
-    std::shared_ptr<platform::ClassSpace> sndAD;
-    std::shared_ptr<platform::DisplayObject> commonUiRoot;
 
     // Kept clips made once at start.
     std::shared_ptr<platform::Clip> mcEarnCoins;
@@ -507,30 +474,11 @@ private:
     std::shared_ptr<platform::Clip> mcHintPuzzleContainer;
 
     // --- Level loading and hosting: private members -----------------------------------------
-    // The loaded module's root, kept until the next load completes (`MainRefMc`).
-    struct HostedRoot {
-        std::shared_ptr<platform::DisplayObject> object; // keeps the module's root alive
-        contract::LevelRoot* engine = nullptr;           // the engine family
-        contract::ModuleLevelRoot* module = nullptr;     // the other families
-        int id = 0;
-    };
-
-    void gamePageAction();
-    void armLoader();
-    void showInterstitialFirst();
-    void advertDone();
-    void showPercent(platform::HttpProgress progress);
-    void showErrorNotice();
-    // The level is in its holder: the loader, its notices and the home button go.
-    void hideLoadingParts();
-    void showHomeButtonAfter();
-    void downloadSignature();
-    void storeDownload(const platform::Bytes& signature);
-    void keepRunningLevel();
-    void handOver();
-    void handOverEngine(contract::LevelRoot& root);
-    void handOverModule(contract::ModuleLevelRoot& root);
-    std::shared_ptr<platform::Clip> levelHolder() const { return placedClip("MC1"); }
+    friend class MainScreenLevelHost;
+    MainScreenLevelHost& levelHost();
+    std::shared_ptr<MainScreenLevelHost> levelHost_;
+    std::shared_ptr<LevelLoader> levelLoader_;
+    std::shared_ptr<RunningLevel> runningLevel_;
     void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                     const std::string& label);
 
@@ -541,7 +489,6 @@ private:
     std::shared_ptr<MainScreenCatalogueHost> catalogueHost_;
     NewReleaseBanner& banner();
     std::shared_ptr<NewReleaseBanner> banner_;
-    LevelVersionList& versionList();
     std::shared_ptr<LevelVersionList> versionList_;
     std::shared_ptr<PromoLinks> promoLinks_;
     std::shared_ptr<LevelCompletePages> completePages_;
@@ -549,20 +496,6 @@ private:
     std::shared_ptr<MainScreenCoinHost> coinHost_;
     std::shared_ptr<CoinEconomy> coins_;
     std::shared_ptr<ShellHandleImpl> shellHandle_;
-    std::unique_ptr<platform::ModuleLoader> loader;
-    // The visit's download: the module request, then its signature's; 0 when none runs.
-    platform::HttpRequestId downloadLoader = 0;
-    platform::HttpRequestId signatureLoader_ = 0;
-    bool visitDownloaded_ = false; // the visit started a download
-    bool followDownloadProgress_ = false;
-    platform::Bytes downloadedBytes_;
-    bool waitingForAdvert_ = false;
-    bool cachedLoad_ = false; // the visit's module load reads app storage
-    platform::TimerId homeButtonTimer_ = 0;
-    HostedRoot MainRefMc;
-    std::shared_ptr<contract::CommonUi> commonObj;
-    std::shared_ptr<contract::CommonUi> objCommon;
-    std::shared_ptr<platform::Clip> mcGameIndication;
 
     // --- Leaving and completion: private members --------------------------------------------
     friend class MainScreenOfferHost;

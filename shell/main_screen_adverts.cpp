@@ -1,4 +1,5 @@
 // The main screen as the adverts see it, and the main screen's advert members, which forward to them.
+#include "catalogue/level_loading.h"
 #include "economy/adverts.h"
 #include "shell/main_screen.h"
 
@@ -33,7 +34,7 @@ public:
 
     void advertOpened() override { m_.deActivate(); }
     void advertClosed() override { m_.continueFun(); }
-    void interstitialDone() override { m_.advertDone(); }
+    void interstitialDone() override { m_.levelLoader().advertDone(); }
     void videoRewarded() override { m_.WatchVideoSuccess(); }
 
     void logFullVideoRequest() override { m_.logFullVideoRequestEvent(); }

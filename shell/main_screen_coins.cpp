@@ -2,6 +2,7 @@
 // the economy.
 #include "catalogue/complete_pages.h"
 #include "catalogue/level_families.h"
+#include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
 #include "economy/coin_economy.h"
 #include "shell/main_screen.h"
@@ -23,16 +24,17 @@ public:
     std::shared_ptr<platform::Clip> skipPanel() override { return kept(m_.mcSkipPuzzleContainer, "skip_mc"); }
     std::shared_ptr<platform::Clip> earnPanel() override { return m_.mcEarnCoins; }
 
-    const void* levelIdentity() override { return m_.levelLoaded() ? m_.MainRefMc.object.get() : nullptr; }
+    const void* levelIdentity() override { return m_.levelLoaded() ? m_.runningLevel().identity() : nullptr; }
     contract::GameClip* levelGameClip() override { return m_.levelLoaded() ? m_.runningGameClip() : nullptr; }
     contract::GameClip* skipTarget() override {
         if (!m_.levelLoaded()) {
             return nullptr;
         }
-        if (m_.MainRefMc.engine != nullptr) {
-            return &m_.MainRefMc.engine->gameMc();
+        const RunningLevel& level = m_.runningLevel();
+        if (level.engine() != nullptr) {
+            return &level.engine()->gameMc();
         }
-        return m_.MainRefMc.module != nullptr ? m_.MainRefMc.module->gameMc() : nullptr;
+        return level.module() != nullptr ? level.module()->gameMc() : nullptr;
     }
 
     void clickSound() override { m_.ClickSoundFun(); }
@@ -67,7 +69,7 @@ public:
             return own ? own->child<platform::Clip>("mcGameCong") : nullptr;
         };
         contract::GameContainer* container =
-            m_.MainRefMc.module != nullptr ? m_.MainRefMc.module->gamecontainer() : nullptr;
+            m_.runningLevel().module() != nullptr ? m_.runningLevel().module()->gamecontainer() : nullptr;
         bool back = false;
         switch (levelFamily(m_.ssst)) {
         case LevelFamily::Engine:

@@ -1,4 +1,5 @@
 // The main screen as the language page and panel see it, and its language members forwarding to them.
+#include "catalogue/level_hosting.h"
 #include "shell/language_choice.h"
 #include "shell/main_screen.h"
 
@@ -61,7 +62,7 @@ void MainScreen::relabelRunningLevel() {
     if (hostedPageClip_) {
         hostedPageClip_->setVisible(true);
     }
-    handLanguageToLevel();
+    runningLevel().handLanguageToLevel();
 }
 
 } // namespace shell

@@ -211,14 +211,6 @@ void MainScreen::nativePage() {
     gotoAndStop(LangEnter ? "gameselection" : "lang");
 }
 
-void MainScreen::sndgraphicsLoaded() {
-    sndAD = sndloader->classSpace();
-    commonUiRoot = sndloader->root();
-    if (auto* module = dynamic_cast<contract::CommonUiModule*>(commonUiRoot.get())) {
-        commonObj = module->commonObj();
-    }
-}
-
 void MainScreen::pageWithoutSetUp() {
     stop();
     outerfalse();

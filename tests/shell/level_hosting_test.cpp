@@ -2,6 +2,7 @@
 // packaged level's fresh record, the class lookup, the sub-game's start page, the language change
 // inside a level and the common UI's requests.
 #include "catalogue/level_families.h"
+#include "catalogue/level_hosting.h"
 #include "catalogue/level_ranges.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/scroll_bar.h"
@@ -265,7 +266,7 @@ TEST(LanguageInALevel, TheLevelIsHandedTheNewKeyByFamily) {
         LevelRoad road(s.storage, &s.server);
         hostIn(road, c.id);
         MainScreen& main = road.main();
-        main.main_langfun();
+        main.runningLevel().main_langfun();
         EXPECT_TRUE(road.shows("languagePanel"));
         EXPECT_TRUE(road.shows("Titlecontinue5"));
         // The engine and common-UI families hide their game clip, the others their page clip.

@@ -1,6 +1,7 @@
 // The game page's roads with the loopback level server: packaged behind the animated loader, cached
 // and downloaded behind the percent bar, the error notices with their retries, the home button and
 // the interstitial before a load.
+#include "catalogue/level_loading.h"
 #include "catalogue/level_ranges.h"
 #include "engine/game_mc.h"
 #include "platform/core/amf3.h"
@@ -208,7 +209,7 @@ TEST(DownloadRoad, TheHomeButtonDropsOnlyAModuleThisVisitDownloaded) {
     ASSERT_TRUE(road.runUntil([&] { return road.hosted(); }));
     main.MainMenu();
     road.open(road::kEngineDownload);
-    main.homebtn_fun(); // as its click does, while the cached module loads
+    main.levelLoader().homebtn_fun(); // as its click does, while the cached module loads
     ASSERT_TRUE(road.runUntil([&] { return main.currentFrame() == kGameSelection; }));
     EXPECT_TRUE(road.storageHas("Game20.so"));
 }
@@ -260,7 +261,7 @@ TEST(GamePage, ALoadThatCompletesAfterThePlayerLeftIsDropped) {
     road.start();
     MainScreen& main = road.main();
     road.open(road::kPackagedLevel);
-    main.Llod();                       // the load under way ...
+    main.levelLoader().Llod();         // the load under way ...
     main.gotoAndStop("gameselection"); // ... when the page is left by another way than its home button
     road.run->advance(100);
     EXPECT_EQ(main.runningGameClip(), nullptr);
@@ -273,12 +274,12 @@ TEST(GamePage, SlowNoticeShowsOnlyWhileTheGamePageIsOn) {
     road.start();
     MainScreen& main = road.main();
     road.open(3);
-    main.myDelayedFunction();
+    main.levelLoader().myDelayedFunction();
     EXPECT_TRUE(road.shows("weak"));
     road.open(3);
     EXPECT_FALSE(road.shows("weak")) << "the next entry hides it";
     main.gotoAndStop("gameselection");
-    main.myDelayedFunction();
+    main.levelLoader().myDelayedFunction();
     EXPECT_EQ(main.placedClip("weak"), nullptr);
 }
 
@@ -294,7 +295,7 @@ TEST(GamePage, PercentBarFramesFromTheProgress) {
     } cases[] = {{0, 1000, 1}, {5, 1000, 1}, {250, 1000, 25}, {999, 1000, 99},
                  {1, 0, 100},  {2, 0, 101},  {5000, 0, 101}};
     for (const auto& c : cases) {
-        main.progressListener({c.loaded, c.total});
+        main.levelLoader().progressListener({c.loaded, c.total});
         EXPECT_EQ(frameOf(main, "LoaderBar"), c.frame) << c.loaded << "/" << c.total;
     }
     EXPECT_FALSE(road.shows("loadTxt")) << "frame 101 hides the loading text";

@@ -1,5 +1,6 @@
 // The level version list from the level server: outdated cached modules go at start, a download
 // adopts the listed version, and a list that is missing, broken or silent about an id changes nothing.
+#include "catalogue/version_check.h"
 #include "platform/core/amf3.h"
 #include "tests/shell/level_road.h"
 
@@ -76,7 +77,7 @@ TEST(VersionCheck, ABrokenOrMissingListDeletesNothing) {
         LevelRoad road(s.storage, &s.server);
         startAndFetch(road, s.server);
         EXPECT_TRUE(road.storageHas("Game200.so"));
-        EXPECT_FALSE(road.main().listedVersion(200));
+        EXPECT_FALSE(road.main().versionList().listedVersion(200));
     }
 }
 

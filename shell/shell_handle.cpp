@@ -1,8 +1,9 @@
 // The shell handle. The shell always acts on its current level id: ids that a level passes are
 // ignored. A level's changes to shell fields are not saved here (the wallet excepted, which is saved
 // at every change); they reach the main save file with the shell's next save.
-#include "catalogue/shell_handle.h"
+#include "shell/shell_handle.h"
 
+#include "catalogue/level_hosting.h"
 #include "economy/coin_economy.h"
 #include "platform/runtime/class_space.h"
 #include "shell/main_screen.h"
@@ -13,7 +14,7 @@
 namespace shell {
 
 void ShellHandleImpl::responseFun() {
-    main_.responseFun();
+    main_.runningLevel().responseFun();
 }
 
 platform::Value ShellHandleImpl::levelRecord(int levelId) {
@@ -50,11 +51,11 @@ void ShellHandleImpl::mutefunBgSound() {
 }
 
 void ShellHandleImpl::main_langfun() {
-    main_.main_langfun();
+    main_.runningLevel().main_langfun();
 }
 
 void ShellHandleImpl::langfun() {
-    main_.langfun();
+    main_.runningLevel().langfun();
 }
 
 // Coins: the level ids that levels pass are ignored; prices and keys use the current id.
@@ -89,8 +90,7 @@ std::shared_ptr<platform::DisplayObject> ShellHandleImpl::getClass(const std::st
 }
 
 std::shared_ptr<platform::DisplayObject> ShellHandleImpl::sndAD(const std::string& className) {
-    const auto& space = main_.sndAD;
-    return space && space->has(className) ? space->create(className) : nullptr;
+    return main_.runningLevel().commonUiClass(className);
 }
 
 int ShellHandleImpl::ssst() const {
@@ -235,7 +235,7 @@ void ShellHandleImpl::UrateusFun() {
 }
 
 void ShellHandleImpl::Earnfun2() {
-    main_.Earnfun2();
+    main_.runningLevel().Earnfun2();
 }
 
 void ShellHandleImpl::coinPanel() {

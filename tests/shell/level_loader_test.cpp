@@ -1,0 +1,106 @@
+// The game page's load road without a stage: the main screen is a small host that holds the page's
+// loading clips and records what the road asks of it when a module has loaded.
+#include "catalogue/level_loading.h"
+#include "tests/shell/shell_run.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace shell {
+namespace {
+
+class Core : public ShellCore {
+public:
+    using ShellCore::ShellCore;
+
+protected:
+    int shellFrame() const override { return kGamePage; }
+};
+
+constexpr const char* kLoadingParts[] = {"LoaderBar", "LoaderBar1", "loadTxt", "txtInfo1",
+                                         "weak",      "refresBtn",  "Homebtn"};
+
+class Host : public LevelLoaderHost {
+public:
+    explicit Host(ShellEnvironment& env) : env_(env) {
+        for (const char* name : kLoadingParts) {
+            placed_[name] = std::make_shared<platform::Clip>();
+            placed_[name]->setTotalFrames(101);
+        }
+        placed_["MC1"] = std::make_shared<platform::Clip>();
+    }
+
+    ShellEnvironment& environment() override { return env_; }
+    std::shared_ptr<platform::Clip> placed(std::string_view name) override {
+        const auto found = placed_.find(std::string(name));
+        return found == placed_.end() ? nullptr : found->second;
+    }
+    bool onGamePage() override { return onPage; }
+    platform::TimerId after(platform::Millis, platform::Scheduler::Task) override { return 0; }
+    void cancelTimer(platform::TimerId) override {}
+    void enterGamePage() override {}
+    void homePageAfter(platform::Millis) override {}
+    void selectionPageOfLevel() override {}
+    bool interstitialLoaded() override { return false; }
+    void showInterstitial() override {}
+    void clickSound() override {}
+    void stopAllSounds() override {}
+    void adoptListedVersion(int) override {}
+    bool placeLevel(const std::shared_ptr<platform::DisplayObject>&) override {
+        ++placeRequests;
+        return acceptLevel;
+    }
+    void startLevel() override {
+        ++starts;
+        for (const char* name : kLoadingParts) {
+            shownAtStart = shownAtStart || placed_[name]->visible();
+        }
+    }
+
+    bool onPage = true;
+    bool acceptLevel = true;
+    int placeRequests = 0;
+    int starts = 0;
+    bool shownAtStart = false;
+
+private:
+    ShellEnvironment& env_;
+    std::map<std::string, std::shared_ptr<platform::Clip>> placed_;
+};
+
+TEST(LevelLoaderHost, ACompletedLoadIsPlacedThenStartedWithNothingOfTheLoadingShowing) {
+    const struct {
+        const char* what;
+        bool onPage, accept;
+        int placeRequests, starts;
+        bool notice; // the error notice with its retry
+    } cases[] = {
+        {"placed", true, true, 1, 1, false},
+        {"not of its family", true, false, 1, 0, true},
+        {"page left", false, true, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run::StorageFolder folder;
+        platform::Scheduler scheduler;
+        const platform::Settings settings;
+        ShellEnvironment env{scheduler, folder.storage(), settings, {}, nullptr, nullptr, {}};
+        Core core(env.storage);
+        core.ssst = 1;
+        core.offcount = 1; // a packaged level: its load waits for the animated loader
+        Host host(env);
+        auto loader = std::make_shared<LevelLoader>(core, host);
+        loader->gamePage();
+        host.onPage = c.onPage;
+        host.acceptLevel = c.accept;
+        loader->loadComple();
+        EXPECT_EQ(host.placeRequests, c.placeRequests);
+        EXPECT_EQ(host.starts, c.starts);
+        EXPECT_FALSE(host.shownAtStart);
+        EXPECT_EQ(host.placed("txtInfo1")->visible(), c.notice);
+        EXPECT_EQ(host.placed("refresBtn")->hasListener(platform::Pointer::Click, "refFun"), c.notice);
+    }
+}
+
+} // namespace
+} // namespace shell

@@ -1,4 +1,5 @@
 // The back key's exit panel: outside a level it quits the app, inside one it leaves the level.
+#include "catalogue/home_page.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -59,9 +60,9 @@ void MainScreen::quitFun22() {
     }
     takeOut(exit_panel);
     // The spend panels close unanswered; leaving the level drops what they were waiting for.
-    takeOut(mcHint11PuzzleContainer);
-    takeOut(mcHintPuzzleContainer);
-    takeOut(mcSkipPuzzleContainer);
+    takeOut(homePage().hintPanel());
+    takeOut(homePage().puzzleHintPanel());
+    takeOut(homePage().skipPanel());
     newGamePromotion();
     MainMenu();
     rewardOffers().closeRewardBox();

@@ -1,6 +1,7 @@
 // The privacy pages (two pages side by side that slide, with a contact link) and the social popup
 // of the level-complete page, offered on every eighth level id until the three tracked pages were
 // visited.
+#include "catalogue/home_page.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/stage.h"
 #include "services/contact_mail.h"
@@ -32,6 +33,7 @@ void showOrHideChild(const std::shared_ptr<platform::Clip>& in, std::string_view
 } // namespace
 
 void MainScreen::ShowPrivacyPop() {
+    const auto& privacy = homePage().privacyPanel();
     if (!privacy) {
         return;
     }
@@ -50,7 +52,8 @@ void MainScreen::ShowPrivacyPop() {
     }
     privacy->setVisible(true);
     showOrHideChild(privacy, "prev", false);
-    const auto click = [this](std::string_view path, const char* key, void (MainScreen::*handler)()) {
+    const auto click = [this, &privacy](std::string_view path, const char* key,
+                                        void (MainScreen::*handler)()) {
         if (const auto button = privacy->child(path)) {
             button->on(platform::Pointer::Click, key, [this, handler] { (this->*handler)(); });
         }
@@ -62,26 +65,31 @@ void MainScreen::ShowPrivacyPop() {
 }
 
 void MainScreen::NextPage() {
+    const auto& privacy = homePage().privacyPanel();
     const auto strip = privacy ? privacy->child("mc") : nullptr;
     if (!strip || strip->stage() == nullptr) {
         return;
     }
     showOrHideChild(privacy, "nxt", false);
     strip->stage()->tweens().to(strip, {{platform::TweenProperty::X, strip->x() - kPageWidth}}, kPageTurn,
-                                platform::Ease::QuadOut, [this] { showOrHideChild(privacy, "prev", true); });
+                                platform::Ease::QuadOut,
+                                [this] { showOrHideChild(homePage().privacyPanel(), "prev", true); });
 }
 
 void MainScreen::PrevPage() {
+    const auto& privacy = homePage().privacyPanel();
     const auto strip = privacy ? privacy->child("mc") : nullptr;
     if (!strip || strip->stage() == nullptr) {
         return;
     }
     showOrHideChild(privacy, "prev", false);
     strip->stage()->tweens().to(strip, {{platform::TweenProperty::X, strip->x() + kPageWidth}}, kPageTurn,
-                                platform::Ease::QuadOut, [this] { showOrHideChild(privacy, "nxt", true); });
+                                platform::Ease::QuadOut,
+                                [this] { showOrHideChild(homePage().privacyPanel(), "nxt", true); });
 }
 
 void MainScreen::ClsPopup() {
+    const auto& privacy = homePage().privacyPanel();
     if (!privacy) {
         return;
     }
@@ -101,6 +109,7 @@ void MainScreen::PrivacyCtFun() {
 }
 
 void MainScreen::socialPop() {
+    const auto& socialPopUps = homePage().socialPopup();
     if (ssst % kSocialEvery != 0 || (socA && socB && socC) || !socialPopUps) {
         return;
     }
@@ -147,7 +156,7 @@ void MainScreen::socialLink(const char* button) {
 }
 
 void MainScreen::socialclosefun() {
-    takeOut(socialPopUps);
+    takeOut(homePage().socialPopup());
 }
 
 void MainScreen::postFun() {

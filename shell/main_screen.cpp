@@ -2,6 +2,7 @@
 // behaviour is one page action per frame.
 #include "shell/main_screen.h"
 
+#include "catalogue/home_page.h"
 #include "platform/runtime/class_space.h"
 #include "shell/backdrop.h"
 #include "shell/language_choice.h"
@@ -96,7 +97,7 @@ void MainScreen::registerPageActions() {
     frameAction(kGamePage, [this] { gamePageAction(); });
     frameAction("lang", [this] { language().languagePage(); });
     frameAction("help", [this] { settings().helpPage(); });
-    frameAction(kGameSelection, [this] { gameselectionPage(); });
+    frameAction(kGameSelection, [this] { homePage().gameselectionPage(); });
 }
 
 MainScreen* MainScreen::above(const platform::DisplayObject& object) {

@@ -2,6 +2,7 @@
 // page's news badge.
 #include "services/new_game_promotion.h"
 #include "shell/backdrop.h"
+#include "catalogue/home_page.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -67,8 +68,8 @@ void MainScreen::newgamenavigate() {
 }
 
 void MainScreen::showNewsBadge(bool visible) {
-    if (news_btn) {
-        if (const auto mark = news_btn->child("exm")) {
+    if (const auto& button = homePage().newsButton()) {
+        if (const auto mark = button->child("exm")) {
             mark->setVisible(visible);
         }
     }

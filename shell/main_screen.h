@@ -57,6 +57,8 @@ class NewGamePromotion;
 class MainScreenPromotionHost;
 class HomePage;
 class MainScreenHomeHost;
+class LevelCompletion;
+class MainScreenCompletionHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -342,10 +344,10 @@ public:
     // The exit panel's way out of a level: leaves it and takes the reward box away.
     void quitFun22();
 
-    // Completion of the current level, in its fixed order (catalogue/completion.cpp).
+    // Completion of the current level, in its fixed order: forwards to the completion
+    // (catalogue/completion.h).
+    LevelCompletion& levelCompletion();
     void shared_object(int ignoredId);
-    void Calc_total_levels();
-    void CalculateCoinsSpent(int coins);
 
     // The reward box, the gift button and the gift box, and the rewarded video's grant: forwards to
     // the offers (economy/reward_offers.h).
@@ -507,6 +509,9 @@ private:
     friend class MainScreenHomeHost;
     std::shared_ptr<MainScreenHomeHost> homeHost_;
     std::shared_ptr<HomePage> home_;
+    friend class MainScreenCompletionHost;
+    std::shared_ptr<MainScreenCompletionHost> completionHost_;
+    std::shared_ptr<LevelCompletion> completion_;
     void openOutside(const std::string& address);
 
     // New-game promotion, update reward and news: private members.

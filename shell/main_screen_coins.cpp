@@ -1,6 +1,7 @@
 // The main screen as the coin economy sees it, and the main screen's coin members, which forward to
 // the economy.
 #include "catalogue/complete_pages.h"
+#include "catalogue/completion.h"
 #include "catalogue/home_page.h"
 #include "catalogue/level_families.h"
 #include "economy/adverts.h"
@@ -34,7 +35,7 @@ public:
 
     void clickSound() override { m_.ClickSoundFun(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
-    void countSpent(int coins) override { m_.CalculateCoinsSpent(coins); }
+    void countSpent(int coins) override { m_.levelCompletion().CalculateCoinsSpent(coins); }
     void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
     bool advertsSupported() override {
         const platform::AdvertService* ads = m_.env_.services.adverts;

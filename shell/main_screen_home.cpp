@@ -1,5 +1,6 @@
 // The main screen as the home page sees it, and the main screen's home page members, which forward to
 // the page.
+#include "catalogue/completion.h"
 #include "catalogue/home_page.h"
 #include "catalogue/promo_links.h"
 #include "shell/main_screen.h"
@@ -29,7 +30,7 @@ public:
     void showWaitingGiftBox() override { m_.showWaitingGiftBox(); }
     void shellMusic() override { m_.bgSoundFun(); }
     void relabel() override { m_.LangChange(); }
-    void countCompletedLevels() override { m_.Calc_total_levels(); }
+    void countCompletedLevels() override { m_.levelCompletion().Calc_total_levels(); }
 
     void clickSound() override { m_.ClickSoundFun(); }
     void languageContinue() override { m_.Titlecontinuefun15(); }

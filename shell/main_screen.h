@@ -250,7 +250,6 @@ public:
     void setFframe();
     void shareGameFun();
     void moregamesvisibleFun();
-    void news_btnFun();
 
     // The new-release button and the promo-link confirm for the code in `promoval`: forwards to the
     // promo links (catalogue/promo_links.h).

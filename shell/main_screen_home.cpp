@@ -3,6 +3,7 @@
 #include "catalogue/completion.h"
 #include "catalogue/home_page.h"
 #include "catalogue/promo_links.h"
+#include "services/news_panel.h"
 #include "shell/main_screen.h"
 
 namespace shell {
@@ -37,7 +38,7 @@ public:
     void earnFromFloatingCoins() override { m_.EarnFun1(); }
     void earnCoins() override { m_.earnCoins(MainScreen::JUST_EARN_COINS); }
     void openSettings() override { m_.settingmcfun(); }
-    void openNews() override { m_.news_btnFun(); }
+    void openNews() override { m_.newsPanel().news_btnFun(); }
     void confirmPromoLink() override { m_.promoyesfun(); }
     std::string promoAddress(int code) override { return m_.promoLinks().promoAddress(code); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }

@@ -1,6 +1,6 @@
 // The main screen as the adverts see it, and the main screen's advert members, which forward to them.
-#include "economy/adverts.h"
 #include "catalogue/home_page.h"
+#include "economy/adverts.h"
 #include "shell/main_screen.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 // The main screen as the language page and panel see it, and its language members forwarding to them.
-#include "shell/language_choice.h"
 #include "catalogue/home_page.h"
+#include "shell/language_choice.h"
 #include "shell/main_screen.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
 // The main screen as the new-game promotion sees it, its forwards to the promotion, and the home
 // page's news badge.
+#include "catalogue/home_page.h"
 #include "services/new_game_promotion.h"
 #include "shell/backdrop.h"
-#include "catalogue/home_page.h"
 #include "shell/main_screen.h"
 
 namespace shell {

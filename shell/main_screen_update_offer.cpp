@@ -1,6 +1,6 @@
 // The main screen as the offers list and the update reward see it, and its forwards to them.
-#include "services/update_offer.h"
 #include "catalogue/home_page.h"
+#include "services/update_offer.h"
 #include "shell/main_screen.h"
 
 namespace shell {

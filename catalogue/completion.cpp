@@ -1,9 +1,7 @@
-// Completion of a level, in its fixed order: the downloaded module dropped, the coins spent logged
-// once, the level-complete page, the social popup, the mark and the count, the leaderboard or the
-// sign-in offer, the save, the level-end event, the cloud save and, last, the reward box.
+// Completion of a level and the counts kept with it.
+#include "catalogue/completion.h"
+
 #include "catalogue/level_families.h"
-#include "platform/services/game_services.h"
-#include "shell/main_screen.h"
 
 namespace shell {
 
@@ -18,72 +16,72 @@ std::string levelKey(const char* prefix, int id) {
 
 } // namespace
 
-void MainScreen::shared_object(int) {
+void LevelCompletion::shared_object(int) {
     // The shell completes its current level, whatever id the level passes.
-    const int id = ssst;
+    const int id = s_.ssst;
     if (!isLevelId(id)) {
         return;
     }
-    DeleteFile(id);
+    host_.deleteCachedModule(id);
 
-    Value done = completion();
+    Value done = s_.completion();
     if (!done.isRecord()) {
         done = Value::record();
-        sharedobj.set("data", done);
+        s_.sharedobj.set("data", done);
     }
     const std::string gameKey = levelKey("Game", id);
     if (!done.present(gameKey)) {
-        if (!SpentCount.isArray()) {
-            SpentCount = Value::array();
+        if (!s_.SpentCount.isArray()) {
+            s_.SpentCount = Value::array();
         }
         const auto entry = static_cast<std::size_t>(id);
-        logSpendCoinsEvent(std::to_string(SpentCount.at(entry).asInt()), std::to_string(id));
-        SpentCount.setAt(entry, 0);
-        sharedobj3.set("SpentCount", SpentCount);
+        host_.logSpendCoinsEvent(std::to_string(s_.SpentCount.at(entry).asInt()), std::to_string(id));
+        s_.SpentCount.setAt(entry, 0);
+        s_.sharedobj3.set("SpentCount", s_.SpentCount);
     }
 
-    More_object();
-    socialPop();
+    host_.completePage();
+    host_.socialPopup();
 
     done.set(gameKey, true);
-    sharedobj3.set("completed", done);
+    s_.sharedobj3.set("completed", done);
     Calc_total_levels();
-    sharedobj3.set("levels_completed_totally", std::to_string(levels_completed_totally));
+    s_.sharedobj3.set("levels_completed_totally", std::to_string(s_.levels_completed_totally));
 
-    if (gameServicesSupported()) {
-        if (env_.services.gameServices->isSignedIn()) {
-            submitScore();
+    if (host_.gameServicesSupported()) {
+        if (host_.signedIn()) {
+            host_.submitScore();
         } else {
-            showSignInPrompt();
+            host_.offerSignIn();
         }
     }
-    MainStorage();
-    logLevelEndEvent(std::to_string(id));
-    CheckNetBeforeSave();
+    s_.MainStorage();
+    host_.logLevelEndEvent(std::to_string(id));
+    host_.cloudSave();
     if (id <= kLastLevelWithReward && !done.get(levelKey("Rew", id)).asBool()) {
-        newrewardfun();
+        host_.rewardBox();
     }
 }
 
-void MainScreen::Calc_total_levels() {
-    levels_completed_totally = 0;
+void LevelCompletion::Calc_total_levels() {
+    s_.levels_completed_totally = 0;
     for (int id = kFirstLevelId; id <= kLastLevelId; ++id) {
-        if (levelCompleted(id)) {
-            ++levels_completed_totally;
+        if (s_.levelCompleted(id)) {
+            ++s_.levels_completed_totally;
         }
     }
 }
 
-void MainScreen::CalculateCoinsSpent(int coins) {
-    if (!isLevelId(ssst) || static_cast<std::size_t>(ssst) > kSpentEntries) {
+void LevelCompletion::CalculateCoinsSpent(int coins) {
+    if (!isLevelId(s_.ssst) || static_cast<std::size_t>(s_.ssst) > kSpentEntries) {
         return;
     }
-    if (!SpentCount.isArray()) {
-        SpentCount = Value::array();
+    if (!s_.SpentCount.isArray()) {
+        s_.SpentCount = Value::array();
     }
-    const auto entry = static_cast<std::size_t>(ssst);
-    SpentCount.setAt(entry, SpentCount.at(entry).asInt() + coins);
-    sharedobj3.set("SpentCount", SpentCount);
+    const auto entry = static_cast<std::size_t>(s_.ssst);
+    s_.SpentCount.setAt(entry, s_.SpentCount.at(entry).asInt() + coins);
+    s_.sharedobj3.set("SpentCount", s_.SpentCount);
 }
 
 } // namespace shell

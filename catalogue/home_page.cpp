@@ -1,10 +1,9 @@
-// The home page: its set-up on every visit, the level grid's pages and tiles, paging, the tile press
-// that leads to the game page, and the small buttons around the grid.
+// The home page's visit, its grid pages and tiles, paging and the buttons around the grid.
+#include "catalogue/home_page.h"
+
 #include "catalogue/display_helpers.h"
 #include "catalogue/level_ids.h"
-#include "catalogue/promo_links.h"
 #include "platform/services/device.h"
-#include "shell/main_screen.h"
 
 #include <charconv>
 #include <cmath>
@@ -84,15 +83,15 @@ constexpr int kCompletedFace = 3;
 
 } // namespace
 
-void MainScreen::gameselectionPage() {
-    outerfalse();
-    if (!IEntered) {
-        IEntered = true;
-        sharedobj3.set("IEntered", true);
-        MainStorage();
+void HomePage::gameselectionPage() {
+    host_.hideNewRelease();
+    if (!s_.IEntered) {
+        s_.IEntered = true;
+        s_.sharedobj3.set("IEntered", true);
+        s_.MainStorage();
     }
 
-    const auto page = placedClip("gameselection");
+    const auto page = host_.placed("gameselection");
     const auto take = [&page](std::string_view name) {
         return page ? page->child<platform::Clip>(name) : nullptr;
     };
@@ -113,84 +112,85 @@ void MainScreen::gameselectionPage() {
         lightText(mcGiftBox->child<platform::TextField>("Nxt_Reward_txt"));
     }
 
-    privacy = makeKeptClip("privacyMc");
+    privacy = host_.makeClip("privacyMc");
     privacy->setVisible(false);
-    socialPopUps = makeKeptClip("socialMc");
+    socialPopUps = host_.makeClip("socialMc");
     socialPopUps->setVisible(false);
 
-    const auto titleContinue = placedClip("Titlecontinue5");
+    const auto titleContinue = host_.placed("Titlecontinue5");
     hide(titleContinue);
-    hide(placedClip("languagePanel"));
-    const auto floatingCoins = placedClip("earnbtn1");
+    hide(host_.placed("languagePanel"));
+    const auto floatingCoins = host_.placed("earnbtn1");
     hide(floatingCoins);
-    stop();
+    host_.stopMainScreen();
     if (titleContinue) {
         titleContinue->setHandCursor(true);
-        titleContinue->on(platform::Pointer::Click, "Titlecontinuefun15", [this] { Titlecontinuefun15(); });
+        titleContinue->on(platform::Pointer::Click, "Titlecontinuefun15",
+                          [this] { host_.languageContinue(); });
     }
 
-    if (!Entre_1) {
-        Entre_1 = true;
-        newGift = true;
-        sharedobj3.set("newGift", true);
-        MainStorage();
+    if (!s_.Entre_1) {
+        s_.Entre_1 = true;
+        s_.newGift = true;
+        s_.sharedobj3.set("newGift", true);
+        s_.MainStorage();
     }
 
-    showUpdateReward();
+    host_.showUpdateReward();
 
-    mcSkipPuzzleContainer = makeKeptClip("skip_mc");
+    mcSkipPuzzleContainer = host_.makeClip("skip_mc");
     mcSkipPuzzleContainer->setVisible(false);
-    setoverridefun();
-    cloudHomePage();
+    host_.accountButtons();
+    host_.cloudHomePage();
 
     if (coinTxt) {
-        coinTxt->setText(std::to_string(totalCoins));
+        coinTxt->setText(std::to_string(s_.totalCoins));
     }
-    if (mcEarnCoins) {
-        hide(mcEarnCoins->child("pros1"));
+    if (const auto earnPanel = host_.earnPanel()) {
+        hide(earnPanel->child("pros1"));
     }
 
-    RandomBonus = 0;
-    BonusRewards = Value::array();
-    BonusRewards.push("");
+    s_.RandomBonus = 0;
+    s_.BonusRewards = Value::array();
+    s_.BonusRewards.push("");
     for (int coins : {10, 15, 20, 10, 15, 20, 10}) {
-        BonusRewards.push(coins);
+        s_.BonusRewards.push(coins);
     }
-    InitDailyBonus();
-    showWaitingGiftBox();
+    host_.initDailyBonus();
+    host_.showWaitingGiftBox();
 
-    hide(placedClip("mcSkipyes"));
-    hide(placedClip("mcWalkthrough"));
-    hide(placedClip("skipvideocontainer"));
-    mcHint11PuzzleContainer = makeKeptClip("hintMc1");
+    hide(host_.placed("mcSkipyes"));
+    hide(host_.placed("mcWalkthrough"));
+    hide(host_.placed("skipvideocontainer"));
+    mcHint11PuzzleContainer = host_.makeClip("hintMc1");
     mcHint11PuzzleContainer->setVisible(false);
-    mcHintPuzzleContainer = makeKeptClip("hintMc");
+    mcHintPuzzleContainer = host_.makeClip("hintMc");
     mcHintPuzzleContainer->setVisible(false);
 
     // A spend panel that waited for coins is forgotten once the player is back here.
-    isEnoughCoinAvaiable = isEnoughCoinAvaiable_Walkthrough = isEnoughCoinAvaiable_skipvideo = false;
-    isHint1EnoughCoinAvaiable = isHintEnoughCoinAvaiable = false;
-    Puzzdr = videoId1 = HpuzzNo = BZoomID = 0;
-    hintCHeck = false;
-    TIME = 5;
+    s_.isEnoughCoinAvaiable = s_.isEnoughCoinAvaiable_Walkthrough = s_.isEnoughCoinAvaiable_skipvideo = false;
+    s_.isHint1EnoughCoinAvaiable = s_.isHintEnoughCoinAvaiable = false;
+    s_.Puzzdr = s_.videoId1 = s_.HpuzzNo = s_.BZoomID = 0;
+    s_.hintCHeck = false;
+    s_.TIME = 5;
 
     if (floatingCoins) {
         if (const auto coins = floatingCoins->child<platform::TextField>("txtCoins")) {
-            coins->setText(std::to_string(totalCoins));
+            coins->setText(std::to_string(s_.totalCoins));
         }
-        floatingCoins->on(platform::Pointer::Down, "EarnFun1", [this] { EarnFun1(); });
+        floatingCoins->on(platform::Pointer::Down, "EarnFun1", [this] { host_.earnFromFloatingCoins(); });
     }
     if (earnbtn) {
         earnbtn->on(platform::Pointer::Down, "onEarnFun", [this] { onEarnFun(); });
     }
 
-    promoARR = bannerLevelIds();
-    bgSoundFun();
-    LangChange();
-    urlstr = "";
-    claimrewArr = 0;
-    Reward_ADS = false;
-    Calc_total_levels();
+    s_.promoARR = bannerLevelIds();
+    host_.shellMusic();
+    host_.relabel();
+    s_.urlstr = "";
+    s_.claimrewArr = 0;
+    s_.Reward_ADS = false;
+    host_.countCompletedLevels();
 
     if (prevBtn) {
         prevBtn->on(platform::Pointer::Click, "prevFun", [this] { prevFun(); });
@@ -204,39 +204,39 @@ void MainScreen::gameselectionPage() {
             grid->frameAction(n, [this, n] { selectionPageSetUp(n); });
         }
         grid->frameAction(kMoreGamesPage, [this] { moreGamesPageSetUp(); });
-        grid->gotoAndStop(Fframe);
+        grid->gotoAndStop(s_.Fframe);
         checkfun();
         grid->on(platform::Pointer::Click, "fun", [this](platform::PointerEvent& event) { fun(event); });
     }
 
-    if (const auto serverButton = placedClip("serverbtn")) {
+    if (const auto serverButton = host_.placed("serverbtn")) {
         serverButton->on(platform::Pointer::Click, "serverfun", [this] { serverfun(); });
-        serverButton->gotoAndStop(serframe);
+        serverButton->gotoAndStop(s_.serframe);
     }
     if (settingmc) {
         settingmc->setHandCursor(true);
-        settingmc->on(platform::Pointer::Down, "settingmcfun", [this] { settingmcfun(); });
+        settingmc->on(platform::Pointer::Down, "settingmcfun", [this] { host_.openSettings(); });
     }
     if (moregames) {
         moregames->on(platform::Pointer::Down, "moreTFun", [this] { moreTFun(); });
     }
 
-    if (!FirstSelection) {
-        FirstSelection = true;
-        sharedobj3.set("FirstSelection", true);
+    if (!s_.FirstSelection) {
+        s_.FirstSelection = true;
+        s_.sharedobj3.set("FirstSelection", true);
     }
-    Tlevels1 = Tlevels2 = Tlevels3 = Tlevels4 = Tlevels5 = 0;
+    s_.Tlevels1 = s_.Tlevels2 = s_.Tlevels3 = s_.Tlevels4 = s_.Tlevels5 = 0;
     counttotalLevels();
 
     if (sharebtn) {
         sharebtn->on(platform::Pointer::Down, "shareGameFun", [this] { shareGameFun(); });
-        stopAt(sharebtn->child<platform::Clip>("txt1"), languge);
+        stopAt(sharebtn->child<platform::Clip>("txt1"), s_.languge);
     }
     if (news_btn) {
-        news_btn->on(platform::Pointer::Down, "news_btnFun", [this] { news_btnFun(); });
+        news_btn->on(platform::Pointer::Down, "news_btnFun", [this] { host_.openNews(); });
         // Shown when a new game is announced and not yet taken up; the promotion code may show it
         // later too, and nothing hides it during the visit.
-        if (!get_now && newGamelaunch == "YES") {
+        if (!s_.get_now && s_.newGamelaunch == "YES") {
             if (const auto mark = news_btn->child("exm")) {
                 mark->setVisible(true);
             }
@@ -244,18 +244,27 @@ void MainScreen::gameselectionPage() {
     }
 }
 
-void MainScreen::closeHomePanels() {
+std::shared_ptr<platform::Clip> HomePage::made(std::shared_ptr<platform::Clip>& panel,
+                                               std::string_view className) {
+    if (!panel) {
+        panel = host_.makeClip(className);
+        panel->setVisible(false);
+    }
+    return panel;
+}
+
+void HomePage::closeHomePanels() {
     for (const char* panel :
          {"settMC", "languagePanel", "Titlecontinue5", "news_panel", "promoyes", "rewardPanel1"}) {
-        hide(placedClip(panel));
+        hide(host_.placed(panel));
     }
 }
 
-void MainScreen::selectionPageSetUp(int page) {
+void HomePage::selectionPageSetUp(int page) {
     if (!TotalLevel) {
         return;
     }
-    const Value completed = completion();
+    const Value completed = s_.completion();
     for (int id : tilesOfPage(page)) {
         const auto tile = TotalLevel->child<platform::Clip>("L" + std::to_string(id));
         if (!tile) {
@@ -272,7 +281,7 @@ void MainScreen::selectionPageSetUp(int page) {
             continue;
         }
         face->gotoAndStop(kNewFace);
-        if (listHoldsId(isAllreadyEnter_level, id)) {
+        if (listHoldsId(s_.isAllreadyEnter_level, id)) {
             face->gotoAndStop(kEnteredFace);
             face->setGlow(false);
         }
@@ -281,12 +290,12 @@ void MainScreen::selectionPageSetUp(int page) {
             face->setGlow(false);
         }
         if (const auto marker = face->child("GMC")) {
-            marker->setVisible(id == ssnum);
+            marker->setVisible(id == s_.ssnum);
         }
     }
 }
 
-void MainScreen::moreGamesPageSetUp() {
+void HomePage::moreGamesPageSetUp() {
     if (!TotalLevel) {
         return;
     }
@@ -302,88 +311,88 @@ void MainScreen::moreGamesPageSetUp() {
         if (!button) {
             continue;
         }
-        stopAt(button->child<platform::Clip>("txt"), languge);
+        stopAt(button->child<platform::Clip>("txt"), s_.languge);
         button->setMouseChildren(false);
         button->on(platform::Pointer::Click, "olvikClick", [this, promo] {
             if (promo.click) {
-                ClickSoundFun();
+                host_.clickSound();
             }
-            promoval = promo.code;
-            promopos = true;
-            promoyesfun();
+            s_.promoval = promo.code;
+            s_.promopos = true;
+            host_.confirmPromoLink();
         });
     }
     hide(mcgameSelect);
 }
 
-void MainScreen::fun(platform::PointerEvent& event) {
-    ClickSoundFun();
+void HomePage::fun(platform::PointerEvent& event) {
+    host_.clickSound();
     if (!event.target || event.target->name() == "TotalLevel") {
         return;
     }
     const int id = idFromName(event.target->name());
-    ssst = id;
+    s_.ssst = id;
     if (id != 0) {
-        ssnum = id;
-        sharedobj3.set("ssnum", ssnum);
-        MainStorage();
+        s_.ssnum = id;
+        s_.sharedobj3.set("ssnum", s_.ssnum);
+        s_.MainStorage();
     }
     if (id > kLevelCount || id <= 0) {
         return;
     }
     // Other ids keep "": the game page chooses between the cached and the downloaded module.
-    if (isPackagedLevel(id, offcount)) {
-        urlstr = moduleFileName(id);
+    if (isPackagedLevel(id, s_.offcount)) {
+        s_.urlstr = moduleFileName(id);
     }
-    nextFrame();
+    host_.toNextPage();
 }
 
-void MainScreen::loadnext() {
-    if (ssst != 0) {
-        ssnum = ssst;
-        sharedobj3.set("ssnum", ssnum);
-        MainStorage();
+void HomePage::loadnext() {
+    if (s_.ssst != 0) {
+        s_.ssnum = s_.ssst;
+        s_.sharedobj3.set("ssnum", s_.ssnum);
+        s_.MainStorage();
     }
-    if (ssst > kLevelCount) {
+    if (s_.ssst > kLevelCount) {
         // The player stays on the home page, whose grid was set up before `ssnum` moved on: the
         // marker follows it now (past the last level, no tile carries it).
-        if (currentFrame() == kGameSelection && TotalLevel && TotalLevel->currentFrame() < kMoreGamesPage) {
+        if (host_.onHomePage() && TotalLevel && TotalLevel->currentFrame() < kMoreGamesPage) {
             selectionPageSetUp(TotalLevel->currentFrame());
         }
         return;
     }
-    if (isPackagedLevel(ssst, offcount)) {
-        urlstr = moduleFileName(ssst);
+    if (isPackagedLevel(s_.ssst, s_.offcount)) {
+        s_.urlstr = moduleFileName(s_.ssst);
     }
-    gotoAndStop(kGamePage);
+    host_.toGamePage();
 }
 
-void MainScreen::nextFun() {
-    ClickSoundFun();
+void HomePage::nextFun() {
+    host_.clickSound();
     if (mcgameSelect) {
         mcgameSelect->setVisible(true);
     }
     if (TotalLevel) {
         TotalLevel->nextFrame();
         // In memory only: a restart opens at the page of the level opened last.
-        Fframe = TotalLevel->currentFrame();
+        s_.Fframe = TotalLevel->currentFrame();
     }
     checkfun();
 }
 
-void MainScreen::prevFun() {
-    ClickSoundFun();
+void HomePage::prevFun() {
+    host_.clickSound();
     if (mcgameSelect) {
         mcgameSelect->setVisible(true);
     }
     if (TotalLevel) {
         TotalLevel->prevFrame();
-        Fframe = TotalLevel->currentFrame();
+        s_.Fframe = TotalLevel->currentFrame();
     }
     checkfun();
 }
 
-void MainScreen::checkfun() {
+void HomePage::checkfun() {
     if (!TotalLevel) {
         return;
     }
@@ -395,76 +404,77 @@ void MainScreen::checkfun() {
     }
 }
 
-void MainScreen::setFframe() {
-    if (const int page = selectionPageOf(ssst); page > 0) {
-        Fframe = page;
-        sharedobj3.set("Fframe", Fframe);
-        std::int32_t* const groups[] = {&LevSelId1, &LevSelId2, &LevSelId3, &LevSelId4, &LevSelId5};
+void HomePage::setFframe() {
+    if (const int page = selectionPageOf(s_.ssst); page > 0) {
+        s_.Fframe = page;
+        s_.sharedobj3.set("Fframe", s_.Fframe);
+        std::int32_t* const groups[] = {&s_.LevSelId1, &s_.LevSelId2, &s_.LevSelId3, &s_.LevSelId4,
+                                        &s_.LevSelId5};
         const int group = pageGroupOf(page);
         *groups[group - 1] = page;
-        sharedobj3.set("LevSelId" + std::to_string(group), page);
+        s_.sharedobj3.set("LevSelId" + std::to_string(group), page);
     }
-    MyFrame = Fframe;
-    sharedobj3.set("MyFrame", MyFrame);
+    s_.MyFrame = s_.Fframe;
+    s_.sharedobj3.set("MyFrame", s_.MyFrame);
     // The more-games page opens once; the record keeps the level's page for the next start.
-    if (More_var) {
-        More_var = false;
-        Fframe = kMoreGamesPage;
+    if (s_.More_var) {
+        s_.More_var = false;
+        s_.Fframe = kMoreGamesPage;
     }
 }
 
-void MainScreen::counttotalLevels() {
+void HomePage::counttotalLevels() {
     struct Group {
         int first;
         int last;
         std::int32_t* counter;
     };
-    const Group groups[] = {{1, 101, &Tlevels1},
-                            {102, 202, &Tlevels2},
-                            {203, 239, &Tlevels3},
-                            {240, 290, &Tlevels4},
-                            {295, 324, &Tlevels5}};
+    const Group groups[] = {{1, 101, &s_.Tlevels1},
+                            {102, 202, &s_.Tlevels2},
+                            {203, 239, &s_.Tlevels3},
+                            {240, 290, &s_.Tlevels4},
+                            {295, 324, &s_.Tlevels5}};
     for (const Group& group : groups) {
         for (int id = group.first; id <= group.last; ++id) {
-            if (levelCompleted(id)) {
+            if (s_.levelCompleted(id)) {
                 ++*group.counter;
             }
         }
     }
 }
 
-void MainScreen::moreTFun() {
-    promoval = 16;
-    promopos = true;
-    promoyesfun();
+void HomePage::moreTFun() {
+    s_.promoval = 16;
+    s_.promopos = true;
+    host_.confirmPromoLink();
 }
 
-void MainScreen::shareGameFun() {
-    platform::ShareSheet* share = env_.services.share;
+void HomePage::shareGameFun() {
+    platform::ShareSheet* share = host_.shareSheet();
     if (share != nullptr && share->available()) {
-        share->share("Download now", _urlStr);
+        share->share("Download now", s_._urlStr);
     }
 }
 
-void MainScreen::onEarnFun() {
-    earnCoins(JUST_EARN_COINS);
-    ClickSoundFun();
+void HomePage::onEarnFun() {
+    host_.earnCoins();
+    host_.clickSound();
 }
 
-void MainScreen::serverfun() {
+void HomePage::serverfun() {
     // For the rest of the run only; downloads from it are checked like any other.
-    serverURL = env_.settings.text("serverTestURL");
+    s_.serverURL = host_.settingText("serverTestURL");
 }
 
-void MainScreen::moregameFun1() {
-    ClickSoundFun();
-    outerfalse();
-    earnCoins(JUST_EARN_COINS);
+void HomePage::moregameFun1() {
+    host_.clickSound();
+    host_.hideNewRelease();
+    host_.earnCoins();
 }
 
-void MainScreen::moregamesvisibleFun() {
-    openOutside(promoLinks().promoAddress(16));
-    ClickSoundFun();
+void HomePage::moregamesvisibleFun() {
+    host_.openAddress(host_.promoAddress(16));
+    host_.clickSound();
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 // behaviour is one page action per frame.
 #include "shell/main_screen.h"
 
+#include "catalogue/home_page.h"
 #include "catalogue/level_loading.h"
 #include "platform/runtime/class_space.h"
 #include "shell/backdrop.h"
@@ -97,7 +98,7 @@ void MainScreen::registerPageActions() {
     frameAction(kGamePage, [this] { levelLoader().gamePage(); });
     frameAction("lang", [this] { language().languagePage(); });
     frameAction("help", [this] { settings().helpPage(); });
-    frameAction(kGameSelection, [this] { gameselectionPage(); });
+    frameAction(kGameSelection, [this] { homePage().gameselectionPage(); });
 }
 
 MainScreen* MainScreen::above(const platform::DisplayObject& object) {

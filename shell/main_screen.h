@@ -63,6 +63,10 @@ class SocialPopup;
 class LevelLoader;
 class RunningLevel;
 class MainScreenLevelHost;
+class HomePage;
+class MainScreenHomeHost;
+class LevelCompletion;
+class MainScreenCompletionHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -218,25 +222,13 @@ public:
     // --- Home page and level grid, promo links ----------------------------------------------
     // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
 
-    // Level grid presses and paging; handlers of the home page's controls.
-    void fun(platform::PointerEvent& event);
-    void nextFun();
-    void prevFun();
-    void checkfun();
-    // Opens the current level `ssst` on the game page without a press on the grid.
+    // The home page and its grid (catalogue/home_page.h); the members others reach by name forward
+    // to it.
+    HomePage& homePage();
+    void closeHomePanels();
     void loadnext();
-    // `Fframe` to the selection page of `ssst`, kept in the main record without writing it.
     void setFframe();
-    // Completed levels per id group into Tlevels1..Tlevels5 (added to what they hold).
-    void counttotalLevels();
-    void moreTFun();
-    void news_btnFun();
     void shareGameFun();
-    void onEarnFun();
-    void serverfun();
-    // For downloaded levels, through the shell handle.
-    void moregameFun() {}
-    void moregameFun1();
     void moregamesvisibleFun();
 
     // The new-release button and the promo-link confirm for the code in `promoval`: forwards to the
@@ -295,10 +287,10 @@ public:
     void ClearShar();
     void coinPanel();
 
-    // Completion of the current level, in its fixed order (catalogue/completion.cpp).
+    // Completion of the current level, in its fixed order: forwards to the completion
+    // (catalogue/completion.h).
+    LevelCompletion& levelCompletion();
     void shared_object(int ignoredId);
-    void Calc_total_levels();
-    void CalculateCoinsSpent(int coins);
 
     // The reward box, the gift button and the gift box, and the rewarded video's grant: forwards to
     // the offers (economy/reward_offers.h).
@@ -431,11 +423,12 @@ private:
     std::shared_ptr<OnlineServices> online_;
 
     // --- Home page and level grid: private members ------------------------------------------
-    void gameselectionPage();
-    // The panels and popups opened over the home page, hidden when the page changes.
-    void closeHomePanels();
-    void selectionPageSetUp(int page);
-    void moreGamesPageSetUp();
+    friend class MainScreenHomeHost;
+    std::shared_ptr<MainScreenHomeHost> homeHost_;
+    std::shared_ptr<HomePage> home_;
+    friend class MainScreenCompletionHost;
+    std::shared_ptr<MainScreenCompletionHost> completionHost_;
+    std::shared_ptr<LevelCompletion> completion_;
     void openOutside(const std::string& address);
 
     // New-game promotion, update reward and news: private members.
@@ -451,27 +444,6 @@ private:
     std::shared_ptr<NewsPanel> news_;
     // Opens a link taken from a downloaded list through the promo-link confirm.
     void confirmDownloadedLink(const std::string& address);
-
-    // Children of the home page clip, taken anew at each visit.
-    std::shared_ptr<platform::Clip> mcgameSelect;
-    std::shared_ptr<platform::Clip> TotalLevel;
-    std::shared_ptr<platform::Clip> prevBtn;
-    std::shared_ptr<platform::Clip> nextBtn;
-    std::shared_ptr<platform::Clip> moregames;
-    std::shared_ptr<platform::Clip> news_btn;
-    std::shared_ptr<platform::Clip> sharebtn;
-    std::shared_ptr<platform::Clip> settingmc;
-    std::shared_ptr<platform::Clip> earnbtn;
-    std::shared_ptr<platform::Clip> mcGiftBox;
-    std::shared_ptr<platform::Clip> GiftTimer;
-    std::shared_ptr<platform::TextField> coinTxt;
-
-    // Panels made anew, hidden, at each visit of the home page; the previous visit's are dropped.
-    std::shared_ptr<platform::Clip> privacy;
-    std::shared_ptr<platform::Clip> socialPopUps;
-    std::shared_ptr<platform::Clip> mcSkipPuzzleContainer;
-    std::shared_ptr<platform::Clip> mcHint11PuzzleContainer;
-    std::shared_ptr<platform::Clip> mcHintPuzzleContainer;
 
     // --- Level loading and hosting: private members -----------------------------------------
     friend class MainScreenLevelHost;

@@ -1,4 +1,5 @@
 // The main screen as the adverts see it, and the main screen's advert members, which forward to them.
+#include "catalogue/home_page.h"
 #include "catalogue/level_loading.h"
 #include "economy/adverts.h"
 #include "shell/main_screen.h"
@@ -15,11 +16,11 @@ public:
         case AdvertPanel::Earn:
             return m_.mcEarnCoins;
         case AdvertPanel::Hint:
-            return m_.mcHint11PuzzleContainer;
+            return m_.homePage().hintPanel();
         case AdvertPanel::PuzzleHint:
-            return m_.mcHintPuzzleContainer;
+            return m_.homePage().puzzleHintPanel();
         case AdvertPanel::Skip:
-            return m_.mcSkipPuzzleContainer;
+            return m_.homePage().skipPanel();
         case AdvertPanel::Gift:
             return m_.BonusBox;
         case AdvertPanel::Reward:

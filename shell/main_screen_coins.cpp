@@ -1,6 +1,8 @@
 // The main screen as the coin economy sees it, and the main screen's coin members, which forward to
 // the economy.
 #include "catalogue/complete_pages.h"
+#include "catalogue/completion.h"
+#include "catalogue/home_page.h"
 #include "catalogue/level_families.h"
 #include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
@@ -15,13 +17,9 @@ public:
 
     std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
     // Made by each visit of the home page; made here too when a level asks before any visit.
-    std::shared_ptr<platform::Clip> hintPanel() override {
-        return kept(m_.mcHint11PuzzleContainer, "hintMc1");
-    }
-    std::shared_ptr<platform::Clip> puzzleHintPanel() override {
-        return kept(m_.mcHintPuzzleContainer, "hintMc");
-    }
-    std::shared_ptr<platform::Clip> skipPanel() override { return kept(m_.mcSkipPuzzleContainer, "skip_mc"); }
+    std::shared_ptr<platform::Clip> hintPanel() override { return m_.homePage().madeHintPanel(); }
+    std::shared_ptr<platform::Clip> puzzleHintPanel() override { return m_.homePage().madePuzzleHintPanel(); }
+    std::shared_ptr<platform::Clip> skipPanel() override { return m_.homePage().madeSkipPanel(); }
     std::shared_ptr<platform::Clip> earnPanel() override { return m_.mcEarnCoins; }
 
     const void* levelIdentity() override { return m_.levelLoaded() ? m_.runningLevel().identity() : nullptr; }
@@ -39,7 +37,7 @@ public:
 
     void clickSound() override { m_.ClickSoundFun(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
-    void countSpent(int coins) override { m_.CalculateCoinsSpent(coins); }
+    void countSpent(int coins) override { m_.levelCompletion().CalculateCoinsSpent(coins); }
     void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
     bool advertsSupported() override {
         const platform::AdvertService* ads = m_.env_.services.adverts;
@@ -91,14 +89,6 @@ public:
     }
 
 private:
-    std::shared_ptr<platform::Clip> kept(std::shared_ptr<platform::Clip>& panel, std::string_view className) {
-        if (!panel) {
-            panel = m_.makeKeptClip(className);
-            panel->setVisible(false);
-        }
-        return panel;
-    }
-
     MainScreen& m_;
 };
 

@@ -1,5 +1,6 @@
 // The main screen as the engagement panels see it (support mail, exit panel, rate-us, privacy
 // pages, social popup), and the main screen's members that forward to them.
+#include "catalogue/home_page.h"
 #include "economy/reward_offers.h"
 #include "services/exit_panel.h"
 #include "services/privacy_pages.h"
@@ -30,7 +31,7 @@ public:
     void quitApp() override { m_.quitFun(); }
     void closeSpendPanels() override {
         for (const auto& panel :
-             {m_.mcHint11PuzzleContainer, m_.mcHintPuzzleContainer, m_.mcSkipPuzzleContainer}) {
+             {m_.homePage().hintPanel(), m_.homePage().puzzleHintPanel(), m_.homePage().skipPanel()}) {
             if (panel) {
                 panel->setVisible(false);
                 panel->removeFromParent();
@@ -41,12 +42,12 @@ public:
     void leaveLevel() override { m_.MainMenu(); }
     void closeRewardBox() override { m_.rewardOffers().closeRewardBox(); }
 
-    std::shared_ptr<platform::Clip> privacyPanel() override { return m_.privacy; }
+    std::shared_ptr<platform::Clip> privacyPanel() override { return m_.homePage().privacyPanel(); }
     void relabelCaptions() override { m_.LangChange(); }
     void refreshContactDetails() override { m_.ContactDetails(); }
     void sendContactMail() override { m_.supportContact().sendContactMail(); }
 
-    std::shared_ptr<platform::Clip> popup() override { return m_.socialPopUps; }
+    std::shared_ptr<platform::Clip> popup() override { return m_.homePage().socialPopup(); }
     std::string socialPage(std::size_t index) override { return m_.supportContact().socialPage(index); }
 
 private:

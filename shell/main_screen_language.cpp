@@ -1,4 +1,5 @@
 // The main screen as the language page and panel see it, and its language members forwarding to them.
+#include "catalogue/home_page.h"
 #include "catalogue/level_hosting.h"
 #include "shell/language_choice.h"
 #include "shell/main_screen.h"
@@ -14,10 +15,10 @@ public:
     bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
     void showPage(std::string_view label) override { m_.gotoAndStop(std::string(label)); }
 
-    std::shared_ptr<platform::Clip> hintPanel() override { return m_.mcHint11PuzzleContainer; }
-    std::shared_ptr<platform::Clip> puzzleHintPanel() override { return m_.mcHintPuzzleContainer; }
-    std::shared_ptr<platform::Clip> skipPanel() override { return m_.mcSkipPuzzleContainer; }
-    std::shared_ptr<platform::Clip> privacyPanel() override { return m_.privacy; }
+    std::shared_ptr<platform::Clip> hintPanel() override { return m_.homePage().hintPanel(); }
+    std::shared_ptr<platform::Clip> puzzleHintPanel() override { return m_.homePage().puzzleHintPanel(); }
+    std::shared_ptr<platform::Clip> skipPanel() override { return m_.homePage().skipPanel(); }
+    std::shared_ptr<platform::Clip> privacyPanel() override { return m_.homePage().privacyPanel(); }
 
     void clickSound() override { m_.ClickSoundFun(); }
     void logLanguage(const std::string& key) override { m_.logLanguageEvent(key); }

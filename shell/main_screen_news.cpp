@@ -1,4 +1,4 @@
-// The main screen as the news panel sees it, and the main screen's news members, which forward to it.
+// The main screen as the news panel sees it, and its accessor to the panel.
 #include "services/news_panel.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
@@ -36,10 +36,6 @@ NewsPanel& MainScreen::newsPanel() {
         news_ = std::make_shared<NewsPanel>(*this, *newsHost_);
     }
     return *news_;
-}
-
-void MainScreen::news_btnFun() {
-    newsPanel().news_btnFun();
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 // and its coin displays.
 #include "catalogue/complete_pages.h"
 #include "catalogue/display_helpers.h"
+#include "catalogue/home_page.h"
 #include "economy/reward_offers.h"
 #include "shell/main_screen.h"
 #include "shell/shell_sounds.h"
@@ -15,10 +16,10 @@ public:
     std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
     std::shared_ptr<platform::Clip> rewardBox() override { return m_.RewardBox; }
     std::shared_ptr<platform::Clip> giftBox() override { return m_.BonusBox; }
-    std::shared_ptr<platform::Clip> giftTimer() override { return m_.GiftTimer; }
-    std::shared_ptr<platform::Clip> giftDisplay() override { return m_.mcGiftBox; }
+    std::shared_ptr<platform::Clip> giftTimer() override { return m_.homePage().giftTimer(); }
+    std::shared_ptr<platform::Clip> giftDisplay() override { return m_.homePage().giftBox(); }
     std::shared_ptr<platform::Clip> earnPanel() override { return m_.mcEarnCoins; }
-    std::shared_ptr<platform::Clip> hintPanel() override { return m_.mcHint11PuzzleContainer; }
+    std::shared_ptr<platform::Clip> hintPanel() override { return m_.homePage().hintPanel(); }
     bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
 
     void clickSound() override { m_.ClickSoundFun(); }
@@ -74,7 +75,7 @@ void MainScreen::updateCoins() {
     if (mcEarnCoins && (currentFrame() == kGameSelection || currentFrame() == kGamePage)) {
         setText(mcEarnCoins, "txtCoins", coins);
     }
-    if (coinTxt && currentFrame() == kGameSelection) {
+    if (const auto& coinTxt = homePage().coinText(); coinTxt && currentFrame() == kGameSelection) {
         coinTxt->setText(coins);
     }
     if (levelLoaded()) {
@@ -97,7 +98,7 @@ void MainScreen::updateCoins() {
 }
 
 void MainScreen::CoinFun() {
-    if (currentFrame() == kGameSelection && coinTxt) {
+    if (const auto& coinTxt = homePage().coinText(); currentFrame() == kGameSelection && coinTxt) {
         coinTxt->setText(std::to_string(totalCoins));
     }
 }

@@ -1,5 +1,6 @@
 // The main screen as the new-game promotion sees it, its forwards to the promotion, and the home
 // page's news badge.
+#include "catalogue/home_page.h"
 #include "services/new_game_promotion.h"
 #include "shell/backdrop.h"
 #include "shell/main_screen.h"
@@ -67,8 +68,8 @@ void MainScreen::newgamenavigate() {
 }
 
 void MainScreen::showNewsBadge(bool visible) {
-    if (news_btn) {
-        if (const auto mark = news_btn->child("exm")) {
+    if (const auto& button = homePage().newsButton()) {
+        if (const auto mark = button->child("exm")) {
             mark->setVisible(visible);
         }
     }

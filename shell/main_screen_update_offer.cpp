@@ -1,4 +1,5 @@
 // The main screen as the offers list and the update reward see it, and its forwards to them.
+#include "catalogue/home_page.h"
 #include "services/update_offer.h"
 #include "shell/main_screen.h"
 
@@ -13,7 +14,7 @@ public:
     const platform::Settings& settings() override { return m_.env_.settings; }
     platform::Millis now() override { return m_.env_.scheduler.now(); }
     std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
-    std::shared_ptr<platform::TextField> homeCoinText() override { return m_.coinTxt; }
+    std::shared_ptr<platform::TextField> homeCoinText() override { return m_.homePage().coinText(); }
     bool onHomePage() override { return m_.currentFrame() == kGameSelection; }
     void clickSound() override { m_.ClickSoundFun(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }

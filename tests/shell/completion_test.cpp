@@ -1,6 +1,7 @@
 // Completion of a level through the shell: the fixed order of its steps in each id family (read from
 // the services at the moments they are called), the marks, the count and the spend log in the main
 // save file over a restart, and the reward box's one grant per offer under any order of presses.
+#include "catalogue/completion.h"
 #include "catalogue/level_families.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/text_field.h"
@@ -86,7 +87,7 @@ TEST(Completion, EachFamilyTakesItsStepsInOrder) {
         MainScreen& main = c.main();
         ASSERT_TRUE(c.road.run->behaviours.set("gameServices.signedIn", "true"));
         main.isConnectedToGames = true; // as after a sign-in of this run
-        main.CalculateCoinsSpent(5);
+        main.levelCompletion().CalculateCoinsSpent(5);
         const int probesBefore = c.probes;
         const std::string gameKey = "Game" + std::to_string(id);
         const bool downloaded = !isPackagedLevel(id, main.offcount);
@@ -135,7 +136,7 @@ TEST(Completion, MarksCountAndSpendLogSurviveARestartAndTheSecondCompletionAddsN
         c.host(road::kPackagedLevel);
         MainScreen& main = c.main();
         for (int coins : {5, 5, 5}) {
-            main.CalculateCoinsSpent(coins);
+            main.levelCompletion().CalculateCoinsSpent(coins);
         }
         main.shellHandle().shared_object(road::kPackagedLevel);
         const auto spent = c.road.run->recorder.matching("analytics COINS_SPENT");
@@ -155,7 +156,7 @@ TEST(Completion, MarksCountAndSpendLogSurviveARestartAndTheSecondCompletionAddsN
     EXPECT_EQ(c.savedFile().get("levels_completed_totally"), Value("1"));
     EXPECT_TRUE(main.completion().get("Rew7").asBool());
 
-    main.CalculateCoinsSpent(10);
+    main.levelCompletion().CalculateCoinsSpent(10);
     c.road.run->recorder.clear();
     main.shellHandle().shared_object(road::kPackagedLevel);
     EXPECT_TRUE(c.road.run->recorder.matching("analytics COINS_SPENT").empty())

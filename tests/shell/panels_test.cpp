@@ -1,6 +1,7 @@
 // Panels and popups of the shell over a page or a running level, as a player meets them: while one
 // shows, presses beside it reach nothing beneath, its own buttons still answer, and the home page's
 // panels do not outlive the page.
+#include "catalogue/home_page.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
@@ -41,9 +42,10 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
     } cases[] = {
         {"settings", "settMC", [](MainScreen& m) { m.settingmcfun(); }, "settMC.clos"},
         {"language", "languagePanel", [](MainScreen& m) { m.languagfun(); }, "languagePanel.mcClose"},
-        {"store confirm", "promoyes", [](MainScreen& m) { m.moreTFun(); }, "promoyes.no"},
+        {"store confirm", "promoyes", [](MainScreen& m) { m.homePage().moreTFun(); }, "promoyes.no"},
         {"continue popup", "popupMc", [](MainScreen& m) { m.deActivate(); }, "popupMc.continu"},
-        {"earn coins", "EMc.store_mc", [](MainScreen& m) { m.onEarnFun(); }, "EMc.store_mc.btnClose"},
+        {"earn coins", "EMc.store_mc", [](MainScreen& m) { m.homePage().onEarnFun(); },
+         "EMc.store_mc.btnClose"},
         {"gift not found", "mcGiftNotFound", [](MainScreen& m) { m.DailyGift(); }, "mcGiftNotFound.txt"},
     };
     for (const auto& c : cases) {

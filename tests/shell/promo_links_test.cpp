@@ -1,5 +1,6 @@
 // The promo-link confirm: each code's yes opens its address and no opens nothing; a link from a
 // downloaded list opens only as https after the confirm.
+#include "catalogue/home_page.h"
 #include "catalogue/promo_links.h"
 #include "promo_urls.h"
 
@@ -25,7 +26,7 @@ TEST(PromoLinks, EachCodeYesOpensItsAddressNoOpensNothing) {
         std::string opens; // "" for nothing
     };
     const std::vector<Case> cases = {
-        {"more games", [&] { main.moreTFun(); }, "https://store.example.invalid/developer/maker"},
+        {"more games", [&] { main.homePage().moreTFun(); }, "https://store.example.invalid/developer/maker"},
         {"new release", [&] { main.ReleasedGame(); }, "https://store.example.invalid/app/promoted-game"},
         {"cross promo 72", [&] { run.click(*total->child("s")); },
          "https://store.example.invalid/app/promoted-game"},

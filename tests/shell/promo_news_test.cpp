@@ -1,6 +1,7 @@
 // The news panel: banner walks over their lists, layout 2, the update notice and the new-game banner.
 #include "promo_urls.h"
 #include "services/news.h"
+#include "services/news_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         ASSERT_NE(news, nullptr);
     }
     void open() {
-        run.main->news_btnFun();
+        run.main->newsPanel().news_btnFun();
         ASSERT_TRUE(news->visible());
     }
     std::shared_ptr<platform::DisplayObject> at(const std::string& path) { return news->child(path); }

@@ -1,6 +1,7 @@
 // The shell's pages as a player reads them: text that stands out from what lies behind it, captions
 // as large as the buttons around them, every button with a face and a caption, and nothing lying
 // over a button or outside the page where it works.
+#include "catalogue/home_page.h"
 #include "platform/runtime/text_field.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
@@ -71,7 +72,7 @@ TEST(ReadablePages, CaptionsAreAsLargeAsTheButtonsAroundThemAndEveryButtonHasAFa
     EXPECT_EQ(page->child("sharebtn.txt1")->size().height, page->child("moregames")->size().height)
         << "Share as large as the bar's other captions";
 
-    main.moreTFun();
+    main.homePage().moreTFun();
     const auto confirm = main.placedClip("promoyes");
     EXPECT_TRUE(confirm->caption().empty()) << "the question is asked once, by its text clip";
     EXPECT_FALSE(confirm->child("txt1")->caption().empty());

@@ -1,0 +1,43 @@
+// The main screen as the completion of a level sees it, and the main screen's completion member,
+// which forwards to it.
+#include "catalogue/completion.h"
+#include "platform/services/game_services.h"
+#include "shell/main_screen.h"
+
+namespace shell {
+
+class MainScreenCompletionHost final : public LevelCompletionHost {
+public:
+    explicit MainScreenCompletionHost(MainScreen& main) : m_(main) {}
+
+    void deleteCachedModule(int id) override { m_.DeleteFile(id); }
+    void logSpendCoinsEvent(const std::string& count, const std::string& id) override {
+        m_.logSpendCoinsEvent(count, id);
+    }
+    void completePage() override { m_.More_object(); }
+    void socialPopup() override { m_.socialPop(); }
+    bool gameServicesSupported() override { return m_.gameServicesSupported(); }
+    bool signedIn() override { return m_.env_.services.gameServices->isSignedIn(); }
+    void submitScore() override { m_.submitScore(); }
+    void offerSignIn() override { m_.showSignInPrompt(); }
+    void logLevelEndEvent(const std::string& name) override { m_.logLevelEndEvent(name); }
+    void cloudSave() override { m_.CheckNetBeforeSave(); }
+    void rewardBox() override { m_.newrewardfun(); }
+
+private:
+    MainScreen& m_;
+};
+
+LevelCompletion& MainScreen::levelCompletion() {
+    if (!completion_) {
+        completionHost_ = std::make_shared<MainScreenCompletionHost>(*this);
+        completion_ = std::make_shared<LevelCompletion>(*this, *completionHost_);
+    }
+    return *completion_;
+}
+
+void MainScreen::shared_object(int ignoredId) {
+    levelCompletion().shared_object(ignoredId);
+}
+
+} // namespace shell

@@ -112,6 +112,11 @@ std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) co
     return child<platform::Clip>(name);
 }
 
+bool MainScreen::levelLoaded() const {
+    const auto holder = placedClip("MC1");
+    return holder && holder->numChildren() > 0;
+}
+
 void MainScreen::goAfter(platform::Millis delay, std::string_view label) {
     // Owned by the main screen, so nothing fires once it has left the stage.
     after(delay, [this, page = std::string(label)] { gotoAndStop(page); });

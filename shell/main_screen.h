@@ -55,6 +55,8 @@ class UpdateOffer;
 class MainScreenUpdateOfferHost;
 class NewGamePromotion;
 class MainScreenPromotionHost;
+class PauseResume;
+class MainScreenPauseHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -101,7 +103,9 @@ public:
     void notifyFCM(std::string_view) {}
     void notifyPIXEL(std::string_view) {}
 
-    // Background and foreground (shell/lifecycle.cpp).
+    // Background and foreground, the continue and pause popups: forwards to pausing and resuming
+    // (shell/pause_resume.h).
+    PauseResume& pauseResume();
     void deActivate();
     void Activate();
     void continueFun();
@@ -196,7 +200,7 @@ public:
     void sndgraphicsLoaded();
 
     // --- Language page and panel, settings panel, pause and resume ---------------------------
-    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp; the forwards in
+    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/pause_resume.cpp; the forwards in
     // shell/main_screen_language.cpp and shell/main_screen_settings.cpp)
 
     // Language page and panel (shell/language_choice.h); the continue buttons and the captions
@@ -230,7 +234,7 @@ public:
     void privacyfun();
     void Ratingfun1();
 
-    // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
+    // Pause and resume of a running level (with deActivate above).
     void UrateusFun();
     void quitFun();
     void clean1() {}
@@ -484,8 +488,9 @@ private:
     std::shared_ptr<contract::GameClip> hostedContainer_;
     std::shared_ptr<contract::GameClip> hostedPageClip_;
     bool levelLoaded() const;
-    void pauseLevel();
-    void resumeLevel();
+    friend class MainScreenPauseHost;
+    std::shared_ptr<MainScreenPauseHost> pauseHost_;
+    std::shared_ptr<PauseResume> pauseResume_;
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
     friend class MainScreenLanguageHost;

@@ -57,6 +57,8 @@ class NewGamePromotion;
 class MainScreenPromotionHost;
 class PauseResume;
 class MainScreenPauseHost;
+class StartupChain;
+class MainScreenStartupHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -76,10 +78,6 @@ enum ShellFrame : int {
 };
 inline constexpr int kMainScreenFrames = 13;
 
-// Timer steps of the chain.
-inline constexpr platform::Millis kDeclarationStep = 200;
-inline constexpr platform::Millis kChainStep = 500;
-
 class MainScreen : public platform::Clip, public ShellCore, public OfferOwner {
 public:
     // The main screen with its art, ready to be added to the stage (its frame 1 then runs); null when
@@ -93,15 +91,9 @@ public:
     // Debug sinks: callers pass their diagnostics here and the app logs nothing.
     using DisplayObject::notify;
     void notify(std::string_view) {}
-    void notifyuaa(std::string_view) {}
-    void notifyuaa1(std::string_view) {}
-    void notifyuaa2(std::string_view) {}
-    void notifyAd(std::string_view) {}
-    void notifyAD(std::string_view) {}
-    void notify2(std::string_view) {}
-    void notify4(std::string_view) {}
-    void notifyFCM(std::string_view) {}
-    void notifyPIXEL(std::string_view) {}
+
+    // The logo frame and the timed start-up chain (shell/startup_chain.h).
+    StartupChain& startupChain();
 
     // Background and foreground, the continue and pause popups: forwards to pausing and resuming
     // (shell/pause_resume.h).
@@ -440,16 +432,9 @@ private:
     void registerPageActions();
     void goAfter(platform::Millis delay, std::string_view label);
 
-    // Page actions (shell/startup_pages.cpp).
-    void logoFrame();
-    void declarationPage();
-    void purchasePage();
-    void ganalyticsPage();
-    void admobPage();
-    void promotePage();
-    void coremobPage();
-    void nativePage();
-    void pageWithoutSetUp();
+    friend class MainScreenStartupHost;
+    std::shared_ptr<MainScreenStartupHost> startupHost_;
+    std::shared_ptr<StartupChain> startup_;
 
     ShellEnvironment& env_;
     std::shared_ptr<platform::ClassSpace> shellClasses_;

@@ -109,15 +109,11 @@ public:
     // A level on its score page brings the banner back when its id is one of `promoARR`.
     void promouter();
 
-    // Advert slots and their events: forwards to the adverts (economy/adverts.h); the second ad
-    // network is empty.
+    // Advert slots and their events: forwards to the adverts (economy/adverts.h).
     Adverts& adverts();
-    void InitAdverts();
-    void InitAdIronSource() {}
     void ShowInterstitials();
     bool interstitialLoaded();
     void displayIncentivizedAd();
-    void onConnection(bool reachable);
 
     // Sound helpers (shell/sound_helpers.cpp).
     void bgSoundFun();
@@ -229,7 +225,6 @@ public:
     // Pause and resume of a running level (with deActivate above).
     void UrateusFun();
     void quitFun();
-    void clean1() {}
 
     // --- Home page and level grid, promo links ----------------------------------------------
     // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
@@ -420,8 +415,6 @@ public:
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
-
-    ShellEnvironment& environment() const { return env_; }
 
 protected:
     int shellFrame() const override { return currentFrame(); }

@@ -55,9 +55,6 @@ Adverts& MainScreen::adverts() {
     return *adverts_;
 }
 
-void MainScreen::InitAdverts() {
-    adverts().InitAdverts();
-}
 void MainScreen::ShowInterstitials() {
     adverts().ShowInterstitials();
 }
@@ -66,9 +63,6 @@ bool MainScreen::interstitialLoaded() {
 }
 void MainScreen::displayIncentivizedAd() {
     adverts().displayIncentivizedAd();
-}
-void MainScreen::onConnection(bool reachable) {
-    adverts().onConnection(reachable);
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 // The main screen as the start-up chain sees it: the chain's page actions reach the other areas'
 // set-ups through it. Also the common-UI module's load, which the page "declaration" starts.
 #include "contract/common_ui.h"
+#include "economy/adverts.h"
 #include "platform/services/device.h"
 #include "shell/main_screen.h"
 #include "shell/startup_chain.h"
@@ -80,13 +81,10 @@ public:
             return;
         }
         m_.monitor = env.services.connectivity(env.settings.text("connectivityProbeURL"));
-        m_.monitor->status = [&main = m_](bool available) { main.onConnection(available); };
+        m_.monitor->status = [&main = m_](bool available) { main.adverts().onConnection(available); };
         m_.monitor->start();
     }
-    void initAdverts() override {
-        m_.InitAdverts();
-        m_.InitAdIronSource();
-    }
+    void initAdverts() override { m_.adverts().InitAdverts(); }
     void makeCloudMonitors() override {
         ShellEnvironment& env = m_.env_;
         if (env.services.connectivity) {

@@ -439,8 +439,7 @@ private:
     // The music's channel (its sound transform is the volume it is looped at).
     platform::Channel mySoundChanel = 0;
 
-    // Connectivity monitors: the advert reload watch, and two for the cloud saves.
-    std::unique_ptr<platform::ConnectivityMonitor> monitor;
+    // Connectivity monitors for the cloud saves.
     std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor;
     std::unique_ptr<platform::ConnectivityMonitor> CloudMonitor2;
 

@@ -75,15 +75,14 @@ public:
         m_.sndloader->handlers.complete = [&main = m_] { main.sndgraphicsLoaded(); };
         m_.sndloader->loadPackaged("TCommonui");
     }
-    void watchConnectivity() override {
+    std::unique_ptr<platform::ConnectivityMonitor> connectivityMonitor() override {
         ShellEnvironment& env = m_.env_;
         if (!env.services.connectivity) {
-            return;
+            return nullptr;
         }
-        m_.monitor = env.services.connectivity(env.settings.text("connectivityProbeURL"));
-        m_.monitor->status = [&main = m_](bool available) { main.adverts().onConnection(available); };
-        m_.monitor->start();
+        return env.services.connectivity(env.settings.text("connectivityProbeURL"));
     }
+    void networkChanged(bool reachable) override { m_.adverts().onConnection(reachable); }
     void initAdverts() override { m_.adverts().InitAdverts(); }
     void makeCloudMonitors() override {
         ShellEnvironment& env = m_.env_;

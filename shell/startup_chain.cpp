@@ -81,7 +81,11 @@ void StartupChain::declarationPage() {
 
 void StartupChain::purchasePage() {
     host_.stop();
-    host_.watchConnectivity();
+    advertWatch_ = host_.connectivityMonitor();
+    if (advertWatch_) {
+        advertWatch_->status = [this](bool available) { host_.networkChanged(available); };
+        advertWatch_->start();
+    }
     s_.IWantToSeeVideoNow = s_.BannerAdFailed = s_.isBannerAdLoaded = false;
     const auto& settings = host_.settings();
     s_.videoads = settings.text("videoads");

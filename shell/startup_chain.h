@@ -11,6 +11,7 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/runtime/text_field.h"
+#include "platform/services/connectivity.h"
 #include "platform/services/device.h"
 #include "shell/shell_core.h"
 
@@ -65,7 +66,10 @@ public:
 
     // The other areas' set-ups, each called at its place in the chain.
     virtual void loadCommonUi() = 0;
-    virtual void watchConnectivity() = 0; // the advert reload's monitor
+    // A new connectivity monitor on the probe address, none without the service; the adverts'
+    // answer to what it reports.
+    virtual std::unique_ptr<platform::ConnectivityMonitor> connectivityMonitor() = 0;
+    virtual void networkChanged(bool reachable) = 0;
     virtual void initAdverts() = 0;
     virtual void makeCloudMonitors() = 0;
     // From the page "purchase" on, the back key opens the exit panel.
@@ -108,6 +112,8 @@ public:
 private:
     ShellCore& s_;
     StartupHost& host_;
+    // Made on "purchase": a missing interstitial is asked for again when the network is back.
+    std::unique_ptr<platform::ConnectivityMonitor> advertWatch_;
 };
 
 } // namespace shell

@@ -1,4 +1,4 @@
-// The page actions of the logo frame and the start-up chain, each in its stated order.
+// The page actions of the logo frame and the start-up chain, each in its fixed order.
 #include "shell/startup_chain.h"
 
 #include "catalogue/display_helpers.h"

@@ -97,7 +97,7 @@ class StartupChain {
 public:
     StartupChain(ShellCore& state, StartupHost& host) : s_(state), host_(host) {}
 
-    // The page actions, each in its stated order.
+    // The page actions, each in its fixed order.
     void logoFrame();
     void declarationPage();
     void purchasePage();

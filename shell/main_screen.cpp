@@ -8,6 +8,7 @@
 #include "shell/backdrop.h"
 #include "shell/language_choice.h"
 #include "shell/settings_panel.h"
+#include "shell/startup_chain.h"
 
 namespace shell {
 
@@ -77,16 +78,16 @@ std::shared_ptr<platform::Clip> MainScreen::makeKeptClip(std::string_view classN
 }
 
 void MainScreen::registerPageActions() {
-    frameAction(kLogoFrame, [this] { logoFrame(); });
-    frameAction(kDeclaration, [this] { declarationPage(); });
-    frameAction(kPurchase, [this] { purchasePage(); });
-    frameAction(kGanalytics, [this] { ganalyticsPage(); });
-    frameAction(kAdmob, [this] { admobPage(); });
-    frameAction(kPromote, [this] { promotePage(); });
-    frameAction(kCoremob, [this] { coremobPage(); });
-    frameAction(kNative, [this] { nativePage(); });
-    frameAction(kHelpPage, [this] { pageWithoutSetUp(); });
-    frameAction(kUnusedPage, [this] { pageWithoutSetUp(); });
+    frameAction(kLogoFrame, [this] { startupChain().logoFrame(); });
+    frameAction(kDeclaration, [this] { startupChain().declarationPage(); });
+    frameAction(kPurchase, [this] { startupChain().purchasePage(); });
+    frameAction(kGanalytics, [this] { startupChain().ganalyticsPage(); });
+    frameAction(kAdmob, [this] { startupChain().admobPage(); });
+    frameAction(kPromote, [this] { startupChain().promotePage(); });
+    frameAction(kCoremob, [this] { startupChain().coremobPage(); });
+    frameAction(kNative, [this] { startupChain().nativePage(); });
+    frameAction(kHelpPage, [this] { startupChain().pageWithoutSetUp(); });
+    frameAction(kUnusedPage, [this] { startupChain().pageWithoutSetUp(); });
     // The home page, the game page and the language page begin by hiding the banner; the rest of
     // each is its own.
     for (int page : {kGameSelection, kGamePage, kLangPage}) {
@@ -112,6 +113,11 @@ MainScreen* MainScreen::above(const platform::DisplayObject& object) {
 
 std::shared_ptr<platform::Clip> MainScreen::placedClip(std::string_view name) const {
     return child<platform::Clip>(name);
+}
+
+bool MainScreen::levelLoaded() const {
+    const auto holder = placedClip("MC1");
+    return holder && holder->numChildren() > 0;
 }
 
 void MainScreen::goAfter(platform::Millis delay, std::string_view label) {

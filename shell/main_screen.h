@@ -67,6 +67,10 @@ class HomePage;
 class MainScreenHomeHost;
 class LevelCompletion;
 class MainScreenCompletionHost;
+class PauseResume;
+class MainScreenPauseHost;
+class StartupChain;
+class MainScreenStartupHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -86,10 +90,6 @@ enum ShellFrame : int {
 };
 inline constexpr int kMainScreenFrames = 13;
 
-// Timer steps of the chain.
-inline constexpr platform::Millis kDeclarationStep = 200;
-inline constexpr platform::Millis kChainStep = 500;
-
 class MainScreen : public platform::Clip, public ShellCore, public OfferOwner {
 public:
     // The main screen with its art, ready to be added to the stage (its frame 1 then runs); null when
@@ -103,17 +103,13 @@ public:
     // Debug sinks: callers pass their diagnostics here and the app logs nothing.
     using DisplayObject::notify;
     void notify(std::string_view) {}
-    void notifyuaa(std::string_view) {}
-    void notifyuaa1(std::string_view) {}
-    void notifyuaa2(std::string_view) {}
-    void notifyAd(std::string_view) {}
-    void notifyAD(std::string_view) {}
-    void notify2(std::string_view) {}
-    void notify4(std::string_view) {}
-    void notifyFCM(std::string_view) {}
-    void notifyPIXEL(std::string_view) {}
 
-    // Background and foreground (shell/lifecycle.cpp).
+    // The logo frame and the timed start-up chain (shell/startup_chain.h).
+    StartupChain& startupChain();
+
+    // Background and foreground, the continue and pause popups: forwards to pausing and resuming
+    // (shell/pause_resume.h).
+    PauseResume& pauseResume();
     void deActivate();
     void Activate();
     void continueFun();
@@ -125,15 +121,11 @@ public:
     // A level on its score page brings the banner back when its id is one of `promoARR`.
     void promouter();
 
-    // Advert slots and their events: forwards to the adverts (economy/adverts.h); the second ad
-    // network is empty.
+    // Advert slots and their events: forwards to the adverts (economy/adverts.h).
     Adverts& adverts();
-    void InitAdverts();
-    void InitAdIronSource() {}
     void ShowInterstitials();
     bool interstitialLoaded();
     void displayIncentivizedAd();
-    void onConnection(bool reachable);
 
     // The shell's sounds (shell/shell_sounds.h); the music, the click and the stop that other
     // areas' hosts reach by name forward to them.
@@ -180,7 +172,7 @@ public:
     void sndgraphicsLoaded();
 
     // --- Language page and panel, settings panel, pause and resume ---------------------------
-    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp; the forwards in
+    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/pause_resume.cpp; the forwards in
     // shell/main_screen_language.cpp and shell/main_screen_settings.cpp)
 
     // Language page and panel (shell/language_choice.h); the continue buttons and the captions
@@ -214,10 +206,9 @@ public:
     void privacyfun();
     void Ratingfun1();
 
-    // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
+    // Pause and resume of a running level (with deActivate above).
     void UrateusFun();
     void quitFun();
-    void clean1() {}
 
     // --- Home page and level grid, promo links ----------------------------------------------
     // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
@@ -349,8 +340,6 @@ public:
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
 
-    ShellEnvironment& environment() const { return env_; }
-
 protected:
     int shellFrame() const override { return currentFrame(); }
 
@@ -360,16 +349,9 @@ private:
     void registerPageActions();
     void goAfter(platform::Millis delay, std::string_view label);
 
-    // Page actions (shell/startup_pages.cpp).
-    void logoFrame();
-    void declarationPage();
-    void purchasePage();
-    void ganalyticsPage();
-    void admobPage();
-    void promotePage();
-    void coremobPage();
-    void nativePage();
-    void pageWithoutSetUp();
+    friend class MainScreenStartupHost;
+    std::shared_ptr<MainScreenStartupHost> startupHost_;
+    std::shared_ptr<StartupChain> startup_;
 
     ShellEnvironment& env_;
     std::shared_ptr<platform::ClassSpace> shellClasses_;
@@ -380,8 +362,6 @@ private:
 
     std::shared_ptr<ShellSounds> sounds_;
 
-    // The advert reload watch.
-    std::unique_ptr<platform::ConnectivityMonitor> monitor;
 
     // The common-UI module's loader; the level host keeps what it loaded.
     std::unique_ptr<platform::ModuleLoader> sndloader;
@@ -403,8 +383,9 @@ private:
     std::shared_ptr<contract::GameClip> hostedContainer_;
     std::shared_ptr<contract::GameClip> hostedPageClip_;
     bool levelLoaded() const;
-    void pauseLevel();
-    void resumeLevel();
+    friend class MainScreenPauseHost;
+    std::shared_ptr<MainScreenPauseHost> pauseHost_;
+    std::shared_ptr<PauseResume> pauseResume_;
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
     friend class MainScreenLanguageHost;

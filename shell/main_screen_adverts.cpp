@@ -57,9 +57,6 @@ Adverts& MainScreen::adverts() {
     return *adverts_;
 }
 
-void MainScreen::InitAdverts() {
-    adverts().InitAdverts();
-}
 void MainScreen::ShowInterstitials() {
     adverts().ShowInterstitials();
 }
@@ -68,9 +65,6 @@ bool MainScreen::interstitialLoaded() {
 }
 void MainScreen::displayIncentivizedAd() {
     adverts().displayIncentivizedAd();
-}
-void MainScreen::onConnection(bool reachable) {
-    adverts().onConnection(reachable);
 }
 
 } // namespace shell

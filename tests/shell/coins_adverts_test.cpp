@@ -1,5 +1,6 @@
 // Adverts through the stand-in: the level load that waits for an interstitial starts exactly once,
 // whatever the advert does, and a rewarded video's reward is granted by the panel that is showing.
+#include "economy/adverts.h"
 #include "shell/shell_sounds.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
@@ -80,9 +81,9 @@ TEST(AdvertEvents, AConnectionBackAsksForAnInterstitialOnlyWhenNoneIsLoaded) {
         road.start();
         road.run->advance(1000);
         const std::size_t before = count(road, "adverts.interstitial load");
-        road.main().onConnection(false);
-        road.main().onConnection(true);
-        road.main().onConnection(true);
+        road.main().adverts().onConnection(false);
+        road.main().adverts().onConnection(true);
+        road.main().adverts().onConnection(true);
         EXPECT_EQ(count(road, "adverts.interstitial load"), before + (loaded ? 0 : 1));
     }
 }

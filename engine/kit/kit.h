@@ -16,6 +16,7 @@
 #include "engine/kit/kinds/jigsaw_frame.h"
 #include "engine/kit/kinds/keypad_lock.h"
 #include "engine/kit/kinds/pickup_clip.h"
+#include "engine/kit/kinds/press_button.h"
 #include "engine/kit/kinds/press_order_panel.h"
 #include "engine/kit/kinds/ring_rotation_board.h"
 #include "engine/kit/kinds/socket_set.h"
@@ -36,7 +37,7 @@ namespace engine::kit {
 using Instance =
     std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
                  RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip, ClickReveal, StagedClip,
-                 DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet, JigsawFrame>;
+                 DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet, JigsawFrame, PressButton>;
 using Instances = std::vector<Instance>;
 
 const Place& placeOf(const Instance& instance);

@@ -9,6 +9,7 @@
 #pragma once
 #include "engine/kit/kinds/click_reveal.h"
 #include "engine/kit/kinds/clue_clip.h"
+#include "engine/kit/kinds/counting_panel.h"
 #include "engine/kit/kinds/dial_lock.h"
 #include "engine/kit/kinds/drawer_clip.h"
 #include "engine/kit/kinds/hex_slide_board.h"
@@ -34,10 +35,10 @@
 
 namespace engine::kit {
 
-using Instance =
-    std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
-                 RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip, ClickReveal, StagedClip,
-                 DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet, JigsawFrame, PressButton>;
+using Instance = std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
+                              RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip,
+                              ClickReveal, StagedClip, DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet,
+                              JigsawFrame, PressButton, CountingPanel>;
 using Instances = std::vector<Instance>;
 
 const Place& placeOf(const Instance& instance);

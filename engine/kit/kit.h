@@ -16,6 +16,7 @@
 #include "engine/kit/kinds/item_use_clip.h"
 #include "engine/kit/kinds/jigsaw_frame.h"
 #include "engine/kit/kinds/keypad_lock.h"
+#include "engine/kit/kinds/loop_clip.h"
 #include "engine/kit/kinds/pickup_clip.h"
 #include "engine/kit/kinds/press_button.h"
 #include "engine/kit/kinds/press_order_panel.h"
@@ -38,7 +39,7 @@ namespace engine::kit {
 using Instance = std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
                               RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip,
                               ClickReveal, StagedClip, DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet,
-                              JigsawFrame, PressButton, CountingPanel>;
+                              JigsawFrame, PressButton, CountingPanel, LoopClip>;
 using Instances = std::vector<Instance>;
 
 const Place& placeOf(const Instance& instance);

@@ -20,26 +20,6 @@ using GuidePtr = std::shared_ptr<Guide>;
 
 constexpr platform::Millis kMessageTime = 3500;
 
-// The spark loops over its frames from 2 while "zoom5" shows.
-void bindSpark(GameMc& g) {
-    auto spark = g.child<Clip>("Symbol5copy2_69");
-    if (!spark) {
-        return;
-    }
-    spark->frameAction(1, [&g, weak = std::weak_ptr<Clip>(spark)] {
-        if (auto self = weak.lock()) {
-            if (g.currentLabel() == "zoom5") {
-                self->gotoAndPlay(2);
-            } else {
-                self->stop();
-            }
-        }
-    });
-    if (g.currentLabel() == "zoom5") {
-        spark->gotoAndPlay(2);
-    }
-}
-
 Scene closeup(const char* label, std::function<void(GameMc&)> script, SceneMessage message = {}) {
     Scene s = starter::closeup(label, message);
     s.script = std::move(script);
@@ -71,7 +51,7 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
             },
             starter::message(4, "towel_hit2")),
         closeup("zoom4", {}),
-        closeup("zoom5", bindSpark),
+        closeup("zoom5", {}),
         closeup(
             "zoom6",
             [](GameMc& g) {

@@ -33,12 +33,11 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
         Scene{.label = "main1",
               .kind = SceneKind::Room,
               .script =
-                  [guide](GameMc& g) {
+                  [](GameMc& g) {
                       if (auto skip = g.child("tutorialskip")) {
                           skip->setVisible(on(g, "starttuto") && !on(g, "tutovar"));
                       }
                       zoomfalse(g);
-                      bindTutorial(g, guide);
                   }},
         closeup("zoom1", {}),
         closeup("zoom2", {}, starter::message(5, "hammer_hit")),

@@ -815,6 +815,14 @@ void Hints::hideHint() {
     closeCluePanel(table().settings.hideHintSound);
 }
 
+void Hints::showCluePage(int page) {
+    if (auto panel = game_.child<platform::Clip>("mcHintContainer")) {
+        panel->setVisible(true);
+        panel->gotoAndStop(page);
+        hintfuncom();
+    }
+}
+
 void Hints::hintfuncom() {
     if (auto b = game_.child("mcHintContainer.but")) {
         b->on(Pointer::Down, "hideHint", [this] { hideHint(); });

@@ -89,6 +89,8 @@ public:
     void hintclose();
     void hideHint();
     void hintfuncom();
+    // The clue panel at a page a level's clip opens, without a hint; its close button is bound for it.
+    void showCluePage(int page);
     // The clock's pulse: the glow's animation from its start (clock extras).
     void restartGlow();
     bool handMoving() const { return handTween_ != 0; }

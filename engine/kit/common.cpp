@@ -433,6 +433,13 @@ void setTextAt(const Clip& clip, const std::string& name, const std::string& val
     }
 }
 
+void showLanguage(const GameMc& game, const Clip& clip, const std::string& name) {
+    auto* shell = game.Mc_root();
+    if (auto text = clip.child<Clip>(name); text && shell != nullptr) {
+        text->gotoAndStop(shell->languge());
+    }
+}
+
 void armKept(const Clip& clip, const std::string& name, Press press,
              std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler) {
     if (auto c = clip.child(name)) {

@@ -53,6 +53,8 @@ void disarm(platform::DisplayObject& control, Press press);
 void hideNear(const platform::Clip& clip, const std::string& name);
 void consume(GameMc& game, const std::vector<Consume>& items);
 void setTextAt(const platform::Clip& clip, const std::string& name, const std::string& value);
+// The named child of the clip stops on the shell's language (a dialog's text in every language).
+void showLanguage(const GameMc& game, const platform::Clip& clip, const std::string& name);
 // Arms a named control and keeps it (weakly: its handler holds the keeper) for disarming at solving.
 void armKept(const platform::Clip& clip, const std::string& name, Press press,
              std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler);

@@ -7,15 +7,20 @@
 // Each kind is one file under kinds/: its row, its binding and what it names for the definition
 // check. A new kind adds its file, its include here and its place in the list below.
 #pragma once
+#include "engine/kit/kinds/ask_dialog.h"
 #include "engine/kit/kinds/click_reveal.h"
 #include "engine/kit/kinds/clue_clip.h"
+#include "engine/kit/kinds/counting_panel.h"
 #include "engine/kit/kinds/dial_lock.h"
 #include "engine/kit/kinds/drawer_clip.h"
 #include "engine/kit/kinds/hex_slide_board.h"
 #include "engine/kit/kinds/item_use_clip.h"
 #include "engine/kit/kinds/jigsaw_frame.h"
 #include "engine/kit/kinds/keypad_lock.h"
+#include "engine/kit/kinds/loop_clip.h"
+#include "engine/kit/kinds/paged_panel.h"
 #include "engine/kit/kinds/pickup_clip.h"
+#include "engine/kit/kinds/press_button.h"
 #include "engine/kit/kinds/press_order_panel.h"
 #include "engine/kit/kinds/ring_rotation_board.h"
 #include "engine/kit/kinds/socket_set.h"
@@ -33,10 +38,10 @@
 
 namespace engine::kit {
 
-using Instance =
-    std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
-                 RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip, ClickReveal, StagedClip,
-                 DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet, JigsawFrame>;
+using Instance = std::variant<DialLock, KeypadLock, WordLock, PressOrderPanel, TileSwapBoard, HexSlideBoard,
+                              RingRotationBoard, TokenGrid, StepperPanel, PickupClip, ItemUseClip,
+                              ClickReveal, StagedClip, DrawerClip, ClueClip, TakenHider, TaskClip, SocketSet,
+                              JigsawFrame, PressButton, CountingPanel, LoopClip, PagedPanel, AskDialog>;
 using Instances = std::vector<Instance>;
 
 const Place& placeOf(const Instance& instance);

@@ -30,7 +30,6 @@ void addItemRules(engine::LevelDefinition& d) {
     DropRule button = use("zoom14", Button, "button_hit1", "close14.box", true);
     button.action = TargetAction::StopAt;
     button.stopFrame = 2;
-    button.then = armLightPanel;
     DropRule commBox = use("zoom19", CommBox, "box_hit1", "close19.box", true);
     commBox.action = TargetAction::StopAt;
     commBox.stopFrame = 2;

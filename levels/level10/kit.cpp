@@ -1,5 +1,5 @@
 // Level 10's clips as kit rows: the nine code locks, the pick-ups, the drop targets, the drawer and
-// the lids, the clue clips, the computer's stages and handle, the wheel door and the boat.
+// the lids, the clue clips, the computer's stages and handle, the light panels, the wheel door and the boat.
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
@@ -304,10 +304,20 @@ Instances others() {
                    .timeline = {.inputOff = 0}},
         // The one-press copy of the light panel on "main2": at "s1" once the Button sits in the
         // close-up's panel; its light `n2` stands lit once clue 9 was seen, and runs with input off when
-        // its button is pressed (armed by the room's entry).
+        // its button is pressed.
         StagedClip{.at = {"main2", "Symbol16copy_222", "Symbol16copy_222"},
                    .stages = {{.frame = 1}, {.label = "s1", .when = {"button_hit1"}}},
                    .timeline = {.inputOff = 0, .steps = {{.frame = 2, .inputOn = true}}}},
+        // While clue 9 is unseen and the Button sits in the panel, each press runs the light again and
+        // shows clue 9, with the hint overlays hidden.
+        PressButton{.at = {"main2", "Symbol16copy_222", "Symbol16copy_222"},
+                    .button = "button1",
+                    .handler = "clickFun2",
+                    .armWhen = {"button_hit1"},
+                    .armUnless = {"Clue9_Saw"},
+                    .sets = {"Clue9_Saw"},
+                    .hidesOverlays = true,
+                    .plays = "n2"},
         StagedClip{.at = {"main2", "Symbol16copy_222.n2", "Symbol17copy_224"},
                    .stages = {{.frame = 1}, {.frame = 16, .when = {"Clue9_Saw"}}},
                    .timeline = {.inputOff = 0,
@@ -317,6 +327,16 @@ Instances others() {
             .kit = {.at = at("zoom15", "close15", "Symbol35_182"),
                     .doneFlag = "num6_Corrected",
                     .timeline = {.inputOff = 0, .endFrame = 10, .pickups = {take(Clue, "clue_taken1")}}}},
+        // The counting panel of "zoom14" once the Button sits in it: the 5th, 8th, 15th and 17th press
+        // move its light on a stop, and 3000 ms after the 17th its last run shows clue 9 and the count
+        // starts again.
+        CountingPanel{.at = {"zoom14", "close14.box", ""},
+                      .button = "button1",
+                      .handler = "clickFun2",
+                      .armWhen = {"button_hit1"},
+                      .light = "S1",
+                      .counts = {5, 8, 15, 17},
+                      .roundWait = 3000},
         // The light of the counting panel: four stops, then the last run shows clue 9.
         StagedClip{.at = {"zoom14", "close14.box.S1", "Symbol31_180"},
                    .stages = {{.frame = 1}, {.frame = 5}, {.frame = 17}, {.frame = 29}, {.frame = 37}},

@@ -40,8 +40,6 @@ engine::LevelDefinition definition();
 // Parts of the definition, one file each.
 void addScenes(engine::LevelDefinition& d);
 void addItemRules(engine::LevelDefinition& d);
-// The light panel of "zoom14" once the Button sits in it: its button counts the presses.
-void armLightPanel(engine::GameMc& g);
 engine::HintTable hintTable();
 engine::kit::Instances kitRows();
 

@@ -1,5 +1,5 @@
-// Level 10's scenes: hide rules, hint suppression, clue flags and messages on entry, and the light
-// panel's counting button; the other clips of each view are kit rows (kit.cpp).
+// Level 10's scenes: hide rules, hint suppression, clue flags and messages on entry; the clips of each
+// view are kit rows (kit.cpp).
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
 #include "levels/level10/level10.h"
@@ -16,31 +16,6 @@ using engine::SceneMessage;
 
 namespace {
 
-constexpr platform::Millis kLightWait = 3000;
-
-// The light panel's copy on "main2": while clue 9 is unseen and the Button sits in the panel, each
-// press of its button runs the light `n2` again and shows clue 9, with the hint overlays hidden.
-void armOnePressPanel(GameMc& g) {
-    auto panel = g.child<platform::Clip>("Symbol16copy_222");
-    auto button = panel ? panel->child("button1") : nullptr;
-    if (!button || !on(g, "button_hit1") || on(g, "Clue9_Saw")) {
-        return;
-    }
-    platform::Clip* p = panel.get();
-    button->setHandCursor(true);
-    button->on(platform::Pointer::Click, "clickFun2", [&g, p] {
-        if (auto light = p->child<platform::Clip>("n2")) {
-            light->gotoAndPlay(2);
-        }
-        g.state().set("Clue9_Saw", true);
-        g.GlowVisFalseFun();
-    });
-}
-
-void main2(GameMc& g) {
-    armOnePressPanel(g);
-}
-
 // A clue view marks its clue seen.
 std::function<void(GameMc&)> sees(const char* clue) {
     return [clue](GameMc& g) { g.state().set(clue, true); };
@@ -53,12 +28,6 @@ void zoom23(GameMc& g) {
     }
 }
 
-void zoom14(GameMc& g) {
-    if (on(g, "button_hit1")) {
-        armLightPanel(g);
-    }
-}
-
 SceneMessage page(int n, const char* whileFalse) {
     return engine::messagePage(n, whileFalse, kMessageTime);
 }
@@ -66,37 +35,6 @@ const SceneMessage kHide = engine::messageHidden(kMessageTime);
 const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 } // namespace
-
-// Presses on the panel's button count; at 5, 8, 15 and 17 the light moves on one stop, and 3000 ms
-// after the 17th (input off meanwhile) its last run shows clue 9 and the count starts again.
-void armLightPanel(GameMc& g) {
-    auto box = g.child<platform::Clip>("close14.box");
-    auto button = box ? box->child("button1") : nullptr;
-    if (!button) {
-        return;
-    }
-    box->gotoAndStop(2);
-    g.enabletrue();
-    auto count = std::make_shared<int>(0);
-    platform::Clip* panel = box.get();
-    button->setHandCursor(true);
-    button->on(platform::Pointer::Click, "clickFun2", [&g, panel, count] {
-        auto light = panel->child<platform::Clip>("S1");
-        const int n = ++*count;
-        if (light && (n == 5 || n == 8 || n == 15 || n == 17)) {
-            light->play();
-        }
-        if (n == 17) {
-            g.enablefalse();
-            panel->after(kLightWait, [panel, count] {
-                *count = 0;
-                if (auto l = panel->child<platform::Clip>("S1")) {
-                    l->play();
-                }
-            });
-        }
-    });
-}
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
@@ -121,7 +59,6 @@ void addScenes(engine::LevelDefinition& d) {
                         {9, {"Clue4_Saw"}}}},
         {.label = "main2",
          .kind = SceneKind::Room,
-         .script = main2,
          .writesSaved = true,
          .message = kHide,
          .hides = {{"zoom26", {"wire_taken1"}},
@@ -152,7 +89,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(11, "main1", page(kPageItemMissing, "hammer_hit1")),
         closeupScene(12, "main2"),
         closeupScene(13, "main2", page(kPageClueMissing, "Clue5_Saw")),
-        closeupScene(14, "main2", kHide, zoom14),
+        closeupScene(14, "main2", kHide),
         closeupScene(15, "main2"),
         closeupScene(16, "zoom15", page(kPageClueMissing, "Clue9_Saw")),
         closeupScene(17, "main2", page(kPageClueMissing, "Clue6_Saw")),

@@ -1,5 +1,6 @@
 // Level 11's clips as kit rows: the nine code locks, the pick-ups, the drop targets and the clue clips
-// with their room-view copies, the shelf, the gallery and the two exit doors.
+// with their room-view copies, the shelf and its buttons, the gallery and the camera's on button, and
+// the two exit doors.
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
@@ -275,7 +276,27 @@ Instances clues() {
                                           {.frame = 3, .after = 1300},
                                           {.frame = 4, .after = 1300},
                                           {.frame = 5, .inputOn = true, .after = 1300, .afterFrame = 1}}}},
+        // The camera's on button shows the gallery once per visit; the gallery gives input back at its end.
+        PressButton{.at = {"iner5", "inner5", ""},
+                    .button = "on_btn",
+                    .handler = "onfun",
+                    .sets = {"Clue8_saw"},
+                    .hidesOverlays = true,
+                    .inputOff = true,
+                    .plays = "gallory",
+                    .once = true},
     };
+}
+
+// A shelf's button opens its box while the bar is not in; once it is, the button stays down.
+PressButton shelfButton(const char* view, const char* shelf) {
+    return {.at = {view, shelf, ""},
+            .button = "btn",
+            .handler = "shelf",
+            .press = engine::Press::Down,
+            .pressUnless = {"bar_hit1"},
+            .pressedFace = 2,
+            .plays = "box"};
 }
 
 // The shelf of zoom15: its box opens a moment at each button press and stays open once the bar is in.
@@ -303,6 +324,8 @@ Instances shelf() {
                    .stages = {{.frame = 1}, {.frame = 2}, {.frame = 20, .when = {"bar_hit1"}}},
                    .timeline = {.inputOff = 0, .steps = {{.frame = 2, .after = 500, .afterFrame = 1}}}},
         copy("ShelfBarCopy", "bar_hit1", 15),
+        shelfButton("zoom15", "close15.self"),
+        shelfButton("main2", "room2.kioicopy_222"),
     };
 }
 

@@ -1,5 +1,5 @@
 // Level 11's scenes: hide rules and hint suppression on room-view entry, the clue views' flags, the
-// messages of the close-ups that still need an item, and the camera's on button.
+// messages of the close-ups that still need an item.
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
 #include "levels/level11/level11.h"
@@ -28,52 +28,11 @@ namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
 
-// The shelf's button opens its box while the bar is not in; the room view's box closes by itself.
-void armShelf(GameMc& g, const std::string& shelf) {
-    auto btn = g.child<platform::Clip>(shelf + ".btn");
-    if (!btn) {
-        return;
-    }
-    if (on(g, "bar_hit1")) {
-        btn->gotoAndStop(2);
-    }
-    btn->setHandCursor(true);
-    btn->on(platform::Pointer::Down, "shelf", [&g, shelf] {
-        if (!on(g, "bar_hit1")) {
-            openShelf(g, shelf);
-        }
-    });
-}
-
-void main2(GameMc& g) {
-    armShelf(g, "room2.kioicopy_222");
-}
-
 // Both key locks need their keys: the message shows while either is still to be found.
 void zoom13(GameMc& g) {
     if (!on(g, "key_taken3") || !on(g, "key_taken4")) {
         g.MTxtFun(kPageItemMissing, kMessageTime);
     }
-}
-
-// The camera's gallery shows once per visit; the gallery gives input back at its end.
-void iner5(GameMc& g) {
-    auto button = g.child("inner5.on_btn");
-    if (!button) {
-        return;
-    }
-    button->setHandCursor(true);
-    platform::DisplayObject* b = button.get();
-    button->on(platform::Pointer::Click, "onfun", [&g, b] {
-        g.GlowVisFalseFun();
-        g.enablefalse();
-        if (auto gallery = g.child<platform::Clip>("inner5.gallory")) {
-            gallery->gotoAndPlay(2);
-        }
-        b->off(platform::Pointer::Click, "onfun");
-        b->setHandCursor(false);
-        g.state().set("Clue8_saw", true);
-    });
 }
 
 void zoom20(GameMc& g) {
@@ -106,7 +65,6 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom11", {"clue_taken1"}}}},
         {.label = "main2",
          .kind = SceneKind::Room,
-         .script = main2,
          .writesSaved = true,
          .message = kHide,
          .hides = {{"zoom2", {"puzzlesolved1"}},
@@ -142,8 +100,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(12, "main2", kKeep),
         closeupScene(13, "main3", kKeep, zoom13),
         closeupScene(14, "main1", kKeep),
-        closeupScene(15, "main2", page(kPageItemMissing, "bar_taken1"),
-                     [](GameMc& g) { armShelf(g, "close15.self"); }),
+        closeupScene(15, "main2", page(kPageItemMissing, "bar_taken1")),
         closeupScene(16, "main1", page(kPageItemMissing, "screw_taken1")),
         closeupScene(17, "main2", kKeep),
         closeupScene(18, "main3", kKeep),
@@ -157,7 +114,7 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(2, kKeep, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
         innerScene(3, kKeep),
         innerScene(4, kKeep, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
-        innerScene(5, kKeep, iner5),
+        innerScene(5, kKeep),
         innerScene(6, kKeep),
     };
 }

@@ -1,5 +1,5 @@
 // Level 4's clips as kit rows: pick-ups, taken hiders, drop targets and their second copies, the press
-// reveals, the five puzzles, the story clips and the task clip.
+// reveals, the five puzzles, the story clips, the hub's press and passage, and the task clip.
 #include "engine/kit/kit.h"
 
 #include "levels/level4/level4.h"
@@ -308,6 +308,21 @@ Instances story() {
     return {
         // The eagle cut-scene of the hub, played once by the hub's press: its end moves the game to main2;
         // a later entry stands on "end". The move's row has no done flag, so no entry replays it.
+        // The hub's press sets the eagle off once; the passage beside it leads into zoom1 once the Wheel
+        // turned the rabbit's hub, and opens the clue panel's page 4 before.
+        PressButton{.at = {"main1", "room1", ""},
+                    .button = "mc",
+                    .handler = "movefun1",
+                    .pressUnless = {"Ssolved"},
+                    .sets = {"Ssolved"},
+                    .hidesOverlays = true,
+                    .plays = "DD"},
+        PressButton{.at = {"main1", "room1", ""},
+                    .button = "Symbol20_242",
+                    .handler = "passage",
+                    .goTo = "zoom1",
+                    .goToWhen = {"i45_Hit"},
+                    .cluePageElse = 4},
         StagedClip{.at = {"main1", "room1.DD", "Symbol9_27"},
                    .stages = {{.frame = 1}, {.label = "end", .when = {"Ssolved"}}},
                    .timeline = {.steps = {{.frame = 2, .inputOff = true},

@@ -1,7 +1,6 @@
 // Level 4's scenes: forced pick-up flags, hide rules and hint suppression on entry; the clips of each
 // view are kit rows (kit.cpp), their starts that hang on story flags are here.
 #include "engine/game_mc.h"
-#include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
 #include "levels/level4/level4.h"
 #include "platform/runtime/text_field.h"
@@ -24,42 +23,9 @@ void startWhen(GameMc& g, const std::string& path, bool start) {
     }
 }
 
-// The clue panel at a page a scene clip opens, without a hint; its close button is bound for it.
-void showPanelPage(GameMc& g, int page) {
-    if (auto panel = g.child<platform::Clip>("mcHintContainer")) {
-        panel->setVisible(true);
-        panel->gotoAndStop(page);
-        g.hints().hintfuncom();
-    }
-}
-
-// The hub: the eagle press part, the eagle and the passage into zoom1 (open once the Wheel turns
-// the rabbit's hub).
+// The hub: the eagle flies once the press set it off (the press and the passage are kit rows).
 void main1(GameMc& g) {
-    if (auto press = g.child("room1.mc")) {
-        press->setHandCursor(true);
-        press->on(platform::Pointer::Click, "movefun1", [&g] {
-            if (g.state().flag("Ssolved")) {
-                return;
-            }
-            g.state().set("Ssolved", true);
-            g.GlowVisFalseFun();
-            if (auto dd = g.child<platform::Clip>("room1.DD")) {
-                dd->gotoAndPlay(2);
-            }
-        });
-    }
     startWhen(g, "room1.Symbol63_192", on(g, "Ssolved") && !on(g, "eagle_Fly"));
-    if (auto passage = g.child("room1.Symbol20_242")) {
-        passage->setHandCursor(true);
-        passage->on(platform::Pointer::Click, "passage", [&g] {
-            if (g.state().flag("i45_Hit")) {
-                g.navigate("zoom1");
-            } else {
-                showPanelPage(g, 4);
-            }
-        });
-    }
 }
 
 void main2(GameMc& g) {

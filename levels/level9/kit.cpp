@@ -1,5 +1,6 @@
 // Level 9's clips as kit rows: both copies of the code locks and the switch grid, the drop
-// targets, the exit door, the click reveals, the free pick-up and the scene objects that hide once used.
+// targets, the exit door, the click reveals, the free pick-up, the scene objects that hide once used
+// and the touch panel.
 #include "engine/kit/kit.h"
 
 #include "levels/level9/level9.h"
@@ -218,6 +219,13 @@ Instances mechanisms() {
         TakenHider{.at = {"main1", "Symbol111_77", "Symbol111_77"}, .hideWhen = {"bowandarrow_hit"}},
         TakenHider{.at = {"zoom16", "close16.m1", "Symbol111copy_318"}, .hideWhen = {"gun_hit"}},
         TakenHider{.at = {"zoom23", "close23.f1", "Symbol111copy_332"}, .hideWhen = {"fish_hit"}},
+        // The touch panel answers with its message until the coin is in the machine.
+        PressButton{.at = {"zoom12", "close12.Symbol5_247", ""},
+                    .handler = "touchpanel",
+                    .armUnless = {"coin_hit"},
+                    .hidesOverlays = true,
+                    .message = kPageTouchPanel,
+                    .messageTime = kMessageTime},
     };
 }
 

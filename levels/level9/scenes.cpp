@@ -1,5 +1,5 @@
 // Level 9's scenes: the hide rules and hint suppression of the four room views, the clue flags and
-// gate messages of the close-ups, the touch panel of zoom12 and the views nothing leads to.
+// gate messages of the close-ups and the views nothing leads to.
 #include "engine/game_mc.h"
 #include "engine/scene_rules.h"
 #include "levels/level9/level9.h"
@@ -46,19 +46,6 @@ void zoom11(GameMc& g) {
     } else if (!on(g, "puzzlesolved30")) {
         page(g, kPageClueMissing);
     }
-}
-
-// The touch panel answers until the coin is in the machine.
-void zoom12(GameMc& g) {
-    auto panel = g.child("close12.Symbol5_247");
-    if (!panel || on(g, "coin_hit")) {
-        return;
-    }
-    panel->setHandCursor(true);
-    panel->on(platform::Pointer::Click, "touchpanel", [&g] {
-        g.GlowVisFalseFun();
-        page(g, kPageTouchPanel);
-    });
 }
 
 // The gun's target, then the chain.
@@ -145,7 +132,7 @@ void addScenes(engine::LevelDefinition& d) {
         clueScene(9, "main1", "puzzlesolved17", kHide),
         closeupScene(10, "main1", unless(kPageClueMissing, "puzzlesolved17")),
         closeupScene(11, "main2", kHide, zoom11),
-        closeupScene(12, "main2", unless(kPageSomethingMissing, "coin_hit"), zoom12),
+        closeupScene(12, "main2", unless(kPageSomethingMissing, "coin_hit")),
         clueScene(13, "main2", "puzzlesolved20", kHide),
         closeupScene(14, "main2", unless(kPageClueMissing, "puzzlesolved20")),
         closeupScene(15, "main2", unless(kPageItemMissing, "pinkball_hit")),

@@ -173,6 +173,8 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
                             .doneFlag = "tape_hit",
                             .display = true,
                             .timeline = {.inputOff = 0}}},
+        // The spark beside the electric box loops while its close-up shows.
+        LoopClip{.at = {"zoom5", "Symbol5copy2_69", ""}},
     };
 }
 

@@ -20,26 +20,6 @@ using GuidePtr = std::shared_ptr<Guide>;
 
 constexpr platform::Millis kMessageTime = 3500;
 
-// The spark loops over its frames from 2 while "zoom5" shows.
-void bindSpark(GameMc& g) {
-    auto spark = g.child<Clip>("Symbol5copy2_69");
-    if (!spark) {
-        return;
-    }
-    spark->frameAction(1, [&g, weak = std::weak_ptr<Clip>(spark)] {
-        if (auto self = weak.lock()) {
-            if (g.currentLabel() == "zoom5") {
-                self->gotoAndPlay(2);
-            } else {
-                self->stop();
-            }
-        }
-    });
-    if (g.currentLabel() == "zoom5") {
-        spark->gotoAndPlay(2);
-    }
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
@@ -47,12 +27,11 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
         Scene{.label = "main1",
               .kind = SceneKind::Room,
               .script =
-                  [guide](GameMc& g) {
+                  [](GameMc& g) {
                       if (auto skip = g.child("tutorialskip")) {
                           skip->setVisible(on(g, "starttuto") && !on(g, "tutovar"));
                       }
                       zoomfalse(g);
-                      bindTutorial(g, guide);
                   },
               .hides = {{"woodani_35.zoom2", {"num4_Corrected"}}}},
         closeupScene(1, "main1"),
@@ -64,7 +43,7 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
                          }
                      }),
         closeupScene(4, "main1"),
-        closeupScene(5, "main1", {}, bindSpark),
+        closeupScene(5, "main1"),
         closeupScene(6, "main1", starter::message(8, "tape_hit"),
                      [](GameMc& g) {
                          if (on(g, "tape_hit") && !on(g, "card_hit")) {

@@ -34,8 +34,6 @@ engine::kit::Instances kitRows(const std::shared_ptr<Guide>& guide);
 void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
 engine::HintTable hintTable(const std::shared_ptr<Guide>& guide);
 void addTutorial(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
-// The room view's part of the tutorial: the panel, the skip button and its dialog.
-void bindTutorial(engine::GameMc& g, const std::shared_ptr<Guide>& guide);
 
 // Free play once the tutorial was declined or skipped.
 bool freePlay(const engine::GameMc& g);

@@ -1,14 +1,13 @@
-// L1's tutorial: the paged panel on the room view, the skip button and its dialog, and the guide's
-// gates in the engine's hooks. The guide runs the decision list from the clock in tutorial mode.
+// L1's tutorial: the paged panel on the room view and the skip button's dialog as kit rows, and the
+// guide's gates in the engine's hooks. The guide runs the decision list from the clock in tutorial mode.
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/kit.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {
 
 using engine::GameMc;
-using platform::Clip;
-using platform::Pointer;
 
 namespace {
 
@@ -35,16 +34,8 @@ void hide(GameMc& g, const char* path) {
     }
 }
 
-void showLanguage(GameMc& g, const std::shared_ptr<Clip>& owner) {
-    auto* shell = g.Mc_root();
-    if (auto text = owner->child<Clip>("txt1"); text && shell != nullptr) {
-        text->gotoAndStop(shell->languge());
-    }
-}
-
-// Free play: after No on the panel and after Yes on the skip dialog.
+// Free play: after No on the panel and after Yes on the skip dialog (their press sound first).
 void toFreePlay(GameMc& g, const GuidePtr& guide) {
-    g.playsound("ClickSnd1");
     g.GlowVisFalseFun();
     g.state().set("tutovar", true);
     guide->closecheck = true;
@@ -70,84 +61,48 @@ void starttut(GameMc& g, const GuidePtr& guide) {
     }
 }
 
-void wirePage(GameMc& g, const GuidePtr& guide, const std::shared_ptr<Clip>& panel) {
-    const auto next = [&g, weak = std::weak_ptr<Clip>(panel)] {
-        if (auto p = weak.lock()) {
-            g.playsound("ClickSnd1");
-            p->gotoAndStop(p->currentFrame() == kLastIntroPage ? kResumePage : p->currentFrame() + 1);
-        }
+// The room view's part: the panel while the question is open, the skip button's dialog in tutorial
+// mode.
+engine::kit::Instances tutorialRows(const GuidePtr& guide) {
+    return {
+        engine::kit::PagedPanel{.at = {"main1", "tutorial", ""},
+                                .hiddenWhen = {"starttuto"},
+                                .pages = kPages,
+                                .skipFrom = kLastIntroPage,
+                                .skipTo = kResumePage,
+                                .turnHandler = "tutorial_yes",
+                                .noHandler = "tutorial_no",
+                                .doneHandler = "starttutfun",
+                                .pressSound = "ClickSnd1",
+                                .opened = [](GameMc& g) { dimCoinButton(g, true); },
+                                .declined = [guide](GameMc& g) { toFreePlay(g, guide); },
+                                .finished = [guide](GameMc& g) { starttut(g, guide); }},
+        engine::kit::AskDialog{.at = {"main1", "tutorialskip_mc", ""},
+                               .opener = "tutorialskip",
+                               .openHandler = "tutskipfun",
+                               .noHandler = "tutorial_noskip",
+                               .yesHandler = "tutorial_yesskip",
+                               .answerSound = "ClickSnd1",
+                               .opened =
+                                   [guide](GameMc& g) {
+                                       dimCoinButton(g, true);
+                                       guide->hintcheck = false;
+                                   },
+                               .declined =
+                                   [guide](GameMc& g) {
+                                       dimCoinButton(g, false);
+                                       guide->hintcheck = true;
+                                   },
+                               .accepted = [guide](GameMc& g) { toFreePlay(g, guide); }},
     };
-    if (auto yes = panel->child("yesbtn")) {
-        yes->on(Pointer::Down, "tutorial_yes", next);
-    }
-    if (auto no = panel->child("nobtn")) {
-        no->on(Pointer::Down, "tutorial_no", [&g, guide] { toFreePlay(g, guide); });
-    }
-    if (auto close = panel->child("btnclose")) {
-        if (panel->currentFrame() < kPages) {
-            close->on(Pointer::Down, "tutorial_yes", next);
-        } else {
-            close->on(Pointer::Down, "starttutfun", [&g, guide] {
-                g.playsound("ClickSnd1");
-                starttut(g, guide);
-            });
-        }
-    }
-    showLanguage(g, panel);
 }
 
 } // namespace
 
-// The room view's part: the panel while the question is open, the skip button in tutorial mode.
-void bindTutorial(GameMc& g, const GuidePtr& guide) {
-    if (auto panel = g.child<Clip>("tutorial")) {
-        if (g.state().flag("starttuto")) {
-            panel->setVisible(false);
-        } else {
-            dimCoinButton(g, true);
-            for (int page = 1; page <= kPages; ++page) {
-                panel->frameAction(page, [&g, guide, weak = std::weak_ptr<Clip>(panel)] {
-                    if (auto p = weak.lock()) {
-                        wirePage(g, guide, p);
-                    }
-                });
-            }
-            panel->gotoAndStop(1);
-            wirePage(g, guide, panel);
-        }
-    }
-    auto dialog = g.child<Clip>("tutorialskip_mc");
-    if (!dialog) {
-        return;
-    }
-    dialog->setVisible(false);
-    showLanguage(g, dialog);
-    if (auto skip = g.child("tutorialskip")) {
-        skip->on(Pointer::Down, "tutskipfun", [&g, guide, weak = std::weak_ptr<Clip>(dialog)] {
-            auto d = weak.lock();
-            if (!d) {
-                return;
-            }
-            d->setVisible(true);
-            g.moveToTop(d);
-            dimCoinButton(g, true);
-            guide->hintcheck = false;
-        });
-    }
-    if (auto no = dialog->child("nobtn")) {
-        no->on(Pointer::Down, "tutorial_noskip", [&g, guide] {
-            g.playsound("ClickSnd1");
-            hide(g, "tutorialskip_mc");
-            dimCoinButton(g, false);
-            guide->hintcheck = true;
-        });
-    }
-    if (auto yes = dialog->child("yesbtn")) {
-        yes->on(Pointer::Down, "tutorial_yesskip", [&g, guide] { toFreePlay(g, guide); });
-    }
-}
-
 void addTutorial(engine::LevelDefinition& d, const GuidePtr& guide) {
+    for (engine::kit::Instance& row : tutorialRows(guide)) {
+        d.kit.push_back(std::move(row));
+    }
     d.setUp = [guide](GameMc& g) {
         guide->closecheck = freePlay(g);
         guide->hintcheck = g.state().flag("starttuto");

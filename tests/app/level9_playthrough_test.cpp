@@ -584,3 +584,18 @@ TEST(Level9, TheWalkthroughButtonWritesTheLevelsLinkForTheShell) {
 }
 
 } // namespace
+
+// The touch panel of zoom12 answers with its message for the usual time, the hint glows hidden.
+TEST(Level9, TheTouchPanelAnswersWithItsMessage) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame +
+                         "click G.main2\nclick G.zoom12\nwait 3600\n"
+                         "expect visible:G.Mtxt false\n"));
+    auto glow = run.game()->child("BGHintpath_mc");
+    ASSERT_TRUE(glow);
+    glow->setVisible(true);
+    ASSERT_TRUE(run.play("click G.close12.Symbol5_247\nexpect visible:G.Mtxt true\nexpect frame:G.Mtxt 6\n"
+                         "wait 3400\nexpect visible:G.Mtxt true\nwait 200\nexpect visible:G.Mtxt false\n"));
+    EXPECT_FALSE(glow->visible());
+}

@@ -3,6 +3,8 @@
 #include "engine/hints/hints.h"
 #include "starter_run.h"
 
+#include <set>
+
 namespace {
 
 using startertest::expectRefused;
@@ -278,6 +280,23 @@ void freePlayGame(LevelRun& r) {
     r.newGame();
     r.click("tutorial.nobtn");
     ASSERT_TRUE(r.flag("tutovar"));
+}
+
+// The spark beside the electric box plays over its frames from 2 while its close-up shows, never
+// passing frame 1.
+TEST(StarterL1, TheSparkLoopsWhileItsCloseUpShows) {
+    apptest::ScratchFolder folder;
+    LevelRun r(folder.path() + "/data");
+    freePlayGame(r);
+    r.game()->navigate("zoom5");
+    ASSERT_EQ(r.label(), "zoom5");
+    std::set<int> shown;
+    for (int k = 0; k < 30; ++k) {
+        r.wait(20);
+        shown.insert(r.frame("Symbol5copy2_69"));
+    }
+    EXPECT_FALSE(shown.contains(1));
+    EXPECT_EQ(shown, (std::set<int>{2, 3, 4, 5, 6})) << "every frame from 2 on, again and again";
 }
 
 TEST(StarterL1, ItemUsesAndTheLockAreRefusedBeforeTheirGates) {

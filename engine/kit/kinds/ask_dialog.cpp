@@ -1,0 +1,58 @@
+#include "engine/kit/kinds/ask_dialog.h"
+
+#include "engine/kit/common.h"
+
+namespace engine::kit {
+
+namespace detail {
+
+using platform::Clip;
+using platform::Pointer;
+
+namespace {
+
+void run(GameMc& game, const std::function<void(GameMc&)>& steps) {
+    if (steps) {
+        steps(game);
+    }
+}
+
+} // namespace
+
+void bindKind(const Env& env, const AskDialog& k) {
+    env.clip.setVisible(false);
+    showLanguage(env.game, env.clip, k.text);
+    GameMc* g = &env.game;
+    Clip* dialog = &env.clip;
+    if (auto opener = env.game.child(k.opener)) {
+        opener->on(
+            Pointer::Down, k.openHandler,
+            [g, &k, weak = std::weak_ptr<Clip>(std::static_pointer_cast<Clip>(dialog->shared_from_this()))] {
+                auto d = weak.lock();
+                if (!d) {
+                    return;
+                }
+                d->setVisible(true);
+                if (auto* parent = d->parent()) {
+                    parent->moveToTop(d);
+                }
+                run(*g, k.opened);
+            });
+    }
+    if (auto no = env.clip.child(k.no)) {
+        no->on(Pointer::Down, k.noHandler, [g, dialog, &k] {
+            sound(*g, k.answerSound);
+            dialog->setVisible(false);
+            run(*g, k.declined);
+        });
+    }
+    if (auto yes = env.clip.child(k.yes)) {
+        yes->on(Pointer::Down, k.yesHandler, [g, &k] {
+            sound(*g, k.answerSound);
+            run(*g, k.accepted);
+        });
+    }
+}
+
+} // namespace detail
+} // namespace engine::kit

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -28,10 +29,38 @@ SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
 SceneMessage messageKept(platform::Millis ms);
 
+// The entry message hidden, or kept as the scene before left it (no page, so no time).
+inline const SceneMessage kHide{};
+inline const SceneMessage kKeep{.rule = SceneMessage::Rule::Keep};
+
+// A level's entry pages, all shown for the level's message time: page n on entry while the flag is
+// false (no flag: always).
+struct MessagePages {
+    platform::Millis ms = 3500;
+    SceneMessage operator()(int n, std::string whileFalse = "") const {
+        return messagePage(n, std::move(whileFalse), ms);
+    }
+};
+
 // Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>"; the message
 // is hidden on entry unless the row says otherwise.
 Scene closeupScene(int n, std::string back, SceneMessage message = {},
                    std::function<void(GameMc&)> script = {});
 Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
+
+// The names a level's scene table is written with, taken in by `using namespace engine::scene_rows`.
+namespace scene_rows {
+using engine::allOn;
+using engine::closeupScene;
+using engine::GameMc;
+using engine::innerScene;
+using engine::kHide;
+using engine::kKeep;
+using engine::MessagePages;
+using engine::on;
+using engine::Scene;
+using engine::SceneKind;
+using engine::SceneMessage;
+} // namespace scene_rows
 
 } // namespace engine

@@ -7,11 +7,7 @@
 
 namespace level15 {
 
-using engine::GameMc;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -38,11 +34,7 @@ void main2(GameMc& g) {
     }
 }
 
-SceneMessage unless(int page, const char* flag) {
-    return engine::messagePage(page, flag, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages unless{kMessageTime};
 
 // Every play page brings the coin bag up to date with the coin flags first.
 std::function<void(GameMc&)> withBag(std::function<void(GameMc&)> script) {

@@ -6,13 +6,7 @@
 
 namespace level5 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -31,11 +25,7 @@ void zoom26(GameMc& g) {
     }
 }
 
-const SceneMessage kHide = engine::messageHidden(kEntryMessageTime);
-
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kEntryMessageTime);
-}
+constexpr MessagePages page{kEntryMessageTime};
 
 std::function<void(GameMc&)> sets(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };

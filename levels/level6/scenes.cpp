@@ -6,13 +6,7 @@
 
 namespace level6 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -50,11 +44,7 @@ void iner2(GameMc& g) {
     }
 }
 
-// Message page shown on entry while the flag is false.
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 

@@ -6,12 +6,7 @@
 
 namespace level7 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -21,12 +16,7 @@ std::function<void(GameMc&)> clue(const char* flag) {
     return [flag](GameMc& g) { g.state().set(flag, true); };
 }
 
-// Message page shown on entry while the flag is false.
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 

@@ -6,13 +6,7 @@
 
 namespace level8 {
 
-using engine::allOn;
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -26,12 +20,7 @@ void main1(GameMc& g) {
     set(g, {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4", "egg_taken6"});
 }
 
-// A page shown on entry while the flag is false, hidden 3500 ms later.
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 // A page shown on entry unless both flags hold.
 std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b) {

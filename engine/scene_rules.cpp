@@ -37,6 +37,10 @@ void suppressWhen(GameMc& game, int hid, bool shown) {
     }
 }
 
+std::function<void(GameMc&)> setsFlag(std::string flag) {
+    return [flag = std::move(flag)](GameMc& g) { g.state().set(flag, true); };
+}
+
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
     return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
 }

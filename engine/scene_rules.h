@@ -24,6 +24,9 @@ void setHintSuppressed(GameMc& game, int hid, bool suppressed);
 // Suppresses the entry once the clue behind it was shown; never clears it.
 void suppressWhen(GameMc& game, int hid, bool shown);
 
+// A scene script that sets the flag on every entry (a clue seen).
+std::function<void(GameMc&)> setsFlag(std::string flag);
+
 // Entry messages of a scene: page n for `ms` while the flag is false; the message hidden or kept.
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
@@ -61,6 +64,7 @@ using engine::on;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
+using engine::setsFlag;
 } // namespace scene_rows
 
 } // namespace engine

@@ -27,10 +27,6 @@ void zoom26(GameMc& g) {
 
 constexpr MessagePages page{kEntryMessageTime};
 
-std::function<void(GameMc&)> sets(const char* flag) {
-    return [flag](GameMc& g) { g.state().set(flag, true); };
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -119,8 +115,8 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(4),
         innerScene(5),
         innerScene(6),
-        innerScene(7, kHide, sets("Clue_saw4")),
-        innerScene(8, kHide, sets("Clue_saw5")),
+        innerScene(7, kHide, setsFlag("Clue_saw4")),
+        innerScene(8, kHide, setsFlag("Clue_saw5")),
     };
 }
 

@@ -9,28 +9,18 @@ namespace {
 engine::Settings settings() {
     engine::Settings s;
     s.levelId = kLevelId;
-    s.saveMarker = engine::SaveMarker::Saved;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.levelNumber = true;
-    s.navigationPress = engine::Press::Down;
     s.visitedHotspotRecord = false;
     s.backButtonPress = engine::Press::Down;
     s.emptySlotFrame = 31;
     s.itemFrames = 15;
-    s.landing = engine::Landing::Slot;
-    s.hiddenSlotFollow = false;
-    s.pickupCount = engine::PickupCount::Start;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 3}}};
     s.clockStop = engine::ClockStop::IntervalAndLabel;
     s.clockExtras.timerFunHook = true;
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
-    s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .gameStart = true};
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.callApp = true};
     s.effectsButtonPress = engine::Press::Down;
     s.storeLinkButton = "linkbtn";

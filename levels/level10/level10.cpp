@@ -11,30 +11,20 @@ namespace {
 // The engine family's bundle A, its pick-ups landing on their slot.
 engine::Settings settings() {
     engine::Settings s = bundle_a::settings(kLevelId);
-    s.saveMarker = engine::SaveMarker::Saved;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_10";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 30;
     s.itemFrames = 14;
     s.landing = engine::Landing::Slot;
-    s.hiddenSlotFollow = false;
     // The pick-up clips and the drop rules step the bar themselves.
     s.pickupCount = engine::PickupCount::None;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
     s.clockStop = engine::ClockStop::IntervalAndLabel;
     s.clockExtras.markerEachTick = true;
     s.taskCount = 3;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy34_242";
     s.endClipClearsRecord = true;
-    s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .gameStart = true, .titleGate = true};
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.clickSound = true};
     return s;
 }

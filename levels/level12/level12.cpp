@@ -14,7 +14,6 @@ engine::Settings settings() {
     s.saveMarker = engine::SaveMarker::SaveCheck;
     s.levelNumber = true;
     s.startClearsBackFrame = true;
-    s.navigationPress = engine::Press::Down;
     s.arrowSound = "arrowsnd_12";
     s.emptySlotFrame = 30;
     s.itemFrames = 27;

@@ -12,7 +12,6 @@ engine::Settings settings() {
     engine::Settings s = hub::settings(kLevelId);
     s.saveMarker = engine::SaveMarker::SaveCheck;
     s.saveCheckAtSetUp = true;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.navigationPress = engine::Press::Click;
     s.arrowSound = "arrowsnd_13";

@@ -18,7 +18,6 @@ engine::Settings settings() {
     s.landingPopScale = 1.2;
     s.arrowSound = "arrowsnd";
     s.closeSound = "arrowsnd";
-    s.effects = engine::Effects::Replace;
     s.effectsButtonClick = false;
     s.pauseExtras = {.callApp = true, .clickSound = false};
     s.finalOnResume = true;

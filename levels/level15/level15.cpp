@@ -14,12 +14,7 @@ engine::Settings settings() {
     s.levelId = kLevelId;
     s.gameClass = kGameClass;
     s.saveMarker = engine::SaveMarker::SaveCheck;
-    s.continueTest = engine::ContinueTest::Marker;
-    s.roomViewsWriteSaved = true;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_15";
     s.closeSound = "arrowsnd_15";
     s.emptySlotFrame = 31;
@@ -30,11 +25,8 @@ engine::Settings settings() {
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
     s.clockExtras = {.markerEachTick = true, .timerFunHook = true};
     s.taskCount = 3;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy34_447";
-    s.finalLabel = "final";
     s.scoreTurnsInputOn = true;
-    s.musicVolume = 0.8;
     s.musicFromShell = true;
     s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true, .stopOthersFirst = true};
     s.effects = engine::Effects::Overlap;

@@ -10,27 +10,19 @@ namespace {
 engine::Settings settings() {
     engine::Settings s = bundle_a::settings(kLevelId);
     s.stackFrames = {Torch, Button};
-    s.saveMarker = engine::SaveMarker::Saved;
     s.continueTest = engine::ContinueTest::Time;
     s.coinRefresh = engine::CoinRefresh::GameStart;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_6";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 30;
     s.itemFrames = 14;
     s.pickupCount = engine::PickupCount::End;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
     s.clockExtras.glowEachTick = true;
     s.taskCount = 3;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy19_431";
-    s.musicVolume = 0.8;
     s.musicStart = {.setUp = true};
     s.musicFromShell = true;
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.callApp = true, .clickSound = false};
     return s;
 }

@@ -14,7 +14,6 @@ engine::Settings settings() {
     s.hiddenSlotFollowOnCompact = true;
     s.continueTest = engine::ContinueTest::Time;
     s.notResumed = {"zoom40"};
-    s.navigationPress = engine::Press::Down;
     s.startClearsBackFrame = true;
     s.arrowSound = "arrowsnd_7";
     s.closeSound = "arrowsnd_7";
@@ -25,13 +24,11 @@ engine::Settings settings() {
     s.removelKeepsHover = true;
     // +3 for the first step, +2 below 80, +4 from 80 on.
     s.progressStep = engine::ProgressStep{{{1, 3}, {80, 2}, {INT_MAX, 4}}};
-    s.clockStop = engine::ClockStop::Interval;
     s.clockExtras.markerEachTick = true;
     s.captionAfterFirstClose = true;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.levelCompleteClip = "Symbol1copy74_402";
     s.musicStart = {.handOver = true, .setUp = true};
-    s.effects = engine::Effects::Replace;
     s.glowOnEffects = true;
     s.pauseExtras = {.clickSound = true};
     return s;

@@ -11,30 +11,19 @@ namespace {
 
 engine::Settings settings() {
     engine::Settings s = bundle_a::settings(kLevelId);
-    s.saveMarker = engine::SaveMarker::Saved;
     s.hintnumSaved = false;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_8";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 30;
     s.itemFrames = 24;
     s.stackFrames = {Coin, Battery}; // Gobj1 the coins, Gobj2 the batteries
     s.dragHidesBadge = false;
-    s.hiddenSlotFollow = false;
-    s.pickupCount = engine::PickupCount::Start;
     s.stackPickupCountsAtStart = true;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};
-    s.clockStop = engine::ClockStop::Interval;
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.levelCompleteClip = "Symbol1copy34_363";
-    s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .setUp = true, .gameStart = true};
-    s.effects = engine::Effects::Replace;
     return s;
 }
 

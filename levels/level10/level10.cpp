@@ -33,15 +33,11 @@ engine::Settings settings() {
 // inert members keep their defaults.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"key_taken1", "hammer_taken1", "lever_taken1", "lever_taken2", "scissor_taken1",
-                              "wheel_taken1", "cap_taken1", "button_taken1", "clue_taken1", "clue_taken2",
-                              "box_taken1", "tape_taken1", "tapepiece_taken1", "wire_taken1"}) {
-        t.flag(taken);
-    }
-    for (const char* used : {"key_hit1", "hammer_hit1", "wheel_hit1", "lever_hit1", "lever_hit2",
-                             "tapepiece_hit1", "scissor_hit1", "box_hit1", "button_hit1", "wire_hit1"}) {
-        t.flag(used);
-    }
+    t.flags({"key_taken1", "hammer_taken1", "lever_taken1", "lever_taken2", "scissor_taken1", "wheel_taken1",
+             "cap_taken1", "button_taken1", "clue_taken1", "clue_taken2", "box_taken1", "tape_taken1",
+             "tapepiece_taken1", "wire_taken1"});
+    t.flags({"key_hit1", "hammer_hit1", "wheel_hit1", "lever_hit1", "lever_hit2", "tapepiece_hit1",
+             "scissor_hit1", "box_hit1", "button_hit1", "wire_hit1"});
     for (int k = 1; k <= 9; ++k) {
         t.flag("Clue" + std::to_string(k) + "_Saw");
         t.flag("num" + std::to_string(k) + "_Corrected");

@@ -40,31 +40,23 @@ engine::Settings settings() {
 // `Data_3`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"kuduvai_taken1", "fire_taken1",  "star_taken1",  "key_taken1",   "scroll_taken1", "stick_taken1",
-          "sword_taken1",   "sword_taken2", "stone_taken1", "liver_taken1", "liver_taken2",  "coin_taken1",
-          "coin_taken2",    "coin_taken3",  "coin_taken4",  "dia_taken1",   "dia_taken2",    "dia_taken3",
-          "rod_taken1",     "skey_taken1",  "pkey_taken1",  "mkey_taken1",  "gkey_taken1",   "ckey_taken1"}) {
-        t.flag(taken);
-    }
-    for (const char* lock : {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected",
-                             "num6_Corrected", "num7_Corrected", "num8_Corrected", "num9_Corrected"}) {
-        t.flag(lock);
-    }
+    t.flags({"kuduvai_taken1", "fire_taken1",  "star_taken1",  "key_taken1",   "scroll_taken1",
+             "stick_taken1",   "sword_taken1", "sword_taken2", "stone_taken1", "liver_taken1",
+             "liver_taken2",   "coin_taken1",  "coin_taken2",  "coin_taken3",  "coin_taken4",
+             "dia_taken1",     "dia_taken2",   "dia_taken3",   "rod_taken1",   "skey_taken1",
+             "pkey_taken1",    "mkey_taken1",  "gkey_taken1",  "ckey_taken1"});
+    t.flags({"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num6_Corrected",
+             "num7_Corrected", "num8_Corrected", "num9_Corrected"});
     t.flags("Clue_saw", 9);
     t.flag("flower_Saw").flag("flower_Saw1");
-    for (const char* used : {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i6_Hit", "i7_Hit", "i8_Hit", "i18_Hit",
-                             "i19_Hit", "i24_Hit"}) {
-        t.flag(used);
-    }
+    t.flags({"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i6_Hit", "i7_Hit", "i8_Hit", "i18_Hit", "i19_Hit",
+             "i24_Hit"});
     t.flags("minkhit", 2).flag("minksolved1");
     t.flags("cinkhit", 4).flag("cinksolved1");
     t.flags("kinkhit", 4).flag("kinksolved1");
     t.flags("dinkhit", 3).flag("dinksolved1");
-    for (const char* done : {"puzzle_solvd1", "puzzle_solvd2", "puzzle_solvd5", "Frame_Clicked",
-                             "Frame_Clicked1", "rotation_puz", "circle_fall", "roll29", "skipee"}) {
-        t.flag(done);
-    }
+    t.flags({"puzzle_solvd1", "puzzle_solvd2", "puzzle_solvd5", "Frame_Clicked", "Frame_Clicked1",
+             "rotation_puz", "circle_fall", "roll29", "skipee"});
     return t;
 }
 

@@ -62,15 +62,9 @@ engine::FlagTable flags() {
             t.flag(f);
         }
     }
-    for (const char* star : {"star_taken1", "star_taken3", "star_taken10"}) {
-        t.flag(star);
-    }
-    for (const char* arrow : {"bow_taken3", "bow_taken4", "bow_taken5"}) {
-        t.flag(arrow);
-    }
-    for (const char* mush : {"mush_taken1", "mush_taken3", "mush_taken4", "mush_taken7", "mush_taken9"}) {
-        t.flag(mush);
-    }
+    t.flags({"star_taken1", "star_taken3", "star_taken10"});
+    t.flags({"bow_taken3", "bow_taken4", "bow_taken5"});
+    t.flags({"mush_taken1", "mush_taken3", "mush_taken4", "mush_taken7", "mush_taken9"});
     t.flags("Bhit", 10);
     t.counter("mush", 5);
     t.list("Tkinkhit11");

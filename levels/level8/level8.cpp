@@ -30,9 +30,7 @@ engine::Settings settings() {
 // `Data_8`: every flag a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"pasport_taken1", "button_taken1", "remote_taken1", "dairy_taken1"}) {
-        t.flag(taken);
-    }
+    t.flags({"pasport_taken1", "button_taken1", "remote_taken1", "dairy_taken1"});
     t.flags("key_taken", 6).flags("clue_taken", 3).flags("battery_taken", 2).flags("egg_taken", 6);
     t.flags("coin_taken", 3);
     t.flags("key_hit", 6).flags("battery_hit", 2).flags("coin_hit", 3);

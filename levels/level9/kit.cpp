@@ -1,7 +1,6 @@
 // Level 9's clips as kit rows: both copies of the code locks and the switch grid, the drop
 // targets, the exit door, the click reveals, the free pick-up and the scene objects that hide once used.
-#include "engine/kit/kit.h"
-
+#include "engine/kit/row_lists.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {
@@ -224,14 +223,7 @@ Instances mechanisms() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instance& row : roomCopies()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : mechanisms()) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return joined({locks(), roomCopies(), mechanisms()});
 }
 
 } // namespace level9

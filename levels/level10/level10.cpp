@@ -59,12 +59,7 @@ engine::LevelDefinition definition() {
                   "zoom4",  "zoom8",  "zoom11", "zoom10", "zoom26", "zoom12", "zoom13", "zoom14",
                   "zoom15", "zoom17", "zoom22", "zoom23", "zoom18", "zoom21", "zoom20", "zoom19"};
     // "closeBtn1" would lead to a view nothing sets: the press stays in the view.
-    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
-        if (name == "closeBtn1") {
-            return std::string();
-        }
-        return std::nullopt;
-    };
+    d.leadNowhere = {"closeBtn1"};
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

@@ -71,13 +71,7 @@ engine::LevelDefinition definition() {
                   "zoom7",  "zoom23", "zoom16", "zoom14", "zoom18", "zoom12", "zoom11", "zoom16", "zoom17",
                   "zoom19", "zoom15", "zoom13", "zoom20", "zoom33", "zoom21", "zoom25", "zoom24", "zoom22",
                   "zoom31", "zoom28", "zoom27", "zoom34", "zoom30", "zoom32", "zoom29", "zoom35"};
-    // "bzoom24" leads nowhere; every other name goes by the engine's table.
-    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
-        if (name == "bzoom24") {
-            return std::string();
-        }
-        return std::nullopt;
-    };
+    d.leadNowhere = {"bzoom24"};
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

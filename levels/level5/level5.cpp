@@ -71,12 +71,7 @@ engine::LevelDefinition definition() {
                   "zoom18", "zoom20", "zoom23", "zoom26", "zoom27", "zoom28", "zoom29"};
     // "bzoom3" does nothing though its name holds "zoom"; "bzoom1", "bzoom9", "bzoom27" and "bzoom32"
     // open their close-ups without a visited-hotspot key (the engine's second close-up buttons).
-    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
-        if (name == "bzoom3") {
-            return std::string();
-        }
-        return std::nullopt;
-    };
+    d.leadNowhere = {"bzoom3"};
     d.innerViewButtons = {"iner2"};
     addScenes(d);
     addItemRules(d);

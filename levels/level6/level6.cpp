@@ -69,11 +69,9 @@ engine::LevelDefinition definition() {
         if (name == "zoom19") {
             return name;
         }
-        if (name == "zoom32" || name == "bzoom32" || name == "main6" || name == "zoom6") {
-            return std::string();
-        }
         return std::nullopt;
     };
+    d.leadNowhere = {"zoom32", "bzoom32", "main6", "zoom6"};
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

@@ -32,7 +32,7 @@ SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
 SceneMessage messageKept(platform::Millis ms);
 
-// The entry message hidden, or kept as the scene before left it (no page, so no time).
+// Entry messages without a page (so without a time): the message hidden on entry, or left as it is.
 inline const SceneMessage kHide{};
 inline const SceneMessage kKeep{.rule = SceneMessage::Rule::Keep};
 

@@ -25,6 +25,7 @@ GameMc::GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state,
         }
     }
     nav_.innerViewButtons = level_.innerViewButtons;
+    nav_.leadNowhere = level_.leadNowhere;
     if (level_.nameRule) {
         nav_.nameRule = [this](const std::string& name) { return level_.nameRule(*this, name); };
     }

@@ -192,6 +192,8 @@ struct LevelDefinition {
     // The level's own navigation names (see NavTable::nameRule); it may read the level's flags, as a
     // hotspot that leads elsewhere until a puzzle is solved.
     std::function<std::optional<std::string>(const GameMc&, const std::string& name)> nameRule;
+    // Navigation names that lead nowhere (hotspots with no scene of their own).
+    std::vector<std::string> leadNowhere;
 
     // Hooks; each may be empty.
     std::function<void(GameMc&)> setUp;      // the level's part of the set-up frame "game"

@@ -43,6 +43,13 @@ FlagTable& FlagTable::flags(const std::string& prefix, int n) {
     return *this;
 }
 
+FlagTable& FlagTable::flags(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        flag(name);
+    }
+    return *this;
+}
+
 FlagTable FlagTable::engineRows(const Settings& settings) {
     FlagTable t;
     t.flag("task1").flag("task2").flag("task3");

@@ -7,6 +7,7 @@
 #include "platform/core/value.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     FlagTable& list(std::string name);
     // prefix + "1" .. prefix + n, all false (use flags, socket flags).
     FlagTable& flags(const std::string& prefix, int n);
+    // Each name, all false, in the order given.
+    FlagTable& flags(std::initializer_list<const char*> names);
     const std::vector<FlagRow>& rows() const { return rows_; }
 
     // The engine's own rows: the tasks and their shown flags, progress, seconds played, the scene to

@@ -55,6 +55,9 @@ NavAction resolveNavigation(const std::string& name, const Settings& settings, c
     if (contains(table.innerViewButtons, name)) {
         return {K::GoTo, name, arrow};
     }
+    if (contains(table.leadNowhere, name)) {
+        return {};
+    }
     if (table.nameRule) {
         if (auto label = table.nameRule(name)) {
             if (label->empty()) {

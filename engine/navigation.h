@@ -34,6 +34,7 @@ struct NavAction {
 struct NavTable {
     std::vector<std::string> roomViews;        // "main1" .. and any other room-view labels
     std::vector<std::string> innerViewButtons; // inner-view labels placed as buttons
+    std::vector<std::string> leadNowhere;      // names that do nothing, tested where `nameRule` is
     // The level's own names, tested before the close-up rules: a label to go to, "" for a name that
     // does nothing, nullopt when the rule does not apply to this name.
     std::function<std::optional<std::string>(const std::string& name)> nameRule;

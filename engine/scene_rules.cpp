@@ -25,6 +25,10 @@ void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
     }
 }
 
+std::function<void(GameMc&)> setsFlag(std::string flag) {
+    return [flag = std::move(flag)](GameMc& g) { g.state().set(flag, true); };
+}
+
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
     return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
 }

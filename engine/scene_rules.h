@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,9 @@ bool allOn(const GameMc& game, std::initializer_list<const char*> flags);
 // Writes the room hint's entry of a hotspot id: suppressed, the scan passes over it.
 void setHintSuppressed(GameMc& game, int hid, bool suppressed);
 
+// A scene script that sets the flag on every entry (a clue seen).
+std::function<void(GameMc&)> setsFlag(std::string flag);
+
 // Entry messages of a scene: page n for `ms` while the flag is false; the message hidden or kept.
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
@@ -28,6 +32,19 @@ SceneMessage messageKept(platform::Millis ms);
 SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms);
 SceneMessage messageHiddenUntilAll(int n, std::vector<std::string> flags, platform::Millis ms);
 
+// Entry messages without a page (so without a time): the message hidden on entry, or left as it is.
+inline const SceneMessage kHide{};
+inline const SceneMessage kKeep{.rule = SceneMessage::Rule::Keep};
+
+// A level's entry pages, all shown for the level's message time: page n on entry while the flag is
+// false (no flag: always).
+struct MessagePages {
+    platform::Millis ms = 3500;
+    SceneMessage operator()(int n, std::string whileFalse = "") const {
+        return messagePage(n, std::move(whileFalse), ms);
+    }
+};
+
 // Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>"; the message
 // is hidden on entry unless the row says otherwise.
 Scene closeupScene(int n, std::string back, SceneMessage message = {},
@@ -35,5 +52,24 @@ Scene closeupScene(int n, std::string back, SceneMessage message = {},
 Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
 // A clue view: close-up "zoom<n>" whose entry marks its clue flag seen.
 Scene clueScene(int n, std::string back, std::string flag, SceneMessage message = {});
+
+// The names a level's scene table is written with, taken in by `using namespace engine::scene_rows`.
+namespace scene_rows {
+using engine::allOn;
+using engine::closeupScene;
+using engine::clueScene;
+using engine::GameMc;
+using engine::innerScene;
+using engine::kHide;
+using engine::kKeep;
+using engine::messageHiddenUntilAll;
+using engine::MessagePages;
+using engine::messageUntilAll;
+using engine::on;
+using engine::Scene;
+using engine::SceneKind;
+using engine::SceneMessage;
+using engine::setsFlag;
+} // namespace scene_rows
 
 } // namespace engine

@@ -176,10 +176,8 @@ HintTable hintTable() {
     HintSettings& s = t.settings;
     s.hideFirst = false;
     s.cluePages = CluePageChoice::Fixed;
-    s.clueClose = ClueClose::BtnClose;
     s.closeShowsCoinButton = true;
     s.refreshBeforeShow = true;
-    s.coinFlightMs = 600;
     s.panels = PanelForm::Free;
     s.panelPress = Press::Down;
     s.languagePress = Press::Down;

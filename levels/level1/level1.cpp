@@ -9,28 +9,18 @@ namespace {
 engine::Settings settings() {
     engine::Settings s;
     s.levelId = kLevelId;
-    s.saveMarker = engine::SaveMarker::Saved;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.levelNumber = true;
-    s.navigationPress = engine::Press::Down;
     s.visitedHotspotRecord = false;
     s.backButtonPress = engine::Press::Down;
     s.emptySlotFrame = 31;
     s.itemFrames = 15;
-    s.landing = engine::Landing::Slot;
-    s.hiddenSlotFollow = false;
-    s.pickupCount = engine::PickupCount::Start;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 3}}};
     s.clockStop = engine::ClockStop::IntervalAndLabel;
     s.clockExtras.timerFunHook = true;
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
-    s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .gameStart = true};
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.callApp = true};
     s.effectsButtonPress = engine::Press::Down;
     s.storeLinkButton = "linkbtn";
@@ -40,29 +30,17 @@ engine::Settings settings() {
 // `Data_1`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"key_taken1", "food_taken1", "scroll_taken1", "net_taken1", "book_taken6", "jug_taken1",
-          "keychain_taken1", "symbol_taken1", "star_taken1", "spray_taken1", "mirror_taken1", "symbol_taken2",
-          "symbol_taken3", "key_taken3", "key_taken4"}) {
-        t.flag(taken);
-    }
-    for (const char* used : {"i1_Hit", "i2_Hit", "i4_Hit", "i6_Hit", "i9_Hit", "i10_Hit", "i11_Hit",
-                             "i14_Hit", "i15_Hit", "minksolved1"}) {
-        t.flag(used);
-    }
+    t.flags({"key_taken1", "food_taken1", "scroll_taken1", "net_taken1", "book_taken6", "jug_taken1",
+             "keychain_taken1", "symbol_taken1", "star_taken1", "spray_taken1", "mirror_taken1",
+             "symbol_taken2", "symbol_taken3", "key_taken3", "key_taken4"});
+    t.flags({"i1_Hit", "i2_Hit", "i4_Hit", "i6_Hit", "i9_Hit", "i10_Hit", "i11_Hit", "i14_Hit", "i15_Hit",
+             "minksolved1"});
     t.flags("minkhit", 3);
-    for (const char* clue :
-         {"Clue_saw1", "Clue_saw2", "Clue_saw3", "Clue_saw5", "sym_Saw", "flower_Saw", "key_clue"}) {
-        t.flag(clue);
-    }
-    for (const char* done : {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num5_Corrected",
-                             "Frame_Clicked1", "Frame_Clicked", "elepuzzlesolved1"}) {
-        t.flag(done);
-    }
+    t.flags({"Clue_saw1", "Clue_saw2", "Clue_saw3", "Clue_saw5", "sym_Saw", "flower_Saw", "key_clue"});
+    t.flags({"num1_Corrected", "num2_Corrected", "num3_Corrected", "num5_Corrected", "Frame_Clicked1",
+             "Frame_Clicked", "elepuzzlesolved1"});
     t.flags("puzzle_solvd", 4);
-    for (const char* ended : {"fish_ate", "book_came", "mirror_saw", "wheel_done"}) {
-        t.flag(ended);
-    }
+    t.flags({"fish_ate", "book_came", "mirror_saw", "wheel_done"});
     return t;
 }
 

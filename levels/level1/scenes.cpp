@@ -7,13 +7,7 @@
 
 namespace level1 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -50,12 +44,7 @@ void zoom1(GameMc& g) {
     g.state().set("Clue_saw1", true);
 }
 
-// Message page shown for 3500 ms on entry while the flag is false.
-SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
-}
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 

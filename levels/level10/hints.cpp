@@ -246,13 +246,10 @@ HintTable hintTable() {
     s.noticeClip = "Hintnot_mc";
     s.cluePages = CluePageChoice::Table;
     s.clueClose = ClueClose::Both;
-    s.hintcloseSound = "ClickSnd1";
-    s.hideHintSound = "CloseBtn";
     s.menuSound = "ClickSnd1";
     s.menuSoundFirst = true;
     s.languageSound = ""; // the instructions' language button only calls the shell
     s.clueHidesMessage = true;
-    s.buttonSound = HintButtonSound::Before;
     s.walkthroughUrl = "https://video.example/escape-10";
     s.socialUrl = "https://social.example.invalid/page-a";
     s.socialPress = Press::Click;

@@ -11,30 +11,20 @@ namespace {
 // The engine family's bundle A, its pick-ups landing on their slot.
 engine::Settings settings() {
     engine::Settings s = bundle_a::settings(kLevelId);
-    s.saveMarker = engine::SaveMarker::Saved;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_10";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 30;
     s.itemFrames = 14;
     s.landing = engine::Landing::Slot;
-    s.hiddenSlotFollow = false;
     // The pick-up clips and the drop rules step the bar themselves.
     s.pickupCount = engine::PickupCount::None;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
     s.clockStop = engine::ClockStop::IntervalAndLabel;
     s.clockExtras.markerEachTick = true;
     s.taskCount = 3;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy34_242";
     s.endClipClearsRecord = true;
-    s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .gameStart = true, .titleGate = true};
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.clickSound = true};
     return s;
 }
@@ -43,15 +33,11 @@ engine::Settings settings() {
 // inert members keep their defaults.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"key_taken1", "hammer_taken1", "lever_taken1", "lever_taken2", "scissor_taken1",
-                              "wheel_taken1", "cap_taken1", "button_taken1", "clue_taken1", "clue_taken2",
-                              "box_taken1", "tape_taken1", "tapepiece_taken1", "wire_taken1"}) {
-        t.flag(taken);
-    }
-    for (const char* used : {"key_hit1", "hammer_hit1", "wheel_hit1", "lever_hit1", "lever_hit2",
-                             "tapepiece_hit1", "scissor_hit1", "box_hit1", "button_hit1", "wire_hit1"}) {
-        t.flag(used);
-    }
+    t.flags({"key_taken1", "hammer_taken1", "lever_taken1", "lever_taken2", "scissor_taken1", "wheel_taken1",
+             "cap_taken1", "button_taken1", "clue_taken1", "clue_taken2", "box_taken1", "tape_taken1",
+             "tapepiece_taken1", "wire_taken1"});
+    t.flags({"key_hit1", "hammer_hit1", "wheel_hit1", "lever_hit1", "lever_hit2", "tapepiece_hit1",
+             "scissor_hit1", "box_hit1", "button_hit1", "wire_hit1"});
     for (int k = 1; k <= 9; ++k) {
         t.flag("Clue" + std::to_string(k) + "_Saw");
         t.flag("num" + std::to_string(k) + "_Corrected");
@@ -73,12 +59,7 @@ engine::LevelDefinition definition() {
                   "zoom4",  "zoom8",  "zoom11", "zoom10", "zoom26", "zoom12", "zoom13", "zoom14",
                   "zoom15", "zoom17", "zoom22", "zoom23", "zoom18", "zoom21", "zoom20", "zoom19"};
     // "closeBtn1" would lead to a view nothing sets: the press stays in the view.
-    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
-        if (name == "closeBtn1") {
-            return std::string();
-        }
-        return std::nullopt;
-    };
+    d.leadNowhere = {"closeBtn1"};
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

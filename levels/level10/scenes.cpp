@@ -6,13 +6,7 @@
 
 namespace level10 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 

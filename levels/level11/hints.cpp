@@ -151,7 +151,6 @@ std::vector<ItemPath> paths() {
 
 HintTable hintTable() {
     HintTable t;
-    t.settings.cluePages = CluePageChoice::Field;
     t.settings.goToTarget = GoToTarget::BackFrame;
     t.settings.goToSetsBackFrame = true;
     t.settings.walkthroughUrl = "https://video.example/escape-11";

@@ -10,24 +10,20 @@ engine::Settings settings() {
     engine::Settings s;
     s.levelId = kLevelId;
     s.saveMarker = engine::SaveMarker::SaveCheck;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.playAgainTarget = "start1";
     s.finalOnResume = true;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_11";
     s.closeSound = "arrowsnd_11";
     s.emptySlotFrame = 31;
     s.itemFrames = 18;
-    s.landing = engine::Landing::Slot;
     s.pickupCount = engine::PickupCount::End;
     s.hoverShowsField = true;
     s.progressStep = engine::ProgressStep{{{1, 4}, {60, 3}, {INT_MAX, 4}}};
     s.taskCount = 3;
     s.taskButtonHidesHints = true;
     s.captionAfterFirstClose = true;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy74_331";
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .setUp = true};
@@ -39,16 +35,11 @@ engine::Settings settings() {
 // `Data_11`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"toy_taken1", "cutter_taken1", "clock_taken1", "fan_taken1", "key_taken1", "hammer_taken1",
-          "box_taken1", "remote_taken1", "key_taken2", "clue_taken1", "key_taken3", "key_taken4",
-          "bar_taken1", "screw_taken1", "camera_taken1", "clue_taken2", "box_taken2", "key_taken5"}) {
-        t.flag(taken);
-    }
-    for (const char* used : {"toy_hit1", "cutter_hit1", "key_hit1", "hammer_hit1", "remote_hit1", "key_hit2",
-                             "key_hit3", "key_hit4", "bar_hit1", "screw_hit1", "clue_hit1", "key_hit5"}) {
-        t.flag(used);
-    }
+    t.flags({"toy_taken1", "cutter_taken1", "clock_taken1", "fan_taken1", "key_taken1", "hammer_taken1",
+             "box_taken1", "remote_taken1", "key_taken2", "clue_taken1", "key_taken3", "key_taken4",
+             "bar_taken1", "screw_taken1", "camera_taken1", "clue_taken2", "box_taken2", "key_taken5"});
+    t.flags({"toy_hit1", "cutter_hit1", "key_hit1", "hammer_hit1", "remote_hit1", "key_hit2", "key_hit3",
+             "key_hit4", "bar_hit1", "screw_hit1", "clue_hit1", "key_hit5"});
     for (int k = 1; k <= 9; ++k) {
         t.flag("Clue" + std::to_string(k) + "_saw");
     }

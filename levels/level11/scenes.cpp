@@ -7,13 +7,7 @@
 
 namespace level11 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 void openShelf(GameMc& g, const std::string& shelf) {
     if (auto btn = g.child<platform::Clip>(shelf + ".btn")) {

@@ -268,10 +268,8 @@ HintTable hintTable() {
     t.settings.showOnce = true;
     t.settings.chargeReset = true;
     t.settings.cluePages = CluePageChoice::Table;
-    t.settings.goToTarget = GoToTarget::BackGoLabel;
     t.settings.clueClose = ClueClose::But;
     t.settings.panels = PanelForm::Paid;
-    t.settings.panelPress = Press::Click;
     t.settings.walkthroughUrl = kWalkthroughUrl;
     t.main1Arr = {""};
     for (int zoom : kHintZooms) {

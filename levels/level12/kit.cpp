@@ -1,11 +1,10 @@
 // Level 12's clips as kit rows: the seven code locks (both copies of six), the flip clue, the press panel
 // and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the pick-ups,
 // the exit door and the second copies in the room views.
-#include "engine/kit/kit.h"
-
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/preset.h"
+#include "engine/kit/row_lists.h"
 #include "levels/level12/level12.h"
 
 #include <utility>
@@ -395,17 +394,7 @@ Instances roomCopies() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instance& row : scenery()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : pickups()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : roomCopies()) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return joined({locks(), scenery(), pickups(), roomCopies()});
 }
 
 } // namespace level12

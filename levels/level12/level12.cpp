@@ -14,7 +14,6 @@ engine::Settings settings() {
     s.saveMarker = engine::SaveMarker::SaveCheck;
     s.levelNumber = true;
     s.startClearsBackFrame = true;
-    s.navigationPress = engine::Press::Down;
     s.arrowSound = "arrowsnd_12";
     s.emptySlotFrame = 30;
     s.itemFrames = 27;
@@ -44,12 +43,9 @@ engine::Settings settings() {
 // `Data_12`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"yellowball_taken", "lavanderball_taken", "blueball_taken", "redball_taken", "battle_taken",
-          "waterbattle_taken", "oilbattle_taken", "bump_taken", "ball_taken", "knife_taken", "key1_taken",
-          "key2_taken", "key3_taken", "eggbox_taken", "remote_taken", "screwdriver_taken"}) {
-        t.flag(taken);
-    }
+    t.flags({"yellowball_taken", "lavanderball_taken", "blueball_taken", "redball_taken", "battle_taken",
+             "waterbattle_taken", "oilbattle_taken", "bump_taken", "ball_taken", "knife_taken", "key1_taken",
+             "key2_taken", "key3_taken", "eggbox_taken", "remote_taken", "screwdriver_taken"});
     for (int n = 1; n <= 6; ++n) {
         t.flag("triangle" + std::to_string(n) + "_taken");
     }

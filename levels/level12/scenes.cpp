@@ -6,13 +6,7 @@
 
 namespace level12 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::messageHiddenUntilAll;
-using engine::on;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 

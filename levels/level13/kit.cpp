@@ -1,9 +1,8 @@
 // Level 13's clips as kit rows: the six handle locks, the 13-press panel, the lamp, the three views
 // that combine items, the reveals, the drop targets, the exit door and the plain pick-up.
-#include "engine/kit/kit.h"
-
 #include "engine/game_mc.h"
 #include "engine/kit/preset.h"
+#include "engine/kit/row_lists.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {
@@ -333,11 +332,7 @@ Instances mechanisms() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instance& row : mechanisms()) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return joined({locks(), mechanisms()});
 }
 
 } // namespace level13

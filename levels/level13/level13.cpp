@@ -12,7 +12,6 @@ engine::Settings settings() {
     engine::Settings s = hub::settings(kLevelId);
     s.saveMarker = engine::SaveMarker::SaveCheck;
     s.saveCheckAtSetUp = true;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.navigationPress = engine::Press::Click;
     s.arrowSound = "arrowsnd_13";
@@ -42,16 +41,12 @@ engine::Settings settings() {
 // `Data_13`: every level flag a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"screwdriver", "magnet", "rod", "rope", "silverkey", "cluepaper", "remote",
-                              "weight1", "bulb", "battery1", "battery2", "yellowkey", "btn", "keymould",
-                              "ancienttime", "keyliquid", "remotewithbattery", "rodwithmagnet", "goldkey"}) {
-        t.flag(taken);
-    }
-    for (const char* used : {"screwdriver_hit", "magnet_hit", "rope_hit", "rodwithmagnet_hit",
-                             "silverkey_hit", "weight_hit", "battery_hit1", "battery_hit2", "remote_hit",
-                             "bulb_hit", "yellowkey_hit", "btn_hit", "liquid_hit", "goldkey_hit"}) {
-        t.flag(used);
-    }
+    t.flags({"screwdriver", "magnet", "rod", "rope", "silverkey", "cluepaper", "remote", "weight1", "bulb",
+             "battery1", "battery2", "yellowkey", "btn", "keymould", "ancienttime", "keyliquid",
+             "remotewithbattery", "rodwithmagnet", "goldkey"});
+    t.flags({"screwdriver_hit", "magnet_hit", "rope_hit", "rodwithmagnet_hit", "silverkey_hit", "weight_hit",
+             "battery_hit1", "battery_hit2", "remote_hit", "bulb_hit", "yellowkey_hit", "btn_hit",
+             "liquid_hit", "goldkey_hit"});
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}) {
         t.flag("puzzlesolved" + std::to_string(n));
     }

@@ -6,16 +6,9 @@
 
 namespace level13 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
-
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
 
 // Page 2 on entry while the close-up still waits for its item.
 SceneMessage waitsFor(const char* used) {

@@ -1,10 +1,9 @@
 // Level 14's puzzles and scene clips as kit rows: the four dial locks, the stepper, the mortar jigsaw,
 // the staged clips (smoke, card book, bell, cauldron), the reveals, the drop targets, the pick-ups, the
 // scene copies that hide once taken, the clip that ends the second task and the second copies.
-#include "engine/kit/kit.h"
-
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/row_lists.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {
@@ -452,17 +451,7 @@ Instances roomCopies() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instance& row : staged()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : clips()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : roomCopies()) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return joined({locks(), staged(), clips(), roomCopies()});
 }
 
 } // namespace level14

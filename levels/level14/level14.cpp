@@ -18,7 +18,6 @@ engine::Settings settings() {
     s.landingPopScale = 1.2;
     s.arrowSound = "arrowsnd";
     s.closeSound = "arrowsnd";
-    s.effects = engine::Effects::Replace;
     s.effectsButtonClick = false;
     s.pauseExtras = {.callApp = true, .clickSound = false};
     s.finalOnResume = true;
@@ -62,27 +61,22 @@ namespace {
 // Eyes placed are listed in `Tkinkhit11`.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"broom_taken",     "conical_taken",    "bottle_taken",    "bell_taken",      "book_taken",
-          "wand_taken",      "candle_taken",     "fork_taken",      "wandpiece_taken", "cards_taken",
-          "knife_taken",     "leaf_taken",       "piece1_taken",    "piece2_taken",    "piece3_taken",
-          "piece4_taken",    "piece5_taken",     "piece6_taken",    "piece7_taken",    "grinding_taken",
-          "firestick_taken", "spider_taken",     "fish_taken",      "rat_taken",       "feather_taken",
-          "bone_taken",      "catfeather_taken", "bottle2_taken",   "conical2_taken",  "eye1_taken",
-          "eye2_taken",      "paper_piece1",     "paper_piece2",    "paper_piece3",    "paper_piece4",
-          "paper_piece5",    "paper_piece6",     "wandstick_taken", "marot_taken",     "piece8_taken",
-          "tail_taken",      "frog_taken"}) {
-        t.flag(taken);
-    }
+    t.flags({"broom_taken",     "conical_taken",    "bottle_taken",    "bell_taken",      "book_taken",
+             "wand_taken",      "candle_taken",     "fork_taken",      "wandpiece_taken", "cards_taken",
+             "knife_taken",     "leaf_taken",       "piece1_taken",    "piece2_taken",    "piece3_taken",
+             "piece4_taken",    "piece5_taken",     "piece6_taken",    "piece7_taken",    "grinding_taken",
+             "firestick_taken", "spider_taken",     "fish_taken",      "rat_taken",       "feather_taken",
+             "bone_taken",      "catfeather_taken", "bottle2_taken",   "conical2_taken",  "eye1_taken",
+             "eye2_taken",      "paper_piece1",     "paper_piece2",    "paper_piece3",    "paper_piece4",
+             "paper_piece5",    "paper_piece6",     "wandstick_taken", "marot_taken",     "piece8_taken",
+             "tail_taken",      "frog_taken"});
     for (int k : {1,  2,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 25,
                   26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 88}) {
         t.flag("i" + std::to_string(k) + "_Hit");
     }
-    for (const char* done :
-         {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num5_Corrected", "puzzlesolved1", "d_open",
-          "book_click1", "click_1", "click_2", "click_3", "click_6", "click_8", "click_10", "click_11"}) {
-        t.flag(done);
-    }
+    t.flags({"num1_Corrected", "num2_Corrected", "num3_Corrected", "num5_Corrected", "puzzlesolved1",
+             "d_open", "book_click1", "click_1", "click_2", "click_3", "click_6", "click_8", "click_10",
+             "click_11"});
     for (int k = 1; k <= 6; ++k) {
         t.flag("clue" + std::to_string(k) + "_seen");
     }

@@ -7,13 +7,7 @@
 
 namespace level14 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -33,10 +27,7 @@ void zoom21(GameMc& g) {
     g.NProgresscheck();
 }
 
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 

@@ -1,8 +1,7 @@
 // Level 15's clips as kit rows: the nine symbol locks, the slide reveals, the pick-ups, the drop
 // targets, the fish and the whale, the ball holes and sockets, the ten coins, the bag and the gate.
-#include "engine/kit/kit.h"
-
 #include "engine/game_mc.h"
+#include "engine/kit/row_lists.h"
 #include "engine/scene_rules.h"
 #include "levels/level15/level15.h"
 
@@ -360,17 +359,7 @@ void followCoins(engine::GameMc& g) {
 }
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instance& row : mechanisms()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : roomCopies()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : coins()) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return joined({locks(), mechanisms(), roomCopies(), coins()});
 }
 
 } // namespace level15

@@ -14,12 +14,7 @@ engine::Settings settings() {
     s.levelId = kLevelId;
     s.gameClass = kGameClass;
     s.saveMarker = engine::SaveMarker::SaveCheck;
-    s.continueTest = engine::ContinueTest::Marker;
-    s.roomViewsWriteSaved = true;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_15";
     s.closeSound = "arrowsnd_15";
     s.emptySlotFrame = 31;
@@ -30,11 +25,8 @@ engine::Settings settings() {
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
     s.clockExtras = {.markerEachTick = true, .timerFunHook = true};
     s.taskCount = 3;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy34_447";
-    s.finalLabel = "final";
     s.scoreTurnsInputOn = true;
-    s.musicVolume = 0.8;
     s.musicFromShell = true;
     s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true, .stopOthersFirst = true};
     s.effects = engine::Effects::Overlap;
@@ -50,15 +42,12 @@ engine::FlagTable flags() {
             t.flag(prefix + std::to_string(k));
         }
     };
-    for (const char* f :
-         {"ball_taken1",  "ball_taken2", "ball_taken3", "bal_taken4", "ball_taken5",   "knife_taken",
-          "anchor_taken", "coin_Bags",   "key_taken5",  "bag_taken",  "puzzlesolved1", "puzzlesolved3",
-          "C1_Move",      "P_Move",      "S_Move",      "bag_Move",   "F_Move",        "O_Move",
-          "plant_Seen",   "horse_Seen",  "leaf_seen",   "dot_seen",   "fungs_Seen",    "opened",
-          "opened1",      "ball_Came",   "fish_Came",   "water_Came", "i13_Hit",       "i15_Hit",
-          "i16_Hit",      "i17_Hit"}) {
-        t.flag(f);
-    }
+    t.flags({"ball_taken1",  "ball_taken2", "ball_taken3", "bal_taken4", "ball_taken5",   "knife_taken",
+             "anchor_taken", "coin_Bags",   "key_taken5",  "bag_taken",  "puzzlesolved1", "puzzlesolved3",
+             "C1_Move",      "P_Move",      "S_Move",      "bag_Move",   "F_Move",        "O_Move",
+             "plant_Seen",   "horse_Seen",  "leaf_seen",   "dot_seen",   "fungs_Seen",    "opened",
+             "opened1",      "ball_Came",   "fish_Came",   "water_Came", "i13_Hit",       "i15_Hit",
+             "i16_Hit",      "i17_Hit"});
     t.memory("Tpan");
     t.memory("lfhandvar");
     numbered("crab_taken", 1, 4);

@@ -7,13 +7,7 @@
 
 namespace level15 {
 
-using engine::closeupScene;
-using engine::clueScene;
-using engine::GameMc;
-using engine::messageUntilAll;
-using engine::on;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -40,11 +34,7 @@ void main2(GameMc& g) {
     }
 }
 
-SceneMessage unless(int page, const char* flag) {
-    return engine::messagePage(page, flag, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages unless{kMessageTime};
 
 } // namespace
 

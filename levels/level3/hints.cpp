@@ -200,12 +200,9 @@ HintTable hintTable() {
     HintTable t;
     HintSettings& s = t.settings;
     s.keyDerivation = true;
-    s.cluePages = CluePageChoice::Field;
-    s.clueClose = ClueClose::BtnClose;
     s.hintcloseSound = "CloseBtn";
     s.goToTarget = GoToTarget::BackFrame;
     s.panels = PanelForm::Free;
-    s.panelPress = Press::Click;
     s.buttonSound = HintButtonSound::After;
     t.main1Arr = {"",   "9",  "8",  "10", "1",  "2",  "4",  "5",  "6",  "7",  "23", "16",
                   "14", "18", "12", "11", "16", "17", "19", "15", "13", "20", "33", "21",

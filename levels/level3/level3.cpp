@@ -9,33 +9,27 @@ namespace {
 engine::Settings settings() {
     engine::Settings s;
     s.levelId = kLevelId;
-    s.saveMarker = engine::SaveMarker::Saved;
     s.continueTest = engine::ContinueTest::Time;
     s.playAgainTarget = "start1";
     s.finalOnResume = true;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.closeSound = "arrowsnd_3";
     s.clstnSound = "CloseBtn";
     s.buttonsClickInNavigation = true;
     s.buttonSound = "arrowsnd_3";
     s.emptySlotFrame = 31;
     s.itemFrames = 24;
-    s.landing = engine::Landing::Slot;
     s.hiddenSlotFollow = true;
     s.hiddenSlotFollowOnCompact = true;
     s.pickupCount = engine::PickupCount::End;
     s.progressStep = engine::ProgressStep{{{1, 5}, {INT_MAX, 4}}};
-    s.clockStop = engine::ClockStop::Interval;
     s.clockExtras.glowEachTick = true;
     s.taskCount = 3;
     s.taskButtonHidesHints = true;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy11_619";
     s.scoreOncePerGame = true;
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .setUp = true};
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.clickSound = true};
     s.scrollHidesHints = true;
     s.scrollSound = "arrowsnd_3";
@@ -46,31 +40,23 @@ engine::Settings settings() {
 // `Data_3`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"kuduvai_taken1", "fire_taken1",  "star_taken1",  "key_taken1",   "scroll_taken1", "stick_taken1",
-          "sword_taken1",   "sword_taken2", "stone_taken1", "liver_taken1", "liver_taken2",  "coin_taken1",
-          "coin_taken2",    "coin_taken3",  "coin_taken4",  "dia_taken1",   "dia_taken2",    "dia_taken3",
-          "rod_taken1",     "skey_taken1",  "pkey_taken1",  "mkey_taken1",  "gkey_taken1",   "ckey_taken1"}) {
-        t.flag(taken);
-    }
-    for (const char* lock : {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected",
-                             "num6_Corrected", "num7_Corrected", "num8_Corrected", "num9_Corrected"}) {
-        t.flag(lock);
-    }
+    t.flags({"kuduvai_taken1", "fire_taken1",  "star_taken1",  "key_taken1",   "scroll_taken1",
+             "stick_taken1",   "sword_taken1", "sword_taken2", "stone_taken1", "liver_taken1",
+             "liver_taken2",   "coin_taken1",  "coin_taken2",  "coin_taken3",  "coin_taken4",
+             "dia_taken1",     "dia_taken2",   "dia_taken3",   "rod_taken1",   "skey_taken1",
+             "pkey_taken1",    "mkey_taken1",  "gkey_taken1",  "ckey_taken1"});
+    t.flags({"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num6_Corrected",
+             "num7_Corrected", "num8_Corrected", "num9_Corrected"});
     t.flags("Clue_saw", 9);
     t.flag("flower_Saw").flag("flower_Saw1");
-    for (const char* used : {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i6_Hit", "i7_Hit", "i8_Hit", "i18_Hit",
-                             "i19_Hit", "i24_Hit"}) {
-        t.flag(used);
-    }
+    t.flags({"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit", "i6_Hit", "i7_Hit", "i8_Hit", "i18_Hit", "i19_Hit",
+             "i24_Hit"});
     t.flags("minkhit", 2).flag("minksolved1");
     t.flags("cinkhit", 4).flag("cinksolved1");
     t.flags("kinkhit", 4).flag("kinksolved1");
     t.flags("dinkhit", 3).flag("dinksolved1");
-    for (const char* done : {"puzzle_solvd1", "puzzle_solvd2", "puzzle_solvd5", "Frame_Clicked",
-                             "Frame_Clicked1", "rotation_puz", "circle_fall", "roll29", "skipee"}) {
-        t.flag(done);
-    }
+    t.flags({"puzzle_solvd1", "puzzle_solvd2", "puzzle_solvd5", "Frame_Clicked", "Frame_Clicked1",
+             "rotation_puz", "circle_fall", "roll29", "skipee"});
     return t;
 }
 
@@ -85,13 +71,7 @@ engine::LevelDefinition definition() {
                   "zoom7",  "zoom23", "zoom16", "zoom14", "zoom18", "zoom12", "zoom11", "zoom16", "zoom17",
                   "zoom19", "zoom15", "zoom13", "zoom20", "zoom33", "zoom21", "zoom25", "zoom24", "zoom22",
                   "zoom31", "zoom28", "zoom27", "zoom34", "zoom30", "zoom32", "zoom29", "zoom35"};
-    // "bzoom24" leads nowhere; every other name goes by the engine's table.
-    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
-        if (name == "bzoom24") {
-            return std::string();
-        }
-        return std::nullopt;
-    };
+    d.leadNowhere = {"bzoom24"};
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

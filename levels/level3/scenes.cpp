@@ -7,12 +7,7 @@
 
 namespace level3 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -122,12 +117,7 @@ void clue(GameMc& g, const char* flag) {
     g.state().set(flag, true);
 }
 
-// Message page shown on entry while the flag is false.
-SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
-}
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
-const SceneMessage kKeep{SceneMessage::Rule::Keep, 0, kMessageTime, ""};
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 

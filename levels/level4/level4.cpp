@@ -11,16 +11,8 @@ namespace {
 engine::Settings settings() {
     engine::Settings s;
     s.levelId = kLevelId;
-    s.saveMarker = engine::SaveMarker::Saved;
-    s.continueTest = engine::ContinueTest::Marker;
-    s.roomViewsWriteSaved = true;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.levelNumber = true;
-    s.navigationPress = engine::Press::Down;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_4";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 47;
     s.itemFrames = 46;
     s.landing = engine::Landing::Fixed;
@@ -30,11 +22,9 @@ engine::Settings settings() {
     s.hiddenSlotFollow = true;
     s.hiddenSlotFollowOnCompact = true;
     s.cframeL = true;
-    s.pickupCount = engine::PickupCount::Start;
     s.stackPickupCountsAtStart = true;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};
     s.clockExtras = {.markerEachTick = true, .glowEachTick = true};
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .gameStart = true};
     s.effectsButtonClick = false;
@@ -72,15 +62,9 @@ engine::FlagTable flags() {
             t.flag(f);
         }
     }
-    for (const char* star : {"star_taken1", "star_taken3", "star_taken10"}) {
-        t.flag(star);
-    }
-    for (const char* arrow : {"bow_taken3", "bow_taken4", "bow_taken5"}) {
-        t.flag(arrow);
-    }
-    for (const char* mush : {"mush_taken1", "mush_taken3", "mush_taken4", "mush_taken7", "mush_taken9"}) {
-        t.flag(mush);
-    }
+    t.flags({"star_taken1", "star_taken3", "star_taken10"});
+    t.flags({"bow_taken3", "bow_taken4", "bow_taken5"});
+    t.flags({"mush_taken1", "mush_taken3", "mush_taken4", "mush_taken7", "mush_taken9"});
     t.flags("Bhit", 10);
     t.counter("mush", 5);
     t.list("Tkinkhit11");

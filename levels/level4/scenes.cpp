@@ -7,12 +7,7 @@
 
 namespace level4 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 

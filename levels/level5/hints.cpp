@@ -33,7 +33,6 @@ HintTable hintTable() {
     s.goToShowsSlot = true;
     s.coinFlightMs = 500;
     s.inputOffDuringFlight = true;
-    s.buttonSound = HintButtonSound::Before;
     s.languagePress = Press::Down;
     s.languageOwnPlayer = true;
     s.menuPress = Press::Down;

@@ -39,27 +39,19 @@ engine::Settings settings() {
 // `Data_5`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"shell_taken1",       "shell_taken2",     "shell_taken3",      "shell_taken4",
-                              "tel_taken1",         "tel_taken2",       "tel_taken3",        "tel_taken4",
-                              "hammer_taken1",      "fan_taken1",       "fish_taken1",       "stick_taken1",
-                              "airballon_taken1",   "grass_taken1",     "wheel_taken1",      "stk_taken2",
-                              "umbrellastk_taken1", "key_taken1",       "watermelon_taken1", "ball_taken1",
-                              "thoondill_taken1",   "hat_taken1",       "chinese_taken1",    "kuduvai_taken1",
-                              "key_taken3",         "telescope_taken1", "hook_taken1",       "rope_taken1",
-                              "fishnet_taken1",     "umbrel_taken1"}) {
-        t.flag(taken);
-    }
-    for (const char* used :
-         {"i9_Hit", "i29_Hit", "i14_Hit", "i15_Hit", "i30_Hit", "i18_Hit", "i19_Hit", "i21_Hit1", "i21_Hit2",
-          "i24_Hit", "i25_Hit", "i26_Hit", "i10_Hit", "i10_Hit2", "i28_Hit", "i27_Hit", "i16_Hit"}) {
-        t.flag(used);
-    }
+    t.flags(
+        {"shell_taken1",     "shell_taken2",       "shell_taken3",     "shell_taken4",      "tel_taken1",
+         "tel_taken2",       "tel_taken3",         "tel_taken4",       "hammer_taken1",     "fan_taken1",
+         "fish_taken1",      "stick_taken1",       "airballon_taken1", "grass_taken1",      "wheel_taken1",
+         "stk_taken2",       "umbrellastk_taken1", "key_taken1",       "watermelon_taken1", "ball_taken1",
+         "thoondill_taken1", "hat_taken1",         "chinese_taken1",   "kuduvai_taken1",    "key_taken3",
+         "telescope_taken1", "hook_taken1",        "rope_taken1",      "fishnet_taken1",    "umbrel_taken1"});
+    t.flags({"i9_Hit", "i29_Hit", "i14_Hit", "i15_Hit", "i30_Hit", "i18_Hit", "i19_Hit", "i21_Hit1",
+             "i21_Hit2", "i24_Hit", "i25_Hit", "i26_Hit", "i10_Hit", "i10_Hit2", "i28_Hit", "i27_Hit",
+             "i16_Hit"});
     t.flags("kinkhit", 4).flag("kinksolved1");
     t.flags("binkhit", 3).flag("binksolved1");
-    for (const char* lock :
-         {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num6_Corrected"}) {
-        t.flag(lock);
-    }
+    t.flags({"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num6_Corrected"});
     t.flags("Clue_saw", 6);
     t.flag("puzzle_solvd1").flag("puzzle_solvd2");
     return t;
@@ -79,12 +71,7 @@ engine::LevelDefinition definition() {
                   "zoom18", "zoom20", "zoom23", "zoom26", "zoom27", "zoom28", "zoom29"};
     // "bzoom3" does nothing though its name holds "zoom"; "bzoom1", "bzoom9", "bzoom27" and "bzoom32"
     // open their close-ups without a visited-hotspot key (the engine's second close-up buttons).
-    d.nameRule = [](const engine::GameMc&, const std::string& name) -> std::optional<std::string> {
-        if (name == "bzoom3") {
-            return std::string();
-        }
-        return std::nullopt;
-    };
+    d.leadNowhere = {"bzoom3"};
     d.innerViewButtons = {"iner2"};
     addScenes(d);
     addItemRules(d);

@@ -6,13 +6,7 @@
 
 namespace level5 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -31,15 +25,7 @@ void zoom26(GameMc& g) {
     }
 }
 
-const SceneMessage kHide = engine::messageHidden(kEntryMessageTime);
-
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kEntryMessageTime);
-}
-
-std::function<void(GameMc&)> sets(const char* flag) {
-    return [flag](GameMc& g) { g.state().set(flag, true); };
-}
+constexpr MessagePages page{kEntryMessageTime};
 
 } // namespace
 
@@ -129,8 +115,8 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(4),
         innerScene(5),
         innerScene(6),
-        innerScene(7, kHide, sets("Clue_saw4")),
-        innerScene(8, kHide, sets("Clue_saw5")),
+        innerScene(7, kHide, setsFlag("Clue_saw4")),
+        innerScene(8, kHide, setsFlag("Clue_saw5")),
     };
 }
 

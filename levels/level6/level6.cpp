@@ -10,27 +10,19 @@ namespace {
 engine::Settings settings() {
     engine::Settings s = bundle_a::settings(kLevelId);
     s.stackFrames = {Torch, Button};
-    s.saveMarker = engine::SaveMarker::Saved;
     s.continueTest = engine::ContinueTest::Time;
     s.coinRefresh = engine::CoinRefresh::GameStart;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
     s.navigationPress = engine::Press::Click;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_6";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 30;
     s.itemFrames = 14;
     s.pickupCount = engine::PickupCount::End;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
     s.clockExtras.glowEachTick = true;
     s.taskCount = 3;
-    s.taskScrollBar = engine::TaskScrollBar::None;
     s.levelCompleteClip = "Symbol1copy19_431";
-    s.musicVolume = 0.8;
     s.musicStart = {.setUp = true};
     s.musicFromShell = true;
-    s.effects = engine::Effects::Replace;
     s.pauseExtras = {.callApp = true, .clickSound = false};
     return s;
 }
@@ -39,26 +31,19 @@ engine::Settings settings() {
 // only (a paid board skip makes the next skip free until the level is left).
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"handle_taken1", "frame_taken1", "torch_taken1", "torch_taken2", "torch_taken3",
-                              "paper_taken1", "paper_taken2", "wheel_taken1", "wheel_taken2", "wheel_taken3",
-                              "rose_taken1", "rose_taken2", "rose_taken3", "rose_taken4"}) {
-        t.flag(taken);
-    }
+    t.flags({"handle_taken1", "frame_taken1", "torch_taken1", "torch_taken2", "torch_taken3", "paper_taken1",
+             "paper_taken2", "wheel_taken1", "wheel_taken2", "wheel_taken3", "rose_taken1", "rose_taken2",
+             "rose_taken3", "rose_taken4"});
     t.flag("i1_Hit");
     t.flags("minkhit", 4).flag("minksolved1");
     t.flags("tinkhit", 3).flag("tinksolved1");
     t.flags("torch_clk", 3);
     t.flags("binkhit", 3).flag("binksolved1");
-    for (const char* done :
-         {"puzzle_solvd1", "Frame_Clicked1", "num1_Corrected", "eye_Corrected", "num2_Corrected",
-          "num3_Corrected", "num4_Corrected", "num5_Corrected", "num6_Corrected", "num10_Corrected",
-          "swap_done", "Puzzle_true", "Frame_Clicked", "cup_opnd"}) {
-        t.flag(done);
-    }
-    for (const char* clue : {"flower_Saw1", "Clue_saw1", "Clue_saw2", "Clue_saw4", "Clue_saw5", "Clue_saw6",
-                             "Clue_saw7", "Clue_saw8", "Clue_saw10", "Clue_saw51"}) {
-        t.flag(clue);
-    }
+    t.flags({"puzzle_solvd1", "Frame_Clicked1", "num1_Corrected", "eye_Corrected", "num2_Corrected",
+             "num3_Corrected", "num4_Corrected", "num5_Corrected", "num6_Corrected", "num10_Corrected",
+             "swap_done", "Puzzle_true", "Frame_Clicked", "cup_opnd"});
+    t.flags({"flower_Saw1", "Clue_saw1", "Clue_saw2", "Clue_saw4", "Clue_saw5", "Clue_saw6", "Clue_saw7",
+             "Clue_saw8", "Clue_saw10", "Clue_saw51"});
     t.memory("skipee");
     // The frames the Torch and Button item hints pass over; nothing in the level adds to them.
     t.list("Tkinkhit11").list("Tkinkhit12");
@@ -84,11 +69,9 @@ engine::LevelDefinition definition() {
         if (name == "zoom19") {
             return name;
         }
-        if (name == "zoom32" || name == "bzoom32" || name == "main6" || name == "zoom6") {
-            return std::string();
-        }
         return std::nullopt;
     };
+    d.leadNowhere = {"zoom32", "bzoom32", "main6", "zoom6"};
     addScenes(d);
     addItemRules(d);
     d.hints = hintTable();

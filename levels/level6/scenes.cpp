@@ -6,21 +6,11 @@
 
 namespace level6 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
-
-std::function<void(GameMc&)> clue(const char* flag) {
-    return [flag](GameMc& g) { g.state().set(flag, true); };
-}
 
 // The placed buttons show in the receiver and around the cup; an empty socket is hidden.
 std::function<void(GameMc&)> buttons(const char* holder) {
@@ -50,11 +40,7 @@ void iner2(GameMc& g) {
     }
 }
 
-// Message page shown on entry while the flag is false.
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 
@@ -103,7 +89,7 @@ void addScenes(engine::LevelDefinition& d) {
                    {"zoom12", {"torch_taken3"}},
                    {"zoom19", {"paper_taken2"}}},
          .hintPasses = {{14, {"Clue_saw8"}}, {15, {"Clue_saw2"}}, {16, {"Clue_saw4"}}}},
-        closeupScene(1, "main2", kKeep, clue("flower_Saw1")),
+        closeupScene(1, "main2", kKeep, setsFlag("flower_Saw1")),
         closeupScene(2, "main2", page(item, "i1_Hit")),
         closeupScene(3, "main1", kKeep),
         closeupScene(4, "main1", kKeep),
@@ -112,11 +98,11 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(8, "main1", kKeep),
         closeupScene(9, "main3", page(item, "minksolved1")),
         closeupScene(10, "main1", kKeep),
-        closeupScene(11, "main2", kKeep, clue("Clue_saw10")),
+        closeupScene(11, "main2", kKeep, setsFlag("Clue_saw10")),
         closeupScene(12, "main3", kKeep, zoom12),
         closeupScene(13, "main2", kKeep),
         closeupScene(14, "main1", kKeep),
-        closeupScene(15, "main3", kKeep, clue("Clue_saw4")),
+        closeupScene(15, "main3", kKeep, setsFlag("Clue_saw4")),
         closeupScene(16, "main2", kKeep),
         closeupScene(17, "main1", kKeep),
         closeupScene(18, "main2", kKeep),
@@ -124,11 +110,11 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(20, "main3", kKeep, buttons("close20.Symbol53_329")),
         closeupScene(21, "main1", kKeep),
         closeupScene(22, "main3", kKeep),
-        closeupScene(23, "main2", kKeep, clue("Clue_saw6")),
-        closeupScene(24, "main1", kKeep, clue("Clue_saw7")),
-        closeupScene(25, "main3", kKeep, clue("Clue_saw8")),
+        closeupScene(23, "main2", kKeep, setsFlag("Clue_saw6")),
+        closeupScene(24, "main1", kKeep, setsFlag("Clue_saw7")),
+        closeupScene(25, "main3", kKeep, setsFlag("Clue_saw8")),
         closeupScene(30, "main2", kKeep),
-        engine::innerScene(1, kKeep, clue("Clue_saw1")),
+        engine::innerScene(1, kKeep, setsFlag("Clue_saw1")),
         engine::innerScene(2, kKeep, iner2),
     };
 }

@@ -380,7 +380,6 @@ std::vector<ItemPath> paths() {
 HintTable hintTable() {
     HintTable t;
     t.settings = hub::hintSettings();
-    t.settings.buttonSound = HintButtonSound::Before;
     t.settings.walkthroughUrl = "https://video.example/escape-7";
     // By HID: the close-up number of its hotspot; 33 is the hotspot of lock 6 on "main2", outside the
     // range of that room and reached only by its own rule.

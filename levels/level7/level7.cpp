@@ -14,7 +14,6 @@ engine::Settings settings() {
     s.hiddenSlotFollowOnCompact = true;
     s.continueTest = engine::ContinueTest::Time;
     s.notResumed = {"zoom40"};
-    s.navigationPress = engine::Press::Down;
     s.startClearsBackFrame = true;
     s.arrowSound = "arrowsnd_7";
     s.closeSound = "arrowsnd_7";
@@ -25,13 +24,11 @@ engine::Settings settings() {
     s.removelKeepsHover = true;
     // +3 for the first step, +2 below 80, +4 from 80 on.
     s.progressStep = engine::ProgressStep{{{1, 3}, {80, 2}, {INT_MAX, 4}}};
-    s.clockStop = engine::ClockStop::Interval;
     s.clockExtras.markerEachTick = true;
     s.captionAfterFirstClose = true;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.levelCompleteClip = "Symbol1copy74_402";
     s.musicStart = {.handOver = true, .setUp = true};
-    s.effects = engine::Effects::Replace;
     s.glowOnEffects = true;
     s.pauseExtras = {.clickSound = true};
     return s;
@@ -40,27 +37,22 @@ engine::Settings settings() {
 // `Data_7`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"broomstick_taken1",  "knife_taken1",       "plier_taken1",       "steel_taken1",
-          "rope_taken1",        "axe_taken1",         "key_taken1",         "crystalball_taken1",
-          "chocolate_taken1",   "matchbox_taken1",    "camphor_taken1",     "magicstick_taken1",
-          "cluepumpkin_taken1", "cluepumpkin_taken2", "cluepumpkin_taken3", "cluepumpkin_taken5",
-          "symbol_taken1",      "symbol_taken2",      "symbol_taken3",      "symbol_taken4",
-          "eyepumpkin_taken1",  "scroll_taken1",      "doorsymbol_taken1",  "doorsymbol_taken2",
-          "doorsymbol_taken3",  "doorsymbol_taken4",  "chocolate_taken2",   "chocolate_taken3",
-          "chocolate_taken4",   "chocolate_taken5",   "cluepaper_taken1",   "stick_taken1",
-          "rope_taken2",        "steel_taken2",       "hook_taken1",        "pumpkinwitheye_taken1",
-          "key_taken2"}) {
-        t.flag(taken);
-    }
+    t.flags({"broomstick_taken1",  "knife_taken1",       "plier_taken1",       "steel_taken1",
+             "rope_taken1",        "axe_taken1",         "key_taken1",         "crystalball_taken1",
+             "chocolate_taken1",   "matchbox_taken1",    "camphor_taken1",     "magicstick_taken1",
+             "cluepumpkin_taken1", "cluepumpkin_taken2", "cluepumpkin_taken3", "cluepumpkin_taken5",
+             "symbol_taken1",      "symbol_taken2",      "symbol_taken3",      "symbol_taken4",
+             "eyepumpkin_taken1",  "scroll_taken1",      "doorsymbol_taken1",  "doorsymbol_taken2",
+             "doorsymbol_taken3",  "doorsymbol_taken4",  "chocolate_taken2",   "chocolate_taken3",
+             "chocolate_taken4",   "chocolate_taken5",   "cluepaper_taken1",   "stick_taken1",
+             "rope_taken2",        "steel_taken2",       "hook_taken1",        "pumpkinwitheye_taken1",
+             "key_taken2"});
     t.flags("eye_taken", 8);
     t.flags("axe_hit", 5);
-    for (const char* used :
-         {"hook_hit1", "key_hit1", "key_hit2", "camphor_hit1", "matchbox_hit1", "crystalball_hit1",
-          "magicstick_hit1", "eyes_hit1", "knife_hit1", "knife_hit2", "plier_hit1", "stick_hit1", "rope_hit1",
-          "rope_hit2", "pumpkin_hit1", "pumpkin_hit2", "eyehitsolved", "doorsymbolhitsolved"}) {
-        t.flag(used);
-    }
+    t.flags({"hook_hit1", "key_hit1", "key_hit2", "camphor_hit1", "matchbox_hit1", "crystalball_hit1",
+             "magicstick_hit1", "eyes_hit1", "knife_hit1", "knife_hit2", "plier_hit1", "stick_hit1",
+             "rope_hit1", "rope_hit2", "pumpkin_hit1", "pumpkin_hit2", "eyehitsolved",
+             "doorsymbolhitsolved"});
     t.flags("doorsymbol_hit", 4);
     t.flags("eye_hit", 8);
     for (int k = 1; k <= 14; ++k) {

@@ -6,27 +6,13 @@
 
 namespace level7 {
 
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
 
-std::function<void(GameMc&)> clue(const char* flag) {
-    return [flag](GameMc& g) { g.state().set(flag, true); };
-}
-
-// Message page shown on entry while the flag is false.
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 
@@ -90,25 +76,25 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(10, "main2", kKeep),
         closeupScene(11, "main2", page(missing, "crystalball_hit1")),
         closeupScene(12, "main2", page(gate, "Clue1_Saw")),
-        closeupScene(13, "main2", kKeep, clue("Clue10_Saw")),
+        closeupScene(13, "main2", kKeep, setsFlag("Clue10_Saw")),
         closeupScene(14, "main1", page(place, "key_hit2")),
         closeupScene(15, "main3", kKeep),
         closeupScene(16, "main3", kKeep),
         closeupScene(17, "main2", kKeep),
         closeupScene(18, "main3", page(missing, "axe_hit2")),
-        closeupScene(19, "main2", kKeep, clue("Clue11_Saw")),
+        closeupScene(19, "main2", kKeep, setsFlag("Clue11_Saw")),
         closeupScene(20, "main2", kKeep),
         closeupScene(21, "main3", page(missing, "axe_hit3")),
         closeupScene(22, "main1", kKeep),
         closeupScene(23, "main1", kKeep),
-        closeupScene(24, "main3", page(missing, "axe_hit4"), clue("Clue13_Saw")),
+        closeupScene(24, "main3", page(missing, "axe_hit4"), setsFlag("Clue13_Saw")),
         closeupScene(25, "main3", page(missing, "axe_hit5")),
         closeupScene(26, "main3", kKeep),
         closeupScene(27, "main3", kKeep),
         closeupScene(28, "main3", page(gate, "Clue2_Saw")),
         closeupScene(29, "main3", page(gate, "Clue3_Saw")),
-        closeupScene(30, "main3", kKeep, clue("Clue12_Saw")),
-        closeupScene(31, "main3", kKeep, clue("Clue13_Saw")),
+        closeupScene(30, "main3", kKeep, setsFlag("Clue12_Saw")),
+        closeupScene(31, "main3", kKeep, setsFlag("Clue13_Saw")),
         closeupScene(32, "main2", kKeep),
         // Lock 4's message waits on its first chocolate clue alone.
         closeupScene(33, "main3", page(gate, "Clue4_Saw")),
@@ -124,7 +110,7 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(5, kKeep),
         innerScene(6, kKeep),
         {.label = "iner7", .kind = SceneKind::Inner, .message = kKeep, .hides = {{"Symbol13_399.chocMc"}}},
-        innerScene(8, kKeep, clue("Clue9_Saw")),
+        innerScene(8, kKeep, setsFlag("Clue9_Saw")),
         innerScene(9, page(missing, "pumpkin_hit2")),
     };
 }

@@ -310,14 +310,11 @@ std::vector<PuzzlePanel> panels() {
 HintTable hintTable() {
     HintTable t;
     t.settings = bundle_a::hintSettings();
-    t.settings.chargeReset = false;
     t.settings.cluePages = CluePageChoice::Table;
     t.settings.clueClose = ClueClose::Both;
-    t.settings.hintcloseSound = "ClickSnd1";
     t.settings.hideHintSound = "ClickSnd1";
     t.settings.backArrow = BackArrowForm::Frame2Holder;
     t.settings.panels = PanelForm::Paid;
-    t.settings.panelPress = Press::Click;
     t.settings.walkthroughUrl = "https://www.example.com/walkthrough/level8";
     t.main1Arr = {"",  "20", "1",  "10", "18", "6",  "5", "23", "15", "3", "19", "22", "7",  "13",
                   "9", "12", "16", "25", "26", "21", "4", "2",  "11", "8", "14", "17", "24", "27"};

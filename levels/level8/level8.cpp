@@ -11,39 +11,26 @@ namespace {
 
 engine::Settings settings() {
     engine::Settings s = bundle_a::settings(kLevelId);
-    s.saveMarker = engine::SaveMarker::Saved;
     s.hintnumSaved = false;
-    s.continueTest = engine::ContinueTest::Marker;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
-    s.playAgainTarget = "start";
-    s.finalOnResume = false;
-    s.visitedHotspotRecord = true;
     s.arrowSound = "arrowsnd_8";
-    s.closeSound = "CloseBtn";
     s.emptySlotFrame = 30;
     s.itemFrames = 24;
     s.stackFrames = {Coin, Battery}; // Gobj1 the coins, Gobj2 the batteries
     s.dragHidesBadge = false;
-    s.hiddenSlotFollow = false;
-    s.pickupCount = engine::PickupCount::Start;
     s.stackPickupCountsAtStart = true;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};
-    s.clockStop = engine::ClockStop::Interval;
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.levelCompleteClip = "Symbol1copy34_363";
-    s.musicVolume = 0.8;
     s.musicStart = {.handOver = true, .setUp = true, .gameStart = true};
-    s.effects = engine::Effects::Replace;
     return s;
 }
 
 // `Data_8`: every flag a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"pasport_taken1", "button_taken1", "remote_taken1", "dairy_taken1"}) {
-        t.flag(taken);
-    }
+    t.flags({"pasport_taken1", "button_taken1", "remote_taken1", "dairy_taken1"});
     t.flags("key_taken", 6).flags("clue_taken", 3).flags("battery_taken", 2).flags("egg_taken", 6);
     t.flags("coin_taken", 3);
     t.flags("key_hit", 6).flags("battery_hit", 2).flags("coin_hit", 3);

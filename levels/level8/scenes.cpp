@@ -6,13 +6,7 @@
 
 namespace level8 {
 
-using engine::allOn;
-using engine::closeupScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::Scene;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 
 namespace {
 
@@ -26,12 +20,7 @@ void main1(GameMc& g) {
     set(g, {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4", "egg_taken6"});
 }
 
-// A page shown on entry while the flag is false, hidden 3500 ms later.
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 // A page shown on entry unless both flags hold.
 std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b) {
@@ -40,10 +29,6 @@ std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b)
             g.MTxtFun(n, kMessageTime);
         }
     };
-}
-
-std::function<void(GameMc&)> sets(const char* flag) {
-    return [flag](GameMc& g) { g.state().set(flag, true); };
 }
 
 } // namespace
@@ -98,11 +83,11 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(3, "main2", page(kPageClue, "Clue11_saw")),
         closeupScene(4, "main3", page(kPagePlace, "button_hit1")),
         closeupScene(5, "main1", page(kPageClue, "Clue1_saw")),
-        closeupScene(6, "main1", kHide, sets("Clue2_saw")),
+        closeupScene(6, "main1", kHide, setsFlag("Clue2_saw")),
         closeupScene(7, "main2", kKeep, pageUnlessBoth(kPageClue, "Clue2_saw", "Clue12_saw")),
         closeupScene(8, "main3", page(kPagePlace, "key_hit2")),
         closeupScene(9, "main2", page(kPageClue, "Clue3_saw")),
-        closeupScene(10, "main1", kKeep, sets("open4")),
+        closeupScene(10, "main1", kKeep, setsFlag("open4")),
         closeupScene(11, "main3", kKeep, pageUnlessBoth(kPagePlace, "battery_hit1", "battery_hit2")),
         closeupScene(12, "main2", page(kPageClue, "Clue4_saw")),
         closeupScene(13, "main2", page(kPageClue, "Clue5_saw")),
@@ -110,24 +95,24 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(15, "main1", page(kPageClue, "Clue6_saw")),
         closeupScene(16, "main2", page(kPageNeeded, "key_hit4")),
         closeupScene(17, "main3", page(kPageClue, "Clue7_saw")),
-        closeupScene(18, "main1", kHide, sets("Clue8_saw")),
+        closeupScene(18, "main1", kHide, setsFlag("Clue8_saw")),
         closeupScene(19, "main2", page(kPageClue, "Clue8_saw")),
         closeupScene(20, "main1"),
         closeupScene(21, "main3", page(kPagePlace, "remote_hit1")),
         closeupScene(22, "main2", page(kPageClue, "Clue9_saw")),
         closeupScene(23, "main1", page(kPageNeeded, "coin_hit")),
         closeupScene(24, "main3", page(kPageNeeded, "key_hit5")),
-        closeupScene(25, "main2", kHide, sets("Clue13_saw")),
+        closeupScene(25, "main2", kHide, setsFlag("Clue13_saw")),
         closeupScene(26, "main2", page(kPageClue, "Clue10_saw")),
         closeupScene(27, "main3", page(kPageNeeded, "key_hit6")),
         innerScene(1, kKeep),
-        innerScene(2, kHide, sets("Clue12_saw")),
-        innerScene(3, kHide, sets("Clue5_saw")),
+        innerScene(2, kHide, setsFlag("Clue12_saw")),
+        innerScene(3, kHide, setsFlag("Clue5_saw")),
         innerScene(4, kHide,
                    [](GameMc& g) {
                        set(g, {"open9", "open10", "open11"});
                    }),
-        innerScene(5, kHide, sets("Clue7_saw")),
+        innerScene(5, kHide, setsFlag("Clue7_saw")),
         innerScene(6),
     };
 }

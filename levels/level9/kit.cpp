@@ -2,7 +2,7 @@
 // targets, the exit door, the click reveals, the free pick-up, the scene objects that hide once used
 // and the touch panel.
 #include "engine/kit/kit.h"
-
+#include "engine/kit/row_lists.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {
@@ -232,14 +232,7 @@ Instances mechanisms() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instance& row : roomCopies()) {
-        rows.push_back(std::move(row));
-    }
-    for (Instance& row : mechanisms()) {
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return joined({locks(), roomCopies(), mechanisms()});
 }
 
 } // namespace level9

@@ -34,16 +34,10 @@ engine::Settings settings() {
 // `Data_9`: every level flag is a boolean, false at start, saved under its own name when set.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken :
-         {"pinksymbol", "bow", "arrow1", "cluepaper1", "cluepaper2", "bladesymbol", "coin", "pinkball", "gun",
-          "silverkey", "osymbol", "fishhook", "fish", "yellowkey", "bowandarrow"}) {
-        t.flag(taken);
-    }
-    for (const char* used :
-         {"pinksymbol_hit", "bowandarrow_hit", "bladesymbol_hit", "coin_hit", "pinkball_hit", "gun_hit",
-          "silverkey_hit", "osymbol_hit", "fishhook_hit", "fish_hit", "arrow_hit", "yellowkey_hit"}) {
-        t.flag(used);
-    }
+    t.flags({"pinksymbol", "bow", "arrow1", "cluepaper1", "cluepaper2", "bladesymbol", "coin", "pinkball",
+             "gun", "silverkey", "osymbol", "fishhook", "fish", "yellowkey", "bowandarrow"});
+    t.flags({"pinksymbol_hit", "bowandarrow_hit", "bladesymbol_hit", "coin_hit", "pinkball_hit", "gun_hit",
+             "silverkey_hit", "osymbol_hit", "fishhook_hit", "fish_hit", "arrow_hit", "yellowkey_hit"});
     for (int n : {1, 2, 3, 5, 7, 8, 9, 11, 12, 30, 13, 14, 15, 16, 17, 20, 33, 34, 35, 36}) {
         t.flag("puzzlesolved" + std::to_string(n));
     }

@@ -6,13 +6,7 @@
 
 namespace level9 {
 
-using engine::closeupScene;
-using engine::clueScene;
-using engine::GameMc;
-using engine::innerScene;
-using engine::on;
-using engine::SceneKind;
-using engine::SceneMessage;
+using namespace engine::scene_rows;
 using engine::setHintSuppressed;
 
 namespace {

@@ -10,12 +10,9 @@ namespace {
 // `Data_291`: the level's flags in walkthrough order, then the tutorial's two.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* name :
-         {"towel_taken1", "puzzle_solvd1", "hammer", "puzzle_solvd3", "tape_taken", "towel_hit1",
-          "towel_taken2", "Frame_Clicked1", "hammer_hit", "puzzle_solvd2", "towel_hit2", "num4_Corrected",
-          "rem_taken2", "puzzle_solvd4", "tape_piece", "tape_hit", "card_hit", "tutovar", "starttuto"}) {
-        t.flag(name);
-    }
+    t.flags({"towel_taken1", "puzzle_solvd1", "hammer", "puzzle_solvd3", "tape_taken", "towel_hit1",
+             "towel_taken2", "Frame_Clicked1", "hammer_hit", "puzzle_solvd2", "towel_hit2", "num4_Corrected",
+             "rem_taken2", "puzzle_solvd4", "tape_piece", "tape_hit", "card_hit", "tutovar", "starttuto"});
     return t;
 }
 

@@ -9,18 +9,12 @@ namespace {
 // `Data_292`: the level's flags by purpose.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* taken : {"towel_taken1", "oil_taken1", "doll_taken1", "hammer", "stand_taken1"}) {
-        t.flag(taken);
-    }
+    t.flags({"towel_taken1", "oil_taken1", "doll_taken1", "hammer", "stand_taken1"});
     t.flags("puzz_piece", 12);
-    for (const char* used : {"hammer_hit", "doll_hit1", "oil_hit1", "towel_hit1"}) {
-        t.flag(used);
-    }
+    t.flags({"hammer_hit", "doll_hit1", "oil_hit1", "towel_hit1"});
     t.flags("puzz_hit", 6);
     t.flags("puzzle_solvd", 5);
-    for (const char* solved : {"num1_Corrected", "num4_Corrected", "num_Typed1", "Clue_saw1"}) {
-        t.flag(solved);
-    }
+    t.flags({"num1_Corrected", "num4_Corrected", "num_Typed1", "Clue_saw1"});
     return t;
 }
 

@@ -9,13 +9,11 @@ namespace {
 // `Data_293`: the taken flags, the use flags, then the puzzles'.
 engine::FlagTable flags() {
     engine::FlagTable t;
-    for (const char* name :
-         {"stone_taken",   "axe_taken",      "bond1_taken",   "karandi_taken", "knife_taken", "wheel_taken",
-          "bucket1_taken", "bond2_taken",    "bucket2_taken", "axe_hit",       "knife2_hit",  "knife_hit",
-          "bond_hit",      "karandi_hit",    "wheel_hit",     "bucket_hit",    "bucket2_hit", "stone_hit",
-          "puzzle_solvd5", "num4_Corrected", "tape_piece",    "num_Typed1"}) {
-        t.flag(name);
-    }
+    t.flags({"stone_taken", "axe_taken",     "bond1_taken", "karandi_taken", "knife_taken",
+             "wheel_taken", "bucket1_taken", "bond2_taken", "bucket2_taken", "axe_hit",
+             "knife2_hit",  "knife_hit",     "bond_hit",    "karandi_hit",   "wheel_hit",
+             "bucket_hit",  "bucket2_hit",   "stone_hit",   "puzzle_solvd5", "num4_Corrected",
+             "tape_piece",  "num_Typed1"});
     return t;
 }
 

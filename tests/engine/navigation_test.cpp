@@ -14,6 +14,7 @@ TEST(Navigation, NameTable) {
     NavTable table;
     table.roomViews = {"main1", "main2", "main3"};
     table.innerViewButtons = {"iner2"};
+    table.leadNowhere = {"zoom32"};
     table.nameRule = [](const std::string& name) -> std::optional<std::string> {
         if (name == "cmain1") {
             return "main3";
@@ -45,6 +46,7 @@ TEST(Navigation, NameTable) {
         {"iner2", K::GoTo, "iner2", "arrowsnd_7"},
         {"cmain1", K::Closeup, "main3", "arrowsnd_7"},
         {"bzoom24", K::None, "", ""},
+        {"zoom32", K::None, "", ""}, // listed as leading nowhere, though a hotspot by its name
         {"bzoom9", K::Closeup, "zoom9", "arrowsnd_7"},
         {"btnzoom12", K::Closeup, "zoom12", "arrowsnd_7"},
         {"nonemc", K::Message, "", "arrowsnd_7"},

@@ -2,8 +2,9 @@
 // "zoom27", the inner views of the Cap, the Clue, the Box and the Tape; nine code locks, a light
 // panel, the computer of "zoom19" and the boat that ends the level.
 //
-// Its computer, sockets and levers reach each other through their kit rows' frame steps, and its boat is a
-// task clip that plays at every entry.
+// Its computer, sockets and levers reach each other through their kit rows' frame steps, its light panel
+// is a counting panel (the one-press copy on "main2" a press button), and its boat is a task clip that
+// plays at every entry.
 #pragma once
 
 #include "engine/level.h"

@@ -2,9 +2,9 @@
 // items and one task (the exit door). It runs the engine in its starter form and adds a tutorial:
 // a paged panel, then a mode in which a once-a-second guide shows the next hint by itself.
 //
-// The tutorial goes through the engine's guided-level hooks (back gate, task-button gate, slot press and
-// release, pick-up start and end, the clock's `timerFun`) and its kit rows' own steps (gate tests, solve
-// and frame steps).
+// The tutorial is kit rows (its paged panel and skip dialog, with the guide's own steps) and goes through
+// the engine's guided-level hooks (back gate, task-button gate, slot press and release, pick-up start and
+// end, the clock's `timerFun`) and its kit rows' own steps (gate tests, solve and frame steps).
 #pragma once
 
 #include "engine/level.h"

@@ -16,9 +16,9 @@
 #include "platform/services/module.h"
 #include "platform/services/push.h"
 #include "platform/services/url_opener.h"
-#include "shell/field_table.h"
+#include "base/field_table.h"
 #include "shell/main_screen.h"
-#include "shell/shell_environment.h"
+#include "base/shell_environment.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>

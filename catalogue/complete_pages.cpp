@@ -1,8 +1,8 @@
 // The level-complete pages and their buttons.
 #include "catalogue/complete_pages.h"
 
-#include "catalogue/display_helpers.h"
-#include "catalogue/level_families.h"
+#include "base/display_helpers.h"
+#include "base/level_families.h"
 #include "platform/runtime/text_field.h"
 
 #include <cmath>

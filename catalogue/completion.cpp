@@ -1,7 +1,7 @@
 // Completion of a level and the counts kept with it.
 #include "catalogue/completion.h"
 
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 // count of completed levels and the coins spent per level.
 #pragma once
 
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The home page's visit, its grid pages and tiles, paging and the buttons around the grid.
 #include "catalogue/home_page.h"
 
-#include "catalogue/display_helpers.h"
-#include "catalogue/level_ids.h"
+#include "base/display_helpers.h"
+#include "base/level_ids.h"
 #include "platform/services/device.h"
 
 #include <charconv>

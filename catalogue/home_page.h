@@ -6,7 +6,7 @@
 
 #include "platform/runtime/clip.h"
 #include "platform/runtime/text_field.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Leaving a running level, and the next-level order.
 #include "catalogue/level_exit.h"
 
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The level host: the placing, keeping and hand-over of a loaded level, and its requests.
 #include "catalogue/level_hosting.h"
 
-#include "catalogue/display_helpers.h"
-#include "catalogue/level_families.h"
+#include "base/display_helpers.h"
+#include "base/level_families.h"
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/text_field.h"
 

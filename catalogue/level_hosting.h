@@ -11,7 +11,7 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/services/module_loader.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // The game page's load road: from a level tile to a loaded module in the level holder.
 #include "catalogue/level_loading.h"
 
-#include "catalogue/display_helpers.h"
-#include "catalogue/level_families.h"
-#include "catalogue/level_ranges.h"
+#include "base/display_helpers.h"
+#include "base/level_families.h"
+#include "base/level_ranges.h"
 
 #include <algorithm>
 #include <cmath>

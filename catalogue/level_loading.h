@@ -9,8 +9,8 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/services/http.h"
 #include "platform/services/module_loader.h"
-#include "shell/shell_core.h"
-#include "shell/shell_environment.h"
+#include "base/shell_core.h"
+#include "base/shell_environment.h"
 
 #include <memory>
 #include <string>

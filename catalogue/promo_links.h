@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // The level version list and the versions it lists.
 #include "catalogue/version_check.h"
 
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 
 #include <charconv>
 #include <string_view>

@@ -4,7 +4,7 @@
 
 #include "platform/services/http.h"
 #include "platform/services/xml.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <optional>

@@ -10,7 +10,7 @@
 #include "contract/level_module.h"
 #include "contract/shell_handle.h"
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <initializer_list>
 #include <memory>

@@ -10,7 +10,7 @@
 
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/game_services.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <cstddef>
 #include <functional>

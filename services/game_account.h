@@ -5,7 +5,7 @@
 
 #include "platform/runtime/scheduler.h"
 #include "platform/services/game_services.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <functional>
 #include <string>

@@ -2,8 +2,8 @@
 // services/promotion.h.
 #include "services/new_game_promotion.h"
 
-#include "catalogue/level_families.h"
-#include "catalogue/level_ids.h"
+#include "base/level_families.h"
+#include "base/level_ids.h"
 #include "platform/runtime/class_space.h"
 #include "platform/services/url_opener.h"
 

@@ -11,7 +11,7 @@
 #include "platform/services/http.h"
 #include "platform/services/module_loader.h"
 #include "services/promotion.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <cstdint>
 #include <memory>

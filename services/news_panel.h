@@ -8,7 +8,7 @@
 
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <cstddef>
 #include <memory>

@@ -14,8 +14,8 @@
 #include "services/analytics_events.h"
 #include "services/cloud_save.h"
 #include "services/game_account.h"
-#include "shell/shell_core.h"
-#include "shell/shell_environment.h"
+#include "base/shell_core.h"
+#include "base/shell_environment.h"
 
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string_view>

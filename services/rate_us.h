@@ -9,7 +9,7 @@
 
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

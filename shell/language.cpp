@@ -4,7 +4,7 @@
 #include "platform/runtime/language.h"
 
 #include "platform/runtime/art.h"
-#include "shell/backdrop.h"
+#include "base/backdrop.h"
 #include "shell/language_choice.h"
 #include "shell/main_screen.h"
 #include "shell/settings_panel.h"

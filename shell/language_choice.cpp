@@ -1,7 +1,7 @@
 // The language page and panel: the choice, its save and the relabelling on continue.
 #include "shell/language_choice.h"
 
-#include "catalogue/level_ids.h"
+#include "base/level_ids.h"
 #include "platform/runtime/language.h"
 
 #include <charconv>

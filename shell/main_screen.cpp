@@ -5,7 +5,7 @@
 #include "catalogue/home_page.h"
 #include "catalogue/level_loading.h"
 #include "platform/runtime/class_space.h"
-#include "shell/backdrop.h"
+#include "base/backdrop.h"
 #include "shell/language_choice.h"
 #include "shell/settings_panel.h"
 #include "shell/startup_chain.h"

@@ -18,8 +18,8 @@
 #include "platform/services/module_loader.h"
 #include "platform/services/xml.h"
 #include "services/promotion.h"
-#include "shell/shell_core.h"
-#include "shell/shell_environment.h"
+#include "base/shell_core.h"
+#include "base/shell_environment.h"
 
 #include <filesystem>
 #include <functional>

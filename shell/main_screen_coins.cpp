@@ -3,7 +3,7 @@
 #include "catalogue/complete_pages.h"
 #include "catalogue/completion.h"
 #include "catalogue/home_page.h"
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 #include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
 #include "economy/coin_economy.h"

@@ -2,7 +2,7 @@
 // page's news badge.
 #include "catalogue/home_page.h"
 #include "services/new_game_promotion.h"
-#include "shell/backdrop.h"
+#include "base/backdrop.h"
 #include "shell/main_screen.h"
 
 namespace shell {

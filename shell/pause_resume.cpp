@@ -1,7 +1,7 @@
 // The background, the continue popup and the pause popup, over the running level by its id family.
 #include "shell/pause_resume.h"
 
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 
 #include <array>
 #include <span>

@@ -10,7 +10,7 @@
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <memory>
 #include <string_view>

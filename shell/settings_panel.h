@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/runtime/clip.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <functional>
 #include <memory>

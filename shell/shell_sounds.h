@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/runtime/sound.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The shell's small clips that carry a few lines of behaviour of their own: decorations that stand
 // still and take no input, popups that their close button hides, and the main-menu button that
 // serves inside a level's display. The labels are shell/language.cpp's.
-#include "shell/backdrop.h"
+#include "base/backdrop.h"
 #include "shell/main_screen.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
 // The page actions of the logo frame and the start-up chain, each in its fixed order.
 #include "shell/startup_chain.h"
 
-#include "catalogue/display_helpers.h"
+#include "base/display_helpers.h"
 
 namespace shell {
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/text_field.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/device.h"
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 #include <functional>
 #include <memory>

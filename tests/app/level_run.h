@@ -7,7 +7,7 @@
 #include "app_fixture.h"
 #include "engine/game_mc.h"
 #include "platform/core/value.h"
-#include "shell/field_table.h"
+#include "base/field_table.h"
 #include "shell/main_screen.h"
 
 #include <algorithm>

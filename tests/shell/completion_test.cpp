@@ -2,7 +2,7 @@
 // the services at the moments they are called), the marks, the count and the spend log in the main
 // save file over a restart, and the reward box's one grant per offer under any order of presses.
 #include "catalogue/completion.h"
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/analytics.h"

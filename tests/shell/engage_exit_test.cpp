@@ -1,6 +1,6 @@
 // The back key's exit panel on each page: before the chain reaches "purchase" it is the platform's;
 // outside a level the panel's exit quits; inside one it leaves the level, closing what is open.
-#include "catalogue/level_ranges.h"
+#include "base/level_ranges.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 

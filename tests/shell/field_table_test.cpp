@@ -1,5 +1,5 @@
 // The shell's initial values and its fields by name.
-#include "shell/field_table.h"
+#include "base/field_table.h"
 #include "tests/shell/value_print.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // during play, the music, the next-level order, and the packaged fixture level played through the
 // real shell under both settings bundles: its saved game over a restart, and from its start to its
 // score page, reward and next level.
-#include "catalogue/level_families.h"
-#include "catalogue/level_ranges.h"
+#include "base/level_families.h"
+#include "base/level_ranges.h"
 #include "platform/runtime/text_field.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"

@@ -1,9 +1,9 @@
 // The hand-over per id family read from one call log of the modules and the common-UI singleton, the
 // packaged level's fresh record, the class lookup, the sub-game's start page, the language change
 // inside a level and the common UI's requests.
-#include "catalogue/level_families.h"
+#include "base/level_families.h"
 #include "catalogue/level_hosting.h"
-#include "catalogue/level_ranges.h"
+#include "base/level_ranges.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/text_field.h"

@@ -2,7 +2,7 @@
 // and downloaded behind the percent bar, the error notices with their retries, the home button and
 // the interstitial before a load.
 #include "catalogue/level_loading.h"
-#include "catalogue/level_ranges.h"
+#include "base/level_ranges.h"
 #include "engine/game_mc.h"
 #include "platform/core/amf3.h"
 #include "tests/shell/level_road.h"

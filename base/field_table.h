@@ -4,7 +4,7 @@
 // objects "Object1to20".. and the level records "Game<id>" of the levels opened in this run.
 #pragma once
 
-#include "shell/shell_state.h"
+#include "base/shell_state.h"
 
 #include <functional>
 #include <optional>

@@ -3,9 +3,9 @@
 // save files can be driven over a storage folder without a stage.
 #pragma once
 
-#include "catalogue/level_ranges.h"
+#include "base/level_ranges.h"
 #include "platform/core/storage.h"
-#include "shell/shell_state.h"
+#include "base/shell_state.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ public:
     ShellCore(const ShellCore&) = delete;
     ShellCore& operator=(const ShellCore&) = delete;
 
-    // Main save file (catalogue/main_record.cpp).
+    // Main save file (base/main_record.cpp).
 
     // The storage step of "declaration": fresh records, the main save file read and restored, the
     // range files read, and the closing write unless a run has reached the home page before.
@@ -47,14 +47,14 @@ public:
     };
     const std::vector<KeptAside>& keptAsideRangeFiles() const { return keptAsideRanges_; }
 
-    // Range files and level records (catalogue/range_files.cpp).
+    // Range files and level records (base/range_files.cpp).
 
     void CreateFile(const LevelRange& range);
     // Stores a level's saved game for the current level `ssst`; anything but a record does nothing.
     void storeData1(const Value& record);
     void WriteGameData();
 
-    // New-release banner slot (catalogue/new_release.cpp).
+    // New-release banner slot (base/new_release.cpp).
     void CheckPromoNum();
 
 protected:

@@ -1,6 +1,6 @@
-#include "shell/field_table.h"
+#include "base/field_table.h"
 
-#include "catalogue/level_ranges.h"
+#include "base/level_ranges.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,7 @@
 // id from 1 to 324 names a level: module names and file names are made from such an id alone.
 #pragma once
 
-#include "catalogue/level_ids.h"
+#include "base/level_ids.h"
 
 #include <optional>
 #include <string>

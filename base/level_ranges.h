@@ -3,7 +3,7 @@
 // named "291to292".
 #pragma once
 
-#include "shell/shell_state.h"
+#include "base/shell_state.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/backdrop.h"
+#include "base/backdrop.h"
 
 #include "platform/runtime/stage.h"
 

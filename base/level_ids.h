@@ -3,7 +3,7 @@
 // the maker's other games.
 #pragma once
 
-#include "shell/shell_state.h"
+#include "base/shell_state.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The new-release banner's slot, which rotates once per start.
-#include "shell/shell_core.h"
+#include "base/shell_core.h"
 
 namespace shell {
 

@@ -11,7 +11,7 @@
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/social_popup.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
 namespace shell {
@@ -103,25 +103,30 @@ private:
     MainScreen& m_;
 };
 
-MainScreenCatalogueHost& MainScreen::catalogueHost() {
-    if (!catalogueHost_) {
-        catalogueHost_ = std::make_shared<MainScreenCatalogueHost>(*this);
+namespace {
+
+// The one host of the catalogue's areas, made with the first of them.
+MainScreenCatalogueHost& made(std::shared_ptr<MainScreenCatalogueHost>& host, MainScreen& main) {
+    if (!host) {
+        host = std::make_shared<MainScreenCatalogueHost>(main);
     }
-    return *catalogueHost_;
+    return *host;
 }
 
+} // namespace
+
 NewReleaseBanner& MainScreen::banner() {
-    if (!banner_) {
-        banner_ = std::make_shared<NewReleaseBanner>(*this, catalogueHost());
+    if (!areas_->banner) {
+        areas_->banner = std::make_shared<NewReleaseBanner>(*this, made(areas_->catalogueHost, *this));
     }
-    return *banner_;
+    return *areas_->banner;
 }
 
 LevelVersionList& MainScreen::versionList() {
-    if (!versionList_) {
-        versionList_ = std::make_shared<LevelVersionList>(*this, catalogueHost());
+    if (!areas_->versionList) {
+        areas_->versionList = std::make_shared<LevelVersionList>(*this, made(areas_->catalogueHost, *this));
     }
-    return *versionList_;
+    return *areas_->versionList;
 }
 
 void MainScreen::levelVersionCheckFun() {
@@ -129,10 +134,10 @@ void MainScreen::levelVersionCheckFun() {
 }
 
 PromoLinks& MainScreen::promoLinks() {
-    if (!promoLinks_) {
-        promoLinks_ = std::make_shared<PromoLinks>(*this, catalogueHost());
+    if (!areas_->promoLinks) {
+        areas_->promoLinks = std::make_shared<PromoLinks>(*this, made(areas_->catalogueHost, *this));
     }
-    return *promoLinks_;
+    return *areas_->promoLinks;
 }
 
 void MainScreen::ReleasedGame() {
@@ -164,10 +169,11 @@ void MainScreen::openOutside(const std::string& address) {
 }
 
 LevelCompletePages& MainScreen::completePages() {
-    if (!completePages_) {
-        completePages_ = std::make_shared<LevelCompletePages>(*this, catalogueHost());
+    if (!areas_->completePages) {
+        areas_->completePages =
+            std::make_shared<LevelCompletePages>(*this, made(areas_->catalogueHost, *this));
     }
-    return *completePages_;
+    return *areas_->completePages;
 }
 
 void MainScreen::More_object() {
@@ -181,10 +187,10 @@ void MainScreen::onclickNextFun() {
 }
 
 LevelExit& MainScreen::levelExit() {
-    if (!levelExit_) {
-        levelExit_ = std::make_shared<LevelExit>(*this, catalogueHost());
+    if (!areas_->levelExit) {
+        areas_->levelExit = std::make_shared<LevelExit>(*this, made(areas_->catalogueHost, *this));
     }
-    return *levelExit_;
+    return *areas_->levelExit;
 }
 
 void MainScreen::MainMenu() {

@@ -1,11 +1,10 @@
 // The main screen's making: its shape comes from the shell's art (resources/shell/shell.json), its
 // behaviour is one page action per frame.
-#include "shell/main_screen.h"
-
 #include "catalogue/level_loading.h"
 #include "platform/runtime/class_space.h"
 #include "shell/backdrop.h"
 #include "shell/language_choice.h"
+#include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 
 namespace shell {
@@ -57,7 +56,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
 }
 
 MainScreen::MainScreen(ShellEnvironment& env)
-    : ShellCore(env.storage), env_(env) {
+    : ShellCore(env.storage), env_(env), areas_(std::make_unique<Areas>()) {
     setName("MainScreen");
     setTotalFrames(kMainScreenFrames);
     registerPageActions();

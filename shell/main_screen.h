@@ -32,28 +32,18 @@ namespace shell {
 
 class ShellHandleImpl;
 class CoinEconomy;
-class MainScreenCoinHost;
-class MainScreenCatalogueHost;
 class NewReleaseBanner;
 class LevelVersionList;
 class PromoLinks;
 class LevelCompletePages;
 class LevelExit;
 class SettingsMenu;
-class MainScreenSettingsHost;
 class LanguageChoice;
-class MainScreenLanguageHost;
 class Adverts;
-class MainScreenAdvertHost;
-class MainScreenOfferHost;
 class NewsPanel;
-class MainScreenNewsHost;
 class UpdateOffer;
-class MainScreenUpdateOfferHost;
 class NewGamePromotion;
-class MainScreenPromotionHost;
 class OnlineServices;
-class MainScreenOnlineHost;
 class ShellSounds;
 class SupportContact;
 class ExitPanel;
@@ -62,7 +52,6 @@ class PrivacyPages;
 class SocialPopup;
 class LevelLoader;
 class RunningLevel;
-class MainScreenLevelHost;
 
 // Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
@@ -383,10 +372,6 @@ private:
     std::shared_ptr<platform::ClassSpace> shellClasses_;
 
     friend class MainScreenAdvertHost;
-    std::shared_ptr<MainScreenAdvertHost> advertHost_;
-    std::shared_ptr<Adverts> adverts_;
-
-    std::shared_ptr<ShellSounds> sounds_;
 
     // The advert reload watch.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;
@@ -416,19 +401,13 @@ private:
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
     friend class MainScreenLanguageHost;
-    std::shared_ptr<MainScreenLanguageHost> languageHost_;
-    std::shared_ptr<LanguageChoice> language_;
     friend class MainScreenSettingsHost;
-    std::shared_ptr<MainScreenSettingsHost> settingsHost_;
-    std::shared_ptr<SettingsMenu> settings_;
 
     // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;
     void showSignInPrompt();
     void startOnlineServices();
     friend class MainScreenOnlineHost;
-    std::shared_ptr<MainScreenOnlineHost> onlineHost_;
-    std::shared_ptr<OnlineServices> online_;
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();
@@ -441,14 +420,8 @@ private:
     // New-game promotion, update reward and news: private members.
     void showNewsBadge(bool visible);
     friend class MainScreenPromotionHost;
-    std::shared_ptr<MainScreenPromotionHost> promotionHost_;
-    std::shared_ptr<NewGamePromotion> promotion_;
     friend class MainScreenUpdateOfferHost;
-    std::shared_ptr<MainScreenUpdateOfferHost> updateOfferHost_;
-    std::shared_ptr<UpdateOffer> updateOffer_;
     friend class MainScreenNewsHost;
-    std::shared_ptr<MainScreenNewsHost> newsHost_;
-    std::shared_ptr<NewsPanel> news_;
     // Opens a link taken from a downloaded list through the promo-link confirm.
     void confirmDownloadedLink(const std::string& address);
 
@@ -475,41 +448,26 @@ private:
 
     // --- Level loading and hosting: private members -----------------------------------------
     friend class MainScreenLevelHost;
-    MainScreenLevelHost& levelHost();
-    std::shared_ptr<MainScreenLevelHost> levelHost_;
-    std::shared_ptr<LevelLoader> levelLoader_;
-    std::shared_ptr<RunningLevel> runningLevel_;
     void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                     const std::string& label);
 
     friend class ShellHandleImpl;
     friend class MainScreenCoinHost;
     friend class MainScreenCatalogueHost;
-    MainScreenCatalogueHost& catalogueHost();
-    std::shared_ptr<MainScreenCatalogueHost> catalogueHost_;
     NewReleaseBanner& banner();
-    std::shared_ptr<NewReleaseBanner> banner_;
-    std::shared_ptr<LevelVersionList> versionList_;
-    std::shared_ptr<PromoLinks> promoLinks_;
-    std::shared_ptr<LevelCompletePages> completePages_;
-    std::shared_ptr<LevelExit> levelExit_;
-    std::shared_ptr<MainScreenCoinHost> coinHost_;
-    std::shared_ptr<CoinEconomy> coins_;
-    std::shared_ptr<ShellHandleImpl> shellHandle_;
 
     // --- Leaving and completion: private members --------------------------------------------
     friend class MainScreenOfferHost;
-    std::shared_ptr<MainScreenOfferHost> offerHost_;
-    std::shared_ptr<RewardOffers> offers_;
     void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
                const std::string& key);
     bool exitKeyArmed_ = false; // the page "purchase" was reached
 
     // --- Engagement pages: private members --------------------------------------------------
     friend class MainScreenEngagementHost;
-    struct EngagementAreas; // the five panels and their host, made at the first use of one
-    EngagementAreas& engagement();
-    std::shared_ptr<EngagementAreas> engagement_;
+
+    // The areas and their hosts (shell/main_screen_areas.h); last, so they go first.
+    struct Areas;
+    std::unique_ptr<Areas> areas_;
 };
 
 } // namespace shell

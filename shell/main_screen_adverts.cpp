@@ -1,7 +1,7 @@
 // The main screen as the adverts see it, and the main screen's advert members, which forward to them.
 #include "catalogue/level_loading.h"
 #include "economy/adverts.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -49,11 +49,11 @@ private:
 };
 
 Adverts& MainScreen::adverts() {
-    if (!adverts_) {
-        advertHost_ = std::make_shared<MainScreenAdvertHost>(*this);
-        adverts_ = std::make_shared<Adverts>(*this, *advertHost_);
+    if (!areas_->adverts) {
+        areas_->advertHost = std::make_shared<MainScreenAdvertHost>(*this);
+        areas_->adverts = std::make_shared<Adverts>(*this, *areas_->advertHost);
     }
-    return *adverts_;
+    return *areas_->adverts;
 }
 
 void MainScreen::InitAdverts() {

@@ -5,7 +5,7 @@
 #include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
 #include "economy/coin_economy.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -103,11 +103,11 @@ private:
 };
 
 CoinEconomy& MainScreen::coins() {
-    if (!coins_) {
-        coinHost_ = std::make_shared<MainScreenCoinHost>(*this);
-        coins_ = std::make_shared<CoinEconomy>(*this, *coinHost_);
+    if (!areas_->coins) {
+        areas_->coinHost = std::make_shared<MainScreenCoinHost>(*this);
+        areas_->coins = std::make_shared<CoinEconomy>(*this, *areas_->coinHost);
     }
-    return *coins_;
+    return *areas_->coins;
 }
 
 void MainScreen::deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind) {

@@ -6,7 +6,7 @@
 #include "services/rate_us.h"
 #include "services/social_popup.h"
 #include "services/support_contact.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -53,7 +53,7 @@ private:
     MainScreen& m_;
 };
 
-struct MainScreen::EngagementAreas {
+struct EngagementAreas {
     explicit EngagementAreas(MainScreen& main)
         : host(main), contact(main, host), exit(main, host), rating(main, host), privacy(main, host),
           social(main, host) {}
@@ -66,27 +66,32 @@ struct MainScreen::EngagementAreas {
     SocialPopup social;
 };
 
-MainScreen::EngagementAreas& MainScreen::engagement() {
-    if (!engagement_) {
-        engagement_ = std::make_shared<EngagementAreas>(*this);
+namespace {
+
+// The five panels, made together at the first use of one.
+EngagementAreas& made(std::shared_ptr<EngagementAreas>& areas, MainScreen& main) {
+    if (!areas) {
+        areas = std::make_shared<EngagementAreas>(main);
     }
-    return *engagement_;
+    return *areas;
 }
 
+} // namespace
+
 SupportContact& MainScreen::supportContact() {
-    return engagement().contact;
+    return made(areas_->engagement, *this).contact;
 }
 ExitPanel& MainScreen::exitPanel() {
-    return engagement().exit;
+    return made(areas_->engagement, *this).exit;
 }
 RateUsPanel& MainScreen::rateUs() {
-    return engagement().rating;
+    return made(areas_->engagement, *this).rating;
 }
 PrivacyPages& MainScreen::privacyPages() {
-    return engagement().privacy;
+    return made(areas_->engagement, *this).privacy;
 }
 SocialPopup& MainScreen::socialPopup() {
-    return engagement().social;
+    return made(areas_->engagement, *this).social;
 }
 
 void MainScreen::ContactDetails() {

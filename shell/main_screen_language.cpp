@@ -1,7 +1,7 @@
 // The main screen as the language page and panel see it, and its language members forwarding to them.
 #include "catalogue/level_hosting.h"
 #include "shell/language_choice.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -29,11 +29,11 @@ private:
 };
 
 LanguageChoice& MainScreen::language() {
-    if (!language_) {
-        languageHost_ = std::make_shared<MainScreenLanguageHost>(*this);
-        language_ = std::make_shared<LanguageChoice>(*this, *languageHost_);
+    if (!areas_->language) {
+        areas_->languageHost = std::make_shared<MainScreenLanguageHost>(*this);
+        areas_->language = std::make_shared<LanguageChoice>(*this, *areas_->languageHost);
     }
-    return *language_;
+    return *areas_->language;
 }
 
 void MainScreen::Titlecontinuefun1() {

@@ -3,7 +3,7 @@
 #include "catalogue/level_hosting.h"
 #include "catalogue/level_loading.h"
 #include "catalogue/version_check.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_handle.h"
 
 namespace shell {
@@ -63,32 +63,37 @@ private:
     MainScreen& m_;
 };
 
-MainScreenLevelHost& MainScreen::levelHost() {
-    if (!levelHost_) {
-        levelHost_ = std::make_shared<MainScreenLevelHost>(*this);
+namespace {
+
+// The one host of the load road and the level host, made with the first of them.
+MainScreenLevelHost& made(std::shared_ptr<MainScreenLevelHost>& host, MainScreen& main) {
+    if (!host) {
+        host = std::make_shared<MainScreenLevelHost>(main);
     }
-    return *levelHost_;
+    return *host;
 }
 
+} // namespace
+
 LevelLoader& MainScreen::levelLoader() {
-    if (!levelLoader_) {
-        levelLoader_ = std::make_shared<LevelLoader>(*this, levelHost());
+    if (!areas_->levelLoader) {
+        areas_->levelLoader = std::make_shared<LevelLoader>(*this, made(areas_->levelHost, *this));
     }
-    return *levelLoader_;
+    return *areas_->levelLoader;
 }
 
 RunningLevel& MainScreen::runningLevel() {
-    if (!runningLevel_) {
-        runningLevel_ = std::make_shared<RunningLevel>(*this, levelHost());
+    if (!areas_->runningLevel) {
+        areas_->runningLevel = std::make_shared<RunningLevel>(*this, made(areas_->levelHost, *this));
     }
-    return *runningLevel_;
+    return *areas_->runningLevel;
 }
 
 contract::ModuleShellHandle& MainScreen::shellHandle() {
-    if (!shellHandle_) {
-        shellHandle_ = std::make_shared<ShellHandleImpl>(*this);
+    if (!areas_->shellHandle) {
+        areas_->shellHandle = std::make_shared<ShellHandleImpl>(*this);
     }
-    return *shellHandle_;
+    return *areas_->shellHandle;
 }
 
 void MainScreen::DeleteFile(int id) {

@@ -2,7 +2,7 @@
 #include "services/news_panel.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -31,11 +31,11 @@ private:
 };
 
 NewsPanel& MainScreen::newsPanel() {
-    if (!news_) {
-        newsHost_ = std::make_shared<MainScreenNewsHost>(*this);
-        news_ = std::make_shared<NewsPanel>(*this, *newsHost_);
+    if (!areas_->news) {
+        areas_->newsHost = std::make_shared<MainScreenNewsHost>(*this);
+        areas_->news = std::make_shared<NewsPanel>(*this, *areas_->newsHost);
     }
-    return *news_;
+    return *areas_->news;
 }
 
 void MainScreen::news_btnFun() {

@@ -3,7 +3,7 @@
 #include "catalogue/complete_pages.h"
 #include "catalogue/display_helpers.h"
 #include "economy/reward_offers.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
 namespace shell {
@@ -34,11 +34,11 @@ private:
 };
 
 RewardOffers& MainScreen::rewardOffers() {
-    if (!offers_) {
-        offerHost_ = std::make_shared<MainScreenOfferHost>(*this);
-        offers_ = std::make_shared<RewardOffers>(*this, *offerHost_);
+    if (!areas_->offers) {
+        areas_->offerHost = std::make_shared<MainScreenOfferHost>(*this);
+        areas_->offers = std::make_shared<RewardOffers>(*this, *areas_->offerHost);
     }
-    return *offers_;
+    return *areas_->offers;
 }
 
 void MainScreen::addRewardClasses(platform::ClassSpace& classes) {

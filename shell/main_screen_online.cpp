@@ -1,7 +1,7 @@
 // The main screen as the online services see it, and the main screen's online members, which forward
 // to them.
 #include "services/online_services.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 
 namespace shell {
@@ -30,11 +30,11 @@ private:
 };
 
 OnlineServices& MainScreen::online() {
-    if (!online_) {
-        onlineHost_ = std::make_shared<MainScreenOnlineHost>(*this);
-        online_ = std::make_shared<OnlineServices>(*this, *onlineHost_);
+    if (!areas_->online) {
+        areas_->onlineHost = std::make_shared<MainScreenOnlineHost>(*this);
+        areas_->online = std::make_shared<OnlineServices>(*this, *areas_->onlineHost);
     }
-    return *online_;
+    return *areas_->online;
 }
 
 void MainScreen::initAnalytics() {
@@ -100,7 +100,7 @@ void MainScreen::logFullVideoSuccessEvent() {
 }
 
 bool MainScreen::gameServicesSupported() const {
-    return online_ && online_->gameServicesSupported();
+    return areas_->online && areas_->online->gameServicesSupported();
 }
 void MainScreen::showSignInPrompt() {
     online().showSignInPrompt();

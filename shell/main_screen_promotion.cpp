@@ -2,7 +2,7 @@
 // page's news badge.
 #include "services/new_game_promotion.h"
 #include "shell/backdrop.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -40,11 +40,11 @@ private:
 };
 
 NewGamePromotion& MainScreen::promotion() {
-    if (!promotion_) {
-        promotionHost_ = std::make_shared<MainScreenPromotionHost>(*this);
-        promotion_ = std::make_shared<NewGamePromotion>(*this, *promotionHost_);
+    if (!areas_->promotion) {
+        areas_->promotionHost = std::make_shared<MainScreenPromotionHost>(*this);
+        areas_->promotion = std::make_shared<NewGamePromotion>(*this, *areas_->promotionHost);
     }
-    return *promotion_;
+    return *areas_->promotion;
 }
 
 void MainScreen::newGamePromotionNew() {

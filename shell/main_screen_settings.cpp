@@ -3,7 +3,7 @@
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 
 namespace shell {
@@ -40,11 +40,11 @@ private:
 };
 
 SettingsMenu& MainScreen::settings() {
-    if (!settings_) {
-        settingsHost_ = std::make_shared<MainScreenSettingsHost>(*this);
-        settings_ = std::make_shared<SettingsMenu>(*this, *settingsHost_);
+    if (!areas_->settings) {
+        areas_->settingsHost = std::make_shared<MainScreenSettingsHost>(*this);
+        areas_->settings = std::make_shared<SettingsMenu>(*this, *areas_->settingsHost);
     }
-    return *settings_;
+    return *areas_->settings;
 }
 
 void MainScreen::settingmcfun() {

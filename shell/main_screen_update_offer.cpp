@@ -1,6 +1,6 @@
 // The main screen as the offers list and the update reward see it, and its forwards to them.
 #include "services/update_offer.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
@@ -23,11 +23,11 @@ private:
 };
 
 UpdateOffer& MainScreen::updateOffer() {
-    if (!updateOffer_) {
-        updateOfferHost_ = std::make_shared<MainScreenUpdateOfferHost>(*this);
-        updateOffer_ = std::make_shared<UpdateOffer>(*this, *updateOfferHost_);
+    if (!areas_->updateOffer) {
+        areas_->updateOfferHost = std::make_shared<MainScreenUpdateOfferHost>(*this);
+        areas_->updateOffer = std::make_shared<UpdateOffer>(*this, *areas_->updateOfferHost);
     }
-    return *updateOffer_;
+    return *areas_->updateOffer;
 }
 
 void MainScreen::LoadExternalOffers() {

@@ -8,6 +8,7 @@
 #include "catalogue/version_check.h"
 #include "economy/coin_economy.h"
 #include "platform/services/url_opener.h"
+#include "services/online_services.h"
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/social_popup.h"
@@ -51,7 +52,9 @@ public:
     void clickSound() override { m_.ClickSoundFun(); }
     std::string settingText(const std::string& key) override { return m_.env_.settings.text(key); }
     bool analyticsReady() override { return m_.currentFrame() >= kGanalytics; }
-    void logNewReleaseEvent(const std::string& name) override { m_.logNewReleaseEvent(name); }
+    void logNewReleaseEvent(const std::string& name) override {
+        m_.online().analytics().logNewReleaseEvent(name);
+    }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
 
     std::shared_ptr<platform::Clip> makeClip(std::string_view className) override {
@@ -72,7 +75,9 @@ public:
     void leaveLevel() override { m_.MainMenu(); }
     void rateFromLevel() override { m_.shellHandle().rFun(); }
     void earnCoinsFromLevel() override { m_.shellHandle().earnCoins(0); }
-    void logMoreGameCongEvent(const std::string& name) override { m_.logMoreGameCongEvent(name); }
+    void logMoreGameCongEvent(const std::string& name) override {
+        m_.online().analytics().logMoreGameCongEvent(name);
+    }
 
     bool onGamePage() override { return m_.currentFrame() == kGamePage; }
     void backToHomePage() override { m_.prevFrame(); }
@@ -195,9 +200,6 @@ LevelExit& MainScreen::levelExit() {
 
 void MainScreen::MainMenu() {
     levelExit().MainMenu();
-}
-void MainScreen::NextLevell() {
-    levelExit().NextLevell();
 }
 void MainScreen::ClearShar() {
     levelExit().ClearShar();

@@ -115,9 +115,6 @@ public:
     Adverts& adverts();
     void InitAdverts();
     void InitAdIronSource() {}
-    void ShowInterstitials();
-    bool interstitialLoaded();
-    void displayIncentivizedAd();
     void onConnection(bool reachable);
 
     // The shell's sounds (shell/shell_sounds.h); the music, the click and the stop that other
@@ -138,20 +135,9 @@ public:
     void consentInformation_checked();
     void ContactDetails();
     void checkNetworkAvailable() {}
-    void logLevelStartEvent(const std::string& name);
     void logLevelEndEvent(const std::string& name);
     void logSpendCoinsEvent(const std::string& count, const std::string& id);
     void logPlayerEntryEvent();
-    void logLanguageEvent(const std::string& key);
-    void logRatingEvent(const std::string& what);
-    void logNewReleaseEvent(const std::string& name);
-    void logMoreGameCongEvent(const std::string& name);
-    void logMoreGameNewsEvent(const std::string& name);
-    void logMoreGameTitlePage(const std::string& what);
-    void logRewardVideoOpenedEvent(const std::string& placement);
-    void logFullVideoRequestEvent();
-    void logFullVideoRequestFailed();
-    void logFullVideoSuccessEvent();
     void submitScore();
     // The settings panel's account buttons (shell/settings_panel.h).
     void setoverridefun();
@@ -171,9 +157,7 @@ public:
     // Language page and panel (shell/language_choice.h); the continue buttons and the captions
     // others relabel forward to it.
     LanguageChoice& language();
-    void Titlecontinuefun1();
     void Titlecontinuefun15();
-    void LLLangFun();
     void LangChange();
     // The shell's label clips, language panel and settings panel as classes of the shell's art;
     // every localised class of the art folder becomes a label that picks the language when shown.
@@ -188,15 +172,10 @@ public:
     // common UI and the home page reach by name forward to it.
     SettingsMenu& settings();
     void settingmcfun();
-    void languagfun();
-    void playfun();
-    void helplayfun();
-    void skipfun();
     bool helpPageBackKey();
     void mutefun();
     void bgmutefun();
     void mutefunBgSound();
-    void privacyfun();
     void Ratingfun1();
 
     // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
@@ -244,15 +223,10 @@ public:
     NewGamePromotion& promotion();
     void newGamePromotionNew();
     void newGamePromotion1();
-    void newGamePromotion();
-    void remindFun();
-    void dontmcFun();
-    void newgamenavigate();
     // The offers list and the update reward (services/update_offer.h).
     UpdateOffer& updateOffer();
     void LoadExternalOffers();
     void showUpdateReward();
-    void ClaimBonus();
     // The news panel (services/news_panel.h).
     NewsPanel& newsPanel();
     // The promotion icon, none until one has loaded.
@@ -280,7 +254,6 @@ public:
     LevelExit& levelExit();
     void MainMenu();
     // Opens the next level of the order after `ssst` when `nextFin` is set, else `ssst` again.
-    void NextLevell();
     void ClearShar();
     void coinPanel();
 
@@ -293,18 +266,12 @@ public:
     // the offers (economy/reward_offers.h).
     RewardOffers& rewardOffers() override;
     void newrewardfun();
-    void WatchVideoSuccess();
     void InitDailyBonus();
-    void CheckGiftAvailability();
-    void DailyGift();
     void showWaitingGiftBox();
-    void ClaimYourGift1();
-    void DoubleUp1();
     // The reward box's and the gift box's clips as classes of the shell's art.
     static void addRewardClasses(platform::ClassSpace& classes);
     // Every coin display that exists, then the wallet saved.
     void updateCoins() override;
-    void CoinFun();
 
     // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
     // (economy/coin_economy.cpp, shell/main_screen_coins.cpp).
@@ -317,8 +284,6 @@ public:
     void deductskipvideoCoins(int video);
     void deductWalkthroughCoins();
     void earnCoins(int code = JUST_EARN_COINS);
-    void checkYouHaveEnoughCoins();
-    void showCoinsPanel(bool shown);
 
     // Level-complete pages per id family: forwards to the pages (catalogue/complete_pages.h).
     LevelCompletePages& completePages();
@@ -448,8 +413,6 @@ private:
 
     // --- Level loading and hosting: private members -----------------------------------------
     friend class MainScreenLevelHost;
-    void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                    const std::string& label);
 
     friend class ShellHandleImpl;
     friend class MainScreenCoinHost;
@@ -458,8 +421,6 @@ private:
 
     // --- Leaving and completion: private members --------------------------------------------
     friend class MainScreenOfferHost;
-    void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-               const std::string& key);
     bool exitKeyArmed_ = false; // the page "purchase" was reached
 
     // --- Engagement pages: private members --------------------------------------------------

@@ -1,6 +1,7 @@
 // The main screen as the adverts see it, and the main screen's advert members, which forward to them.
 #include "catalogue/level_loading.h"
 #include "economy/adverts.h"
+#include "services/online_services.h"
 #include "shell/main_screen_areas.h"
 
 namespace shell {
@@ -35,13 +36,13 @@ public:
     void advertOpened() override { m_.deActivate(); }
     void advertClosed() override { m_.continueFun(); }
     void interstitialDone() override { m_.levelLoader().advertDone(); }
-    void videoRewarded() override { m_.WatchVideoSuccess(); }
+    void videoRewarded() override { m_.rewardOffers().WatchVideoSuccess(); }
 
-    void logFullVideoRequest() override { m_.logFullVideoRequestEvent(); }
-    void logFullVideoFailed() override { m_.logFullVideoRequestFailed(); }
-    void logFullVideoShown() override { m_.logFullVideoSuccessEvent(); }
+    void logFullVideoRequest() override { m_.online().analytics().logFullVideoRequestEvent(); }
+    void logFullVideoFailed() override { m_.online().analytics().logFullVideoRequestFailed(); }
+    void logFullVideoShown() override { m_.online().analytics().logFullVideoSuccessEvent(); }
     void logRewardVideoOpened(const std::string& placement) override {
-        m_.logRewardVideoOpenedEvent(placement);
+        m_.online().analytics().logRewardVideoOpenedEvent(placement);
     }
 
 private:
@@ -58,15 +59,6 @@ Adverts& MainScreen::adverts() {
 
 void MainScreen::InitAdverts() {
     adverts().InitAdverts();
-}
-void MainScreen::ShowInterstitials() {
-    adverts().ShowInterstitials();
-}
-bool MainScreen::interstitialLoaded() {
-    return adverts().interstitialLoaded();
-}
-void MainScreen::displayIncentivizedAd() {
-    adverts().displayIncentivizedAd();
 }
 void MainScreen::onConnection(bool reachable) {
     adverts().onConnection(reachable);

@@ -40,7 +40,7 @@ public:
     void clickSound() override { m_.ClickSoundFun(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
     void countSpent(int coins) override { m_.CalculateCoinsSpent(coins); }
-    void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
+    void requestRewardedVideo() override { m_.adverts().displayIncentivizedAd(); }
     bool advertsSupported() override {
         const platform::AdvertService* ads = m_.env_.services.adverts;
         return ads != nullptr && ads->available();
@@ -50,10 +50,10 @@ public:
 
     void earnPanelOpened() override {
         if (m_.levelLoaded()) {
-            m_.CheckGiftAvailability();
+            m_.rewardOffers().CheckGiftAvailability();
         }
         if (const auto gift = m_.mcEarnCoins ? m_.mcEarnCoins->child("bonus") : nullptr) {
-            gift->on(platform::Pointer::Click, "DailyGift", [this] { m_.DailyGift(); });
+            gift->on(platform::Pointer::Click, "DailyGift", [this] { m_.rewardOffers().DailyGift(); });
         }
     }
     void afterEarnPanelClosed() override {
@@ -133,12 +133,6 @@ void MainScreen::deductWalkthroughCoins() {
 }
 void MainScreen::earnCoins(int code) {
     coins().earnCoins(code);
-}
-void MainScreen::checkYouHaveEnoughCoins() {
-    coins().checkYouHaveEnoughCoins();
-}
-void MainScreen::showCoinsPanel(bool shown) {
-    coins().showCoinsPanel(shown);
 }
 
 } // namespace shell

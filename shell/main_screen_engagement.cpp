@@ -2,6 +2,8 @@
 // pages, social popup), and the main screen's members that forward to them.
 #include "economy/reward_offers.h"
 #include "services/exit_panel.h"
+#include "services/new_game_promotion.h"
+#include "services/online_services.h"
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/social_popup.h"
@@ -23,7 +25,7 @@ public:
     platform::Scheduler& scheduler() override { return m_.env_.scheduler; }
     void clickSound() override { m_.ClickSoundFun(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
-    void logRatingEvent(const std::string& what) override { m_.logRatingEvent(what); }
+    void logRatingEvent(const std::string& what) override { m_.online().analytics().logRatingEvent(what); }
 
     std::shared_ptr<platform::Clip> panel() override { return m_.exitKeyArmed_ ? m_.exit_panel : nullptr; }
     bool levelLoaded() override { return m_.levelLoaded(); }
@@ -37,7 +39,7 @@ public:
             }
         }
     }
-    void offerNewGame() override { m_.newGamePromotion(); }
+    void offerNewGame() override { m_.promotion().newGamePromotion(); }
     void leaveLevel() override { m_.MainMenu(); }
     void closeRewardBox() override { m_.rewardOffers().closeRewardBox(); }
 

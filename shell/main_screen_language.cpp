@@ -1,5 +1,6 @@
 // The main screen as the language page and panel see it, and its language members forwarding to them.
 #include "catalogue/level_hosting.h"
+#include "services/online_services.h"
 #include "shell/language_choice.h"
 #include "shell/main_screen_areas.h"
 
@@ -20,7 +21,7 @@ public:
     std::shared_ptr<platform::Clip> privacyPanel() override { return m_.privacy; }
 
     void clickSound() override { m_.ClickSoundFun(); }
-    void logLanguage(const std::string& key) override { m_.logLanguageEvent(key); }
+    void logLanguage(const std::string& key) override { m_.online().analytics().logLanguageEvent(key); }
     void refreshContactDetails() override { m_.ContactDetails(); }
     void relabelRunningLevel() override { m_.relabelRunningLevel(); }
 
@@ -36,14 +37,8 @@ LanguageChoice& MainScreen::language() {
     return *areas_->language;
 }
 
-void MainScreen::Titlecontinuefun1() {
-    language().firstContinue();
-}
 void MainScreen::Titlecontinuefun15() {
     language().laterContinue();
-}
-void MainScreen::LLLangFun() {
-    language().relabelHomePage();
 }
 void MainScreen::LangChange() {
     language().relabelPrivacyAndRelease();

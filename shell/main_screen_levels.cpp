@@ -3,6 +3,8 @@
 #include "catalogue/level_hosting.h"
 #include "catalogue/level_loading.h"
 #include "catalogue/version_check.h"
+#include "economy/adverts.h"
+#include "services/online_services.h"
 #include "shell/main_screen_areas.h"
 #include "shell/shell_handle.h"
 
@@ -29,8 +31,8 @@ public:
     }
     void homePageAfter(platform::Millis delay) override { m_.goAfter(delay, "gameselection"); }
     void selectionPageOfLevel() override { m_.setFframe(); }
-    bool interstitialLoaded() override { return m_.interstitialLoaded(); }
-    void showInterstitial() override { m_.ShowInterstitials(); }
+    bool interstitialLoaded() override { return m_.adverts().interstitialLoaded(); }
+    void showInterstitial() override { m_.adverts().ShowInterstitials(); }
     void clickSound() override { m_.ClickSoundFun(); }
     void stopAllSounds() override { m_.stopAllSounds(); }
     void adoptListedVersion(int id) override { m_.versionList().adoptListedVersion(id); }
@@ -57,7 +59,9 @@ public:
         m_.hostedContainer_ = std::move(container);
         m_.hostedPageClip_ = std::move(page);
     }
-    void logLevelStartEvent(const std::string& name) override { m_.logLevelStartEvent(name); }
+    void logLevelStartEvent(const std::string& name) override {
+        m_.online().analytics().logLevelStartEvent(name);
+    }
 
 private:
     MainScreen& m_;
@@ -110,18 +114,6 @@ void MainScreen::EarnFun1() {
 }
 void MainScreen::sndgraphicsLoaded() {
     runningLevel().commonUiLoaded(*sndloader);
-}
-
-void MainScreen::labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                            const std::string& label) {
-    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(label);
-    }
-}
-
-void MainScreen::label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                       const std::string& key) {
-    labelChild(in, path, key);
 }
 
 } // namespace shell

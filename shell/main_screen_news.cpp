@@ -1,5 +1,6 @@
 // The main screen as the news panel sees it, and the main screen's news members, which forward to it.
 #include "services/news_panel.h"
+#include "services/online_services.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
 #include "shell/main_screen_areas.h"
@@ -23,8 +24,12 @@ public:
     void sendContactMail() override { m_.supportContact().sendContactMail(); }
     void openStorePage() override { m_.rateUs().RateMe(); }
 
-    void logMoreGameNews(const std::string& name) override { m_.logMoreGameNewsEvent(name); }
-    void logMoreGameTitlePage(const std::string& what) override { m_.logMoreGameTitlePage(what); }
+    void logMoreGameNews(const std::string& name) override {
+        m_.online().analytics().logMoreGameNewsEvent(name);
+    }
+    void logMoreGameTitlePage(const std::string& what) override {
+        m_.online().analytics().logMoreGameTitlePage(what);
+    }
 
 private:
     MainScreen& m_;

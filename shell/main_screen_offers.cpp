@@ -2,6 +2,8 @@
 // and its coin displays.
 #include "catalogue/complete_pages.h"
 #include "catalogue/display_helpers.h"
+#include "economy/adverts.h"
+#include "economy/coin_economy.h"
 #include "economy/reward_offers.h"
 #include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
@@ -25,8 +27,8 @@ public:
     void playSound(const std::string& name) override { m_.sounds().Playsound(name); }
     void clapSound() override { m_.sounds().PlayClapSound(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
-    void coinsEarned() override { m_.checkYouHaveEnoughCoins(); }
-    void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
+    void coinsEarned() override { m_.coins().checkYouHaveEnoughCoins(); }
+    void requestRewardedVideo() override { m_.adverts().displayIncentivizedAd(); }
     void saveToCloud() override { m_.CheckNetBeforeSave(); }
 
 private:
@@ -47,26 +49,11 @@ void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
 void MainScreen::newrewardfun() {
     rewardOffers().newrewardfun();
 }
-void MainScreen::WatchVideoSuccess() {
-    rewardOffers().WatchVideoSuccess();
-}
 void MainScreen::InitDailyBonus() {
     rewardOffers().InitDailyBonus();
 }
-void MainScreen::CheckGiftAvailability() {
-    rewardOffers().CheckGiftAvailability();
-}
-void MainScreen::DailyGift() {
-    rewardOffers().DailyGift();
-}
 void MainScreen::showWaitingGiftBox() {
     rewardOffers().showWaitingGiftBox();
-}
-void MainScreen::ClaimYourGift1() {
-    rewardOffers().ClaimYourGift1();
-}
-void MainScreen::DoubleUp1() {
-    rewardOffers().DoubleUp1();
 }
 
 void MainScreen::updateCoins() {
@@ -93,12 +80,8 @@ void MainScreen::updateCoins() {
     }
     sharedobj3.set("tcoin", totalCoins);
     MainStorage();
-    CoinFun();
-}
-
-void MainScreen::CoinFun() {
     if (currentFrame() == kGameSelection && coinTxt) {
-        coinTxt->setText(std::to_string(totalCoins));
+        coinTxt->setText(coins);
     }
 }
 

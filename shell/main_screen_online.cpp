@@ -56,9 +56,6 @@ void MainScreen::consentInformation_checked() {
     online().consentInformation_checked();
 }
 
-void MainScreen::logLevelStartEvent(const std::string& name) {
-    online().analytics().logLevelStartEvent(name);
-}
 void MainScreen::logLevelEndEvent(const std::string& name) {
     online().analytics().logLevelEndEvent(name);
 }
@@ -67,36 +64,6 @@ void MainScreen::logSpendCoinsEvent(const std::string& count, const std::string&
 }
 void MainScreen::logPlayerEntryEvent() {
     online().analytics().logPlayerEntryEvent();
-}
-void MainScreen::logLanguageEvent(const std::string& key) {
-    online().analytics().logLanguageEvent(key);
-}
-void MainScreen::logRatingEvent(const std::string& what) {
-    online().analytics().logRatingEvent(what);
-}
-void MainScreen::logNewReleaseEvent(const std::string& name) {
-    online().analytics().logNewReleaseEvent(name);
-}
-void MainScreen::logMoreGameCongEvent(const std::string& name) {
-    online().analytics().logMoreGameCongEvent(name);
-}
-void MainScreen::logMoreGameNewsEvent(const std::string& name) {
-    online().analytics().logMoreGameNewsEvent(name);
-}
-void MainScreen::logMoreGameTitlePage(const std::string& what) {
-    online().analytics().logMoreGameTitlePage(what);
-}
-void MainScreen::logRewardVideoOpenedEvent(const std::string& placement) {
-    online().analytics().logRewardVideoOpenedEvent(placement);
-}
-void MainScreen::logFullVideoRequestEvent() {
-    online().analytics().logFullVideoRequestEvent();
-}
-void MainScreen::logFullVideoRequestFailed() {
-    online().analytics().logFullVideoRequestFailed();
-}
-void MainScreen::logFullVideoSuccessEvent() {
-    online().analytics().logFullVideoSuccessEvent();
 }
 
 bool MainScreen::gameServicesSupported() const {

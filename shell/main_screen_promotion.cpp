@@ -1,6 +1,7 @@
 // The main screen as the new-game promotion sees it, its forwards to the promotion, and the home
 // page's news badge.
 #include "services/new_game_promotion.h"
+#include "services/online_services.h"
 #include "shell/backdrop.h"
 #include "shell/main_screen_areas.h"
 
@@ -33,7 +34,9 @@ public:
     void showNewsBadge(bool visible) override { m_.showNewsBadge(visible); }
     void clickSound() override { m_.ClickSoundFun(); }
     void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
-    void logMoreGameTitlePage(const std::string& what) override { m_.logMoreGameTitlePage(what); }
+    void logMoreGameTitlePage(const std::string& what) override {
+        m_.online().analytics().logMoreGameTitlePage(what);
+    }
 
 private:
     MainScreen& m_;
@@ -52,18 +55,6 @@ void MainScreen::newGamePromotionNew() {
 }
 void MainScreen::newGamePromotion1() {
     promotion().newGamePromotion1();
-}
-void MainScreen::newGamePromotion() {
-    promotion().newGamePromotion();
-}
-void MainScreen::remindFun() {
-    promotion().remindFun();
-}
-void MainScreen::dontmcFun() {
-    promotion().dontmcFun();
-}
-void MainScreen::newgamenavigate() {
-    promotion().newgamenavigate();
 }
 
 void MainScreen::showNewsBadge(bool visible) {

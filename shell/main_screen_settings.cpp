@@ -3,6 +3,7 @@
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
+#include "shell/language_choice.h"
 #include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 
@@ -19,7 +20,7 @@ public:
     void clickSound() override { m_.ClickSoundFun(); }
     void startMusic() override { m_.bgSoundFun(); }
     void stopAllSounds() override { m_.stopAllSounds(); }
-    void relabelHomePage() override { m_.LLLangFun(); }
+    void relabelHomePage() override { m_.language().relabelHomePage(); }
 
     bool gameServicesSupported() override { return m_.online().gameServicesSupported(); }
     bool signedIn() override { return m_.online().signedIn(); }
@@ -28,7 +29,7 @@ public:
     void loadCloudCopy() override { m_.online().CheckSnapShots(); }
     void showLeaderBoard() override { m_.online().showLeaderBoard(); }
 
-    void showPrivacy() override { m_.privacyfun(); }
+    void showPrivacy() override { m_.privacyPages().ShowPrivacyPop(); }
     void rate() override { m_.Ratingfun1(); }
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                           std::function<void()> onClose) override {
@@ -50,18 +51,6 @@ SettingsMenu& MainScreen::settings() {
 void MainScreen::settingmcfun() {
     settings().open();
 }
-void MainScreen::languagfun() {
-    settings().languagePress();
-}
-void MainScreen::playfun() {
-    settings().playPress();
-}
-void MainScreen::helplayfun() {
-    settings().help();
-}
-void MainScreen::skipfun() {
-    settings().leaveHelp();
-}
 bool MainScreen::helpPageBackKey() {
     return settings().helpPageBackKey();
 }
@@ -76,9 +65,6 @@ void MainScreen::mutefunBgSound() {
 }
 void MainScreen::setoverridefun() {
     settings().showAccountButtons();
-}
-void MainScreen::privacyfun() {
-    privacyPages().ShowPrivacyPop();
 }
 void MainScreen::Ratingfun1() {
     rateUs().RateMe();

@@ -36,8 +36,5 @@ void MainScreen::LoadExternalOffers() {
 void MainScreen::showUpdateReward() {
     updateOffer().showUpdateReward();
 }
-void MainScreen::ClaimBonus() {
-    updateOffer().ClaimBonus();
-}
 
 } // namespace shell

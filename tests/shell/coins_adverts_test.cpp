@@ -1,5 +1,6 @@
 // Adverts through the stand-in: the level load that waits for an interstitial starts exactly once,
 // whatever the advert does, and a rewarded video's reward is granted by the panel that is showing.
+#include "economy/adverts.h"
 #include "shell/shell_sounds.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
@@ -160,7 +161,7 @@ TEST_F(RewardedVideo, TheRewardBoxTakesItOnceAsItsDoubledClaim) {
     EXPECT_EQ(main().totalCoins, before + 10);
     EXPECT_NE(placement().find("item_id=LevelReward_Gift"), std::string::npos) << placement();
     // Another video later is a plain video grant, not the box's.
-    main().displayIncentivizedAd();
+    main().adverts().displayIncentivizedAd();
     watchToTheEnd();
     EXPECT_EQ(main().totalCoins, before + 15);
 }

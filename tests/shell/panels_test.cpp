@@ -1,6 +1,7 @@
 // Panels and popups of the shell over a page or a running level, as a player meets them: while one
 // shows, presses beside it reach nothing beneath, its own buttons still answer, and the home page's
 // panels do not outlive the page.
+#include "shell/settings_panel.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
@@ -40,11 +41,13 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
         const char* close; // the panel's own button that closes it
     } cases[] = {
         {"settings", "settMC", [](MainScreen& m) { m.settingmcfun(); }, "settMC.clos"},
-        {"language", "languagePanel", [](MainScreen& m) { m.languagfun(); }, "languagePanel.mcClose"},
+        {"language", "languagePanel", [](MainScreen& m) { m.settings().languagePress(); },
+         "languagePanel.mcClose"},
         {"store confirm", "promoyes", [](MainScreen& m) { m.moreTFun(); }, "promoyes.no"},
         {"continue popup", "popupMc", [](MainScreen& m) { m.deActivate(); }, "popupMc.continu"},
         {"earn coins", "EMc.store_mc", [](MainScreen& m) { m.onEarnFun(); }, "EMc.store_mc.btnClose"},
-        {"gift not found", "mcGiftNotFound", [](MainScreen& m) { m.DailyGift(); }, "mcGiftNotFound.txt"},
+        {"gift not found", "mcGiftNotFound", [](MainScreen& m) { m.rewardOffers().DailyGift(); },
+         "mcGiftNotFound.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +130,7 @@ TEST(Panels, TheHomePagesPanelsCloseWhenTheGamePageOpens) {
     toTheHomePage(run);
     MainScreen& main = *run.main;
     main.settingmcfun();
-    main.languagfun();
+    main.settings().languagePress();
     main.ssst = 1;
     main.loadnext();
     ASSERT_EQ(main.currentFrame(), kGamePage);

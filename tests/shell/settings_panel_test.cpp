@@ -1,6 +1,8 @@
 // The home page's settings panel: its sound switches and what they save, the sound switches levels
 // call, the account buttons, the contact frame and the help page.
 #include "platform/core/amf3.h"
+#include "shell/language_choice.h"
+#include "shell/settings_panel.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 #include "tests/shell/value_print.h"
@@ -33,7 +35,7 @@ protected:
         {
             ShellRun first(folder);
             EXPECT_GT(first.runUntilFrame(kLangPage), -1);
-            first.main->Titlecontinuefun1();
+            first.main->language().firstContinue();
         }
         run = std::make_unique<ShellRun>(folder, standIns);
         EXPECT_GT(run->runUntilFrame(kGameSelection), -1);
@@ -151,7 +153,8 @@ TEST_F(SettingsPanel, SignInAndAccountSwitchFollowTheAccount) {
     EXPECT_EQ(run->recorder.matching("gameServices listSavedGames").size(), 1u) << "the manual cloud check";
     run->advance(2000);
     EXPECT_FALSE(main().placedClip("RT_POP")->visible());
-    ASSERT_TRUE(press(main().placedClip("SyMc")->child("syncpop_mc.btnClose"))) << "it ends in the sync popup";
+    ASSERT_TRUE(press(main().placedClip("SyMc")->child("syncpop_mc.btnClose")))
+        << "it ends in the sync popup";
 
     run->recorder.clear();
     ASSERT_TRUE(press(part("switchAcc")));
@@ -196,7 +199,7 @@ TEST_F(SettingsPanel, TheHelpPageIsReachedAndLeftByItsButtonOrTheBackKey) {
     ASSERT_TRUE(press(main().placedClip("helpBack")));
     EXPECT_EQ(main().currentFrame(), kGameSelection);
 
-    main().helplayfun();
+    main().settings().help();
     ASSERT_EQ(main().currentFrame(), kHelpPage);
     EXPECT_TRUE(main().helpPageBackKey());
     EXPECT_EQ(main().currentFrame(), kGameSelection);

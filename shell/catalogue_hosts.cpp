@@ -11,17 +11,18 @@
 #include "services/online_services.h"
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
+#include "services/support_contact.h"
 #include "services/social_popup.h"
 #include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
 namespace shell {
 
-class MainScreenCatalogueHost final : public NewReleaseBannerHost,
-                                      public LevelVersionHost,
-                                      public PromoLinksHost,
-                                      public LevelCompleteHost,
-                                      public LevelExitHost {
+class MainScreen::Areas::MainScreenCatalogueHost final : public NewReleaseBannerHost,
+                                                         public LevelVersionHost,
+                                                         public PromoLinksHost,
+                                                         public LevelCompleteHost,
+                                                         public LevelExitHost {
 public:
     explicit MainScreenCatalogueHost(MainScreen& main) : m_(main) {}
 
@@ -70,8 +71,8 @@ public:
     void confirmPromoLink() override { m_.promoyesfun(); }
     void offerRating() override { m_.rateUs().mrate(); }
     void shareGame() override { m_.shareGameFun(); }
-    void contactPanel() override { m_.contactfn(); }
-    void ratingPanel() override { m_.Ratingfun1(); }
+    void contactPanel() override { m_.supportContact().contactfn(); }
+    void ratingPanel() override { m_.rateUs().RateMe(); }
     void leaveLevel() override { m_.MainMenu(); }
     void rateFromLevel() override { m_.shellHandle().rFun(); }
     void earnCoinsFromLevel() override { m_.shellHandle().earnCoins(0); }
@@ -107,18 +108,6 @@ public:
 private:
     MainScreen& m_;
 };
-
-namespace {
-
-// The one host of the catalogue's areas, made with the first of them.
-MainScreenCatalogueHost& made(std::shared_ptr<MainScreenCatalogueHost>& host, MainScreen& main) {
-    if (!host) {
-        host = std::make_shared<MainScreenCatalogueHost>(main);
-    }
-    return *host;
-}
-
-} // namespace
 
 NewReleaseBanner& MainScreen::banner() {
     if (!areas_->banner) {
@@ -184,12 +173,6 @@ LevelCompletePages& MainScreen::completePages() {
 void MainScreen::More_object() {
     completePages().More_object();
 }
-void MainScreen::earnstore() {
-    completePages().earnstore();
-}
-void MainScreen::onclickNextFun() {
-    completePages().onclickNextFun();
-}
 
 LevelExit& MainScreen::levelExit() {
     if (!areas_->levelExit) {
@@ -201,21 +184,12 @@ LevelExit& MainScreen::levelExit() {
 void MainScreen::MainMenu() {
     levelExit().MainMenu();
 }
-void MainScreen::ClearShar() {
-    levelExit().ClearShar();
-}
-void MainScreen::coinPanel() {
-    levelExit().coinPanel();
-}
 
 void MainScreen::outertrue() {
     banner().outertrue();
 }
 void MainScreen::outerfalse() {
     banner().outerfalse();
-}
-void MainScreen::promouter() {
-    banner().promouter();
 }
 
 } // namespace shell

@@ -20,6 +20,7 @@
 #include "services/promotion.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
+#include "shell/shell_frames.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,28 +53,6 @@ class PrivacyPages;
 class SocialPopup;
 class LevelLoader;
 class RunningLevel;
-
-// Frame numbers are part of the contract: other code compares the current frame with them.
-enum ShellFrame : int {
-    kLogoFrame = 1,
-    kDeclaration = 2,
-    kPurchase = 3,
-    kGanalytics = 4,
-    kAdmob = 5,
-    kPromote = 6,
-    kCoremob = 7,
-    kNative = 8,
-    kHelpPage = 9,
-    kGameSelection = 10,
-    kGamePage = 11,
-    kLangPage = 12,
-    kUnusedPage = 13,
-};
-inline constexpr int kMainScreenFrames = 13;
-
-// Timer steps of the chain.
-inline constexpr platform::Millis kDeclarationStep = 200;
-inline constexpr platform::Millis kChainStep = 500;
 
 class MainScreen : public platform::Clip, public ShellCore, public OfferOwner {
 public:
@@ -108,7 +87,6 @@ public:
     void outertrue();
     void outerfalse();
     // A level on its score page brings the banner back when its id is one of `promoARR`.
-    void promouter();
 
     // Advert slots and their events: forwards to the adverts (economy/adverts.h); the second ad
     // network is empty.
@@ -173,10 +151,6 @@ public:
     SettingsMenu& settings();
     void settingmcfun();
     bool helpPageBackKey();
-    void mutefun();
-    void bgmutefun();
-    void mutefunBgSound();
-    void Ratingfun1();
 
     // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
     void UrateusFun();
@@ -254,8 +228,6 @@ public:
     LevelExit& levelExit();
     void MainMenu();
     // Opens the next level of the order after `ssst` when `nextFin` is set, else `ssst` again.
-    void ClearShar();
-    void coinPanel();
 
     // Completion of the current level, in its fixed order (catalogue/completion.cpp).
     void shared_object(int ignoredId);
@@ -276,22 +248,12 @@ public:
     // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
     // (economy/coin_economy.cpp, shell/main_screen_coins.cpp).
     CoinEconomy& coins();
-    void deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind);
-    void deductHintPuzzleCoins(contract::SpendCallback callback);
-    void reduceHint(contract::SpendCallback callback);
-    void deductSkipPuzzleCoinsAsk(int puzzle);
-    void deductSkipPuzzleCoins(int puzzle, contract::SpendCallback callback);
-    void deductskipvideoCoins(int video);
-    void deductWalkthroughCoins();
     void earnCoins(int code = JUST_EARN_COINS);
 
     // Level-complete pages per id family: forwards to the pages (catalogue/complete_pages.h).
     LevelCompletePages& completePages();
     void More_object();
-    void earnstore();
-    void onclickNextFun();
     // The completion's support and social popups.
-    void contactfn();
     void socialPop();
 
     // --- Engagement pages: support mail, exit panel, rate-us, privacy and social ----------------
@@ -306,7 +268,6 @@ public:
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel, std::function<void()> onClose);
     // The back key, from the start-up page "purchase" on; false before it (the platform's default).
     bool buttonPressed();
-    void postFun();
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
@@ -336,8 +297,6 @@ private:
     ShellEnvironment& env_;
     std::shared_ptr<platform::ClassSpace> shellClasses_;
 
-    friend class MainScreenAdvertHost;
-
     // The advert reload watch.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;
 
@@ -365,14 +324,11 @@ private:
     void resumeLevel();
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
-    friend class MainScreenLanguageHost;
-    friend class MainScreenSettingsHost;
 
     // --- Online services: private members ---------------------------------------------------
     bool gameServicesSupported() const;
     void showSignInPrompt();
     void startOnlineServices();
-    friend class MainScreenOnlineHost;
 
     // --- Home page and level grid: private members ------------------------------------------
     void gameselectionPage();
@@ -384,9 +340,6 @@ private:
 
     // New-game promotion, update reward and news: private members.
     void showNewsBadge(bool visible);
-    friend class MainScreenPromotionHost;
-    friend class MainScreenUpdateOfferHost;
-    friend class MainScreenNewsHost;
     // Opens a link taken from a downloaded list through the promo-link confirm.
     void confirmDownloadedLink(const std::string& address);
 
@@ -412,19 +365,14 @@ private:
     std::shared_ptr<platform::Clip> mcHintPuzzleContainer;
 
     // --- Level loading and hosting: private members -----------------------------------------
-    friend class MainScreenLevelHost;
 
     friend class ShellHandleImpl;
-    friend class MainScreenCoinHost;
-    friend class MainScreenCatalogueHost;
     NewReleaseBanner& banner();
 
     // --- Leaving and completion: private members --------------------------------------------
-    friend class MainScreenOfferHost;
     bool exitKeyArmed_ = false; // the page "purchase" was reached
 
     // --- Engagement pages: private members --------------------------------------------------
-    friend class MainScreenEngagementHost;
 
     // The areas and their hosts (shell/main_screen_areas.h); last, so they go first.
     struct Areas;

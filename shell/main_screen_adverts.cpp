@@ -6,7 +6,7 @@
 
 namespace shell {
 
-class MainScreenAdvertHost final : public AdvertHost {
+class MainScreen::Areas::MainScreenAdvertHost final : public AdvertHost {
 public:
     explicit MainScreenAdvertHost(MainScreen& main) : m_(main) {}
 
@@ -51,7 +51,7 @@ private:
 
 Adverts& MainScreen::adverts() {
     if (!areas_->adverts) {
-        areas_->advertHost = std::make_shared<MainScreenAdvertHost>(*this);
+        areas_->advertHost = std::make_shared<Areas::MainScreenAdvertHost>(*this);
         areas_->adverts = std::make_shared<Adverts>(*this, *areas_->advertHost);
     }
     return *areas_->adverts;

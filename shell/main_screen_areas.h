@@ -10,20 +10,22 @@
 
 namespace shell {
 
-class MainScreenAdvertHost;
-class MainScreenLanguageHost;
-class MainScreenSettingsHost;
-class MainScreenOnlineHost;
-class MainScreenPromotionHost;
-class MainScreenUpdateOfferHost;
-class MainScreenNewsHost;
-class MainScreenLevelHost;
-class MainScreenCatalogueHost;
-class MainScreenCoinHost;
-class MainScreenOfferHost;
-struct EngagementAreas;
-
 struct MainScreen::Areas {
+    // The hosts, one file of shell/ each; as members they reach the main screen's private side.
+    class MainScreenAdvertHost;
+    class MainScreenLanguageHost;
+    class MainScreenSettingsHost;
+    class MainScreenOnlineHost;
+    class MainScreenPromotionHost;
+    class MainScreenUpdateOfferHost;
+    class MainScreenNewsHost;
+    class MainScreenLevelHost;
+    class MainScreenCatalogueHost;
+    class MainScreenCoinHost;
+    class MainScreenOfferHost;
+    class MainScreenEngagementHost;
+    struct EngagementAreas;
+
     std::shared_ptr<MainScreenAdvertHost> advertHost;
     std::shared_ptr<Adverts> adverts;
     std::shared_ptr<ShellSounds> sounds;
@@ -56,5 +58,13 @@ struct MainScreen::Areas {
     // The five engagement panels and their one host (shell/main_screen_engagement.cpp).
     std::shared_ptr<EngagementAreas> engagement;
 };
+
+// What holder holds, made from args at the first call.
+template <class T, class... Args> T& made(std::shared_ptr<T>& holder, Args&... args) {
+    if (!holder) {
+        holder = std::make_shared<T>(args...);
+    }
+    return *holder;
+}
 
 } // namespace shell

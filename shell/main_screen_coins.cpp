@@ -9,7 +9,7 @@
 
 namespace shell {
 
-class MainScreenCoinHost final : public CoinHost {
+class MainScreen::Areas::MainScreenCoinHost final : public CoinHost {
 public:
     explicit MainScreenCoinHost(MainScreen& main) : m_(main) {}
 
@@ -39,7 +39,7 @@ public:
 
     void clickSound() override { m_.ClickSoundFun(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
-    void countSpent(int coins) override { m_.CalculateCoinsSpent(coins); }
+    void countSpent(int spent) override { m_.CalculateCoinsSpent(spent); }
     void requestRewardedVideo() override { m_.adverts().displayIncentivizedAd(); }
     bool advertsSupported() override {
         const platform::AdvertService* ads = m_.env_.services.adverts;
@@ -104,33 +104,12 @@ private:
 
 CoinEconomy& MainScreen::coins() {
     if (!areas_->coins) {
-        areas_->coinHost = std::make_shared<MainScreenCoinHost>(*this);
+        areas_->coinHost = std::make_shared<Areas::MainScreenCoinHost>(*this);
         areas_->coins = std::make_shared<CoinEconomy>(*this, *areas_->coinHost);
     }
     return *areas_->coins;
 }
 
-void MainScreen::deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind) {
-    coins().deductHint1PuzzleCoins(std::move(callback), hintNumber, kind);
-}
-void MainScreen::deductHintPuzzleCoins(contract::SpendCallback callback) {
-    coins().deductHintPuzzleCoins(std::move(callback));
-}
-void MainScreen::reduceHint(contract::SpendCallback callback) {
-    coins().reduceHint(std::move(callback));
-}
-void MainScreen::deductSkipPuzzleCoinsAsk(int puzzle) {
-    coins().deductSkipPuzzleCoinsAsk(puzzle);
-}
-void MainScreen::deductSkipPuzzleCoins(int puzzle, contract::SpendCallback callback) {
-    coins().deductSkipPuzzleCoins(puzzle, std::move(callback));
-}
-void MainScreen::deductskipvideoCoins(int video) {
-    coins().deductskipvideoCoins(video);
-}
-void MainScreen::deductWalkthroughCoins() {
-    coins().deductWalkthroughCoins();
-}
 void MainScreen::earnCoins(int code) {
     coins().earnCoins(code);
 }

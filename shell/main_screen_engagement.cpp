@@ -12,11 +12,11 @@
 
 namespace shell {
 
-class MainScreenEngagementHost final : public SupportContactHost,
-                                       public ExitPanelHost,
-                                       public RateUsHost,
-                                       public PrivacyPagesHost,
-                                       public SocialPopupHost {
+class MainScreen::Areas::MainScreenEngagementHost final : public SupportContactHost,
+                                                          public ExitPanelHost,
+                                                          public RateUsHost,
+                                                          public PrivacyPagesHost,
+                                                          public SocialPopupHost {
 public:
     explicit MainScreenEngagementHost(MainScreen& main) : m_(main) {}
 
@@ -55,7 +55,8 @@ private:
     MainScreen& m_;
 };
 
-struct EngagementAreas {
+// The five panels, made together at the first use of one.
+struct MainScreen::Areas::EngagementAreas {
     explicit EngagementAreas(MainScreen& main)
         : host(main), contact(main, host), exit(main, host), rating(main, host), privacy(main, host),
           social(main, host) {}
@@ -67,18 +68,6 @@ struct EngagementAreas {
     PrivacyPages privacy;
     SocialPopup social;
 };
-
-namespace {
-
-// The five panels, made together at the first use of one.
-EngagementAreas& made(std::shared_ptr<EngagementAreas>& areas, MainScreen& main) {
-    if (!areas) {
-        areas = std::make_shared<EngagementAreas>(main);
-    }
-    return *areas;
-}
-
-} // namespace
 
 SupportContact& MainScreen::supportContact() {
     return made(areas_->engagement, *this).contact;
@@ -103,17 +92,11 @@ void MainScreen::wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                                   std::function<void()> onClose) {
     supportContact().wireContactPanel(panel, std::move(onClose));
 }
-void MainScreen::contactfn() {
-    supportContact().contactfn();
-}
 bool MainScreen::buttonPressed() {
     return exitPanel().buttonPressed();
 }
 void MainScreen::socialPop() {
     socialPopup().socialPop();
-}
-void MainScreen::postFun() {
-    socialPopup().postFun();
 }
 
 } // namespace shell

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-class MainScreenLanguageHost final : public LanguageHost {
+class MainScreen::Areas::MainScreenLanguageHost final : public LanguageHost {
 public:
     explicit MainScreenLanguageHost(MainScreen& main) : m_(main) {}
 
@@ -31,7 +31,7 @@ private:
 
 LanguageChoice& MainScreen::language() {
     if (!areas_->language) {
-        areas_->languageHost = std::make_shared<MainScreenLanguageHost>(*this);
+        areas_->languageHost = std::make_shared<Areas::MainScreenLanguageHost>(*this);
         areas_->language = std::make_shared<LanguageChoice>(*this, *areas_->languageHost);
     }
     return *areas_->language;

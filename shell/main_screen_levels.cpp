@@ -10,7 +10,7 @@
 
 namespace shell {
 
-class MainScreenLevelHost final : public LevelLoaderHost, public RunningLevelHost {
+class MainScreen::Areas::MainScreenLevelHost final : public LevelLoaderHost, public RunningLevelHost {
 public:
     explicit MainScreenLevelHost(MainScreen& main) : m_(main) {}
 
@@ -66,18 +66,6 @@ public:
 private:
     MainScreen& m_;
 };
-
-namespace {
-
-// The one host of the load road and the level host, made with the first of them.
-MainScreenLevelHost& made(std::shared_ptr<MainScreenLevelHost>& host, MainScreen& main) {
-    if (!host) {
-        host = std::make_shared<MainScreenLevelHost>(main);
-    }
-    return *host;
-}
-
-} // namespace
 
 LevelLoader& MainScreen::levelLoader() {
     if (!areas_->levelLoader) {

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-class MainScreenNewsHost final : public NewsHost {
+class MainScreen::Areas::MainScreenNewsHost final : public NewsHost {
 public:
     explicit MainScreenNewsHost(MainScreen& main) : m_(main) {}
 
@@ -37,7 +37,7 @@ private:
 
 NewsPanel& MainScreen::newsPanel() {
     if (!areas_->news) {
-        areas_->newsHost = std::make_shared<MainScreenNewsHost>(*this);
+        areas_->newsHost = std::make_shared<Areas::MainScreenNewsHost>(*this);
         areas_->news = std::make_shared<NewsPanel>(*this, *areas_->newsHost);
     }
     return *areas_->news;

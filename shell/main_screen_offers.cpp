@@ -10,7 +10,7 @@
 
 namespace shell {
 
-class MainScreenOfferHost final : public OfferHost {
+class MainScreen::Areas::MainScreenOfferHost final : public OfferHost {
 public:
     explicit MainScreenOfferHost(MainScreen& main) : m_(main) {}
 
@@ -37,7 +37,7 @@ private:
 
 RewardOffers& MainScreen::rewardOffers() {
     if (!areas_->offers) {
-        areas_->offerHost = std::make_shared<MainScreenOfferHost>(*this);
+        areas_->offerHost = std::make_shared<Areas::MainScreenOfferHost>(*this);
         areas_->offers = std::make_shared<RewardOffers>(*this, *areas_->offerHost);
     }
     return *areas_->offers;

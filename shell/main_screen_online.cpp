@@ -6,7 +6,7 @@
 
 namespace shell {
 
-class MainScreenOnlineHost final : public OnlineHost {
+class MainScreen::Areas::MainScreenOnlineHost final : public OnlineHost {
 public:
     explicit MainScreenOnlineHost(MainScreen& main) : m_(main) {}
 
@@ -31,7 +31,7 @@ private:
 
 OnlineServices& MainScreen::online() {
     if (!areas_->online) {
-        areas_->onlineHost = std::make_shared<MainScreenOnlineHost>(*this);
+        areas_->onlineHost = std::make_shared<Areas::MainScreenOnlineHost>(*this);
         areas_->online = std::make_shared<OnlineServices>(*this, *areas_->onlineHost);
     }
     return *areas_->online;

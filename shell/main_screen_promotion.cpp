@@ -7,7 +7,7 @@
 
 namespace shell {
 
-class MainScreenPromotionHost final : public PromotionHost {
+class MainScreen::Areas::MainScreenPromotionHost final : public PromotionHost {
 public:
     explicit MainScreenPromotionHost(MainScreen& main) : m_(main) {}
 
@@ -44,7 +44,7 @@ private:
 
 NewGamePromotion& MainScreen::promotion() {
     if (!areas_->promotion) {
-        areas_->promotionHost = std::make_shared<MainScreenPromotionHost>(*this);
+        areas_->promotionHost = std::make_shared<Areas::MainScreenPromotionHost>(*this);
         areas_->promotion = std::make_shared<NewGamePromotion>(*this, *areas_->promotionHost);
     }
     return *areas_->promotion;

@@ -9,7 +9,7 @@
 
 namespace shell {
 
-class MainScreenSettingsHost final : public SettingsHost {
+class MainScreen::Areas::MainScreenSettingsHost final : public SettingsHost {
 public:
     explicit MainScreenSettingsHost(MainScreen& main) : m_(main) {}
 
@@ -30,7 +30,7 @@ public:
     void showLeaderBoard() override { m_.online().showLeaderBoard(); }
 
     void showPrivacy() override { m_.privacyPages().ShowPrivacyPop(); }
-    void rate() override { m_.Ratingfun1(); }
+    void rate() override { m_.rateUs().RateMe(); }
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                           std::function<void()> onClose) override {
         m_.supportContact().wireContactPanel(panel, std::move(onClose));
@@ -42,7 +42,7 @@ private:
 
 SettingsMenu& MainScreen::settings() {
     if (!areas_->settings) {
-        areas_->settingsHost = std::make_shared<MainScreenSettingsHost>(*this);
+        areas_->settingsHost = std::make_shared<Areas::MainScreenSettingsHost>(*this);
         areas_->settings = std::make_shared<SettingsMenu>(*this, *areas_->settingsHost);
     }
     return *areas_->settings;
@@ -54,20 +54,8 @@ void MainScreen::settingmcfun() {
 bool MainScreen::helpPageBackKey() {
     return settings().helpPageBackKey();
 }
-void MainScreen::mutefun() {
-    settings().flipEffects();
-}
-void MainScreen::bgmutefun() {
-    settings().flipMusic();
-}
-void MainScreen::mutefunBgSound() {
-    settings().flipMusic();
-}
 void MainScreen::setoverridefun() {
     settings().showAccountButtons();
-}
-void MainScreen::Ratingfun1() {
-    rateUs().RateMe();
 }
 
 } // namespace shell

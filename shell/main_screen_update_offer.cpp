@@ -4,7 +4,7 @@
 
 namespace shell {
 
-class MainScreenUpdateOfferHost final : public UpdateOfferHost {
+class MainScreen::Areas::MainScreenUpdateOfferHost final : public UpdateOfferHost {
 public:
     explicit MainScreenUpdateOfferHost(MainScreen& main) : m_(main) {}
 
@@ -24,7 +24,7 @@ private:
 
 UpdateOffer& MainScreen::updateOffer() {
     if (!areas_->updateOffer) {
-        areas_->updateOfferHost = std::make_shared<MainScreenUpdateOfferHost>(*this);
+        areas_->updateOfferHost = std::make_shared<Areas::MainScreenUpdateOfferHost>(*this);
         areas_->updateOffer = std::make_shared<UpdateOffer>(*this, *areas_->updateOfferHost);
     }
     return *areas_->updateOffer;

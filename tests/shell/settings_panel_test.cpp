@@ -93,16 +93,16 @@ TEST_F(SettingsPanel, TheSwitchesShowTheFlagsThatALevelChanged) {
     EXPECT_FALSE(panel()->visible());
 
     // A level's music button, twice and then once more: each writes, the second undoes the first.
-    main().bgmutefun();
+    main().shellHandle().bgmutefun();
     EXPECT_EQ(saved(folder, "bgsoundoff"), Value(false));
-    main().bgmutefun();
+    main().shellHandle().bgmutefun();
     EXPECT_EQ(saved(folder, "bgsoundoff"), Value(true));
-    main().mutefunBgSound();
+    main().shellHandle().mutefunBgSound();
     EXPECT_FALSE(main().bgsoundoff);
     EXPECT_EQ(saved(folder, "bgsoundoff"), Value(false));
     // A level's effects button: on to off silently, off to on with the click.
     run->sounds.clear();
-    main().mutefun();
+    main().shellHandle().mutefun();
     EXPECT_FALSE(main().effectsoundoff);
     EXPECT_EQ(count(sounds(), "play"), 0);
 
@@ -112,7 +112,7 @@ TEST_F(SettingsPanel, TheSwitchesShowTheFlagsThatALevelChanged) {
     ASSERT_TRUE(press(part("btnSound")));
     EXPECT_TRUE(main().bgsoundoff) << "a press on the off face turns the music on";
 
-    main().mutefun();
+    main().shellHandle().mutefun();
     EXPECT_TRUE(main().effectsoundoff);
     EXPECT_EQ(saved(folder, "effectsoundoff"), Value(true));
     EXPECT_EQ(count(sounds(), "play clickingSnd"), 1) << "heard now that effects are on";
@@ -183,7 +183,7 @@ TEST_F(SettingsPanel, TheContactFrameLeadsBackToARefreshedPanel) {
     ASSERT_NE(part("mailpop"), nullptr);
     EXPECT_EQ(part("btnSound"), nullptr) << "the switches belong to frame 1";
 
-    main().bgmutefun(); // a change meanwhile
+    main().shellHandle().bgmutefun(); // a change meanwhile
     ASSERT_TRUE(press(part("mailpop.btnClose")));
     EXPECT_EQ(panel()->currentFrame(), 1);
     EXPECT_EQ(part("btnSound")->currentFrame(), 2) << "set up again from the flags";

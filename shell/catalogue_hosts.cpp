@@ -11,8 +11,8 @@
 #include "services/online_services.h"
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
-#include "services/support_contact.h"
 #include "services/social_popup.h"
+#include "services/support_contact.h"
 #include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
@@ -151,9 +151,6 @@ void MainScreen::DontShowLink() {
 }
 void MainScreen::exlink() {
     promoLinks().exlink();
-}
-void MainScreen::confirmDownloadedLink(const std::string& address) {
-    promoLinks().confirmDownloadedLink(address);
 }
 
 void MainScreen::openOutside(const std::string& address) {

@@ -47,7 +47,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
     }
     addLanguageClasses(*classes);
     addSmallClipClasses(*classes);
-    addRewardClasses(*classes);
+    RewardOffers::addClasses(*classes);
     classes->add<Tamsel>("Tamsel");
     classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
     auto screen = std::dynamic_pointer_cast<MainScreen>(classes->create("MainScreen"));

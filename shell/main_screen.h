@@ -1,37 +1,29 @@
 // The main screen: the clip of 13 frames that is the whole shell. Frame 1 plays the logo, frames 2 to
 // 8 are the timed start-up chain, then the home page, the game page and the language page. Its
-// fields and save files are those of ShellCore; its methods are split by role over shell/,
-// catalogue/, economy/ and services/.
+// fields and save files are those of ShellCore. Each area of it is a class of its own behind a host
+// interface, reached by its accessor below; beside each accessor stay only the forwards that levels,
+// the front-ends, saves or the other areas' code reach by name.
 #pragma once
 
-#include "contract/common_ui.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "economy/reward_offers.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/sound.h"
 #include "platform/runtime/text_field.h"
-#include "platform/runtime/tween.h"
-#include "platform/services/adverts.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
-#include "platform/services/xml.h"
-#include "services/promotion.h"
 #include "shell/shell_core.h"
 #include "shell/shell_environment.h"
 #include "shell/shell_frames.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace shell {
 
-class ShellHandleImpl;
 class CoinEconomy;
 class NewReleaseBanner;
 class LevelVersionList;
@@ -83,73 +75,52 @@ public:
     void continueFun();
     void resetpause();
 
-    // New-release banner: forwards to the banner (catalogue/new_release_banner.h).
+    // New-release banner (catalogue/new_release_banner.h).
     void outertrue();
     void outerfalse();
-    // A level on its score page brings the banner back when its id is one of `promoARR`.
 
-    // Advert slots and their events: forwards to the adverts (economy/adverts.h); the second ad
-    // network is empty.
+    // Adverts (economy/adverts.h); the second ad network is empty.
     Adverts& adverts();
     void InitAdverts();
     void InitAdIronSource() {}
     void onConnection(bool reachable);
 
-    // The shell's sounds (shell/shell_sounds.h); the music, the click and the stop that other
-    // areas' hosts reach by name forward to them.
+    // The shell's sounds (shell/shell_sounds.h).
     ShellSounds& sounds();
     void bgSoundFun();
     void ClickSoundFun();
     void stopAllSounds();
 
-    // --- Online services (services/online_services.h) ----------------------------------------
-    // Analytics, the game-services account and its sign-in prompt, the cloud copy and its popups;
-    // the start-up chain's set-ups and the members other areas reach forward to them.
+    // Online services: analytics, the game-services account, the cloud copy (services/online_services.h).
     OnlineServices& online();
     void initAnalytics();
     void CheckPlayGamesServices();
     void setUpPushNotifications();
     void requestTrackingAuthorisation();
     void consentInformation_checked();
-    void ContactDetails();
     void checkNetworkAvailable() {}
     void logLevelEndEvent(const std::string& name);
     void logSpendCoinsEvent(const std::string& count, const std::string& id);
     void logPlayerEntryEvent();
     void submitScore();
-    // The settings panel's account buttons (shell/settings_panel.h).
-    void setoverridefun();
     void CheckNetBeforeSave();
     // Each entry of the home page: a sync popup or adoption that waited for the level comes now.
     void cloudHomePage();
 
-    // The level version list request: forwards to the list (catalogue/version_check.h).
-    void levelVersionCheckFun();
-    // The common-UI module has loaded: forwards to the level host.
-    void sndgraphicsLoaded();
-
-    // --- Language page and panel, settings panel, pause and resume ---------------------------
-    // (shell/language_choice.cpp, shell/settings_panel.cpp, shell/lifecycle.cpp; the forwards in
-    // shell/main_screen_language.cpp and shell/main_screen_settings.cpp)
-
-    // Language page and panel (shell/language_choice.h); the continue buttons and the captions
-    // others relabel forward to it.
+    // Language page and panel (shell/language_choice.h).
     LanguageChoice& language();
     void Titlecontinuefun15();
     void LangChange();
-    // The shell's label clips, language panel and settings panel as classes of the shell's art;
-    // every localised class of the art folder becomes a label that picks the language when shown.
+    // The shell's art classes: labels and panels (shell/language.cpp), small clips (shell/small_clips.cpp).
     static void addLanguageClasses(platform::ClassSpace& classes);
-    // The shell's small clips (shell/small_clips.cpp): decorations that take no input, popups that
-    // their close button hides, and the main-menu button used inside a level's display.
     static void addSmallClipClasses(platform::ClassSpace& classes);
     // The main screen that object lies in, or null.
     static MainScreen* above(const platform::DisplayObject& object);
 
-    // Settings panel `settMC` and the help page (shell/settings_panel.h); the presses levels, the
-    // common UI and the home page reach by name forward to it.
+    // Settings panel `settMC` and the help page (shell/settings_panel.h).
     SettingsMenu& settings();
     void settingmcfun();
+    void setoverridefun();
     bool helpPageBackKey();
 
     // Pause and resume of a running level (shell/lifecycle.cpp, with deActivate above).
@@ -192,87 +163,72 @@ public:
     // A downloaded level's link: the confirm shows, and yes opens nothing.
     void exlink();
 
-    // --- New-game promotion, offers list and update reward, news ------------------------------
-    // The new-game promotion (services/new_game_promotion.h).
+    // New-game promotion, offers list and update reward, news (services/new_game_promotion.h,
+    // services/update_offer.h, services/news_panel.h).
     NewGamePromotion& promotion();
+    UpdateOffer& updateOffer();
+    NewsPanel& newsPanel();
     void newGamePromotionNew();
     void newGamePromotion1();
-    // The offers list and the update reward (services/update_offer.h).
-    UpdateOffer& updateOffer();
     void LoadExternalOffers();
     void showUpdateReward();
-    // The news panel (services/news_panel.h).
-    NewsPanel& newsPanel();
     // The promotion icon, none until one has loaded.
     std::shared_ptr<platform::DisplayObject> iconmc;
 
-    // --- Level loading road, hosting, shell handle, version check ---------------------------
-    // The game page's load road (catalogue/level_loading.h) and the level host
-    // (catalogue/level_hosting.h); the forwards in shell/main_screen_levels.cpp.
+    // Level version list, load road and level host (catalogue/version_check.h, level_loading.h,
+    // level_hosting.h).
+    LevelVersionList& versionList();
     LevelLoader& levelLoader();
     RunningLevel& runningLevel();
+    void levelVersionCheckFun();
     void DeleteFile(int id);
     std::shared_ptr<platform::DisplayObject> getClass(const std::string& name);
     void EarnFun1();
     contract::GameClip* runningGameClip();
+    void sndgraphicsLoaded();
     // The shell as levels and the common UI reach it (shell/shell_handle.h).
     contract::ModuleShellHandle& shellHandle();
 
-    // The level version list (catalogue/version_check.h).
-    LevelVersionList& versionList();
-
-    // --- Leaving a level, completion, reward box, level-complete pages ----------------------
-    // (catalogue/level_exit.cpp, catalogue/completion.cpp, catalogue/complete_pages.cpp)
-
-    // Leaves the running level for the home page: forwards to the level exit (catalogue/level_exit.h).
+    // Leaving a level (catalogue/level_exit.h).
     LevelExit& levelExit();
     void MainMenu();
-    // Opens the next level of the order after `ssst` when `nextFin` is set, else `ssst` again.
 
     // Completion of the current level, in its fixed order (catalogue/completion.cpp).
     void shared_object(int ignoredId);
     void Calc_total_levels();
     void CalculateCoinsSpent(int coins);
 
-    // The reward box, the gift button and the gift box, and the rewarded video's grant: forwards to
-    // the offers (economy/reward_offers.h).
+    // Reward box and gift offers (economy/reward_offers.h).
     RewardOffers& rewardOffers() override;
     void newrewardfun();
     void InitDailyBonus();
     void showWaitingGiftBox();
-    // The reward box's and the gift box's clips as classes of the shell's art.
-    static void addRewardClasses(platform::ClassSpace& classes);
     // Every coin display that exists, then the wallet saved.
     void updateCoins() override;
 
-    // Wallet, spend panels and the earn-coins panel: forwards to the coin economy
-    // (economy/coin_economy.cpp, shell/main_screen_coins.cpp).
+    // Wallet, spend panels and the earn-coins panel (economy/coin_economy.h).
     CoinEconomy& coins();
     void earnCoins(int code = JUST_EARN_COINS);
 
-    // Level-complete pages per id family: forwards to the pages (catalogue/complete_pages.h).
+    // Level-complete pages (catalogue/complete_pages.h).
     LevelCompletePages& completePages();
     void More_object();
-    // The completion's support and social popups.
-    void socialPop();
 
-    // --- Engagement pages: support mail, exit panel, rate-us, privacy and social ----------------
-    // (services/support_contact.h, services/exit_panel.h, services/rate_us.h,
-    // services/privacy_pages.h, services/social_popup.h; the forwards in
-    // shell/main_screen_engagement.cpp)
+    // Support mail, exit panel, rate-us, privacy pages, social popup (services/support_contact.h,
+    // exit_panel.h, rate_us.h, privacy_pages.h, social_popup.h).
     SupportContact& supportContact();
     ExitPanel& exitPanel();
     RateUsPanel& rateUs();
     PrivacyPages& privacyPages();
     SocialPopup& socialPopup();
+    void ContactDetails();
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel, std::function<void()> onClose);
+    void socialPop();
     // The back key, from the start-up page "purchase" on; false before it (the platform's default).
     bool buttonPressed();
 
     // A placed clip of the current page by instance name, or null.
     std::shared_ptr<platform::Clip> placedClip(std::string_view name) const;
-
-    ShellEnvironment& environment() const { return env_; }
 
 protected:
     int shellFrame() const override { return currentFrame(); }
@@ -296,10 +252,8 @@ private:
 
     ShellEnvironment& env_;
     std::shared_ptr<platform::ClassSpace> shellClasses_;
-
     // The advert reload watch.
     std::unique_ptr<platform::ConnectivityMonitor> monitor;
-
     // The common-UI module's loader; the level host keeps what it loaded.
     std::unique_ptr<platform::ModuleLoader> sndloader;
 
@@ -310,7 +264,7 @@ private:
     std::shared_ptr<platform::Clip> exit_panel;
     std::shared_ptr<platform::Clip> SYNC_POP;
 
-    // --- Language page and panel, settings panel, pause and resume: private members ---------
+    // --- Pause and resume: private members ------------------------------------------------------
     friend struct LifecycleTestAccess;
 
     // The running level as pause and resume reach it, until the level host keeps it: the root of
@@ -325,7 +279,7 @@ private:
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
 
-    // --- Online services: private members ---------------------------------------------------
+    // The sign-in of the online services, for the completion and the start-up chain.
     bool gameServicesSupported() const;
     void showSignInPrompt();
     void startOnlineServices();
@@ -338,10 +292,8 @@ private:
     void moreGamesPageSetUp();
     void openOutside(const std::string& address);
 
-    // New-game promotion, update reward and news: private members.
+    // The home page's news badge, for the promotion and the news panel.
     void showNewsBadge(bool visible);
-    // Opens a link taken from a downloaded list through the promo-link confirm.
-    void confirmDownloadedLink(const std::string& address);
 
     // Children of the home page clip, taken anew at each visit.
     std::shared_ptr<platform::Clip> mcgameSelect;
@@ -364,15 +316,9 @@ private:
     std::shared_ptr<platform::Clip> mcHint11PuzzleContainer;
     std::shared_ptr<platform::Clip> mcHintPuzzleContainer;
 
-    // --- Level loading and hosting: private members -----------------------------------------
-
     friend class ShellHandleImpl;
     NewReleaseBanner& banner();
-
-    // --- Leaving and completion: private members --------------------------------------------
     bool exitKeyArmed_ = false; // the page "purchase" was reached
-
-    // --- Engagement pages: private members --------------------------------------------------
 
     // The areas and their hosts (shell/main_screen_areas.h); last, so they go first.
     struct Areas;

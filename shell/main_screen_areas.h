@@ -10,6 +10,8 @@
 
 namespace shell {
 
+class ShellHandleImpl;
+
 struct MainScreen::Areas {
     // The hosts, one file of shell/ each; as members they reach the main screen's private side.
     class MainScreenAdvertHost;

@@ -1,4 +1,5 @@
 // The main screen as the news panel sees it, and the main screen's news members, which forward to it.
+#include "catalogue/promo_links.h"
 #include "services/news_panel.h"
 #include "services/online_services.h"
 #include "services/rate_us.h"
@@ -19,7 +20,9 @@ public:
 
     void clickSound() override { m_.ClickSoundFun(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
-    void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
+    void openDownloadedLink(const std::string& address) override {
+        m_.promoLinks().confirmDownloadedLink(address);
+    }
     std::string socialPage(std::size_t index) override { return m_.supportContact().socialPage(index); }
     void sendContactMail() override { m_.supportContact().sendContactMail(); }
     void openStorePage() override { m_.rateUs().RateMe(); }

@@ -43,9 +43,6 @@ RewardOffers& MainScreen::rewardOffers() {
     return *areas_->offers;
 }
 
-void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
-    RewardOffers::addClasses(classes);
-}
 void MainScreen::newrewardfun() {
     rewardOffers().newrewardfun();
 }

@@ -1,5 +1,6 @@
 // The main screen as the new-game promotion sees it, its forwards to the promotion, and the home
 // page's news badge.
+#include "catalogue/promo_links.h"
 #include "services/new_game_promotion.h"
 #include "services/online_services.h"
 #include "shell/backdrop.h"
@@ -33,7 +34,9 @@ public:
     void iconLoaded(std::shared_ptr<platform::DisplayObject> icon) override { m_.iconmc = std::move(icon); }
     void showNewsBadge(bool visible) override { m_.showNewsBadge(visible); }
     void clickSound() override { m_.ClickSoundFun(); }
-    void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
+    void openDownloadedLink(const std::string& address) override {
+        m_.promoLinks().confirmDownloadedLink(address);
+    }
     void logMoreGameTitlePage(const std::string& what) override {
         m_.online().analytics().logMoreGameTitlePage(what);
     }

@@ -8,19 +8,21 @@
 #include "catalogue/version_check.h"
 #include "economy/coin_economy.h"
 #include "platform/services/url_opener.h"
+#include "services/online_services.h"
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/social_popup.h"
-#include "shell/main_screen.h"
+#include "services/support_contact.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
 namespace shell {
 
-class MainScreenCatalogueHost final : public NewReleaseBannerHost,
-                                      public LevelVersionHost,
-                                      public PromoLinksHost,
-                                      public LevelCompleteHost,
-                                      public LevelExitHost {
+class MainScreen::Areas::MainScreenCatalogueHost final : public NewReleaseBannerHost,
+                                                         public LevelVersionHost,
+                                                         public PromoLinksHost,
+                                                         public LevelCompleteHost,
+                                                         public LevelExitHost {
 public:
     explicit MainScreenCatalogueHost(MainScreen& main) : m_(main) {}
 
@@ -51,7 +53,9 @@ public:
     void clickSound() override { m_.ClickSoundFun(); }
     std::string settingText(const std::string& key) override { return m_.env_.settings.text(key); }
     bool analyticsReady() override { return m_.currentFrame() >= kGanalytics; }
-    void logNewReleaseEvent(const std::string& name) override { m_.logNewReleaseEvent(name); }
+    void logNewReleaseEvent(const std::string& name) override {
+        m_.online().analytics().logNewReleaseEvent(name);
+    }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
 
     std::shared_ptr<platform::Clip> makeClip(std::string_view className) override {
@@ -67,12 +71,14 @@ public:
     void confirmPromoLink() override { m_.promoyesfun(); }
     void offerRating() override { m_.rateUs().mrate(); }
     void shareGame() override { m_.shareGameFun(); }
-    void contactPanel() override { m_.contactfn(); }
-    void ratingPanel() override { m_.Ratingfun1(); }
+    void contactPanel() override { m_.supportContact().contactfn(); }
+    void ratingPanel() override { m_.rateUs().RateMe(); }
     void leaveLevel() override { m_.MainMenu(); }
     void rateFromLevel() override { m_.shellHandle().rFun(); }
     void earnCoinsFromLevel() override { m_.shellHandle().earnCoins(0); }
-    void logMoreGameCongEvent(const std::string& name) override { m_.logMoreGameCongEvent(name); }
+    void logMoreGameCongEvent(const std::string& name) override {
+        m_.online().analytics().logMoreGameCongEvent(name);
+    }
 
     bool onGamePage() override { return m_.currentFrame() == kGamePage; }
     void backToHomePage() override { m_.prevFrame(); }
@@ -103,25 +109,18 @@ private:
     MainScreen& m_;
 };
 
-MainScreenCatalogueHost& MainScreen::catalogueHost() {
-    if (!catalogueHost_) {
-        catalogueHost_ = std::make_shared<MainScreenCatalogueHost>(*this);
-    }
-    return *catalogueHost_;
-}
-
 NewReleaseBanner& MainScreen::banner() {
-    if (!banner_) {
-        banner_ = std::make_shared<NewReleaseBanner>(*this, catalogueHost());
+    if (!areas_->banner) {
+        areas_->banner = std::make_shared<NewReleaseBanner>(*this, made(areas_->catalogueHost, *this));
     }
-    return *banner_;
+    return *areas_->banner;
 }
 
 LevelVersionList& MainScreen::versionList() {
-    if (!versionList_) {
-        versionList_ = std::make_shared<LevelVersionList>(*this, catalogueHost());
+    if (!areas_->versionList) {
+        areas_->versionList = std::make_shared<LevelVersionList>(*this, made(areas_->catalogueHost, *this));
     }
-    return *versionList_;
+    return *areas_->versionList;
 }
 
 void MainScreen::levelVersionCheckFun() {
@@ -129,10 +128,10 @@ void MainScreen::levelVersionCheckFun() {
 }
 
 PromoLinks& MainScreen::promoLinks() {
-    if (!promoLinks_) {
-        promoLinks_ = std::make_shared<PromoLinks>(*this, catalogueHost());
+    if (!areas_->promoLinks) {
+        areas_->promoLinks = std::make_shared<PromoLinks>(*this, made(areas_->catalogueHost, *this));
     }
-    return *promoLinks_;
+    return *areas_->promoLinks;
 }
 
 void MainScreen::ReleasedGame() {
@@ -153,9 +152,6 @@ void MainScreen::DontShowLink() {
 void MainScreen::exlink() {
     promoLinks().exlink();
 }
-void MainScreen::confirmDownloadedLink(const std::string& address) {
-    promoLinks().confirmDownloadedLink(address);
-}
 
 void MainScreen::openOutside(const std::string& address) {
     if (!address.empty() && env_.services.urls != nullptr) {
@@ -164,40 +160,26 @@ void MainScreen::openOutside(const std::string& address) {
 }
 
 LevelCompletePages& MainScreen::completePages() {
-    if (!completePages_) {
-        completePages_ = std::make_shared<LevelCompletePages>(*this, catalogueHost());
+    if (!areas_->completePages) {
+        areas_->completePages =
+            std::make_shared<LevelCompletePages>(*this, made(areas_->catalogueHost, *this));
     }
-    return *completePages_;
+    return *areas_->completePages;
 }
 
 void MainScreen::More_object() {
     completePages().More_object();
 }
-void MainScreen::earnstore() {
-    completePages().earnstore();
-}
-void MainScreen::onclickNextFun() {
-    completePages().onclickNextFun();
-}
 
 LevelExit& MainScreen::levelExit() {
-    if (!levelExit_) {
-        levelExit_ = std::make_shared<LevelExit>(*this, catalogueHost());
+    if (!areas_->levelExit) {
+        areas_->levelExit = std::make_shared<LevelExit>(*this, made(areas_->catalogueHost, *this));
     }
-    return *levelExit_;
+    return *areas_->levelExit;
 }
 
 void MainScreen::MainMenu() {
     levelExit().MainMenu();
-}
-void MainScreen::NextLevell() {
-    levelExit().NextLevell();
-}
-void MainScreen::ClearShar() {
-    levelExit().ClearShar();
-}
-void MainScreen::coinPanel() {
-    levelExit().coinPanel();
 }
 
 void MainScreen::outertrue() {
@@ -205,9 +187,6 @@ void MainScreen::outertrue() {
 }
 void MainScreen::outerfalse() {
     banner().outerfalse();
-}
-void MainScreen::promouter() {
-    banner().promouter();
 }
 
 } // namespace shell

@@ -2,11 +2,12 @@
 // behaviour is one page action per frame.
 #include "shell/main_screen.h"
 
+#include "base/backdrop.h"
 #include "catalogue/home_page.h"
 #include "catalogue/level_loading.h"
 #include "platform/runtime/class_space.h"
-#include "base/backdrop.h"
 #include "shell/language_choice.h"
+#include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 #include "shell/startup_chain.h"
 
@@ -50,7 +51,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
     }
     addLanguageClasses(*classes);
     addSmallClipClasses(*classes);
-    addRewardClasses(*classes);
+    RewardOffers::addClasses(*classes);
     classes->add<Tamsel>("Tamsel");
     classes->add("MainScreen", [&env] { return std::make_shared<MainScreen>(env); });
     auto screen = std::dynamic_pointer_cast<MainScreen>(classes->create("MainScreen"));
@@ -59,7 +60,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
 }
 
 MainScreen::MainScreen(ShellEnvironment& env)
-    : ShellCore(env.storage), env_(env) {
+    : ShellCore(env.storage), env_(env), areas_(std::make_unique<Areas>()) {
     setName("MainScreen");
     setTotalFrames(kMainScreenFrames);
     registerPageActions();

@@ -2,11 +2,12 @@
 #include "catalogue/home_page.h"
 #include "catalogue/level_loading.h"
 #include "economy/adverts.h"
-#include "shell/main_screen.h"
+#include "services/online_services.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenAdvertHost final : public AdvertHost {
+class MainScreen::Areas::MainScreenAdvertHost final : public AdvertHost {
 public:
     explicit MainScreenAdvertHost(MainScreen& main) : m_(main) {}
 
@@ -36,13 +37,13 @@ public:
     void advertOpened() override { m_.deActivate(); }
     void advertClosed() override { m_.continueFun(); }
     void interstitialDone() override { m_.levelLoader().advertDone(); }
-    void videoRewarded() override { m_.WatchVideoSuccess(); }
+    void videoRewarded() override { m_.rewardOffers().WatchVideoSuccess(); }
 
-    void logFullVideoRequest() override { m_.logFullVideoRequestEvent(); }
-    void logFullVideoFailed() override { m_.logFullVideoRequestFailed(); }
-    void logFullVideoShown() override { m_.logFullVideoSuccessEvent(); }
+    void logFullVideoRequest() override { m_.online().analytics().logFullVideoRequestEvent(); }
+    void logFullVideoFailed() override { m_.online().analytics().logFullVideoRequestFailed(); }
+    void logFullVideoShown() override { m_.online().analytics().logFullVideoSuccessEvent(); }
     void logRewardVideoOpened(const std::string& placement) override {
-        m_.logRewardVideoOpenedEvent(placement);
+        m_.online().analytics().logRewardVideoOpenedEvent(placement);
     }
 
 private:
@@ -50,21 +51,11 @@ private:
 };
 
 Adverts& MainScreen::adverts() {
-    if (!adverts_) {
-        advertHost_ = std::make_shared<MainScreenAdvertHost>(*this);
-        adverts_ = std::make_shared<Adverts>(*this, *advertHost_);
+    if (!areas_->adverts) {
+        areas_->advertHost = std::make_shared<Areas::MainScreenAdvertHost>(*this);
+        areas_->adverts = std::make_shared<Adverts>(*this, *areas_->advertHost);
     }
-    return *adverts_;
-}
-
-void MainScreen::ShowInterstitials() {
-    adverts().ShowInterstitials();
-}
-bool MainScreen::interstitialLoaded() {
-    return adverts().interstitialLoaded();
-}
-void MainScreen::displayIncentivizedAd() {
-    adverts().displayIncentivizedAd();
+    return *areas_->adverts;
 }
 
 } // namespace shell

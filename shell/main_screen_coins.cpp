@@ -7,11 +7,11 @@
 #include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
 #include "economy/coin_economy.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenCoinHost final : public CoinHost {
+class MainScreen::Areas::MainScreenCoinHost final : public CoinHost {
 public:
     explicit MainScreenCoinHost(MainScreen& main) : m_(main) {}
 
@@ -37,8 +37,8 @@ public:
 
     void clickSound() override { m_.ClickSoundFun(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
-    void countSpent(int coins) override { m_.levelCompletion().CalculateCoinsSpent(coins); }
-    void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
+    void countSpent(int spent) override { m_.levelCompletion().CalculateCoinsSpent(spent); }
+    void requestRewardedVideo() override { m_.adverts().displayIncentivizedAd(); }
     bool advertsSupported() override {
         const platform::AdvertService* ads = m_.env_.services.adverts;
         return ads != nullptr && ads->available();
@@ -48,10 +48,10 @@ public:
 
     void earnPanelOpened() override {
         if (m_.levelLoaded()) {
-            m_.CheckGiftAvailability();
+            m_.rewardOffers().CheckGiftAvailability();
         }
         if (const auto gift = m_.mcEarnCoins ? m_.mcEarnCoins->child("bonus") : nullptr) {
-            gift->on(platform::Pointer::Click, "DailyGift", [this] { m_.DailyGift(); });
+            gift->on(platform::Pointer::Click, "DailyGift", [this] { m_.rewardOffers().DailyGift(); });
         }
     }
     void afterEarnPanelClosed() override {
@@ -93,42 +93,15 @@ private:
 };
 
 CoinEconomy& MainScreen::coins() {
-    if (!coins_) {
-        coinHost_ = std::make_shared<MainScreenCoinHost>(*this);
-        coins_ = std::make_shared<CoinEconomy>(*this, *coinHost_);
+    if (!areas_->coins) {
+        areas_->coinHost = std::make_shared<Areas::MainScreenCoinHost>(*this);
+        areas_->coins = std::make_shared<CoinEconomy>(*this, *areas_->coinHost);
     }
-    return *coins_;
+    return *areas_->coins;
 }
 
-void MainScreen::deductHint1PuzzleCoins(contract::SpendCallback callback, int hintNumber, int kind) {
-    coins().deductHint1PuzzleCoins(std::move(callback), hintNumber, kind);
-}
-void MainScreen::deductHintPuzzleCoins(contract::SpendCallback callback) {
-    coins().deductHintPuzzleCoins(std::move(callback));
-}
-void MainScreen::reduceHint(contract::SpendCallback callback) {
-    coins().reduceHint(std::move(callback));
-}
-void MainScreen::deductSkipPuzzleCoinsAsk(int puzzle) {
-    coins().deductSkipPuzzleCoinsAsk(puzzle);
-}
-void MainScreen::deductSkipPuzzleCoins(int puzzle, contract::SpendCallback callback) {
-    coins().deductSkipPuzzleCoins(puzzle, std::move(callback));
-}
-void MainScreen::deductskipvideoCoins(int video) {
-    coins().deductskipvideoCoins(video);
-}
-void MainScreen::deductWalkthroughCoins() {
-    coins().deductWalkthroughCoins();
-}
 void MainScreen::earnCoins(int code) {
     coins().earnCoins(code);
-}
-void MainScreen::checkYouHaveEnoughCoins() {
-    coins().checkYouHaveEnoughCoins();
-}
-void MainScreen::showCoinsPanel(bool shown) {
-    coins().showCoinsPanel(shown);
 }
 
 } // namespace shell

@@ -2,11 +2,11 @@
 // which forwards to it.
 #include "catalogue/completion.h"
 #include "platform/services/game_services.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenCompletionHost final : public LevelCompletionHost {
+class MainScreen::Areas::MainScreenCompletionHost final : public LevelCompletionHost {
 public:
     explicit MainScreenCompletionHost(MainScreen& main) : m_(main) {}
 
@@ -29,11 +29,11 @@ private:
 };
 
 LevelCompletion& MainScreen::levelCompletion() {
-    if (!completion_) {
-        completionHost_ = std::make_shared<MainScreenCompletionHost>(*this);
-        completion_ = std::make_shared<LevelCompletion>(*this, *completionHost_);
+    if (!areas_->completion) {
+        areas_->completionHost = std::make_shared<Areas::MainScreenCompletionHost>(*this);
+        areas_->completion = std::make_shared<LevelCompletion>(*this, *areas_->completionHost);
     }
-    return *completion_;
+    return *areas_->completion;
 }
 
 void MainScreen::shared_object(int ignoredId) {

@@ -3,19 +3,21 @@
 #include "catalogue/home_page.h"
 #include "economy/reward_offers.h"
 #include "services/exit_panel.h"
+#include "services/new_game_promotion.h"
+#include "services/online_services.h"
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/social_popup.h"
 #include "services/support_contact.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenEngagementHost final : public SupportContactHost,
-                                       public ExitPanelHost,
-                                       public RateUsHost,
-                                       public PrivacyPagesHost,
-                                       public SocialPopupHost {
+class MainScreen::Areas::MainScreenEngagementHost final : public SupportContactHost,
+                                                          public ExitPanelHost,
+                                                          public RateUsHost,
+                                                          public PrivacyPagesHost,
+                                                          public SocialPopupHost {
 public:
     explicit MainScreenEngagementHost(MainScreen& main) : m_(main) {}
 
@@ -24,7 +26,7 @@ public:
     platform::Scheduler& scheduler() override { return m_.env_.scheduler; }
     void clickSound() override { m_.ClickSoundFun(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
-    void logRatingEvent(const std::string& what) override { m_.logRatingEvent(what); }
+    void logRatingEvent(const std::string& what) override { m_.online().analytics().logRatingEvent(what); }
 
     std::shared_ptr<platform::Clip> panel() override { return m_.exitKeyArmed_ ? m_.exit_panel : nullptr; }
     bool levelLoaded() override { return m_.levelLoaded(); }
@@ -38,7 +40,7 @@ public:
             }
         }
     }
-    void offerNewGame() override { m_.newGamePromotion(); }
+    void offerNewGame() override { m_.promotion().newGamePromotion(); }
     void leaveLevel() override { m_.MainMenu(); }
     void closeRewardBox() override { m_.rewardOffers().closeRewardBox(); }
 
@@ -54,7 +56,8 @@ private:
     MainScreen& m_;
 };
 
-struct MainScreen::EngagementAreas {
+// The five panels, made together at the first use of one.
+struct MainScreen::Areas::EngagementAreas {
     explicit EngagementAreas(MainScreen& main)
         : host(main), contact(main, host), exit(main, host), rating(main, host), privacy(main, host),
           social(main, host) {}
@@ -67,27 +70,20 @@ struct MainScreen::EngagementAreas {
     SocialPopup social;
 };
 
-MainScreen::EngagementAreas& MainScreen::engagement() {
-    if (!engagement_) {
-        engagement_ = std::make_shared<EngagementAreas>(*this);
-    }
-    return *engagement_;
-}
-
 SupportContact& MainScreen::supportContact() {
-    return engagement().contact;
+    return made(areas_->engagement, *this).contact;
 }
 ExitPanel& MainScreen::exitPanel() {
-    return engagement().exit;
+    return made(areas_->engagement, *this).exit;
 }
 RateUsPanel& MainScreen::rateUs() {
-    return engagement().rating;
+    return made(areas_->engagement, *this).rating;
 }
 PrivacyPages& MainScreen::privacyPages() {
-    return engagement().privacy;
+    return made(areas_->engagement, *this).privacy;
 }
 SocialPopup& MainScreen::socialPopup() {
-    return engagement().social;
+    return made(areas_->engagement, *this).social;
 }
 
 void MainScreen::ContactDetails() {
@@ -97,17 +93,11 @@ void MainScreen::wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                                   std::function<void()> onClose) {
     supportContact().wireContactPanel(panel, std::move(onClose));
 }
-void MainScreen::contactfn() {
-    supportContact().contactfn();
-}
 bool MainScreen::buttonPressed() {
     return exitPanel().buttonPressed();
 }
 void MainScreen::socialPop() {
     socialPopup().socialPop();
-}
-void MainScreen::postFun() {
-    socialPopup().postFun();
 }
 
 } // namespace shell

@@ -4,11 +4,11 @@
 #include "catalogue/home_page.h"
 #include "catalogue/promo_links.h"
 #include "services/news_panel.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenHomeHost final : public HomePageHost {
+class MainScreen::Areas::MainScreenHomeHost final : public HomePageHost {
 public:
     explicit MainScreenHomeHost(MainScreen& main) : m_(main) {}
 
@@ -50,11 +50,11 @@ private:
 };
 
 HomePage& MainScreen::homePage() {
-    if (!home_) {
-        homeHost_ = std::make_shared<MainScreenHomeHost>(*this);
-        home_ = std::make_shared<HomePage>(*this, *homeHost_);
+    if (!areas_->homePage) {
+        areas_->homeHost = std::make_shared<Areas::MainScreenHomeHost>(*this);
+        areas_->homePage = std::make_shared<HomePage>(*this, *areas_->homeHost);
     }
-    return *home_;
+    return *areas_->homePage;
 }
 
 void MainScreen::closeHomePanels() {

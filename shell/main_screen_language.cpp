@@ -1,12 +1,13 @@
 // The main screen as the language page and panel see it, and its language members forwarding to them.
 #include "catalogue/home_page.h"
 #include "catalogue/level_hosting.h"
+#include "services/online_services.h"
 #include "shell/language_choice.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenLanguageHost final : public LanguageHost {
+class MainScreen::Areas::MainScreenLanguageHost final : public LanguageHost {
 public:
     explicit MainScreenLanguageHost(MainScreen& main) : m_(main) {}
 
@@ -21,7 +22,7 @@ public:
     std::shared_ptr<platform::Clip> privacyPanel() override { return m_.homePage().privacyPanel(); }
 
     void clickSound() override { m_.ClickSoundFun(); }
-    void logLanguage(const std::string& key) override { m_.logLanguageEvent(key); }
+    void logLanguage(const std::string& key) override { m_.online().analytics().logLanguageEvent(key); }
     void refreshContactDetails() override { m_.ContactDetails(); }
     void relabelRunningLevel() override { m_.relabelRunningLevel(); }
 
@@ -30,21 +31,15 @@ private:
 };
 
 LanguageChoice& MainScreen::language() {
-    if (!language_) {
-        languageHost_ = std::make_shared<MainScreenLanguageHost>(*this);
-        language_ = std::make_shared<LanguageChoice>(*this, *languageHost_);
+    if (!areas_->language) {
+        areas_->languageHost = std::make_shared<Areas::MainScreenLanguageHost>(*this);
+        areas_->language = std::make_shared<LanguageChoice>(*this, *areas_->languageHost);
     }
-    return *language_;
+    return *areas_->language;
 }
 
-void MainScreen::Titlecontinuefun1() {
-    language().firstContinue();
-}
 void MainScreen::Titlecontinuefun15() {
     language().laterContinue();
-}
-void MainScreen::LLLangFun() {
-    language().relabelHomePage();
 }
 void MainScreen::LangChange() {
     language().relabelPrivacyAndRelease();

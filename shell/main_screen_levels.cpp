@@ -3,12 +3,14 @@
 #include "catalogue/level_hosting.h"
 #include "catalogue/level_loading.h"
 #include "catalogue/version_check.h"
-#include "shell/main_screen.h"
+#include "economy/adverts.h"
+#include "services/online_services.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_handle.h"
 
 namespace shell {
 
-class MainScreenLevelHost final : public LevelLoaderHost, public RunningLevelHost {
+class MainScreen::Areas::MainScreenLevelHost final : public LevelLoaderHost, public RunningLevelHost {
 public:
     explicit MainScreenLevelHost(MainScreen& main) : m_(main) {}
 
@@ -29,8 +31,8 @@ public:
     }
     void homePageAfter(platform::Millis delay) override { m_.goAfter(delay, "gameselection"); }
     void selectionPageOfLevel() override { m_.setFframe(); }
-    bool interstitialLoaded() override { return m_.interstitialLoaded(); }
-    void showInterstitial() override { m_.ShowInterstitials(); }
+    bool interstitialLoaded() override { return m_.adverts().interstitialLoaded(); }
+    void showInterstitial() override { m_.adverts().ShowInterstitials(); }
     void clickSound() override { m_.ClickSoundFun(); }
     void stopAllSounds() override { m_.stopAllSounds(); }
     void adoptListedVersion(int id) override { m_.versionList().adoptListedVersion(id); }
@@ -57,38 +59,33 @@ public:
         m_.hostedContainer_ = std::move(container);
         m_.hostedPageClip_ = std::move(page);
     }
-    void logLevelStartEvent(const std::string& name) override { m_.logLevelStartEvent(name); }
+    void logLevelStartEvent(const std::string& name) override {
+        m_.online().analytics().logLevelStartEvent(name);
+    }
 
 private:
     MainScreen& m_;
 };
 
-MainScreenLevelHost& MainScreen::levelHost() {
-    if (!levelHost_) {
-        levelHost_ = std::make_shared<MainScreenLevelHost>(*this);
-    }
-    return *levelHost_;
-}
-
 LevelLoader& MainScreen::levelLoader() {
-    if (!levelLoader_) {
-        levelLoader_ = std::make_shared<LevelLoader>(*this, levelHost());
+    if (!areas_->levelLoader) {
+        areas_->levelLoader = std::make_shared<LevelLoader>(*this, made(areas_->levelHost, *this));
     }
-    return *levelLoader_;
+    return *areas_->levelLoader;
 }
 
 RunningLevel& MainScreen::runningLevel() {
-    if (!runningLevel_) {
-        runningLevel_ = std::make_shared<RunningLevel>(*this, levelHost());
+    if (!areas_->runningLevel) {
+        areas_->runningLevel = std::make_shared<RunningLevel>(*this, made(areas_->levelHost, *this));
     }
-    return *runningLevel_;
+    return *areas_->runningLevel;
 }
 
 contract::ModuleShellHandle& MainScreen::shellHandle() {
-    if (!shellHandle_) {
-        shellHandle_ = std::make_shared<ShellHandleImpl>(*this);
+    if (!areas_->shellHandle) {
+        areas_->shellHandle = std::make_shared<ShellHandleImpl>(*this);
     }
-    return *shellHandle_;
+    return *areas_->shellHandle;
 }
 
 void MainScreen::DeleteFile(int id) {
@@ -105,18 +102,6 @@ void MainScreen::EarnFun1() {
 }
 void MainScreen::sndgraphicsLoaded() {
     runningLevel().commonUiLoaded(*sndloader);
-}
-
-void MainScreen::labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                            const std::string& label) {
-    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(label);
-    }
-}
-
-void MainScreen::label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                       const std::string& key) {
-    labelChild(in, path, key);
 }
 
 } // namespace shell

@@ -1,12 +1,14 @@
 // The main screen as the news panel sees it, and its accessor to the panel.
+#include "catalogue/promo_links.h"
 #include "services/news_panel.h"
+#include "services/online_services.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenNewsHost final : public NewsHost {
+class MainScreen::Areas::MainScreenNewsHost final : public NewsHost {
 public:
     explicit MainScreenNewsHost(MainScreen& main) : m_(main) {}
 
@@ -18,24 +20,30 @@ public:
 
     void clickSound() override { m_.ClickSoundFun(); }
     void openAddress(const std::string& address) override { m_.openOutside(address); }
-    void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
+    void openDownloadedLink(const std::string& address) override {
+        m_.promoLinks().confirmDownloadedLink(address);
+    }
     std::string socialPage(std::size_t index) override { return m_.supportContact().socialPage(index); }
     void sendContactMail() override { m_.supportContact().sendContactMail(); }
     void openStorePage() override { m_.rateUs().RateMe(); }
 
-    void logMoreGameNews(const std::string& name) override { m_.logMoreGameNewsEvent(name); }
-    void logMoreGameTitlePage(const std::string& what) override { m_.logMoreGameTitlePage(what); }
+    void logMoreGameNews(const std::string& name) override {
+        m_.online().analytics().logMoreGameNewsEvent(name);
+    }
+    void logMoreGameTitlePage(const std::string& what) override {
+        m_.online().analytics().logMoreGameTitlePage(what);
+    }
 
 private:
     MainScreen& m_;
 };
 
 NewsPanel& MainScreen::newsPanel() {
-    if (!news_) {
-        newsHost_ = std::make_shared<MainScreenNewsHost>(*this);
-        news_ = std::make_shared<NewsPanel>(*this, *newsHost_);
+    if (!areas_->news) {
+        areas_->newsHost = std::make_shared<Areas::MainScreenNewsHost>(*this);
+        areas_->news = std::make_shared<NewsPanel>(*this, *areas_->newsHost);
     }
-    return *news_;
+    return *areas_->news;
 }
 
 } // namespace shell

@@ -3,13 +3,15 @@
 #include "catalogue/complete_pages.h"
 #include "base/display_helpers.h"
 #include "catalogue/home_page.h"
+#include "economy/adverts.h"
+#include "economy/coin_economy.h"
 #include "economy/reward_offers.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
 namespace shell {
 
-class MainScreenOfferHost final : public OfferHost {
+class MainScreen::Areas::MainScreenOfferHost final : public OfferHost {
 public:
     explicit MainScreenOfferHost(MainScreen& main) : m_(main) {}
 
@@ -26,8 +28,8 @@ public:
     void playSound(const std::string& name) override { m_.sounds().Playsound(name); }
     void clapSound() override { m_.sounds().PlayClapSound(); }
     void refreshCoinDisplays() override { m_.updateCoins(); }
-    void coinsEarned() override { m_.checkYouHaveEnoughCoins(); }
-    void requestRewardedVideo() override { m_.displayIncentivizedAd(); }
+    void coinsEarned() override { m_.coins().checkYouHaveEnoughCoins(); }
+    void requestRewardedVideo() override { m_.adverts().displayIncentivizedAd(); }
     void saveToCloud() override { m_.CheckNetBeforeSave(); }
 
 private:
@@ -35,39 +37,21 @@ private:
 };
 
 RewardOffers& MainScreen::rewardOffers() {
-    if (!offers_) {
-        offerHost_ = std::make_shared<MainScreenOfferHost>(*this);
-        offers_ = std::make_shared<RewardOffers>(*this, *offerHost_);
+    if (!areas_->offers) {
+        areas_->offerHost = std::make_shared<Areas::MainScreenOfferHost>(*this);
+        areas_->offers = std::make_shared<RewardOffers>(*this, *areas_->offerHost);
     }
-    return *offers_;
+    return *areas_->offers;
 }
 
-void MainScreen::addRewardClasses(platform::ClassSpace& classes) {
-    RewardOffers::addClasses(classes);
-}
 void MainScreen::newrewardfun() {
     rewardOffers().newrewardfun();
-}
-void MainScreen::WatchVideoSuccess() {
-    rewardOffers().WatchVideoSuccess();
 }
 void MainScreen::InitDailyBonus() {
     rewardOffers().InitDailyBonus();
 }
-void MainScreen::CheckGiftAvailability() {
-    rewardOffers().CheckGiftAvailability();
-}
-void MainScreen::DailyGift() {
-    rewardOffers().DailyGift();
-}
 void MainScreen::showWaitingGiftBox() {
     rewardOffers().showWaitingGiftBox();
-}
-void MainScreen::ClaimYourGift1() {
-    rewardOffers().ClaimYourGift1();
-}
-void MainScreen::DoubleUp1() {
-    rewardOffers().DoubleUp1();
 }
 
 void MainScreen::updateCoins() {
@@ -94,12 +78,8 @@ void MainScreen::updateCoins() {
     }
     sharedobj3.set("tcoin", totalCoins);
     MainStorage();
-    CoinFun();
-}
-
-void MainScreen::CoinFun() {
     if (const auto& coinTxt = homePage().coinText(); currentFrame() == kGameSelection && coinTxt) {
-        coinTxt->setText(std::to_string(totalCoins));
+        coinTxt->setText(coins);
     }
 }
 

@@ -1,12 +1,12 @@
 // The main screen as the online services see it, and the main screen's online members, which forward
 // to them.
 #include "services/online_services.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 
 namespace shell {
 
-class MainScreenOnlineHost final : public OnlineHost {
+class MainScreen::Areas::MainScreenOnlineHost final : public OnlineHost {
 public:
     explicit MainScreenOnlineHost(MainScreen& main) : m_(main) {}
 
@@ -30,11 +30,11 @@ private:
 };
 
 OnlineServices& MainScreen::online() {
-    if (!online_) {
-        onlineHost_ = std::make_shared<MainScreenOnlineHost>(*this);
-        online_ = std::make_shared<OnlineServices>(*this, *onlineHost_);
+    if (!areas_->online) {
+        areas_->onlineHost = std::make_shared<Areas::MainScreenOnlineHost>(*this);
+        areas_->online = std::make_shared<OnlineServices>(*this, *areas_->onlineHost);
     }
-    return *online_;
+    return *areas_->online;
 }
 
 void MainScreen::initAnalytics() {
@@ -56,9 +56,6 @@ void MainScreen::consentInformation_checked() {
     online().consentInformation_checked();
 }
 
-void MainScreen::logLevelStartEvent(const std::string& name) {
-    online().analytics().logLevelStartEvent(name);
-}
 void MainScreen::logLevelEndEvent(const std::string& name) {
     online().analytics().logLevelEndEvent(name);
 }
@@ -68,39 +65,9 @@ void MainScreen::logSpendCoinsEvent(const std::string& count, const std::string&
 void MainScreen::logPlayerEntryEvent() {
     online().analytics().logPlayerEntryEvent();
 }
-void MainScreen::logLanguageEvent(const std::string& key) {
-    online().analytics().logLanguageEvent(key);
-}
-void MainScreen::logRatingEvent(const std::string& what) {
-    online().analytics().logRatingEvent(what);
-}
-void MainScreen::logNewReleaseEvent(const std::string& name) {
-    online().analytics().logNewReleaseEvent(name);
-}
-void MainScreen::logMoreGameCongEvent(const std::string& name) {
-    online().analytics().logMoreGameCongEvent(name);
-}
-void MainScreen::logMoreGameNewsEvent(const std::string& name) {
-    online().analytics().logMoreGameNewsEvent(name);
-}
-void MainScreen::logMoreGameTitlePage(const std::string& what) {
-    online().analytics().logMoreGameTitlePage(what);
-}
-void MainScreen::logRewardVideoOpenedEvent(const std::string& placement) {
-    online().analytics().logRewardVideoOpenedEvent(placement);
-}
-void MainScreen::logFullVideoRequestEvent() {
-    online().analytics().logFullVideoRequestEvent();
-}
-void MainScreen::logFullVideoRequestFailed() {
-    online().analytics().logFullVideoRequestFailed();
-}
-void MainScreen::logFullVideoSuccessEvent() {
-    online().analytics().logFullVideoSuccessEvent();
-}
 
 bool MainScreen::gameServicesSupported() const {
-    return online_ && online_->gameServicesSupported();
+    return areas_->online && areas_->online->gameServicesSupported();
 }
 void MainScreen::showSignInPrompt() {
     online().showSignInPrompt();

@@ -1,11 +1,11 @@
 // The main screen as pausing and resuming see it, and its background members forwarding to them.
 #include "platform/services/device.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/pause_resume.h"
 
 namespace shell {
 
-class MainScreenPauseHost final : public PauseResumeHost {
+class MainScreen::Areas::MainScreenPauseHost final : public PauseResumeHost {
 public:
     explicit MainScreenPauseHost(MainScreen& main) : m_(main) {}
 
@@ -33,11 +33,11 @@ private:
 };
 
 PauseResume& MainScreen::pauseResume() {
-    if (!pauseResume_) {
-        pauseHost_ = std::make_shared<MainScreenPauseHost>(*this);
-        pauseResume_ = std::make_shared<PauseResume>(*this, *pauseHost_);
+    if (!areas_->pauseResume) {
+        areas_->pauseHost = std::make_shared<Areas::MainScreenPauseHost>(*this);
+        areas_->pauseResume = std::make_shared<PauseResume>(*this, *areas_->pauseHost);
     }
-    return *pauseResume_;
+    return *areas_->pauseResume;
 }
 
 void MainScreen::deActivate() {

@@ -1,13 +1,16 @@
 // The main screen as the new-game promotion sees it, its forwards to the promotion, and the home
 // page's news badge.
-#include "catalogue/home_page.h"
-#include "services/new_game_promotion.h"
 #include "base/backdrop.h"
+#include "catalogue/home_page.h"
+#include "catalogue/promo_links.h"
+#include "services/new_game_promotion.h"
+#include "services/online_services.h"
 #include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenPromotionHost final : public PromotionHost {
+class MainScreen::Areas::MainScreenPromotionHost final : public PromotionHost {
 public:
     explicit MainScreenPromotionHost(MainScreen& main) : m_(main) {}
 
@@ -33,19 +36,23 @@ public:
     void iconLoaded(std::shared_ptr<platform::DisplayObject> icon) override { m_.iconmc = std::move(icon); }
     void showNewsBadge(bool visible) override { m_.showNewsBadge(visible); }
     void clickSound() override { m_.ClickSoundFun(); }
-    void openDownloadedLink(const std::string& address) override { m_.confirmDownloadedLink(address); }
-    void logMoreGameTitlePage(const std::string& what) override { m_.logMoreGameTitlePage(what); }
+    void openDownloadedLink(const std::string& address) override {
+        m_.promoLinks().confirmDownloadedLink(address);
+    }
+    void logMoreGameTitlePage(const std::string& what) override {
+        m_.online().analytics().logMoreGameTitlePage(what);
+    }
 
 private:
     MainScreen& m_;
 };
 
 NewGamePromotion& MainScreen::promotion() {
-    if (!promotion_) {
-        promotionHost_ = std::make_shared<MainScreenPromotionHost>(*this);
-        promotion_ = std::make_shared<NewGamePromotion>(*this, *promotionHost_);
+    if (!areas_->promotion) {
+        areas_->promotionHost = std::make_shared<Areas::MainScreenPromotionHost>(*this);
+        areas_->promotion = std::make_shared<NewGamePromotion>(*this, *areas_->promotionHost);
     }
-    return *promotion_;
+    return *areas_->promotion;
 }
 
 void MainScreen::newGamePromotionNew() {
@@ -53,18 +60,6 @@ void MainScreen::newGamePromotionNew() {
 }
 void MainScreen::newGamePromotion1() {
     promotion().newGamePromotion1();
-}
-void MainScreen::newGamePromotion() {
-    promotion().newGamePromotion();
-}
-void MainScreen::remindFun() {
-    promotion().remindFun();
-}
-void MainScreen::dontmcFun() {
-    promotion().dontmcFun();
-}
-void MainScreen::newgamenavigate() {
-    promotion().newgamenavigate();
 }
 
 void MainScreen::showNewsBadge(bool visible) {

@@ -3,12 +3,13 @@
 #include "services/privacy_pages.h"
 #include "services/rate_us.h"
 #include "services/support_contact.h"
-#include "shell/main_screen.h"
+#include "shell/language_choice.h"
+#include "shell/main_screen_areas.h"
 #include "shell/settings_panel.h"
 
 namespace shell {
 
-class MainScreenSettingsHost final : public SettingsHost {
+class MainScreen::Areas::MainScreenSettingsHost final : public SettingsHost {
 public:
     explicit MainScreenSettingsHost(MainScreen& main) : m_(main) {}
 
@@ -19,7 +20,7 @@ public:
     void clickSound() override { m_.ClickSoundFun(); }
     void startMusic() override { m_.bgSoundFun(); }
     void stopAllSounds() override { m_.stopAllSounds(); }
-    void relabelHomePage() override { m_.LLLangFun(); }
+    void relabelHomePage() override { m_.language().relabelHomePage(); }
 
     bool gameServicesSupported() override { return m_.online().gameServicesSupported(); }
     bool signedIn() override { return m_.online().signedIn(); }
@@ -28,8 +29,8 @@ public:
     void loadCloudCopy() override { m_.online().CheckSnapShots(); }
     void showLeaderBoard() override { m_.online().showLeaderBoard(); }
 
-    void showPrivacy() override { m_.privacyfun(); }
-    void rate() override { m_.Ratingfun1(); }
+    void showPrivacy() override { m_.privacyPages().ShowPrivacyPop(); }
+    void rate() override { m_.rateUs().RateMe(); }
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                           std::function<void()> onClose) override {
         m_.supportContact().wireContactPanel(panel, std::move(onClose));
@@ -40,48 +41,21 @@ private:
 };
 
 SettingsMenu& MainScreen::settings() {
-    if (!settings_) {
-        settingsHost_ = std::make_shared<MainScreenSettingsHost>(*this);
-        settings_ = std::make_shared<SettingsMenu>(*this, *settingsHost_);
+    if (!areas_->settings) {
+        areas_->settingsHost = std::make_shared<Areas::MainScreenSettingsHost>(*this);
+        areas_->settings = std::make_shared<SettingsMenu>(*this, *areas_->settingsHost);
     }
-    return *settings_;
+    return *areas_->settings;
 }
 
 void MainScreen::settingmcfun() {
     settings().open();
 }
-void MainScreen::languagfun() {
-    settings().languagePress();
-}
-void MainScreen::playfun() {
-    settings().playPress();
-}
-void MainScreen::helplayfun() {
-    settings().help();
-}
-void MainScreen::skipfun() {
-    settings().leaveHelp();
-}
 bool MainScreen::helpPageBackKey() {
     return settings().helpPageBackKey();
 }
-void MainScreen::mutefun() {
-    settings().flipEffects();
-}
-void MainScreen::bgmutefun() {
-    settings().flipMusic();
-}
-void MainScreen::mutefunBgSound() {
-    settings().flipMusic();
-}
 void MainScreen::setoverridefun() {
     settings().showAccountButtons();
-}
-void MainScreen::privacyfun() {
-    privacyPages().ShowPrivacyPop();
-}
-void MainScreen::Ratingfun1() {
-    rateUs().RateMe();
 }
 
 } // namespace shell

@@ -1,14 +1,14 @@
 // The main screen's sounds, which forward to the shell's sounds.
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/shell_sounds.h"
 
 namespace shell {
 
 ShellSounds& MainScreen::sounds() {
-    if (!sounds_) {
-        sounds_ = std::make_shared<ShellSounds>(*this, env_.sound);
+    if (!areas_->sounds) {
+        areas_->sounds = std::make_shared<ShellSounds>(*this, env_.sound);
     }
-    return *sounds_;
+    return *areas_->sounds;
 }
 
 void MainScreen::bgSoundFun() {

@@ -2,12 +2,12 @@
 // set-ups through it.
 #include "economy/adverts.h"
 #include "platform/services/device.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 #include "shell/startup_chain.h"
 
 namespace shell {
 
-class MainScreenStartupHost final : public StartupHost {
+class MainScreen::Areas::MainScreenStartupHost final : public StartupHost {
 public:
     explicit MainScreenStartupHost(MainScreen& main) : m_(main) {}
 
@@ -112,11 +112,11 @@ private:
 };
 
 StartupChain& MainScreen::startupChain() {
-    if (!startup_) {
-        startupHost_ = std::make_shared<MainScreenStartupHost>(*this);
-        startup_ = std::make_shared<StartupChain>(*this, *startupHost_);
+    if (!areas_->startupChain) {
+        areas_->startupHost = std::make_shared<Areas::MainScreenStartupHost>(*this);
+        areas_->startupChain = std::make_shared<StartupChain>(*this, *areas_->startupHost);
     }
-    return *startup_;
+    return *areas_->startupChain;
 }
 
 } // namespace shell

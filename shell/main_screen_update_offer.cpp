@@ -1,11 +1,11 @@
 // The main screen as the offers list and the update reward see it, and its forwards to them.
 #include "catalogue/home_page.h"
 #include "services/update_offer.h"
-#include "shell/main_screen.h"
+#include "shell/main_screen_areas.h"
 
 namespace shell {
 
-class MainScreenUpdateOfferHost final : public UpdateOfferHost {
+class MainScreen::Areas::MainScreenUpdateOfferHost final : public UpdateOfferHost {
 public:
     explicit MainScreenUpdateOfferHost(MainScreen& main) : m_(main) {}
 
@@ -24,11 +24,11 @@ private:
 };
 
 UpdateOffer& MainScreen::updateOffer() {
-    if (!updateOffer_) {
-        updateOfferHost_ = std::make_shared<MainScreenUpdateOfferHost>(*this);
-        updateOffer_ = std::make_shared<UpdateOffer>(*this, *updateOfferHost_);
+    if (!areas_->updateOffer) {
+        areas_->updateOfferHost = std::make_shared<Areas::MainScreenUpdateOfferHost>(*this);
+        areas_->updateOffer = std::make_shared<UpdateOffer>(*this, *areas_->updateOfferHost);
     }
-    return *updateOffer_;
+    return *areas_->updateOffer;
 }
 
 void MainScreen::LoadExternalOffers() {
@@ -36,9 +36,6 @@ void MainScreen::LoadExternalOffers() {
 }
 void MainScreen::showUpdateReward() {
     updateOffer().showUpdateReward();
-}
-void MainScreen::ClaimBonus() {
-    updateOffer().ClaimBonus();
 }
 
 } // namespace shell

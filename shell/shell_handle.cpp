@@ -3,10 +3,17 @@
 // at every change); they reach the main save file with the shell's next save.
 #include "shell/shell_handle.h"
 
+#include "catalogue/complete_pages.h"
+#include "catalogue/level_exit.h"
 #include "catalogue/level_hosting.h"
+#include "catalogue/new_release_banner.h"
 #include "economy/coin_economy.h"
 #include "platform/runtime/class_space.h"
+#include "services/rate_us.h"
+#include "services/social_popup.h"
+#include "services/support_contact.h"
 #include "shell/main_screen.h"
+#include "shell/settings_panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,19 +42,19 @@ void ShellHandleImpl::MainMenu() {
 }
 
 void ShellHandleImpl::onclickNextFun() {
-    main_.onclickNextFun();
+    main_.completePages().onclickNextFun();
 }
 
 void ShellHandleImpl::mutefun() {
-    main_.mutefun();
+    main_.settings().flipEffects();
 }
 
 void ShellHandleImpl::bgmutefun() {
-    main_.bgmutefun();
+    main_.settings().flipMusic();
 }
 
 void ShellHandleImpl::mutefunBgSound() {
-    main_.mutefunBgSound();
+    main_.settings().flipMusic();
 }
 
 void ShellHandleImpl::main_langfun() {
@@ -61,28 +68,28 @@ void ShellHandleImpl::langfun() {
 // Coins: the level ids that levels pass are ignored; prices and keys use the current id.
 void ShellHandleImpl::deductHint1PuzzleCoins(contract::SpendCallback callback, int, int hintNumber,
                                              int kind) {
-    main_.deductHint1PuzzleCoins(std::move(callback), hintNumber, kind);
+    main_.coins().deductHint1PuzzleCoins(std::move(callback), hintNumber, kind);
 }
 void ShellHandleImpl::deductHintPuzzleCoins(int, int, contract::SpendCallback callback) {
-    main_.deductHintPuzzleCoins(std::move(callback));
+    main_.coins().deductHintPuzzleCoins(std::move(callback));
 }
 void ShellHandleImpl::deductSkipPuzzleCoins(int, int puzzle, contract::SpendCallback callback) {
-    main_.deductSkipPuzzleCoins(puzzle, std::move(callback));
+    main_.coins().deductSkipPuzzleCoins(puzzle, std::move(callback));
 }
 void ShellHandleImpl::deductSkipPuzzleCoinsAsk(int, int skipNumber) {
-    main_.deductSkipPuzzleCoinsAsk(skipNumber);
+    main_.coins().deductSkipPuzzleCoinsAsk(skipNumber);
 }
 void ShellHandleImpl::deductskipvideoCoins(int video, int) {
-    main_.deductskipvideoCoins(video);
+    main_.coins().deductskipvideoCoins(video);
 }
 void ShellHandleImpl::deductWalkthroughCoins(int) {
-    main_.deductWalkthroughCoins();
+    main_.coins().deductWalkthroughCoins();
 }
 void ShellHandleImpl::earnCoins(int state) {
     main_.earnCoins(state);
 }
 void ShellHandleImpl::reduceHint(contract::SpendCallback callback, int, int, int) {
-    main_.reduceHint(std::move(callback));
+    main_.coins().reduceHint(std::move(callback));
 }
 
 std::shared_ptr<platform::DisplayObject> ShellHandleImpl::getClass(const std::string& name) {
@@ -190,7 +197,7 @@ std::shared_ptr<platform::DisplayObject> ShellHandleImpl::earnbtn1() {
 }
 
 void ShellHandleImpl::ClearShar() {
-    main_.ClearShar();
+    main_.levelExit().ClearShar();
 }
 
 void ShellHandleImpl::quitFun() {
@@ -198,7 +205,7 @@ void ShellHandleImpl::quitFun() {
 }
 
 void ShellHandleImpl::Ratingfun1() {
-    main_.Ratingfun1();
+    main_.rateUs().RateMe();
 }
 
 void ShellHandleImpl::shareGameFun() {
@@ -206,20 +213,20 @@ void ShellHandleImpl::shareGameFun() {
 }
 
 void ShellHandleImpl::postFun() {
-    main_.postFun();
+    main_.socialPopup().postFun();
 }
 void ShellHandleImpl::exlink(int) {
     main_.exlink();
 }
 void ShellHandleImpl::promouter() {
-    main_.promouter();
+    main_.banner().promouter();
 }
 void ShellHandleImpl::earnstore() {
-    main_.earnstore();
+    main_.completePages().earnstore();
 }
 
 void ShellHandleImpl::contactfn() {
-    main_.contactfn();
+    main_.supportContact().contactfn();
 }
 
 void ShellHandleImpl::RateusShortcut() {
@@ -239,7 +246,7 @@ void ShellHandleImpl::Earnfun2() {
 }
 
 void ShellHandleImpl::coinPanel() {
-    main_.coinPanel();
+    main_.levelExit().coinPanel();
 }
 
 void ShellHandleImpl::openStorePage() {

@@ -161,7 +161,7 @@ TEST_F(RewardedVideo, TheRewardBoxTakesItOnceAsItsDoubledClaim) {
     EXPECT_EQ(main().totalCoins, before + 10);
     EXPECT_NE(placement().find("item_id=LevelReward_Gift"), std::string::npos) << placement();
     // Another video later is a plain video grant, not the box's.
-    main().displayIncentivizedAd();
+    main().adverts().displayIncentivizedAd();
     watchToTheEnd();
     EXPECT_EQ(main().totalCoins, before + 15);
 }

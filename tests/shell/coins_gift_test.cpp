@@ -1,4 +1,5 @@
 // The gift button and a half-claimed gift box from a saved record, on the home page, over restarts.
+#include "economy/adverts.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 
@@ -101,14 +102,14 @@ TEST_F(Gift, EveryOrderOfClaimsAndVideosGrantsOnce) {
         for (Step step : c.steps) {
             switch (step) {
             case Claim:
-                main().ClaimYourGift1();
+                main().rewardOffers().ClaimYourGift1();
                 finishBurst();
                 break;
             case Double:
-                main().DoubleUp1();
+                main().rewardOffers().DoubleUp1();
                 break;
             case OtherVideo:
-                main().displayIncentivizedAd();
+                main().adverts().displayIncentivizedAd();
                 watchToTheEnd();
                 break;
             case Watch:

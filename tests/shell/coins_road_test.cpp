@@ -72,7 +72,7 @@ TEST_F(CoinRoad, LeavingTheLevelWithASpendWaitingLeavesNothingPending) {
     EXPECT_EQ(main().placedClip("HMc1")->numChildren(), 0u);
     EXPECT_EQ(main().placedClip("EMc")->numChildren(), 0u);
     main().totalCoins = 10;
-    main().WatchVideoSuccess();
+    main().rewardOffers().WatchVideoSuccess();
     EXPECT_EQ(calls, 0);
 }
 

@@ -1,6 +1,7 @@
 // The back key's exit panel on each page: before the chain reaches "purchase" it is the platform's;
 // outside a level the panel's exit quits; inside one it leaves the level, closing what is open.
 #include "base/level_ranges.h"
+#include "services/privacy_pages.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 
@@ -126,7 +127,7 @@ TEST_F(InALevel, OnTheCompletePageItsPopupsCloseWithItAndHoldNothingBack) {
     main().ssst = 40; // an id offered both the rate-us panel and the social popup
     main().shellHandle().shared_object(0);
     road.run->advance(10);
-    main().privacyfun();
+    main().privacyPages().ShowPrivacyPop();
     const auto shown = [&](const char* holder) {
         const auto clip = main().placedClip(holder);
         return clip->numChildren() == 1 && run::onScreen(*clip->childAt(0));

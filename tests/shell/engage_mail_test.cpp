@@ -103,7 +103,7 @@ TEST(ContactMail, ContactPopupSendsTheTextsAsLastBuiltAndItsCloseHidesIt) {
     main.languge = "french";
     main.ContactDetails();
     main.languge = "german"; // the panels send what was last built
-    main.contactfn();
+    main.shellHandle().contactfn();
     const auto popup = main.placedClip("mailpop");
     ASSERT_TRUE(run::press(popup->child("mailTamsel")));
     ASSERT_EQ(home.opened().size(), 1u);

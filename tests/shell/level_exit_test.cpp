@@ -4,6 +4,7 @@
 // score page, reward and next level.
 #include "base/level_families.h"
 #include "base/level_ranges.h"
+#include "catalogue/level_exit.h"
 #include "platform/runtime/text_field.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
@@ -72,7 +73,7 @@ TEST(NextLevel, AfterTheLastLevelNoTileCarriesTheMarker) {
     const auto marker = main.placedClip("gameselection")->child("TotalLevel.L324.Mc.GMC");
     ASSERT_TRUE(marker && marker->visible());
     main.nextFin = true;
-    main.NextLevell();
+    main.levelExit().NextLevell();
     EXPECT_EQ(main.ssnum, 325);
     EXPECT_EQ(main.currentFrame(), kGameSelection);
     EXPECT_FALSE(marker->visible());
@@ -98,7 +99,7 @@ TEST(NextLevel, NextOpensTheNextIdSavedAndAfterTheLastStaysHome) {
         main.ssst = c.id;
         main.setFframe();
         main.nextFin = true;
-        main.NextLevell();
+        main.levelExit().NextLevell();
         EXPECT_FALSE(main.nextFin);
         EXPECT_EQ(main.ssst, c.next);
         EXPECT_EQ(main.currentFrame(), c.frame);
@@ -111,7 +112,7 @@ TEST(NextLevel, NextOpensTheNextIdSavedAndAfterTheLastStaysHome) {
     Leaving l(storage);
     l.road.start();
     l.main().ssst = 20;
-    l.main().NextLevell();
+    l.main().levelExit().NextLevell();
     EXPECT_EQ(l.main().ssst, 20) << "without next the current level opens again";
     EXPECT_EQ(l.main().currentFrame(), kGamePage);
 }

@@ -2,6 +2,7 @@
 // running test level of each id family, with the continue popup and the pause popup.
 #include "contract/level_module.h"
 #include "platform/core/amf3.h"
+#include "shell/language_choice.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 #include "tests/shell/value_print.h"
@@ -148,7 +149,7 @@ protected:
         {
             ShellRun first(folder);
             EXPECT_GT(first.runUntilFrame(kLangPage), -1);
-            first.main->Titlecontinuefun1();
+            first.main->language().firstContinue();
         }
         run = std::make_unique<ShellRun>(folder);
         // No interstitial: entering the game page would show it before the test level runs.

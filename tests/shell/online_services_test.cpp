@@ -3,6 +3,7 @@
 #include "platform/services/analytics.h"
 #include "services/analytics_events.h"
 #include "services/online_services.h"
+#include "shell/language_choice.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -221,7 +222,7 @@ TEST(AdvertConsent, TheFormShowsOnlyWhenAvailableAndRequiredAndAdvertsStartWhate
 
 TEST(CloudPopups, AnAccountThatStopsAnsweringLeavesNoPopupOrIndicatorBehind) {
     Starts install;
-    install.start()->main->Titlecontinuefun1();
+    install.start()->main->language().firstContinue();
     auto run = install.start(); // on the home page, signed in at start, first-sign-in check done
     ASSERT_EQ(run->main->currentFrame(), kGameSelection);
     MainScreen& main = *run->main;

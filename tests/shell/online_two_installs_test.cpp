@@ -1,5 +1,6 @@
 // Progress moving between two installs of the app that share one stand-in account through the cloud
 // copy: each install has its own app storage, and every step runs through the whole shell.
+#include "shell/language_choice.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -20,7 +21,7 @@ std::unique_ptr<ShellRun> startOnHomePage(StorageFolder& folder) {
         run->advance(1);
     }
     if (run->main->currentFrame() == kLangPage) {
-        run->main->Titlecontinuefun1();
+        run->main->language().firstContinue();
         run.reset();
         run = std::make_unique<ShellRun>(folder);
     }

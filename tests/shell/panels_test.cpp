@@ -2,6 +2,7 @@
 // shows, presses beside it reach nothing beneath, its own buttons still answer, and the home page's
 // panels do not outlive the page.
 #include "catalogue/home_page.h"
+#include "shell/settings_panel.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
@@ -41,12 +42,14 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
         const char* close; // the panel's own button that closes it
     } cases[] = {
         {"settings", "settMC", [](MainScreen& m) { m.settingmcfun(); }, "settMC.clos"},
-        {"language", "languagePanel", [](MainScreen& m) { m.languagfun(); }, "languagePanel.mcClose"},
+        {"language", "languagePanel", [](MainScreen& m) { m.settings().languagePress(); },
+         "languagePanel.mcClose"},
         {"store confirm", "promoyes", [](MainScreen& m) { m.homePage().moreTFun(); }, "promoyes.no"},
         {"continue popup", "popupMc", [](MainScreen& m) { m.deActivate(); }, "popupMc.continu"},
         {"earn coins", "EMc.store_mc", [](MainScreen& m) { m.homePage().onEarnFun(); },
          "EMc.store_mc.btnClose"},
-        {"gift not found", "mcGiftNotFound", [](MainScreen& m) { m.DailyGift(); }, "mcGiftNotFound.txt"},
+        {"gift not found", "mcGiftNotFound", [](MainScreen& m) { m.rewardOffers().DailyGift(); },
+         "mcGiftNotFound.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +132,7 @@ TEST(Panels, TheHomePagesPanelsCloseWhenTheGamePageOpens) {
     toTheHomePage(run);
     MainScreen& main = *run.main;
     main.settingmcfun();
-    main.languagfun();
+    main.settings().languagePress();
     main.ssst = 1;
     main.loadnext();
     ASSERT_EQ(main.currentFrame(), kGamePage);

@@ -3,6 +3,7 @@
 #include "catalogue/home_page.h"
 #include "catalogue/promo_links.h"
 #include "promo_urls.h"
+#include "services/new_game_promotion.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(PromoLinks, DownloadedLinksOpenOnlyAsHttpsAfterTheConfirm) {
     for (const std::string link : {"javascript:alert(1)", "http://store.example.invalid/app/x",
                                    "file:///etc/passwd", "mailto:a@example.invalid", ""}) {
         main.newGamelaunchLink = link;
-        main.newgamenavigate();
+        main.promotion().newgamenavigate();
         ASSERT_TRUE(confirm->visible()) << link;
         const int before = urlOpens(run);
         run.click(*confirm->child("yes"));
@@ -81,7 +82,7 @@ TEST(PromoLinks, DownloadedLinksOpenOnlyAsHttpsAfterTheConfirm) {
     }
     main.newGamelaunchLink = "https://store.example.invalid/app/new";
     const int before = urlOpens(run);
-    main.newgamenavigate();
+    main.promotion().newgamenavigate();
     EXPECT_EQ(urlOpens(run), before); // nothing before the answer
     run.click(*confirm->child("yes"));
     EXPECT_EQ(urlOpens(run), before + 1);

@@ -1,6 +1,7 @@
 // The offers list: version comparison, the update popup and its one reward over restarts.
 #include "platform/services/http.h"
 #include "services/offers.h"
+#include "services/update_offer.h"
 #include "shell_run.h"
 #include "tests/support/level_server.h"
 
@@ -118,7 +119,7 @@ TEST(PromoOffersReward, PopupThenFiftyCoinsOnceOverRestarts) {
         updated.run.click(*claim);
         EXPECT_EQ(updated.run.main->totalCoins, coins + kUpdateReward);
         EXPECT_FALSE(panel->visible());
-        updated.run.main->ClaimBonus();
+        updated.run.main->updateOffer().ClaimBonus();
         EXPECT_EQ(updated.run.main->totalCoins, coins + kUpdateReward);
     }
     { // Claimed for good: no panel at the next start, the coins kept.

@@ -3,6 +3,7 @@
 // signature, bad XML).
 #include "platform/services/http.h"
 #include "platform/services/module_loader.h"
+#include "services/new_game_promotion.h"
 #include "services/promotion.h"
 #include "shell_run.h"
 #include "tests/support/level_server.h"
@@ -290,7 +291,7 @@ TEST_F(PromoPromotionStarts, FreshCachedRefreshed) {
         EXPECT_EQ(start.panel(), "promotion panel v1");
         EXPECT_EQ(start.run.main->promoshowed, 1);
         EXPECT_EQ(start.run.main->ChangeIdNewCheck, "10");
-        start.run.main->remindFun();
+        start.run.main->promotion().remindFun();
         EXPECT_EQ(start.panel(), "");
         EXPECT_EQ(start.run.main->remind_me, 1);
         // The sparkle plays once and leaves its holder.
@@ -306,7 +307,7 @@ TEST_F(PromoPromotionStarts, FreshCachedRefreshed) {
         EXPECT_EQ(start.panel(), "promotion panel v1");
         EXPECT_EQ(start.run.main->FullPromotion, 2);
         EXPECT_EQ(start.icon(), "promotion icon v2");
-        start.run.main->dontmcFun();
+        start.run.main->promotion().dontmcFun();
         start.run.main->MainStorage();
     }
     EXPECT_EQ(cached(), readBytes(kModules / "v2" / kModule));
@@ -327,7 +328,7 @@ TEST_F(PromoPromotionStarts, FailedFetchSignatureAndBadXmlKeepTheCache) {
         PromotionStart start(folder, server);
         EXPECT_EQ(start.panel(), "promotion panel v1");
         EXPECT_EQ(start.run.main->FullPromotion, 1);
-        start.run.main->remindFun();
+        start.run.main->promotion().remindFun();
         start.run.main->MainStorage();
     }
     server.reset(kModule);
@@ -377,7 +378,7 @@ TEST_F(PromoPromotionStarts, GetOpensTheStoreOnlyAfterTheConfirm) {
         return count;
     };
     const int before = opened();
-    start.run.main->newgamenavigate();
+    start.run.main->promotion().newgamenavigate();
     EXPECT_EQ(start.panel(), "");
     EXPECT_TRUE(start.run.main->get_now);
     const auto confirm = start.run.main->placedClip("promoyes");

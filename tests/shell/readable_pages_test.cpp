@@ -3,6 +3,7 @@
 // over a button or outside the page where it works.
 #include "catalogue/home_page.h"
 #include "platform/runtime/text_field.h"
+#include "shell/settings_panel.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 
@@ -108,11 +109,11 @@ TEST(ReadablePages, TheSaveIndicatorAndTheTestButtonAreOnlyWhereTheyServe) {
     EXPECT_TRUE(main.placedClip("serverbtn")) << "its button works on the home page";
 
     main.settingmcfun();
-    main.playfun();
+    main.settings().playPress();
     ASSERT_EQ(main.currentFrame(), kHelpPage);
     EXPECT_FALSE(ownRect(*main.placedClip("helpBack")).intersects(at)) << "the help page's Back";
     EXPECT_FALSE(main.placedClip("serverbtn")) << "no Test caption where nothing answers it";
-    main.skipfun();
+    main.settings().leaveHelp();
     main.ssst = 1;
     main.loadnext();
     EXPECT_FALSE(main.placedClip("serverbtn"));

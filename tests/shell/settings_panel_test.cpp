@@ -1,6 +1,8 @@
 // The home page's settings panel: its sound switches and what they save, the sound switches levels
 // call, the account buttons, the contact frame and the help page.
 #include "platform/core/amf3.h"
+#include "shell/language_choice.h"
+#include "shell/settings_panel.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
 #include "tests/shell/value_print.h"
@@ -33,7 +35,7 @@ protected:
         {
             ShellRun first(folder);
             EXPECT_GT(first.runUntilFrame(kLangPage), -1);
-            first.main->Titlecontinuefun1();
+            first.main->language().firstContinue();
         }
         run = std::make_unique<ShellRun>(folder, standIns);
         EXPECT_GT(run->runUntilFrame(kGameSelection), -1);
@@ -91,16 +93,16 @@ TEST_F(SettingsPanel, TheSwitchesShowTheFlagsThatALevelChanged) {
     EXPECT_FALSE(panel()->visible());
 
     // A level's music button, twice and then once more: each writes, the second undoes the first.
-    main().bgmutefun();
+    main().shellHandle().bgmutefun();
     EXPECT_EQ(saved(folder, "bgsoundoff"), Value(false));
-    main().bgmutefun();
+    main().shellHandle().bgmutefun();
     EXPECT_EQ(saved(folder, "bgsoundoff"), Value(true));
-    main().mutefunBgSound();
+    main().shellHandle().mutefunBgSound();
     EXPECT_FALSE(main().bgsoundoff);
     EXPECT_EQ(saved(folder, "bgsoundoff"), Value(false));
     // A level's effects button: on to off silently, off to on with the click.
     run->sounds.clear();
-    main().mutefun();
+    main().shellHandle().mutefun();
     EXPECT_FALSE(main().effectsoundoff);
     EXPECT_EQ(count(sounds(), "play"), 0);
 
@@ -110,7 +112,7 @@ TEST_F(SettingsPanel, TheSwitchesShowTheFlagsThatALevelChanged) {
     ASSERT_TRUE(press(part("btnSound")));
     EXPECT_TRUE(main().bgsoundoff) << "a press on the off face turns the music on";
 
-    main().mutefun();
+    main().shellHandle().mutefun();
     EXPECT_TRUE(main().effectsoundoff);
     EXPECT_EQ(saved(folder, "effectsoundoff"), Value(true));
     EXPECT_EQ(count(sounds(), "play clickingSnd"), 1) << "heard now that effects are on";
@@ -151,7 +153,8 @@ TEST_F(SettingsPanel, SignInAndAccountSwitchFollowTheAccount) {
     EXPECT_EQ(run->recorder.matching("gameServices listSavedGames").size(), 1u) << "the manual cloud check";
     run->advance(2000);
     EXPECT_FALSE(main().placedClip("RT_POP")->visible());
-    ASSERT_TRUE(press(main().placedClip("SyMc")->child("syncpop_mc.btnClose"))) << "it ends in the sync popup";
+    ASSERT_TRUE(press(main().placedClip("SyMc")->child("syncpop_mc.btnClose")))
+        << "it ends in the sync popup";
 
     run->recorder.clear();
     ASSERT_TRUE(press(part("switchAcc")));
@@ -180,7 +183,7 @@ TEST_F(SettingsPanel, TheContactFrameLeadsBackToARefreshedPanel) {
     ASSERT_NE(part("mailpop"), nullptr);
     EXPECT_EQ(part("btnSound"), nullptr) << "the switches belong to frame 1";
 
-    main().bgmutefun(); // a change meanwhile
+    main().shellHandle().bgmutefun(); // a change meanwhile
     ASSERT_TRUE(press(part("mailpop.btnClose")));
     EXPECT_EQ(panel()->currentFrame(), 1);
     EXPECT_EQ(part("btnSound")->currentFrame(), 2) << "set up again from the flags";
@@ -196,7 +199,7 @@ TEST_F(SettingsPanel, TheHelpPageIsReachedAndLeftByItsButtonOrTheBackKey) {
     ASSERT_TRUE(press(main().placedClip("helpBack")));
     EXPECT_EQ(main().currentFrame(), kGameSelection);
 
-    main().helplayfun();
+    main().settings().help();
     ASSERT_EQ(main().currentFrame(), kHelpPage);
     EXPECT_TRUE(main().helpPageBackKey());
     EXPECT_EQ(main().currentFrame(), kGameSelection);

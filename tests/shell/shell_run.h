@@ -4,6 +4,7 @@
 
 #include "platform/core/settings.h"
 #include "platform/core/storage.h"
+#include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
 #include "platform/services/adverts.h"
 #include "platform/services/analytics.h"

@@ -3,6 +3,8 @@
 #include "app/advert_overlay.h"
 #include "app/game.h"
 #include "app/level_queries.h"
+#include "base/field_table.h"
+#include "base/shell_environment.h"
 #include "commonui/commonui_module.h"
 #include "levels/packaged_levels.h"
 #include "platform/core/value_json.h"
@@ -16,9 +18,7 @@
 #include "platform/services/module.h"
 #include "platform/services/push.h"
 #include "platform/services/url_opener.h"
-#include "base/field_table.h"
 #include "shell/main_screen.h"
-#include "base/shell_environment.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 // The main save file: one AMF 3 record read at start, applied by retriveDatas1, written whole after
 // nearly every change the shell makes.
-#include "platform/core/amf3.h"
 #include "base/field_table.h"
 #include "base/shell_core.h"
+#include "platform/core/amf3.h"
 
 #include <string_view>
 

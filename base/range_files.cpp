@@ -1,6 +1,6 @@
 // Range files: the level records grouped by id range, one AMF 3 record per file.
-#include "platform/core/amf3.h"
 #include "base/shell_core.h"
+#include "platform/core/amf3.h"
 
 namespace shell {
 

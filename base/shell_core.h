@@ -4,8 +4,8 @@
 #pragma once
 
 #include "base/level_ranges.h"
-#include "platform/core/storage.h"
 #include "base/shell_state.h"
+#include "platform/core/storage.h"
 
 #include <string>
 #include <string_view>

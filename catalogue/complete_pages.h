@@ -5,11 +5,11 @@
 // every completion.
 #pragma once
 
+#include "base/shell_core.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <random>

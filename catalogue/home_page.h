@@ -4,9 +4,9 @@
 // HomePageHost.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/text_field.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

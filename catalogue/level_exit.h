@@ -2,10 +2,10 @@
 // UI's home button, the level-complete pages and the exit panel), and the next-level order.
 #pragma once
 
+#include "base/shell_core.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "platform/runtime/clip.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string_view>

@@ -4,6 +4,7 @@
 // gave once it loaded: its class space and its singleton.
 #pragma once
 
+#include "base/shell_core.h"
 #include "contract/common_ui.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
 #include "platform/services/module_loader.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

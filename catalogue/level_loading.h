@@ -5,12 +5,12 @@
 // come on later turns; each visit keeps its own loader, download and retry actions.
 #pragma once
 
+#include "base/shell_core.h"
+#include "base/shell_environment.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/services/http.h"
 #include "platform/services/module_loader.h"
-#include "base/shell_core.h"
-#include "base/shell_environment.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // second start on, and brought back over a level's score page when the level is one of `promoARR`.
 #pragma once
 
-#include "platform/runtime/clip.h"
 #include "base/shell_core.h"
+#include "platform/runtime/clip.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // page asks first, and the promo code `promoval` set by the caller decides which address the yes opens.
 #pragma once
 
-#include "platform/runtime/clip.h"
 #include "base/shell_core.h"
+#include "platform/runtime/clip.h"
 
 #include <memory>
 #include <string>

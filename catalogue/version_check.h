@@ -2,9 +2,9 @@
 // deleted, so that the next visit downloads it and adopts that version.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/services/http.h"
 #include "platform/services/xml.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <optional>

@@ -8,9 +8,9 @@
 // AdvertHost, so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 #include "platform/services/adverts.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

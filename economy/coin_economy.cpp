@@ -2,8 +2,8 @@
 // list is saved before the level hears of it; a spend callback goes only to the level that asked.
 #include "economy/coin_economy.h"
 
-#include "base/display_helpers.h"
 #include "base/backdrop.h"
+#include "base/display_helpers.h"
 
 #include <initializer_list>
 #include <utility>

@@ -7,10 +7,10 @@
 // without a stage or a window.
 #pragma once
 
+#include "base/shell_core.h"
 #include "contract/level_module.h"
 #include "contract/shell_handle.h"
 #include "platform/runtime/clip.h"
-#include "base/shell_core.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,9 +1,9 @@
 // The reward box and the gift box with their clips, and the rewarded video's grant.
 #include "economy/reward_offers.h"
 
+#include "base/backdrop.h"
 #include "base/display_helpers.h"
 #include "platform/runtime/text_field.h"
-#include "base/backdrop.h"
 
 namespace shell {
 

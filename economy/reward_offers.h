@@ -8,9 +8,9 @@
 // OfferOwner above them.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "engine/hints/hint_table.h"
 #include "engine/kit/kit.h"
-#include "engine/level_state.h"
 #include "engine/level_settings.h"
+#include "engine/level_state.h"
 #include "platform/runtime/scheduler.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "engine/level_root.h"
 
-#include "engine/level_ui.h"
 #include "engine/kit/binding.h"
+#include "engine/level_ui.h"
 
 #include <iostream>
 

@@ -6,11 +6,11 @@
 // request to the account ends, by its answer or by a time-out.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/core/result.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/game_services.h"
-#include "base/shell_core.h"
 
 #include <cstddef>
 #include <functional>

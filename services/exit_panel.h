@@ -6,8 +6,8 @@
 // stage.
 #pragma once
 
-#include "platform/runtime/clip.h"
 #include "base/shell_core.h"
+#include "platform/runtime/clip.h"
 
 #include <memory>
 #include <string_view>

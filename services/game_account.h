@@ -3,9 +3,9 @@
 // the account runs over the shell state alone.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/services/game_services.h"
-#include "base/shell_core.h"
 
 #include <functional>
 #include <string>

@@ -367,7 +367,8 @@ void NewGamePromotion::graphicsLoaded1() {
 
 void NewGamePromotion::loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature) {
     const std::string name = std::string(kPromotionModule) + "_icon" + kModuleExtension;
-    if (!storePromotionModule(host_.storage(), name, module, signature, platform::publisherKey(host_.settings()))
+    if (!storePromotionModule(host_.storage(), name, module, signature,
+                              platform::publisherKey(host_.settings()))
              .ok()) {
         return;
     }

@@ -6,12 +6,12 @@
 // loader, the page's holders and the news badge through PromotionHost, so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
 #include "platform/services/http.h"
 #include "platform/services/module_loader.h"
 #include "services/promotion.h"
-#include "base/shell_core.h"
 
 #include <cstdint>
 #include <memory>

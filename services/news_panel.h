@@ -6,9 +6,9 @@
 // the panel, the links, sound and analytics through NewsHost, so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
-#include "base/shell_core.h"
 
 #include <cstddef>
 #include <memory>

@@ -8,14 +8,14 @@
 // OnlineHost, so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
+#include "base/shell_environment.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/tween.h"
 #include "platform/services/connectivity.h"
 #include "services/analytics_events.h"
 #include "services/cloud_save.h"
 #include "services/game_account.h"
-#include "base/shell_core.h"
-#include "base/shell_environment.h"
 
 #include <functional>
 #include <memory>

@@ -5,8 +5,8 @@
 // language, the support mail) are reached through PrivacyPagesHost, so it runs without a stage.
 #pragma once
 
-#include "platform/runtime/clip.h"
 #include "base/shell_core.h"
+#include "platform/runtime/clip.h"
 
 #include <memory>
 #include <string_view>

@@ -7,9 +7,9 @@
 // runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

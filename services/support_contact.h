@@ -7,9 +7,9 @@
 // stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
-#include "base/shell_core.h"
 
 #include <cstddef>
 #include <functional>

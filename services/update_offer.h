@@ -7,11 +7,11 @@
 // so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/http.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // names are sent to the new language at once.
 #include "platform/runtime/language.h"
 
-#include "platform/runtime/art.h"
 #include "base/backdrop.h"
+#include "platform/runtime/art.h"
 #include "shell/language_choice.h"
 #include "shell/main_screen.h"
 #include "shell/settings_panel.h"

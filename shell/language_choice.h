@@ -6,8 +6,8 @@
 // the page, the coin panels, the running level) through LanguageHost, so it runs without a stage.
 #pragma once
 
-#include "platform/runtime/clip.h"
 #include "base/shell_core.h"
+#include "platform/runtime/clip.h"
 
 #include <memory>
 #include <string>

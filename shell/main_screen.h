@@ -5,6 +5,8 @@
 // the front-ends, saves or the other areas' code reach by name.
 #pragma once
 
+#include "base/shell_core.h"
+#include "base/shell_environment.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "economy/reward_offers.h"
@@ -13,8 +15,6 @@
 #include "platform/runtime/text_field.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
-#include "base/shell_core.h"
-#include "base/shell_environment.h"
 #include "shell/shell_frames.h"
 
 #include <functional>

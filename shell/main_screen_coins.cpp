@@ -1,9 +1,9 @@
 // The main screen as the coin economy sees it, and the main screen's coin members, which forward to
 // the economy.
+#include "base/level_families.h"
 #include "catalogue/complete_pages.h"
 #include "catalogue/completion.h"
 #include "catalogue/home_page.h"
-#include "base/level_families.h"
 #include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
 #include "economy/coin_economy.h"

@@ -1,7 +1,7 @@
 // The main screen as the reward and gift offers see it, its offer members, which forward to them,
 // and its coin displays.
-#include "catalogue/complete_pages.h"
 #include "base/display_helpers.h"
+#include "catalogue/complete_pages.h"
 #include "catalogue/home_page.h"
 #include "economy/adverts.h"
 #include "economy/coin_economy.h"

@@ -7,10 +7,10 @@
 // popups, the sounds, the running level, the app) through PauseResumeHost, so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "platform/runtime/clip.h"
-#include "base/shell_core.h"
 
 #include <memory>
 #include <string_view>

@@ -7,8 +7,8 @@
 // stage.
 #pragma once
 
-#include "platform/runtime/clip.h"
 #include "base/shell_core.h"
+#include "platform/runtime/clip.h"
 
 #include <functional>
 #include <memory>

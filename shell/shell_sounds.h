@@ -3,8 +3,8 @@
 // settings panel takes effect at the next sound.
 #pragma once
 
-#include "platform/runtime/sound.h"
 #include "base/shell_core.h"
+#include "platform/runtime/sound.h"
 
 #include <string>
 

@@ -7,13 +7,13 @@
 // settings, the device, and every other area's set-up) through StartupHost, so it runs without a stage.
 #pragma once
 
+#include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/device.h"
-#include "base/shell_core.h"
 
 #include <functional>
 #include <memory>

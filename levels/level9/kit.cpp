@@ -2,6 +2,7 @@
 // targets, the exit door, the click reveals, the free pick-up, the scene objects that hide once used
 // and the touch panel.
 #include "engine/kit/kit.h"
+
 #include "engine/kit/row_lists.h"
 #include "levels/level9/level9.h"
 

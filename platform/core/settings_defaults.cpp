@@ -14,9 +14,9 @@ json otherGames(int count = 12, const std::string& slug = "other-game-") {
     // Index 0 is empty: picture frames 1 to count index the list directly.
     json list = json::array({json::object({{"name", ""}, {"storeURL", ""}})});
     for (int i = 1; i <= count; ++i) {
-        list.push_back(json::object(
-            {{"name", "Other Game " + std::to_string(i)},
-             {"storeURL", "https://store.example.invalid/app/" + slug + std::to_string(i)}}));
+        list.push_back(
+            json::object({{"name", "Other Game " + std::to_string(i)},
+                          {"storeURL", "https://store.example.invalid/app/" + slug + std::to_string(i)}}));
     }
     return list;
 }
@@ -71,7 +71,8 @@ const std::vector<SettingDefault>& settingDefaults() {
         {"supportMail", "support@example.invalid", "address of the support mail"},
         {"supportMailCc", json::array({"support-copy@example.invalid", "feedback@example.invalid"}),
          "the support mail's two copy addresses"},
-        {"messagingChannelURL", "https://chat.example.invalid/channel/maker", "the maker's messaging channel"},
+        {"messagingChannelURL", "https://chat.example.invalid/channel/maker",
+         "the maker's messaging channel"},
         {"sharePageURL", "https://social.example.invalid/share?u=",
          "a social network's share page, followed by the shared link (percent-encoded)"},
         {"socialPages",

@@ -5,9 +5,9 @@
 #include "app/game.h"
 #include "app/harness/harness.h"
 #include "app_fixture.h"
+#include "base/field_table.h"
 #include "engine/game_mc.h"
 #include "platform/core/value.h"
-#include "base/field_table.h"
 #include "shell/main_screen.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Completion of a level through the shell: the fixed order of its steps in each id family (read from
 // the services at the moments they are called), the marks, the count and the spend log in the main
 // save file over a restart, and the reward box's one grant per offer under any order of presses.
-#include "catalogue/completion.h"
 #include "base/level_families.h"
+#include "catalogue/completion.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/text_field.h"
 #include "platform/services/analytics.h"

@@ -2,8 +2,8 @@
 // packaged level's fresh record, the class lookup, the sub-game's start page, the language change
 // inside a level and the common UI's requests.
 #include "base/level_families.h"
-#include "catalogue/level_hosting.h"
 #include "base/level_ranges.h"
+#include "catalogue/level_hosting.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/text_field.h"

@@ -1,8 +1,8 @@
 // The game page's roads with the loopback level server: packaged behind the animated loader, cached
 // and downloaded behind the percent bar, the error notices with their retries, the home button and
 // the interstitial before a load.
-#include "catalogue/level_loading.h"
 #include "base/level_ranges.h"
+#include "catalogue/level_loading.h"
 #include "engine/game_mc.h"
 #include "platform/core/amf3.h"
 #include "tests/shell/level_road.h"

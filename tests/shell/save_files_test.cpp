@@ -1,7 +1,7 @@
 // The main save file and the range files over one storage folder, across several starts.
-#include "platform/core/amf3.h"
 #include "base/field_table.h"
 #include "base/shell_core.h"
+#include "platform/core/amf3.h"
 #include "tests/shell/value_print.h"
 #include "tests/shell/values.h"
 

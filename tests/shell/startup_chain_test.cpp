@@ -1,8 +1,8 @@
 // The start-up chain over several starts on one storage folder, on the virtual clock.
+#include "base/field_table.h"
 #include "base/level_ranges.h"
 #include "platform/core/amf3.h"
 #include "platform/runtime/text_field.h"
-#include "base/field_table.h"
 #include "tests/shell/shell_run.h"
 #include "tests/shell/value_print.h"
 

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 Condition allSet(int from, int to) {
     Condition c = isSet(hit(from));

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 // The view's state clip `B`.
 std::string clipB(const std::string& view) {

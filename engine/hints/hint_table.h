@@ -242,6 +242,9 @@ struct HintRow {
     Hint hint;
 };
 
+// A view's or a list's rows, in order.
+using HintRows = std::vector<HintRow>;
+
 // Row builders: `hint` decides at `stop` when `when` holds; `always` decides whatever holds.
 inline HintRow row(Stop stop, Condition when, Hint hint) {
     return {std::move(stop), std::move(when), std::move(hint)};
@@ -267,17 +270,63 @@ struct WalkRows {
     Condition also;
     std::optional<int> key;
     int by = 1;
+    // Each row but the first also needs the step of the row before it passed (its condition no longer
+    // holding), so the view hints one step after another rather than the first one open.
+    bool chained = false;
+    std::optional<std::size_t> after;      // the step the first row needs passed
+    std::function<Hint(const Hint&)> form; // the view's form of each hint (an inner view's slot shown first)
 };
 
+// A step a view takes out of the walkthrough's order: the step, its key in the view (none: the run's
+// key, if any), and the view's own hint for it (none: the step's).
+struct WalkPick {
+    std::size_t step = 0;
+    std::optional<int> key = std::nullopt;
+    std::optional<Hint> hint = std::nullopt;
+};
+
+namespace detail {
+inline HintRow walkRow(const std::vector<WalkStep>& steps, std::size_t n, std::optional<std::size_t> before,
+                       std::optional<int> key, const std::optional<Hint>& own, const WalkRows& how) {
+    const WalkStep& s = steps.at(n);
+    Condition when = how.also ? (s.when && how.also) : s.when;
+    if (before) {
+        when = !steps.at(*before).when && when;
+    }
+    Hint h = own ? *own : s.hint;
+    if (key) {
+        h = h.underKey(*key);
+    }
+    return {how.at, std::move(when), how.form ? how.form(h) : std::move(h)};
+}
+} // namespace detail
+
 // Rows for steps[first] .. steps[last] in order.
-inline std::vector<HintRow> walkRows(const std::vector<WalkStep>& steps, std::size_t first, std::size_t last,
-                                     const WalkRows& how = {}) {
-    std::vector<HintRow> rows;
+inline HintRows walkRows(const std::vector<WalkStep>& steps, std::size_t first, std::size_t last,
+                         const WalkRows& how = {}) {
+    HintRows rows;
     std::optional<int> key = how.key;
     for (std::size_t n = first; n <= last; ++n) {
-        const WalkStep& s = steps.at(n);
-        rows.push_back(
-            {how.at, how.also ? (s.when && how.also) : s.when, key ? s.hint.underKey(*key) : s.hint});
+        const std::optional<std::size_t> before =
+            n == first ? how.after : (how.chained ? std::optional<std::size_t>(n - 1) : std::nullopt);
+        rows.push_back(detail::walkRow(steps, n, before, key, std::nullopt, how));
+        if (key) {
+            *key += how.by;
+        }
+    }
+    return rows;
+}
+
+// Rows for the picked steps in the order given.
+inline HintRows walkRows(const std::vector<WalkStep>& steps, const std::vector<WalkPick>& picks,
+                         const WalkRows& how = {}) {
+    HintRows rows;
+    std::optional<int> key = how.key;
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        const WalkPick& p = picks[i];
+        const std::optional<std::size_t> before =
+            i == 0 ? how.after : (how.chained ? std::optional<std::size_t>(picks[i - 1].step) : std::nullopt);
+        rows.push_back(detail::walkRow(steps, p.step, before, p.key ? p.key : key, p.hint, how));
         if (key) {
             *key += how.by;
         }
@@ -286,19 +335,19 @@ inline std::vector<HintRow> walkRows(const std::vector<WalkStep>& steps, std::si
 }
 
 // A view's rows built from parts, joined in order.
-inline std::vector<HintRow> operator+(std::vector<HintRow> a, const std::vector<HintRow>& b) {
+inline HintRows operator+(HintRows a, const HintRows& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 struct ViewHints {
     std::string view;
-    std::vector<HintRow> rows;
+    HintRows rows;
 };
 
 struct HintList {
     std::string name;
-    std::vector<HintRow> rows;
+    HintRows rows;
 };
 
 // Where the hand of an item hint goes: path frame (9 and on) of `InvenHintpath_mc`; 0 glows the

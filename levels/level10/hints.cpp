@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 HintRow when(Condition c, Hint h) {
     return {{}, std::move(c), std::move(h)};

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 // The walkthrough in order: each step is open while its condition holds.
 std::vector<HintRow> walkthrough() {

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 Condition allSet(int from, int to) {
     Condition c = isSet(hit(from));
@@ -89,20 +89,13 @@ const std::vector<WalkStep>& walkthrough() {
 
 // Steps `first` to `last`, step s under key `firstKey + (s - first)`; `form` may change a step's hint
 // (an inner view shows its slot first).
-Rows steps(int first, int last, int firstKey, const std::function<Hint(int step, Hint)>& form = {}) {
-    Rows rows = walkRows(walkthrough(), static_cast<std::size_t>(first), static_cast<std::size_t>(last),
-                         {.key = firstKey});
-    if (form) {
-        for (int s = first; s <= last; ++s) {
-            Hint& h = rows[static_cast<std::size_t>(s - first)].hint;
-            h = form(s, h);
-        }
-    }
-    return rows;
+Rows steps(int first, int last, int firstKey, std::function<Hint(const Hint&)> form = {}) {
+    return walkRows(walkthrough(), static_cast<std::size_t>(first), static_cast<std::size_t>(last),
+                    {.key = firstKey, .form = std::move(form)});
 }
 
 // An inner view's go-to rows show the examined slot again before they leave.
-Hint leaving(int, Hint h) {
+Hint leaving(const Hint& h) {
     return h.kind == HintKind::GoTo ? h.showingSlot() : h;
 }
 
@@ -164,9 +157,9 @@ std::vector<ViewHints> views() {
           row(isSet("puzzlesolved10") && unset("knife_taken"), spot(19)),
           row(isSet("i14_Hit") && isSet("knife_taken"), back())}},
         {"iner2", steps(4, 21, 75,
-                        [](int s, Hint h) {
-                            return s == 8 || s == 10 || s == 12 || s == 15 ? h.returningToLastFrame()
-                                                                           : leaving(s, h);
+                        // The Water Bottle's steps go back to the view the Bottle was examined from.
+                        [](const Hint& h) {
+                            return h.kind == HintKind::Item ? h.returningToLastFrame() : leaving(h);
                         }) +
                       Rows{row(isSet("bump_taken") && unset("i8_Hit"), item(AirPump, 93))} +
                       steps(23, 30, 94, leaving) +

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 // The shared walkthrough steps, in order; an inner view's go-to rows show its examined slot first.
 Rows walkthrough(int upTo, bool inner = false) {

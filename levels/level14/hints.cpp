@@ -6,7 +6,9 @@
 #include "levels/level14/level14.h"
 
 #include <array>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace level14 {
 
@@ -54,14 +56,15 @@ Condition all(std::initializer_list<int> s) {
 }
 
 // A go-to hint to a hotspot of its room view.
-Hint to(int hid, int key) {
+Hint to(int hid, std::optional<int> key = std::nullopt) {
     return goTo(hid <= 18 ? "main1" : "main2", hid, key);
 }
 
-// The step's far hint under the key; steps without one (3, 7, 13, 66, 82, 88, 96) give nothing.
-Hint far(int step, int key) {
-    static const std::array<int, 97> hid = [] {
-        std::array<int, 97> h{};
+// The walkthrough as steps: each due while its flag is unset (the Eyes' step while either Eye is),
+// pointing at its far hint; steps without one (3, 7, 13, 66, 82, 88, 96) give nothing.
+const std::vector<WalkStep>& walkthrough() {
+    static const std::vector<WalkStep> w = [] {
+        std::array<int, 97> hid{};
         const std::pair<int, int> rows[] = {
             {1, 30},  {2, 3},   {4, 7},   {5, 15},  {6, 15},  {10, 9},  {11, 9},  {12, 9},
             {15, 13}, {16, 13}, {18, 5},  {19, 8},  {20, 1},  {21, 2},  {22, 22}, {23, 21},
@@ -71,141 +74,124 @@ Hint far(int step, int key) {
             {77, 8},  {78, 30}, {79, 4},  {80, 8},  {81, 8},  {84, 30}, {85, 26}, {86, 27},
             {87, 27}, {90, 30}, {91, 23}, {92, 30}, {93, 3},  {94, 30}, {95, 30}};
         for (const auto& [s, id] : rows) {
-            h[static_cast<std::size_t>(s)] = id;
+            hid[static_cast<std::size_t>(s)] = id;
         }
-        return h;
+        const std::pair<int, int> items[] = {{8, BottleWithEye}, {9, BottleWithEye}, {14, Bell},
+                                             {17, Book},         {67, Mortar},       {83, RatBone},
+                                             {89, FrogBottle}};
+        std::vector<WalkStep> order;
+        for (int s = 0; s < 97; ++s) {
+            const int h = hid[static_cast<std::size_t>(s)];
+            order.push_back({s == 8 ? eyesOpen() : open(s), h == 0 ? nothing() : to(h)});
+        }
+        for (const auto& [s, frame] : items) {
+            order[static_cast<std::size_t>(s)].hint = item(frame);
+        }
+        return order;
     }();
-    switch (step) {
-    case 8:
-    case 9:
-        return item(BottleWithEye, key);
-    case 14:
-        return item(Bell, key);
-    case 17:
-        return item(Book, key);
-    case 67:
-        return item(Mortar, key);
-    case 83:
-        return item(RatBone, key);
-    case 89:
-        return item(FrogBottle, key);
-    default:
-        break;
-    }
-    const int h = hid[static_cast<std::size_t>(step)];
-    return h == 0 ? nothing() : to(h, key);
+    return w;
 }
-
-using Rows = std::vector<HintRow>;
 
 // A close-up that holds one pick-up: the spot while its step is open, then the back arrow.
 ViewHints onePickup(const char* view, int step, int page) {
     return {view, {row(open(step), spot(page)), row(met(step), back())}};
 }
 
-// A long chain: each row needs its own step open (the Eyes' row either Eye); the first wins.
-struct Link {
-    int step;
-    int key;
-    std::optional<Hint> hint = std::nullopt;
-};
-Rows chain(const std::vector<Link>& links, bool stepwise = false, bool slot = false) {
-    Rows rows;
-    int before = 0;
-    for (const Link& l : links) {
-        Condition when = l.step == 8 ? eyesOpen() : open(l.step);
-        // In the book's view each row but a few needs the row before it met.
-        if (stepwise && before != 0 && !(l.step == 17 || (l.step >= 19 && l.step <= 25) || l.step == 94)) {
-            when = (l.step == 63 ? met(62) : met(before)) && when;
+// The cauldron: the first step open decides, a few with the hint of the ingredient put in.
+HintRows cauldron() {
+    const auto& w = walkthrough();
+    return walkRows(w, {{1, {}, spot(43)},
+                        {2, 450},
+                        {4, 15},
+                        {5, 451},
+                        {6, 453},
+                        {8, 454},
+                        {10, 455},
+                        {11, 456},
+                        {12, 457},
+                        {14, 458},
+                        {15, 459},
+                        {16, 500},
+                        {17, 501}}) +
+           walkRows(w, 18, 34, {.key = 116}) +
+           walkRows(w, {{63, 149},
+                        {64, 150},
+                        {65, 151},
+                        {67, 152},
+                        {68, 153, item(Mortar39)},
+                        {69, 154},
+                        {70, 155},
+                        {71, 156},
+                        {72, 157, item(Spider)},
+                        {73, 158},
+                        {74, 159, item(Feather)},
+                        {75, 160},
+                        {76, 161},
+                        {77, 162},
+                        {78, 163, item(CatFeather)},
+                        {79, 164},
+                        {80, 165},
+                        {81, 166},
+                        {83, 167},
+                        {84, 168, item(Tail)},
+                        {85, 169},
+                        {86, 170},
+                        {87, 171},
+                        {89, 172},
+                        {90, 173, item(Frog)},
+                        {91, 174},
+                        {92, 175, item(Bone)},
+                        {93, 176},
+                        {94, 177, item(Bottle)},
+                        {95, {}, spot(52)}}) +
+           HintRows{always(back())};
+}
+
+// The potion: the first step open decides, the steps whose hint is the cauldron last.
+HintRows potion() {
+    const auto& w = walkthrough();
+    return walkRows(w, {{1, 464},
+                        {2, 502},
+                        {4, 503},
+                        {5, 504},
+                        {6, 505},
+                        {8, 506},
+                        {10, 507},
+                        {11, 508},
+                        {12, 509},
+                        {14, 510},
+                        {15, 511},
+                        {16, 512},
+                        {17, 513}}) +
+           walkRows(w, 18, 34, {.key = 463, .by = -1}) +
+           walkRows(w, {{63}, {64}, {65}, {67}, {69}, {70}, {71}, {73}, {75}, {76}, {77},
+                        {79}, {80}, {81}, {83}, {85}, {86}, {87}, {89}, {91}, {93}},
+                    {.key = 430, .by = -1}) +
+           walkRows(w, {{68}, {72}, {74}, {78}, {84}, {90}, {92}, {94}, {95}}, {.key = 409, .by = -1}) +
+           walkRows(w, {{96, 400, item(Flask)}});
+}
+
+// The Book's inner view: a row needs the row before it passed, but for the pieces (19 to 25) and the
+// last; each hint shows the Book's slot again first (an item hint goes back to the last view).
+HintRows book() {
+    const auto& w = walkthrough();
+    const auto leaving = [](const Hint& h) {
+        if (h.kind == HintKind::Spot) {
+            return h;
         }
-        Hint h = l.hint ? *l.hint : far(l.step, l.key);
-        if (slot && h.kind != HintKind::Spot) {
-            h = h.kind == HintKind::Item ? h.returningToLastFrame() : h.showingSlot();
-        }
-        rows.push_back(row(when, h));
-        before = l.step;
-    }
-    return rows;
-}
-
-std::vector<Link> cauldronChain() {
-    std::vector<Link> l = {{1, 0, spot(43)}, {2, 450},  {4, 15},   {5, 451},  {6, 453},  {8, 454}, {10, 455},
-                           {11, 456},        {12, 457}, {14, 458}, {15, 459}, {16, 500}, {17, 501}};
-    for (int s = 18; s <= 34; ++s) {
-        l.push_back({s, 116 + (s - 18)});
-    }
-    for (const Link& x : std::vector<Link>{{63, 149},
-                                           {64, 150},
-                                           {65, 151},
-                                           {67, 152},
-                                           {68, 153, item(Mortar39, 153)},
-                                           {69, 154},
-                                           {70, 155},
-                                           {71, 156},
-                                           {72, 157, item(Spider, 157)},
-                                           {73, 158},
-                                           {74, 159, item(Feather, 159)},
-                                           {75, 160},
-                                           {76, 161},
-                                           {77, 162},
-                                           {78, 163, item(CatFeather, 163)},
-                                           {79, 164},
-                                           {80, 165},
-                                           {81, 166},
-                                           {83, 167},
-                                           {84, 168, item(Tail, 168)},
-                                           {85, 169},
-                                           {86, 170},
-                                           {87, 171},
-                                           {89, 172},
-                                           {90, 173, item(Frog, 173)},
-                                           {91, 174},
-                                           {92, 175, item(Bone, 175)},
-                                           {93, 176},
-                                           {94, 177, item(Bottle, 177)},
-                                           {95, 0, spot(52)}}) {
-        l.push_back(x);
-    }
-    return l;
-}
-
-std::vector<Link> potionChain() {
-    std::vector<Link> l = {{1, 464},  {2, 502},  {4, 503},  {5, 504},  {6, 505},  {8, 506}, {10, 507},
-                           {11, 508}, {12, 509}, {14, 510}, {15, 511}, {16, 512}, {17, 513}};
-    for (int s = 18; s <= 34; ++s) {
-        l.push_back({s, 463 - (s - 18)});
-    }
-    int key = 430;
-    for (int s : {63, 64, 65, 67, 69, 70, 71, 73, 75, 76, 77, 79, 80, 81, 83, 85, 86, 87, 89, 91, 93}) {
-        l.push_back({s, key--});
-    }
-    key = 409;
-    for (int s : {68, 72, 74, 78, 84, 90, 92, 94, 95}) {
-        l.push_back({s, key, to(30, key)});
-        --key;
-    }
-    l.push_back({96, 400, item(Flask, 400)});
-    return l;
-}
-
-std::vector<Link> bookChain() {
-    std::vector<Link> l = {{17, 0, spot(44)}};
-    for (int s = 18; s <= 34; ++s) {
-        l.push_back({s, 116 + (s - 18)});
-    }
-    for (const auto& [s, k] : std::vector<std::pair<int, int>>{
-             {63, 149}, {64, 150}, {65, 151}, {67, 152}, {69, 154}, {70, 155}, {71, 156}, {73, 158},
-             {75, 160}, {76, 161}, {77, 162}, {79, 164}, {80, 165}, {81, 166}, {83, 167}, {85, 169},
-             {86, 170}, {87, 171}, {89, 172}, {91, 174}, {93, 176}, {94, 401}}) {
-        l.push_back({s, k});
-    }
-    l.back().hint = to(30, 401);
-    return l;
+        return h.kind == HintKind::Item ? h.returningToLastFrame() : h.showingSlot();
+    };
+    return walkRows(w, {{17, {}, spot(44)}, {18, 116}}, {.chained = true, .form = leaving}) +
+           walkRows(w, 19, 25, {.key = 117, .form = leaving}) +
+           walkRows(w, 26, 34, {.key = 124, .chained = true, .after = 25, .form = leaving}) +
+           walkRows(w, {{63, 149}, {64, 150}, {65, 151}, {67, 152}, {69, 154}, {70, 155}, {71, 156},
+                        {73, 158}, {75, 160}, {76, 161}, {77, 162}, {79, 164}, {80, 165}, {81, 166},
+                        {83, 167}, {85, 169}, {86, 170}, {87, 171}, {89, 172}, {91, 174}, {93, 176}},
+                    {.chained = true, .after = 62, .form = leaving}) +
+           walkRows(w, {{94, 401}}, {.form = leaving});
 }
 
 std::vector<ViewHints> views() {
-    Rows zoom31 = chain(cauldronChain());
-    zoom31.push_back(always(back()));
     return {
         {"main1", {always(range(1, 18))}},
         {"main2",
@@ -284,9 +270,9 @@ std::vector<ViewHints> views() {
         {"zoom6", {always(nothing())}},
         {"zoom16", {always(nothing())}},
         {"zoom29", {always(nothing())}},
-        {"zoom31", zoom31},
-        {"zoom32", chain(potionChain())},
-        {"iner3", chain(bookChain(), true, true)},
+        {"zoom31", cauldron()},
+        {"zoom32", potion()},
+        {"iner3", book()},
     };
 }
 

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 constexpr int kHeldKey = 644;
 constexpr const char* kSteps = "steps";

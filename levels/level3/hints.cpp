@@ -43,7 +43,7 @@ const std::vector<WalkStep>& walkthrough() {
     return steps;
 }
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 // Rows for the listed steps, in the order given, all at the clip stop `at`.
 Rows steps(std::initializer_list<int> numbers, const Stop& at = {}, Condition also = {}) {

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 // The view's state clip `B`.
 std::string clipB(const std::string& view) {
@@ -128,20 +128,19 @@ Rows gardenRun(bool longKeys) {
     };
 }
 
-// Steps 3 to 8, the wood strand, with the keys of its view; `leverFrom` moves there for the Lever.
-struct WoodKeys {
-    int stickSpot, rodSpot, stick, wood, lever;
-};
-Rows woodRun(WoodKeys k, const char* leverFrom) {
-    return {
-        when(unset("wod_taken"), goTo("main2", 28, k.stickSpot)),
-        when(isSet("wod_taken") && unset("cutting_Rod"), goTo("zoom2", 38, k.rodSpot)),
-        itemWhen(allSet({"wod_taken", "cutting_Rod"}) && unset("wood_rod"), Stick, k.stick),
-        itemWhen(allSet({"wod_taken", "cutting_Rod", "wood_rod"}) && unset("man_Down"), Wood, k.wood,
-                 "zoom4"),
-        when(unset("key_taken3") && isSet("man_Down"), spot(26).afterMovingTo("zoom23")),
-        itemWhen(isSet("key_taken3") && unset("i46_Hit"), CageLever, k.lever, leverFrom),
+// Steps 3 to 8, the wood strand: the Stick, the Rod, the Wood, the man, the Cage's Lever. An item
+// step holds only while a slot holds the item, as `itemWhen`'s rows.
+const std::vector<WalkStep>& woodStrand() {
+    static const std::vector<WalkStep> steps = {
+        {unset("wod_taken"), goTo("main2", 28)},
+        {isSet("wod_taken") && unset("cutting_Rod"), goTo("zoom2", 38)},
+        {allSet({"wod_taken", "cutting_Rod"}) && unset("wood_rod") && holds(Stick), item(Stick)},
+        {allSet({"wod_taken", "cutting_Rod", "wood_rod"}) && unset("man_Down") && holds(Wood),
+         item(Wood).afterMovingTo("zoom4")},
+        {unset("key_taken3") && isSet("man_Down"), spot(26).afterMovingTo("zoom23")},
+        {isSet("key_taken3") && unset("i46_Hit") && holds(CageLever), item(CageLever)},
     };
+    return steps;
 }
 
 std::vector<HintList> lists() {
@@ -155,7 +154,11 @@ std::vector<HintList> lists() {
     l.push_back({"zoom22Stone", group({when({}, list("stone22"))})});
     l.push_back({"zoom22Garden", group({when({}, list("gardenShort", 1, 11)),
                                         itemWhen(isSet("plant_taken") && unset("i42_Hit"), Plant, 10)})});
-    l.push_back({"zoom7Wood", group(woodRun({28, 38, 513, 514, 515}, "zoom32"))});
+    // Away from the Cage the Lever's hint moves there first.
+    const Hint leverToCage = item(CageLever).afterMovingTo("zoom32");
+    l.push_back(
+        {"zoom7Wood",
+         group(walkRows(woodStrand(), {{0, 28}, {1, 38}, {2, 513}, {3, 514}, {4}, {5, 515, leverToCage}}))});
     Rows arrows = {
         when({}, list("early7")),
         when({}, list("gardenLong")),
@@ -254,7 +257,7 @@ Rows stoneFirst(const std::string& view, int stoneKey, Rows rest) {
 
 std::vector<ViewHints> stepViews() {
     const Condition woodReady = allSet({"wod_taken", "cutting_Rod", "wood_rod"});
-    Rows cage = woodRun({128, 129, 130, 131, 132}, nullptr);
+    Rows cage = walkRows(woodStrand(), {{0, 128}, {1, 129}, {2, 130}, {3, 131}, {4}, {5, 132}});
     cage.push_back(when(isSet("i46_Hit"), spot(27)));
     std::vector<ViewHints> v = {
         {"zoom23",

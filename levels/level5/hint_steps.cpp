@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 Rows rules(std::initializer_list<WalkStep> list) {
     Rows rows;

@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
-
 std::vector<ViewHints> roomViews() {
     return {
         // The Binocular held and not yet used: the way to its place, before any hotspot.

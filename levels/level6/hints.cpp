@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 Condition all(std::initializer_list<const char*> flags) {
     Condition c;

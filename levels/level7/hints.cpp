@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 HintRow otherwise(Hint hint) {
     return {{}, {}, std::move(hint)};

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-using Rows = std::vector<HintRow>;
+using Rows = HintRows;
 
 // The walkthrough steps the close-ups point at, each a go-to hint to the hotspot where it is done.
 Hint toZoom6(int key) {

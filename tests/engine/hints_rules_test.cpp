@@ -136,6 +136,71 @@ TEST(HintRules, HeldItemsAreTestedSlotBySlotInTheRowsOrder) {
     EXPECT_EQ(chooseHint(t, s).kind, HintKind::Back);
 }
 
+// Walkthrough rows: a chained view hints one step after another (a row needs the row before it
+// passed, the first the step `after`), a pick gives a step the view's own key or hint, a run numbers
+// its keys, and the view's form changes every hint.
+TEST(HintRules, WalkRowsChainPickAndNumberTheirSteps) {
+    const std::vector<WalkStep> walk = {{unset("a"), goTo("main1", 1)},
+                                        {unset("b"), goTo("main1", 2)},
+                                        {unset("c"), item(kKey)},
+                                        {unset("d"), goTo("main1", 4)}};
+    HintTable t;
+    t.views = {
+        {"chained",
+         walkRows(walk, {{1, 20}, {3, std::nullopt, spot(7)}},
+                  {.chained = true, .after = 0, .form = [](const Hint& h) { return h.showingSlot(); }})},
+        {"numbered", walkRows(walk, 0, 2, {.key = 5, .by = -1})},
+    };
+    const std::vector<Case> cases = {
+        {"first row: its `after` step still open", {.label = "chained"}, HintKind::None, 0},
+        {"first row",
+         {.label = "chained", .flags = {"a"}},
+         HintKind::GoTo,
+         2,
+         20,
+         false,
+         "main1",
+         PreAction::ShowSlot},
+        {"second row once the first row's step passed",
+         {.label = "chained", .flags = {"a", "b"}},
+         HintKind::Spot,
+         7,
+         {},
+         false,
+         "",
+         PreAction::ShowSlot},
+        {"second row needs only the step before it, not `after`",
+         {.label = "chained", .flags = {"b"}},
+         HintKind::Spot,
+         7,
+         {},
+         false,
+         "",
+         PreAction::ShowSlot},
+        {"all passed", {.label = "chained", .flags = {"a", "b", "d"}}, HintKind::None, 0},
+        {"a run: the first open step under the first key",
+         {.label = "numbered"},
+         HintKind::GoTo,
+         1,
+         5,
+         false,
+         "main1"},
+        {"a run: keys count down", {.label = "numbered", .flags = {"a", "b"}}, HintKind::Item, kKey, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HintChoice got = chooseHint(t, State(c.state));
+        EXPECT_EQ(got.kind, c.kind);
+        EXPECT_EQ(c.kind == HintKind::Item   ? got.item
+                  : c.kind == HintKind::Spot ? got.page
+                                             : got.hid,
+                  c.target);
+        EXPECT_EQ(got.key, c.key);
+        EXPECT_EQ(got.room, c.room);
+        EXPECT_EQ(got.pre, c.pre);
+    }
+}
+
 TEST(HintRules, ClueTableWithoutAPageGivesNothingToCharge) {
     HintTable t = fixture::hints();
     t.settings.cluePages = CluePageChoice::Table;

@@ -20,6 +20,7 @@
 #include "services/promotion.h"
 #include "base/shell_core.h"
 #include "base/shell_environment.h"
+#include "base/shell_frames.h"
 
 #include <filesystem>
 #include <functional>
@@ -71,24 +72,6 @@ class PauseResume;
 class MainScreenPauseHost;
 class StartupChain;
 class MainScreenStartupHost;
-
-// Frame numbers are part of the contract: other code compares the current frame with them.
-enum ShellFrame : int {
-    kLogoFrame = 1,
-    kDeclaration = 2,
-    kPurchase = 3,
-    kGanalytics = 4,
-    kAdmob = 5,
-    kPromote = 6,
-    kCoremob = 7,
-    kNative = 8,
-    kHelpPage = 9,
-    kGameSelection = 10,
-    kGamePage = 11,
-    kLangPage = 12,
-    kUnusedPage = 13,
-};
-inline constexpr int kMainScreenFrames = 13;
 
 class MainScreen : public platform::Clip, public ShellCore, public OfferOwner {
 public:

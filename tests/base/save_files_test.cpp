@@ -1,9 +1,9 @@
 // The main save file and the range files over one storage folder, across several starts.
-#include "platform/core/amf3.h"
 #include "base/field_table.h"
 #include "base/shell_core.h"
-#include "tests/shell/value_print.h"
-#include "tests/shell/values.h"
+#include "platform/core/amf3.h"
+#include "tests/support/value_print.h"
+#include "tests/support/values.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include "base/shell_core.h"
 #include "base/shell_environment.h"
+#include "base/shell_frames.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "economy/reward_offers.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/text_field.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
-#include "shell/shell_frames.h"
 
 #include <functional>
 #include <memory>

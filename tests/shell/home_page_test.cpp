@@ -2,8 +2,8 @@
 #include "platform/core/amf3.h"
 #include "platform/runtime/text_field.h"
 #include "tests/shell/shell_run.h"
-#include "tests/shell/value_print.h"
-#include "tests/shell/values.h"
+#include "tests/support/value_print.h"
+#include "tests/support/values.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

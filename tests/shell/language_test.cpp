@@ -3,7 +3,7 @@
 #include "platform/core/amf3.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
-#include "tests/shell/value_print.h"
+#include "tests/support/value_print.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "shell/language_choice.h"
 #include "tests/shell/press.h"
 #include "tests/shell/shell_run.h"
-#include "tests/shell/value_print.h"
+#include "tests/support/value_print.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/core/amf3.h"
 #include "platform/runtime/text_field.h"
 #include "tests/shell/shell_run.h"
-#include "tests/shell/value_print.h"
+#include "tests/support/value_print.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,8 +2,8 @@
 #include "base/field_table.h"
 #include "base/shell_core.h"
 #include "platform/core/amf3.h"
-#include "tests/shell/value_print.h"
-#include "tests/shell/values.h"
+#include "tests/support/value_print.h"
+#include "tests/support/values.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

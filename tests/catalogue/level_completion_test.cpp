@@ -1,8 +1,8 @@
 // The completion of a level without a stage: a host that records each step it is asked for, over a
 // shell state read from an empty storage folder.
 #include "catalogue/completion.h"
-#include "tests/shell/shell_run.h"
-#include "tests/shell/value_print.h"
+#include "tests/support/storage_folder.h"
+#include "tests/support/value_print.h"
 
 #include <gtest/gtest.h>
 #include <string>

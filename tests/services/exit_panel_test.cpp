@@ -1,8 +1,9 @@
 // The exit panel without a stage: the panel and its holder are plain clips, and the main screen is a
 // small host that records what the panel asks of it. Which way the exit goes depends only on whether
 // the host reports a level.
+#include "base/shell_frames.h"
 #include "services/exit_panel.h"
-#include "tests/shell/shell_run.h"
+#include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
 #include <string>

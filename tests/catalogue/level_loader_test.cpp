@@ -1,7 +1,8 @@
 // The game page's load road without a stage: the main screen is a small host that holds the page's
 // loading clips and records what the road asks of it when a module has loaded.
+#include "base/shell_frames.h"
 #include "catalogue/level_loading.h"
-#include "tests/shell/shell_run.h"
+#include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
 #include <map>

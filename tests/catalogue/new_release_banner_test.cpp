@@ -1,9 +1,9 @@
 // The new-release banner without a stage: its four parts are plain clips of a small host, and the
 // running level's page is whatever the host says.
+#include "base/shell_frames.h"
 #include "catalogue/new_release_banner.h"
-#include "shell/main_screen.h"
-#include "tests/shell/shell_run.h"
-#include "tests/shell/values.h"
+#include "tests/support/storage_folder.h"
+#include "tests/support/values.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,6 +1,6 @@
 // The shell's initial values and its fields by name.
 #include "base/field_table.h"
-#include "tests/shell/value_print.h"
+#include "tests/support/value_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The coin economy without a stage: the panels are made from the shell's art, the main screen is a
 // small host that records what the economy asks of it, and the wallet and lists are read back from
 // the main save file by a second start over the same storage.
+#include "base/shell_frames.h"
 #include "economy/coin_economy.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
-#include "shell/main_screen.h"
-#include "tests/shell/shell_run.h"
-#include "tests/shell/values.h"
+#include "tests/support/storage_folder.h"
+#include "tests/support/values.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -143,7 +143,6 @@ class Coins : public testing::Test {
 protected:
     Coins() {
         art_->loadArtFolder(GAME_SOURCE_DIR "/resources/shell");
-        MainScreen::addLanguageClasses(*art_);
         start();
     }
 

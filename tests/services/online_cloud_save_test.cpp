@@ -4,8 +4,8 @@
 #include "platform/services/connectivity.h"
 #include "platform/services/game_services.h"
 #include "services/cloud_save.h"
-#include "tests/shell/shell_run.h"
-#include "tests/shell/values.h"
+#include "tests/support/storage_folder.h"
+#include "tests/support/values.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,9 @@
-// The main screen's frames. Frame numbers are part of the contract: other code compares the current
-// frame with them.
+// The main screen's frame numbers, one page each.
 #pragma once
 
 namespace shell {
 
+// Frame numbers are part of the contract: other code compares the current frame with them.
 enum ShellFrame : int {
     kLogoFrame = 1,
     kDeclaration = 2,

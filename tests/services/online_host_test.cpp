@@ -1,11 +1,11 @@
 // The online services without a stage: the sync popup is made from the shell's art, the main screen
 // is a small host, and no game services are offered. A popup asked for while a level runs waits for
 // the home page, and its buttons ask before either copy wins.
+#include "base/shell_frames.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
 #include "services/online_services.h"
-#include "shell/main_screen.h"
-#include "tests/shell/shell_run.h"
+#include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -69,7 +69,6 @@ void click(const std::shared_ptr<platform::DisplayObject>& button) {
 TEST(OnlineServicesHost, ASyncPopupWaitsForTheHomePageAndAsksBeforeEitherCopyWins) {
     platform::ClassSpace art("shell");
     ASSERT_FALSE(art.loadArtFolder(GAME_SOURCE_DIR "/resources/shell"));
-    MainScreen::addLanguageClasses(art);
     platform::Scheduler scheduler;
     run::StorageFolder folder;
     Core core(folder.storage());

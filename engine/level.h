@@ -5,8 +5,8 @@
 
 #include "engine/hints/hint_table.h"
 #include "engine/kit/kit.h"
-#include "engine/level_state.h"
 #include "engine/level_settings.h"
+#include "engine/level_state.h"
 #include "platform/runtime/scheduler.h"
 
 #include <functional>
@@ -223,5 +223,21 @@ struct LevelDefinition {
     // The game start also opens the task panel while this holds (a guided game never left its panel).
     std::function<bool(const GameMc&)> taskPanelAtStart;
 };
+
+// The parts a numbered level writes in a file each, added to its definition in one place: the scenes,
+// then the item rules, the hint table and the kit rows.
+struct LevelParts {
+    void (*scenes)(LevelDefinition&);
+    void (*itemRules)(LevelDefinition&);
+    HintTable (*hints)();
+    kit::Instances (*kit)();
+};
+
+inline void addParts(LevelDefinition& d, const LevelParts& parts) {
+    parts.scenes(d);
+    parts.itemRules(d);
+    d.hints = parts.hints();
+    d.kit = parts.kit();
+}
 
 } // namespace engine

@@ -60,14 +60,11 @@ engine::LevelDefinition definition() {
                   "zoom15", "zoom17", "zoom22", "zoom23", "zoom18", "zoom21", "zoom20", "zoom19"};
     // "closeBtn1" would lead to a view nothing sets: the press stays in the view.
     d.leadNowhere = {"closeBtn1"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level UI clips keep the level's class names; the title's language button stops every sound.
     d.uiClasses = {{"Symbol13copy_6", "SilentLanguageButton"}, {"Symbol13copy3_2", "LanguageButton"},
                    {"Symbol7copy12_13", "PlayMenuButton"},     {"Symbol4copy4_93", "CoinCaption"},
                    {"Symbol1copy12_99", "WalkthroughButton"},  {"web06_10", "SocialButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -84,10 +84,7 @@ engine::LevelDefinition definition() {
         }
         return std::nullopt;
     };
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -110,11 +110,8 @@ engine::LevelDefinition definition() {
         g.NProgresscheck();
         setAll(g, startFlags());
     };
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     d.uiClasses = {{"Symbol1copy2_195", "WalkthroughButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

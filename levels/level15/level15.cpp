@@ -80,12 +80,7 @@ engine::LevelDefinition definition() {
     d.setUp = [](engine::GameMc& g) { g.state().set("bag_taken", true); };
     // The walkthrough button keeps the level's class name.
     d.uiClasses = {{"Symbol1copy12_156", "WalkthroughButton"}};
-    d.timerFun = [](engine::GameMc&) {};
-    d.callApp = [](engine::GameMc&) {};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -72,10 +72,7 @@ engine::LevelDefinition definition() {
                   "zoom19", "zoom15", "zoom13", "zoom20", "zoom33", "zoom21", "zoom25", "zoom24", "zoom22",
                   "zoom31", "zoom28", "zoom27", "zoom34", "zoom30", "zoom32", "zoom29", "zoom35"};
     d.leadNowhere = {"bzoom24"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -73,15 +73,12 @@ engine::LevelDefinition definition() {
     // open their close-ups without a visited-hotspot key (the engine's second close-up buttons).
     d.leadNowhere = {"bzoom3"};
     d.innerViewButtons = {"iner2"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level UI clips keep the level's class names.
     d.uiClasses = {{"Symbol13copy4_13", "LanguageButton"},
                    {"Symbol1copy38_2", "LanguageMenu"},
                    {"Symbol7copy3_18", "PlayMenuButton"},
                    {"Symbol1copy12_227", "WalkthroughButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

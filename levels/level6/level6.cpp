@@ -72,10 +72,7 @@ engine::LevelDefinition definition() {
         return std::nullopt;
     };
     d.leadNowhere = {"zoom32", "bzoom32", "main6", "zoom6"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

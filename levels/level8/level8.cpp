@@ -65,10 +65,7 @@ engine::LevelDefinition definition() {
             g.state().set(used, g.state().list(used));
         }
     };
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -10,11 +10,6 @@ using namespace engine::scene_rows;
 
 namespace {
 
-// A clue view marks its clue seen.
-std::function<void(GameMc&)> sees(const char* clue) {
-    return [clue](GameMc& g) { g.state().set(clue, true); };
-}
-
 // The pipe hisses until the tape piece is on it.
 void zoom23(GameMc& g) {
     if (!on(g, "tapepiece_hit1")) {
@@ -22,11 +17,7 @@ void zoom23(GameMc& g) {
     }
 }
 
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 
@@ -69,16 +60,16 @@ void addScenes(engine::LevelDefinition& d) {
          .writesSaved = true,
          .message = kHide,
          .hides = {{"zoom21", {"tape_taken1"}}, {"zoom20", {"clue_taken2"}}}},
-        closeupScene(25, "main1", kKeep, sees("Clue1_Saw")),
+        closeupScene(25, "main1", kKeep, setsFlag("Clue1_Saw")),
         closeupScene(1, "main1", page(kPageClueMissing, "Clue1_Saw")),
-        closeupScene(2, "main1", kHide, sees("Clue2_Saw")),
+        closeupScene(2, "main1", kHide, setsFlag("Clue2_Saw")),
         closeupScene(3, "main1", page(kPageClueMissing, "Clue2_Saw")),
         closeupScene(4, "main1", page(kPageItemMissing, "key_hit1")),
-        closeupScene(5, "main1", kHide, sees("Clue3_Saw")),
+        closeupScene(5, "main1", kHide, setsFlag("Clue3_Saw")),
         closeupScene(6, "main1", page(kPageClueMissing, "Clue3_Saw")),
         closeupScene(7, "main1"),
         closeupScene(8, "main1"),
-        closeupScene(9, "main1", kHide, sees("Clue4_Saw")),
+        closeupScene(9, "main1", kHide, setsFlag("Clue4_Saw")),
         closeupScene(10, "main1", page(kPageClueMissing, "Clue4_Saw")),
         closeupScene(11, "main1", page(kPageItemMissing, "hammer_hit1")),
         closeupScene(12, "main2"),
@@ -97,7 +88,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(26, "main2", kKeep),
         closeupScene(27, "main3", kKeep),
         innerScene(1),
-        innerScene(2, kHide, sees("Clue6_Saw")),
+        innerScene(2, kHide, setsFlag("Clue6_Saw")),
         innerScene(3),
         innerScene(4),
     };

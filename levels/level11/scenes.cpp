@@ -33,15 +33,7 @@ void zoom20(GameMc& g) {
     g.playsound("Slide1");
 }
 
-void setsFlag(GameMc& g, const char* flag) {
-    g.state().set(flag, true);
-}
-
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 
@@ -105,9 +97,9 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(26, "main2", kKeep),
         closeupScene(31, "main1", kKeep),
         innerScene(1, kKeep),
-        innerScene(2, kKeep, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
+        innerScene(2, kKeep, setsFlag("Clue3_saw")),
         innerScene(3, kKeep),
-        innerScene(4, kKeep, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
+        innerScene(4, kKeep, setsFlag("Clue5_saw")),
         innerScene(5, kKeep),
         innerScene(6, kKeep),
     };

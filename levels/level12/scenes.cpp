@@ -25,8 +25,6 @@ void door(GameMc& g) {
     g.completeTask(2);
 }
 
-const SceneMessage kHide{};
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {

@@ -78,10 +78,7 @@ void zoom7(GameMc& g) {
     }
 }
 
-SceneMessage page(int n, const char* whileFalse) {
-    return {SceneMessage::Rule::Page, n, kMessageTime, whileFalse};
-}
-const SceneMessage kHide{SceneMessage::Rule::Hide, 0, kMessageTime, ""};
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 

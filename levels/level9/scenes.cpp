@@ -51,10 +51,7 @@ void zoom16(GameMc& g) {
     }
 }
 
-SceneMessage unless(int n, const char* flag) {
-    return engine::messagePage(n, flag, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
+constexpr MessagePages unless{kMessageTime};
 
 } // namespace
 

@@ -51,9 +51,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Cap, "iner1"}, {Clue, "iner2"}, {Box, "iner3"}, {Tape, "iner4"}};
     d.main2Arr = {"",       "zoom7",  "zoom25", "zoom1",  "zoom2",  "zoom3",  "zoom5",  "zoom6",
                   "zoom4",  "zoom8",  "zoom11", "zoom10", "zoom26", "zoom12", "zoom13", "zoom14",

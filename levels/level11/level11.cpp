@@ -51,9 +51,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Clock, "iner1"},     {Fan, "iner2"},    {Box7, "iner3"},
                  {CluePaper, "iner4"}, {Camera, "iner5"}, {Box17, "iner6"}};
     d.main2Arr = {"",      "zoom4", "zoom6", "zoom11", "zoom14", "zoom16", "zoom19",

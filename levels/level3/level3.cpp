@@ -63,9 +63,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Scroll, "iner1"}};
     d.main2Arr = {"",       "zoom9",  "zoom8",  "zoom10", "zoom1",  "zoom2",  "zoom4",  "zoom5",  "zoom6",
                   "zoom7",  "zoom23", "zoom16", "zoom14", "zoom18", "zoom12", "zoom11", "zoom16", "zoom17",

@@ -95,9 +95,7 @@ std::string holderOf(const std::string& view) {
 }
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Box, "iner1"}, {BigStone, "iner2"}, {Stick, "iner3"}};
     d.main2Arr = {"",       "zoom25", "zoom8",  "zoom10", "zoom17", "zoom15", "zoom26", "zoom16",
                   "zoom22", "zoom27", "zoom30", "zoom12", "zoom18", "zoom19", "zoom23", "zoom29",

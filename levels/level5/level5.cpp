@@ -60,9 +60,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Part8, "iner1"},        {Fish, "iner2"}, {WaterTube, "iner3"}, {Stick, "iner4"},
                  {UmbrellaPart, "iner5"}, {Ball, "iner6"}, {Cap, "iner7"},       {JapaneseFan, "iner8"}};
     d.main2Arr = {"",       "zoom12", "zoom33", "zoom13", "zoom7",  "zoom6",  "zoom5",  "zoom11",

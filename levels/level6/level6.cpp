@@ -53,9 +53,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{PhotoFrame, "iner1"}, {Paper6, "iner2"}, {Paper7, "iner2"}};
     d.main2Arr = {"",       "zoom8",  "zoom7",  "zoom24", "zoom17", "zoom10", "zoom14", "zoom5",
                   "zoom1",  "zoom2",  "zoom18", "zoom11", "zoom16", "zoom13", "zoom25", "zoom9",

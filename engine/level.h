@@ -224,4 +224,20 @@ struct LevelDefinition {
     std::function<bool(const GameMc&)> taskPanelAtStart;
 };
 
+// The parts a numbered level writes in a file each, added to its definition in one place: the scenes,
+// then the item rules, the hint table and the kit rows.
+struct LevelParts {
+    void (*scenes)(LevelDefinition&);
+    void (*itemRules)(LevelDefinition&);
+    HintTable (*hints)();
+    kit::Instances (*kit)();
+};
+
+inline void addParts(LevelDefinition& d, const LevelParts& parts) {
+    parts.scenes(d);
+    parts.itemRules(d);
+    d.hints = parts.hints();
+    d.kit = parts.kit();
+}
+
 } // namespace engine

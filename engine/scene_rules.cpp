@@ -53,6 +53,18 @@ Scene closeupScene(int n, std::string back, SceneMessage message, std::function<
             .script = std::move(script),
             .message = std::move(message)};
 }
+Scene closeupScene(int n, std::string back, Scene row) {
+    row.label = "zoom" + std::to_string(n);
+    row.kind = SceneKind::Closeup;
+    row.backFrame = std::move(back);
+    return row;
+}
+Scene roomScene(std::string label, std::string back, Scene row) {
+    row.label = std::move(label);
+    row.kind = SceneKind::Room;
+    row.backFrame = std::move(back);
+    return row;
+}
 Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script) {
     return {.label = "iner" + std::to_string(n),
             .kind = SceneKind::Inner,

@@ -49,6 +49,11 @@ struct MessagePages {
 // is hidden on entry unless the row says otherwise.
 Scene closeupScene(int n, std::string back, SceneMessage message = {},
                    std::function<void(GameMc&)> script = {});
+// The same close-up with the rest of its row (script, message, hides, hint passes, ...).
+Scene closeupScene(int n, std::string back, Scene row);
+// A room view and its back target (none: empty), with the rest of its row; the message is hidden on
+// entry unless the row says otherwise.
+Scene roomScene(std::string label, std::string back, Scene row = {});
 Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
 // A clue view: close-up "zoom<n>" whose entry marks its clue flag seen.
 Scene clueScene(int n, std::string back, std::string flag, SceneMessage message = {});
@@ -66,6 +71,7 @@ using engine::messageHiddenUntilAll;
 using engine::MessagePages;
 using engine::messageUntilAll;
 using engine::on;
+using engine::roomScene;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;

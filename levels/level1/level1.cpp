@@ -47,19 +47,12 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Scroll, "iner1"}, {Book, "iner2"}, {Keychain, "iner3"}};
     d.main2Arr = {"",       "zoom1",  "zoom8",  "zoom12", "zoom10", "zoom18", "zoom3",  "zoom9",
                   "zoom7",  "zoom11", "zoom17", "zoom5",  "zoom6",  "zoom4",  "zoom16", "zoom20",
                   "zoom15", "zoom22", "zoom22", "zoom22", "zoom22", "zoom22", "zoom22", "zoom22"};
-    d.timerFun = [](engine::GameMc&) {};
-    d.callApp = [](engine::GameMc&) {};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

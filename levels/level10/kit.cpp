@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/kit/row_lists.h"
 #include "levels/level10/level10.h"
 
 namespace level10 {
@@ -361,11 +362,7 @@ Instances others() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instances part : {computer(), mechanisms(), others()}) {
-        rows.insert(rows.end(), part.begin(), part.end());
-    }
-    return rows;
+    return joined({locks(), computer(), mechanisms(), others()});
 }
 
 } // namespace level10

@@ -51,23 +51,18 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Cap, "iner1"}, {Clue, "iner2"}, {Box, "iner3"}, {Tape, "iner4"}};
     d.main2Arr = {"",       "zoom7",  "zoom25", "zoom1",  "zoom2",  "zoom3",  "zoom5",  "zoom6",
                   "zoom4",  "zoom8",  "zoom11", "zoom10", "zoom26", "zoom12", "zoom13", "zoom14",
                   "zoom15", "zoom17", "zoom22", "zoom23", "zoom18", "zoom21", "zoom20", "zoom19"};
     // "closeBtn1" would lead to a view nothing sets: the press stays in the view.
     d.leadNowhere = {"closeBtn1"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level UI clips keep the level's class names; the title's language button stops every sound.
     d.uiClasses = {{"Symbol13copy_6", "SilentLanguageButton"}, {"Symbol13copy3_2", "LanguageButton"},
                    {"Symbol7copy12_13", "PlayMenuButton"},     {"Symbol4copy4_93", "CoinCaption"},
                    {"Symbol1copy12_99", "WalkthroughButton"},  {"web06_10", "SocialButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -10,11 +10,6 @@ using namespace engine::scene_rows;
 
 namespace {
 
-// A clue view marks its clue seen.
-std::function<void(GameMc&)> sees(const char* clue) {
-    return [clue](GameMc& g) { g.state().set(clue, true); };
-}
-
 // The pipe hisses until the tape piece is on it.
 void zoom23(GameMc& g) {
     if (!on(g, "tapepiece_hit1")) {
@@ -22,63 +17,52 @@ void zoom23(GameMc& g) {
     }
 }
 
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {.label = "main1",
-         .kind = SceneKind::Room,
-         .writesSaved = false,
-         .message = kHide,
-         .hides = {{"zoom25", {"num1_Corrected"}},
-                   {"zoom1", {"key_taken1"}},
-                   {"zoom2", {"num2_Corrected"}},
-                   {"zoom3", {"hammer_taken1"}},
-                   {"zoom5", {"num3_Corrected"}},
-                   {"zoom6", {"lever_taken2"}},
-                   {"zoom4", {"lever_taken1"}},
-                   {"zoom8", {"num4_Corrected"}},
-                   {"zoom10", {"wheel_taken1"}},
-                   {"zoom7", {"scissor_taken1"}}},
-         .hintPasses = {{10, {"hammer_hit1"}},
-                        {2, {"Clue1_Saw"}},
-                        {4, {"Clue2_Saw"}},
-                        {6, {"Clue3_Saw"}},
-                        {9, {"Clue4_Saw"}}}},
-        {.label = "main2",
-         .kind = SceneKind::Room,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom26", {"wire_taken1"}},
-                   {"zoom12", {"cap_taken1"}},
-                   {"zoom13", {"button_taken1"}},
-                   {"zoom14", {"num6_Corrected"}},
-                   {"zoom15", {"clue_taken1"}},
-                   {"zoom17", {"box_taken1"}},
-                   {"zoom23", {"tapepiece_hit1"}},
-                   {"zoom22", {"num8_Corrected"}}},
-         .hintPasses = {{15, {"Clue9_Saw"}}, {18, {"Clue8_Saw"}}}},
-        {.label = "main3",
-         .kind = SceneKind::Room,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom21", {"tape_taken1"}}, {"zoom20", {"clue_taken2"}}}},
-        closeupScene(25, "main1", kKeep, sees("Clue1_Saw")),
+        roomScene("main1", "",
+                  {.writesSaved = false,
+                   .hides = {{"zoom25", {"num1_Corrected"}},
+                             {"zoom1", {"key_taken1"}},
+                             {"zoom2", {"num2_Corrected"}},
+                             {"zoom3", {"hammer_taken1"}},
+                             {"zoom5", {"num3_Corrected"}},
+                             {"zoom6", {"lever_taken2"}},
+                             {"zoom4", {"lever_taken1"}},
+                             {"zoom8", {"num4_Corrected"}},
+                             {"zoom10", {"wheel_taken1"}},
+                             {"zoom7", {"scissor_taken1"}}},
+                   .hintPasses = {{10, {"hammer_hit1"}},
+                                  {2, {"Clue1_Saw"}},
+                                  {4, {"Clue2_Saw"}},
+                                  {6, {"Clue3_Saw"}},
+                                  {9, {"Clue4_Saw"}}}}),
+        roomScene("main2", "",
+                  {.writesSaved = true,
+                   .hides = {{"zoom26", {"wire_taken1"}},
+                             {"zoom12", {"cap_taken1"}},
+                             {"zoom13", {"button_taken1"}},
+                             {"zoom14", {"num6_Corrected"}},
+                             {"zoom15", {"clue_taken1"}},
+                             {"zoom17", {"box_taken1"}},
+                             {"zoom23", {"tapepiece_hit1"}},
+                             {"zoom22", {"num8_Corrected"}}},
+                   .hintPasses = {{15, {"Clue9_Saw"}}, {18, {"Clue8_Saw"}}}}),
+        roomScene("main3", "",
+                  {.writesSaved = true, .hides = {{"zoom21", {"tape_taken1"}}, {"zoom20", {"clue_taken2"}}}}),
+        closeupScene(25, "main1", kKeep, setsFlag("Clue1_Saw")),
         closeupScene(1, "main1", page(kPageClueMissing, "Clue1_Saw")),
-        closeupScene(2, "main1", kHide, sees("Clue2_Saw")),
+        closeupScene(2, "main1", kHide, setsFlag("Clue2_Saw")),
         closeupScene(3, "main1", page(kPageClueMissing, "Clue2_Saw")),
         closeupScene(4, "main1", page(kPageItemMissing, "key_hit1")),
-        closeupScene(5, "main1", kHide, sees("Clue3_Saw")),
+        closeupScene(5, "main1", kHide, setsFlag("Clue3_Saw")),
         closeupScene(6, "main1", page(kPageClueMissing, "Clue3_Saw")),
         closeupScene(7, "main1"),
         closeupScene(8, "main1"),
-        closeupScene(9, "main1", kHide, sees("Clue4_Saw")),
+        closeupScene(9, "main1", kHide, setsFlag("Clue4_Saw")),
         closeupScene(10, "main1", page(kPageClueMissing, "Clue4_Saw")),
         closeupScene(11, "main1", page(kPageItemMissing, "hammer_hit1")),
         closeupScene(12, "main2"),
@@ -97,7 +81,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(26, "main2", kKeep),
         closeupScene(27, "main3", kKeep),
         innerScene(1),
-        innerScene(2, kHide, sees("Clue6_Saw")),
+        innerScene(2, kHide, setsFlag("Clue6_Saw")),
         innerScene(3),
         innerScene(4),
     };

@@ -5,6 +5,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/kit/preset.h"
+#include "engine/kit/row_lists.h"
 #include "levels/level11/level11.h"
 #include "platform/runtime/clip.h"
 
@@ -332,15 +333,11 @@ Instances shelf() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = locks();
-    for (Instances part : {targets(), clues(), shelf(),
-                           keyLock({"zoom13", "close13.lock1", "eminemcopy_301"}, "key_hit3", true),
-                           keyLock({"zoom13", "close13.lock2", "eminemcopy_302"}, "key_hit4", true),
-                           keyLock({"", "", "eminemcopy2_273"}, "key_hit3", false),
-                           keyLock({"", "", "eminemcopy2_275"}, "key_hit4", false)}) {
-        rows.insert(rows.end(), part.begin(), part.end());
-    }
-    return rows;
+    return joined({locks(), targets(), clues(), shelf(),
+                   keyLock({"zoom13", "close13.lock1", "eminemcopy_301"}, "key_hit3", true),
+                   keyLock({"zoom13", "close13.lock2", "eminemcopy_302"}, "key_hit4", true),
+                   keyLock({"", "", "eminemcopy2_273"}, "key_hit3", false),
+                   keyLock({"", "", "eminemcopy2_275"}, "key_hit4", false)});
 }
 
 } // namespace level11

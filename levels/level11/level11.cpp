@@ -51,23 +51,18 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Clock, "iner1"},     {Fan, "iner2"},    {Box7, "iner3"},
                  {CluePaper, "iner4"}, {Camera, "iner5"}, {Box17, "iner6"}};
     d.main2Arr = {"",      "zoom4", "zoom6", "zoom11", "zoom14", "zoom16", "zoom19",
                   "zoom2", "zoom5", "zoom7", "zoom10", "zoom12", "zoom15", "zoom17",
                   "zoom1", "zoom3", "zoom8", "zoom9",  "zoom13", "zoom18"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level's UI clips keep their class names.
     d.uiClasses = {{"Symbol13copy3_2", "LanguageButton"},
                    {"Symbol1copy12_111", "WalkthroughButton"},
                    {"Symbol7copy23_8", "PlayMenuButton"},
                    {"Symbol6copy66_133", "CluePanel"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -33,53 +33,39 @@ void zoom20(GameMc& g) {
     g.playsound("Slide1");
 }
 
-void setsFlag(GameMc& g, const char* flag) {
-    g.state().set(flag, true);
-}
-
-SceneMessage page(int n, const char* whileFalse) {
-    return engine::messagePage(n, whileFalse, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
-const SceneMessage kKeep = engine::messageKept(kMessageTime);
+constexpr MessagePages page{kMessageTime};
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
-        {.label = "main1",
-         .kind = SceneKind::Room,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom6", {"key_taken1"}},
-                   {"zoom19", {"box_taken2"}},
-                   {"zoom14", {"bar_taken1"}},
-                   {"zoom16", {"camera_taken1"}},
-                   {"zoom4", {"clock_taken1"}},
-                   {"zoom11", {"clue_taken1"}}}},
-        {.label = "main2",
-         .kind = SceneKind::Room,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom2", {"puzzlesolved1"}},
-                   {"zoom10", {"key_taken2"}},
-                   {"zoom12", {"key_taken3", "key_taken4"}},
-                   {"zoom7", {"hammer_taken1"}},
-                   {"zoom15", {"screw_taken1", "puzzlesolved7"}},
-                   {"zoom5", {"fan_taken1"}},
-                   {"zoom17", {"clue_taken2"}}},
-         .hintPasses = {{7, {"Clue1_saw"}}}},
-        {.label = "main3",
-         .kind = SceneKind::Room,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom1", {"toy_taken1"}},
-                   {"zoom3", {"cutter_taken1"}},
-                   {"zoom8", {"box_taken1"}},
-                   {"zoom9", {"puzzlesolved4"}},
-                   {"zoom13", {"puzzlesolved6"}},
-                   {"zoom18", {"puzzlesolved9"}}},
-         .hintPasses = {{17, {"Clue4_saw"}}, {18, {"key_hit3", "key_hit4"}}, {19, {"clue_hit1"}}}},
+        roomScene("main1", "",
+                  {.writesSaved = true,
+                   .hides = {{"zoom6", {"key_taken1"}},
+                             {"zoom19", {"box_taken2"}},
+                             {"zoom14", {"bar_taken1"}},
+                             {"zoom16", {"camera_taken1"}},
+                             {"zoom4", {"clock_taken1"}},
+                             {"zoom11", {"clue_taken1"}}}}),
+        roomScene("main2", "",
+                  {.writesSaved = true,
+                   .hides = {{"zoom2", {"puzzlesolved1"}},
+                             {"zoom10", {"key_taken2"}},
+                             {"zoom12", {"key_taken3", "key_taken4"}},
+                             {"zoom7", {"hammer_taken1"}},
+                             {"zoom15", {"screw_taken1", "puzzlesolved7"}},
+                             {"zoom5", {"fan_taken1"}},
+                             {"zoom17", {"clue_taken2"}}},
+                   .hintPasses = {{7, {"Clue1_saw"}}}}),
+        roomScene("main3", "",
+                  {.writesSaved = true,
+                   .hides = {{"zoom1", {"toy_taken1"}},
+                             {"zoom3", {"cutter_taken1"}},
+                             {"zoom8", {"box_taken1"}},
+                             {"zoom9", {"puzzlesolved4"}},
+                             {"zoom13", {"puzzlesolved6"}},
+                             {"zoom18", {"puzzlesolved9"}}},
+                   .hintPasses = {{17, {"Clue4_saw"}}, {18, {"key_hit3", "key_hit4"}}, {19, {"clue_hit1"}}}}),
         closeupScene(1, "main3", kKeep),
         closeupScene(2, "main2", kKeep),
         closeupScene(3, "main3", kKeep),
@@ -105,9 +91,9 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(26, "main2", kKeep),
         closeupScene(31, "main1", kKeep),
         innerScene(1, kKeep),
-        innerScene(2, kKeep, [](GameMc& g) { setsFlag(g, "Clue3_saw"); }),
+        innerScene(2, kKeep, setsFlag("Clue3_saw")),
         innerScene(3, kKeep),
-        innerScene(4, kKeep, [](GameMc& g) { setsFlag(g, "Clue5_saw"); }),
+        innerScene(4, kKeep, setsFlag("Clue5_saw")),
         innerScene(5, kKeep),
         innerScene(6, kKeep),
     };

@@ -56,19 +56,13 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {
         {Remote, "iner1"}, {Rod, "iner2"}, {CluePaper, "iner3"}, {KeyMould, "iner4"}, {PowerGlass, "iner5"}};
     d.main2Arr = {""};
     for (int zoom : kHintZooms) {
         d.main2Arr.push_back("zoom" + std::to_string(zoom));
     }
-    d.timerFun = [](engine::GameMc&) {};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level UI clips keep the level's class names. The title page's language and menu buttons are
     // placed on "start" alone, so no other scene has them to press.
     d.uiClasses = {{"Symbol1copy15_148", "WalkthroughButton"},
@@ -76,7 +70,7 @@ engine::LevelDefinition definition() {
                    {"Symbol7copy2_10", "PlayMenuButton"},
                    {"Symbol1copy24_137", "LanguageCaption"},
                    {"Symbol49_259", "PressAnimation"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

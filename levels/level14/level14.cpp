@@ -94,9 +94,7 @@ void setAll(engine::GameMc& g, const std::vector<std::string>& names) {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{BottleWithEye, "iner1"}, {Bell, "iner2"},   {Book, "iner3"},    {Stick, "iner4"},
                  {Card, "iner5"},          {Mortar, "iner6"}, {RatBone, "iner7"}, {FrogBottle, "iner8"}};
     d.main2Arr = {"",       "zoom17", "zoom18", "zoom1",  "zoom26", "zoom15", "zoom9",  "zoom2",
@@ -110,11 +108,8 @@ engine::LevelDefinition definition() {
         g.NProgresscheck();
         setAll(g, startFlags());
     };
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     d.uiClasses = {{"Symbol1copy2_195", "WalkthroughButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

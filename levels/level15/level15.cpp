@@ -68,9 +68,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.main2Arr = {"",       "zoom35", "zoom7",  "zoom39", "zoom2",  "zoom3",  "zoom26", "zoom27",
                   "zoom25", "zoom31", "zoom32", "zoom21", "zoom24", "zoom29", "zoom41", "zoom6",
                   "zoom8",  "zoom4",  "zoom20", "zoom16", "zoom33", "zoom42", "zoom43", "zoom30",
@@ -80,12 +78,7 @@ engine::LevelDefinition definition() {
     d.setUp = [](engine::GameMc& g) { g.state().set("bag_taken", true); };
     // The walkthrough button keeps the level's class name.
     d.uiClasses = {{"Symbol1copy12_156", "WalkthroughButton"}};
-    d.timerFun = [](engine::GameMc&) {};
-    d.callApp = [](engine::GameMc&) {};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

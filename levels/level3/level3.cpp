@@ -63,19 +63,14 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Scroll, "iner1"}};
     d.main2Arr = {"",       "zoom9",  "zoom8",  "zoom10", "zoom1",  "zoom2",  "zoom4",  "zoom5",  "zoom6",
                   "zoom7",  "zoom23", "zoom16", "zoom14", "zoom18", "zoom12", "zoom11", "zoom16", "zoom17",
                   "zoom19", "zoom15", "zoom13", "zoom20", "zoom33", "zoom21", "zoom25", "zoom24", "zoom22",
                   "zoom31", "zoom28", "zoom27", "zoom34", "zoom30", "zoom32", "zoom29", "zoom35"};
     d.leadNowhere = {"bzoom24"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -2,6 +2,7 @@
 // reveals, the five puzzles, the story clips, the hub's press and passage, and the task clip.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/row_lists.h"
 #include "levels/level4/level4.h"
 
 namespace level4 {
@@ -362,10 +363,7 @@ Instances story() {
 } // namespace
 
 Instances kitRows() {
-    Instances rows = pickups();
-    for (Instances part : {targets(), puzzles(), story()}) {
-        rows.insert(rows.end(), part.begin(), part.end());
-    }
+    Instances rows = joined({pickups(), targets(), puzzles(), story()});
     // zoom23's Lever only gives once the tribesman has fallen.
     Pickup lever = take(CageLever, "key_taken3");
     lever.gate = {"man_Down"};

@@ -95,21 +95,16 @@ std::string holderOf(const std::string& view) {
 }
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Box, "iner1"}, {BigStone, "iner2"}, {Stick, "iner3"}};
     d.main2Arr = {"",       "zoom25", "zoom8",  "zoom10", "zoom17", "zoom15", "zoom26", "zoom16",
                   "zoom22", "zoom27", "zoom30", "zoom12", "zoom18", "zoom19", "zoom23", "zoom29",
                   "zoom11", "zoom13", "zoom9",  "zoom14", "zoom20", "zoom21", "zoom32", "zoom7"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level UI clips keep the level's class names.
     d.uiClasses = {{"Symbol13copy_5", "LanguageButton"},
                    {"Symbol7copy10_2", "PlayMenuButton"},
                    {"Symbol1copy23_109", "WalkthroughButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

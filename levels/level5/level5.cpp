@@ -60,9 +60,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Part8, "iner1"},        {Fish, "iner2"}, {WaterTube, "iner3"}, {Stick, "iner4"},
                  {UmbrellaPart, "iner5"}, {Ball, "iner6"}, {Cap, "iner7"},       {JapaneseFan, "iner8"}};
     d.main2Arr = {"",       "zoom12", "zoom33", "zoom13", "zoom7",  "zoom6",  "zoom5",  "zoom11",
@@ -73,15 +71,12 @@ engine::LevelDefinition definition() {
     // open their close-ups without a visited-hotspot key (the engine's second close-up buttons).
     d.leadNowhere = {"bzoom3"};
     d.innerViewButtons = {"iner2"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
     // The level UI clips keep the level's class names.
     d.uiClasses = {{"Symbol13copy4_13", "LanguageButton"},
                    {"Symbol1copy38_2", "LanguageMenu"},
                    {"Symbol7copy3_18", "PlayMenuButton"},
                    {"Symbol1copy12_227", "WalkthroughButton"}};
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

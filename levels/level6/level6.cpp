@@ -53,9 +53,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{PhotoFrame, "iner1"}, {Paper6, "iner2"}, {Paper7, "iner2"}};
     d.main2Arr = {"",       "zoom8",  "zoom7",  "zoom24", "zoom17", "zoom10", "zoom14", "zoom5",
                   "zoom1",  "zoom2",  "zoom18", "zoom11", "zoom16", "zoom13", "zoom25", "zoom9",
@@ -72,10 +70,7 @@ engine::LevelDefinition definition() {
         return std::nullopt;
     };
     d.leadNowhere = {"zoom32", "bzoom32", "main6", "zoom6"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

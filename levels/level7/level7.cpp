@@ -68,9 +68,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {
         {Broomstick, "iner1"},  {Steel, "iner2"},       {Hook42, "iner3"},      {Pumpkin28, "iner4"},
         {Symbol24, "iner5"},    {Symbol25, "iner5"},    {Symbol29, "iner5"},    {Symbol30, "iner5"},
@@ -80,10 +78,7 @@ engine::LevelDefinition definition() {
                   "zoom37", "zoom10", "zoom40", "zoom8",  "zoom9",  "zoom19", "zoom20", "zoom32", "zoom17",
                   "zoom13", "zoom11", "zoom12", "zoom13", "zoom18", "zoom30", "zoom25", "zoom24", "zoom24",
                   "zoom16", "zoom21", "zoom34", "zoom28", "zoom29", "zoom33"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

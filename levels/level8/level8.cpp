@@ -49,9 +49,7 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{Passport, "iner1"}, {CluePaper4, "iner2"},  {CluePaper8, "iner3"}, {Egg10, "iner4"},
                  {Egg11, "iner4"},    {Egg12, "iner4"},       {Egg13, "iner4"},      {Egg14, "iner4"},
                  {Egg15, "iner4"},    {CluePaper17, "iner5"}, {PhoneBook, "iner6"}};
@@ -65,10 +63,7 @@ engine::LevelDefinition definition() {
             g.state().set(used, g.state().list(used));
         }
     };
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -47,17 +47,12 @@ engine::FlagTable flags() {
 } // namespace
 
 engine::LevelDefinition definition() {
-    engine::LevelDefinition d;
-    d.settings = settings();
-    d.flags = flags();
+    engine::LevelDefinition d{.settings = settings(), .flags = flags()};
     d.examine = {{CluePaper, "iner1"}, {CluePaper2, "iner2"}, {Bow, "iner3"}};
     d.main2Arr = {"",       "zoom6",  "zoom7",  "zoom9",  "zoom10", "zoom2",  "zoom4",  "zoom60", "zoom5",
                   "zoom1",  "zoom3",  "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom16", "zoom22",
                   "zoom23", "zoom55", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom24"};
-    addScenes(d);
-    addItemRules(d);
-    d.hints = hintTable();
-    d.kit = kitRows();
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }
 

@@ -11,10 +11,6 @@ using engine::setHintSuppressed;
 
 namespace {
 
-void seen(GameMc& g, const char* clue) {
-    g.state().set(clue, true);
-}
-
 // A message page for the usual time.
 void page(GameMc& g, int n) {
     g.MTxtFun(n, kMessageTime);
@@ -23,7 +19,7 @@ void page(GameMc& g, int n) {
 // The hub's clue-paper entry: passed over until the bow and arrow are in, again once the paper is.
 void main1(GameMc& g) {
     setHintSuppressed(g, 7, !on(g, "bowandarrow") || on(g, "cluepaper1"));
-    seen(g, "puzzlesolved15");
+    g.state().set("puzzlesolved15", true);
 }
 
 void main4(GameMc& g) {
@@ -51,70 +47,56 @@ void zoom16(GameMc& g) {
     }
 }
 
-SceneMessage unless(int n, const char* flag) {
-    return engine::messagePage(n, flag, kMessageTime);
-}
-const SceneMessage kHide = engine::messageHidden(kMessageTime);
+constexpr MessagePages unless{kMessageTime};
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
         // The doors to main3 and main4 stand behind the chain of zoom16.
-        {.label = "main1",
-         .kind = SceneKind::Room,
-         .script = main1,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom10", {"bladesymbol"}},
-                   {"zoom7", {"arrow1"}},
-                   {"zoom6", {"puzzlesolved2"}},
-                   {"zoom4", {"bow"}},
-                   {"zoom60", {"cluepaper1"}},
-                   {"zoom9", {"puzzlesolved3"}},
-                   {"zoom2", {"puzzlesolved1"}},
-                   {"popbow", {"bowandarrow_hit"}},
-                   {"main3", {}, {"silverkey_hit"}},
-                   {"main4", {}, {"silverkey_hit"}}},
-         .hintPasses = {{5, {"puzzlesolved14"}}}},
+        roomScene("main1", "",
+                  {.script = main1,
+                   .writesSaved = true,
+                   .hides = {{"zoom10", {"bladesymbol"}},
+                             {"zoom7", {"arrow1"}},
+                             {"zoom6", {"puzzlesolved2"}},
+                             {"zoom4", {"bow"}},
+                             {"zoom60", {"cluepaper1"}},
+                             {"zoom9", {"puzzlesolved3"}},
+                             {"zoom2", {"puzzlesolved1"}},
+                             {"popbow", {"bowandarrow_hit"}},
+                             {"main3", {}, {"silverkey_hit"}},
+                             {"main4", {}, {"silverkey_hit"}}},
+                   .hintPasses = {{5, {"puzzlesolved14"}}}}),
         // zoom12 takes the coin; the four spots behind it show once it is in.
-        {.label = "main2",
-         .kind = SceneKind::Room,
-         .backFrame = "main1",
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom5", {}},
-                   {"zoom1", {}},
-                   {"zoom3", {"pinksymbol"}},
-                   {"zoom11", {"coin"}},
-                   {"zoom12", {"coin_hit"}},
-                   {"zoom13", {}, {"coin_hit"}},
-                   {"zoom14", {}, {"coin_hit"}},
-                   {"zoom15", {}, {"coin_hit"}},
-                   {"zoom16", {}, {"coin_hit"}},
-                   {"zoom13", {"puzzlesolved5"}},
-                   {"zoom14", {"pinkball"}},
-                   {"zoom15", {"gun"}}},
-         .hintPasses = {{8, {}}, {9, {"puzzlesolved13"}}, {12, {"coin_hit"}}, {13, {"puzzlesolved20"}}},
-         .sets = {"puzzlesolved15"}},
-        {.label = "main3",
-         .kind = SceneKind::Room,
-         .backFrame = "main1",
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom22", {"fish"}}, {"zoom23", {"yellowkey"}}}},
-        {.label = "main4",
-         .kind = SceneKind::Room,
-         .backFrame = "main1",
-         .script = main4,
-         .writesSaved = true,
-         .message = kHide,
-         .hides = {{"zoom17", {}},
-                   {"zoom19", {}},
-                   {"zoom18", {"osymbol"}},
-                   {"zoom20", {"fishhook"}},
-                   {"zoom21", {"puzzlesolved9"}}},
-         .hintPasses = {{22, {"puzzlesolved7"}}, {23, {"osymbol"}}}},
+        roomScene(
+            "main2", "main1",
+            {.writesSaved = true,
+             .hides = {{"zoom5", {}},
+                       {"zoom1", {}},
+                       {"zoom3", {"pinksymbol"}},
+                       {"zoom11", {"coin"}},
+                       {"zoom12", {"coin_hit"}},
+                       {"zoom13", {}, {"coin_hit"}},
+                       {"zoom14", {}, {"coin_hit"}},
+                       {"zoom15", {}, {"coin_hit"}},
+                       {"zoom16", {}, {"coin_hit"}},
+                       {"zoom13", {"puzzlesolved5"}},
+                       {"zoom14", {"pinkball"}},
+                       {"zoom15", {"gun"}}},
+             .hintPasses = {{8, {}}, {9, {"puzzlesolved13"}}, {12, {"coin_hit"}}, {13, {"puzzlesolved20"}}},
+             .sets = {"puzzlesolved15"}}),
+        roomScene("main3", "main1",
+                  {.writesSaved = true, .hides = {{"zoom22", {"fish"}}, {"zoom23", {"yellowkey"}}}}),
+        roomScene("main4", "main1",
+                  {.script = main4,
+                   .writesSaved = true,
+                   .hides = {{"zoom17", {}},
+                             {"zoom19", {}},
+                             {"zoom18", {"osymbol"}},
+                             {"zoom20", {"fishhook"}},
+                             {"zoom21", {"puzzlesolved9"}}},
+                   .hintPasses = {{22, {"puzzlesolved7"}}, {23, {"osymbol"}}}}),
         clueScene(1, "main2", "puzzlesolved13", kHide),
         clueScene(2, "main1", "puzzlesolved14", kHide),
         closeupScene(3, "main2", unless(kPageClueMissing, "puzzlesolved14")),

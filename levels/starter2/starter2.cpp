@@ -30,7 +30,6 @@ engine::LevelDefinition definition() {
     // The visited-hotspot table: the close-up each hint number names; 1 is the towel's spot.
     d.main2Arr = {"",      "",      "zoom2", "zoom6", "zoom3", "zoom7",
                   "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
-    d.callApp = [](engine::GameMc&) {};
     addScenes(d);
     addItemUse(d);
     d.kit = kitRows();

@@ -1,5 +1,6 @@
 // The completion of a level without a stage: a host that records each step it is asked for, over a
 // shell state read from an empty storage folder.
+#include "base/shell_frames.h"
 #include "catalogue/completion.h"
 #include "tests/support/storage_folder.h"
 #include "tests/support/value_print.h"
@@ -18,7 +19,7 @@ public:
     using ShellCore::ShellCore;
 
 protected:
-    int shellFrame() const override { return 11; }
+    int shellFrame() const override { return kGamePage; }
 };
 
 class Steps : public LevelCompletionHost {

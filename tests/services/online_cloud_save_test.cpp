@@ -1,5 +1,6 @@
 // The cloud copy over the shell's core alone: two installs with their own app storage share one
 // stand-in account, and every screen step the cloud save asks for is written to a log.
+#include "base/shell_frames.h"
 #include "platform/core/value_json.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/game_services.h"
@@ -25,7 +26,7 @@ public:
     using ShellCore::ShellCore;
 
 protected:
-    int shellFrame() const override { return 10; }
+    int shellFrame() const override { return kGameSelection; }
 };
 
 // Completed levels 1..count with a wallet: the record and the fields agree, as after a restore.

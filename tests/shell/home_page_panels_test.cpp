@@ -14,7 +14,7 @@ public:
     using ShellCore::ShellCore;
 
 protected:
-    int shellFrame() const override { return 10; }
+    int shellFrame() const override { return kGameSelection; }
 };
 
 // Every clip the page asks for is made empty; nothing else answers.

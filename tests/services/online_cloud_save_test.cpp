@@ -1,10 +1,10 @@
 // The cloud copy over the shell's core alone: two installs with their own app storage share one
 // stand-in account, and every screen step the cloud save asks for is written to a log.
-#include "base/shell_frames.h"
 #include "platform/core/value_json.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/game_services.h"
 #include "services/cloud_save.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 #include "tests/support/values.h"
 
@@ -21,13 +21,7 @@ namespace {
 using platform::Value;
 using shelltest::record;
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kGameSelection; }
-};
+using Core = run::ShellCoreOn<kGameSelection>;
 
 // Completed levels 1..count with a wallet: the record and the fields agree, as after a restore.
 Value progress(int count, int coins) {

@@ -583,8 +583,6 @@ TEST(Level9, TheWalkthroughButtonWritesTheLevelsLinkForTheShell) {
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[kLevelId], kWalkthroughUrl);
 }
 
-} // namespace
-
 // The touch panel of zoom12 answers with its message for the usual time, the hint glows hidden.
 TEST(Level9, TheTouchPanelAnswersWithItsMessage) {
     apptest::ScratchFolder folder;
@@ -599,3 +597,5 @@ TEST(Level9, TheTouchPanelAnswersWithItsMessage) {
                          "wait 3400\nexpect visible:G.Mtxt true\nwait 200\nexpect visible:G.Mtxt false\n"));
     EXPECT_FALSE(glow->visible());
 }
+
+} // namespace

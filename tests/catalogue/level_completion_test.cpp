@@ -1,6 +1,7 @@
 // The completion of a level without a stage: a host that records each step it is asked for, over a
 // shell state read from an empty storage folder.
 #include "catalogue/completion.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 #include "tests/support/value_print.h"
 
@@ -13,13 +14,7 @@ namespace {
 
 using platform::Value;
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return 11; }
-};
+using Core = run::ShellCoreOn<kGamePage>;
 
 class Steps : public LevelCompletionHost {
 public:

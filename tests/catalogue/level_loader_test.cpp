@@ -1,7 +1,7 @@
 // The game page's load road without a stage: the main screen is a small host that holds the page's
 // loading clips and records what the road asks of it when a module has loaded.
-#include "base/shell_frames.h"
 #include "catalogue/level_loading.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kGamePage; }
-};
+using Core = run::ShellCoreOn<kGamePage>;
 
 constexpr const char* kLoadingParts[] = {"LoaderBar", "LoaderBar1", "loadTxt", "txtInfo1",
                                          "weak",      "refresBtn",  "Homebtn"};

@@ -1,7 +1,7 @@
 // The new-release banner without a stage: its four parts are plain clips of a small host, and the
 // running level's page is whatever the host says.
-#include "base/shell_frames.h"
 #include "catalogue/new_release_banner.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 #include "tests/support/values.h"
 
@@ -12,13 +12,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kGameSelection; }
-};
+using Core = run::ShellCoreOn<kGameSelection>;
 
 class Host : public NewReleaseBannerHost {
 public:

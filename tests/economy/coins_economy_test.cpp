@@ -1,10 +1,10 @@
 // The coin economy without a stage: the panels are made from the shell's art, the main screen is a
 // small host that records what the economy asks of it, and the wallet and lists are read back from
 // the main save file by a second start over the same storage.
-#include "base/shell_frames.h"
 #include "economy/coin_economy.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 #include "tests/support/values.h"
 
@@ -18,13 +18,7 @@ namespace {
 
 using platform::Value;
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kGamePage; }
-};
+using Core = run::ShellCoreOn<kGamePage>;
 
 // The running level's game clip, recording the calls the shell makes on it.
 class FakeGame : public contract::GameClip {

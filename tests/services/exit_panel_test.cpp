@@ -1,8 +1,8 @@
 // The exit panel without a stage: the panel and its holder are plain clips, and the main screen is a
 // small host that records what the panel asks of it. Which way the exit goes depends only on whether
 // the host reports a level.
-#include "base/shell_frames.h"
 #include "services/exit_panel.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kPurchase; }
-};
+using Core = run::ShellCoreOn<kPurchase>;
 
 std::shared_ptr<platform::Clip> named(const std::string& name) {
     auto clip = std::make_shared<platform::Clip>();

@@ -4,6 +4,7 @@
 #include "platform/services/connectivity.h"
 #include "platform/services/game_services.h"
 #include "services/cloud_save.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 #include "tests/support/values.h"
 
@@ -20,13 +21,7 @@ namespace {
 using platform::Value;
 using shelltest::record;
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return 10; }
-};
+using Core = run::ShellCoreOn<kGameSelection>;
 
 // Completed levels 1..count with a wallet: the record and the fields agree, as after a restore.
 Value progress(int count, int coins) {

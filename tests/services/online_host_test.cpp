@@ -1,10 +1,10 @@
 // The online services without a stage: the sync popup is made from the shell's art, the main screen
 // is a small host, and no game services are offered. A popup asked for while a level runs waits for
 // the home page, and its buttons ask before either copy wins.
-#include "base/shell_frames.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
 #include "services/online_services.h"
+#include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +13,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kGameSelection; }
-};
+using Core = run::ShellCoreOn<kGameSelection>;
 
 class Host : public OnlineHost {
 public:

@@ -2,6 +2,7 @@
 // made once, and each visit makes them anew.
 #include "catalogue/home_page.h"
 #include "tests/shell/shell_run.h"
+#include "tests/support/shell_core_on.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -9,13 +10,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return 10; }
-};
+using Core = run::ShellCoreOn<kGameSelection>;
 
 // Every clip the page asks for is made empty; nothing else answers.
 class Host : public HomePageHost {

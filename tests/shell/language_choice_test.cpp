@@ -3,6 +3,7 @@
 // on the page the host reports.
 #include "shell/language_choice.h"
 #include "tests/shell/shell_run.h"
+#include "tests/support/shell_core_on.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -11,13 +12,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kGamePage; }
-};
+using Core = run::ShellCoreOn<kGamePage>;
 
 enum class Page { Language, Home, Game };
 

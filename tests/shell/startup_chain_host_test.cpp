@@ -2,6 +2,7 @@
 // asks of it, so the order of the areas' set-ups and the page each step goes on to show directly.
 #include "shell/startup_chain.h"
 #include "tests/shell/shell_run.h"
+#include "tests/support/shell_core_on.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -10,13 +11,7 @@
 namespace shell {
 namespace {
 
-class Core : public ShellCore {
-public:
-    using ShellCore::ShellCore;
-
-protected:
-    int shellFrame() const override { return kDeclaration; }
-};
+using Core = run::ShellCoreOn<kDeclaration>;
 
 class Host : public StartupHost {
 public:

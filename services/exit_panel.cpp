@@ -1,5 +1,7 @@
 #include "services/exit_panel.h"
 
+#include "base/display_helpers.h"
+
 #include <string>
 
 namespace shell {
@@ -12,12 +14,6 @@ void takeOut(const std::shared_ptr<platform::Clip>& panel) {
     }
 }
 
-void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
-    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(key);
-    }
-}
-
 } // namespace
 
 bool ExitPanel::buttonPressed() {
@@ -25,8 +21,8 @@ bool ExitPanel::buttonPressed() {
     if (!panel) {
         return false;
     }
-    label(panel, "skp", s_.languge);
-    label(panel, "skip1", s_.languge);
+    labelChild(panel, "skp", s_.languge);
+    labelChild(panel, "skip1", s_.languge);
     if (const auto confirm = host_.placed("promoyes"); confirm && confirm->visible()) {
         confirm->setVisible(false);
     }

@@ -42,4 +42,12 @@ inline void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::
     }
 }
 
+// A panel or popup hidden and taken off whatever holds it.
+inline void takeOut(const std::shared_ptr<platform::DisplayObject>& panel) {
+    if (panel) {
+        panel->setVisible(false);
+        panel->removeFromParent();
+    }
+}
+
 } // namespace shell

@@ -5,16 +5,6 @@
 #include <string>
 
 namespace shell {
-namespace {
-
-void takeOut(const std::shared_ptr<platform::Clip>& panel) {
-    if (panel) {
-        panel->setVisible(false);
-        panel->removeFromParent();
-    }
-}
-
-} // namespace
 
 bool ExitPanel::buttonPressed() {
     const auto panel = host_.panel();

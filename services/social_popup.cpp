@@ -8,13 +8,6 @@ namespace {
 
 constexpr int kSocialEvery = 8;
 
-void takeOut(const std::shared_ptr<platform::Clip>& popup) {
-    if (popup) {
-        popup->setVisible(false);
-        popup->removeFromParent();
-    }
-}
-
 } // namespace
 
 void SocialPopup::socialPop() {

@@ -2,6 +2,7 @@
 // their art holds and skip the rest.
 #pragma once
 
+#include "platform/runtime/clip.h"
 #include "platform/runtime/display_object.h"
 #include "platform/runtime/text_field.h"
 
@@ -30,6 +31,22 @@ inline void setText(const std::shared_ptr<platform::DisplayObject>& in, std::str
                     const std::string& text) {
     if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
         field->setText(text);
+    }
+}
+
+// The caption clip at path below in, when the art has it, sent to the frame of key (a language key).
+inline void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
+                       const std::string& key) {
+    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
+        clip->gotoAndStop(key);
+    }
+}
+
+// A panel or popup hidden and taken off whatever holds it.
+inline void takeOut(const std::shared_ptr<platform::DisplayObject>& panel) {
+    if (panel) {
+        panel->setVisible(false);
+        panel->removeFromParent();
     }
 }
 

@@ -21,14 +21,6 @@ std::string storeAddressAt(const Value& games, int frame, const char* key) {
     return games.at(static_cast<std::size_t>(frame)).get(key).asString();
 }
 
-// A caption clip of the page sent to the frame of its key.
-void label(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-           const std::string& key) {
-    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(key);
-    }
-}
-
 } // namespace
 
 void LevelCompletePages::pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
@@ -72,7 +64,7 @@ void LevelCompletePages::levelPage() {
         game->moveToTop(More);
         moreWatchers();
         pressOn(More, "sharebtn1", "shareGameFun", &LevelCompletePages::shareGameFun);
-        label(More, "sharebtn1.txt1", s_.languge);
+        labelChild(More, "sharebtn1.txt1", s_.languge);
         return;
     }
     case LevelFamily::SubGame: {
@@ -85,14 +77,14 @@ void LevelCompletePages::levelPage() {
         More1->setPosition(0, 0);
         container->gameMc().clearClock();
         More1->gotoAndStop(1);
-        label(More1, "achivetxt2", s_.dummyLang);
+        labelChild(More1, "achivetxt2", s_.dummyLang);
         moreTiles(*More1, &LevelCompletePages::morefunCat2);
         page->moveToTop(More1);
         commMoreCat2();
         pressOn(More1, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
         pressOn(More1, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
         showObject(More1->child("next_level"), true);
-        label(More1, "next_level.txt", s_.dummyLang);
+        labelChild(More1, "next_level.txt", s_.dummyLang);
         pressOn(More1, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
         return;
     }
@@ -108,7 +100,7 @@ void LevelCompletePages::levelPage() {
         pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
         commMoreCat3();
         // The next button's caption ends on the short key.
-        label(page, "next_level.txt", s_.dummyLang);
+        labelChild(page, "next_level.txt", s_.dummyLang);
         pressOn(page, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
         pressOn(page, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
         return;
@@ -146,7 +138,7 @@ void LevelCompletePages::levelPage() {
         page->setPosition(0, 0);
         page->gotoAndStop(3);
         moreTiles(*page, &LevelCompletePages::Cmorefun);
-        label(page, "achivetxt2", s_.dummyLang);
+        labelChild(page, "achivetxt2", s_.dummyLang);
         setText(page, "TtxtCoins1", std::to_string(s_.totalCoins));
         pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
         showObject(page->child("mccs"), false);
@@ -160,16 +152,16 @@ void LevelCompletePages::levelPage() {
         pressOn(page, "commentMc", "Ratingfun11", &LevelCompletePages::Ratingfun1);
         pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
         for (const char* caption : {"Home_btn", "commentMc", "playagnbtn1"}) {
-            label(page, caption, s_.languge);
+            labelChild(page, caption, s_.languge);
         }
         pressOn(page, "mcNext", "onclickNextFun", &LevelCompletePages::onclickNextFun);
         for (const char* caption : {"mcNext.txt1", "txt1", "txt2", "txt3", "txt4"}) {
-            label(page, caption, s_.dummyLang);
+            labelChild(page, caption, s_.dummyLang);
         }
         showObject(page->child("star"), true);
         container->starFun1();
-        label(page, "sharebtn.txt1", s_.languge);
-        label(page, "contactbtn", s_.languge);
+        labelChild(page, "sharebtn.txt1", s_.languge);
+        labelChild(page, "contactbtn", s_.languge);
         pressOn(page, "contactbtn", "contactfn", &LevelCompletePages::contactfn);
         return;
     }
@@ -201,7 +193,7 @@ void LevelCompletePages::commore1() {
             return;
         }
         contract::GameClip* game = host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc() : nullptr;
-        label(More, "achivetxt2", s_.languge);
+        labelChild(More, "achivetxt2", s_.languge);
         wireMorePage(game != nullptr ? game->scoreText() : "");
     });
 }
@@ -223,20 +215,20 @@ void LevelCompletePages::commore() {
 
 void LevelCompletePages::wireMorePage(const std::string& score) {
     pressOn(More, "txt3", "rtttt", &LevelCompletePages::rtttt);
-    label(More, "next_level.txt", s_.languge);
+    labelChild(More, "next_level.txt", s_.languge);
     pressOn(More, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
     setText(More, "score", score);
     setText(More, "leveltxt", std::to_string(s_.ssst));
-    label(More, "playagnbtn", s_.languge);
+    labelChild(More, "playagnbtn", s_.languge);
     pressOn(More, "playagnbtn", "playagnfn", &LevelCompletePages::playagnfn);
-    label(More, "contactbtn", s_.languge);
+    labelChild(More, "contactbtn", s_.languge);
     pressOn(More, "contactbtn", "contactfn", &LevelCompletePages::contactfn);
-    label(More, "MainMeneumc", s_.languge);
+    labelChild(More, "MainMeneumc", s_.languge);
     pressOn(More, "MainMeneumc", "ff", &LevelCompletePages::ff);
     pressOn(More, "mcEarn", "earnc", &LevelCompletePages::earnc);
     setText(More, "mcEarn.coinTxt", std::to_string(s_.totalCoins));
     for (const char* caption : {"txt1", "txt2", "txt3", "txt4"}) {
-        label(More, caption, s_.languge);
+        labelChild(More, caption, s_.languge);
     }
     showObject(More->child("next_level"), true);
 }
@@ -248,7 +240,7 @@ void LevelCompletePages::commMoreCat2() {
         return;
     }
     for (const char* caption : {"CongHome", "CongRetry", "CongRate", "txt1", "txt2"}) {
-        label(More1, caption, s_.dummyLang);
+        labelChild(More1, caption, s_.dummyLang);
     }
     setText(More1, "leveltxt", std::to_string(s_.ssst));
     pressOn(More1, "CongHome", "onclickHomeFun", &LevelCompletePages::onclickHomeFun);
@@ -268,7 +260,7 @@ void LevelCompletePages::commMoreCat3() {
     }
     for (const char* caption :
          {"CongHome", "CongRetry", "CongRate", "achivetxt2", "next_level.txt", "txt1", "txt2"}) {
-        label(page, caption, s_.languge);
+        labelChild(page, caption, s_.languge);
     }
     setText(page, "leveltxt", std::to_string(s_.ssst));
     pressOn(page, "CongHome", "HonclickHomeFun", &LevelCompletePages::HonclickHomeFun);
@@ -426,8 +418,8 @@ void LevelCompletePages::Cplayagnfn() {
     game->clearClock();
     root->renewRecordHolder();
     game->gotoPage("empty");
-    label(game->clip(), "playbtn1.p1", s_.dummyLang);
-    label(game->clip(), "btnLoad.p1", s_.dummyLang);
+    labelChild(game->clip(), "playbtn1.p1", s_.dummyLang);
+    labelChild(game->clip(), "btnLoad.p1", s_.dummyLang);
 }
 
 void LevelCompletePages::onclickRetryFun() {

@@ -23,13 +23,6 @@ bool onePageOf(const std::string& label) {
     return false;
 }
 
-void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                const std::string& label) {
-    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(label);
-    }
-}
-
 // A common-UI family root as pause, resume and the language panel reach it: through its game clip,
 // like an engine root.
 class CommonUiFamilyRoot : public contract::LevelRoot {

@@ -123,13 +123,6 @@ public:
     }
 };
 
-void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                const std::string& label) {
-    if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(label);
-    }
-}
-
 } // namespace
 
 void RewardOffers::addClasses(platform::ClassSpace& classes) {

@@ -1,32 +1,18 @@
 #include "services/exit_panel.h"
 
+#include "base/display_helpers.h"
+
 #include <string>
 
 namespace shell {
-namespace {
-
-void takeOut(const std::shared_ptr<platform::Clip>& panel) {
-    if (panel) {
-        panel->setVisible(false);
-        panel->removeFromParent();
-    }
-}
-
-void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
-    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(key);
-    }
-}
-
-} // namespace
 
 bool ExitPanel::buttonPressed() {
     const auto panel = host_.panel();
     if (!panel) {
         return false;
     }
-    label(panel, "skp", s_.languge);
-    label(panel, "skip1", s_.languge);
+    labelChild(panel, "skp", s_.languge);
+    labelChild(panel, "skip1", s_.languge);
     if (const auto confirm = host_.placed("promoyes"); confirm && confirm->visible()) {
         confirm->setVisible(false);
     }

@@ -1,5 +1,6 @@
 #include "services/privacy_pages.h"
 
+#include "base/display_helpers.h"
 #include "platform/runtime/stage.h"
 
 #include <utility>
@@ -17,12 +18,6 @@ void showOrHideChild(const std::shared_ptr<platform::Clip>& in, std::string_view
     }
 }
 
-void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
-    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(key);
-    }
-}
-
 } // namespace
 
 void PrivacyPages::ShowPrivacyPop() {
@@ -31,8 +26,8 @@ void PrivacyPages::ShowPrivacyPop() {
         return;
     }
     showOrHideChild(privacy, "cls", true);
-    label(privacy, "mc", s_.languge);
-    label(privacy, "txt1", s_.languge);
+    labelChild(privacy, "mc", s_.languge);
+    labelChild(privacy, "txt1", s_.languge);
     if (const auto strip = privacy->child("mc")) {
         strip->setX(kFirstPageX);
     }

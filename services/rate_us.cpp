@@ -1,5 +1,7 @@
 #include "services/rate_us.h"
 
+#include "base/display_helpers.h"
+
 namespace shell {
 namespace {
 
@@ -7,12 +9,6 @@ constexpr int kRateEvery = 5;
 constexpr platform::Millis kStarPause = 300;
 constexpr int kMailPage = 4;
 constexpr int kStorePage = 3;
-
-void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
-    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(key);
-    }
-}
 
 } // namespace
 
@@ -37,8 +33,8 @@ void RateUsPanel::rateuspanell() {
     if (const auto close = panel->child("btnClose")) {
         close->on(platform::Pointer::Down, "closefun", [this] { closefun(); });
     }
-    label(panel, "txt1", s_.languge);
-    label(panel, "txt2", s_.languge);
+    labelChild(panel, "txt1", s_.languge);
+    labelChild(panel, "txt2", s_.languge);
     for (int star = 1; star <= 5; ++star) {
         if (const auto button = panel->child("a" + std::to_string(star))) {
             button->on(platform::Pointer::Down, "ratefunnn", [this, star] { ratefunnn(star); });
@@ -76,9 +72,9 @@ void RateUsPanel::ratefunnn(int star) {
                 s_.sharedobj3.set("ULrateusstar11", s_.ULrateusstar11);
                 s_.MainStorage();
                 shown->gotoAndStop(kMailPage);
-                label(shown, "emailbtn.txt2", s_.languge);
-                label(shown, "txt3", s_.languge);
-                label(shown, "txt4", s_.languge);
+                labelChild(shown, "emailbtn.txt2", s_.languge);
+                labelChild(shown, "txt3", s_.languge);
+                labelChild(shown, "txt4", s_.languge);
                 if (const auto mail = shown->child("emailbtn")) {
                     mail->on(platform::Pointer::Down, "emailfun", [this] { emailfun(); });
                 }
@@ -87,9 +83,9 @@ void RateUsPanel::ratefunnn(int star) {
                 }
             } else {
                 shown->gotoAndStop(kStorePage);
-                label(shown, "txt1", s_.languge);
-                label(shown, "txt4", s_.languge);
-                label(shown, "ratenow.txt5", s_.languge);
+                labelChild(shown, "txt1", s_.languge);
+                labelChild(shown, "txt4", s_.languge);
+                labelChild(shown, "ratenow.txt5", s_.languge);
                 if (const auto store = shown->child("ratenow")) {
                     store->on(platform::Pointer::Down, "ratfunnn", [this] { ratfunnn(); });
                 }
@@ -113,7 +109,7 @@ void RateUsPanel::emailfun() {
     if (const auto contact = host_.placed("mailpop")) {
         contact->setVisible(true);
         contact->gotoAndStop(2);
-        label(contact, "txt", s_.languge);
+        labelChild(contact, "txt", s_.languge);
     }
 }
 

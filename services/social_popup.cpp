@@ -1,24 +1,12 @@
 #include "services/social_popup.h"
 
+#include "base/display_helpers.h"
 #include "services/contact_mail.h"
 
 namespace shell {
 namespace {
 
 constexpr int kSocialEvery = 8;
-
-void takeOut(const std::shared_ptr<platform::Clip>& popup) {
-    if (popup) {
-        popup->setVisible(false);
-        popup->removeFromParent();
-    }
-}
-
-void label(const std::shared_ptr<platform::Clip>& in, std::string_view path, const std::string& key) {
-    if (const auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
-        clip->gotoAndStop(key);
-    }
-}
 
 } // namespace
 
@@ -31,8 +19,8 @@ void SocialPopup::socialPop() {
         holder->addChild(popup);
     }
     popup->setVisible(true);
-    label(popup, "popMc.txt1", s_.languge);
-    label(popup, "popMc.txt2", s_.languge);
+    labelChild(popup, "popMc.txt1", s_.languge);
+    labelChild(popup, "popMc.txt2", s_.languge);
     if (const auto close = popup->child("mcClose")) {
         // The button closes its own popup, whichever copy the home page holds by then.
         close->on(platform::Pointer::Down, "socialclosefun",

@@ -143,12 +143,6 @@ void MainScreen::promoyesfun() {
 void MainScreen::yesfun2() {
     promoLinks().yesfun2();
 }
-void MainScreen::nofun2() {
-    promoLinks().nofun2();
-}
-void MainScreen::DontShowLink() {
-    promoLinks().DontShowLink();
-}
 void MainScreen::exlink() {
     promoLinks().exlink();
 }

@@ -95,7 +95,6 @@ public:
     void setUpPushNotifications();
     void requestTrackingAuthorisation();
     void consentInformation_checked();
-    void checkNetworkAvailable() {}
     void logLevelEndEvent(const std::string& name);
     void logSpendCoinsEvent(const std::string& count, const std::string& id);
     void logPlayerEntryEvent();
@@ -142,8 +141,6 @@ public:
     void ReleasedGame();
     void promoyesfun();
     void yesfun2();
-    void nofun2();
-    void DontShowLink();
     // A downloaded level's link: the confirm shows, and yes opens nothing.
     void exlink();
 

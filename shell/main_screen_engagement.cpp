@@ -1,5 +1,6 @@
 // The main screen as the engagement panels see it (support mail, exit panel, rate-us, privacy
 // pages, social popup), and the main screen's members that forward to them.
+#include "base/display_helpers.h"
 #include "catalogue/home_page.h"
 #include "economy/reward_offers.h"
 #include "services/exit_panel.h"
@@ -32,13 +33,9 @@ public:
     bool levelLoaded() override { return m_.levelLoaded(); }
     void quitApp() override { m_.quitFun(); }
     void closeSpendPanels() override {
-        for (const auto& panel :
-             {m_.homePage().hintPanel(), m_.homePage().puzzleHintPanel(), m_.homePage().skipPanel()}) {
-            if (panel) {
-                panel->setVisible(false);
-                panel->removeFromParent();
-            }
-        }
+        takeOut(m_.homePage().hintPanel());
+        takeOut(m_.homePage().puzzleHintPanel());
+        takeOut(m_.homePage().skipPanel());
     }
     void offerNewGame() override { m_.promotion().newGamePromotion(); }
     void leaveLevel() override { m_.MainMenu(); }

@@ -203,7 +203,6 @@ public:
     PrivacyPages& privacyPages();
     SocialPopup& socialPopup();
     void ContactDetails();
-    void wireContactPanel(const std::shared_ptr<platform::Clip>& panel, std::function<void()> onClose);
     void socialPop();
     // The back key, from the start-up page "purchase" on; false before it (the platform's default).
     bool buttonPressed();

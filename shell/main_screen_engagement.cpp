@@ -86,10 +86,6 @@ SocialPopup& MainScreen::socialPopup() {
 void MainScreen::ContactDetails() {
     supportContact().ContactDetails();
 }
-void MainScreen::wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
-                                  std::function<void()> onClose) {
-    supportContact().wireContactPanel(panel, std::move(onClose));
-}
 bool MainScreen::buttonPressed() {
     return exitPanel().buttonPressed();
 }

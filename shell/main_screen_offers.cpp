@@ -78,9 +78,6 @@ void MainScreen::updateCoins() {
     }
     sharedobj3.set("tcoin", totalCoins);
     MainStorage();
-    if (const auto& coinTxt = homePage().coinText(); currentFrame() == kGameSelection && coinTxt) {
-        coinTxt->setText(coins);
-    }
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 // set-ups through it.
 #include "economy/adverts.h"
 #include "platform/services/device.h"
+#include "services/support_contact.h"
 #include "shell/main_screen_areas.h"
 #include "shell/startup_chain.h"
 
@@ -86,7 +87,7 @@ public:
     void armExitKey() override { m_.exitKeyArmed_ = true; }
     void wireContactPanel(const std::shared_ptr<platform::Clip>& panel,
                           std::function<void()> onClose) override {
-        m_.wireContactPanel(panel, std::move(onClose));
+        m_.supportContact().wireContactPanel(panel, std::move(onClose));
     }
     void showNewRelease() override { m_.outertrue(); }
     void hideNewRelease() override { m_.outerfalse(); }

@@ -51,11 +51,7 @@ private:
 };
 
 Adverts& MainScreen::adverts() {
-    if (!areas_->adverts) {
-        areas_->advertHost = std::make_shared<Areas::MainScreenAdvertHost>(*this);
-        areas_->adverts = std::make_shared<Adverts>(*this, *areas_->advertHost);
-    }
-    return *areas_->adverts;
+    return madeWithHost(areas_->adverts, areas_->advertHost, *this);
 }
 
 } // namespace shell

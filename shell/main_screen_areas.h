@@ -81,4 +81,14 @@ template <class T, class... Args> T& made(std::shared_ptr<T>& holder, Args&... a
     return *holder;
 }
 
+// The area in holder, made at the first call over its host, which is made first from main.
+template <class Area, class Host>
+Area& madeWithHost(std::shared_ptr<Area>& holder, std::shared_ptr<Host>& host, MainScreen& main) {
+    if (!holder) {
+        host = std::make_shared<Host>(main);
+        holder = std::make_shared<Area>(main, *host);
+    }
+    return *holder;
+}
+
 } // namespace shell

@@ -93,11 +93,7 @@ private:
 };
 
 CoinEconomy& MainScreen::coins() {
-    if (!areas_->coins) {
-        areas_->coinHost = std::make_shared<Areas::MainScreenCoinHost>(*this);
-        areas_->coins = std::make_shared<CoinEconomy>(*this, *areas_->coinHost);
-    }
-    return *areas_->coins;
+    return madeWithHost(areas_->coins, areas_->coinHost, *this);
 }
 
 void MainScreen::earnCoins(int code) {

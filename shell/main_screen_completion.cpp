@@ -29,11 +29,7 @@ private:
 };
 
 LevelCompletion& MainScreen::levelCompletion() {
-    if (!areas_->completion) {
-        areas_->completionHost = std::make_shared<Areas::MainScreenCompletionHost>(*this);
-        areas_->completion = std::make_shared<LevelCompletion>(*this, *areas_->completionHost);
-    }
-    return *areas_->completion;
+    return madeWithHost(areas_->completion, areas_->completionHost, *this);
 }
 
 void MainScreen::shared_object(int ignoredId) {

@@ -50,11 +50,7 @@ private:
 };
 
 HomePage& MainScreen::homePage() {
-    if (!areas_->homePage) {
-        areas_->homeHost = std::make_shared<Areas::MainScreenHomeHost>(*this);
-        areas_->homePage = std::make_shared<HomePage>(*this, *areas_->homeHost);
-    }
-    return *areas_->homePage;
+    return madeWithHost(areas_->homePage, areas_->homeHost, *this);
 }
 
 void MainScreen::closeHomePanels() {

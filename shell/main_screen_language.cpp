@@ -31,11 +31,7 @@ private:
 };
 
 LanguageChoice& MainScreen::language() {
-    if (!areas_->language) {
-        areas_->languageHost = std::make_shared<Areas::MainScreenLanguageHost>(*this);
-        areas_->language = std::make_shared<LanguageChoice>(*this, *areas_->languageHost);
-    }
-    return *areas_->language;
+    return madeWithHost(areas_->language, areas_->languageHost, *this);
 }
 
 void MainScreen::Titlecontinuefun15() {

@@ -39,11 +39,7 @@ private:
 };
 
 NewsPanel& MainScreen::newsPanel() {
-    if (!areas_->news) {
-        areas_->newsHost = std::make_shared<Areas::MainScreenNewsHost>(*this);
-        areas_->news = std::make_shared<NewsPanel>(*this, *areas_->newsHost);
-    }
-    return *areas_->news;
+    return madeWithHost(areas_->news, areas_->newsHost, *this);
 }
 
 } // namespace shell

@@ -37,11 +37,7 @@ private:
 };
 
 RewardOffers& MainScreen::rewardOffers() {
-    if (!areas_->offers) {
-        areas_->offerHost = std::make_shared<Areas::MainScreenOfferHost>(*this);
-        areas_->offers = std::make_shared<RewardOffers>(*this, *areas_->offerHost);
-    }
-    return *areas_->offers;
+    return madeWithHost(areas_->offers, areas_->offerHost, *this);
 }
 
 void MainScreen::newrewardfun() {

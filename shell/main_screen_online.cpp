@@ -30,11 +30,7 @@ private:
 };
 
 OnlineServices& MainScreen::online() {
-    if (!areas_->online) {
-        areas_->onlineHost = std::make_shared<Areas::MainScreenOnlineHost>(*this);
-        areas_->online = std::make_shared<OnlineServices>(*this, *areas_->onlineHost);
-    }
-    return *areas_->online;
+    return madeWithHost(areas_->online, areas_->onlineHost, *this);
 }
 
 void MainScreen::initAnalytics() {

@@ -33,11 +33,7 @@ private:
 };
 
 PauseResume& MainScreen::pauseResume() {
-    if (!areas_->pauseResume) {
-        areas_->pauseHost = std::make_shared<Areas::MainScreenPauseHost>(*this);
-        areas_->pauseResume = std::make_shared<PauseResume>(*this, *areas_->pauseHost);
-    }
-    return *areas_->pauseResume;
+    return madeWithHost(areas_->pauseResume, areas_->pauseHost, *this);
 }
 
 void MainScreen::deActivate() {

@@ -48,11 +48,7 @@ private:
 };
 
 NewGamePromotion& MainScreen::promotion() {
-    if (!areas_->promotion) {
-        areas_->promotionHost = std::make_shared<Areas::MainScreenPromotionHost>(*this);
-        areas_->promotion = std::make_shared<NewGamePromotion>(*this, *areas_->promotionHost);
-    }
-    return *areas_->promotion;
+    return madeWithHost(areas_->promotion, areas_->promotionHost, *this);
 }
 
 void MainScreen::newGamePromotionNew() {

@@ -41,11 +41,7 @@ private:
 };
 
 SettingsMenu& MainScreen::settings() {
-    if (!areas_->settings) {
-        areas_->settingsHost = std::make_shared<Areas::MainScreenSettingsHost>(*this);
-        areas_->settings = std::make_shared<SettingsMenu>(*this, *areas_->settingsHost);
-    }
-    return *areas_->settings;
+    return madeWithHost(areas_->settings, areas_->settingsHost, *this);
 }
 
 void MainScreen::settingmcfun() {

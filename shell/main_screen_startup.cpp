@@ -113,11 +113,7 @@ private:
 };
 
 StartupChain& MainScreen::startupChain() {
-    if (!areas_->startupChain) {
-        areas_->startupHost = std::make_shared<Areas::MainScreenStartupHost>(*this);
-        areas_->startupChain = std::make_shared<StartupChain>(*this, *areas_->startupHost);
-    }
-    return *areas_->startupChain;
+    return madeWithHost(areas_->startupChain, areas_->startupHost, *this);
 }
 
 } // namespace shell

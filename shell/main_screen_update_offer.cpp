@@ -24,11 +24,7 @@ private:
 };
 
 UpdateOffer& MainScreen::updateOffer() {
-    if (!areas_->updateOffer) {
-        areas_->updateOfferHost = std::make_shared<Areas::MainScreenUpdateOfferHost>(*this);
-        areas_->updateOffer = std::make_shared<UpdateOffer>(*this, *areas_->updateOfferHost);
-    }
-    return *areas_->updateOffer;
+    return madeWithHost(areas_->updateOffer, areas_->updateOfferHost, *this);
 }
 
 void MainScreen::LoadExternalOffers() {

@@ -10,10 +10,11 @@ using platform::Pointer;
 
 namespace {
 constexpr const char* kKey = "kit";
+} // namespace
+
 Pointer pointerOf(Press p) {
     return p == Press::Down ? Pointer::Down : Pointer::Click;
 }
-} // namespace
 
 void Hooks::at(int frame, Action action) {
     if (frame > 0 && action) {

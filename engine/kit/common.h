@@ -47,6 +47,8 @@ int frameOf(const platform::Clip& clip, const std::string& label, int frame);
 int endOf(const platform::Clip& clip, const Timeline& timeline);
 std::shared_ptr<platform::Clip> control(const platform::Clip& clip, const std::string& name);
 void setFace(const std::shared_ptr<platform::Clip>& control, int face);
+// The pointer event a press is taken on.
+platform::Pointer pointerOf(Press p);
 void arm(platform::DisplayObject& control, Press press, std::function<void()> handler);
 void disarm(platform::DisplayObject& control, Press press);
 // Hides the nearest object of that name among the clip's ancestors' children.

@@ -16,6 +16,12 @@ Pointer pointerOf(Press p) {
     return p == Press::Down ? Pointer::Down : Pointer::Click;
 }
 
+void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps) {
+    if (steps) {
+        steps(game);
+    }
+}
+
 void Hooks::at(int frame, Action action) {
     if (frame > 0 && action) {
         frames_[frame].push_back(std::move(action));

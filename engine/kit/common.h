@@ -35,6 +35,8 @@ bool allSet(const GameMc& game, const std::vector<std::string>& flags);
 bool anySet(const GameMc& game, const std::vector<std::string>& flags);
 void setFlag(GameMc& game, const std::string& flag);
 void sound(GameMc& game, const std::string& name);
+// The level's own steps of a row, if it gave any.
+void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps);
 bool isDone(const GameMc& game, const Common& kit);
 // Done by its own flags (the done flag or one of `doneAlso`), not by `doneWhenAll`.
 bool isFlaggedDone(const GameMc& game, const Common& kit);

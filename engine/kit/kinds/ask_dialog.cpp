@@ -4,6 +4,12 @@
 
 namespace engine::kit {
 
+void addRefs(Refs& refs, const AskDialog& k) {
+    if (!k.opener.empty()) {
+        refs.paths.push_back(k.opener);
+    }
+}
+
 namespace detail {
 
 using platform::Clip;

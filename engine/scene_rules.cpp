@@ -25,10 +25,6 @@ void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
     }
 }
 
-std::function<void(GameMc&)> setsFlag(std::string flag) {
-    return [flag = std::move(flag)](GameMc& g) { g.state().set(flag, true); };
-}
-
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
     return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
 }
@@ -74,6 +70,11 @@ Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> scrip
 
 Scene clueScene(int n, std::string back, std::string flag, SceneMessage message) {
     Scene s = closeupScene(n, std::move(back), std::move(message));
+    s.sets = {std::move(flag)};
+    return s;
+}
+Scene innerClueScene(int n, std::string flag, SceneMessage message) {
+    Scene s = innerScene(n, std::move(message));
     s.sets = {std::move(flag)};
     return s;
 }

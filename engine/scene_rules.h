@@ -21,9 +21,6 @@ bool allOn(const GameMc& game, std::initializer_list<const char*> flags);
 // Writes the room hint's entry of a hotspot id: suppressed, the scan passes over it.
 void setHintSuppressed(GameMc& game, int hid, bool suppressed);
 
-// A scene script that sets the flag on every entry (a clue seen).
-std::function<void(GameMc&)> setsFlag(std::string flag);
-
 // Entry messages of a scene: page n for `ms` while the flag is false; the message hidden or kept.
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
 SceneMessage messageHidden(platform::Millis ms);
@@ -55,8 +52,9 @@ Scene closeupScene(int n, std::string back, Scene row);
 // entry unless the row says otherwise.
 Scene roomScene(std::string label, std::string back, Scene row = {});
 Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
-// A clue view: close-up "zoom<n>" whose entry marks its clue flag seen.
+// A clue view: close-up "zoom<n>" or inner view "iner<n>" whose entry marks its clue flag seen.
 Scene clueScene(int n, std::string back, std::string flag, SceneMessage message = {});
+Scene innerClueScene(int n, std::string flag, SceneMessage message = {});
 
 // The names a level's scene table is written with, taken in by `using namespace engine::scene_rows`.
 namespace scene_rows {
@@ -64,6 +62,7 @@ using engine::allOn;
 using engine::closeupScene;
 using engine::clueScene;
 using engine::GameMc;
+using engine::innerClueScene;
 using engine::innerScene;
 using engine::kHide;
 using engine::kKeep;
@@ -75,7 +74,6 @@ using engine::roomScene;
 using engine::Scene;
 using engine::SceneKind;
 using engine::SceneMessage;
-using engine::setsFlag;
 } // namespace scene_rows
 
 } // namespace engine

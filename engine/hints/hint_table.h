@@ -285,38 +285,6 @@ struct WalkPick {
     std::optional<Hint> hint = std::nullopt;
 };
 
-namespace detail {
-inline HintRow walkRow(const std::vector<WalkStep>& steps, std::size_t n, std::optional<std::size_t> before,
-                       std::optional<int> key, const std::optional<Hint>& own, const WalkRows& how) {
-    const WalkStep& s = steps.at(n);
-    Condition when = how.also ? (s.when && how.also) : s.when;
-    if (before) {
-        when = !steps.at(*before).when && when;
-    }
-    Hint h = own ? *own : s.hint;
-    if (key) {
-        h = h.underKey(*key);
-    }
-    return {how.at, std::move(when), how.form ? how.form(h) : std::move(h)};
-}
-} // namespace detail
-
-// Rows for steps[first] .. steps[last] in order.
-inline HintRows walkRows(const std::vector<WalkStep>& steps, std::size_t first, std::size_t last,
-                         const WalkRows& how = {}) {
-    HintRows rows;
-    std::optional<int> key = how.key;
-    for (std::size_t n = first; n <= last; ++n) {
-        const std::optional<std::size_t> before =
-            n == first ? how.after : (how.chained ? std::optional<std::size_t>(n - 1) : std::nullopt);
-        rows.push_back(detail::walkRow(steps, n, before, key, std::nullopt, how));
-        if (key) {
-            *key += how.by;
-        }
-    }
-    return rows;
-}
-
 // Rows for the picked steps in the order given.
 inline HintRows walkRows(const std::vector<WalkStep>& steps, const std::vector<WalkPick>& picks,
                          const WalkRows& how = {}) {
@@ -324,14 +292,33 @@ inline HintRows walkRows(const std::vector<WalkStep>& steps, const std::vector<W
     std::optional<int> key = how.key;
     for (std::size_t i = 0; i < picks.size(); ++i) {
         const WalkPick& p = picks[i];
+        const WalkStep& s = steps.at(p.step);
+        Condition when = how.also ? (s.when && how.also) : s.when;
         const std::optional<std::size_t> before =
             i == 0 ? how.after : (how.chained ? std::optional<std::size_t>(picks[i - 1].step) : std::nullopt);
-        rows.push_back(detail::walkRow(steps, p.step, before, p.key ? p.key : key, p.hint, how));
+        if (before) {
+            when = !steps.at(*before).when && when;
+        }
+        Hint h = p.hint ? *p.hint : s.hint;
+        if (const std::optional<int> k = p.key ? p.key : key) {
+            h = h.underKey(*k);
+        }
+        rows.push_back({how.at, std::move(when), how.form ? how.form(h) : std::move(h)});
         if (key) {
             *key += how.by;
         }
     }
     return rows;
+}
+
+// Rows for steps[first] .. steps[last] in order.
+inline HintRows walkRows(const std::vector<WalkStep>& steps, std::size_t first, std::size_t last,
+                         const WalkRows& how = {}) {
+    std::vector<WalkPick> picks;
+    for (std::size_t n = first; n <= last; ++n) {
+        picks.push_back({.step = n});
+    }
+    return walkRows(steps, picks, how);
 }
 
 // A view's rows built from parts, joined in order.

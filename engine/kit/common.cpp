@@ -10,10 +10,17 @@ using platform::Pointer;
 
 namespace {
 constexpr const char* kKey = "kit";
+} // namespace
+
 Pointer pointerOf(Press p) {
     return p == Press::Down ? Pointer::Down : Pointer::Click;
 }
-} // namespace
+
+void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps) {
+    if (steps) {
+        steps(game);
+    }
+}
 
 void Hooks::at(int frame, Action action) {
     if (frame > 0 && action) {

@@ -35,6 +35,8 @@ bool allSet(const GameMc& game, const std::vector<std::string>& flags);
 bool anySet(const GameMc& game, const std::vector<std::string>& flags);
 void setFlag(GameMc& game, const std::string& flag);
 void sound(GameMc& game, const std::string& name);
+// The level's own steps of a row, if it gave any.
+void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps);
 bool isDone(const GameMc& game, const Common& kit);
 // Done by its own flags (the done flag or one of `doneAlso`), not by `doneWhenAll`.
 bool isFlaggedDone(const GameMc& game, const Common& kit);
@@ -47,6 +49,8 @@ int frameOf(const platform::Clip& clip, const std::string& label, int frame);
 int endOf(const platform::Clip& clip, const Timeline& timeline);
 std::shared_ptr<platform::Clip> control(const platform::Clip& clip, const std::string& name);
 void setFace(const std::shared_ptr<platform::Clip>& control, int face);
+// The pointer event a press is taken on.
+platform::Pointer pointerOf(Press p);
 void arm(platform::DisplayObject& control, Press press, std::function<void()> handler);
 void disarm(platform::DisplayObject& control, Press press);
 // Hides the nearest object of that name among the clip's ancestors' children.

@@ -91,9 +91,9 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(26, "main2", kKeep),
         closeupScene(31, "main1", kKeep),
         innerScene(1, kKeep),
-        innerScene(2, kKeep, setsFlag("Clue3_saw")),
+        innerClueScene(2, "Clue3_saw", kKeep),
         innerScene(3, kKeep),
-        innerScene(4, kKeep, setsFlag("Clue5_saw")),
+        innerClueScene(4, "Clue5_saw", kKeep),
         innerScene(5, kKeep),
         innerScene(6, kKeep),
     };

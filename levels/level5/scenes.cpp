@@ -107,8 +107,8 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(4),
         innerScene(5),
         innerScene(6),
-        innerScene(7, kHide, setsFlag("Clue_saw4")),
-        innerScene(8, kHide, setsFlag("Clue_saw5")),
+        innerClueScene(7, "Clue_saw4", kHide),
+        innerClueScene(8, "Clue_saw5", kHide),
     };
 }
 

@@ -4,20 +4,16 @@
 
 namespace engine::kit {
 
+void addRefs(Refs& refs, const AskDialog& k) {
+    if (!k.opener.empty()) {
+        refs.paths.push_back(k.opener);
+    }
+}
+
 namespace detail {
 
 using platform::Clip;
 using platform::Pointer;
-
-namespace {
-
-void run(GameMc& game, const std::function<void(GameMc&)>& steps) {
-    if (steps) {
-        steps(game);
-    }
-}
-
-} // namespace
 
 void bindKind(const Env& env, const AskDialog& k) {
     env.clip.setVisible(false);
@@ -36,20 +32,20 @@ void bindKind(const Env& env, const AskDialog& k) {
                 if (auto* parent = d->parent()) {
                     parent->moveToTop(d);
                 }
-                run(*g, k.opened);
+                runSteps(*g, k.opened);
             });
     }
     if (auto no = env.clip.child(k.no)) {
         no->on(Pointer::Down, k.noHandler, [g, dialog, &k] {
             sound(*g, k.answerSound);
             dialog->setVisible(false);
-            run(*g, k.declined);
+            runSteps(*g, k.declined);
         });
     }
     if (auto yes = env.clip.child(k.yes)) {
         yes->on(Pointer::Down, k.yesHandler, [g, &k] {
             sound(*g, k.answerSound);
-            run(*g, k.accepted);
+            runSteps(*g, k.accepted);
         });
     }
 }

@@ -21,6 +21,9 @@ struct AskDialog {
     std::function<void(GameMc&)> accepted;
 };
 
+// The paths it names besides that of its place: the opener.
+void addRefs(Refs& refs, const AskDialog& k);
+
 namespace detail {
 void bindKind(const Env& env, const AskDialog& k);
 } // namespace detail

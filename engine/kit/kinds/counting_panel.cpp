@@ -36,8 +36,7 @@ void armPanel(GameMc& game, Clip& panel, const CountingPanel& k) {
     Clip* p = &panel;
     GameMc* g = &game;
     button->setHandCursor(true);
-    const auto pointer = k.press == Press::Down ? platform::Pointer::Down : platform::Pointer::Click;
-    button->on(pointer, k.handler, [g, p, count, &k] {
+    button->on(pointerOf(k.press), k.handler, [g, p, count, &k] {
         const int n = ++*count;
         if (std::find(k.counts.begin(), k.counts.end(), n) != k.counts.end()) {
             playLight(*p, k);

@@ -15,12 +15,6 @@ using platform::Pointer;
 
 namespace {
 
-void run(GameMc& game, const std::function<void(GameMc&)>& steps) {
-    if (steps) {
-        steps(game);
-    }
-}
-
 // The buttons of the page the panel shows (each page has its own).
 void wirePage(GameMc& game, Clip& panel, const PagedPanel& k) {
     GameMc* g = &game;
@@ -38,7 +32,7 @@ void wirePage(GameMc& game, Clip& panel, const PagedPanel& k) {
     if (auto no = panel.child(k.no)) {
         no->on(Pointer::Down, k.noHandler, [g, &k] {
             sound(*g, k.pressSound);
-            run(*g, k.declined);
+            runSteps(*g, k.declined);
         });
     }
     if (auto close = panel.child(k.close)) {
@@ -47,7 +41,7 @@ void wirePage(GameMc& game, Clip& panel, const PagedPanel& k) {
         } else {
             close->on(Pointer::Down, k.doneHandler, [g, &k] {
                 sound(*g, k.pressSound);
-                run(*g, k.finished);
+                runSteps(*g, k.finished);
             });
         }
     }
@@ -61,7 +55,7 @@ void bindKind(const Env& env, const PagedPanel& k) {
         env.clip.setVisible(false);
         return;
     }
-    run(env.game, k.opened);
+    runSteps(env.game, k.opened);
     Env e = env;
     for (int page = 1; page <= k.pages; ++page) {
         env.hooks.at(page, [e, &k] { wirePage(e.game, e.clip, k); });

@@ -21,10 +21,6 @@ using platform::Clip;
 
 namespace {
 
-platform::Pointer pointerOf(Press p) {
-    return p == Press::Down ? platform::Pointer::Down : platform::Pointer::Click;
-}
-
 void press(GameMc& game, Clip& clip, platform::DisplayObject& button, const PressButton& k) {
     if (anySet(game, k.pressUnless)) {
         return;

@@ -2,6 +2,7 @@
 // drop targets, the reveals of the examined items and the star spot, the pick-ups and the door.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {
@@ -12,9 +13,9 @@ namespace {
 
 constexpr const char* kPickSound = "itemcollect_1";
 
-Pickup take(int item, const char* flag, bool progress = false, const char* child = "oc") {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .progress = progress};
-}
+const PickupPreset take{{.child = "oc", .sound = kPickSound}};
+// A pick-up that is a progress step of its own.
+const PickupPreset takeStep = from(take, [](PickupPreset& p) { p.shared.progress = true; });
 
 } // namespace
 
@@ -34,8 +35,8 @@ Instances kitRows() {
                          .opening = {.delay = 500, .sound = "Slide"},
                          .timeline = {.inputOn = 11,
                                       .endFrame = 12,
-                                      .pickups = {take(FishFood, "food_taken1", true),
-                                                  take(Scroll, "scroll_taken1", true, "oc1")}}},
+                                      .pickups = {takeStep(FishFood, "food_taken1"),
+                                                  takeStep(Scroll, "scroll_taken1", "oc1")}}},
                  .target = {4, 3, 4, 4}},
         // Lock 2, the jug target's code.
         DialLock{.kit = {.at = {"zoom8", "close8.Symbol79_58", "Symbol79_58"},
@@ -67,7 +68,7 @@ Instances kitRows() {
                     .gate = {.flags = {"Clue_saw5"}},
                     .solve = {.hide = {"hint9"}},
                     .opening = {.delay = 500, .view = "zoom19"},
-                    .timeline = {.inputOn = 9, .endFrame = 10, .pickups = {take(Key15, "key_taken4", true)}}},
+                    .timeline = {.inputOn = 9, .endFrame = 10, .pickups = {takeStep(Key15, "key_taken4")}}},
             .target = {6, 3, 9},
             .stepPrefix = "S"},
         DialLock{.kit = {.at = {"zoom19", "close19.AAnim", "Symbol118copy_385"},
@@ -78,7 +79,7 @@ Instances kitRows() {
                          .opening = {.sound = "Slide1"},
                          .timeline = {.inputOn = 9,
                                       .endFrame = 10,
-                                      .pickups = {take(Key15, "key_taken4", true)},
+                                      .pickups = {takeStep(Key15, "key_taken4")},
                                       .endFlags = {"wheel_done"}}},
                  .target = {6, 3, 9},
                  .stepPrefix = "S"},
@@ -135,7 +136,7 @@ Instances kitRows() {
                             .timeline = {.inputOff = 18,
                                          .inputOn = 48,
                                          .endFrame = 49,
-                                         .pickups = {take(Symbol8, "symbol_taken1", true)},
+                                         .pickups = {takeStep(Symbol8, "symbol_taken1")},
                                          .steps = {{.frame = 48, .consume = {{Keychain, ""}}}}}}},
         // The symbol sockets; the receiver shows the wheel lock's code.
         SocketSet{.kit = {.at = {"zoom18", "close18.pinkAnim", "Symbol110_240"},
@@ -178,13 +179,12 @@ Instances kitRows() {
                                          .endFlags = {"Clue_saw3"},
                                          .steps = {{.frame = 10, .sound = "ObjectFix"}}}}},
         // The reveals.
-        ClickReveal{.kit = {.at = {"zoom10", "close10.Symbol128_257", "Symbol128_257"},
-                            .pressSound = "Move",
-                            .doneFlag = "puzzle_solvd1",
-                            .solve = {.progress = true, .hideOverlays = true},
-                            .timeline = {.inputOn = 14,
-                                         .endFrame = 15,
-                                         .pickups = {take(Star, "star_taken1", true)}}}},
+        ClickReveal{
+            .kit = {.at = {"zoom10", "close10.Symbol128_257", "Symbol128_257"},
+                    .pressSound = "Move",
+                    .doneFlag = "puzzle_solvd1",
+                    .solve = {.progress = true, .hideOverlays = true},
+                    .timeline = {.inputOn = 14, .endFrame = 15, .pickups = {takeStep(Star, "star_taken1")}}}},
         ClickReveal{.kit = {.at = {"iner1", "inner1.xvcxdvdxvsdv_417", "xvcxdvdxvsdv_417"},
                             .pressSound = "ClickSnd1",
                             .doneFlag = "puzzle_solvd2",
@@ -204,7 +204,7 @@ Instances kitRows() {
                             .solve = {.hideOverlays = true},
                             .timeline = {.inputOn = 11,
                                          .endFrame = 12,
-                                         .pickups = {take(Key14, "key_taken3", true)},
+                                         .pickups = {takeStep(Key14, "key_taken3")},
                                          .endFlags = {"key_clue"}}}},
         // The fish tank: its holder stops on the tank once fed; the tank feeds, waits on "a" for the Net,
         // then nets Key 1.
@@ -220,9 +220,9 @@ Instances kitRows() {
                                 .steps = {{.frame = 52, .inputOff = true}, {.frame = 128, .inputOn = true}}}},
         // The plain pick-ups.
         PickupClip{.at = {"zoom4", "close4.Symbol148_331", "Symbol148_331"},
-                   .pickups = {take(Net, "net_taken1", true)}},
+                   .pickups = {takeStep(Net, "net_taken1")}},
         PickupClip{.at = {"zoom6", "close6.Symbol72_310", "Symbol72_310"},
-                   .pickups = {take(WaterJug, "jug_taken1", true)}},
+                   .pickups = {takeStep(WaterJug, "jug_taken1")}},
         // The exit door: its lock in "zoom22", its opening on "main1".
         ItemUseClip{
             .kit = {.at = {"zoom22", "close22.KAnim", "Symbol130copy3_403"},

@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level10/level10.h"
 
@@ -18,14 +19,9 @@ constexpr const char* kPickSound = "itemcollect_10";
 constexpr Millis kLockDelay = 400;
 constexpr Millis kLock6Delay = 300;
 
-Pickup take(int item, const char* flag, bool step = true) {
-    return {.child = "pt1",
-            .item = item,
-            .takenFlag = flag,
-            .sound = kPickSound,
-            .progress = step,
-            .press = Press::Click};
-}
+const PickupPreset take{{.child = "pt1", .sound = kPickSound, .progress = true, .press = Press::Click}};
+// A pick-up the engine alone counts.
+const PickupPreset takeNoStep = from(take, [](PickupPreset& p) { p.shared.progress = false; });
 
 // The drawer's cap also hides the hint glows when taken.
 Pickup capPickup() {
@@ -236,7 +232,7 @@ Instances mechanisms() {
                             .doneFlag = "scissor_hit1",
                             .timeline = {.inputOn = 53,
                                          .endFrame = 54,
-                                         .pickups = {take(TapePiece, "tapepiece_taken1", false)},
+                                         .pickups = {takeNoStep(TapePiece, "tapepiece_taken1")},
                                          .steps = {soundAt(17, "Mscissor"), soundAt(45, "Mrip")}}}},
         TaskClip{.kit = {.at = at("zoom18", "close18", "door", "Symbol59copy_232"),
                          .doneFlag = "wheel_hit1",
@@ -270,9 +266,9 @@ Instances others() {
         PickupClip{.at = at("zoom21", "close21", "Symbol71_235"), .pickups = {take(Tape, "tape_taken1")}},
         // The plain copies in the room views: the same item and flag, no step of their own.
         PickupClip{.at = {"main1", "Symbol65copy_57", "Symbol65copy_57"},
-                   .pickups = {take(Scissor, "scissor_taken1", false)}},
+                   .pickups = {takeNoStep(Scissor, "scissor_taken1")}},
         PickupClip{.at = {"main3", "Symbol71copy_210", "Symbol71copy_210"},
-                   .pickups = {take(Tape, "tape_taken1", false)}},
+                   .pickups = {takeNoStep(Tape, "tape_taken1")}},
         // The two-stage drawer: each press plays on to its next stop; the open one holds the Cap.
         StagedClip{.at = at("zoom12", "close12", "Symbol24_173"),
                    .stages = {{.frame = 1, .part = "mc"},

@@ -19,10 +19,7 @@ namespace {
 constexpr const char* kPickSound = "itemcollect_11";
 constexpr Millis kOpenDelay = 300;
 
-Pickup take(int item, const char* flag, const char* child = "pt1") {
-    return {
-        .child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = engine::Press::Click};
-}
+const PickupPreset take{{.child = "pt1", .sound = kPickSound, .press = engine::Press::Click}};
 
 // The close-up copies of the code locks: the dials turn only with the clue seen, the handle checks
 // and stays armed; a second press in the opening's delay opens once more.

@@ -18,9 +18,7 @@ namespace {
 constexpr const char* kPickSound = "itemcollect_12";
 
 // Every pick-up but the second copies steps progress itself; the engine counts none.
-Pickup take(int item, const char* flag, const char* child = "mc") {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .progress = true};
-}
+const PickupPreset take{{.child = "mc", .sound = kPickSound, .progress = true}};
 
 PickupClip pickup(int zoom, const char* cls, int item, const char* flag) {
     const std::string view = "zoom" + std::to_string(zoom);
@@ -306,11 +304,7 @@ Instances scenery() {
     return rows;
 }
 
-Pickup second(int item, const char* flag, const char* child = "mc") {
-    Pickup p = take(item, flag, child);
-    p.progress = false;
-    return p;
-}
+const PickupPreset second = from(take, [](PickupPreset& p) { p.shared.progress = false; });
 
 Place placed(const char* room, const char* cls) {
     return {room, cls, cls};

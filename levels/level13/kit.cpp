@@ -17,9 +17,7 @@ constexpr Millis kSecondStageDelay = 2500;
 constexpr Millis kCopyDelay = 300;
 constexpr engine::Press kPress = engine::Press::Click;
 
-Pickup take(int item, const char* flag, const char* child = "mc") {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = kPress};
-}
+const PickupPreset take{{.child = "mc", .sound = kPickSound, .press = kPress}};
 
 // Every clip of the level turns input on at its frame 1.
 FrameStep inputOnAtStart() {

@@ -3,6 +3,7 @@
 // scene copies that hide once taken, the clip that ends the second task and the second copies.
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level14/level14.h"
 
@@ -17,9 +18,8 @@ namespace {
 constexpr const char* kPickSound = "itemcollect";
 constexpr Millis kOpenDelay = 300;
 
-Pickup take(int item, const char* flag, const char* child = "oc") {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = Press::Click};
-}
+// Its rewards that only their close-up gives show on the room copies as `take.shown`.
+const PickupPreset take{{.child = "oc", .sound = kPickSound, .press = Press::Click}};
 
 PickupClip pickup(const char* view, const char* path, int item, const char* flag) {
     const std::string p = path;
@@ -350,13 +350,6 @@ Instances clips() {
     };
 }
 
-// A picture of a reward that only its close-up gives.
-Pickup shown(int item, const char* flag) {
-    Pickup p = take(item, flag);
-    p.takeable = false;
-    return p;
-}
-
 // The second copy of a dial lock: its dials take presses without a sound and test at once, and 300 ms
 // after the code it opens with no sound, progress step or panel of its own.
 DialLock quietLock(const char* view, const char* cls, const char* done, const char* clue,
@@ -393,7 +386,7 @@ Instances roomCopies() {
                         .stages = cauldronStages(),
                         .press = Press::Click};
     cauldron.stages.push_back(
-        {.frame = 146, .when = {"i2_Hit"}, .pickups = {shown(Flask, "conical2_taken")}});
+        {.frame = 146, .when = {"i2_Hit"}, .pickups = {take.shown(Flask, "conical2_taken")}});
     for (const auto& [off, on] : std::vector<std::pair<int, int>>{
              {2, 14}, {16, 43}, {45, 58}, {60, 69}, {71, 77}, {79, 88}, {90, 98}, {100, 122}, {124, 145}}) {
         cauldron.timeline.steps.push_back({.frame = off, .inputOff = true});
@@ -406,9 +399,9 @@ Instances roomCopies() {
     }
     return {
         quietLock("main1", "Symbol17copy5_44", "num1_Corrected", "clue1_seen", {8, 3, 7, 2},
-                  shown(BottleWithEye, "bottle_taken")),
+                  take.shown(BottleWithEye, "bottle_taken")),
         quietLock("main1", "Symbol18copy9_47", "num2_Corrected", "clue2_seen", {10, 2, 5, 9},
-                  shown(Book, "book_taken"), {}, {{Bell, ""}}),
+                  take.shown(Book, "book_taken"), {}, {{Bell, ""}}),
         quietLock("main2", "Symbol26copy5_299", "num3_Corrected", "clue3_seen", {6, 4, 3, 5},
                   take(Stick, "wand_taken"), {panelAt(2, 3)}),
         quietLock("main2", "Symbol33_304", "num5_Corrected", "clue6_seen", {2, 3, 1, 4},

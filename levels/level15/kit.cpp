@@ -1,6 +1,7 @@
 // Level 15's clips as kit rows: the nine symbol locks, the slide reveals, the pick-ups, the drop
 // targets, the fish and the whale, the ball holes and sockets, the ten coins, the bag and the gate.
 #include "engine/game_mc.h"
+#include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "engine/scene_rules.h"
 #include "levels/level15/level15.h"
@@ -15,14 +16,9 @@ constexpr const char* kPickSound = "itemcollect_15";
 constexpr Millis kOpenDelay = 300;
 constexpr engine::Press kPress = engine::Press::Click;
 
-Pickup take(int item, const char* flag, bool progress = true, const char* child = "oc") {
-    return {.child = child,
-            .item = item,
-            .takenFlag = flag,
-            .sound = kPickSound,
-            .progress = progress,
-            .press = kPress};
-}
+const PickupPreset take{{.child = "oc", .sound = kPickSound, .progress = true, .press = kPress}};
+// A pick-up the engine alone counts.
+const PickupPreset takeNoStep = from(take, [](PickupPreset& p) { p.shared.progress = false; });
 
 std::string closeup(const char* view) {
     return std::string("close") + (view + 4);
@@ -87,7 +83,7 @@ Instances locks() {
              {}, true),
         // The room views show the press copies of locks 1, 6, 8 and 9 beside their close-ups' hotspots.
         pressCopy("main3", "Symbol27_357", "num1_Corrected", {"plant_Seen"}, {2, 4, 3}, 19, 20,
-                  {take(Ball, "bal_taken4", false)}),
+                  {takeNoStep(Ball, "bal_taken4")}),
         pressCopy("main1", "Symbol53copy2_50", "num6_Corrected",
                   {"Fish_Seen1", "Fish_Seen2", "Fish_Seen3", "Fish_Seen4"}, {3, 4, 1, 2}, 23, 24),
         pressCopy("main1", "Symbol55_60", "num8_Corrected", {"dot_seen"}, {2, 3, 5, 6, 7}, 22, 23),
@@ -217,7 +213,7 @@ Instances mechanisms() {
                                                                            return p;
                                                                        }()}}}},
         PickupClip{.at = {"main1", "bag", "Symbol120_142"}, .pickups = {[] {
-                                                                Pickup p = take(Bag, "coin_Bags", false);
+                                                                Pickup p = takeNoStep(Bag, "coin_Bags");
                                                                 p.gate = {"puzzlesolved1"};
                                                                 return p;
                                                             }()}},
@@ -285,12 +281,6 @@ Instances coins() {
 }
 
 // A picture of what a clip holds: shown while not taken, never given.
-Pickup shown(int item, const char* flag) {
-    Pickup p = take(item, flag);
-    p.takeable = false;
-    return p;
-}
-
 // Second copies under their close-ups' hotspots in the room views: they show the state of the same
 // flags, without sound or progress steps.
 Instances roomCopies() {
@@ -312,19 +302,19 @@ Instances roomCopies() {
             .part = "mc"};
     };
     return {
-        PickupClip{.at = {"main2", "__272", "__272"}, .pickups = {take(Crab1, "crab_taken1", false)}},
+        PickupClip{.at = {"main2", "__272", "__272"}, .pickups = {takeNoStep(Crab1, "crab_taken1")}},
         PickupClip{.at = {"main4", "Symbol17copy3_301", "Symbol17copy3_301"},
-                   .pickups = {take(Crab4, "crab_taken4", false)}},
-        cover("main2", "Symbol70copy_268", "S_Move", 31, 32, {shown(Ball, "ball_taken3")}),
+                   .pickups = {takeNoStep(Crab4, "crab_taken4")}},
+        cover("main2", "Symbol70copy_268", "S_Move", 31, 32, {take.shown(Ball, "ball_taken3")}),
         cover("main3", "Symbol45copy_403", "F_Move", 12, 12),
-        use("main2", "Symbol109_240", "i16_Hit", 81, 82, {shown(Key, "key_taken5")}),
+        use("main2", "Symbol109_240", "i16_Hit", 81, 82, {take.shown(Key, "key_taken5")}),
         use("main3", "Symbol11copy3_332", "i13_Hit", 101, 102),
         use("main3", "Symbol62_342", "i15_Hit", 27, 28),
         use("main1", "Symbol63copy3_72", "water_Came", 67, 68),
         StagedClip{.at = {"main1", "Symbol63copy3_72.oc", "ShownCoin10"},
                    .stages = {{.frame = 1}, {.frame = 2, .when = {"coin_taken10"}}},
                    .timeline = {.inputOff = 0}},
-        use("main3", "Symbol25copy_274", "ball_Came", 10, 11, {take(Ball, "ball_taken5", false)}),
+        use("main3", "Symbol25copy_274", "ball_Came", 10, 11, {takeNoStep(Ball, "ball_taken5")}),
     };
 }
 

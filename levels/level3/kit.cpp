@@ -2,6 +2,7 @@
 // socket sets, the drop targets, the reveals, the falling circle and the pick-ups.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {
@@ -16,9 +17,7 @@ constexpr const char* kOpenSound = "Slide1";
 constexpr Millis kOpenDelay = 500;
 constexpr int kEnd = 12; // the last frame of every lock, panel and target clip
 
-Pickup take(int item, const char* flag, const char* child = "oc") {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound};
-}
+const PickupPreset take{{.child = "oc", .sound = kPickSound}};
 
 // A dial lock behind its clue: the code opens it and gives the item inside.
 DialLock dialLock(const char* view, const char* path, const char* cls, const char* done, const char* gate,

@@ -2,6 +2,7 @@
 // reveals, the five puzzles, the story clips, the hub's press and passage, and the task clip.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level4/level4.h"
 
@@ -14,10 +15,7 @@ namespace {
 constexpr const char* kPickSound = "itemcollect_4";
 constexpr Millis kOpenDelay = 300;
 
-Pickup take(int item, const char* flag, const char* child = "oc") {
-    return {
-        .child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = engine::Press::Click};
-}
+const PickupPreset take{{.child = "oc", .sound = kPickSound, .press = engine::Press::Click}};
 
 // A pick-up clip that lies in its close-up under the clip's own class name.
 PickupClip pickup(const char* view, const char* container, const char* cls, int item, const char* flag) {
@@ -52,12 +50,6 @@ ItemUseClip copy(const char* cls, const char* flag, int end, std::vector<Pickup>
                     .doneFlag = flag,
                     .display = true,
                     .timeline = {.inputOff = 0, .endFrame = end, .pickups = std::move(reward)}}};
-}
-
-Pickup shown(int item, const char* flag, const char* child = "oc") {
-    Pickup p = take(item, flag, child);
-    p.takeable = false;
-    return p;
 }
 
 Instances pickups() {
@@ -148,14 +140,14 @@ Instances targets() {
         copy("dfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdfdf_298", "i1_Hit", 27,
              {take(WormShovel, "worm_shovel")}),
         copy("Symbol58_255", "i3_Hit", 61, {take(Box, "box_taken")}),
-        copy("Symbol3copy15_306", "i12_Hit", 39, {shown(HubWheel, "wheel_taken", "oc1")}),
-        copy("Symbol41copy_211", "i42_Hit", 79, {shown(Stone, "ball_takne")}),
+        copy("Symbol3copy15_306", "i12_Hit", 39, {take.shown(HubWheel, "wheel_taken", "oc1")}),
+        copy("Symbol41copy_211", "i42_Hit", 79, {take.shown(Stone, "ball_takne")}),
         StagedClip{.at = placed("Symbol74copy2_366"),
                    .stages = {{.frame = 1},
                               {.label = "end", .when = {"i41_Hit"}},
                               {.frame = 68,
                                .when = {"i41_Hit", "i14_Hit"},
-                               .pickups = {shown(Plant, "plant_taken")}}},
+                               .pickups = {take.shown(Plant, "plant_taken")}}},
                    .timeline = {.inputOff = 0}},
         ClickReveal{.kit = {.at = {"zoom12", "close12.Symbol64_316", "Symbol64_316"},
                             .doneFlag = "w_Move",
@@ -197,7 +189,7 @@ Instances puzzles() {
                               {.frame = 2, .when = {"i6_Hit"}},
                               {.frame = 3,
                                .when = {"i6_Hit", "color_Solved"},
-                               .pickups = {shown(Bow, "bow_taken")}}},
+                               .pickups = {take.shown(Bow, "bow_taken")}}},
                    .timeline = {.inputOff = 0}},
         // The stone clue opens the panel's gate at frame 9, or at "s2" when a game was left before it.
         ItemUseClip{

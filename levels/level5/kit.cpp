@@ -17,17 +17,9 @@ namespace {
 constexpr const char* kPickSound = "itemcollect_5";
 constexpr Millis kOpenDelay = 500;
 
-Pickup take(int item, const char* flag) {
-    return {.item = item, .takenFlag = flag, .sound = kPickSound};
-}
+const PickupPreset take{{.sound = kPickSound}};
 
 // A display copy shows the item while it is not taken, but gives nothing.
-Pickup shown(int item, const char* flag) {
-    Pickup p = take(item, flag);
-    p.takeable = false;
-    return p;
-}
-
 // Bound by its art class wherever it stands.
 Place placed(const char* cls) {
     return {"", "", cls};
@@ -149,12 +141,13 @@ Instances locks() {
                  l.handle = "lockMc";
                  l.checkOnPress = false;
              }),
-        DialLock{
-            .kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
-                    .doneFlag = "num6_Corrected",
-                    .display = true,
-                    .timeline = {.inputOff = 0, .endFrame = 15, .pickups = {shown(Key25, "key_taken3")}}},
-            .target = {4, 5, 2, 3}},
+        DialLock{.kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
+                         .doneFlag = "num6_Corrected",
+                         .display = true,
+                         .timeline = {.inputOff = 0,
+                                      .endFrame = 15,
+                                      .pickups = {take.shown(Key25, "key_taken3")}}},
+                 .target = {4, 5, 2, 3}},
     };
 }
 
@@ -179,11 +172,12 @@ Instances reveals() {
         reveal(in("zoom14", "NAnim", "Symbol16copy2_105"), "i29_Hit", 34, 35, {take(Moss, "grass_taken1")}),
         reveal(placed("Symbol16copy_440"), "i29_Hit", 24, 24, {take(Moss, "grass_taken1")}),
         reveal(in("zoom15", "GAnim", "uyghcopy_442"), "i14_Hit", 25, 25, {take(Wheel, "wheel_taken1")}),
-        ItemUseClip{
-            .kit = {.at = placed("uyghcopy2_326"),
-                    .doneFlag = "i14_Hit",
-                    .display = true,
-                    .timeline = {.inputOff = 0, .endFrame = 49, .pickups = {shown(Wheel, "wheel_taken1")}}}},
+        ItemUseClip{.kit = {.at = placed("uyghcopy2_326"),
+                            .doneFlag = "i14_Hit",
+                            .display = true,
+                            .timeline = {.inputOff = 0,
+                                         .endFrame = 49,
+                                         .pickups = {take.shown(Wheel, "wheel_taken1")}}}},
         reveal(in("zoom21", "KAnim", "iuycopy10_78"), "i18_Hit", 16, 17,
                {take(Watermelon, "watermelon_taken1")}),
         reveal(placed("iuycopy6_464"), "i18_Hit", 17, 17, {take(Watermelon, "watermelon_taken1")},

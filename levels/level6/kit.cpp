@@ -20,9 +20,7 @@ constexpr const char* kPressSound = "ClickSnd1";
 constexpr const char* kOpenSound = "Slide1";
 constexpr Millis kOpenDelay = 500;
 
-Pickup take(int item, const char* flag, Press press = Press::Click) {
-    return {.child = "oc", .item = item, .takenFlag = flag, .sound = kPickSound, .press = press};
-}
+const PickupPreset take{{.child = "oc", .sound = kPickSound, .press = Press::Click}};
 
 // The dial locks: open 500 ms after the right faces with their gate, with "Slide1" unless they say
 // otherwise, show the entry message while the gate is shut and leave their reward (if any) on their
@@ -64,7 +62,8 @@ StagedClip torchSocketCopy() {
 }
 
 PickupClip rose(const char* view, const char* path, int item, const char* flag, Press press = Press::Click) {
-    return PickupClip{.at = {view, path, ""}, .pickups = {take(item, flag, press)}};
+    return PickupClip{.at = {view, path, ""},
+                      .pickups = {from(take(item, flag), [press](Pickup& p) { p.press = press; })}};
 }
 
 // A lock's second copy under its close-up's hotspot in a room view: the same flags and reward, no

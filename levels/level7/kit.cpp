@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/kit/preset.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {
@@ -15,10 +16,7 @@ constexpr const char* kPickSound = "itemcollect_7";
 constexpr const char* kPressSound = "ClickSnd1";
 constexpr Millis kLockDelay = 400;
 
-Pickup take(int item, const char* flag, const char* child = "pt1") {
-    return {
-        .child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = engine::Press::Click};
-}
+const PickupPreset take{{.child = "pt1", .sound = kPickSound, .press = engine::Press::Click}};
 
 // A clip of the view named by its class, holding its item as `pt1`.
 PickupClip lying(const char* view, const char* cls, int item, const char* flag) {

@@ -18,14 +18,9 @@ constexpr Millis kLockDelay = 300;
 constexpr Millis kSetDelay = 500;
 
 // A pick-up part of a clip; the clip's own progress step comes with every one but the two-dial box's.
-Pickup take(const char* child, int item, const char* flag, bool progress = true) {
-    return {.child = child,
-            .item = item,
-            .takenFlag = flag,
-            .sound = kPickSound,
-            .progress = progress,
-            .press = Press::Click};
-}
+const PickupPreset take{{.child = "pt1", .sound = kPickSound, .progress = true, .press = Press::Click}};
+// A pick-up the engine alone counts.
+const PickupPreset takeNoStep = from(take, [](PickupPreset& p) { p.shared.progress = false; });
 
 Place at(const char* view, const char* cls) {
     return {view, cls, cls};
@@ -96,7 +91,7 @@ Instances locks() {
         l.kit.gate.flags = {"Clue1_saw"};
         l.kit.timeline = {.inputOn = 19,
                           .endFrame = 20,
-                          .pickups = {take("pt1", CluePaper4, "clue_taken1")},
+                          .pickups = {take(CluePaper4, "clue_taken1")},
                           .steps = {{.frame = 2, .hide = {"hint25"}}}};
         l.target = {2, 4, 1, 3};
         l.start = {5, 5, 5, 5};
@@ -105,7 +100,7 @@ Instances locks() {
         l.kit.at = at("zoom9", "gfgfggfgfgfgfcopy4_275");
         l.kit.doneFlag = "puzzlesolved3";
         l.kit.gate.flags = {"Clue3_saw"};
-        l.kit.timeline = {.inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Battery, "battery_taken1")}};
+        l.kit.timeline = {.inputOn = 19, .endFrame = 20, .pickups = {take(Battery, "battery_taken1")}};
         l.target = {7, 4, 6, 9};
     });
     const DialLock lock4 = from(kLock, [](DialLock& l) {
@@ -114,7 +109,7 @@ Instances locks() {
         l.kit.gate.flags = {"Clue4_saw"};
         l.kit.timeline = {.inputOn = 19,
                           .endFrame = 20,
-                          .pickups = {take("pt1", CluePaper8, "clue_taken2")},
+                          .pickups = {take(CluePaper8, "clue_taken2")},
                           .steps = {{.frame = 2, .hide = {"hint15"}}}};
         l.target = {4, 3, 1, 2};
         l.start = {5, 5, 5, 5};
@@ -125,7 +120,7 @@ Instances locks() {
         l.kit.gate.flags = {"Clue8_saw"};
         l.kit.timeline = {.inputOn = 19,
                           .endFrame = 20,
-                          .pickups = {take("pt1", Coin, "coin_taken2")},
+                          .pickups = {take(Coin, "coin_taken2")},
                           .steps = {{.frame = 2, .hide = {"hint8"}}}};
         l.target = {1, 2, 3, 4};
         l.start = {2, 1, 1, 1};
@@ -137,7 +132,7 @@ Instances locks() {
         l.kit.solve = {.progress = true, .consume = {{PhoneBook, ""}}, .inputOff = true};
         l.kit.timeline = {.inputOn = 19,
                           .endFrame = 20,
-                          .pickups = {take("pt1", Key24, "key_taken6")},
+                          .pickups = {take(Key24, "key_taken6")},
                           .steps = {{.frame = 2, .hide = {"hint12"}}}};
         l.target = {5, 2, 3, 4, 1, 6};
     });
@@ -151,8 +146,7 @@ Instances locks() {
                  l.kit.gate.flags = {"Clue2_saw", "Clue12_saw"};
                  l.kit.solve = {
                      .progress = true, .consume = {{CluePaper4, ""}}, .hide = {"hint1"}, .inputOff = true};
-                 l.kit.timeline = {
-                     .inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Key5, "key_taken2")}};
+                 l.kit.timeline = {.inputOn = 19, .endFrame = 20, .pickups = {take(Key5, "key_taken2")}};
                  l.target = {3, 5, 12, 8, 11};
              }),
         lock3,
@@ -165,8 +159,7 @@ Instances locks() {
                  l.kit.doneFlag = "puzzlesolved5";
                  l.kit.gate.flags = {"Clue5_saw"};
                  l.kit.solve = {.consume = {{CluePaper8, ""}}, .hide = {"hint2"}, .inputOff = true};
-                 l.kit.timeline = {
-                     .inputOn = 15, .endFrame = 16, .pickups = {take("pt1", Key9, "key_taken3")}};
+                 l.kit.timeline = {.inputOn = 15, .endFrame = 16, .pickups = {take(Key9, "key_taken3")}};
                  l.target = {7, 3, 5};
              }),
         from(
@@ -179,8 +172,7 @@ Instances locks() {
                     .consume = {{Egg10, ""}, {Egg11, ""}, {Egg12, ""}, {Egg13, ""}, {Egg14, ""}, {Egg15, ""}},
                     .hide = {"hint3"},
                     .inputOff = true};
-                l.kit.timeline = {
-                    .inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Key16, "key_taken4")}};
+                l.kit.timeline = {.inputOn = 19, .endFrame = 20, .pickups = {take(Key16, "key_taken4")}};
                 l.target = {10, 2, 4};
             }),
         from(kLock,
@@ -189,8 +181,7 @@ Instances locks() {
                  l.kit.doneFlag = "puzzlesolved7";
                  l.kit.gate.flags = {"Clue7_saw"};
                  l.kit.solve = {.consume = {{CluePaper17, ""}}, .hide = {"hint4"}, .inputOff = true};
-                 l.kit.timeline = {
-                     .inputOn = 19, .endFrame = 20, .pickups = {take("pt1", Coin, "coin_taken1")}};
+                 l.kit.timeline = {.inputOn = 19, .endFrame = 20, .pickups = {take(Coin, "coin_taken1")}};
                  l.target = {2, 3, 2, 4};
              }),
         lock8,
@@ -203,7 +194,7 @@ Instances locks() {
                  l.kit.solve.progress = true;
                  l.kit.timeline = {.inputOn = 19,
                                    .endFrame = 20,
-                                   .pickups = {take("pt1", Coin, "coin_taken3")},
+                                   .pickups = {take(Coin, "coin_taken3")},
                                    .steps = {{.frame = 2, .hide = {"hint10"}}}};
                  l.target = {3, 6, 9, 2};
              }),
@@ -224,16 +215,15 @@ Instances roomCopies() {
                           .timeline = {.inputOff = 2,
                                        .inputOn = 19,
                                        .endFrame = 20,
-                                       .pickups = {take("pt1", Key22, "key_taken5", false)}}},
+                                       .pickups = {takeNoStep(Key22, "key_taken5")}}},
                   .sockets = sockets,
                   .prefix = "coin_hit"},
         ItemUseClip{
             .kit = {.at = at("main3", "vgfhj_222"),
                     .doneFlag = "remote_hit1",
                     .timeline = {.inputOff = 2, .inputOn = 29, .endFrame = 30, .endFlags = {"Clue9_saw"}}}},
-        PickupClip{.at = at("main1", "aghrhethbtrh_43"),
-                   .pickups = {take("pt1", Remote, "remote_taken1", false)}},
-        PickupClip{.at = at("main1", "Symbol1copy8_55"), .pickups = {take("pt1", Battery, "battery_taken2")}},
+        PickupClip{.at = at("main1", "aghrhethbtrh_43"), .pickups = {takeNoStep(Remote, "remote_taken1")}},
+        PickupClip{.at = at("main1", "Symbol1copy8_55"), .pickups = {take(Battery, "battery_taken2")}},
         StagedClip{.at = at("main3", "eggsss_380"),
                    .timeline = {.inputOff = 0},
                    .pictures = {{"e1", "egg_taken1"}, {"e2", "egg_taken2"}, {"e3", "egg_taken3"}}},
@@ -251,18 +241,17 @@ Instances kitRows() {
     Instances rest = {
         // The key locks and the exit door.
         keyLock("zoom2", "draw1", "hhhhrth_252", "key_hit1", Key1, 30, {{.frame = 2, .sound = kKeySound}},
-                {take("pt1", Passport, "pasport_taken1")}),
+                {take(Passport, "pasport_taken1")}),
         keyLock("zoom8", "wall", "kjkjohjdkkd_226", "key_hit2", Key5, 35, {{.frame = 9, .sound = kKeySound}},
                 {}, {"Clue3_saw"}),
-        keyLock("zoom14", "draw2", "hhhhrthcopy_236", "key_hit3", Key9, 30,
-                {{.frame = 8, .sound = kKeySound}},
-                {take("pt1", Egg10, "egg_taken1"), take("pt2", Egg11, "egg_taken2"),
-                 take("pt3", Egg12, "egg_taken3")}),
+        keyLock(
+            "zoom14", "draw2", "hhhhrthcopy_236", "key_hit3", Key9, 30, {{.frame = 8, .sound = kKeySound}},
+            {take(Egg10, "egg_taken1"), take(Egg11, "egg_taken2", "pt2"), take(Egg12, "egg_taken3", "pt3")}),
         keyLock("zoom16", "clock", "hgtkey_197", "key_hit4", Key16, 30, {{.frame = 9, .sound = kKeySound}},
-                {take("pt1", CluePaper17, "clue_taken3")}),
+                {take(CluePaper17, "clue_taken3")}),
         keyLock("zoom24", "locker", "aacopy_244", "key_hit5", Key22, 30,
                 {{.frame = 8, .sound = kKeySound}, {.frame = 16, .sound = "Slide1"}},
-                {take("pt1", PhoneBook, "dairy_taken1")}),
+                {take(PhoneBook, "dairy_taken1")}),
         TaskClip{.kit = {.at = {"zoom27", "door", "doorrrrr_257"},
                          .doneFlag = "key_hit6",
                          .timeline = {.inputOff = 2,
@@ -275,15 +264,15 @@ Instances kitRows() {
                  .progress = true},
         // The drawers and openers.
         [] {
-            DrawerClip d = drawer(
-                "zoom1", "YKDXYTKUKUYDSDS_38", "YKDXYTKUKUYDSDS_38", "open1", 20,
-                {.pickups = {take("pt1", Key1, "key_taken1")}, .steps = {{.frame = 5, .sound = "Slide1"}}});
+            DrawerClip d =
+                drawer("zoom1", "YKDXYTKUKUYDSDS_38", "YKDXYTKUKUYDSDS_38", "open1", 20,
+                       {.pickups = {take(Key1, "key_taken1")}, .steps = {{.frame = 5, .sound = "Slide1"}}});
             d.progressPerPress = true;
             return d;
         }(),
         [] {
             DrawerClip d = drawer("zoom3", "klkj_200", "klkj_200", "open2", 20,
-                                  {.pickups = {take("pt1", Button, "button_taken1")}}, "");
+                                  {.pickups = {take(Button, "button_taken1")}}, "");
             d.kit.gate = {.flags = {"Clue11_saw"}};
             d.progressPerPress = true;
             d.consume = {{Passport, ""}};
@@ -321,7 +310,7 @@ Instances kitRows() {
                           .timeline = {.inputOff = 2,
                                        .inputOn = 19,
                                        .endFrame = 20,
-                                       .pickups = {take("pt1", Key22, "key_taken5")},
+                                       .pickups = {take(Key22, "key_taken5")},
                                        .steps = {{.frame = 2, .hide = {"hint11"}},
                                                  {.frame = 20, .consume = {{Coin, ""}}}}}},
                   .sockets = {{"c1", Coin}, {"c2", Coin}, {"c3", Coin}},
@@ -359,11 +348,10 @@ Instances kitRows() {
                          .timeline = {.inputOff = 2,
                                       .inputOn = 19,
                                       .endFrame = 20,
-                                      .pickups = {take("pt1", Battery, "battery_taken2", false)}}},
+                                      .pickups = {takeNoStep(Battery, "battery_taken2")}}},
                  .target = {3, 7}},
         // The remote.
-        PickupClip{.at = at("zoom20", "aghrhethbtrhcopy_330"),
-                   .pickups = {take("pt1", Remote, "remote_taken1")}},
+        PickupClip{.at = at("zoom20", "aghrhethbtrhcopy_330"), .pickups = {take(Remote, "remote_taken1")}},
     };
     for (auto& r : rest) {
         rows.push_back(std::move(r));

@@ -3,6 +3,7 @@
 // and the touch panel.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level9/level9.h"
 
@@ -16,9 +17,7 @@ constexpr const char* kPickSound = "itemcollect_9";
 constexpr Millis kOpenDelay = 300;
 constexpr engine::Press kPress = engine::Press::Click;
 
-Pickup take(int item, const char* flag, const char* child = "mc") {
-    return {.child = child, .item = item, .takenFlag = flag, .sound = kPickSound, .press = kPress};
-}
+const PickupPreset take{{.child = "mc", .sound = kPickSound, .press = kPress}};
 
 // Every animated clip of the level turns input on at its frame 1.
 FrameStep inputOnAtStart() {

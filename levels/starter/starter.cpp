@@ -115,12 +115,8 @@ std::vector<std::string> visitedHotspots() {
             "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
 }
 
-engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress) {
-    return {.child = std::move(child),
-            .item = item,
-            .takenFlag = std::move(takenFlag),
-            .sound = "itemcollect_" + std::to_string(levelId),
-            .progress = progress};
+engine::kit::PickupPreset pickups(int levelId, bool progress) {
+    return {{.sound = "itemcollect_" + std::to_string(levelId), .progress = progress}};
 }
 
 engine::HintRow otherwise(engine::Hint hint) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/hints/hint_table.h"
+#include "engine/kit/preset.h"
 #include "engine/level.h"
 #include "engine/level_settings.h"
 
@@ -34,8 +35,9 @@ engine::LevelDefinition definition(int levelId, int itemFrames, std::string scor
 // The visited-hotspot table of L2 and L3: the close-up each index names (1 names none).
 std::vector<std::string> visitedHotspots();
 
-// A pick-up the level's clip gives, with the level's pick-up sound "itemcollect_<id>".
-engine::kit::Pickup take(int levelId, int item, std::string takenFlag, std::string child, bool progress);
+// The pick-ups of a level's clips, with the level's pick-up sound "itemcollect_<id>"; `progress`: each
+// a progress step of its own.
+engine::kit::PickupPreset pickups(int levelId, bool progress = false);
 
 // Rows of a decision list: `hint` decides when `when` holds; `otherwise` always.
 using engine::row;

@@ -5,6 +5,7 @@
 #include "engine/kit/kit.h"
 
 #include "engine/game_mc.h"
+#include "engine/kit/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 
@@ -15,9 +16,8 @@ using engine::GameMc;
 
 namespace {
 
-Pickup take(int item, const char* flag, const char* child, bool progress) {
-    return starter::take(kLevelId, item, flag, child, progress);
-}
+const PickupPreset take = starter::pickups(kLevelId);
+const PickupPreset takeStep = starter::pickups(kLevelId, true);
 
 } // namespace
 
@@ -35,26 +35,25 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
 
     ClickReveal cone =
         starter::reveal({"main1", "trafficcone_50", ""}, "puzzle_solvd1", 200,
-                        {{.frame = 2, .sound = "cone"}}, 7, {take(Hammer, "hammer", "oc", true)});
+                        {{.frame = 2, .sound = "cone"}}, 7, {takeStep(Hammer, "hammer", "oc")});
     cone.kit.gate.test = orFreePlay("towel_taken1");
     // The box's own hotspot shows once it has fallen (the room view hides it once the lock is open).
     ClickReveal woodenBox = starter::reveal({"main1", "woodani_35", ""}, "Frame_Clicked1", 200,
                                             {{.frame = 3, .sound = "boxfall"}}, 10, {});
     woodenBox.kit.gate.test = orFreePlay("towel_taken2");
-    ClickReveal bricks = starter::reveal({"zoom4", "bricks_71", ""}, "puzzle_solvd3", 200,
-                                         {{.frame = 2, .sound = "brick"}, armAt(6)}, 6,
-                                         {take(Tape, "tape_taken", "oc", true)});
+    ClickReveal bricks =
+        starter::reveal({"zoom4", "bricks_71", ""}, "puzzle_solvd3", 200,
+                        {{.frame = 2, .sound = "brick"}, armAt(6)}, 6, {takeStep(Tape, "tape_taken", "oc")});
     bricks.kit.solve.progress = true;
     bricks.kit.solve.then = hold;
     ClickReveal cellotape = starter::reveal({"iner1", "cellotape_234", ""}, "puzzle_solvd4", 200,
                                             {{.frame = 2, .sound = "tape"}, armAt(6)}, 6,
-                                            {take(TapePiece, "tape_piece", "oc", true)});
+                                            {takeStep(TapePiece, "tape_piece", "oc")});
     cellotape.kit.solve.then = hold;
 
     return {
-        PickupClip{.at = {"main1", "cloth_49", ""},
-                   .pickups = {take(Towel, "towel_taken1", "", false)},
-                   .inputOn = true},
+        PickupClip{
+            .at = {"main1", "cloth_49", ""}, .pickups = {take(Towel, "towel_taken1", "")}, .inputOn = true},
         cone,
         woodenBox,
         // The box's small panel shows the finished panel once the Hammer was used on it.
@@ -75,14 +74,14 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
                             .timeline = {.inputOff = 0,
                                          .inputOn = 23,
                                          .endFrame = 23,
-                                         .pickups = {take(DippedTowel, "towel_taken2", "oc", true)},
+                                         .pickups = {takeStep(DippedTowel, "towel_taken2", "oc")},
                                          .steps = {{.frame = 3, .sound = "toweldip"}, armAt(23)}}}},
         ItemUseClip{.kit = {.at = {"main1", "bucket_52", ""},
                             .doneFlag = "towel_hit1",
                             .timeline = {.inputOff = 0,
                                          .inputOn = 40,
                                          .endFrame = 40,
-                                         .pickups = {take(DippedTowel, "towel_taken2", "oc", false)}}}},
+                                         .pickups = {take(DippedTowel, "towel_taken2", "oc")}}}},
         // The wooden panel: stops "a2" (after the Hammer), "a3" (pressed open) and the end (the dipped
         // Towel); the press on "a2" opens it.
         StagedClip{.at = {"zoom2", "WAnim", ""},
@@ -140,7 +139,7 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
                             .timeline = {.inputOff = 0,
                                          .inputOn = 28,
                                          .endFrame = 28,
-                                         .pickups = {take(AccessCard, "rem_taken2", "oc", false)},
+                                         .pickups = {take(AccessCard, "rem_taken2", "oc")},
                                          .steps = {{.frame = 3, .sound = "Slide1"}, armAt(28)}}}},
         ItemUseClip{.kit = {.at = {"main1", "locker_59", ""},
                             .doneFlag = "num4_Corrected",

@@ -3,6 +3,7 @@
 // cupboard, the weight machine, the keypad and the door.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter2/starter2.h"
 
@@ -12,9 +13,8 @@ using namespace engine::kit;
 
 namespace {
 
-Pickup take(int item, const char* flag, const char* child, bool progress) {
-    return starter::take(kLevelId, item, flag, child, progress);
-}
+const PickupPreset take = starter::pickups(kLevelId);
+const PickupPreset takeStep = starter::pickups(kLevelId, true);
 
 // A click reveal of its own close-up: 200 ms after the click it plays; its end gives the pick-ups.
 ClickReveal reveal(const char* view, const char* cls, const char* flag, std::vector<FrameStep> steps, int end,
@@ -27,30 +27,30 @@ ClickReveal reveal(const char* view, const char* cls, const char* flag, std::vec
 Instances kitRows() {
     return {
         PickupClip{.at = {"main1", "cloth2_159", "cloth2_159"},
-                   .pickups = {take(Towel, "towel_taken1", "", false)},
+                   .pickups = {take(Towel, "towel_taken1", "")},
                    .inputOn = true},
         PickupClip{.at = {"zoom3", "spray_160", "spray_160"},
-                   .pickups = {take(OilCan, "oil_taken1", "", false)},
+                   .pickups = {take(OilCan, "oil_taken1", "")},
                    .inputOn = true},
         reveal("zoom4", "ticopy_142", "puzzle_solvd2",
                {{.frame = 15, .sound = "bookfall"}, {.frame = 34, .stopEffect = true}}, 34,
-               {take(Hammer, "hammer", "oc", true)}),
+               {takeStep(Hammer, "hammer", "oc")}),
         reveal("zoom6", "ston_161", "puzzle_solvd3", {{.frame = 3, .sound = "brickmove"}}, 19,
-               {take(Dirty1 + 2, "puzz_piece3", "oc1", true), take(Dirty1 + 3, "puzz_piece4", "oc2", true)}),
+               {takeStep(Dirty1 + 2, "puzz_piece3", "oc1"), takeStep(Dirty1 + 3, "puzz_piece4", "oc2")}),
         reveal("zoom7", "paper2_151", "puzzle_solvd4", {{.frame = 4, .sound = "paperfall"}}, 36,
-               {take(Dirty1 + 4, "puzz_piece5", "oc", false)}),
+               {take(Dirty1 + 4, "puzz_piece5", "oc")}),
         reveal("zoom2", "papers_150", "puzzle_solvd5", {{.frame = 2, .sound = "Slide"}}, 15,
-               {take(Dirty1 + 5, "puzz_piece6", "oc1", true)}),
+               {takeStep(Dirty1 + 5, "puzz_piece6", "oc1")}),
         reveal("zoom3", "box_141", "puzzle_solvd1", {{.frame = 3, .sound = "boxshake"}}, 12,
-               {take(Statue, "doll_taken1", "oc", true)}),
+               {takeStep(Statue, "doll_taken1", "oc")}),
         // The wooden box: the hammer's drop plays it; it gives dirty pieces 5 and 6.
         ItemUseClip{.kit = {.at = {"zoom5", "SAnim", "woodbox_154"},
                             .doneFlag = "hammer_hit",
                             .timeline = {.inputOff = 0,
                                          .inputOn = 58,
                                          .endFrame = 58,
-                                         .pickups = {take(Dirty1, "puzz_piece1", "oc1", true),
-                                                     take(Dirty1 + 1, "puzz_piece2", "oc2", true)},
+                                         .pickups = {takeStep(Dirty1, "puzz_piece1", "oc1"),
+                                                     takeStep(Dirty1 + 1, "puzz_piece2", "oc2")},
                                          .steps = {{.frame = 24, .sound = "hammer"}}}}},
         // The dirty picture: the pieces held so far; the oil stops it on "a2", the towel on "a3", where
         // the six clean pieces wait (only the fourth steps the bar).
@@ -58,12 +58,12 @@ Instances kitRows() {
                    .stages = {{.label = "a2", .when = {"oil_hit1"}},
                               {.label = "a3",
                                .when = {"towel_hit1"},
-                               .pickups = {take(Clean1, "puzz_piece7", "oc1", false),
-                                           take(Clean1 + 1, "puzz_piece8", "oc2", false),
-                                           take(Clean1 + 2, "puzz_piece9", "oc3", false),
-                                           take(Clean1 + 3, "puzz_piece10", "oc4", true),
-                                           take(Clean1 + 4, "puzz_piece11", "oc5", false),
-                                           take(Clean1 + 5, "puzz_piece12", "oc6", false)}}},
+                               .pickups = {take(Clean1, "puzz_piece7", "oc1"),
+                                           take(Clean1 + 1, "puzz_piece8", "oc2"),
+                                           take(Clean1 + 2, "puzz_piece9", "oc3"),
+                                           takeStep(Clean1 + 3, "puzz_piece10", "oc4"),
+                                           take(Clean1 + 4, "puzz_piece11", "oc5"),
+                                           take(Clean1 + 5, "puzz_piece12", "oc6")}}},
                    .timeline = {.inputOff = 0,
                                 .steps = {{.frame = 2, .sound = "spray"},
                                           {.frame = 118, .inputOn = true},
@@ -112,7 +112,7 @@ Instances kitRows() {
                             .timeline = {.inputOff = 0,
                                          .inputOn = 19,
                                          .endFrame = 19,
-                                         .pickups = {take(WeightMachine, "stand_taken1", "oc1", false)},
+                                         .pickups = {take(WeightMachine, "stand_taken1", "oc1")},
                                          .steps = {{.frame = 3, .sound = "Slide1"}}}}},
         ItemUseClip{.kit = {.at = {"iner1", "SAnim", "machine_219"},
                             .doneFlag = "doll_hit1",

@@ -3,6 +3,7 @@
 // pair: the close-up's working clip and a room-view copy that shows the same flags and arms nothing.
 #include "engine/kit/kit.h"
 
+#include "engine/kit/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 
@@ -12,9 +13,9 @@ using namespace engine::kit;
 
 namespace {
 
-Pickup take(int item, const char* flag, const char* child, bool progress) {
-    return starter::take(kLevelId, item, flag, child, progress);
-}
+const PickupPreset take = starter::pickups(kLevelId);
+const PickupPreset takeStep = starter::pickups(kLevelId, true);
+
 // What a room-view copy shows of an item until it is taken.
 Pickup shown(const char* child, const char* flag) {
     return {.child = child, .takenFlag = flag, .takeable = false};
@@ -22,8 +23,9 @@ Pickup shown(const char* child, const char* flag) {
 
 PickupClip loose(const char* view, const char* cls, int item, const char* flag, bool progress,
                  bool inputOn = true) {
-    return PickupClip{
-        .at = {view, cls, cls}, .pickups = {take(item, flag, "", progress)}, .inputOn = inputOn};
+    return PickupClip{.at = {view, cls, cls},
+                      .pickups = {(progress ? takeStep : take)(item, flag, "")},
+                      .inputOn = inputOn};
 }
 
 FrameStep at(int frame, const char* sound) {
@@ -45,7 +47,7 @@ StagedClip copy(const char* cls, std::vector<Stage> stages) {
 
 Instances kitRows() {
     const std::vector<int> valves = {3, 4, 2};
-    Pickup wheel = take(Wheel, "wheel_taken", "oc", true);
+    Pickup wheel = takeStep(Wheel, "wheel_taken", "oc");
     wheel.area = "oc1";
     return {
         // 1. The loose items; the axe lies under the wood pile until the knife has cut it.
@@ -123,7 +125,7 @@ Instances kitRows() {
                             .timeline = {.inputOff = 13,
                                          .inputOn = 37,
                                          .endFrame = 38,
-                                         .pickups = {take(BucketOfWater, "bucket2_taken", "oc", false)},
+                                         .pickups = {take(BucketOfWater, "bucket2_taken", "oc")},
                                          .steps = {inputOnAt(38)}}},
                     .part = "tape"},
         copy("tap_139", {{.frame = 24, .when = {"bucket_hit"}},
@@ -133,7 +135,7 @@ Instances kitRows() {
             .at = {"zoom2", "mc2", "saakku_181"},
             .stages = {{.label = "start", .when = {"knife_hit"}},
                        {.label = "start1", .when = {"bond_hit"}},
-                       {.when = {"karandi_hit"}, .pickups = {take(SecondBond, "bond2_taken", "oc", true)}}},
+                       {.when = {"karandi_hit"}, .pickups = {takeStep(SecondBond, "bond2_taken", "oc")}}},
             .timeline = {.inputOff = 2,
                          .steps = {at(22, "knife"), inputOnAt(37), inputOffAt(39), at(45, "ObjectFix"),
                                    inputOnAt(55), inputOffAt(57), at(63, "shovel"), at(81, "shovel"),

@@ -348,6 +348,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.wireHintButton) {
                 game->hints().wireButton(true);
             }
+            if (s.hintPanel > 0) {
+                game->hints().hintfun(s.hintPanel);
+            }
             if (s.run) {
                 s.run(*game);
             }

@@ -84,8 +84,9 @@ struct FrameStep {
     bool hideOverlays = false;
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
-    std::vector<std::string> hide;    // siblings hidden (skip, video, coin tag)
-    bool wireHintButton = false;      // the hint button answers again (a drop rule took it away)
+    std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
+    bool wireHintButton = false;   // the hint button answers again (a drop rule took it away)
+    int hintPanel = 0; // the view's puzzle-hint panel of this number set up again (hidden once solved)
     std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
     std::string label;                // the frame by its label, instead of `frame`
     std::string play;                 // a child of the clip that plays from its frame 2
@@ -105,6 +106,10 @@ struct FrameStep {
 // A step that only plays `name` at `frame`.
 inline FrameStep soundAt(int frame, const char* name) {
     return {.frame = frame, .sound = name};
+}
+// A step that only sets up the puzzle-hint panel `panel` again at `frame`.
+inline FrameStep hintPanelAt(int frame, int panel) {
+    return {.frame = frame, .hintPanel = panel};
 }
 
 // The kit timeline of a clip that animates.

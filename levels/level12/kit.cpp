@@ -41,11 +41,6 @@ Place inner(int n, const char* child, const char* cls) {
     return {"iner" + std::to_string(n), "inner" + std::to_string(n) + "." + child, cls};
 }
 
-// The view's puzzle-hint panel set up again as an animation starts: it hides once its puzzle is done.
-FrameStep panelAt(int frame, int n) {
-    return {.frame = frame, .run = [n](engine::GameMc& g) { g.hints().hintfun(n); }};
-}
-
 // A lock of dials `n1` .. checked at its handle `lockMc`: "ClickSnd1" on each press, input off at the
 // opening, "Slide1" and the opening 300 ms later; its end frame offers the reward.
 const DialLock kLock = {.kit = {.pressSound = "ClickSnd1",
@@ -77,7 +72,7 @@ Instances locks() {
         l.kit.timeline = {.inputOn = 22,
                           .endFrame = 22,
                           .pickups = {take(OilBottle, "oilbattle_taken", "Symbol52copy9_78.mc")},
-                          .steps = {panelAt(2, 1)}};
+                          .steps = {hintPanelAt(2, 1)}};
         l.target = {2, 9, 4, 6};
         l.start = {1, 1, 1, 1};
     });
@@ -88,7 +83,7 @@ Instances locks() {
         l.kit.timeline = {.inputOn = 22,
                           .endFrame = 22,
                           .pickups = {closingAfter(take(AirPump, "bump_taken"), 23, 31)},
-                          .steps = {panelAt(2, 2)}};
+                          .steps = {hintPanelAt(2, 2)}};
         l.target = {4, 3, 10, 7};
         l.start = {1, 1, 1, 1};
     });
@@ -96,8 +91,10 @@ Instances locks() {
         l.kit.at = at(11, "Symbol34copy2_341", "Symbol34copy2_341");
         l.kit.doneFlag = "puzzlesolved3";
         l.kit.gate.flags = {"Ahit4"};
-        l.kit.timeline = {
-            .inputOn = 16, .endFrame = 16, .pickups = {take(Ball, "ball_taken")}, .steps = {panelAt(2, 3)}};
+        l.kit.timeline = {.inputOn = 16,
+                          .endFrame = 16,
+                          .pickups = {take(Ball, "ball_taken")},
+                          .steps = {hintPanelAt(2, 3)}};
         l.target = {2, 5, 3, 4};
         l.start = {1, 1, 1, 1};
     });
@@ -106,8 +103,10 @@ Instances locks() {
         l.kit.doneFlag = "puzzlesolved4";
         l.kit.gate.flags = {"i16_Hit"};
         l.kit.solve.consume = {{Ball, ""}};
-        l.kit.timeline = {
-            .inputOn = 16, .endFrame = 16, .pickups = {take(Key17, "key1_taken")}, .steps = {panelAt(2, 9)}};
+        l.kit.timeline = {.inputOn = 16,
+                          .endFrame = 16,
+                          .pickups = {take(Key17, "key1_taken")},
+                          .steps = {hintPanelAt(2, 9)}};
         l.target = {5, 7, 4, 8};
         l.start = {1, 1, 1, 1};
     });
@@ -116,8 +115,10 @@ Instances locks() {
         l.kit.doneFlag = "puzzlesolved5";
         l.kit.gate.flags = hits(21, 25);
         l.kit.solve.consume = {{EggBox, ""}};
-        l.kit.timeline = {
-            .inputOn = 18, .endFrame = 18, .pickups = {take(Key18, "key2_taken")}, .steps = {panelAt(2, 5)}};
+        l.kit.timeline = {.inputOn = 18,
+                          .endFrame = 18,
+                          .pickups = {take(Key18, "key2_taken")},
+                          .steps = {hintPanelAt(2, 5)}};
         l.target = {8, 2, 7, 1, 3};
         l.start = {4, 4, 4, 4, 4};
     });
@@ -130,7 +131,7 @@ Instances locks() {
         l.kit.timeline = {.inputOn = 16,
                           .endFrame = 16,
                           .pickups = {take(Screwdriver, "screwdriver_taken", "mc1")},
-                          .steps = {panelAt(2, 6)}};
+                          .steps = {hintPanelAt(2, 6)}};
         l.target = {4, 3, 2, 1};
         l.start = {5, 5, 5, 5};
     });
@@ -140,8 +141,10 @@ Instances locks() {
         l.kit.doneFlag = "puzzlesolved7";
         l.kit.gate.flags = {"i27_Hit"};
         l.kit.solve.progress = false;
-        l.kit.timeline = {
-            .inputOn = 20, .endFrame = 20, .pickups = {take(Key19, "key3_taken")}, .steps = {panelAt(2, 12)}};
+        l.kit.timeline = {.inputOn = 20,
+                          .endFrame = 20,
+                          .pickups = {take(Key19, "key3_taken")},
+                          .steps = {hintPanelAt(2, 12)}};
         l.target = {6, 10};
         l.start = {1, 1};
     });
@@ -219,13 +222,13 @@ Instances scenery() {
                               {.label = "end1",
                                .when = {"puzzlesolved10"},
                                .pickups = {take(Knife, "knife_taken")}}},
-                   .timeline = {.inputOff = 0, .inputOn = 42, .steps = {panelAt(3, 4)}}},
+                   .timeline = {.inputOff = 0, .inputOn = 42, .steps = {hintPanelAt(3, 4)}}},
         // The rusty wheel: oiled to "end", where a press on `oc` frees it.
         StagedClip{.at = at(8, "A", "Symbol8copy12_329"),
                    .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc"},
                               {.label = "end1", .when = {"Bhit1"}, .sets = {"Bhit1"}}},
                    .timeline = {.inputOn = 26,
-                                .steps = {panelAt(2, 8),
+                                .steps = {hintPanelAt(2, 8),
                                           {.frame = 27, .progress = true, .hideOverlays = true},
                                           soundAt(28, "Msqueaky")}}},
         // The flat ball: pumped up to "end", cut open by the Knife from frame 106.
@@ -234,26 +237,26 @@ Instances scenery() {
                    .timeline = {.steps = {soundAt(5, "Mpump"),
                                           {.frame = 104, .inputOn = true},
                                           {.frame = 106, .inputOff = true},
-                                          panelAt(106, 16),
+                                          hintPanelAt(106, 16),
                                           {.frame = 227, .inputOn = true}}}},
         target(at(6, "A", "Symbol2copy25_38"), "i5_Hit", 32, {take(WaterBottle, "waterbattle_taken")},
-               {soundAt(2, "Mcan"), panelAt(2, 7)}),
+               {soundAt(2, "Mcan"), hintPanelAt(2, 7)}),
         target(at(20, "A", "Symbol15copy7_58"), "i17_Hit", 28,
                {[] {
                    Pickup p = take(EggBox, "eggbox_taken");
                    p.area = "mc1";
                    return p;
                }()},
-               {panelAt(2, 10), soundAt(10, "KeyOpen"), soundAt(13, "Slide1")}),
+               {hintPanelAt(2, 10), soundAt(10, "KeyOpen"), soundAt(13, "Slide1")}),
         target(at(27, "A", "Symbol20copy7_380"), "i18_Hit", 36, {take(Remote, "remote_taken")},
-               {panelAt(2, 11), soundAt(22, "KeyOpen")}),
+               {hintPanelAt(2, 11), soundAt(22, "KeyOpen")}),
         // The door lock sends the game back to main1, whose door completes task 2.
         target(at(30, "A", "Symbol1copy46_26"), "i19_Hit", 26, {},
-               {panelAt(2, 13),
+               {hintPanelAt(2, 13),
                 soundAt(12, "KeyOpen"),
                 {.frame = 25, .inputOn = true, .run = [](engine::GameMc& g) { g.gotoAndStop("main1"); }}}),
         target(at(31, "A", "Symbol29copy8_381"), "i27_Hit", 60, {},
-               {panelAt(2, 14),
+               {hintPanelAt(2, 14),
                 soundAt(5, "Mscrew"), {.frame = 8, .stopEffect = true}, soundAt(16, "Mscrew"),
                 {.frame = 20, .stopEffect = true}, soundAt(30, "Mscrew"), {.frame = 33, .stopEffect = true},
                 soundAt(42, "Mscrew"), {.frame = 50, .stopEffect = true}}),
@@ -272,7 +275,7 @@ Instances scenery() {
         reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", 0,
                {closingAfter(take(Egg, "egg5_taken"), 18, 25)}),
         // The egg box: its panel shows once the lid is open.
-        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0, {}, {panelAt(16, 17)}),
+        reveal(inner(3, "A", "Symbol9copy12_462"), "Bhit3", "", 0, {}, {hintPanelAt(16, 17)}),
         reveal(inner(4, "Symbol29copy5_474", "Symbol29copy5_474"), "Bhit4", "Mapnel", 26),
     };
     const std::pair<const char*, const char*> balls[] = {{"y1", "Symbol48copy6_428"},
@@ -282,7 +285,7 @@ Instances scenery() {
     const int ballEnds[] = {44, 45, 57, 48};
     const int ballSounds[] = {0, 7, 8, 10};
     for (int j = 0; j < 4; ++j) {
-        std::vector<FrameStep> steps = {panelAt(2, 15)};
+        std::vector<FrameStep> steps = {hintPanelAt(2, 15)};
         if (ballSounds[j] != 0) {
             steps.push_back(soundAt(ballSounds[j], "Mbottlecap"));
         }
@@ -293,7 +296,7 @@ Instances scenery() {
                           "Symbol72copy2_469"};
     for (int j = 0; j < 5; ++j) {
         rows.push_back(socket(inner(3, ("A.b" + std::to_string(j + 1)).c_str(), eggs[j]), hit(21 + j).c_str(),
-                              18, true, {panelAt(2, 17)}));
+                              18, true, {hintPanelAt(2, 17)}));
     }
     const char* triangles[] = {"Symbol58copy3_48", "Symbol58copy4_50", "Symbol58copy5_51",
                                "Symbol58copy9_52", "Symbol58copy7_53", "Symbol58copy8_54"};

@@ -26,11 +26,6 @@ PickupClip pickup(const char* view, const char* path, int item, const char* flag
     return PickupClip{.at = {view, p, p.substr(p.find('.') + 1)}, .pickups = {take(item, flag)}};
 }
 
-// The view's puzzle-hint panel set up again as the clip plays (hidden once its puzzle is done).
-FrameStep panelAt(int frame, int panel) {
-    return {.frame = frame, .run = [panel](GameMc& g) { g.hints().hintfun(panel); }};
-}
-
 // The Knife's two uses: after either, it leaves the strip once both are done, else its slot shows again.
 FrameStep knifeBack(int frame) {
     return {.frame = frame, .lent = {.item = Knife, .flags = {"i11_Hit", "i88_Hit"}}};
@@ -60,7 +55,7 @@ DialLock lock(const char* view, const char* path, const char* done, const char* 
                             .timeline = {.inputOn = 11,
                                          .endFrame = 12,
                                          .pickups = {std::move(reward)},
-                                         .steps = {panelAt(2, panel)}}},
+                                         .steps = {hintPanelAt(2, panel)}}},
                     .target = std::move(code),
                     .start = std::move(start),
                     .handle = "lockMc",
@@ -119,7 +114,7 @@ Instances locks() {
                     .timeline = {.inputOn = 11,
                                  .endFrame = 12,
                                  .pickups = {take(Stone, "wandpiece_taken")},
-                                 .steps = {panelAt(2, 4), {.frame = 2, .hide = {"skip1", "skipcoin1"}}}}},
+                                 .steps = {hintPanelAt(2, 4), {.frame = 2, .hide = {"skip1", "skipcoin1"}}}}},
             .target = {3, 5, 7, 4, 5, 3, 7, 5, 4, 3}},
         // The mortar: the eight pieces anywhere on the frame, a progress step each; the eighth opens it
         // on the Mortar.
@@ -129,7 +124,7 @@ Instances locks() {
                             .timeline = {.inputOn = 10,
                                          .endFrame = 11,
                                          .pickups = {take(Mortar, "grinding_taken")},
-                                         .steps = {panelAt(2, 12)}}},
+                                         .steps = {hintPanelAt(2, 12)}}},
                     .pieces = {{Piece40, "hit1", "i40_Hit"},
                                {Piece13, "hit2", "i13_Hit"},
                                {Piece14, "hit3", "i14_Hit"},
@@ -195,7 +190,7 @@ std::vector<Stage> cauldronStages() {
 
 Instances staged() {
     std::vector<FrameStep> bell = bellInput();
-    bell.push_back(panelAt(14, 9));
+    bell.push_back(hintPanelAt(14, 9));
     bell.push_back(soundAt(25, "Slide1"));
     std::vector<Stage> cauldron = cauldronStages();
     cauldron.push_back({.frame = 140,
@@ -219,7 +214,7 @@ Instances staged() {
         // The card book takes the six cards in turn and offers the Knife.
         StagedClip{.at = {"zoom13", "close13.hit", "Symbol56copy_481"},
                    .stages = bookStages(),
-                   .timeline = {.steps = {panelAt(33, 10)}}},
+                   .timeline = {.steps = {hintPanelAt(33, 10)}}},
         StagedClip{.at = {"zoom4", "close4.hit", "Symbol3copy4_456"},
                    .stages = bellStages(),
                    .timeline = {.steps = bell}},
@@ -245,7 +240,7 @@ Instances staged() {
                                           soundAt(104, "Mmixing"),
                                           {.frame = 116, .inputOn = true},
                                           {.frame = 118, .inputOff = true},
-                                          panelAt(118, 15),
+                                          hintPanelAt(118, 15),
                                           {.frame = 139, .inputOn = true}}}},
     };
 }
@@ -286,13 +281,13 @@ Instances clips() {
                                          .endFrame = 29,
                                          .endFlags = {"clue1_seen"},
                                          .endProgress = true,
-                                         .steps = {panelAt(2, 6)}}}},
+                                         .steps = {hintPanelAt(2, 6)}}}},
         ItemUseClip{.kit = {.at = {"zoom9", "close9.hit", "Symbol11copy2_468"},
                             .doneFlag = "i7_Hit",
                             .timeline = {.inputOn = 19,
                                          .endFrame = 20,
                                          .endFlags = {"clue4_seen"},
-                                         .steps = {panelAt(2, 7),
+                                         .steps = {hintPanelAt(2, 7),
                                                    soundAt(10, "Mcandle fire"),
                                                    {.frame = 20, .stopEffect = true}}}}},
         ItemUseClip{.kit = {.at = {"zoom11", "close11.hit", "Symbol55copy5_475"},
@@ -300,27 +295,27 @@ Instances clips() {
                             .timeline = {.inputOn = 47,
                                          .endFrame = 48,
                                          .endFlags = {"clue5_seen"},
-                                         .steps = {panelAt(2, 8), soundAt(15, "Mthunder")}}}},
+                                         .steps = {hintPanelAt(2, 8), soundAt(15, "Mthunder")}}}},
         // The drop targets that reveal a pick-up.
         target("zoom27", "close27.hit.a", "Symbol102copy8_525", "i23_Hit", 40, {take(RatBone, "rat_taken")},
                {soundAt(2, "Mbone")}),
         target("zoom27", "close27.hit", "Symbol6copy3_524", "i8_Hit", 33,
-               {take(CatFeather, "catfeather_taken")}, {panelAt(2, 13), soundAt(2, "Mcat")}),
+               {take(CatFeather, "catfeather_taken")}, {hintPanelAt(2, 13), soundAt(2, "Mcat")}),
         target("iner4", "inner4.hit", "Symbol28copy2_592", "i9_Hit", 22,
-               {take(MagicStick, "wandstick_taken")}, {panelAt(2, 17), soundAt(2, "Mcrystyal")}),
+               {take(MagicStick, "wandstick_taken")}, {hintPanelAt(2, 17), soundAt(2, "Mcrystyal")}),
         target("iner6", "inner6.hit", "Symbol71copy_605", "i12_Hit", 42, {take(Mortar39, "marot_taken")},
-               {panelAt(2, 18), soundAt(12, "Mswordhit")}),
+               {hintPanelAt(2, 18), soundAt(12, "Mswordhit")}),
         target("zoom14", "close14.hit", "Symbol94copy3_483", "i11_Hit", 39, {take(Leaf, "leaf_taken")},
-               {panelAt(2, 11), soundAt(22, "Mknife"), knifeBack(38)}),
+               {hintPanelAt(2, 11), soundAt(22, "Mknife"), knifeBack(38)}),
         target("iner7", "inner7.hit", "Symbol7copy6_610", "i88_Hit", 29, {take(Tail, "tail_taken")},
-               {panelAt(2, 19), knifeBack(28)}),
+               {hintPanelAt(2, 19), knifeBack(28)}),
         // The fire: the Stick with fire lights it and the game goes on to zoom25 one frame before the
         // end, which an entry with the fire lit jumps to, so coming back stays in zoom24.
         ItemUseClip{.kit = {.at = {"zoom24", "close24.hit", "Symbol61copy4_508"},
                             .doneFlag = "i21_Hit",
                             .timeline = {.inputOn = 35,
                                          .endFrame = 36,
-                                         .steps = {panelAt(2, 20),
+                                         .steps = {hintPanelAt(2, 20),
                                                    soundAt(7, "Mfire"),
                                                    {.frame = 35,
                                                     .run = [](GameMc& g) { g.gotoAndStop("zoom25"); }}}}}},
@@ -338,15 +333,15 @@ Instances clips() {
                {take(Eye, "eye1_taken"), take(Eye, "eye2_taken", "oc1")}, "Slide1"),
         reveal("iner3", "inner3.Symbol24copy4_590", "Symbol24copy4_590", "click_3", 12, {}, "Slide1"),
         // The bottle at zoom32: the flask ends the second task half a second after the clip's end.
-        TaskClip{
-            .kit = {.at = {"zoom32", "close32.hit", "Symbol87copy3_566"},
-                    .doneFlag = "i29_Hit",
-                    .timeline = {.inputOn = 65,
-                                 .endFrame = 66,
-                                 .steps = {panelAt(2, 16), soundAt(25, "Msoldrop"), soundAt(39, "Mescape")}}},
-            .task = 2,
-            .progress = false,
-            .taskDelay = 500},
+        TaskClip{.kit = {.at = {"zoom32", "close32.hit", "Symbol87copy3_566"},
+                         .doneFlag = "i29_Hit",
+                         .timeline = {.inputOn = 65,
+                                      .endFrame = 66,
+                                      .steps = {hintPanelAt(2, 16), soundAt(25, "Msoldrop"),
+                                                soundAt(39, "Mescape")}}},
+                 .task = 2,
+                 .progress = false,
+                 .taskDelay = 500},
     };
 }
 
@@ -403,7 +398,7 @@ Instances roomCopies() {
         quietLock("main1", "Symbol18copy9_47", "num2_Corrected", "clue2_seen", {10, 2, 5, 9},
                   take.shown(Book, "book_taken"), {}, {{Bell, ""}}),
         quietLock("main2", "Symbol26copy5_299", "num3_Corrected", "clue3_seen", {6, 4, 3, 5},
-                  take(Stick, "wand_taken"), {panelAt(2, 3)}),
+                  take(Stick, "wand_taken"), {hintPanelAt(2, 3)}),
         quietLock("main2", "Symbol33_304", "num5_Corrected", "clue6_seen", {2, 3, 1, 4},
                   take(FrogBottle, "bottle2_taken"), {}, {}, {5, 5, 5, 5}),
         // Select a tile, then step it with its group's button.

@@ -107,6 +107,13 @@ struct FrameStep {
 inline FrameStep soundAt(int frame, const char* name) {
     return {.frame = frame, .sound = name};
 }
+// Steps that only turn input on or off at `frame`.
+inline FrameStep inputOnAt(int frame) {
+    return {.frame = frame, .inputOn = true};
+}
+inline FrameStep inputOffAt(int frame) {
+    return {.frame = frame, .inputOff = true};
+}
 // A step that only sets up the puzzle-hint panel `panel` again at `frame`.
 inline FrameStep hintPanelAt(int frame, int panel) {
     return {.frame = frame, .hintPanel = panel};

@@ -19,11 +19,6 @@ constexpr engine::Press kPress = engine::Press::Click;
 
 const PickupPreset take{{.child = "mc", .sound = kPickSound, .press = kPress}};
 
-// Every clip of the level turns input on at its frame 1.
-FrameStep inputOnAtStart() {
-    return {.frame = 1, .inputOn = true};
-}
-
 // A handle lock in its close-up: each dial press clicks, only the handle `lock1` checks; the solving
 // press uses up the clue item, turns input off and, 30 ms later, plays the opening with its sound.
 const DialLock kLock = {.kit = {.press = kPress,
@@ -58,7 +53,7 @@ Instances locks() {
         l.kit.gate.flags = {"puzzlesolved13"};
         l.kit.solve.consume = {{CluePaper, ""}};
         l.kit.timeline = {
-            .inputOn = 8, .endFrame = 8, .pickups = {take(Weight, "weight1")}, .steps = {inputOnAtStart()}};
+            .inputOn = 8, .endFrame = 8, .pickups = {take(Weight, "weight1")}, .steps = {inputOnAt(1)}};
         l.target = {4, 9, 1, 6};
     });
     const DialLock remote = from(kLock, [](DialLock& l) {
@@ -67,7 +62,7 @@ Instances locks() {
         l.kit.gate.flags = {"weight_hit"};
         l.kit.opening.sound = "Slide1";
         l.kit.timeline = {
-            .inputOn = 15, .endFrame = 15, .pickups = {take(Remote, "remote")}, .steps = {inputOnAtStart()}};
+            .inputOn = 15, .endFrame = 15, .pickups = {take(Remote, "remote")}, .steps = {inputOnAt(1)}};
         l.target = {3, 4, 4, 5, 2};
     });
     const DialLock batteries = from(kLock, [](DialLock& l) {
@@ -77,7 +72,7 @@ Instances locks() {
         l.kit.timeline = {.inputOn = 12,
                           .endFrame = 12,
                           .pickups = {take(Battery, "battery1", "b1"), take(Battery, "battery2", "b2")},
-                          .steps = {inputOnAtStart()}};
+                          .steps = {inputOnAt(1)}};
         l.target = {2, 9, 3, 6};
     });
     const DialLock yellowKey = from(kLock, [](DialLock& l) {
@@ -87,7 +82,7 @@ Instances locks() {
         l.kit.timeline = {.inputOn = 10,
                           .endFrame = 10,
                           .pickups = {take(YellowKey, "yellowkey")},
-                          .steps = {inputOnAtStart()}};
+                          .steps = {inputOnAt(1)}};
         l.target = {5, 4, 2, 3};
     });
     const DialLock liquid = from(kLock, [](DialLock& l) {
@@ -96,20 +91,16 @@ Instances locks() {
         l.kit.gate.flags = {"puzzlesolved16"};
         l.kit.solve.consume = {{PowerGlass, ""}};
         l.kit.solve.inputOff = false; // the Liquid's lock turns it off at frame 2
-        l.kit.timeline = {.inputOn = 13,
-                          .endFrame = 13,
-                          .pickups = {take(Liquid, "keyliquid")},
-                          .steps = {inputOnAtStart()}};
+        l.kit.timeline = {
+            .inputOn = 13, .endFrame = 13, .pickups = {take(Liquid, "keyliquid")}, .steps = {inputOnAt(1)}};
         l.target = {9, 3, 2};
     });
     const DialLock keyMould = from(kLock, [](DialLock& l) {
         l.kit.at = {"zoom24", "close24.Symbol65copy2_321", "Symbol65copy2_321"};
         l.kit.doneFlag = "puzzlesolved10";
         l.kit.gate.flags = {"btn_hit"};
-        l.kit.timeline = {.inputOn = 14,
-                          .endFrame = 14,
-                          .pickups = {take(KeyMould, "keymould")},
-                          .steps = {inputOnAtStart()}};
+        l.kit.timeline = {
+            .inputOn = 14, .endFrame = 14, .pickups = {take(KeyMould, "keymould")}, .steps = {inputOnAt(1)}};
         l.target = {9, 7};
     });
     return {
@@ -125,7 +116,7 @@ Instances locks() {
 // A drop target: its rule plays it from "a2" (input off at frame 2) to its end.
 ItemUseClip target(const char* view, const char* path, const char* cls, const char* used, int end,
                    std::vector<Pickup> reward, std::vector<FrameStep> steps = {}) {
-    steps.push_back(inputOnAtStart());
+    steps.push_back(inputOnAt(1));
     return {.kit = {.at = {view, path, cls},
                     .doneFlag = used,
                     .timeline = {.inputOn = end,
@@ -137,7 +128,7 @@ ItemUseClip target(const char* view, const char* path, const char* cls, const ch
 // A clip pressed once as a whole: it plays its reveal and keeps its flag.
 ClickReveal reveal(const char* view, const char* path, const char* cls, const char* flag, int end,
                    const char* sound, std::vector<Pickup> inside = {}, std::vector<FrameStep> steps = {}) {
-    steps.push_back(inputOnAtStart());
+    steps.push_back(inputOnAt(1));
     return {.kit = {.at = {view, path, cls},
                     .press = kPress,
                     .pressSound = sound,
@@ -165,7 +156,7 @@ std::pair<PressOrderPanel, PressOrderPanel> panels() {
                                   .timeline = {.inputOn = 14,
                                                .endFrame = 14,
                                                .pickups = {take(Bulb, "bulb")},
-                                               .steps = {inputOnAtStart()}}},
+                                               .steps = {inputOnAt(1)}}},
                           .buttons = {"n1", "n2", "n3", "n4"},
                           .target = order,
                           .gateEveryPress = false,
@@ -251,7 +242,7 @@ Instances mechanisms() {
                                .when = {"rope_hit"},
                                .pickups = {take(RodWithMagnet, "rodwithmagnet")}}},
                    .timeline = {.inputOff = 0,
-                                .steps = {inputOnAtStart(),
+                                .steps = {inputOnAt(1),
                                           {.frame = 2, .inputOff = true},
                                           soundAt(2, "metal"),
                                           {.frame = 11, .inputOn = true},
@@ -312,14 +303,13 @@ Instances mechanisms() {
             .timeline = {.inputOff = 0}},
         target("zoom23", "close23.banim", "Symbol61_290", "btn_hit", 26, {}, {soundAt(4, "ObjectFix")}),
         // The exit door: its end completes task 3.
-        TaskClip{
-            .kit = {.at = {"zoom28", "close28.kanim", "Symbol72copy2_323"},
-                    .doneFlag = "goldkey_hit",
-                    .timeline = {.inputOn = 26,
-                                 .endFrame = 26,
-                                 .steps = {inputOnAtStart(), soundAt(2, "KeyOpen"), soundAt(12, "Slide1")}}},
-            .task = 3,
-            .progress = false},
+        TaskClip{.kit = {.at = {"zoom28", "close28.kanim", "Symbol72copy2_323"},
+                         .doneFlag = "goldkey_hit",
+                         .timeline = {.inputOn = 26,
+                                      .endFrame = 26,
+                                      .steps = {inputOnAt(1), soundAt(2, "KeyOpen"), soundAt(12, "Slide1")}}},
+                 .task = 3,
+                 .progress = false},
     };
     for (Instance& row : rest) {
         rows.push_back(std::move(row));

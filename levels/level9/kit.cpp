@@ -19,11 +19,6 @@ constexpr engine::Press kPress = engine::Press::Click;
 
 const PickupPreset take{{.child = "mc", .sound = kPickSound, .press = kPress}};
 
-// Every animated clip of the level turns input on at its frame 1.
-FrameStep inputOnAtStart() {
-    return {.frame = 1, .inputOn = true};
-}
-
 // A lock of dials `n1` ..: "ClickSnd1" on each press, input off at the solving press (unless
 // `inputStays`), "Slide" and the opening 300 ms later; its last frame offers the item.
 DialLock lock(const char* view, const char* path, const char* cls, const char* solved,
@@ -39,7 +34,7 @@ DialLock lock(const char* view, const char* path, const char* cls, const char* s
                             .timeline = {.inputOn = end,
                                          .endFrame = end,
                                          .pickups = {std::move(inside)},
-                                         .steps = {inputOnAtStart()}}},
+                                         .steps = {inputOnAt(1)}}},
                     .target = std::move(code),
                     .dialPrefix = "n"};
 }
@@ -47,7 +42,7 @@ DialLock lock(const char* view, const char* path, const char* cls, const char* s
 // A drop target: its rule plays it from frame 2 (input off) to its end.
 ItemUseClip target(const char* view, const char* path, const char* cls, const char* useFlag, int end,
                    std::vector<Pickup> reward, std::vector<FrameStep> steps = {}, const char* endView = "") {
-    steps.push_back(inputOnAtStart());
+    steps.push_back(inputOnAt(1));
     return {.kit = {.at = {view, path, cls},
                     .doneFlag = useFlag,
                     .timeline = {.inputOn = end,
@@ -67,7 +62,7 @@ ClickReveal reveal(const char* view, const char* path, const char* cls, const ch
                     .solve = {.hideOverlays = true},
                     .timeline = {.inputOn = end,
                                  .endFrame = end,
-                                 .steps = {inputOnAtStart(), {.frame = 2, .consume = std::move(used)}}}},
+                                 .steps = {inputOnAt(1), {.frame = 2, .consume = std::move(used)}}}},
             .part = ""};
 }
 
@@ -89,7 +84,7 @@ ItemUseClip gridCover(const Place& at, bool silent) {
                               .doneFlag = "bladesymbol_hit",
                               .timeline = {.inputOn = kGridOpen,
                                            .endLabel = "end",
-                                           .steps = {inputOnAtStart(), soundAt(9, "Slide")}}}};
+                                           .steps = {inputOnAt(1), soundAt(9, "Slide")}}}};
     if (silent) {
         cover.kit.timeline.steps.pop_back();
     }
@@ -190,7 +185,7 @@ Instances mechanisms() {
                                          .inputOn = 105,
                                          .endLabel = "end1",
                                          .endView = "main2",
-                                         .steps = {inputOnAtStart()}}}},
+                                         .steps = {inputOnAt(1)}}}},
         // The bear idles through frames 1 to 48 on every visit until it has the fish; its frame 117 has
         // the view's fence `f1` test its flag again.
         StagedClip{
@@ -206,7 +201,7 @@ Instances mechanisms() {
         // The exit door: its end stops the clock and the input handlers, steps progress and ends task 3.
         TaskClip{.kit = {.at = {"zoom24", "close24.kanim", "Symbol51_271"},
                          .doneFlag = "yellowkey_hit",
-                         .timeline = {.endFrame = 59, .steps = {inputOnAtStart()}}},
+                         .timeline = {.endFrame = 59, .steps = {inputOnAt(1)}}},
                  .task = 3,
                  .progress = true,
                  .stopsGame = true},

@@ -28,16 +28,6 @@ PickupClip loose(const char* view, const char* cls, int item, const char* flag, 
                       .inputOn = inputOn};
 }
 
-FrameStep at(int frame, const char* sound) {
-    return {.frame = frame, .sound = sound};
-}
-FrameStep inputOnAt(int frame) {
-    return {.frame = frame, .inputOn = true};
-}
-FrameStep inputOffAt(int frame) {
-    return {.frame = frame, .inputOff = true};
-}
-
 // A copy that goes from stop to stop as far as the flags allow.
 StagedClip copy(const char* cls, std::vector<Stage> stages) {
     return StagedClip{.at = {"main1", cls, cls}, .stages = std::move(stages)};
@@ -71,14 +61,14 @@ Instances kitRows() {
                             .timeline = {.inputOn = 48,
                                          .endFrame = 49,
                                          .pickups = {wheel},
-                                         .steps = {at(19, "hammer"), inputOnAt(49)}}}},
+                                         .steps = {soundAt(19, "hammer"), inputOnAt(49)}}}},
         ItemUseClip{.kit = {.at = {"main1", "bricks_120", "bricks_120"},
                             .doneFlag = "axe_hit",
                             .display = true,
                             .timeline = {.inputOff = 0, .pickups = {shown("wheel", "wheel_taken")}}}},
         // 4. The box: one click opens it 50 ms later; its flag is the valves' clue gate.
-        starter::reveal({"zoom3", "boxclue_188", "boxclue_188"}, "puzzle_solvd5", 50, {at(9, "wood")}, 19,
-                        {}),
+        starter::reveal({"zoom3", "boxclue_188", "boxclue_188"}, "puzzle_solvd5", 50, {soundAt(9, "wood")},
+                        19, {}),
         ItemUseClip{.kit = {.at = {"main1", "boxclue_122", "boxclue_122"},
                             .doneFlag = "puzzle_solvd5",
                             .display = true,
@@ -137,19 +127,21 @@ Instances kitRows() {
                        {.label = "start1", .when = {"bond_hit"}},
                        {.when = {"karandi_hit"}, .pickups = {takeStep(SecondBond, "bond2_taken", "oc")}}},
             .timeline = {.inputOff = 2,
-                         .steps = {at(22, "knife"), inputOnAt(37), inputOffAt(39), at(45, "ObjectFix"),
-                                   inputOnAt(55), inputOffAt(57), at(63, "shovel"), at(81, "shovel"),
-                                   at(98, "shovel"), at(117, "shovel"), inputOnAt(132), inputOnAt(133)}}},
+                         .steps = {soundAt(22, "knife"), inputOnAt(37), inputOffAt(39),
+                                   soundAt(45, "ObjectFix"), inputOnAt(55), inputOffAt(57),
+                                   soundAt(63, "shovel"), soundAt(81, "shovel"), soundAt(98, "shovel"),
+                                   soundAt(117, "shovel"), inputOnAt(132), inputOnAt(133)}}},
         copy("saakku_127", {{.label = "start", .when = {"knife_hit"}},
                             {.label = "start1", .when = {"bond_hit"}},
                             {.when = {"karandi_hit"}, .pickups = {shown("oc", "bond2_taken")}}}),
         // 8. The bowls: the water, then the stone, which leaves the inventory at the end.
-        StagedClip{.at = {"iner1", "imc1", "bowls_241"},
-                   .stages = {{.label = "start", .when = {"bucket2_hit"}},
-                              {.when = {"stone_hit"}, .consume = {{Stone, ""}}}},
-                   .timeline = {.inputOff = 2,
-                                .steps = {at(9, "water"), at(24, "shovel"), at(38, "shovel"), inputOnAt(45),
-                                          inputOffAt(47), at(53, "boxshake"), inputOnAt(68)}}},
+        StagedClip{
+            .at = {"iner1", "imc1", "bowls_241"},
+            .stages = {{.label = "start", .when = {"bucket2_hit"}},
+                       {.when = {"stone_hit"}, .consume = {{Stone, ""}}}},
+            .timeline = {.inputOff = 2,
+                         .steps = {soundAt(9, "water"), soundAt(24, "shovel"), soundAt(38, "shovel"),
+                                   inputOnAt(45), inputOffAt(47), soundAt(53, "boxshake"), inputOnAt(68)}}},
         // 9. The keypad behind the valves.
         starter::keypad({"zoom7", "numberlock_211", "numberlock_211"}, "148", 11, "num4_Corrected"),
         // 10. The door plays on every showing of the room view once the code was typed; input stays on.
@@ -158,7 +150,7 @@ Instances kitRows() {
                          .timeline = {.inputOff = 0,
                                       .endFrame = 32,
                                       .steps = {{.frame = 2, .progress = true, .consume = {{SecondBond, ""}}},
-                                                at(14, "dooropen")}}},
+                                                soundAt(14, "dooropen")}}},
                  .task = 2,
                  .replayOnEntry = true},
     };

@@ -25,11 +25,6 @@ Place placed(const char* cls) {
     return {"", "", cls};
 }
 
-// A clip of its close-up, under its instance name (the class's own when the view names none).
-Place in(const char* view, const char* path, const char* cls) {
-    return {view, path, cls};
-}
-
 // The end of one use of a two-use tool: back in its slot, or gone once both uses are done.
 FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inputOn) {
     return {.frame = frame, .inputOn = inputOn, .lent = {.item = item, .flags = std::move(both)}};
@@ -37,20 +32,20 @@ FrameStep giveBack(int frame, int item, std::vector<std::string> both, bool inpu
 
 Instances pickups() {
     return {
-        PickupClip{.at = in("zoom33", "uyg_389", "uyg_389"), .pickups = {take(Shell1, "shell_taken1")}},
-        PickupClip{.at = in("zoom1", "uy_k_394", "uy_k_394"), .pickups = {take(Shell2, "shell_taken2")}},
-        PickupClip{.at = in("zoom2", "iuykcopy2_396", "iuykcopy2_396"),
+        PickupClip{.at = {"zoom33", "uyg_389", "uyg_389"}, .pickups = {take(Shell1, "shell_taken1")}},
+        PickupClip{.at = {"zoom1", "uy_k_394", "uy_k_394"}, .pickups = {take(Shell2, "shell_taken2")}},
+        PickupClip{.at = {"zoom2", "iuykcopy2_396", "iuykcopy2_396"},
                    .pickups = {take(Shell3, "shell_taken3")}},
-        PickupClip{.at = in("zoom3", "hgjhj_399", "hgjhj_399"), .pickups = {take(Shell4, "shell_taken4")}},
-        PickupClip{.at = in("zoom5", "ijk_407", "ijk_407"), .pickups = {take(Part6, "tel_taken2")}},
-        PickupClip{.at = in("zoom6", "iuycopy_409", "iuycopy_409"), .pickups = {take(Part7, "tel_taken3")}},
-        PickupClip{.at = in("zoom7", "ghjh_42", "ghjh_42"), .pickups = {take(Part8, "tel_taken4")}},
-        PickupClip{.at = in("zoom11", "iujh_432", "iujh_432"), .pickups = {take(Fish, "fish_taken1")}},
-        PickupClip{.at = in("zoom12", "tjhj_434", "tjhj_434"), .pickups = {take(Stick, "stick_taken1")}},
-        PickupClip{.at = in("zoom13", "tyjmhj_437", "tyjmhj_437"),
+        PickupClip{.at = {"zoom3", "hgjhj_399", "hgjhj_399"}, .pickups = {take(Shell4, "shell_taken4")}},
+        PickupClip{.at = {"zoom5", "ijk_407", "ijk_407"}, .pickups = {take(Part6, "tel_taken2")}},
+        PickupClip{.at = {"zoom6", "iuycopy_409", "iuycopy_409"}, .pickups = {take(Part7, "tel_taken3")}},
+        PickupClip{.at = {"zoom7", "ghjh_42", "ghjh_42"}, .pickups = {take(Part8, "tel_taken4")}},
+        PickupClip{.at = {"zoom11", "iujh_432", "iujh_432"}, .pickups = {take(Fish, "fish_taken1")}},
+        PickupClip{.at = {"zoom12", "tjhj_434", "tjhj_434"}, .pickups = {take(Stick, "stick_taken1")}},
+        PickupClip{.at = {"zoom13", "tyjmhj_437", "tyjmhj_437"},
                    .pickups = {take(WaterTube, "airballon_taken1")}},
-        PickupClip{.at = in("zoom17", "uuyk_449", "uuyk_449"), .pickups = {take(Rod, "stk_taken2")}},
-        PickupClip{.at = in("zoom18", "iuhjk_452", "iuhjk_452"),
+        PickupClip{.at = {"zoom17", "uuyk_449", "uuyk_449"}, .pickups = {take(Rod, "stk_taken2")}},
+        PickupClip{.at = {"zoom18", "iuhjk_452", "iuhjk_452"},
                    .pickups = {take(UmbrellaPart, "umbrellastk_taken1")}},
         // The room views' copies, hidden once their item is taken (the last once its drop is used).
         TakenHider{.at = placed("Symbol45_86"), .hideWhen = {"shell_taken1"}},
@@ -77,7 +72,7 @@ const DialLock kLock = {.kit = {.pressSound = "ClickSnd1",
 // The quiet copy under the close-up's hotspot in a room view, with faces of its own: no sound, input on
 // during the wait and back on one frame before the end; the same flags, gate and reward.
 DialLock quietCopy(DialLock l, const char* room, const char* cls, std::vector<int> target) {
-    l.kit.at = in(room, cls, cls);
+    l.kit.at = {room, cls, cls};
     l.kit.pressSound.clear();
     l.kit.solve.inputOff = false;
     l.kit.opening.sound.clear();
@@ -88,21 +83,21 @@ DialLock quietCopy(DialLock l, const char* room, const char* cls, std::vector<in
 
 Instances locks() {
     const DialLock lock1 = from(kLock, [](DialLock& l) {
-        l.kit.at = in("zoom9", "ghjgh_429", "ghjgh_429");
+        l.kit.at = {"zoom9", "ghjgh_429", "ghjgh_429"};
         l.kit.doneFlag = "num1_Corrected";
         l.kit.gate.flags = {"Clue_saw1"};
         l.kit.timeline = {.inputOn = 12, .endFrame = 12, .pickups = {take(Hammer, "hammer_taken1")}};
         l.target = {2, 5, 4, 3};
     });
     const DialLock lock2 = from(kLock, [](DialLock& l) {
-        l.kit.at = in("zoom20", "hngh_462", "hngh_462");
+        l.kit.at = {"zoom20", "hngh_462", "hngh_462"};
         l.kit.doneFlag = "num2_Corrected";
         l.kit.gate.flags = {"Clue_saw2"};
         l.kit.timeline = {.inputOn = 20, .endFrame = 20, .pickups = {take(Key18, "key_taken1")}};
         l.target = {2, 4, 3, 5};
     });
     const DialLock lock3 = from(kLock, [](DialLock& l) {
-        l.kit.at = in("zoom23", "ghjcopy3_466", "ghjcopy3_466");
+        l.kit.at = {"zoom23", "ghjcopy3_466", "ghjcopy3_466"};
         l.kit.doneFlag = "num3_Corrected";
         l.kit.gate.flags = {"Clue_saw3"};
         l.kit.solve.consume = {{Ball, ""}};
@@ -110,7 +105,7 @@ Instances locks() {
         l.target = {2, 5, 3, 4};
     });
     const DialLock lock4 = from(kLock, [](DialLock& l) {
-        l.kit.at = in("zoom26", "iuikcopy2_477", "iuikcopy2_477");
+        l.kit.at = {"zoom26", "iuikcopy2_477", "iuikcopy2_477"};
         l.kit.doneFlag = "num4_Corrected";
         l.kit.gate.flags = {"Clue_saw4", "Clue_saw5"};
         l.kit.solve.consume = {{JapaneseFan, ""}, {Cap, ""}};
@@ -119,7 +114,7 @@ Instances locks() {
     });
     // Lock 6: the press copy, the handle copy in main3 (the handle checks) and a display copy in zoom29.
     const DialLock lock6 = from(kLock, [](DialLock& l) {
-        l.kit.at = in("zoom28", "ghjbg_490", "ghjbg_490");
+        l.kit.at = {"zoom28", "ghjbg_490", "ghjbg_490"};
         l.kit.doneFlag = "num6_Corrected";
         l.kit.gate.flags = {"Clue_saw6"};
         l.kit.timeline = {.inputOn = 15, .endFrame = 15, .pickups = {take(Key25, "key_taken3")}};
@@ -137,11 +132,11 @@ Instances locks() {
         lock6,
         from(lock6,
              [](DialLock& l) {
-                 l.kit.at = in("main3", "ghjbgcopy_377", "ghjbgcopy_377");
+                 l.kit.at = {"main3", "ghjbgcopy_377", "ghjbgcopy_377"};
                  l.handle = "lockMc";
                  l.checkOnPress = false;
              }),
-        DialLock{.kit = {.at = in("zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"),
+        DialLock{.kit = {.at = {"zoom29", "ghjbgcopy3_493", "ghjbgcopy3_493"},
                          .doneFlag = "num6_Corrected",
                          .display = true,
                          .timeline = {.inputOff = 0,
@@ -166,50 +161,50 @@ Instances reveals() {
     const std::vector<std::string> paddle = {"i21_Hit1", "i21_Hit2"};
     const std::vector<std::string> fan = {"i10_Hit", "i10_Hit2"};
     return {
-        reveal(in("zoom10", "HAnim", "ui_45"), "i9_Hit", 34, 35, {take(FanBlade, "fan_taken1")}),
+        reveal({"zoom10", "HAnim", "ui_45"}, "i9_Hit", 34, 35, {take(FanBlade, "fan_taken1")}),
         reveal(placed("uicopy_431"), "i9_Hit", 35, 35, {take(FanBlade, "fan_taken1")},
                {soundAt(2, "hammer")}),
-        reveal(in("zoom14", "NAnim", "Symbol16copy2_105"), "i29_Hit", 34, 35, {take(Moss, "grass_taken1")}),
+        reveal({"zoom14", "NAnim", "Symbol16copy2_105"}, "i29_Hit", 34, 35, {take(Moss, "grass_taken1")}),
         reveal(placed("Symbol16copy_440"), "i29_Hit", 24, 24, {take(Moss, "grass_taken1")}),
-        reveal(in("zoom15", "GAnim", "uyghcopy_442"), "i14_Hit", 25, 25, {take(Wheel, "wheel_taken1")}),
+        reveal({"zoom15", "GAnim", "uyghcopy_442"}, "i14_Hit", 25, 25, {take(Wheel, "wheel_taken1")}),
         ItemUseClip{.kit = {.at = placed("uyghcopy2_326"),
                             .doneFlag = "i14_Hit",
                             .display = true,
                             .timeline = {.inputOff = 0,
                                          .endFrame = 49,
                                          .pickups = {take.shown(Wheel, "wheel_taken1")}}}},
-        reveal(in("zoom21", "KAnim", "iuycopy10_78"), "i18_Hit", 16, 17,
+        reveal({"zoom21", "KAnim", "iuycopy10_78"}, "i18_Hit", 16, 17,
                {take(Watermelon, "watermelon_taken1")}),
         reveal(placed("iuycopy6_464"), "i18_Hit", 17, 17, {take(Watermelon, "watermelon_taken1")},
                {soundAt(9, "Slide")}),
-        reveal(in("zoom22", "BAnim", "iuy_465"), "i19_Hit", 14, 14, {take(Ball, "ball_taken1")}),
+        reveal({"zoom22", "BAnim", "iuy_465"}, "i19_Hit", 14, 14, {take(Ball, "ball_taken1")}),
         reveal(placed("iuycopy11_557"), "i19_Hit", 13, 14, {take(Ball, "ball_taken1")}),
-        ItemUseClip{.kit = {.at = in("zoom27", "LAnim", "uyjg_480"),
+        ItemUseClip{.kit = {.at = {"zoom27", "LAnim", "uyjg_480"},
                             .doneFlag = "i24_Hit",
                             .timeline = {.inputOn = 85, .endFrame = 85, .endFlags = {"Clue_saw6"}}}},
-        ItemUseClip{.kit = {.at = in("zoom19", "UAnim", "Symbol18_456"),
+        ItemUseClip{.kit = {.at = {"zoom19", "UAnim", "Symbol18_456"},
                             .doneFlag = "i30_Hit",
                             .timeline = {.inputOn = 22, .endFrame = 22, .endFlags = {"Clue_saw2"}}}},
         // The Paddle digs twice: zoom24 gives the Cap, zoom25 the Japanese Fan.
-        reveal(in("zoom24", "SAnim", "Symbol19_111"), "i21_Hit1", 0, 28, {take(Cap, "hat_taken1")},
+        reveal({"zoom24", "SAnim", "Symbol19_111"}, "i21_Hit1", 0, 28, {take(Cap, "hat_taken1")},
                {giveBack(27, Paddle, paddle, true)}),
         reveal(placed("Symbol19copy_472"), "i21_Hit1", 28, 28, {take(Cap, "hat_taken1")},
                {soundAt(2, "sand"), giveBack(27, Paddle, paddle, false)}),
-        reveal(in("zoom25", "SAnim", "Symbol19_119"), "i21_Hit2", 0, 39,
-               {take(JapaneseFan, "chinese_taken1")}, {giveBack(38, Paddle, paddle, true)}),
+        reveal({"zoom25", "SAnim", "Symbol19_119"}, "i21_Hit2", 0, 39, {take(JapaneseFan, "chinese_taken1")},
+               {giveBack(38, Paddle, paddle, true)}),
         reveal(placed("Symbol19copy3_474"), "i21_Hit2", 19, 19, {take(JapaneseFan, "chinese_taken1")},
                {soundAt(2, "sand"), giveBack(18, Paddle, paddle, false)}),
         // The Fan Blade cuts twice: the Fish gives the Hook, the Water Tube the Wire.
-        reveal(in("iner2", "FAnim", "uyicopy_516"), "i10_Hit", 0, 27, {take(Hook, "hook_taken1")},
+        reveal({"iner2", "FAnim", "uyicopy_516"}, "i10_Hit", 0, 27, {take(Hook, "hook_taken1")},
                {soundAt(3, "rope"), giveBack(26, FanBlade, fan, true)}),
-        reveal(in("iner3", "CAnim", "yjh_100"), "i10_Hit2", 0, 37, {take(Wire, "rope_taken1")},
+        reveal({"iner3", "CAnim", "yjh_100"}, "i10_Hit2", 0, 37, {take(Wire, "rope_taken1")},
                {giveBack(36, FanBlade, fan, true)}),
         reveal(placed("yjhcopy_521"), "i10_Hit2", 0, 37, {take(Wire, "rope_taken1")},
                {soundAt(14, "rope"), giveBack(36, FanBlade, fan, true)}),
-        reveal(in("iner5", "UAnim", "hjkb_524"), "i16_Hit", 9, 10, {take(Umbrella, "umbrel_taken1")}),
+        reveal({"iner5", "UAnim", "hjkb_524"}, "i16_Hit", 9, 10, {take(Umbrella, "umbrel_taken1")}),
         // The fishing rod: the Wire takes it to "b", the Hook on to its end.
         StagedClip{
-            .at = in("iner4", "SAnim", "jcopy2_522"),
+            .at = {"iner4", "SAnim", "jcopy2_522"},
             .stages = {{.frame = 1},
                        {.label = "b", .when = {"i28_Hit"}},
                        {.frame = 17, .when = {"i27_Hit"}, .pickups = {take(FishingRod, "fishnet_taken1")}}},
@@ -224,11 +219,11 @@ Instances reveals() {
 Instances sockets() {
     Instances out = {
         // zoom4: four shell sockets, then the receiver gives the Lens.
-        reveal(in("zoom4", "pinkAnim", "uyk_68"), "kinksolved1", 10, 11, {take(Lens, "tel_taken1")}),
+        reveal({"zoom4", "pinkAnim", "uyk_68"}, "kinksolved1", 10, 11, {take(Lens, "tel_taken1")}),
         reveal(placed("uykcopy_402"), "kinksolved1", 10, 11, {take(Lens, "tel_taken1")},
                {soundAt(2, "Slide")}),
         // iner1: three binocular sockets, then the Binocular.
-        ItemUseClip{.kit = {.at = in("iner1", "pinkAnim", "Symbol5_498"),
+        ItemUseClip{.kit = {.at = {"iner1", "pinkAnim", "Symbol5_498"},
                             .doneFlag = "binksolved1",
                             .timeline = {.inputOff = 0,
                                          .inputOn = 2,
@@ -253,8 +248,8 @@ Instances sockets() {
 Instances clues() {
     return {
         // zoom8: the Binocular's drop stops its place on frame 2, which shows clue 1.
-        ClueClip{.at = in("zoom8", "BAnim", "iuycopy9_415"), .flagFrame = 2, .flag = "Clue_saw1"},
-        ItemUseClip{.kit = {.at = in("zoom8", "BAnim", "iuycopy9_415"),
+        ClueClip{.at = {"zoom8", "BAnim", "iuycopy9_415"}, .flagFrame = 2, .flag = "Clue_saw1"},
+        ItemUseClip{.kit = {.at = {"zoom8", "BAnim", "iuycopy9_415"},
                             .doneFlag = "i26_Hit",
                             .timeline = {.inputOff = 0, .endFrame = 2}}},
         // The Binocular's place on main1: its own hotspot zoom8 until the Binocular stands there.
@@ -262,7 +257,7 @@ Instances clues() {
                    .stages = {{.frame = 1}, {.frame = 2, .when = {"i26_Hit"}}},
                    .timeline = {.inputOff = 0}},
         // iner6: the Ball's clue shows at once, each time the Ball is examined.
-        StagedClip{.at = in("iner6", "uimj_527", "uimj_527"),
+        StagedClip{.at = {"iner6", "uimj_527", "uimj_527"},
                    .stages = {{.frame = 1, .sets = {"puzzle_solvd1"}},
                               {.frame = 10, .when = {"puzzle_solvd1"}, .sets = {"Clue_saw3"}}},
                    .timeline = {.inputOff = 0}},
@@ -272,10 +267,10 @@ Instances clues() {
 Instances gateAndDoor() {
     return {
         // zoom16: the Wheel's mount moves the gate to its second stop, the pressed part to the open one.
-        StagedClip{.at = in("zoom16", "CAnim", "uykcopy2_448"),
+        StagedClip{.at = {"zoom16", "CAnim", "uykcopy2_448"},
                    .stages = {{.frame = 1}, {.frame = 2, .when = {"i15_Hit"}}},
                    .timeline = {.inputOff = 0}},
-        TaskClip{.kit = {.at = in("zoom16", "CAnim", "uykcopy2_448"),
+        TaskClip{.kit = {.at = {"zoom16", "CAnim", "uykcopy2_448"},
                          .doneFlag = "puzzle_solvd2",
                          .timeline = {.inputOff = 0, .endFrame = 3}},
                  .task = 1,
@@ -285,7 +280,7 @@ Instances gateAndDoor() {
                     .doneFlag = "i15_Hit",
                     .timeline = {.inputOn = 14, .endFrame = 15, .steps = {{.frame = 15, .parentFrame = 2}}}}},
         ClickReveal{
-            .kit = {.at = in("zoom16", "CAnim.Symbol17_316", "Symbol17_316"),
+            .kit = {.at = {"zoom16", "CAnim.Symbol17_316", "Symbol17_316"},
                     .pressSound = "move",
                     .doneFlag = "puzzle_solvd2",
                     .solve = {.hideOverlays = true, .inputOff = true},
@@ -297,7 +292,7 @@ Instances gateAndDoor() {
                               {.frame = 3, .when = {"puzzle_solvd2"}}},
                    .timeline = {.inputOff = 0}},
         // zoom29: the exit door, task 3.
-        TaskClip{.kit = {.at = in("zoom29", "KAnim", "hjl_491"),
+        TaskClip{.kit = {.at = {"zoom29", "KAnim", "hjl_491"},
                          .doneFlag = "i25_Hit",
                          .timeline = {.endFrame = 34, .steps = {soundAt(12, "Slide")}}},
                  .task = 3,

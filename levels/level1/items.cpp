@@ -43,7 +43,6 @@ void addItemRules(engine::LevelDefinition& d) {
          .target = "close22.KAnim",
          .sound = "KeyOpen"},
     };
-    d.pickupHook = [](GameMc& g) { g.enabletrue(); };
     d.tasksByFlags = {{1, {"net_taken1"}}, {2, {"key_taken4"}}};
     // The Book goes once its symbol is taken, the Keychain once its key is and the elephant solved.
     d.usedUp = {

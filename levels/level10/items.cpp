@@ -49,7 +49,6 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom23", TapePiece, "tapepiece_hit1", "close23.pipe", true),
         use("iner4", Scissor, "scissor_hit1", "inner4.tape", true),
     };
-    d.pickupHook = [](GameMc& g) { g.enabletrue(); };
     d.tasksByFlags = {{1, {"hammer_taken1"}}};
     // The Tape goes once its piece is taken.
     d.usedUp = {{.item = Tape, .when = {"tapepiece_taken1"}, .anyView = true, .onPickUp = true}};

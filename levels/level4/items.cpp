@@ -152,7 +152,6 @@ void addItemRules(engine::LevelDefinition& d) {
     bundle.playFrom = "ss6";
     d.dropRules.push_back(bundle);
 
-    d.pickupHook = [](GameMc& g) { g.enabletrue(); };
     d.tasksByFlags = {{1, {"bow_taken"}}, {2, {"star_taken1", "star_taken3", "star_taken10"}}};
     // At every start of play the always-taken pick-ups are forced; an examined item whose contents were
     // taken leaves the strip then and when its inner view closes.

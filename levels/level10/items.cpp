@@ -6,7 +6,6 @@
 namespace level10 {
 
 using engine::DropRule;
-using engine::GameMc;
 using engine::TargetAction;
 
 namespace {

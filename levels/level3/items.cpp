@@ -5,7 +5,6 @@
 namespace level3 {
 
 using engine::DropRule;
-using engine::GameMc;
 
 namespace {
 

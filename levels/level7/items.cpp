@@ -7,7 +7,6 @@
 namespace level7 {
 
 using engine::DropRule;
-using engine::GameMc;
 using engine::ItemUse;
 using engine::TargetAction;
 

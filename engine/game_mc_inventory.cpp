@@ -292,6 +292,9 @@ void GameMc::finishPickup() {
     if (settings().pickupCount == PickupCount::End) {
         NProgresscheck();
     }
+    if (level_.pickupMessage.page > 0) {
+        MTxtFun(level_.pickupMessage.page, level_.pickupMessage.ms);
+    }
     if (level_.pickupHook) {
         level_.pickupHook(*this);
     }

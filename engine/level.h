@@ -34,6 +34,12 @@ struct SceneMessage {
     std::vector<std::string> untilAll = {}; // and while any of these is still false (empty: always)
 };
 
+// The message page shown after every pick-up, once input is back (page 0: none).
+struct PickupMessage {
+    int page = 0;
+    platform::Millis ms = 1500;
+};
+
 // A hotspot hidden on entry while every flag of `allSet` is set and every flag of `allUnset` is not; no
 // flags: always hidden. A path that names nothing is left alone.
 struct SceneHide {
@@ -195,13 +201,15 @@ struct LevelDefinition {
     // Navigation names that lead nowhere (hotspots with no scene of their own).
     std::vector<std::string> leadNowhere;
 
+    PickupMessage pickupMessage;
+
     // Hooks; each may be empty.
     std::function<void(GameMc&)> setUp;      // the level's part of the set-up frame "game"
     std::function<void(GameMc&)> gameStart;  // the level's last steps of `startgame`, before the bar is drawn
     std::function<void(GameMc&)> restore;    // restore extras after the generic flag walk
     std::function<void(GameMc&)> hidingHook; // at every start of play, before the used-up rows
     std::function<void(GameMc&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up,
-                                             // before the task and used-up rows
+                                             // after its message and before the task and used-up rows
     std::vector<HintPass> pickupHintPasses;  // after every pick-up, after its hook
     std::function<void(GameMc&)> sceneEntry; // on entering any scene, before the scene's flags and script
     std::function<void(GameMc&, int item)> closeRules; // on closing an examined item's inner view

@@ -55,8 +55,7 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom18", Sheet, "clue_hit1", "close18.plate"),
         door,
     };
-    // The engine has input on and the progress step counted by now.
-    d.pickupHook = [](GameMc& g) { g.MTxtFun(kPagePickedUp); };
+    d.pickupMessage = {kPagePickedUp};
     d.tasksByFlags = {{1, {"clock_taken1"}}, {2, {"camera_taken1"}}};
     // A box whose contents were taken leaves the inventory.
     d.usedUp = {{Box7, {"remote_taken1"}}, {Box17, {"key_taken5"}}};

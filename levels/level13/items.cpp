@@ -74,7 +74,7 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom28", GoldKey, "goldkey_hit", "close28.kanim"),
         use("zoom23", Button, "btn_hit", "close23.banim"),
     };
-    d.pickupHook = [](GameMc& g) { g.MTxtFun(kPagePicked, kMessageTime); };
+    d.pickupMessage = {kPagePicked, kMessageTime};
     d.tasksByFlags = {{1, {"silverkey"}}, {2, {"keyliquid"}}};
     // The made items' sources: the Remote, the Rod and the Key Mould leave once their product is taken.
     d.usedUp = {{Remote, {"remotewithbattery"}}, {Rod, {"rodwithmagnet"}}, {KeyMould, {"goldkey"}}};

@@ -91,8 +91,7 @@ void addItemRules(engine::LevelDefinition& d) {
         socket("iner1", Part6, "binkhit", 2, 3, "binksolved1", "big", {"binkhit1"}),
         socket("iner1", Lens, "binkhit", 3, 3, "binksolved1", "big", {"binkhit2"}),
     };
-    // OncompleteFunction1: the engine has turned input on and stepped progress by now.
-    d.pickupHook = [](GameMc& g) { g.MTxtFun(5); };
+    d.pickupMessage = {5};
     d.tasksByFlags = {{2, {"key_taken3"}}};
     // A part goes once what it made is taken; at game start a tool whose two uses are both done is gone
     // too, though a game left mid-animation saved it as held.

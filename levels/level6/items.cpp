@@ -95,8 +95,7 @@ void addItemRules(engine::LevelDefinition& d) {
         button(2),
         button(3),
     };
-    // The engine has input on and the progress step counted by now.
-    d.pickupHook = [](GameMc& g) { g.MTxtFun(kPagePickedUp, 1500); };
+    d.pickupMessage = {kPagePickedUp};
     d.tasksByFlags = {{1, {"handle_taken1"}}, {2, {"wheel_taken1", "wheel_taken2", "wheel_taken3"}}};
 }
 

@@ -51,7 +51,14 @@ TEST(PickupFlight, LandsWhereItsFormSaysThenPopsBeforeTheHookAndLeavesTheGameCli
         SCOPED_TRACE(bundle == Bundle::Down ? "fixed landing" : "slot landing");
         Harness h;
         int hooks = 0;
-        h.tweak = [&hooks](LevelDefinition& d) { d.pickupHook = [&hooks](engine::GameMc&) { ++hooks; }; };
+        bool messageBeforeHook = false;
+        h.tweak = [&](LevelDefinition& d) {
+            d.pickupMessage = {2};
+            d.pickupHook = [&](engine::GameMc&) {
+                ++hooks;
+                messageBeforeHook = visible(h, "Mtxt") && frameOf(h, "Mtxt") == 2;
+            };
+        };
         h.open(bundle);
         h.startNewGame();
         ASSERT_TRUE(h.click("zoom1"));
@@ -60,6 +67,7 @@ TEST(PickupFlight, LandsWhereItsFormSaysThenPopsBeforeTheHookAndLeavesTheGameCli
         ASSERT_TRUE(fly);
         h.wait(2500);
         ASSERT_EQ(hooks, 1);
+        EXPECT_TRUE(messageBeforeHook) << "the level's pick-up message shows before its hook";
         const platform::Point first = bundle == Bundle::Down
                                           ? platform::Point{h.find("pobjMc")->x(), h.find("pobjMc")->y()}
                                           : slotLanding(h, 1);

@@ -210,9 +210,20 @@ private:
     std::string game_ = "MainScreen.MC1.root.gameMc";
 };
 
+// The close-up clip of view "zoomN": "closeN".
+inline std::string closeup(const std::string& zoom) {
+    return "close" + zoom.substr(4);
+}
+// A close-up entered from its room view, once its label shows; and left by its back arrow.
+inline std::string enter(const std::string& zoom) {
+    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
+}
+inline std::string back(const std::string& zoom) {
+    return "click G." + closeup(zoom) + ".downbtn\n";
+}
 // Script steps: a close-up opened from its room view, something done there, and back.
 inline std::string visit(const std::string& zoom, const std::string& steps = "") {
-    return "click G." + zoom + "\n" + steps + "click G.close" + zoom.substr(4) + ".downbtn\n";
+    return "click G." + zoom + "\n" + steps + back(zoom);
 }
 inline std::string take(const std::string& path) {
     return "click G." + path + "\nwait 2500\n";
@@ -228,17 +239,24 @@ struct Dials {
     int waitMs = 1500;
     std::string root = "G.";
 };
+// Clicks each dial `<at><prefix><first>` .. forward from its start face (face 1 for a dial `start`
+// leaves out) to the code's face, going round past the last face.
+inline std::string dialClicks(const std::string& at, const std::string& prefix, int first,
+                              const std::vector<int>& code, const std::vector<int>& start = {},
+                              int faces = 10) {
+    std::string text;
+    for (std::size_t j = 0; j < code.size(); ++j) {
+        const int from = j < start.size() ? start[j] : 1;
+        for (int k = 0; k < (code[j] - from + faces) % faces; ++k) {
+            text += "click " + at + prefix + std::to_string(first + static_cast<int>(j)) + "\n";
+        }
+    }
+    return text;
+}
 inline std::string dial(const std::string& lock, std::initializer_list<int> code, const Dials& how = {}) {
     const std::string at = how.root + lock + ".";
     const std::string wait = how.waitMs > 0 ? "wait " + std::to_string(how.waitMs) + "\n" : "";
-    std::string text;
-    int j = how.first;
-    for (int face : code) {
-        for (int k = 1; k < face; ++k) {
-            text += "click " + at + how.prefix + std::to_string(j) + "\n";
-        }
-        ++j;
-    }
+    const std::string text = dialClicks(at, how.prefix, how.first, code);
     if (how.handle.empty()) {
         return text + wait;
     }
@@ -247,18 +265,10 @@ inline std::string dial(const std::string& lock, std::initializer_list<int> code
     }
     return text + "click " + at + how.handle + "\n" + wait;
 }
-// Turns each dial (`N1` .. unless named otherwise) forward from its start face (face 1 for a dial
-// `start` leaves out) to the code's face, going round past the last face.
+// Turns each dial (`N1` .. unless named otherwise) from its start face to the code's face.
 inline std::string turn(const std::string& lock, const std::vector<int>& code,
                         const std::string& prefix = "N", const std::vector<int>& start = {}, int faces = 10) {
-    std::string text;
-    for (std::size_t j = 0; j < code.size(); ++j) {
-        const int from = j < start.size() ? start[j] : 1;
-        for (int k = 0; k < (code[j] - from + faces) % faces; ++k) {
-            text += "click G." + lock + "." + prefix + std::to_string(j + 1) + "\n";
-        }
-    }
-    return text;
+    return dialClicks("G." + lock + ".", prefix, 1, code, start, faces);
 }
 // An item's inner view opened from its slot.
 inline std::string openInner(LevelRun& run, int item, const std::string& inner) {
@@ -280,17 +290,6 @@ inline const std::string kToTheGameSelection = "set adverts.interstitial.fills f
                                                "click MainScreen.languagePanel.l1\n"
                                                "click MainScreen.Titlecontinue5\n"
                                                "expect label:MainScreen gameselection\n";
-// The close-up clip of view "zoomN": "closeN".
-inline std::string closeup(const std::string& zoom) {
-    return "close" + zoom.substr(4);
-}
-// A close-up entered from its room view, once its label shows; and left by its back arrow.
-inline std::string enter(const std::string& zoom) {
-    return "click G." + zoom + "\nexpect label:G " + zoom + "\n";
-}
-inline std::string back(const std::string& zoom) {
-    return "click G." + closeup(zoom) + ".downbtn\n";
-}
 inline std::string toTheTitlePage(int id) {
     return "click MainScreen.gameselection.TotalLevel.L" + std::to_string(id) +
            "\nwait 4000\nexpect label:G start\n";

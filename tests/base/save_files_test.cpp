@@ -2,20 +2,19 @@
 #include "base/field_table.h"
 #include "base/shell_core.h"
 #include "platform/core/amf3.h"
+#include "tests/support/shell_core_on.h"
+#include "tests/support/storage_folder.h"
 #include "tests/support/value_print.h"
 #include "tests/support/values.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
-#include <unistd.h>
 
 namespace shell {
 namespace {
 
 using platform::Value;
-namespace fs = std::filesystem;
 
 // The shell's core on a chosen page, standing in for the main screen.
 class Core : public ShellCore {
@@ -32,39 +31,25 @@ using shelltest::record;
 
 class SaveFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("shell-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        auto opened = platform::Storage::open(dir_);
-        ASSERT_TRUE(opened.ok()) << opened.error();
-        storage_ = std::make_unique<platform::Storage>(std::move(opened).value());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // One start up to the end of the start-up read, as the page "declaration" runs it.
     std::unique_ptr<Core> start() {
-        auto core = std::make_unique<Core>(*storage_);
-        core->old_f = kMainSaveFile;
-        core->applyInitialValues({.appVersion = "1.0"});
-        core->readSavedState();
+        auto core = std::make_unique<Core>(storage_);
+        run::startUp(*core);
         return core;
     }
 
     void writeFile(const std::string& name, const Value& v) {
-        ASSERT_TRUE(storage_->write(name, platform::amf3::encode(v).value()).ok());
+        ASSERT_TRUE(storage_.write(name, platform::amf3::encode(v).value()).ok());
     }
-    platform::Storage::Bytes bytes(const std::string& name) { return storage_->read(name).valueOr({}); }
+    platform::Storage::Bytes bytes(const std::string& name) { return storage_.read(name).valueOr({}); }
     Value readFile(const std::string& name) {
         auto decoded = platform::amf3::decode(bytes(name));
         EXPECT_TRUE(decoded.ok()) << name << ": " << decoded.error();
         return decoded.valueOr(Value());
     }
 
-    fs::path dir_;
-    std::unique_ptr<platform::Storage> storage_;
+    run::StorageFolder folder_;
+    platform::Storage& storage_ = folder_.storage();
 };
 
 TEST_F(SaveFiles, FirstStartWritesTheFreshRecordAndCreatesEmptyRangeFiles) {
@@ -73,10 +58,10 @@ TEST_F(SaveFiles, FirstStartWritesTheFreshRecordAndCreatesEmptyRangeFiles) {
     EXPECT_EQ(core->decodedFile(kMainSaveFile), readFile(kMainSaveFile));
     EXPECT_TRUE(core->decodedFile("File1to20.conf").isUndefined()) << "empty";
     for (const LevelRange& range : kLevelRanges) {
-        ASSERT_TRUE(storage_->exists(range.fileName())) << range.fileName();
+        ASSERT_TRUE(storage_.exists(range.fileName())) << range.fileName();
         EXPECT_TRUE(bytes(range.fileName()).empty()) << range.fileName();
     }
-    EXPECT_TRUE(storage_->exists("File291to292.conf"));
+    EXPECT_TRUE(storage_.exists("File291to292.conf"));
     EXPECT_TRUE(core->keptAsideFile().empty());
 }
 
@@ -105,7 +90,7 @@ TEST_F(SaveFiles, UnreadableMainFileIsKeptAsideAndTheRunStartsFresh) {
     const std::vector<platform::Storage::Bytes> damaged = {
         garbage, {0x0A, 0x0B, 0x01, 0x09}, platform::amf3::encode(Value(5)).value()};
     for (const auto& content : damaged) {
-        ASSERT_TRUE(storage_->write(kMainSaveFile, content).ok());
+        ASSERT_TRUE(storage_.write(kMainSaveFile, content).ok());
         auto core = start();
         ASSERT_FALSE(core->keptAsideFile().empty());
         EXPECT_EQ(bytes(core->keptAsideFile()), content);
@@ -124,8 +109,8 @@ TEST_F(SaveFiles, UnreadableRangeFileIsKeptAsideOnceAndTheOthersAreRead) {
         b = static_cast<std::uint8_t>(random());
     }
     const auto notARecord = platform::amf3::encode(Value(5)).value();
-    ASSERT_TRUE(storage_->write("File1to20.conf", garbage).ok());
-    ASSERT_TRUE(storage_->write("File41to60.conf", notARecord).ok());
+    ASSERT_TRUE(storage_.write("File1to20.conf", garbage).ok());
+    ASSERT_TRUE(storage_.write("File41to60.conf", notARecord).ok());
     const Value kept = record({{"Game21", record({{"door", true}})}});
     writeFile("File21to40.conf", kept);
 
@@ -144,7 +129,7 @@ TEST_F(SaveFiles, UnreadableRangeFileIsKeptAsideOnceAndTheOthersAreRead) {
 
     auto next = start();
     EXPECT_TRUE(next->keptAsideRangeFiles().empty()) << "kept aside once";
-    EXPECT_FALSE(storage_->exists("File1to20.conf.damaged2"));
+    EXPECT_FALSE(storage_.exists("File1to20.conf.damaged2"));
     EXPECT_EQ(bytes("File1to20.conf.damaged1"), garbage);
 }
 
@@ -182,7 +167,7 @@ TEST_F(SaveFiles, RestoreRules) {
         SCOPED_TRACE(c.rule);
         Value saved = c.saved.deepCopy();
         saved.set("tcoin", 30);
-        ASSERT_TRUE(storage_->remove(kMainSaveFile).ok());
+        ASSERT_TRUE(storage_.remove(kMainSaveFile).ok());
         auto core = start();
         core->frame = c.frame;
         core->sharedobj3 = saved;
@@ -265,7 +250,7 @@ TEST_F(SaveFiles, RangeObjectsComeFromTheRangeFilesAlone) {
     writeFile(kMainSaveFile,
               record({{"tcoin", 50}, {"Object1to20", record({{"Game7", record({{"a", 1}})}})}}));
     writeFile("File1to20.conf", record({{"Game7", record({{"a", 2}})}}));
-    ASSERT_TRUE(storage_->write("File21to40.conf", std::string_view("\x0a\x0b")).ok());
+    ASSERT_TRUE(storage_.write("File21to40.conf", std::string_view("\x0a\x0b")).ok());
     auto core = start();
     EXPECT_EQ(core->rangeObjects[0].get("Game7").get("a"), Value(2));
     EXPECT_EQ(core->rangeObjects[1], Value::record()) << "a damaged range file reads as empty";
@@ -300,7 +285,7 @@ TEST_F(SaveFiles, StoresThatPlaceNothingInTheMainRecord) {
         }
         EXPECT_EQ(!bytes("File1to20.conf").empty(), c.rangeFileWritten && c.id <= 20);
         EXPECT_EQ(core->levelRecords.count(c.id) == 1, c.rangeFileWritten);
-        ASSERT_TRUE(storage_->createEmpty("File1to20.conf").ok());
+        ASSERT_TRUE(storage_.createEmpty("File1to20.conf").ok());
     }
 }
 

@@ -107,9 +107,7 @@ TEST(LevelCompletion, StepsRunInTheirFixedOrderForEachCase) {
         SCOPED_TRACE(c.name);
         run::StorageFolder folder;
         Core core(folder.storage());
-        core.old_f = kMainSaveFile;
-        core.applyInitialValues({.appVersion = "1.0"});
-        core.readSavedState();
+        run::startUp(core);
         Steps host(core);
         host.supported = c.supported;
         host.signedInNow = c.signedIn;

@@ -145,9 +145,7 @@ protected:
         economy.reset();
         host.reset();
         core = std::make_unique<Core>(storage_->storage());
-        core->old_f = kMainSaveFile;
-        core->applyInitialValues({.appVersion = "1.0", .walkthroughPageA = "https://walk.example/"});
-        core->readSavedState();
+        run::startUp(*core, {.appVersion = "1.0", .walkthroughPageA = "https://walk.example/"});
         core->languge = "english";
         host = std::make_unique<Host>(*core, *art_);
         economy = std::make_unique<CoinEconomy>(*core, *host);

@@ -210,22 +210,23 @@ TEST_F(PackagedFixture, ALevelNamingItsOwnGameClassGetsItsGameClipFromThatClass)
 
 TEST_F(PackagedFixture, ALevelWhoseArtCannotBeReadOrFailsItsCheckDoesNotStartAndSaysWhy) {
     const struct {
-        const char* art;
+        const char* art; // the fixture's own when null
         const char* reason;
+        const char* itemNames; // the level folder's item names file, when there is one
     } cases[] = {
-        {"not json", "the art cannot be read: "},
+        {"not json", "the art cannot be read: ", nullptr},
         // readable art whose game clip has none of the labels and instances the definition names
         {R"({"module": "level", "classes": {"GameMc_99": {"frames": 5,
              "labels": {"start": 1, "inst": 2, "game": 3, "final": 4, "cong": 5}}}})",
-         "the definition check failed: level 99: "},
+         "the definition check failed: level 99: ", nullptr},
+        {nullptr, "the texts cannot be read: ", "[]"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.art);
-        const bool badTexts = std::string(c.art) == "texts";
-        write("level/level.json", badTexts ? fixtureArt() : c.art);
-        if (badTexts) {
+        SCOPED_TRACE(c.reason);
+        write("level/level.json", c.art ? c.art : fixtureArt());
+        if (c.itemNames) {
             fs::create_directories(root_ / "level/text");
-            write(std::string("level/") + engine::kItemNamesFile, "[]");
+            write(std::string("level/") + engine::kItemNamesFile, c.itemNames);
         } else {
             fs::remove(root_ / "level" / engine::kItemNamesFile);
         }

@@ -55,9 +55,7 @@ struct Install {
           games(account.scheduler, account.device.path(), account.behaviours, account.recorder),
           saveMonitor(account.scheduler, account.behaviours),
           checkMonitor(account.scheduler, account.behaviours) {
-        core.old_f = kMainSaveFile;
-        core.applyInitialValues({.appVersion = "1.0"});
-        core.readSavedState();
+        run::startUp(core);
         CloudSave::Screen screen;
         screen.savingShown = [this] { log.push_back("saving"); };
         screen.savingEnded = [this] { log.push_back("saved"); };
@@ -130,9 +128,7 @@ struct Install {
     // The fields a new start reads back from this install's save files.
     std::unique_ptr<Core> restart() {
         auto again = std::make_unique<Core>(storage);
-        again->old_f = kMainSaveFile;
-        again->applyInitialValues({.appVersion = "1.0"});
-        again->readSavedState();
+        run::startUp(*again);
         return again;
     }
     bool idle() const { return !core.isLoading && !core.isSaving && !core.LoadAndSave && !core.isAutoCheck; }

@@ -2,8 +2,8 @@
 // small host that records what the panel asks of it. Which way a close or a continue goes depends only
 // on the page the host reports.
 #include "shell/language_choice.h"
-#include "tests/shell/shell_run.h"
 #include "tests/support/shell_core_on.h"
+#include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
 #include <map>

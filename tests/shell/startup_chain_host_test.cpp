@@ -1,8 +1,8 @@
 // The start-up chain without a stage: the main screen is a small host that records what each page
 // asks of it, so the order of the areas' set-ups and the page each step goes on to show directly.
 #include "shell/startup_chain.h"
-#include "tests/shell/shell_run.h"
 #include "tests/support/shell_core_on.h"
+#include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
 #include <map>

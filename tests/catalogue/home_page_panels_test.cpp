@@ -1,8 +1,8 @@
 // The home page's spend panels without a stage: a level that asks for one before any visit gets it
 // made once, and each visit makes them anew.
 #include "catalogue/home_page.h"
-#include "tests/shell/shell_run.h"
 #include "tests/support/shell_core_on.h"
+#include "tests/support/storage_folder.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -90,7 +90,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(10, "main2"),
         closeupScene(11, "main3", page(kItemMissing, "i9_Hit")),
         closeupScene(12, "main1", kKeep),
-        closeupScene(13, "main1", kHide, [](GameMc& g) { g.state().set("flower_Saw", true); }),
+        clueScene(13, "main1", "flower_Saw", kHide),
         closeupScene(14, "main4"),
         closeupScene(15, "main4"),
         closeupScene(16, "main4"),

@@ -66,7 +66,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(10, "main1", kKeep),
         closeupScene(11, "main1", waitsFor("weight_hit")),
         closeupScene(12, "main1", kKeep),
-        closeupScene(13, "main1", kKeep, [](GameMc& g) { g.state().set("puzzlesolved15", true); }),
+        closeupScene(13, "main1", {.message = kKeep, .sets = {"puzzlesolved15"}}),
         closeupScene(14, "main1", kKeep),
         closeupScene(17, "main2", kKeep),
         closeupScene(18, "main1", kKeep),

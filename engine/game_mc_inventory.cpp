@@ -160,6 +160,9 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
     if (theStage == nullptr || flying_ || (!toStack && inventory_.full())) {
         return false;
     }
+    if (const PickupMessage& m = level_.pickupMessage; m.atStart && m.page > 0) {
+        MTxtFun(m.page, m.ms);
+    }
     if (level_.pickupStart) {
         level_.pickupStart(*this);
     }
@@ -292,8 +295,8 @@ void GameMc::finishPickup() {
     if (settings().pickupCount == PickupCount::End) {
         NProgresscheck();
     }
-    if (level_.pickupMessage.page > 0) {
-        MTxtFun(level_.pickupMessage.page, level_.pickupMessage.ms);
+    if (const PickupMessage& m = level_.pickupMessage; !m.atStart && m.page > 0) {
+        MTxtFun(m.page, m.ms);
     }
     if (level_.pickupHook) {
         level_.pickupHook(*this);

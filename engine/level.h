@@ -34,10 +34,12 @@ struct SceneMessage {
     std::vector<std::string> untilAll = {}; // and while any of these is still false (empty: always)
 };
 
-// The message page shown after every pick-up, once input is back (page 0: none).
+// The message page shown after every pick-up once input is back, or with `atStart` as it begins (page
+// 0: none).
 struct PickupMessage {
     int page = 0;
     platform::Millis ms = 1500;
+    bool atStart = false;
 };
 
 // A hotspot hidden on entry while every flag of `allSet` is set and every flag of `allUnset` is not; no

@@ -99,7 +99,7 @@ void addItemRules(engine::LevelDefinition& d) {
         d.dropRules.push_back(triangle(n));
     }
     // Every pick-up, stacked or not, shows message page 4.
-    d.pickupStart = [](GameMc& g) { g.MTxtFun(4, kMessageTime); };
+    d.pickupMessage = {.page = 4, .ms = kMessageTime, .atStart = true};
     // The engine has input on and the badges redrawn by now.
     d.tasksByFlags = {{1, {"egg1_taken", "egg2_taken", "egg3_taken", "egg4_taken", "egg5_taken"}}};
 }

@@ -78,7 +78,7 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom32", Flask, "i29_Hit", "close32.hit", "", 2),
     };
     // Every pick-up shows its tip.
-    d.pickupStart = [](GameMc& g) { g.MTxtFun(kPagePickedUp, 4000); };
+    d.pickupMessage = {.page = kPagePickedUp, .ms = 4000, .atStart = true};
     d.tasksByFlags = {{1, {"grinding_taken"}}};
     // An examined item leaves the strip once what its inner view held is all taken.
     d.usedUp = {

@@ -46,6 +46,21 @@ platform::Point slotLanding(Harness& h, int k, double scroll = 0) {
     return {h.find("mcContent")->x() + 70, scroll + h.game().slot(k)->y() + 138};
 }
 
+TEST(PickupFlight, ALevelsPickUpMessageMayShowAsThePickUpBegins) {
+    Harness h;
+    h.tweak = [](LevelDefinition& d) { d.pickupMessage = {.page = 2, .ms = 1000, .atStart = true}; };
+    h.open(Bundle::Down);
+    h.startNewGame();
+    ASSERT_TRUE(h.click("zoom1"));
+    ASSERT_FALSE(visible(h, "Mtxt"));
+    ASSERT_TRUE(h.click("coin1"));
+    ASSERT_TRUE(h.game().pickingUp());
+    EXPECT_TRUE(visible(h, "Mtxt")) << "shown before the flight lands";
+    EXPECT_EQ(frameOf(h, "Mtxt"), 2);
+    h.wait(2500);
+    EXPECT_FALSE(visible(h, "Mtxt")) << "shown once, for its own time";
+}
+
 TEST(PickupFlight, LandsWhereItsFormSaysThenPopsBeforeTheHookAndLeavesTheGameClip) {
     for (const Bundle bundle : {Bundle::Down, Bundle::Click}) {
         SCOPED_TRACE(bundle == Bundle::Down ? "fixed landing" : "slot landing");

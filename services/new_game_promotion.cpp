@@ -2,6 +2,7 @@
 // services/promotion.h.
 #include "services/new_game_promotion.h"
 
+#include "base/display_helpers.h"
 #include "base/level_families.h"
 #include "base/level_ids.h"
 #include "platform/runtime/class_space.h"
@@ -19,19 +20,6 @@ std::string uncached(const std::string& url, platform::Millis sinceStart) {
     return url + "?" + std::to_string(sinceStart);
 }
 
-void stopAtLanguage(const std::shared_ptr<platform::DisplayObject>& object, const std::string& key) {
-    if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(object)) {
-        clip->gotoAndStop(key);
-    }
-}
-
-void showChild(const std::shared_ptr<platform::DisplayObject>& parent, const char* name, bool visible) {
-    if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(parent)) {
-        if (const auto child = clip->child(name)) {
-            child->setVisible(visible);
-        }
-    }
-}
 } // namespace
 
 std::string NewGamePromotion::promotionCacheName() {
@@ -215,7 +203,7 @@ void NewGamePromotion::NewgameComplete() {
     holder->addChild(panel);
     host_.coverWithBackdrop(*panel);
     for (const char* name : {"txt", "remind_mc", "close_mc", "dont_mc"}) {
-        stopAtLanguage(panel->child(name), s_.languge);
+        labelChild(panel, name, s_.languge);
     }
     const auto wire = [&panel](const char* name, const char* key, std::function<void()> action) {
         if (const auto button = panel->child(name)) {
@@ -225,11 +213,11 @@ void NewGamePromotion::NewgameComplete() {
     wire("remind_mc", "remindFun", [this] { remindFun(); });
     wire("close_mc", "remindFun", [this] { remindFun(); });
     wire("dont_mc", "dontmcFun", [this] { dontmcFun(); });
-    showChild(panel, "remind_mc", false);
-    showChild(panel, "close_mc", false);
+    showObject(panel->child("remind_mc"), false);
+    showObject(panel->child("close_mc"), false);
     if (const auto animation = panel->child<platform::Clip>("newReleaseButton_mc")) {
+        labelChild(animation, "newReleaseButton", s_.languge);
         if (const auto get = animation->child("newReleaseButton")) {
-            stopAtLanguage(get, s_.languge);
             get->on(platform::Pointer::Click, "newgamenavigate", [this] { newgamenavigate(); });
         }
         const int last = animation->totalFrames();
@@ -252,9 +240,9 @@ void NewGamePromotion::newReleaseButton_mcFun() {
         animation->stop();
     }
     const char* shown = s_.remind_me >= kPutOffsBeforeClose ? "close_mc" : "remind_mc";
-    showChild(promotionPanel_, shown, true);
-    stopAtLanguage(promotionPanel_->child("close_mc"), s_.languge);
-    stopAtLanguage(promotionPanel_->child("remind_mc"), s_.languge);
+    showObject(promotionPanel_->child(shown), true);
+    labelChild(promotionPanel_, "close_mc", s_.languge);
+    labelChild(promotionPanel_, "remind_mc", s_.languge);
 }
 
 void NewGamePromotion::removePromotionPanel() {

@@ -12,18 +12,6 @@ namespace shell {
 
 namespace {
 
-void hide(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (object) {
-        object->setVisible(false);
-    }
-}
-
-void stopAt(const std::shared_ptr<platform::Clip>& clip, std::string_view label) {
-    if (clip) {
-        clip->gotoAndStop(label);
-    }
-}
-
 // The integer a tile's instance name gives without its first letter ("L17" gives 17); anything
 // that does not read as a number gives 0.
 int idFromName(const std::string& name) {
@@ -118,10 +106,10 @@ void HomePage::gameselectionPage() {
     socialPopUps->setVisible(false);
 
     const auto titleContinue = host_.placed("Titlecontinue5");
-    hide(titleContinue);
-    hide(host_.placed("languagePanel"));
+    showObject(titleContinue, false);
+    showObject(host_.placed("languagePanel"), false);
     const auto floatingCoins = host_.placed("earnbtn1");
-    hide(floatingCoins);
+    showObject(floatingCoins, false);
     host_.stopMainScreen();
     if (titleContinue) {
         titleContinue->setHandCursor(true);
@@ -147,7 +135,7 @@ void HomePage::gameselectionPage() {
         coinTxt->setText(std::to_string(s_.totalCoins));
     }
     if (const auto earnPanel = host_.earnPanel()) {
-        hide(earnPanel->child("pros1"));
+        showObject(earnPanel->child("pros1"), false);
     }
 
     s_.RandomBonus = 0;
@@ -159,9 +147,9 @@ void HomePage::gameselectionPage() {
     host_.initDailyBonus();
     host_.showWaitingGiftBox();
 
-    hide(host_.placed("mcSkipyes"));
-    hide(host_.placed("mcWalkthrough"));
-    hide(host_.placed("skipvideocontainer"));
+    showObject(host_.placed("mcSkipyes"), false);
+    showObject(host_.placed("mcWalkthrough"), false);
+    showObject(host_.placed("skipvideocontainer"), false);
     mcHint11PuzzleContainer = host_.makeClip("hintMc1");
     mcHint11PuzzleContainer->setVisible(false);
     mcHintPuzzleContainer = host_.makeClip("hintMc");
@@ -230,7 +218,7 @@ void HomePage::gameselectionPage() {
 
     if (sharebtn) {
         sharebtn->on(platform::Pointer::Down, "shareGameFun", [this] { shareGameFun(); });
-        stopAt(sharebtn->child<platform::Clip>("txt1"), s_.languge);
+        labelChild(sharebtn, "txt1", s_.languge);
     }
     if (news_btn) {
         news_btn->on(platform::Pointer::Down, "news_btnFun", [this] { host_.openNews(); });
@@ -256,7 +244,7 @@ std::shared_ptr<platform::Clip> HomePage::made(std::shared_ptr<platform::Clip>& 
 void HomePage::closeHomePanels() {
     for (const char* panel :
          {"settMC", "languagePanel", "Titlecontinue5", "news_panel", "promoyes", "rewardPanel1"}) {
-        hide(host_.placed(panel));
+        showObject(host_.placed(panel), false);
     }
 }
 
@@ -311,7 +299,7 @@ void HomePage::moreGamesPageSetUp() {
         if (!button) {
             continue;
         }
-        stopAt(button->child<platform::Clip>("txt"), s_.languge);
+        labelChild(button, "txt", s_.languge);
         button->setMouseChildren(false);
         button->on(platform::Pointer::Click, "olvikClick", [this, promo] {
             if (promo.click) {
@@ -322,7 +310,7 @@ void HomePage::moreGamesPageSetUp() {
             host_.confirmPromoLink();
         });
     }
-    hide(mcgameSelect);
+    showObject(mcgameSelect, false);
 }
 
 void HomePage::fun(platform::PointerEvent& event) {

@@ -3,6 +3,7 @@
 
 #include "base/display_helpers.h"
 #include "base/level_families.h"
+#include "catalogue/promo_links.h"
 #include "platform/runtime/text_field.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@ namespace shell {
 namespace {
 
 constexpr int kTileGames = 12;
-constexpr int kMoreTileCode = 65;
 constexpr platform::Millis kWireDelay = 5;
 constexpr int kLowestDivisor = 140;
 constexpr int kHighestDivisor = 150;
@@ -336,7 +336,7 @@ void LevelCompletePages::morefun(platform::Clip& tile) {
 
 void LevelCompletePages::morefunCat2(platform::Clip& tile) {
     s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
-    s_.promoval = kMoreTileCode;
+    s_.promoval = kMoreGamesTileCode;
     s_.promopos = true;
     host_.confirmPromoLink();
 }
@@ -345,7 +345,7 @@ void LevelCompletePages::Cmorefun(platform::Clip& tile) {
     host_.clickSound();
     s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
     host_.logMoreGameCongEvent(storeAddressAt(s_.CmoreArr1, tile.currentFrame(), "name"));
-    s_.promoval = kMoreTileCode;
+    s_.promoval = kMoreGamesTileCode;
     s_.promopos = true;
     host_.confirmPromoLink();
 }

@@ -3,6 +3,7 @@
 
 #include "base/display_helpers.h"
 #include "base/level_ids.h"
+#include "catalogue/promo_links.h"
 #include "platform/services/device.h"
 
 #include <charconv>
@@ -432,7 +433,7 @@ void HomePage::counttotalLevels() {
 }
 
 void HomePage::moreTFun() {
-    s_.promoval = 16;
+    s_.promoval = kDeveloperPageCode;
     s_.promopos = true;
     host_.confirmPromoLink();
 }
@@ -461,7 +462,7 @@ void HomePage::moregameFun1() {
 }
 
 void HomePage::moregamesvisibleFun() {
-    host_.openAddress(host_.promoAddress(16));
+    host_.openAddress(host_.promoAddress(kDeveloperPageCode));
     host_.clickSound();
 }
 

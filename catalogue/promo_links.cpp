@@ -9,8 +9,6 @@ namespace shell {
 namespace {
 // Codes that open a fixed store page of one of the maker's games, from the settings.
 constexpr int kStorePageCodes[] = {72, 255, 256};
-constexpr int kDeveloperPageCode = 16;
-constexpr int kMoreGamesTileCode = 65;
 constexpr int kLevelLinkCode = 9;
 // A link taken from a list downloaded from the offers folder (the promoted game's store page).
 constexpr int kDownloadedLinkCode = 73;

@@ -131,31 +131,38 @@ void NewGamePromotion::applyPromotionList(const std::string& xml, PromotionPhase
     }
 }
 
-void NewGamePromotion::downloadFullPromotionString() {
+void NewGamePromotion::fetchPromotionModule(std::function<bool()> wanted,
+                                            std::function<void(platform::Bytes, platform::Bytes)> done) {
     platform::Http* http = host_.http();
-    if (http == nullptr || !promotionList_) {
+    if (http == nullptr) {
         return;
     }
     const std::string url = host_.settings().text("promotionFolderURL") + promotionCacheName();
-    const std::int32_t moduleVersion = promotionList_->moduleVersion;
     const std::weak_ptr<const void> alive = host_.lifetime();
-    http->getBytes(url + "?",
-                   {.complete =
-                        [this, alive, http, url, moduleVersion](platform::Bytes module) {
-                            if (alive.expired()) {
-                                return;
-                            }
-                            http->getBytes(
-                                url + kSignatureExtension + "?",
-                                {.complete =
-                                     [this, alive, module, moduleVersion](platform::Bytes signature) {
-                                         if (!alive.expired()) {
-                                             downloadComplete_handler(module, signature, moduleVersion);
-                                         }
-                                     },
-                                 .error = [](const platform::HttpError&) {}});
-                        },
-                    .error = [](const platform::HttpError&) {}});
+    const auto current = [alive, wanted = std::move(wanted)] { return !alive.expired() && wanted(); };
+    auto withSignature = [http, url, current, done = std::move(done)](platform::Bytes module) {
+        if (!current()) {
+            return;
+        }
+        auto complete = [current, done, module = std::move(module)](platform::Bytes signature) {
+            if (current()) {
+                done(module, std::move(signature));
+            }
+        };
+        http->getBytes(url + kSignatureExtension + "?", {.complete = std::move(complete)});
+    };
+    http->getBytes(url + "?", {.complete = std::move(withSignature)});
+}
+
+void NewGamePromotion::downloadFullPromotionString() {
+    if (!promotionList_) {
+        return;
+    }
+    const std::int32_t moduleVersion = promotionList_->moduleVersion;
+    fetchPromotionModule([] { return true; },
+                         [this, moduleVersion](platform::Bytes module, platform::Bytes signature) {
+                             downloadComplete_handler(module, signature, moduleVersion);
+                         });
 }
 
 void NewGamePromotion::downloadComplete_handler(const platform::Bytes& module,
@@ -331,26 +338,12 @@ void NewGamePromotion::glitterFun() {
 }
 
 void NewGamePromotion::graphicsLoaded1() {
-    platform::Http* http = host_.http();
-    if (http == nullptr) {
-        return;
-    }
     // The icon comes from the network copy, checked like the cached one, into its own file so
-    // the cache is never replaced unchecked.
-    const std::string url = host_.settings().text("promotionFolderURL") + promotionCacheName();
+    // the cache is never replaced unchecked; only the latest request is taken.
     const std::uint32_t load = ++iconLoad_;
-    const std::weak_ptr<const void> alive = host_.lifetime();
-    http->getBytes(url + "?", {.complete = [this, alive, http, url, load](platform::Bytes module) {
-                       if (alive.expired() || load != iconLoad_) {
-                           return;
-                       }
-                       http->getBytes(url + kSignatureExtension + "?",
-                                      {.complete = [this, alive, module, load](platform::Bytes signature) {
-                                          if (!alive.expired() && load == iconLoad_) {
-                                              loadPromotionIcon(module, signature);
-                                          }
-                                      }});
-                   }});
+    fetchPromotionModule(
+        [this, load] { return load == iconLoad_; },
+        [this](platform::Bytes module, platform::Bytes signature) { loadPromotionIcon(module, signature); });
 }
 
 void NewGamePromotion::loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature) {

@@ -1,6 +1,7 @@
 // The news panel: its set-up from the record and its buttons.
 #include "services/news_panel.h"
 
+#include "base/display_helpers.h"
 #include "services/news.h"
 #include "services/offers.h"
 
@@ -114,9 +115,7 @@ void NewsPanel::newsUpdateNotice() {
     notice->setVisible(update || NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2).noticeAlways());
     if (text) {
         text->gotoAndStop(update ? 2 : 1);
-        if (const auto label = text->child<platform::Clip>("txt")) {
-            label->gotoAndStop(s_.languge);
-        }
+        labelChild(text, "txt", s_.languge);
     }
     if (button) {
         button->setAlpha(update ? 1.0 : 0.3);

@@ -101,10 +101,8 @@ void HomePage::gameselectionPage() {
         lightText(mcGiftBox->child<platform::TextField>("Nxt_Reward_txt"));
     }
 
-    privacy = host_.makeClip("privacyMc");
-    privacy->setVisible(false);
-    socialPopUps = host_.makeClip("socialMc");
-    socialPopUps->setVisible(false);
+    privacy = hiddenClip("privacyMc");
+    socialPopUps = hiddenClip("socialMc");
 
     const auto titleContinue = host_.placed("Titlecontinue5");
     showObject(titleContinue, false);
@@ -127,8 +125,7 @@ void HomePage::gameselectionPage() {
 
     host_.showUpdateReward();
 
-    mcSkipPuzzleContainer = host_.makeClip("skip_mc");
-    mcSkipPuzzleContainer->setVisible(false);
+    mcSkipPuzzleContainer = hiddenClip("skip_mc");
     host_.accountButtons();
     host_.cloudHomePage();
 
@@ -151,10 +148,8 @@ void HomePage::gameselectionPage() {
     showObject(host_.placed("mcSkipyes"), false);
     showObject(host_.placed("mcWalkthrough"), false);
     showObject(host_.placed("skipvideocontainer"), false);
-    mcHint11PuzzleContainer = host_.makeClip("hintMc1");
-    mcHint11PuzzleContainer->setVisible(false);
-    mcHintPuzzleContainer = host_.makeClip("hintMc");
-    mcHintPuzzleContainer->setVisible(false);
+    mcHint11PuzzleContainer = hiddenClip("hintMc1");
+    mcHintPuzzleContainer = hiddenClip("hintMc");
 
     // A spend panel that waited for coins is forgotten once the player is back here.
     s_.isEnoughCoinAvaiable = s_.isEnoughCoinAvaiable_Walkthrough = s_.isEnoughCoinAvaiable_skipvideo = false;
@@ -233,11 +228,16 @@ void HomePage::gameselectionPage() {
     }
 }
 
+std::shared_ptr<platform::Clip> HomePage::hiddenClip(std::string_view className) {
+    auto panel = host_.makeClip(className);
+    panel->setVisible(false);
+    return panel;
+}
+
 std::shared_ptr<platform::Clip> HomePage::made(std::shared_ptr<platform::Clip>& panel,
                                                std::string_view className) {
     if (!panel) {
-        panel = host_.makeClip(className);
-        panel->setVisible(false);
+        panel = hiddenClip(className);
     }
     return panel;
 }

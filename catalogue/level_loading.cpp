@@ -99,7 +99,6 @@ void LevelLoader::gamePage() {
     }
 
     loader_->handlers.error = [this](const std::string& error) { ErrorOnLoading(error); };
-    loader_->handlers.complete = [this] { loadComple(); };
     showHomeButtonAfter();
     s_.obj = Value::record();
     if (holder) {
@@ -180,6 +179,9 @@ void LevelLoader::Llod() {
     if (!loader_) {
         return;
     }
+    // Each load reports its completion once: loadComple takes the handler off, and a retry after a
+    // refused module needs it back.
+    loader_->handlers.complete = [this] { loadComple(); };
     if (cachedLoad_) {
         loader_->loadFile(s_.strUrl);
     } else {

@@ -3,6 +3,7 @@
 
 #include "base/display_helpers.h"
 #include "base/level_families.h"
+#include "catalogue/promo_links.h"
 #include "platform/runtime/text_field.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@ namespace shell {
 namespace {
 
 constexpr int kTileGames = 12;
-constexpr int kMoreTileCode = 65;
 constexpr platform::Millis kWireDelay = 5;
 constexpr int kLowestDivisor = 140;
 constexpr int kHighestDivisor = 150;
@@ -30,6 +30,11 @@ void LevelCompletePages::pressOn(const std::shared_ptr<platform::DisplayObject>&
     }
 }
 
+contract::GameContainer* LevelCompletePages::levelContainer() {
+    contract::ModuleLevelRoot* module = host_.moduleLevel();
+    return module != nullptr ? module->gamecontainer() : nullptr;
+}
+
 void LevelCompletePages::More_object() {
     host_.stopAllSounds();
     host_.congratulationSound();
@@ -45,7 +50,7 @@ void LevelCompletePages::levelPage() {
     const LevelFamily family = levelFamily(s_.ssst);
     const int id = s_.ssst;
     contract::ModuleLevelRoot* module = host_.moduleLevel();
-    contract::GameContainer* container = module != nullptr ? module->gamecontainer() : nullptr;
+    contract::GameContainer* container = levelContainer();
     switch (family) {
     case LevelFamily::Engine: {
         const auto game = !isStarterLevel(id) && host_.engineLevel() != nullptr
@@ -203,11 +208,11 @@ void LevelCompletePages::commore() {
         return;
     }
     More->after(kWireDelay, [this, page = More.get()] {
-        if (!More || More.get() != page || host_.moduleLevel() == nullptr ||
-            host_.moduleLevel()->gamecontainer() == nullptr) {
+        contract::GameContainer* container = levelContainer();
+        if (!More || More.get() != page || container == nullptr) {
             return;
         }
-        contract::GameClip& pageClip = host_.moduleLevel()->gamecontainer()->gameMc();
+        contract::GameClip& pageClip = container->gameMc();
         pageClip.clearClock();
         wireMorePage(pageClip.scoreText());
     });
@@ -234,8 +239,7 @@ void LevelCompletePages::wireMorePage(const std::string& score) {
 }
 
 void LevelCompletePages::commMoreCat2() {
-    contract::GameContainer* container =
-        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    contract::GameContainer* container = levelContainer();
     if (!More1 || container == nullptr) {
         return;
     }
@@ -252,8 +256,7 @@ void LevelCompletePages::commMoreCat2() {
 }
 
 void LevelCompletePages::commMoreCat3() {
-    contract::GameContainer* container =
-        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    contract::GameContainer* container = levelContainer();
     const auto page = container != nullptr ? container->clip()->child<platform::Clip>("mcGameCong") : nullptr;
     if (!page) {
         return;
@@ -306,8 +309,7 @@ void LevelCompletePages::earnstore() {
     if (!host_.levelLoaded()) {
         return;
     }
-    contract::GameContainer* container =
-        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    contract::GameContainer* container = levelContainer();
     const auto game = host_.engineLevel() != nullptr ? host_.engineLevel()->gameMc().clip()
                       : container != nullptr         ? container->gameMc().clip()
                                                      : nullptr;
@@ -334,7 +336,7 @@ void LevelCompletePages::morefun(platform::Clip& tile) {
 
 void LevelCompletePages::morefunCat2(platform::Clip& tile) {
     s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
-    s_.promoval = kMoreTileCode;
+    s_.promoval = kMoreGamesTileCode;
     s_.promopos = true;
     host_.confirmPromoLink();
 }
@@ -343,7 +345,7 @@ void LevelCompletePages::Cmorefun(platform::Clip& tile) {
     host_.clickSound();
     s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
     host_.logMoreGameCongEvent(storeAddressAt(s_.CmoreArr1, tile.currentFrame(), "name"));
-    s_.promoval = kMoreTileCode;
+    s_.promoval = kMoreGamesTileCode;
     s_.promopos = true;
     host_.confirmPromoLink();
 }
@@ -386,8 +388,7 @@ void LevelCompletePages::onclickHomeFun() {
 
 void LevelCompletePages::playagnfn() {
     host_.clickSound();
-    contract::GameContainer* container =
-        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    contract::GameContainer* container = levelContainer();
     contract::GameClip* game = host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc()
                                : container != nullptr         ? &container->gameMc()
                                                               : nullptr;
@@ -428,8 +429,7 @@ void LevelCompletePages::onclickRetryFun() {
         More1.reset();
     }
     HonclickRetryFun();
-    if (contract::GameContainer* container =
-            host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr) {
+    if (contract::GameContainer* container = levelContainer()) {
         if (const auto olvik = container->gameMc().clip()->child<platform::Clip>("Olvikbtn")) {
             olvik->gotoAndStop(1);
         }
@@ -439,8 +439,7 @@ void LevelCompletePages::onclickRetryFun() {
 void LevelCompletePages::HonclickRetryFun() {
     host_.hideNewRelease();
     host_.clickSound();
-    contract::GameContainer* container =
-        host_.moduleLevel() != nullptr ? host_.moduleLevel()->gamecontainer() : nullptr;
+    contract::GameContainer* container = levelContainer();
     if (!host_.levelLoaded() || container == nullptr) {
         return;
     }

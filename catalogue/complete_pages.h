@@ -73,6 +73,8 @@ private:
     using Action = void (LevelCompletePages::*)();
     using TileAction = void (LevelCompletePages::*)(platform::Clip&);
 
+    // The running level's `gamecontainer`, null for the families without one.
+    contract::GameContainer* levelContainer();
     void levelPage();
     void moreTiles(platform::Clip& page, TileAction handler);
     void commore1();

@@ -3,6 +3,7 @@
 
 #include "base/display_helpers.h"
 #include "base/level_ids.h"
+#include "catalogue/promo_links.h"
 #include "platform/services/device.h"
 
 #include <charconv>
@@ -11,18 +12,6 @@
 namespace shell {
 
 namespace {
-
-void hide(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (object) {
-        object->setVisible(false);
-    }
-}
-
-void stopAt(const std::shared_ptr<platform::Clip>& clip, std::string_view label) {
-    if (clip) {
-        clip->gotoAndStop(label);
-    }
-}
 
 // The integer a tile's instance name gives without its first letter ("L17" gives 17); anything
 // that does not read as a number gives 0.
@@ -112,16 +101,14 @@ void HomePage::gameselectionPage() {
         lightText(mcGiftBox->child<platform::TextField>("Nxt_Reward_txt"));
     }
 
-    privacy = host_.makeClip("privacyMc");
-    privacy->setVisible(false);
-    socialPopUps = host_.makeClip("socialMc");
-    socialPopUps->setVisible(false);
+    privacy = hiddenClip("privacyMc");
+    socialPopUps = hiddenClip("socialMc");
 
     const auto titleContinue = host_.placed("Titlecontinue5");
-    hide(titleContinue);
-    hide(host_.placed("languagePanel"));
+    showObject(titleContinue, false);
+    showObject(host_.placed("languagePanel"), false);
     const auto floatingCoins = host_.placed("earnbtn1");
-    hide(floatingCoins);
+    showObject(floatingCoins, false);
     host_.stopMainScreen();
     if (titleContinue) {
         titleContinue->setHandCursor(true);
@@ -138,8 +125,7 @@ void HomePage::gameselectionPage() {
 
     host_.showUpdateReward();
 
-    mcSkipPuzzleContainer = host_.makeClip("skip_mc");
-    mcSkipPuzzleContainer->setVisible(false);
+    mcSkipPuzzleContainer = hiddenClip("skip_mc");
     host_.accountButtons();
     host_.cloudHomePage();
 
@@ -147,7 +133,7 @@ void HomePage::gameselectionPage() {
         coinTxt->setText(std::to_string(s_.totalCoins));
     }
     if (const auto earnPanel = host_.earnPanel()) {
-        hide(earnPanel->child("pros1"));
+        showObject(earnPanel->child("pros1"), false);
     }
 
     s_.RandomBonus = 0;
@@ -159,13 +145,11 @@ void HomePage::gameselectionPage() {
     host_.initDailyBonus();
     host_.showWaitingGiftBox();
 
-    hide(host_.placed("mcSkipyes"));
-    hide(host_.placed("mcWalkthrough"));
-    hide(host_.placed("skipvideocontainer"));
-    mcHint11PuzzleContainer = host_.makeClip("hintMc1");
-    mcHint11PuzzleContainer->setVisible(false);
-    mcHintPuzzleContainer = host_.makeClip("hintMc");
-    mcHintPuzzleContainer->setVisible(false);
+    showObject(host_.placed("mcSkipyes"), false);
+    showObject(host_.placed("mcWalkthrough"), false);
+    showObject(host_.placed("skipvideocontainer"), false);
+    mcHint11PuzzleContainer = hiddenClip("hintMc1");
+    mcHintPuzzleContainer = hiddenClip("hintMc");
 
     // A spend panel that waited for coins is forgotten once the player is back here.
     s_.isEnoughCoinAvaiable = s_.isEnoughCoinAvaiable_Walkthrough = s_.isEnoughCoinAvaiable_skipvideo = false;
@@ -230,7 +214,7 @@ void HomePage::gameselectionPage() {
 
     if (sharebtn) {
         sharebtn->on(platform::Pointer::Down, "shareGameFun", [this] { shareGameFun(); });
-        stopAt(sharebtn->child<platform::Clip>("txt1"), s_.languge);
+        labelChild(sharebtn, "txt1", s_.languge);
     }
     if (news_btn) {
         news_btn->on(platform::Pointer::Down, "news_btnFun", [this] { host_.openNews(); });
@@ -244,11 +228,16 @@ void HomePage::gameselectionPage() {
     }
 }
 
+std::shared_ptr<platform::Clip> HomePage::hiddenClip(std::string_view className) {
+    auto panel = host_.makeClip(className);
+    panel->setVisible(false);
+    return panel;
+}
+
 std::shared_ptr<platform::Clip> HomePage::made(std::shared_ptr<platform::Clip>& panel,
                                                std::string_view className) {
     if (!panel) {
-        panel = host_.makeClip(className);
-        panel->setVisible(false);
+        panel = hiddenClip(className);
     }
     return panel;
 }
@@ -256,7 +245,7 @@ std::shared_ptr<platform::Clip> HomePage::made(std::shared_ptr<platform::Clip>& 
 void HomePage::closeHomePanels() {
     for (const char* panel :
          {"settMC", "languagePanel", "Titlecontinue5", "news_panel", "promoyes", "rewardPanel1"}) {
-        hide(host_.placed(panel));
+        showObject(host_.placed(panel), false);
     }
 }
 
@@ -311,7 +300,7 @@ void HomePage::moreGamesPageSetUp() {
         if (!button) {
             continue;
         }
-        stopAt(button->child<platform::Clip>("txt"), s_.languge);
+        labelChild(button, "txt", s_.languge);
         button->setMouseChildren(false);
         button->on(platform::Pointer::Click, "olvikClick", [this, promo] {
             if (promo.click) {
@@ -322,7 +311,7 @@ void HomePage::moreGamesPageSetUp() {
             host_.confirmPromoLink();
         });
     }
-    hide(mcgameSelect);
+    showObject(mcgameSelect, false);
 }
 
 void HomePage::fun(platform::PointerEvent& event) {
@@ -444,7 +433,7 @@ void HomePage::counttotalLevels() {
 }
 
 void HomePage::moreTFun() {
-    s_.promoval = 16;
+    s_.promoval = kDeveloperPageCode;
     s_.promopos = true;
     host_.confirmPromoLink();
 }
@@ -473,7 +462,7 @@ void HomePage::moregameFun1() {
 }
 
 void HomePage::moregamesvisibleFun() {
-    host_.openAddress(host_.promoAddress(16));
+    host_.openAddress(host_.promoAddress(kDeveloperPageCode));
     host_.clickSound();
 }
 

@@ -113,6 +113,8 @@ public:
 private:
     void selectionPageSetUp(int page);
     void moreGamesPageSetUp();
+    // A new panel of the class, hidden until its area shows it.
+    std::shared_ptr<platform::Clip> hiddenClip(std::string_view className);
     std::shared_ptr<platform::Clip> made(std::shared_ptr<platform::Clip>& panel, std::string_view className);
 
     ShellCore& s_;

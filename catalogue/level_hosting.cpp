@@ -62,6 +62,10 @@ contract::GameClip* RunningLevel::runningGameClip() {
     return nullptr;
 }
 
+contract::GameContainer* RunningLevel::levelContainer() const {
+    return MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr;
+}
+
 bool RunningLevel::loaded() {
     const auto holder = host_.placed("MC1");
     return holder && holder->numChildren() > 0;
@@ -271,9 +275,8 @@ void RunningLevel::commonfun(platform::PointerEvent& press) {
             host_.clickSound();
             showObject(host_.placed("earnbtn1"), false);
         }
-    } else if (family == LevelFamily::SubGame && MainRefMc.module != nullptr &&
-               MainRefMc.module->gamecontainer() != nullptr) {
-        contract::GameContainer& container = *MainRefMc.module->gamecontainer();
+    } else if (family == LevelFamily::SubGame && levelContainer() != nullptr) {
+        contract::GameContainer& container = *levelContainer();
         const std::string label = container.currentLabel();
         if (name == "backbtn" || name == "continuebtn") {
             host_.clickSound();
@@ -331,7 +334,7 @@ void RunningLevel::commonfun(platform::PointerEvent& press) {
 void RunningLevel::onclcikCont12() {
     host_.clickSound();
     showObject(mcGameIndication, false);
-    if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
+    if (auto* container = levelContainer()) {
         container->gotoPage("game");
     }
 }
@@ -339,7 +342,7 @@ void RunningLevel::onclcikCont12() {
 void RunningLevel::onclcikbtnPlay12() {
     host_.clickSound();
     showObject(mcGameIndication, false);
-    if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
+    if (auto* container = levelContainer()) {
         container->resets();
         container->sharedobjClear();
         container->gotoPage("inst");
@@ -372,7 +375,7 @@ void RunningLevel::main_langfun() {
         if (auto* game = runningGameClip()) {
             game->setVisible(false);
         }
-    } else if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
+    } else if (auto* container = levelContainer()) {
         container->gameMc().setVisible(false);
     }
     showObject(host_.placed("Titlecontinue5"), true);
@@ -383,7 +386,7 @@ void RunningLevel::langfun() {
     if (levelFamily(s_.ssst) != LevelFamily::Renumbered) {
         return;
     }
-    if (auto* container = MainRefMc.module != nullptr ? MainRefMc.module->gamecontainer() : nullptr) {
+    if (auto* container = levelContainer()) {
         container->setVisible(false);
     }
     showObject(host_.placed("Titlecontinue5"), true);

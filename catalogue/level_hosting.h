@@ -102,6 +102,8 @@ private:
     };
 
     bool loaded();
+    // The placed module's `gamecontainer`, null when the placed level has none.
+    contract::GameContainer* levelContainer() const;
     void keepRunningLevel();
     void handOver();
     void handOverEngine(contract::LevelRoot& root);

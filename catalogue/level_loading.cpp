@@ -99,7 +99,6 @@ void LevelLoader::gamePage() {
     }
 
     loader_->handlers.error = [this](const std::string& error) { ErrorOnLoading(error); };
-    loader_->handlers.complete = [this] { loadComple(); };
     showHomeButtonAfter();
     s_.obj = Value::record();
     if (holder) {
@@ -180,6 +179,9 @@ void LevelLoader::Llod() {
     if (!loader_) {
         return;
     }
+    // Each load reports its completion once: loadComple takes the handler off, and a retry after a
+    // refused module needs it back.
+    loader_->handlers.complete = [this] { loadComple(); };
     if (cachedLoad_) {
         loader_->loadFile(s_.strUrl);
     } else {
@@ -251,8 +253,21 @@ void LevelLoader::ErrorOnLoading(const std::string& error) {
     }
 }
 
+void LevelLoader::hideErrorNotice(platform::Pointer press, const char* retryKey) {
+    showObject(host_.placed("txtInfo1"), false);
+    showObject(host_.placed("refresBtn"), false);
+    showObject(host_.placed("loadTxt"), true);
+    showObject(host_.placed("Homebtn"), false);
+    if (auto retry = host_.placed("refresBtn")) {
+        retry->off(press, retryKey);
+    }
+    showHomeButtonAfter();
+}
+
 void LevelLoader::refFun() {
     host_.clickSound();
+    // The notice goes before the retry starts: a retry that fails at once shows it again.
+    hideErrorNotice(platform::Pointer::Click, "refFun");
     const auto file = levelModuleFile(s_.ssst);
     if (cachedLoad_ && file && !storage().exists(*file)) {
         cachedLoad_ = false;
@@ -260,14 +275,6 @@ void LevelLoader::refFun() {
     } else {
         showObject(host_.placed(cachedLoad_ ? "LoaderBar" : "LoaderBar1"), true);
         Llod();
-    }
-    showObject(host_.placed("txtInfo1"), false);
-    showObject(host_.placed("refresBtn"), false);
-    showObject(host_.placed("loadTxt"), true);
-    showObject(host_.placed("Homebtn"), false);
-    showHomeButtonAfter();
-    if (auto retry = host_.placed("refresBtn")) {
-        retry->off(platform::Pointer::Click, "refFun");
     }
 }
 
@@ -379,15 +386,8 @@ void LevelLoader::jusDownloadDisplayError(const platform::HttpError& /*error*/) 
 
 void LevelLoader::refDownloadFun() {
     host_.clickSound();
+    hideErrorNotice(platform::Pointer::Down, "refDownloadFun");
     DownloadFile();
-    showObject(host_.placed("txtInfo1"), false);
-    showObject(host_.placed("refresBtn"), false);
-    showObject(host_.placed("Homebtn"), false);
-    showObject(host_.placed("loadTxt"), true);
-    if (auto retry = host_.placed("refresBtn")) {
-        retry->off(platform::Pointer::Down, "refDownloadFun");
-    }
-    showHomeButtonAfter();
 }
 
 void LevelLoader::homebtn_fun() {

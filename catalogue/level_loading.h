@@ -91,6 +91,8 @@ private:
     void showInterstitialFirst();
     void showPercent(platform::HttpProgress progress);
     void showErrorNotice();
+    // A retry: the notice and its retry press give way to the loading text, the home button later.
+    void hideErrorNotice(platform::Pointer press, const char* retryKey);
     // The level is in its holder: the loader, its notices and the home button go.
     void hideLoadingParts();
     void showHomeButtonAfter();

@@ -1,6 +1,8 @@
 // The new-release banner: four placed clips shown and hidden together, from the second start on.
 #include "catalogue/new_release_banner.h"
 
+#include "base/display_helpers.h"
+
 namespace shell {
 
 namespace {
@@ -8,18 +10,12 @@ constexpr const char* kBannerParts[] = {"OuterFrame", "newReleaseButton", "OutMc
 }
 
 void NewReleaseBanner::captionInLanguage() {
-    if (auto button = host_.placed("newReleaseButton")) {
-        if (auto caption = button->child<platform::Clip>("txt1")) {
-            caption->gotoAndStop(s_.languge);
-        }
-    }
+    labelChild(host_.placed("newReleaseButton"), "txt1", s_.languge);
 }
 
 void NewReleaseBanner::showParts(bool shown) {
     for (const char* part : kBannerParts) {
-        if (auto clip = host_.placed(part)) {
-            clip->setVisible(shown);
-        }
+        showObject(host_.placed(part), shown);
     }
 }
 

@@ -2,6 +2,8 @@
 // first, and the promo code set by the caller decides which address the yes opens.
 #include "catalogue/promo_links.h"
 
+#include "base/display_helpers.h"
+
 #include <iostream>
 
 namespace shell {
@@ -9,8 +11,6 @@ namespace shell {
 namespace {
 // Codes that open a fixed store page of one of the maker's games, from the settings.
 constexpr int kStorePageCodes[] = {72, 255, 256};
-constexpr int kDeveloperPageCode = 16;
-constexpr int kMoreGamesTileCode = 65;
 constexpr int kLevelLinkCode = 9;
 // A link taken from a list downloaded from the offers folder (the promoted game's store page).
 constexpr int kDownloadedLinkCode = 73;
@@ -43,13 +43,9 @@ void PromoLinks::promoyesfun() {
             box->gotoAndStop(1);
             box->on(platform::Pointer::Click, "DontShowLink", [this] { DontShowLink(); });
         }
-        if (const auto text = confirm->child<platform::Clip>("txt2")) {
-            text->gotoAndStop(s_.languge);
-        }
+        labelChild(confirm, "txt2", s_.languge);
     }
-    if (const auto text = confirm->child<platform::Clip>("txt1")) {
-        text->gotoAndStop(s_.languge);
-    }
+    labelChild(confirm, "txt1", s_.languge);
     confirm->setVisible(true);
     if (const auto yes = confirm->child("yes")) {
         yes->on(platform::Pointer::Click, "yesfun2", [this] { yesfun2(); });

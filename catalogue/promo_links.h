@@ -12,6 +12,11 @@
 
 namespace shell {
 
+// Promo codes that callers of the confirm set in `promoval`: the developer's page and a more-games
+// tile's store page (`_morestr1`).
+inline constexpr int kDeveloperPageCode = 16;
+inline constexpr int kMoreGamesTileCode = 65;
+
 // What the promo links need of the main screen.
 class PromoLinksHost {
 public:

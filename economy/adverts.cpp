@@ -67,7 +67,7 @@ void Adverts::LoadInterstitials() {
 }
 
 void Adverts::ShowInterstitials() {
-    if (interstitial && interstitial->isLoaded()) {
+    if (interstitialLoaded()) {
         interstitial->show();
     } else {
         LoadInterstitials();
@@ -213,7 +213,7 @@ void Adverts::onConnection(bool reachable) {
         return;
     }
     if (s_.isNetworkFailed) {
-        if (!(interstitial && interstitial->isLoaded())) {
+        if (!interstitialLoaded()) {
             LoadInterstitials();
         }
         s_.isNetworkFailed = false;

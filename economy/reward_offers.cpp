@@ -60,6 +60,11 @@ public:
     }
 };
 
+// A panel or box showing on a page: visible and held there.
+bool onScreen(const std::shared_ptr<platform::Clip>& clip) {
+    return clip && clip->visible() && clip->parent() != nullptr;
+}
+
 std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayObject>& in,
                                        std::string_view path) {
     return in ? in->child<platform::Clip>(path) : nullptr;
@@ -252,20 +257,14 @@ void RewardOffers::rewardAfterClaim() {
 }
 
 void RewardOffers::closeRewardBox() {
-    const auto box = host_.rewardBox();
-    if (box) {
-        box->setVisible(false);
-        box->removeFromParent();
-    }
+    takeOut(host_.rewardBox());
 }
 
 void RewardOffers::WatchVideoSuccess() {
     const auto box = host_.rewardBox();
     const auto earn = host_.earnPanel();
     const auto hint = host_.hintPanel();
-    const bool earnPanelShown = earn && earn->visible() && earn->parent() != nullptr;
-    const bool hintPanelShown = hint && hint->visible() && hint->parent() != nullptr;
-    if (hintPanelShown && !earnPanelShown) {
+    if (onScreen(hint) && !onScreen(earn)) {
         s_.totalCoins += s_.WATCH_VIDEO_COINS;
     } else if (box && box->visible() && s_.Reward_ADS) {
         // The box's doubled claim takes the reward; its coins come with that claim's grant.
@@ -398,7 +397,7 @@ void RewardOffers::DoubleUp1() {
 
 bool RewardOffers::giftTakesVideoReward() {
     const auto gift = host_.giftBox();
-    if (!(gift && gift->visible() && gift->parent() != nullptr && s_.Addon_ADS)) {
+    if (!(onScreen(gift) && s_.Addon_ADS)) {
         return false;
     }
     s_.Addon_ADS = false;

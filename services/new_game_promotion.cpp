@@ -2,6 +2,7 @@
 // services/promotion.h.
 #include "services/new_game_promotion.h"
 
+#include "base/display_helpers.h"
 #include "base/level_families.h"
 #include "base/level_ids.h"
 #include "platform/runtime/class_space.h"
@@ -19,19 +20,6 @@ std::string uncached(const std::string& url, platform::Millis sinceStart) {
     return url + "?" + std::to_string(sinceStart);
 }
 
-void stopAtLanguage(const std::shared_ptr<platform::DisplayObject>& object, const std::string& key) {
-    if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(object)) {
-        clip->gotoAndStop(key);
-    }
-}
-
-void showChild(const std::shared_ptr<platform::DisplayObject>& parent, const char* name, bool visible) {
-    if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(parent)) {
-        if (const auto child = clip->child(name)) {
-            child->setVisible(visible);
-        }
-    }
-}
 } // namespace
 
 std::string NewGamePromotion::promotionCacheName() {
@@ -143,31 +131,38 @@ void NewGamePromotion::applyPromotionList(const std::string& xml, PromotionPhase
     }
 }
 
-void NewGamePromotion::downloadFullPromotionString() {
+void NewGamePromotion::fetchPromotionModule(std::function<bool()> wanted,
+                                            std::function<void(platform::Bytes, platform::Bytes)> done) {
     platform::Http* http = host_.http();
-    if (http == nullptr || !promotionList_) {
+    if (http == nullptr) {
         return;
     }
     const std::string url = host_.settings().text("promotionFolderURL") + promotionCacheName();
-    const std::int32_t moduleVersion = promotionList_->moduleVersion;
     const std::weak_ptr<const void> alive = host_.lifetime();
-    http->getBytes(url + "?",
-                   {.complete =
-                        [this, alive, http, url, moduleVersion](platform::Bytes module) {
-                            if (alive.expired()) {
-                                return;
-                            }
-                            http->getBytes(
-                                url + kSignatureExtension + "?",
-                                {.complete =
-                                     [this, alive, module, moduleVersion](platform::Bytes signature) {
-                                         if (!alive.expired()) {
-                                             downloadComplete_handler(module, signature, moduleVersion);
-                                         }
-                                     },
-                                 .error = [](const platform::HttpError&) {}});
-                        },
-                    .error = [](const platform::HttpError&) {}});
+    const auto current = [alive, wanted = std::move(wanted)] { return !alive.expired() && wanted(); };
+    auto withSignature = [http, url, current, done = std::move(done)](platform::Bytes module) {
+        if (!current()) {
+            return;
+        }
+        auto complete = [current, done, module = std::move(module)](platform::Bytes signature) {
+            if (current()) {
+                done(module, std::move(signature));
+            }
+        };
+        http->getBytes(url + kSignatureExtension + "?", {.complete = std::move(complete)});
+    };
+    http->getBytes(url + "?", {.complete = std::move(withSignature)});
+}
+
+void NewGamePromotion::downloadFullPromotionString() {
+    if (!promotionList_) {
+        return;
+    }
+    const std::int32_t moduleVersion = promotionList_->moduleVersion;
+    fetchPromotionModule([] { return true; },
+                         [this, moduleVersion](platform::Bytes module, platform::Bytes signature) {
+                             downloadComplete_handler(module, signature, moduleVersion);
+                         });
 }
 
 void NewGamePromotion::downloadComplete_handler(const platform::Bytes& module,
@@ -215,7 +210,7 @@ void NewGamePromotion::NewgameComplete() {
     holder->addChild(panel);
     host_.coverWithBackdrop(*panel);
     for (const char* name : {"txt", "remind_mc", "close_mc", "dont_mc"}) {
-        stopAtLanguage(panel->child(name), s_.languge);
+        labelChild(panel, name, s_.languge);
     }
     const auto wire = [&panel](const char* name, const char* key, std::function<void()> action) {
         if (const auto button = panel->child(name)) {
@@ -225,11 +220,11 @@ void NewGamePromotion::NewgameComplete() {
     wire("remind_mc", "remindFun", [this] { remindFun(); });
     wire("close_mc", "remindFun", [this] { remindFun(); });
     wire("dont_mc", "dontmcFun", [this] { dontmcFun(); });
-    showChild(panel, "remind_mc", false);
-    showChild(panel, "close_mc", false);
+    showObject(panel->child("remind_mc"), false);
+    showObject(panel->child("close_mc"), false);
     if (const auto animation = panel->child<platform::Clip>("newReleaseButton_mc")) {
+        labelChild(animation, "newReleaseButton", s_.languge);
         if (const auto get = animation->child("newReleaseButton")) {
-            stopAtLanguage(get, s_.languge);
             get->on(platform::Pointer::Click, "newgamenavigate", [this] { newgamenavigate(); });
         }
         const int last = animation->totalFrames();
@@ -252,9 +247,9 @@ void NewGamePromotion::newReleaseButton_mcFun() {
         animation->stop();
     }
     const char* shown = s_.remind_me >= kPutOffsBeforeClose ? "close_mc" : "remind_mc";
-    showChild(promotionPanel_, shown, true);
-    stopAtLanguage(promotionPanel_->child("close_mc"), s_.languge);
-    stopAtLanguage(promotionPanel_->child("remind_mc"), s_.languge);
+    showObject(promotionPanel_->child(shown), true);
+    labelChild(promotionPanel_, "close_mc", s_.languge);
+    labelChild(promotionPanel_, "remind_mc", s_.languge);
 }
 
 void NewGamePromotion::removePromotionPanel() {
@@ -343,26 +338,12 @@ void NewGamePromotion::glitterFun() {
 }
 
 void NewGamePromotion::graphicsLoaded1() {
-    platform::Http* http = host_.http();
-    if (http == nullptr) {
-        return;
-    }
     // The icon comes from the network copy, checked like the cached one, into its own file so
-    // the cache is never replaced unchecked.
-    const std::string url = host_.settings().text("promotionFolderURL") + promotionCacheName();
+    // the cache is never replaced unchecked; only the latest request is taken.
     const std::uint32_t load = ++iconLoad_;
-    const std::weak_ptr<const void> alive = host_.lifetime();
-    http->getBytes(url + "?", {.complete = [this, alive, http, url, load](platform::Bytes module) {
-                       if (alive.expired() || load != iconLoad_) {
-                           return;
-                       }
-                       http->getBytes(url + kSignatureExtension + "?",
-                                      {.complete = [this, alive, module, load](platform::Bytes signature) {
-                                          if (!alive.expired() && load == iconLoad_) {
-                                              loadPromotionIcon(module, signature);
-                                          }
-                                      }});
-                   }});
+    fetchPromotionModule(
+        [this, load] { return load == iconLoad_; },
+        [this](platform::Bytes module, platform::Bytes signature) { loadPromotionIcon(module, signature); });
 }
 
 void NewGamePromotion::loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature) {

@@ -14,6 +14,7 @@
 #include "services/promotion.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,10 @@ private:
     void requestPromotionList(PromotionPhase phase);
     void ErrornewGame();
     void applyPromotionList(const std::string& xml, PromotionPhase phase);
+    // The promotion module and then its signature from the promotion folder; each step goes on only
+    // while the host lives and the request is still wanted, and nothing is asked without the network.
+    void fetchPromotionModule(std::function<bool()> wanted,
+                              std::function<void(platform::Bytes, platform::Bytes)> done);
     void downloadFullPromotionString();
     void downloadComplete_handler(const platform::Bytes& module, const platform::Bytes& signature,
                                   std::int32_t moduleVersion);

@@ -1,6 +1,7 @@
 // The news panel: its set-up from the record and its buttons.
 #include "services/news_panel.h"
 
+#include "base/display_helpers.h"
 #include "services/news.h"
 #include "services/offers.h"
 
@@ -12,15 +13,10 @@ namespace {
 constexpr int kLayout2 = 2;
 constexpr int kRebuildFrame = 3;
 
-std::string storeLinkOf(const nlohmann::json& list, std::int32_t entry) {
+// A text field of one game of a banner's list, "" past its end.
+std::string gameText(const nlohmann::json& list, std::int32_t entry, const char* key) {
     return list.is_array() && entry < static_cast<std::int32_t>(list.size())
-               ? list[static_cast<std::size_t>(entry)].value("storeURL", "")
-               : "";
-}
-
-std::string nameOf(const nlohmann::json& list, std::int32_t entry) {
-    return list.is_array() && entry < static_cast<std::int32_t>(list.size())
-               ? list[static_cast<std::size_t>(entry)].value("name", "")
+               ? list[static_cast<std::size_t>(entry)].value(key, "")
                : "";
 }
 } // namespace
@@ -53,20 +49,23 @@ void NewsPanel::newsSetUp() {
         news->gotoAndStop(kLayout2); // runs this set-up again, on layout 2
         return;
     }
-    if (const auto bar = news->child<platform::Clip>("gamebar1")) {
-        if (const auto picture = bar->child<platform::Clip>("m1")) {
-            picture->gotoAndStop(s_.fpromonews1);
+    struct Bar {
+        const char* name;
+        std::int32_t game;
+        const char* key;
+        void (NewsPanel::*press)();
+    };
+    for (const Bar bar : {Bar{"gamebar1", s_.fpromonews1, "gamebar1Fun", &NewsPanel::gamebar1Fun},
+                          Bar{"gamebar2", s_.fpromonews2, "gamebar2Fun", &NewsPanel::gamebar2Fun}}) {
+        const auto clip = news->child<platform::Clip>(bar.name);
+        if (!clip) {
+            continue;
         }
-        if (const auto button = bar->child("N1")) {
-            button->on(platform::Pointer::Down, "gamebar1Fun", [this] { gamebar1Fun(); });
+        if (const auto picture = clip->child<platform::Clip>("m1")) {
+            picture->gotoAndStop(bar.game);
         }
-    }
-    if (const auto bar = news->child<platform::Clip>("gamebar2")) {
-        if (const auto picture = bar->child<platform::Clip>("m1")) {
-            picture->gotoAndStop(s_.fpromonews2);
-        }
-        if (const auto button = bar->child("N1")) {
-            button->on(platform::Pointer::Down, "gamebar2Fun", [this] { gamebar2Fun(); });
+        if (const auto button = clip->child("N1")) {
+            button->on(platform::Pointer::Down, bar.key, [this, press = bar.press] { (this->*press)(); });
         }
     }
     newsUpdateNotice();
@@ -116,9 +115,7 @@ void NewsPanel::newsUpdateNotice() {
     notice->setVisible(update || NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2).noticeAlways());
     if (text) {
         text->gotoAndStop(update ? 2 : 1);
-        if (const auto label = text->child<platform::Clip>("txt")) {
-            label->gotoAndStop(s_.languge);
-        }
+        labelChild(text, "txt", s_.languge);
     }
     if (button) {
         button->setAlpha(update ? 1.0 : 0.3);
@@ -134,8 +131,8 @@ void NewsPanel::gamebar1Fun() {
     host_.clickSound();
     const auto& games = host_.settings().json("newsBanner1Games");
     NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
-    host_.openAddress(storeLinkOf(games, banners.first));
-    host_.logMoreGameNews(nameOf(games, banners.first));
+    host_.openAddress(gameText(games, banners.first, "storeURL"));
+    host_.logMoreGameNews(gameText(games, banners.first, "name"));
     banners.pressFirst();
     s_.fpromonews1 = banners.first;
     newsUpdateNotice();
@@ -149,8 +146,8 @@ void NewsPanel::gamebar2Fun() {
     host_.clickSound();
     const auto& games = host_.settings().json("newsBanner2Games");
     NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
-    host_.openAddress(storeLinkOf(games, banners.second));
-    host_.logMoreGameNews(nameOf(games, banners.second));
+    host_.openAddress(gameText(games, banners.second, "storeURL"));
+    host_.logMoreGameNews(gameText(games, banners.second, "name"));
     const auto news = host_.placed("news_panel");
     if (banners.secondLayout()) {
         if (news) {

@@ -2,8 +2,8 @@
 // ask for (sync popup, retrieve popup, notice banner, saving indicator) and the sign-in prompt.
 #include "services/online_services.h"
 
+#include "base/display_helpers.h"
 #include "platform/runtime/stage.h"
-#include "platform/runtime/text_field.h"
 
 namespace shell {
 
@@ -24,27 +24,6 @@ constexpr double kSavingShownX = 20;
 
 std::shared_ptr<Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path) {
     return in ? in->child<Clip>(path) : nullptr;
-}
-
-void showObject(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
-    if (object) {
-        object->setVisible(visible);
-    }
-}
-
-void setText(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-             const std::string& text) {
-    if (auto field = in ? in->child<platform::TextField>(path) : nullptr) {
-        field->setText(text);
-    }
-}
-
-// A caption clip of the art shown on the frame of its label (the language's).
-void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path,
-                const std::string& label) {
-    if (const auto clip = clipIn(in, path)) {
-        clip->gotoAndStop(label);
-    }
 }
 
 } // namespace
@@ -283,10 +262,7 @@ void OnlineServices::proceed() {
 }
 
 void OnlineServices::synclosefun() {
-    if (const auto popup = host_.syncPopup()) {
-        popup->setVisible(false);
-        popup->removeFromParent();
-    }
+    takeOut(host_.syncPopup());
 }
 
 // --- Retrieve popup, notice banner, saving indicator ---------------------------------------------------

@@ -1,5 +1,6 @@
 #include "services/support_contact.h"
 
+#include "base/display_helpers.h"
 #include "services/contact_mail.h"
 
 namespace shell {
@@ -65,9 +66,7 @@ void SupportContact::contactfn() {
     host_.clickSound();
     if (const auto popup = host_.placed("mailpop")) {
         popup->setVisible(true);
-        if (const auto caption = popup->child<platform::Clip>("txt")) {
-            caption->gotoAndStop(s_.languge);
-        }
+        labelChild(popup, "txt", s_.languge);
     }
 }
 

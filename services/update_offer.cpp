@@ -1,6 +1,7 @@
 // The offers list's request and answer, the update popup and the update reward panel.
 #include "services/update_offer.h"
 
+#include "base/display_helpers.h"
 #include "services/offers.h"
 
 namespace shell {
@@ -9,12 +10,6 @@ namespace {
 
 std::string uncached(const std::string& url, platform::Millis sinceStart) {
     return url + "?" + std::to_string(sinceStart);
-}
-
-void stopAtLanguage(const std::shared_ptr<platform::DisplayObject>& object, const std::string& key) {
-    if (const auto clip = std::dynamic_pointer_cast<platform::Clip>(object)) {
-        clip->gotoAndStop(key);
-    }
 }
 
 } // namespace
@@ -47,8 +42,8 @@ void UpdateOffer::processUpdateXML(const std::string& latest) {
     if (decision.showPopup) {
         if (const auto popup = host_.placed("updatePop")) {
             popup->setVisible(true);
-            stopAtLanguage(popup->child("txt1"), s_.languge);
-            stopAtLanguage(popup->child("txt2"), s_.languge);
+            labelChild(popup, "txt1", s_.languge);
+            labelChild(popup, "txt2", s_.languge);
             if (const auto store = popup->child("goStoreBtn")) {
                 store->on(platform::Pointer::Click, "Func", [this] { Func(); });
             }
@@ -72,9 +67,9 @@ void UpdateOffer::showUpdateReward() {
     }
     const bool due = s_.IsUpdateClicked && !s_.version1.empty() && s_.version1 == s_.CurrentVer;
     if (due) {
-        stopAtLanguage(panel->child("rwd_txt"), s_.languge);
+        labelChild(panel, "rwd_txt", s_.languge);
+        labelChild(panel, "claim", s_.languge);
         if (const auto claim = panel->child("claim")) {
-            stopAtLanguage(claim, s_.languge);
             claim->on(platform::Pointer::Click, "ClaimBonus", [this] { ClaimBonus(); });
         }
     }

@@ -1,6 +1,8 @@
 // The game page's load road without a stage: the main screen is a small host that holds the page's
 // loading clips and records what the road asks of it when a module has loaded.
+#include "base/level_families.h"
 #include "catalogue/level_loading.h"
+#include "platform/services/module.h"
 #include "tests/support/shell_core_on.h"
 #include "tests/support/storage_folder.h"
 
@@ -95,6 +97,76 @@ TEST(LevelLoaderHost, ACompletedLoadIsPlacedThenStartedWithNothingOfTheLoadingSh
         EXPECT_EQ(host.placed("txtInfo1")->visible(), c.notice);
         EXPECT_EQ(host.placed("refresBtn")->hasListener(platform::Pointer::Click, "refFun"), c.notice);
     }
+}
+
+TEST(LevelLoaderHost, ARetryThatFailsAtOnceLeavesItsNoticeAndRetryShowing) {
+    // Without an HTTP service a download fails inside the call that starts it.
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached module that fails to load" : "download");
+        run::StorageFolder folder;
+        platform::Scheduler scheduler;
+        const platform::Settings settings;
+        ShellEnvironment env{scheduler, folder.storage(), settings, {}, nullptr, nullptr, {}};
+        Core core(env.storage);
+        core.ssst = 50;
+        core.offcount = 0; // neither packaged nor a starter level
+        if (cached) {
+            ASSERT_TRUE(
+                env.storage.write(*levelModuleFile(core.ssst), std::string_view("not a module")).ok());
+        }
+        Host host(env);
+        auto loader = std::make_shared<LevelLoader>(core, host);
+        loader->gamePage();
+        scheduler.runDue();
+        const auto retry = host.placed("refresBtn");
+        ASSERT_TRUE(host.placed("txtInfo1")->visible());
+        if (cached) {
+            loader->refFun(); // the failed module was deleted: the retry downloads it
+        } else {
+            loader->refDownloadFun();
+        }
+        EXPECT_TRUE(host.placed("txtInfo1")->visible());
+        EXPECT_TRUE(retry->visible());
+        EXPECT_FALSE(host.placed("loadTxt")->visible());
+        EXPECT_TRUE(retry->hasListener(platform::Pointer::Down, "refDownloadFun"));
+        EXPECT_FALSE(retry->hasListener(platform::Pointer::Click, "refFun"));
+    }
+}
+
+// A module whose root is a bare clip: whether it follows its family's contract is the host's answer.
+class BareModule : public platform::ModuleDefinition {
+public:
+    void registerClasses(platform::ClassSpace&) override {}
+    std::shared_ptr<platform::DisplayObject> createRoot() override {
+        return std::make_shared<platform::Clip>();
+    }
+};
+
+TEST(LevelLoaderHost, ARetryAfterARefusedModuleIsPlacedWhenItsLoadCompletes) {
+    run::StorageFolder folder;
+    platform::Scheduler scheduler;
+    const platform::Settings settings;
+    platform::ModuleRegistry modules;
+    modules.add(*levelModuleName(1), [] { return std::make_unique<BareModule>(); });
+    ShellEnvironment env{scheduler, folder.storage(), settings, {}, nullptr, &modules, {}};
+    Core core(env.storage);
+    core.ssst = 1;
+    core.offcount = 1;
+    Host host(env);
+    auto loader = std::make_shared<LevelLoader>(core, host);
+    loader->gamePage();
+    host.acceptLevel = false;
+    loader->Llod(); // what the animated loader's frame starts
+    scheduler.runDue();
+    ASSERT_EQ(host.placeRequests, 1);
+    ASSERT_TRUE(host.placed("txtInfo1")->visible());
+
+    host.acceptLevel = true;
+    loader->refFun();
+    scheduler.runDue();
+    EXPECT_EQ(host.placeRequests, 2);
+    EXPECT_EQ(host.starts, 1);
+    EXPECT_FALSE(host.placed("txtInfo1")->visible());
 }
 
 } // namespace

@@ -44,21 +44,11 @@ void Hooks::install(Clip& clip) {
 }
 
 bool allSet(const GameMc& game, const std::vector<std::string>& flags) {
-    for (const auto& f : flags) {
-        if (!game.state().flag(f)) {
-            return false;
-        }
-    }
-    return true;
+    return game.state().allSet(flags);
 }
 
 bool anySet(const GameMc& game, const std::vector<std::string>& flags) {
-    for (const auto& f : flags) {
-        if (game.state().flag(f)) {
-            return true;
-        }
-    }
-    return false;
+    return game.state().anySet(flags);
 }
 
 void setFlag(GameMc& game, const std::string& flag) {

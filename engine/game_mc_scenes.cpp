@@ -76,10 +76,9 @@ void GameMc::enterScene(const Scene& s) {
 }
 
 void GameMc::passHints(const std::vector<HintPass>& passes) {
-    auto& passed = hints_->seeHintArr;
     for (const HintPass& p : passes) {
-        if (p.hid >= 0 && static_cast<std::size_t>(p.hid) < passed.size() && state_.allSet(p.allSet)) {
-            passed[static_cast<std::size_t>(p.hid)] = 1;
+        if (state_.allSet(p.allSet)) {
+            hints_->setSuppressed(p.hid, true);
         }
     }
 }

@@ -225,6 +225,35 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         for (const std::string& f : scene.sets) {
             c.flag("scenes", f);
         }
+        for (const SceneHide& h : scene.hides) {
+            for (const std::string& f : h.allSet) {
+                c.flag("scenes", f);
+            }
+            for (const std::string& f : h.allUnset) {
+                c.flag("scenes", f);
+            }
+        }
+        for (const HintPass& p : scene.hintPasses) {
+            for (const std::string& f : p.allSet) {
+                c.flag("scenes", f);
+            }
+        }
+    }
+    for (const HintPass& p : level.pickupHintPasses) {
+        for (const std::string& f : p.allSet) {
+            c.flag("pickupHintPasses", f);
+        }
+    }
+    for (const UsedUpItem& u : level.usedUp) {
+        c.item("usedUp", u.item);
+        for (const std::string& f : u.when) {
+            c.flag("usedUp", f);
+        }
+    }
+    for (const TaskByFlags& t : level.tasksByFlags) {
+        for (const std::string& f : t.flags) {
+            c.flag("tasksByFlags", f);
+        }
     }
     for (const Examine& e : level.examine) {
         c.item("examine", e.item);

@@ -52,13 +52,8 @@ void GameMc::enterScene(const Scene& s) {
     }
     kit::bindView(*this, s.label);
     hints_->enterView(s.label);
-    const auto isSet = [this](const std::string& f) { return state_.flag(f); };
-    const auto allSet = [&isSet](const std::vector<std::string>& flags) {
-        return std::all_of(flags.begin(), flags.end(), isSet);
-    };
     for (const SceneHide& h : s.hides) {
-        const bool noneSet = std::none_of(h.allUnset.begin(), h.allUnset.end(), isSet);
-        if (auto spot = child(h.path); spot && allSet(h.allSet) && noneSet) {
+        if (auto spot = child(h.path); spot && state_.allSet(h.allSet) && !state_.anySet(h.allUnset)) {
             spot->setVisible(false);
         }
     }
@@ -75,16 +70,15 @@ void GameMc::enterScene(const Scene& s) {
     const SceneMessage& m = s.message;
     const bool pages = m.rule == SceneMessage::Rule::Page || m.rule == SceneMessage::Rule::HideThenPage;
     if (pages && (m.whileFalse.empty() || !state_.flag(m.whileFalse)) &&
-        (m.untilAll.empty() || !allSet(m.untilAll))) {
+        (m.untilAll.empty() || !state_.allSet(m.untilAll))) {
         MTxtFun(m.page, m.ms);
     }
 }
 
 void GameMc::passHints(const std::vector<HintPass>& passes) {
-    auto& passed = hints_->seeHintArr;
     for (const HintPass& p : passes) {
-        if (p.hid >= 0 && static_cast<std::size_t>(p.hid) < passed.size() && state_.allSet(p.allSet)) {
-            passed[static_cast<std::size_t>(p.hid)] = 1;
+        if (state_.allSet(p.allSet)) {
+            hints_->setSuppressed(p.hid, true);
         }
     }
 }

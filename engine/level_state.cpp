@@ -278,6 +278,10 @@ bool LevelState::allSet(const std::vector<std::string>& flags) const {
     return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
 }
 
+bool LevelState::anySet(const std::vector<std::string>& flags) const {
+    return std::any_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
+}
+
 bool LevelState::checkvariables(int k, std::string_view prefix) const {
     if (k < 1) {
         return false;

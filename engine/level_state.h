@@ -109,8 +109,9 @@ public:
 
     // prefix + "1" .. prefix + k all true; k < 1 gives false.
     bool checkvariables(int k, std::string_view prefix) const;
-    // Whether every named flag is set (true for none).
+    // Whether every named flag is set (true for none); whether any is (false for none).
     bool allSet(const std::vector<std::string>& flags) const;
+    bool anySet(const std::vector<std::string>& flags) const;
 
 private:
     const FlagRow* row(std::string_view name) const;

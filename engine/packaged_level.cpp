@@ -32,6 +32,17 @@ std::string gameClassName(const Settings& settings) {
 
 namespace {
 
+// A file's JSON, a discarded value when the text is not JSON; nullopt when the file cannot be read.
+std::optional<json> readJson(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        return std::nullopt;
+    }
+    return json::parse(text.str(), nullptr, false);
+}
+
 std::vector<fs::path> artFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -51,13 +62,11 @@ std::optional<ArtError> readFolder(const std::vector<fs::path>& files, json& cla
                                    FileOfClass& fileOfClass) {
     FileOfClass own;
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        std::optional<json> read = readJson(path);
+        if (!read) {
             return ArtError{path.string(), "(file)", "cannot be read"};
         }
-        json parsed = json::parse(text.str(), nullptr, false);
+        json& parsed = *read;
         if (parsed.is_discarded() || !parsed.is_object()) {
             return ArtError{path.string(), "(file)", "is not a JSON object"};
         }
@@ -151,13 +160,11 @@ std::optional<ArtError> readItemNames(const fs::path& levelArt, LevelDefinition&
     if (!fs::exists(path, ec)) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    const std::optional<json> read = readJson(path);
+    if (!read) {
         return ArtError{path.string(), "(file)", "cannot be read"};
     }
-    const json parsed = json::parse(text.str(), nullptr, false);
+    const json& parsed = *read;
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("itemNames") ||
         !parsed["itemNames"].is_object()) {
         return ArtError{path.string(), "itemNames", "is not an object of lists"};

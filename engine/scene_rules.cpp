@@ -19,10 +19,7 @@ bool allOn(const GameMc& game, std::initializer_list<const char*> flags) {
 }
 
 void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
-    auto& list = game.hints().seeHintArr;
-    if (hid >= 0 && static_cast<std::size_t>(hid) < list.size()) {
-        list[static_cast<std::size_t>(hid)] = suppressed ? 1 : 0;
-    }
+    game.hints().setSuppressed(hid, suppressed);
 }
 
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {

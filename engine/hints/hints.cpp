@@ -815,6 +815,12 @@ void Hints::hideHint() {
     closeCluePanel(table().settings.hideHintSound);
 }
 
+void Hints::setSuppressed(int hid, bool suppressed) {
+    if (hid >= 0 && static_cast<std::size_t>(hid) < seeHintArr.size()) {
+        seeHintArr[static_cast<std::size_t>(hid)] = suppressed ? 1 : 0;
+    }
+}
+
 void Hints::showCluePage(int page) {
     if (auto panel = game_.child<platform::Clip>("mcHintContainer")) {
         panel->setVisible(true);

@@ -54,6 +54,9 @@ public:
     HintChoice choose() const;
     HintFields fields;
     std::vector<int> seeHintArr; // by HID; a scene script sets 1 once the clue behind it was seen
+    // Writes the entry of a hotspot id (suppressed: the scan passes over it); an id outside the list
+    // is left alone.
+    void setSuppressed(int hid, bool suppressed);
 
     // The set-up frame: fields and tables reset, overlays hidden, the hint button and clue close wired.
     void setUp();

@@ -10,11 +10,11 @@ using platform::Pointer;
 
 namespace {
 constexpr const char* kKey = "kit";
-} // namespace
 
 Pointer pointerOf(Press p) {
     return p == Press::Down ? Pointer::Down : Pointer::Click;
 }
+} // namespace
 
 void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps) {
     if (steps) {
@@ -44,21 +44,11 @@ void Hooks::install(Clip& clip) {
 }
 
 bool allSet(const GameMc& game, const std::vector<std::string>& flags) {
-    for (const auto& f : flags) {
-        if (!game.state().flag(f)) {
-            return false;
-        }
-    }
-    return true;
+    return game.state().allSet(flags);
 }
 
 bool anySet(const GameMc& game, const std::vector<std::string>& flags) {
-    for (const auto& f : flags) {
-        if (game.state().flag(f)) {
-            return true;
-        }
-    }
-    return false;
+    return game.state().anySet(flags);
 }
 
 void setFlag(GameMc& game, const std::string& flag) {
@@ -111,13 +101,21 @@ void setFace(const std::shared_ptr<Clip>& c, int face) {
 }
 
 void arm(platform::DisplayObject& c, Press press, std::function<void()> handler) {
+    arm(c, press, kKey, std::move(handler));
+}
+
+void arm(platform::DisplayObject& c, Press press, const std::string& name, std::function<void()> handler) {
     c.setHandCursor(true);
-    c.on(pointerOf(press), kKey, std::move(handler));
+    c.on(pointerOf(press), name, std::move(handler));
 }
 
 void disarm(platform::DisplayObject& c, Press press) {
+    disarm(c, press, kKey);
+}
+
+void disarm(platform::DisplayObject& c, Press press, const std::string& name) {
     c.setHandCursor(false);
-    c.off(pointerOf(press), kKey);
+    c.off(pointerOf(press), name);
 }
 
 void hideNear(const Clip& clip, const std::string& name) {

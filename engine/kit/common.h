@@ -49,10 +49,12 @@ int frameOf(const platform::Clip& clip, const std::string& label, int frame);
 int endOf(const platform::Clip& clip, const Timeline& timeline);
 std::shared_ptr<platform::Clip> control(const platform::Clip& clip, const std::string& name);
 void setFace(const std::shared_ptr<platform::Clip>& control, int face);
-// The pointer event a press is taken on.
-platform::Pointer pointerOf(Press p);
+// A control armed (hand cursor on, press handled) and disarmed under the kit's handler name, or a row's own.
 void arm(platform::DisplayObject& control, Press press, std::function<void()> handler);
+void arm(platform::DisplayObject& control, Press press, const std::string& name,
+         std::function<void()> handler);
 void disarm(platform::DisplayObject& control, Press press);
+void disarm(platform::DisplayObject& control, Press press, const std::string& name);
 // Hides the nearest object of that name among the clip's ancestors' children.
 void hideNear(const platform::Clip& clip, const std::string& name);
 void consume(GameMc& game, const std::vector<Consume>& items);

@@ -73,6 +73,23 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
              d.scenes[2].message = {engine::SceneMessage::Rule::Page, 2, 3500, "seen"};
          },
          "level 99: scenes: seen: flag not declared in the level's flag table"},
+        {"undeclared hide flag",
+         [](LevelDefinition& d) {
+             d.scenes[2].hides.push_back({"lamp", {}, {"lit"}});
+         },
+         "level 99: scenes: lit: flag not declared in the level's flag table"},
+        {"undeclared hint pass flag",
+         [](LevelDefinition& d) { d.pickupHintPasses.push_back({.hid = 1, .allSet = {"passed"}}); },
+         "level 99: pickupHintPasses: passed: flag not declared in the level's flag table"},
+        {"undeclared used-up flag",
+         [](LevelDefinition& d) { d.usedUp.push_back({.item = kKey, .when = {"emptied"}}); },
+         "level 99: usedUp: emptied: flag not declared in the level's flag table"},
+        {"used-up item beyond the table",
+         [](LevelDefinition& d) { d.usedUp.push_back({.item = 7, .when = {}}); },
+         "level 99: usedUp: 7: item frame outside 1 .. 4"},
+        {"undeclared task flag",
+         [](LevelDefinition& d) { d.tasksByFlags.push_back({.task = 2, .flags = {"made"}}); },
+         "level 99: tasksByFlags: made: flag not declared in the level's flag table"},
         {"scene not on the game clip",
          [](LevelDefinition& d) {
              d.scenes.push_back({.label = "zoom9", .kind = engine::SceneKind::Closeup});

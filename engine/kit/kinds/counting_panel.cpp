@@ -35,8 +35,7 @@ void armPanel(GameMc& game, Clip& panel, const CountingPanel& k) {
     auto count = std::make_shared<int>(0);
     Clip* p = &panel;
     GameMc* g = &game;
-    button->setHandCursor(true);
-    button->on(pointerOf(k.press), k.handler, [g, p, count, &k] {
+    arm(*button, k.press, k.handler, [g, p, count, &k] {
         const int n = ++*count;
         if (std::find(k.counts.begin(), k.counts.end(), n) != k.counts.end()) {
             playLight(*p, k);

@@ -41,8 +41,7 @@ void press(GameMc& game, Clip& clip, platform::DisplayObject& button, const Pres
         played->gotoAndPlay(2);
     }
     if (k.once) {
-        button.off(pointerOf(k.press), k.handler);
-        button.setHandCursor(false);
+        disarm(button, k.press, k.handler);
     }
     if (k.message > 0) {
         game.MTxtFun(k.message, k.messageTime);
@@ -67,8 +66,7 @@ void bindKind(const Env& env, const PressButton& k) {
     GameMc* game = &env.game;
     Clip* clip = &env.clip;
     platform::DisplayObject* b = button.get();
-    button->setHandCursor(true);
-    button->on(pointerOf(k.press), k.handler, [game, clip, b, &k] { press(*game, *clip, *b, k); });
+    arm(*button, k.press, k.handler, [game, clip, b, &k] { press(*game, *clip, *b, k); });
 }
 
 } // namespace detail

@@ -28,23 +28,15 @@ public:
 
     std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
 
+    // The running level as pausing reaches it: its game clip, or the page clip of its container.
     std::string runningLevelPage() override {
         if (!m_.levelLoaded()) {
             return {};
         }
-        const RunningLevel& root = m_.runningLevel();
-        if (m_.ssst <= 101) {
-            return root.engine() != nullptr ? root.engine()->gameMc().currentLabel() : std::string();
+        if (m_.hostedLevel_) {
+            return m_.hostedLevel_->gameMc().currentLabel();
         }
-        if (root.module() == nullptr) {
-            return {};
-        }
-        if (m_.ssst <= 239) {
-            contract::GameContainer* container = root.module()->gamecontainer();
-            return container != nullptr ? container->gameMc().currentLabel() : std::string();
-        }
-        contract::GameClip* game = root.module()->gameMc();
-        return game != nullptr ? game->currentLabel() : std::string();
+        return m_.hostedPageClip_ ? m_.hostedPageClip_->currentLabel() : std::string();
     }
 
     platform::Http* http() override { return m_.env_.services.http; }

@@ -102,17 +102,11 @@ private:
 };
 
 NewReleaseBanner& MainScreen::banner() {
-    if (!areas_->banner) {
-        areas_->banner = std::make_shared<NewReleaseBanner>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->banner;
+    return madeWithHost(areas_->banner, areas_->catalogueHost, *this);
 }
 
 LevelVersionList& MainScreen::versionList() {
-    if (!areas_->versionList) {
-        areas_->versionList = std::make_shared<LevelVersionList>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->versionList;
+    return madeWithHost(areas_->versionList, areas_->catalogueHost, *this);
 }
 
 void MainScreen::levelVersionCheckFun() {
@@ -120,10 +114,7 @@ void MainScreen::levelVersionCheckFun() {
 }
 
 PromoLinks& MainScreen::promoLinks() {
-    if (!areas_->promoLinks) {
-        areas_->promoLinks = std::make_shared<PromoLinks>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->promoLinks;
+    return madeWithHost(areas_->promoLinks, areas_->catalogueHost, *this);
 }
 
 void MainScreen::ReleasedGame() {
@@ -146,11 +137,7 @@ void MainScreen::openOutside(const std::string& address) {
 }
 
 LevelCompletePages& MainScreen::completePages() {
-    if (!areas_->completePages) {
-        areas_->completePages =
-            std::make_shared<LevelCompletePages>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->completePages;
+    return madeWithHost(areas_->completePages, areas_->catalogueHost, *this);
 }
 
 void MainScreen::More_object() {
@@ -158,10 +145,7 @@ void MainScreen::More_object() {
 }
 
 LevelExit& MainScreen::levelExit() {
-    if (!areas_->levelExit) {
-        areas_->levelExit = std::make_shared<LevelExit>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->levelExit;
+    return madeWithHost(areas_->levelExit, areas_->catalogueHost, *this);
 }
 
 void MainScreen::MainMenu() {

@@ -145,6 +145,7 @@ FieldTable::FieldTable() {
 #define LEVEL_SCALAR(name) add(#name, scalar(&ShellState::name, true))
 #define LIST(name) add(#name, object(&ShellState::name, Shape::List))
 #define RECORD(name) add(#name, object(&ShellState::name, Shape::Record))
+#define CONSTANT(name) constant(#name, ShellConstants::name)
 
     // Subsystem 1.
     SCALAR(serverURL);
@@ -374,23 +375,24 @@ FieldTable::FieldTable() {
         add(std::move(name), {[value](const ShellState&) { return Value(value); },
                               [](ShellState&, const Value&) { return false; }});
     };
-    constant("REQUIRED_HINT_PUZZLE_COINS", ShellConstants::REQUIRED_HINT_PUZZLE_COINS);
-    constant("WATCH_VIDEO_COINS", ShellConstants::WATCH_VIDEO_COINS);
-    constant("JUST_EARN_COINS", ShellConstants::JUST_EARN_COINS);
-    constant("SKIP_PUZZLE_EARN_COINS", ShellConstants::SKIP_PUZZLE_EARN_COINS);
-    constant("ENABLE_WALKTHROUGH_COINS", ShellConstants::ENABLE_WALKTHROUGH_COINS);
-    constant("HINT_PUZZLE_EARN_COINS", ShellConstants::HINT_PUZZLE_EARN_COINS);
-    constant("walkthrough_Selection", ShellConstants::walkthrough_Selection);
-    constant("skippuz_Selection", ShellConstants::skippuz_Selection);
-    constant("hint_Selection", ShellConstants::hint_Selection);
-    constant("hint1_Selection", ShellConstants::hint1_Selection);
-    constant("Hint1_PUZZLE_EARN_COINS", ShellConstants::Hint1_PUZZLE_EARN_COINS);
-    constant("ENABLE_SKIPVIDEO_COINS", ShellConstants::ENABLE_SKIPVIDEO_COINS);
+    CONSTANT(REQUIRED_HINT_PUZZLE_COINS);
+    CONSTANT(WATCH_VIDEO_COINS);
+    CONSTANT(JUST_EARN_COINS);
+    CONSTANT(SKIP_PUZZLE_EARN_COINS);
+    CONSTANT(ENABLE_WALKTHROUGH_COINS);
+    CONSTANT(HINT_PUZZLE_EARN_COINS);
+    CONSTANT(walkthrough_Selection);
+    CONSTANT(skippuz_Selection);
+    CONSTANT(hint_Selection);
+    CONSTANT(hint1_Selection);
+    CONSTANT(Hint1_PUZZLE_EARN_COINS);
+    CONSTANT(ENABLE_SKIPVIDEO_COINS);
 
 #undef SCALAR
 #undef LEVEL_SCALAR
 #undef LIST
 #undef RECORD
+#undef CONSTANT
 
     for (int id = 1; id <= kLevelCount; ++id) {
         add("L" + std::to_string(id),

@@ -10,7 +10,7 @@
 namespace shell {
 
 inline constexpr int kFirstLevelId = 1;
-inline constexpr int kLastLevelId = 324;
+inline constexpr int kLastLevelId = kLevelCount;
 
 enum class LevelFamily {
     None,       // no level id
@@ -26,7 +26,7 @@ constexpr LevelFamily levelFamily(int id) {
     if (id < kFirstLevelId || id > kLastLevelId) {
         return LevelFamily::None;
     }
-    if (id <= 101 || (id >= 291 && id <= 294)) {
+    if (id <= 101 || isStarterLevel(id)) {
         return LevelFamily::Engine;
     }
     if (id <= 202) {
@@ -75,11 +75,10 @@ inline std::optional<std::string> levelModuleName(int id) {
 }
 // "Game" + id + extension: a downloaded module's file in app storage and on the level server.
 inline std::optional<std::string> levelModuleFile(int id) {
-    auto name = levelModuleName(id);
-    if (name) {
-        *name += kModuleExtension;
+    if (!isLevelId(id)) {
+        return std::nullopt;
     }
-    return name;
+    return moduleFileName(id);
 }
 
 // The level after id in the next-level order: the starter levels first, then 1 upward, 290 followed by
@@ -96,7 +95,7 @@ constexpr int nextLevelId(int id) {
 
 // The level name of the start analytics event: "L1".."L4" for the starter levels, else the id.
 inline std::string levelStartName(int id) {
-    return id >= 291 && id <= 294 ? "L" + std::to_string(id - 290) : std::to_string(id);
+    return isStarterLevel(id) ? shownLevelNumber(id) : std::to_string(id);
 }
 
 } // namespace shell

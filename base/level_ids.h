@@ -18,7 +18,7 @@ inline constexpr int kLastStarterId = 294;
 // A level module's file is "Game" + id + this.
 inline constexpr const char* kModuleExtension = ".so";
 
-inline bool isStarterLevel(int id) {
+constexpr bool isStarterLevel(int id) {
     return id >= kFirstStarterId && id <= kLastStarterId;
 }
 

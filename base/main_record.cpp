@@ -2,6 +2,7 @@
 // nearly every change the shell makes.
 #include "base/field_table.h"
 #include "base/shell_core.h"
+#include "base/shell_frames.h"
 #include "platform/core/amf3.h"
 
 #include <string_view>
@@ -9,8 +10,6 @@
 namespace shell {
 
 namespace {
-
-constexpr int kStartupFrame = 2; // "declaration"
 
 // Keys that a field takes whenever the record holds them. The key is the field's own name.
 constexpr std::string_view kRestoredIfPresent[] = {
@@ -185,7 +184,7 @@ void ShellCore::retriveDatas1() {
     for (const LevelRange& range : kLevelRanges) {
         restoreIfPresent(*this, record, range.objectName());
     }
-    if (shellFrame() == kStartupFrame) {
+    if (shellFrame() == kDeclaration) {
         for (std::string_view key : kRestoredOnStartup) {
             restoreIfPresent(*this, record, key);
         }

@@ -1,12 +1,9 @@
 // Range files: the level records grouped by id range, one AMF 3 record per file.
 #include "base/shell_core.h"
+#include "base/shell_frames.h"
 #include "platform/core/amf3.h"
 
 namespace shell {
-
-namespace {
-constexpr int kHomePageFrame = 10; // "gameselection"; the pages after it count as well
-}
 
 void ShellCore::CreateFile(const LevelRange& range) {
     const auto index = static_cast<std::size_t>(&range - kLevelRanges.data());
@@ -76,7 +73,8 @@ void ShellCore::adoptMainRecord(const Value& record) {
 }
 
 void ShellCore::WriteGameData() {
-    if (shellFrame() < kHomePageFrame || ssst == 0 || completion().present(levelRecordName(ssst))) {
+    // Only on the home page and the pages after it.
+    if (shellFrame() < kGameSelection || ssst == 0 || completion().present(levelRecordName(ssst))) {
         return;
     }
     // The range object itself, so later stores of the range reach the main record too.

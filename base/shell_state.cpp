@@ -1,5 +1,6 @@
 #include "base/shell_state.h"
 
+#include "base/level_ranges.h"
 #include "platform/runtime/language.h"
 
 #include <string_view>
@@ -28,7 +29,7 @@ template <class Make> Value indexedByLevel(int count, Make make) {
 } // namespace
 
 bool ShellState::levelCompleted(int id) const {
-    return completion().get("Game" + std::to_string(id)).asBool();
+    return completion().get(levelRecordName(id)).asBool();
 }
 
 void ShellState::applyInitialValues(const DeclarationInputs& in) {

@@ -28,23 +28,15 @@ public:
 
     std::shared_ptr<platform::Clip> placed(std::string_view name) override { return m_.placedClip(name); }
 
+    // The running level as pausing reaches it: its game clip, or the page clip of its container.
     std::string runningLevelPage() override {
         if (!m_.levelLoaded()) {
             return {};
         }
-        const RunningLevel& root = m_.runningLevel();
-        if (m_.ssst <= 101) {
-            return root.engine() != nullptr ? root.engine()->gameMc().currentLabel() : std::string();
+        if (m_.hostedLevel_) {
+            return m_.hostedLevel_->gameMc().currentLabel();
         }
-        if (root.module() == nullptr) {
-            return {};
-        }
-        if (m_.ssst <= 239) {
-            contract::GameContainer* container = root.module()->gamecontainer();
-            return container != nullptr ? container->gameMc().currentLabel() : std::string();
-        }
-        contract::GameClip* game = root.module()->gameMc();
-        return game != nullptr ? game->currentLabel() : std::string();
+        return m_.hostedPageClip_ ? m_.hostedPageClip_->currentLabel() : std::string();
     }
 
     platform::Http* http() override { return m_.env_.services.http; }
@@ -110,17 +102,11 @@ private:
 };
 
 NewReleaseBanner& MainScreen::banner() {
-    if (!areas_->banner) {
-        areas_->banner = std::make_shared<NewReleaseBanner>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->banner;
+    return madeWithHost(areas_->banner, areas_->catalogueHost, *this);
 }
 
 LevelVersionList& MainScreen::versionList() {
-    if (!areas_->versionList) {
-        areas_->versionList = std::make_shared<LevelVersionList>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->versionList;
+    return madeWithHost(areas_->versionList, areas_->catalogueHost, *this);
 }
 
 void MainScreen::levelVersionCheckFun() {
@@ -128,10 +114,7 @@ void MainScreen::levelVersionCheckFun() {
 }
 
 PromoLinks& MainScreen::promoLinks() {
-    if (!areas_->promoLinks) {
-        areas_->promoLinks = std::make_shared<PromoLinks>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->promoLinks;
+    return madeWithHost(areas_->promoLinks, areas_->catalogueHost, *this);
 }
 
 void MainScreen::ReleasedGame() {
@@ -154,11 +137,7 @@ void MainScreen::openOutside(const std::string& address) {
 }
 
 LevelCompletePages& MainScreen::completePages() {
-    if (!areas_->completePages) {
-        areas_->completePages =
-            std::make_shared<LevelCompletePages>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->completePages;
+    return madeWithHost(areas_->completePages, areas_->catalogueHost, *this);
 }
 
 void MainScreen::More_object() {
@@ -166,10 +145,7 @@ void MainScreen::More_object() {
 }
 
 LevelExit& MainScreen::levelExit() {
-    if (!areas_->levelExit) {
-        areas_->levelExit = std::make_shared<LevelExit>(*this, made(areas_->catalogueHost, *this));
-    }
-    return *areas_->levelExit;
+    return madeWithHost(areas_->levelExit, areas_->catalogueHost, *this);
 }
 
 void MainScreen::MainMenu() {

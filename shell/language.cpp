@@ -17,10 +17,6 @@ using platform::Clip;
 
 constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
 
-MainScreen* mainScreenOf(const platform::DisplayObject& object) {
-    return MainScreen::above(object);
-}
-
 enum class KeyKind { Full, Short };
 
 // Which presses a label takes: as its art says, none on its children (they go to the label), or
@@ -50,7 +46,7 @@ private:
     static constexpr int kReselectFrame = 25;
 
     void selectLanguage(KeyKind kind) {
-        if (const MainScreen* main = mainScreenOf(*this)) {
+        if (const MainScreen* main = MainScreen::above(*this)) {
             // Before "declaration" gives the language a value the label stays on its first frame.
             const std::string& key = kind == KeyKind::Full ? main->languge : main->dummyLang;
             if (!key.empty() && currentLabel() != key) {
@@ -82,7 +78,7 @@ class LanguagePanel : public BackdropPanel {
 public:
     LanguagePanel() {
         frameAction(1, [this] {
-            if (MainScreen* main = mainScreenOf(*this)) {
+            if (MainScreen* main = MainScreen::above(*this)) {
                 main->language().start();
             }
         });
@@ -93,12 +89,12 @@ class SettingsPanel : public BackdropPanel {
 public:
     SettingsPanel() {
         frameAction(1, [this] {
-            if (MainScreen* main = mainScreenOf(*this)) {
+            if (MainScreen* main = MainScreen::above(*this)) {
                 main->settings().setUp();
             }
         });
         frameAction(2, [this] {
-            if (MainScreen* main = mainScreenOf(*this)) {
+            if (MainScreen* main = MainScreen::above(*this)) {
                 main->settings().contactFrame();
             }
         });

@@ -1,6 +1,7 @@
 // The language page and panel: the choice, its save and the relabelling on continue.
 #include "shell/language_choice.h"
 
+#include "base/display_helpers.h"
 #include "base/level_ids.h"
 #include "platform/runtime/language.h"
 
@@ -14,18 +15,6 @@ using platform::Clip;
 using platform::Pointer;
 
 constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
-
-void stopAt(const std::shared_ptr<Clip>& clip, const std::string& key) {
-    if (clip) {
-        clip->gotoAndStop(key);
-    }
-}
-
-void showOrHide(const std::shared_ptr<Clip>& clip, bool shown) {
-    if (clip) {
-        clip->setVisible(shown);
-    }
-}
 
 // 1..25 from a language number's text ("" and anything else give 0).
 int languageNumber(std::string_view text) {
@@ -53,7 +42,7 @@ void LanguageChoice::languagePage() {
         button->setHandCursor(true);
         button->on(Pointer::Click, "Titlecontinuefun1", [this] { firstContinue(); });
     }
-    showOrHide(host_.placed("languagePanel"), true);
+    showObject(host_.placed("languagePanel"), true);
 }
 
 void LanguageChoice::start() {
@@ -96,10 +85,10 @@ void LanguageChoice::select(Clip& button) {
                                 : std::string(platform::kLanguageKeys[static_cast<std::size_t>(n - 1)]);
     resetFrames();
     button.gotoAndStop(2);
-    if (const auto panel = host_.placed("languagePanel")) {
-        stopAt(panel->child<Clip>("lang_btn"), s_.languge);
+    labelChild(host_.placed("languagePanel"), "lang_btn", s_.languge);
+    if (const auto continueButton = host_.placed("Titlecontinue5")) {
+        continueButton->gotoAndStop(s_.languge);
     }
-    stopAt(host_.placed("Titlecontinue5"), s_.languge);
     host_.logLanguage(s_.languge);
     host_.refreshContactDetails();
     host_.clickSound();
@@ -121,7 +110,7 @@ void LanguageChoice::resetFrames() {
 }
 
 void LanguageChoice::close() {
-    showOrHide(host_.placed("languagePanel"), false);
+    showObject(host_.placed("languagePanel"), false);
     // On the first choice the continue button is the only way on, so it stays. Elsewhere a continue
     // left alone would float over the page beneath: closing confirms what the fields already hold.
     if (!host_.onLanguagePage()) {
@@ -148,33 +137,31 @@ void LanguageChoice::laterContinue() {
     putLanguageKeys();
     s_.MainStorage();
     host_.clickSound();
-    showOrHide(host_.placed("Titlecontinue5"), false);
-    showOrHide(host_.placed("languagePanel"), false);
+    showObject(host_.placed("Titlecontinue5"), false);
+    showObject(host_.placed("languagePanel"), false);
     s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
     if (!host_.onHomePage()) {
         host_.relabelRunningLevel();
     } else {
-        if (const auto panel = host_.placed("settMC")) {
-            for (const char* label : kSettingsLabels) {
-                stopAt(panel->child<Clip>(label), s_.languge);
-            }
+        const auto panel = host_.placed("settMC");
+        for (const char* label : kSettingsLabels) {
+            labelChild(panel, label, s_.languge);
         }
         relabelHomePage();
         if (const auto page = host_.placed("gameselection")) {
             if (const auto grid = page->child<Clip>("TotalLevel");
                 grid && grid->currentFrame() == kMoreGamesPage) {
                 for (const char* label : kMoreGamesLabels) {
-                    stopAt(grid->child<Clip>(label), s_.languge);
+                    labelChild(grid, label, s_.languge);
                 }
             }
         }
     }
     // The coin panels made by the home page: the hint panel's captions, and the holders of the other
     // two at the frame that holds their panel.
-    if (const auto hint = host_.hintPanel()) {
-        stopAt(hint->child<Clip>("mcHint11Puzzle.txt"), s_.languge);
-        stopAt(hint->child<Clip>("mcHint11Puzzle.txt2"), s_.languge);
-    }
+    const auto hint = host_.hintPanel();
+    labelChild(hint, "mcHint11Puzzle.txt", s_.languge);
+    labelChild(hint, "mcHint11Puzzle.txt2", s_.languge);
     for (const auto& holder : {host_.skipPanel(), host_.puzzleHintPanel()}) {
         if (holder) {
             holder->gotoAndStop(2);
@@ -184,21 +171,17 @@ void LanguageChoice::laterContinue() {
 }
 
 void LanguageChoice::relabelHomePage() {
-    if (const auto page = host_.placed("gameselection")) {
-        stopAt(page->child<Clip>("mcgameSelect"), s_.languge);
-        stopAt(page->child<Clip>("sharebtn.txt1"), s_.languge);
-    }
+    const auto page = host_.placed("gameselection");
+    labelChild(page, "mcgameSelect", s_.languge);
+    labelChild(page, "sharebtn.txt1", s_.languge);
 }
 
 void LanguageChoice::relabelPrivacyAndRelease() {
-    if (const auto privacy = host_.privacyPanel()) {
-        for (const char* caption : {"txt1", "mc", "nxt", "prev"}) {
-            stopAt(privacy->child<Clip>(caption), s_.languge);
-        }
+    const auto privacy = host_.privacyPanel();
+    for (const char* caption : {"txt1", "mc", "nxt", "prev"}) {
+        labelChild(privacy, caption, s_.languge);
     }
-    if (const auto button = host_.placed("newReleaseButton")) {
-        stopAt(button->child<Clip>("txt1"), s_.languge);
-    }
+    labelChild(host_.placed("newReleaseButton"), "txt1", s_.languge);
 }
 
 void LanguageChoice::putLanguageKeys() {

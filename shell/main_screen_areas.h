@@ -81,12 +81,12 @@ template <class T, class... Args> T& made(std::shared_ptr<T>& holder, Args&... a
     return *holder;
 }
 
-// The area in holder, made at the first call over its host, which is made first from main.
+// The area in holder, made at the first call over its host, which is made from main unless an area
+// made before over the same host made it.
 template <class Area, class Host>
 Area& madeWithHost(std::shared_ptr<Area>& holder, std::shared_ptr<Host>& host, MainScreen& main) {
     if (!holder) {
-        host = std::make_shared<Host>(main);
-        holder = std::make_shared<Area>(main, *host);
+        holder = std::make_shared<Area>(main, made(host, main));
     }
     return *holder;
 }

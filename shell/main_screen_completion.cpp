@@ -1,7 +1,7 @@
 // The main screen as the completion of a level sees it, and the main screen's completion member,
 // which forwards to it.
 #include "catalogue/completion.h"
-#include "platform/services/game_services.h"
+#include "services/online_services.h"
 #include "shell/main_screen_areas.h"
 
 namespace shell {
@@ -17,7 +17,7 @@ public:
     void completePage() override { m_.More_object(); }
     void socialPopup() override { m_.socialPop(); }
     bool gameServicesSupported() override { return m_.gameServicesSupported(); }
-    bool signedIn() override { return m_.env_.services.gameServices->isSignedIn(); }
+    bool signedIn() override { return m_.online().signedIn(); }
     void submitScore() override { m_.submitScore(); }
     void offerSignIn() override { m_.showSignInPrompt(); }
     void logLevelEndEvent(const std::string& name) override { m_.logLevelEndEvent(name); }

@@ -68,24 +68,15 @@ private:
 };
 
 LevelLoader& MainScreen::levelLoader() {
-    if (!areas_->levelLoader) {
-        areas_->levelLoader = std::make_shared<LevelLoader>(*this, made(areas_->levelHost, *this));
-    }
-    return *areas_->levelLoader;
+    return madeWithHost(areas_->levelLoader, areas_->levelHost, *this);
 }
 
 RunningLevel& MainScreen::runningLevel() {
-    if (!areas_->runningLevel) {
-        areas_->runningLevel = std::make_shared<RunningLevel>(*this, made(areas_->levelHost, *this));
-    }
-    return *areas_->runningLevel;
+    return madeWithHost(areas_->runningLevel, areas_->levelHost, *this);
 }
 
 contract::ModuleShellHandle& MainScreen::shellHandle() {
-    if (!areas_->shellHandle) {
-        areas_->shellHandle = std::make_shared<ShellHandleImpl>(*this);
-    }
-    return *areas_->shellHandle;
+    return made(areas_->shellHandle, *this);
 }
 
 void MainScreen::DeleteFile(int id) {

@@ -1,6 +1,8 @@
 // The settings panel's presses, the help page and the sound switches levels call.
 #include "shell/settings_panel.h"
 
+#include "base/display_helpers.h"
+
 namespace shell {
 
 namespace {
@@ -11,12 +13,6 @@ using platform::Pointer;
 // Switch faces: frame 1 on, frame 2 off.
 constexpr int kOnFace = 1;
 constexpr int kOffFace = 2;
-
-void showOrHide(const std::shared_ptr<platform::DisplayObject>& object, bool shown) {
-    if (object) {
-        object->setVisible(shown);
-    }
-}
 
 void arm(const std::shared_ptr<platform::DisplayObject>& button, Pointer event, const char* key,
          std::function<void()> handler) {
@@ -147,14 +143,14 @@ void SettingsMenu::musicPress() {
 void SettingsMenu::close() {
     host_.clickSound();
     host_.relabelHomePage();
-    showOrHide(host_.placed("settMC"), false);
+    showObject(host_.placed("settMC"), false);
 }
 
 void SettingsMenu::languagePress() {
     host_.clickSound();
     // The settings panel stays open beneath; the language panel's continue relabels it.
-    showOrHide(host_.placed("Titlecontinue5"), true);
-    showOrHide(host_.placed("languagePanel"), true);
+    showObject(host_.placed("Titlecontinue5"), true);
+    showObject(host_.placed("languagePanel"), true);
 }
 
 void SettingsMenu::playPress() {
@@ -176,7 +172,7 @@ void SettingsMenu::contactPress() {
 
 void SettingsMenu::help() {
     // The panel belongs to the home page: leaving the page closes it.
-    showOrHide(host_.placed("settMC"), false);
+    showObject(host_.placed("settMC"), false);
     host_.showPage("help");
 }
 
@@ -223,7 +219,7 @@ void SettingsMenu::flipMusic() {
 void SettingsMenu::showAccountButtons() {
     if (!host_.gameServicesSupported()) {
         if (const auto panel = host_.placed("settMC")) {
-            showOrHide(panel->child("switchAcc"), false);
+            showObject(panel->child("switchAcc"), false);
         }
         return;
     }
@@ -232,8 +228,8 @@ void SettingsMenu::showAccountButtons() {
 
 void SettingsMenu::accountButtons(bool signedIn) {
     if (const auto panel = host_.placed("settMC")) {
-        showOrHide(panel->child("gplayLogin"), !signedIn);
-        showOrHide(panel->child("switchAcc"), signedIn);
+        showObject(panel->child("gplayLogin"), !signedIn);
+        showObject(panel->child("switchAcc"), signedIn);
     }
 }
 

@@ -1,7 +1,6 @@
 // The shell's side of the shell handle: what a level, the common UI and a downloaded module reach of
-// the main screen. Each member forwards to the main screen member or the area member of its name, or
-// does the least that the subsystem owning it allows until that subsystem's code is there (listed in
-// shell_handle.cpp).
+// the main screen. Each member forwards to the main screen member or the area member of its name; the
+// few defined here that do nothing, or hand back what they are given, are calls the shell has no work for.
 #pragma once
 
 #include "contract/shell_handle.h"

@@ -7,12 +7,6 @@ namespace shell {
 
 namespace {
 
-void hide(const std::shared_ptr<platform::Clip>& clip) {
-    if (clip) {
-        clip->setVisible(false);
-    }
-}
-
 void stopAt(const std::shared_ptr<platform::Clip>& clip, int frame) {
     if (clip) {
         clip->gotoAndStop(frame);
@@ -104,9 +98,9 @@ void StartupChain::purchasePage() {
     s_.sharedobj3.set("MyFrame", s_.MyFrame);
     s_.MainStorage();
 
-    hide(host_.placed("mailpop"));
-    host_.wireContactPanel(host_.placed("mailpop"), [this] { hide(host_.placed("mailpop")); });
-    hide(host_.placed("rateuspanel"));
+    showObject(host_.placed("mailpop"), false);
+    host_.wireContactPanel(host_.placed("mailpop"), [this] { showObject(host_.placed("mailpop"), false); });
+    showObject(host_.placed("rateuspanel"), false);
     s_.CmoreArr1 = Value::array();
     for (const auto& game : settings.json("otherGames")) {
         Value entry = Value::record();
@@ -150,7 +144,7 @@ void StartupChain::ganalyticsPage() {
         stopAt(save->child<platform::Clip>("mc"), 1);
     }
     host_.showNewRelease();
-    hide(host_.placed("settMC"));
+    showObject(host_.placed("settMC"), false);
 }
 
 void StartupChain::admobPage() {
@@ -192,7 +186,7 @@ void StartupChain::nativePage() {
     s_.sharedobj3.set("Loadstaticcount", s_.Loadstaticcount);
     s_.noPromotion = s_.onetime = false;
     host_.logPlayerEntry();
-    hide(host_.placed("promoyes"));
+    showObject(host_.placed("promoyes"), false);
     host_.showPage(s_.LangEnter ? "gameselection" : "lang");
 }
 

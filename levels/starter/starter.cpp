@@ -119,15 +119,6 @@ engine::kit::PickupPreset pickups(int levelId, bool progress) {
     return {{.sound = "itemcollect_" + std::to_string(levelId), .progress = progress}};
 }
 
-engine::HintRow otherwise(engine::Hint hint) {
-    return row({}, std::move(hint));
-}
-
-std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 engine::Scene closeup(std::string label, engine::SceneMessage message) {
     return engine::Scene{.label = std::move(label),
                          .kind = engine::SceneKind::Closeup,

@@ -39,11 +39,6 @@ std::vector<std::string> visitedHotspots();
 // a progress step of its own.
 engine::kit::PickupPreset pickups(int levelId, bool progress = false);
 
-// Rows of a decision list: `hint` decides when `when` holds; `otherwise` always.
-using engine::row;
-engine::HintRow otherwise(engine::Hint hint);
-std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b);
-
 // A close-up whose back arrow leads to the room view, with an entry message when given.
 engine::Scene closeup(std::string label, engine::SceneMessage message = {});
 // Message page `page` for 3500 ms on entry while `whileFalse` is still false.

@@ -10,16 +10,6 @@ using namespace engine::scene_rows;
 
 namespace {
 
-void set(GameMc& g, std::initializer_list<const char*> flags) {
-    for (const char* f : flags) {
-        g.state().set(f, true);
-    }
-}
-
-void main1(GameMc& g) {
-    set(g, {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4", "egg_taken6"});
-}
-
 constexpr MessagePages page{kMessageTime};
 
 // A page shown on entry unless both flags hold.
@@ -36,8 +26,7 @@ std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b)
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
         roomScene("main1", "",
-                  {.script = main1,
-                   .writesSaved = true,
+                  {.writesSaved = true,
                    .message = kKeep,
                    .hides = {{"zoom1", {"key_taken1"}},
                              {"zoom20", {"remote_taken1"}},
@@ -47,7 +36,9 @@ void addScenes(engine::LevelDefinition& d) {
                              {"zoom5", {"clue_taken1"}},
                              {"zoom23", {"key_taken5"}},
                              {"zoom15", {"key_taken4"}}},
-                   .hintPasses = {{5, {"Clue2_saw"}}, {4, {"Clue8_saw"}}}}),
+                   .hintPasses = {{5, {"Clue2_saw"}}, {4, {"Clue8_saw"}}},
+                   .sets = {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4",
+                            "egg_taken6"}}),
         roomScene("main2", "",
                   {.writesSaved = true,
                    .message = kKeep,
@@ -106,10 +97,7 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(1, kKeep),
         innerClueScene(2, "Clue12_saw", kHide),
         innerClueScene(3, "Clue5_saw", kHide),
-        innerScene(4, kHide,
-                   [](GameMc& g) {
-                       set(g, {"open9", "open10", "open11"});
-                   }),
+        {.label = "iner4", .kind = SceneKind::Inner, .sets = {"open9", "open10", "open11"}},
         innerClueScene(5, "Clue7_saw", kHide),
         innerScene(6),
     };

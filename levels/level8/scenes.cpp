@@ -12,15 +12,6 @@ namespace {
 
 constexpr MessagePages page{kMessageTime};
 
-// A page shown on entry unless both flags hold.
-std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b) {
-    return [n, a, b](GameMc& g) {
-        if (!allOn(g, {a, b})) {
-            g.MTxtFun(n, kMessageTime);
-        }
-    };
-}
-
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
@@ -73,11 +64,12 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(4, "main3", page(kPagePlace, "button_hit1")),
         closeupScene(5, "main1", page(kPageClue, "Clue1_saw")),
         clueScene(6, "main1", "Clue2_saw", kHide),
-        closeupScene(7, "main2", kKeep, pageUnlessBoth(kPageClue, "Clue2_saw", "Clue12_saw")),
+        closeupScene(7, "main2", messageUntilAll(kPageClue, {"Clue2_saw", "Clue12_saw"}, kMessageTime)),
         closeupScene(8, "main3", page(kPagePlace, "key_hit2")),
         closeupScene(9, "main2", page(kPageClue, "Clue3_saw")),
         clueScene(10, "main1", "open4", kKeep),
-        closeupScene(11, "main3", kKeep, pageUnlessBoth(kPagePlace, "battery_hit1", "battery_hit2")),
+        closeupScene(11, "main3",
+                     messageUntilAll(kPagePlace, {"battery_hit1", "battery_hit2"}, kMessageTime)),
         closeupScene(12, "main2", page(kPageClue, "Clue4_saw")),
         closeupScene(13, "main2", page(kPageClue, "Clue5_saw")),
         closeupScene(14, "main3", page(kPageNeeded, "key_hit3")),

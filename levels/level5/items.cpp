@@ -6,7 +6,6 @@
 namespace level5 {
 
 using engine::DropRule;
-using engine::GameMc;
 using engine::ItemUse;
 
 namespace {

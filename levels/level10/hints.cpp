@@ -23,9 +23,6 @@ Condition all(std::initializer_list<const char*> set, std::initializer_list<cons
     }
     return c;
 }
-Condition any() {
-    return [](const HintQuery&) { return true; };
-}
 Hint to1(int hid, int key) {
     return goTo("main1", hid, key);
 }
@@ -83,7 +80,7 @@ std::vector<ViewHints> closeUps1() {
           row(all({"num1_Corrected"}, {"key_taken1"}), to1(3, 10)),
           row(all({"key_taken1"}, {"key_hit1"}), item(Key, 11)),
           row(all({"key_hit1"}, {"lever_taken1"}), spot(4)), row(all({"key_hit1", "lever_taken1"}), back())}},
-        {"zoom8", {row(any(), spot(7))}},
+        {"zoom8", {always(spot(7))}},
         {"zoom9", {row(unset("num4_Corrected"), to1(11, 15))}},
         {"zoom11",
          {row(unset("Clue2_Saw"), to1(4, 18)), row(all({"Clue2_Saw"}, {"num2_Corrected"}), to1(5, 19)),
@@ -188,7 +185,7 @@ std::vector<ViewHints> closeUps3() {
           row(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), to2(19, 107)),
           row(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 63)), row(isSet("Clue8_Saw"), clue(0, 64))}},
         {"iner1", {row(unset("Clue5_Saw"), spot(19)), row(isSet("Clue5_Saw"), to2(14, 86).showingSlot())}},
-        {"iner2", {row(any(), to2(17, 86).showingSlot())}},
+        {"iner2", {always(to2(17, 86).showingSlot())}},
         {"iner3", {row(unset("Clue7_Saw"), spot(20)), row(isSet("Clue7_Saw"), to3(23, 86).showingSlot())}},
         {"iner4",
          {row(unset("scissor_taken1"), to1(1, 86).showingSlot()),

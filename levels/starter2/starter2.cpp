@@ -29,10 +29,7 @@ engine::LevelDefinition definition() {
     }
     // The visited-hotspot table, as L3's; 1 is the towel's spot.
     d.main2Arr = starter::visitedHotspots();
-    addScenes(d);
-    addItemUse(d);
-    d.kit = kitRows();
-    d.hints = hintTable();
+    engine::addParts(d, {addScenes, addItemUse, hintTable, kitRows});
     starter::addLevelUi(d, "Symbol1copy18_78", "L2", std::string(kScoreClip) + ".next_level");
     return d;
 }

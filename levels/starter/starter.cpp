@@ -104,10 +104,7 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl) {
 }
 
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip) {
-    engine::LevelDefinition d;
-    d.settings = settings(levelId, itemFrames, std::move(scoreClip));
-    d.callApp = [](engine::GameMc&) {};
-    return d;
+    return engine::LevelDefinition{.settings = settings(levelId, itemFrames, std::move(scoreClip))};
 }
 
 std::vector<std::string> visitedHotspots() {

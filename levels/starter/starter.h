@@ -30,7 +30,7 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl);
 
 // Pieces every starter level builds its tables from.
 
-// A definition with the bundle's settings for this id and its empty `callApp` hook.
+// A definition with the bundle's settings for this id.
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip);
 // The visited-hotspot table of L2 and L3: the close-up each index names (1 names none).
 std::vector<std::string> visitedHotspots();

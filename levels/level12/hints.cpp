@@ -3,7 +3,6 @@
 // with keys of their own; the clue page table and the item hint paths.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
 #include "levels/level12/level12.h"
 

@@ -2,7 +2,6 @@
 // close-ups and inner views (most lists begin with the shared walkthrough steps), the item hint paths.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level13/level13.h"

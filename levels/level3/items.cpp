@@ -1,5 +1,4 @@
 // Level 3's item rules: the drop rules and the tasks that rest on items.
-#include "engine/game_mc.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {

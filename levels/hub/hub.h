@@ -1,7 +1,7 @@
 // The hub form of the engine, shared by the levels built around a hub room with doors to the others
-// (levels 7 and 9) and by level 5, whose rooms stand in a row: the settings and hint settings they have
-// in common. A level takes the bundle and sets its own values (navigation press, sounds, items,
-// progress, music) over it.
+// (levels 7, 9 and 13) and by level 5, whose rooms stand in a row: the settings and hint settings they
+// have in common (level 15 takes the hint settings alone). A level takes the bundle and sets its own
+// values (navigation press, sounds, items, progress, music) over it.
 #pragma once
 
 #include "engine/hints/hint_table.h"

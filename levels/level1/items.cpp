@@ -1,4 +1,5 @@
-// Level 1's item rules: drop rules, the pick-up and hiding hooks and the close of an inner view.
+// Level 1's item rules: the drop rules, the tasks that rest on items and the Book and Keychain that leave
+// the strip once used up.
 #include "engine/game_mc.h"
 #include "levels/level1/level1.h"
 

@@ -10,7 +10,6 @@
 namespace level1 {
 
 inline constexpr int kLevelId = 1;
-inline constexpr const char* kGameClass = "GameMc_1";
 
 // Item frames.
 enum Item : int {

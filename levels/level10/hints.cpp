@@ -12,9 +12,6 @@ namespace {
 
 using Rows = HintRows;
 
-HintRow when(Condition c, Hint h) {
-    return {{}, std::move(c), std::move(h)};
-}
 // Set and unset flags, all of them.
 Condition all(std::initializer_list<const char*> set, std::initializer_list<const char*> notSet = {}) {
     Condition c = [](const HintQuery&) { return true; };
@@ -25,9 +22,6 @@ Condition all(std::initializer_list<const char*> set, std::initializer_list<cons
         c = c && unset(f);
     }
     return c;
-}
-Condition any() {
-    return [](const HintQuery&) { return true; };
 }
 Hint to1(int hid, int key) {
     return goTo("main1", hid, key);
@@ -41,60 +35,58 @@ Hint to3(int hid, int key) {
 
 // A close-up whose item lies there: its spot until taken, then the back arrow.
 Rows lying(const char* taken, int spotPage) {
-    return {when(unset(taken), spot(spotPage)), when(isSet(taken), back())};
+    return {row(unset(taken), spot(spotPage)), row(isSet(taken), back())};
 }
 
 // A code lock's close-up: the clue's way, the clue page, the item's spot, then the back arrow.
 Rows lock(const char* clue, Hint toClue, const char* solved, int clueKey, const char* taken, int spotPage) {
-    return {when(unset(clue), std::move(toClue)), when(all({clue}, {solved}), engine::clue(0, clueKey)),
-            when(all({solved}, {taken}), spot(spotPage)), when(all({solved, taken}), back())};
+    return {row(unset(clue), std::move(toClue)), row(all({clue}, {solved}), engine::clue(0, clueKey)),
+            row(all({solved}, {taken}), spot(spotPage)), row(all({solved, taken}), back())};
 }
 
 // The cap, button and light panel steps that zoom15 and zoom16 share (their keys 31 to 35 and 1).
 Rows towardsClue9() {
-    return {when(unset("cap_taken1"), to2(13, 31)),
-            when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 32)),
-            when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 1)),
-            when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 33)),
-            when(all({"button_taken1"}, {"button_hit1"}), to2(15, 34)),
-            when(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 35))};
+    return {row(unset("cap_taken1"), to2(13, 31)),
+            row(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 32)),
+            row(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 1)),
+            row(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 33)),
+            row(all({"button_taken1"}, {"button_hit1"}), to2(15, 34)),
+            row(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 35))};
 }
 
 // The wheel and tape steps that zoom22 and zoom23 share up to the tape piece.
 Rows towardsTapePiece(int k1, int k2, int k3, int k5, int k6) {
-    return {when(unset("Clue4_Saw"), to1(9, k1)),
-            when(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, k2)),
-            when(all({"num4_Corrected"}, {"wheel_taken1"}), to1(11, k3)),
-            when(all({"wheel_taken1"}, {"wheel_hit1"}), to2(20, 517)),
-            when(all({"wheel_hit1"}, {"tape_taken1"}), to3(21, k5)),
-            when(all({"tape_taken1"}, {"tapepiece_taken1"}), item(Tape, k6))};
+    return {row(unset("Clue4_Saw"), to1(9, k1)),
+            row(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, k2)),
+            row(all({"num4_Corrected"}, {"wheel_taken1"}), to1(11, k3)),
+            row(all({"wheel_taken1"}, {"wheel_hit1"}), to2(20, 517)),
+            row(all({"wheel_hit1"}, {"tape_taken1"}), to3(21, k5)),
+            row(all({"tape_taken1"}, {"tapepiece_taken1"}), item(Tape, k6))};
 }
 
 std::vector<ViewHints> closeUps1() {
     return {
         {"zoom7", lying("scissor_taken1", 6)},
-        {"zoom25", {when(unset("num1_Corrected"), to1(3, 2))}},
+        {"zoom25", {row(unset("num1_Corrected"), to1(3, 2))}},
         {"zoom1", lock("Clue1_Saw", to1(2, 3), "num1_Corrected", 4, "key_taken1", 2)},
-        {"zoom2", {when(unset("num2_Corrected"), to1(5, 5))}},
+        {"zoom2", {row(unset("num2_Corrected"), to1(5, 5))}},
         {"zoom3",
-         Rows{when(unset("Clue2_Saw"), to1(4, 6)), when(all({"Clue2_Saw"}, {"num2_Corrected"}), clue(0, 7)),
-              when(all({"num2_Corrected"}, {"hammer_taken1"}), spot(3)),
-              when(isSet("hammer_taken1"), back())}},
-        {"zoom5", {when(unset("num3_Corrected"), to1(7, 12))}},
+         Rows{row(unset("Clue2_Saw"), to1(4, 6)), row(all({"Clue2_Saw"}, {"num2_Corrected"}), clue(0, 7)),
+              row(all({"num2_Corrected"}, {"hammer_taken1"}), spot(3)), row(isSet("hammer_taken1"), back())}},
+        {"zoom5", {row(unset("num3_Corrected"), to1(7, 12))}},
         {"zoom6", lock("Clue3_Saw", to1(6, 13), "num3_Corrected", 14, "lever_taken2", 5)},
         {"zoom4",
-         {when(unset("Clue1_Saw"), to1(2, 8)), when(all({"Clue1_Saw"}, {"num1_Corrected"}), to1(3, 9)),
-          when(all({"num1_Corrected"}, {"key_taken1"}), to1(3, 10)),
-          when(all({"key_taken1"}, {"key_hit1"}), item(Key, 11)),
-          when(all({"key_hit1"}, {"lever_taken1"}), spot(4)),
-          when(all({"key_hit1", "lever_taken1"}), back())}},
-        {"zoom8", {when(any(), spot(7))}},
-        {"zoom9", {when(unset("num4_Corrected"), to1(11, 15))}},
+         {row(unset("Clue1_Saw"), to1(2, 8)), row(all({"Clue1_Saw"}, {"num1_Corrected"}), to1(3, 9)),
+          row(all({"num1_Corrected"}, {"key_taken1"}), to1(3, 10)),
+          row(all({"key_taken1"}, {"key_hit1"}), item(Key, 11)),
+          row(all({"key_hit1"}, {"lever_taken1"}), spot(4)), row(all({"key_hit1", "lever_taken1"}), back())}},
+        {"zoom8", {always(spot(7))}},
+        {"zoom9", {row(unset("num4_Corrected"), to1(11, 15))}},
         {"zoom11",
-         {when(unset("Clue2_Saw"), to1(4, 18)), when(all({"Clue2_Saw"}, {"num2_Corrected"}), to1(5, 19)),
-          when(all({"num2_Corrected"}, {"hammer_taken1"}), to1(5, 20)),
-          when(all({"hammer_taken1"}, {"hammer_hit1"}), item(Hammer, 21)),
-          when(isSet("hammer_hit1"), spot(9))}},
+         {row(unset("Clue2_Saw"), to1(4, 18)), row(all({"Clue2_Saw"}, {"num2_Corrected"}), to1(5, 19)),
+          row(all({"num2_Corrected"}, {"hammer_taken1"}), to1(5, 20)),
+          row(all({"hammer_taken1"}, {"hammer_hit1"}), item(Hammer, 21)),
+          row(isSet("hammer_hit1"), spot(9))}},
         {"zoom10", lock("Clue4_Saw", to1(9, 16), "num4_Corrected", 17, "wheel_taken1", 8)},
     };
 }
@@ -104,79 +96,79 @@ std::vector<ViewHints> closeUps2() {
         {"zoom26", lying("wire_taken1", 17)},
         {"zoom12", lying("cap_taken1", 10)},
         {"zoom13",
-         {when(unset("cap_taken1"), to2(13, 22)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 23)),
-          when(all({"Clue5_Saw"}, {"num5_Corrected"}), clue(0, 24)),
-          when(all({"num5_Corrected"}, {"button_taken1"}), spot(11)),
-          when(all({"num5_Corrected", "button_taken1"}), back())}},
+         {row(unset("cap_taken1"), to2(13, 22)), row(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 23)),
+          row(all({"Clue5_Saw"}, {"num5_Corrected"}), clue(0, 24)),
+          row(all({"num5_Corrected"}, {"button_taken1"}), spot(11)),
+          row(all({"num5_Corrected", "button_taken1"}), back())}},
         {"zoom14",
-         {when(unset("cap_taken1"), to2(13, 25)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 26)),
-          when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 27)),
-          when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 28)),
-          when(all({"button_taken1"}, {"button_hit1"}), item(Button, 29)),
-          when(all({"button_hit1"}, {"Clue9_Saw"}), spot(12)),
-          when(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 30))}},
-        {"zoom15", towardsClue9() + Rows{when(all({"num6_Corrected"}, {"clue_taken1"}), spot(13)),
-                                         when(all({"num6_Corrected", "clue_taken1"}), back()),
-                                         when(unset("num6_Corrected"), spot(35))}},
-        {"zoom16", towardsClue9() + Rows{when(all({"Clue9_Saw"}, {"num6_Corrected"}), clue(0, 36)),
-                                         when(all({"num6_Corrected"}, {"clue_taken1"}), spot(13)),
-                                         when(all({"num6_Corrected", "clue_taken1"}), back())}},
+         {row(unset("cap_taken1"), to2(13, 25)), row(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 26)),
+          row(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 27)),
+          row(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 28)),
+          row(all({"button_taken1"}, {"button_hit1"}), item(Button, 29)),
+          row(all({"button_hit1"}, {"Clue9_Saw"}), spot(12)),
+          row(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 30))}},
+        {"zoom15", towardsClue9() + Rows{row(all({"num6_Corrected"}, {"clue_taken1"}), spot(13)),
+                                         row(all({"num6_Corrected", "clue_taken1"}), back()),
+                                         row(unset("num6_Corrected"), spot(35))}},
+        {"zoom16", towardsClue9() + Rows{row(all({"Clue9_Saw"}, {"num6_Corrected"}), clue(0, 36)),
+                                         row(all({"num6_Corrected"}, {"clue_taken1"}), spot(13)),
+                                         row(all({"num6_Corrected", "clue_taken1"}), back())}},
         {"zoom17",
-         {when(unset("cap_taken1"), to2(13, 37)), when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 38)),
-          when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 39)),
-          when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 40)),
-          when(all({"button_taken1"}, {"button_hit1"}), to2(15, 41)),
-          when(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 42)),
-          when(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 431)),
-          when(all({"num6_Corrected"}, {"clue_taken1"}), to2(16, 44)),
-          when(all({"clue_taken1"}, {"Clue6_Saw"}), item(Clue, 45)),
-          when(all({"Clue6_Saw"}, {"num7_Corrected"}), clue(0, 46)),
-          when(all({"num7_Corrected"}, {"box_taken1"}), spot(14)), when(isSet("box_taken1"), back())}},
+         {row(unset("cap_taken1"), to2(13, 37)), row(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 38)),
+          row(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 39)),
+          row(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 40)),
+          row(all({"button_taken1"}, {"button_hit1"}), to2(15, 41)),
+          row(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 42)),
+          row(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 431)),
+          row(all({"num6_Corrected"}, {"clue_taken1"}), to2(16, 44)),
+          row(all({"clue_taken1"}, {"Clue6_Saw"}), item(Clue, 45)),
+          row(all({"Clue6_Saw"}, {"num7_Corrected"}), clue(0, 46)),
+          row(all({"num7_Corrected"}, {"box_taken1"}), spot(14)), row(isSet("box_taken1"), back())}},
         {"zoom22", towardsTapePiece(91, 92, 93, 51, 103) +
-                       Rows{when(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), to2(19, 105)),
-                            when(all({"tapepiece_hit1"}, {"num8_Corrected"}), to3(23, 140))}},
+                       Rows{row(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), to2(19, 105)),
+                            row(all({"tapepiece_hit1"}, {"num8_Corrected"}), to3(23, 140))}},
         {"zoom23", towardsTapePiece(95, 96, 97, 54, 104) +
-                       Rows{when(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), item(TapePiece, 55)),
-                            when(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 54))}},
+                       Rows{row(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), item(TapePiece, 55)),
+                            row(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 54))}},
         {"zoom18",
-         {when(unset("Clue4_Saw"), to1(9, 47)), when(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, 48)),
-          when(all({"num4_Corrected"}, {"wheel_taken1"}), to1(11, 49)),
-          when(all({"wheel_taken1"}, {"wheel_hit1"}), item(Wheel, 50)),
-          when(all({"wheel_taken1", "wheel_hit1"}), spot(15))}},
+         {row(unset("Clue4_Saw"), to1(9, 47)), row(all({"Clue4_Saw"}, {"num4_Corrected"}), to1(11, 48)),
+          row(all({"num4_Corrected"}, {"wheel_taken1"}), to1(11, 49)),
+          row(all({"wheel_taken1"}, {"wheel_hit1"}), item(Wheel, 50)),
+          row(all({"wheel_taken1", "wheel_hit1"}), spot(15))}},
     };
 }
 
 Rows computer() {
     return {
-        when(unset("Clue3_Saw"), to1(6, 71)),
-        when(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 72)),
-        when(all({"num3_Corrected"}, {"lever_taken2"}), to1(7, 73)),
-        when(all({"lever_taken2"}, {"lever_hit2"}), item(YellowLever, 74)),
-        when(all({"lever_hit2"}, {"Clue1_Saw"}), to1(2, 65)),
-        when(all({"Clue1_Saw"}, {"num1_Corrected"}), to1(3, 66)),
-        when(all({"num1_Corrected"}, {"key_taken1"}), to1(3, 67)),
-        when(all({"key_taken1"}, {"key_hit1"}), to1(8, 68)),
-        when(all({"key_hit1"}, {"lever_taken1"}), to1(8, 69)),
-        when(all({"lever_taken1"}, {"lever_hit1"}), item(Lever, 70)),
-        when(all({"lever_hit1"}, {"num8_Corrected"}), spot(18)),
-        when(all({"num8_Corrected"}, {"cap_taken1"}), to2(13, 75)),
-        when(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 88)),
-        when(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 76)),
-        when(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 77)),
-        when(all({"button_taken1"}, {"button_hit1"}), to2(15, 78)),
-        when(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 79)),
-        when(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 80)),
-        when(all({"num6_Corrected"}, {"clue_taken1"}), to2(16, 81)),
-        when(all({"clue_taken1"}, {"Clue6_Saw"}), item(Clue, 82)),
-        when(all({"Clue6_Saw"}, {"num7_Corrected"}), to2(17, 83)),
-        when(all({"num7_Corrected"}, {"box_taken1"}), to2(17, 84)),
-        when(all({"box_taken1"}, {"box_hit1"}), item(CommBox, 85)),
-        when(all({"box_hit1"}, {"wire_taken1"}), to2(12, 86)),
-        when(all({"wire_taken1"}, {"wire_hit1"}), item(Wire, 87)),
-        when(all({"wire_hit1"}, {"clue_taken2"}), to3(22, 111)),
-        when(all({"clue_taken2"}, {"Clue7_Saw"}), item(Box, 88)),
-        when(all({"Clue7_Saw"}, {"num9_Corrected"}), clue(0, 89)),
-        when(all({"num9_Corrected"}, {"open6"}), spot(25)),
+        row(unset("Clue3_Saw"), to1(6, 71)),
+        row(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 72)),
+        row(all({"num3_Corrected"}, {"lever_taken2"}), to1(7, 73)),
+        row(all({"lever_taken2"}, {"lever_hit2"}), item(YellowLever, 74)),
+        row(all({"lever_hit2"}, {"Clue1_Saw"}), to1(2, 65)),
+        row(all({"Clue1_Saw"}, {"num1_Corrected"}), to1(3, 66)),
+        row(all({"num1_Corrected"}, {"key_taken1"}), to1(3, 67)),
+        row(all({"key_taken1"}, {"key_hit1"}), to1(8, 68)),
+        row(all({"key_hit1"}, {"lever_taken1"}), to1(8, 69)),
+        row(all({"lever_taken1"}, {"lever_hit1"}), item(Lever, 70)),
+        row(all({"lever_hit1"}, {"num8_Corrected"}), spot(18)),
+        row(all({"num8_Corrected"}, {"cap_taken1"}), to2(13, 75)),
+        row(all({"cap_taken1"}, {"Clue5_Saw"}), item(Cap, 88)),
+        row(all({"Clue5_Saw"}, {"num5_Corrected"}), to2(14, 76)),
+        row(all({"num5_Corrected"}, {"button_taken1"}), to2(14, 77)),
+        row(all({"button_taken1"}, {"button_hit1"}), to2(15, 78)),
+        row(all({"button_hit1"}, {"Clue9_Saw"}), to2(15, 79)),
+        row(all({"Clue9_Saw"}, {"num6_Corrected"}), to2(16, 80)),
+        row(all({"num6_Corrected"}, {"clue_taken1"}), to2(16, 81)),
+        row(all({"clue_taken1"}, {"Clue6_Saw"}), item(Clue, 82)),
+        row(all({"Clue6_Saw"}, {"num7_Corrected"}), to2(17, 83)),
+        row(all({"num7_Corrected"}, {"box_taken1"}), to2(17, 84)),
+        row(all({"box_taken1"}, {"box_hit1"}), item(CommBox, 85)),
+        row(all({"box_hit1"}, {"wire_taken1"}), to2(12, 86)),
+        row(all({"wire_taken1"}, {"wire_hit1"}), item(Wire, 87)),
+        row(all({"wire_hit1"}, {"clue_taken2"}), to3(22, 111)),
+        row(all({"clue_taken2"}, {"Clue7_Saw"}), item(Box, 88)),
+        row(all({"Clue7_Saw"}, {"num9_Corrected"}), clue(0, 89)),
+        row(all({"num9_Corrected"}, {"open6"}), spot(25)),
     };
 }
 
@@ -186,28 +178,28 @@ std::vector<ViewHints> closeUps3() {
         {"zoom20", lying("clue_taken2", 15)},
         {"zoom19", computer()},
         {"zoom27",
-         {when(unset("Clue3_Saw"), to1(6, 57)), when(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 58)),
-          when(all({"num3_Corrected"}, {"lever_taken2"}), to1(7, 59)),
-          when(all({"lever_taken2"}, {"tape_taken1"}), to3(21, 60)),
-          when(all({"tape_taken1"}, {"tapepiece_taken1"}), item(Tape, 106)),
-          when(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), to2(19, 107)),
-          when(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 63)), when(isSet("Clue8_Saw"), clue(0, 64))}},
-        {"iner1", {when(unset("Clue5_Saw"), spot(19)), when(isSet("Clue5_Saw"), to2(14, 86).showingSlot())}},
-        {"iner2", {when(any(), to2(17, 86).showingSlot())}},
-        {"iner3", {when(unset("Clue7_Saw"), spot(20)), when(isSet("Clue7_Saw"), to3(23, 86).showingSlot())}},
+         {row(unset("Clue3_Saw"), to1(6, 57)), row(all({"Clue3_Saw"}, {"num3_Corrected"}), to1(7, 58)),
+          row(all({"num3_Corrected"}, {"lever_taken2"}), to1(7, 59)),
+          row(all({"lever_taken2"}, {"tape_taken1"}), to3(21, 60)),
+          row(all({"tape_taken1"}, {"tapepiece_taken1"}), item(Tape, 106)),
+          row(all({"tapepiece_taken1"}, {"tapepiece_hit1"}), to2(19, 107)),
+          row(all({"tapepiece_hit1"}, {"Clue8_Saw"}), to2(18, 63)), row(isSet("Clue8_Saw"), clue(0, 64))}},
+        {"iner1", {row(unset("Clue5_Saw"), spot(19)), row(isSet("Clue5_Saw"), to2(14, 86).showingSlot())}},
+        {"iner2", {always(to2(17, 86).showingSlot())}},
+        {"iner3", {row(unset("Clue7_Saw"), spot(20)), row(isSet("Clue7_Saw"), to3(23, 86).showingSlot())}},
         {"iner4",
-         {when(unset("scissor_taken1"), to1(1, 86).showingSlot()),
-          when(all({"scissor_taken1"}, {"scissor_hit1"}), item(Scissor, 1)),
-          when(all({"scissor_hit1"}, {"tapepiece_taken1"}), spot(21)),
-          when(all({"scissor_hit1", "tapepiece_taken1"}), back())}},
+         {row(unset("scissor_taken1"), to1(1, 86).showingSlot()),
+          row(all({"scissor_taken1"}, {"scissor_hit1"}), item(Scissor, 1)),
+          row(all({"scissor_hit1"}, {"tapepiece_taken1"}), spot(21)),
+          row(all({"scissor_hit1", "tapepiece_taken1"}), back())}},
     };
 }
 
 std::vector<ViewHints> views() {
     std::vector<ViewHints> v = {
-        {"main1", {when({}, range(1, 11)), when({}, back())}},
-        {"main2", {when({}, range(12, 20)), when({}, back())}},
-        {"main3", {when({}, range(21, 23)), when({}, back())}},
+        {"main1", {row({}, range(1, 11)), row({}, back())}},
+        {"main2", {row({}, range(12, 20)), row({}, back())}},
+        {"main3", {row({}, range(21, 23)), row({}, back())}},
     };
     for (auto part : {closeUps1(), closeUps2(), closeUps3()}) {
         v.insert(v.end(), part.begin(), part.end());

@@ -1,5 +1,5 @@
-// Level 11's item rules: the twelve drop rules, the pick-up hook (message page 5 and the tasks that rest on
-// items) and the removal of the two boxes once emptied.
+// Level 11's item rules: the twelve drop rules, message page 5 after every pick-up, the tasks that rest
+// on items and the removal of the two boxes once emptied.
 #include "engine/game_mc.h"
 #include "levels/level11/level11.h"
 

@@ -22,13 +22,6 @@ namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
 
-// Both key locks need their keys: the message shows while either is still to be found.
-void zoom13(GameMc& g) {
-    if (!on(g, "key_taken3") || !on(g, "key_taken4")) {
-        g.MTxtFun(kPageItemMissing, kMessageTime);
-    }
-}
-
 void zoom20(GameMc& g) {
     g.playsound("Slide1");
 }
@@ -78,7 +71,9 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(10, "main2", kKeep),
         closeupScene(11, "main1", page(kPageItemMissing, "key_taken2")),
         closeupScene(12, "main2", kKeep),
-        closeupScene(13, "main3", kKeep, zoom13),
+        // Both key locks need their keys: the message shows while either is still to be found.
+        closeupScene(13, "main3",
+                     messageUntilAll(kPageItemMissing, {"key_taken3", "key_taken4"}, kMessageTime)),
         closeupScene(14, "main1", kKeep),
         closeupScene(15, "main2", page(kPageItemMissing, "bar_taken1")),
         closeupScene(16, "main1", page(kPageItemMissing, "screw_taken1")),

@@ -3,7 +3,6 @@
 // with keys of their own; the clue page table and the item hint paths.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
 #include "levels/level12/level12.h"
 
@@ -26,63 +25,56 @@ Condition allSet(int from, int to) {
 }
 const Condition kFlipped = isSet("Ahit2") && isSet("Ahit3") && isSet("Ahit4");
 
-Hint to(const char* room, int hid) {
-    return goTo(room, hid);
-}
-Hint on(int item) {
-    return engine::item(item);
-}
-
 const std::vector<WalkStep>& walkthrough() {
     static const std::vector<WalkStep> steps = {
         {},
-        {!kFlipped, to("main1", 10)},
-        {kFlipped && unset("puzzlesolved3"), to("main1", 14)},
-        {isSet("puzzlesolved3") && unset("ball_taken"), to("main1", 14)},
-        {unset("battle_taken"), to("main2", 20)},
-        {isSet("battle_taken") && unset("i5_Hit"), to("main1", 7)},
-        {isSet("i5_Hit") && unset("waterbattle_taken"), to("main1", 7)},
-        {isSet("waterbattle_taken") && unset("yellowball_taken"), to("main1", 5)},
-        {isSet("yellowball_taken") && unset("i1_Hit"), on(WaterBottle)},
-        {isSet("i1_Hit") && unset("lavanderball_taken"), to("main1", 1)},
-        {isSet("lavanderball_taken") && unset("i2_Hit"), on(WaterBottle)},
-        {isSet("i2_Hit") && unset("blueball_taken"), to("main2", 21)},
-        {isSet("blueball_taken") && unset("i3_Hit"), on(WaterBottle)},
-        {isSet("i3_Hit") && unset("Ahit1"), to("main2", 25)},
-        {isSet("Ahit1") && unset("redball_taken"), to("main2", 25)},
-        {isSet("redball_taken") && unset("i4_Hit"), on(WaterBottle)},
-        {isSet("i4_Hit") && unset("puzzlesolved1"), to("main1", 12)},
-        {isSet("puzzlesolved1") && unset("oilbattle_taken"), to("main1", 12)},
-        {isSet("oilbattle_taken") && unset("i7_Hit"), to("main1", 9)},
-        {isSet("i7_Hit") && unset("Bhit1"), to("main1", 9)},
-        {isSet("Bhit1") && unset("puzzlesolved2"), to("main2", 28)},
-        {isSet("puzzlesolved2") && unset("bump_taken"), to("main2", 28)},
-        {isSet("bump_taken") && unset("i8_Hit"), on(Ball)},
-        {isSet("i8_Hit") && unset("triangle1_taken"), to("main1", 3)},
-        {isSet("i8_Hit") && unset("triangle2_taken"), to("main1", 4)},
-        {isSet("i8_Hit") && unset("triangle3_taken"), to("main1", 6)},
-        {isSet("i8_Hit") && unset("triangle4_taken"), to("main2", 19)},
-        {isSet("i8_Hit") && unset("triangle5_taken"), to("main2", 24)},
-        {isSet("i8_Hit") && unset("triangle6_taken"), to("main2", 23)},
-        {isSet("triangle6_taken") && !allSet(10, 15), to("main1", 11)},
-        {isSet("i14_Hit") && unset("knife_taken"), to("main1", 11)},
-        {isSet("knife_taken") && unset("i16_Hit"), on(Ball)},
-        {isSet("knife_taken") && unset("puzzlesolved4"), to("main2", 29)},
-        {isSet("puzzlesolved4") && unset("key1_taken"), to("main2", 29)},
-        {isSet("key1_taken") && unset("i17_Hit"), to("main1", 8)},
-        {isSet("i17_Hit") && unset("eggbox_taken"), to("main1", 8)},
-        {isSet("eggbox_taken") && !allSet(21, 25), on(EggBox)},
-        {allSet(21, 25) && unset("puzzlesolved5"), to("main2", 30)},
-        {isSet("puzzlesolved5") && unset("key2_taken"), to("main2", 30)},
-        {isSet("key2_taken") && unset("i18_Hit"), to("main1", 15)},
-        {isSet("i18_Hit") && unset("remote_taken"), to("main1", 15)},
-        {isSet("remote_taken") && unset("Bhit4"), on(Remote)},
-        {isSet("Bhit4") && unset("puzzlesolved6"), to("main2", 27)},
-        {isSet("puzzlesolved6") && unset("screwdriver_taken"), to("main2", 27)},
-        {isSet("screwdriver_taken") && unset("i27_Hit"), to("main1", 15)},
-        {isSet("i27_Hit") && unset("puzzlesolved7"), to("main1", 13)},
-        {isSet("puzzlesolved7") && unset("key3_taken"), to("main1", 13)},
-        {isSet("key3_taken") && unset("i19_Hit"), on(Key19)},
+        {!kFlipped, goTo("main1", 10)},
+        {kFlipped && unset("puzzlesolved3"), goTo("main1", 14)},
+        {isSet("puzzlesolved3") && unset("ball_taken"), goTo("main1", 14)},
+        {unset("battle_taken"), goTo("main2", 20)},
+        {isSet("battle_taken") && unset("i5_Hit"), goTo("main1", 7)},
+        {isSet("i5_Hit") && unset("waterbattle_taken"), goTo("main1", 7)},
+        {isSet("waterbattle_taken") && unset("yellowball_taken"), goTo("main1", 5)},
+        {isSet("yellowball_taken") && unset("i1_Hit"), item(WaterBottle)},
+        {isSet("i1_Hit") && unset("lavanderball_taken"), goTo("main1", 1)},
+        {isSet("lavanderball_taken") && unset("i2_Hit"), item(WaterBottle)},
+        {isSet("i2_Hit") && unset("blueball_taken"), goTo("main2", 21)},
+        {isSet("blueball_taken") && unset("i3_Hit"), item(WaterBottle)},
+        {isSet("i3_Hit") && unset("Ahit1"), goTo("main2", 25)},
+        {isSet("Ahit1") && unset("redball_taken"), goTo("main2", 25)},
+        {isSet("redball_taken") && unset("i4_Hit"), item(WaterBottle)},
+        {isSet("i4_Hit") && unset("puzzlesolved1"), goTo("main1", 12)},
+        {isSet("puzzlesolved1") && unset("oilbattle_taken"), goTo("main1", 12)},
+        {isSet("oilbattle_taken") && unset("i7_Hit"), goTo("main1", 9)},
+        {isSet("i7_Hit") && unset("Bhit1"), goTo("main1", 9)},
+        {isSet("Bhit1") && unset("puzzlesolved2"), goTo("main2", 28)},
+        {isSet("puzzlesolved2") && unset("bump_taken"), goTo("main2", 28)},
+        {isSet("bump_taken") && unset("i8_Hit"), item(Ball)},
+        {isSet("i8_Hit") && unset("triangle1_taken"), goTo("main1", 3)},
+        {isSet("i8_Hit") && unset("triangle2_taken"), goTo("main1", 4)},
+        {isSet("i8_Hit") && unset("triangle3_taken"), goTo("main1", 6)},
+        {isSet("i8_Hit") && unset("triangle4_taken"), goTo("main2", 19)},
+        {isSet("i8_Hit") && unset("triangle5_taken"), goTo("main2", 24)},
+        {isSet("i8_Hit") && unset("triangle6_taken"), goTo("main2", 23)},
+        {isSet("triangle6_taken") && !allSet(10, 15), goTo("main1", 11)},
+        {isSet("i14_Hit") && unset("knife_taken"), goTo("main1", 11)},
+        {isSet("knife_taken") && unset("i16_Hit"), item(Ball)},
+        {isSet("knife_taken") && unset("puzzlesolved4"), goTo("main2", 29)},
+        {isSet("puzzlesolved4") && unset("key1_taken"), goTo("main2", 29)},
+        {isSet("key1_taken") && unset("i17_Hit"), goTo("main1", 8)},
+        {isSet("i17_Hit") && unset("eggbox_taken"), goTo("main1", 8)},
+        {isSet("eggbox_taken") && !allSet(21, 25), item(EggBox)},
+        {allSet(21, 25) && unset("puzzlesolved5"), goTo("main2", 30)},
+        {isSet("puzzlesolved5") && unset("key2_taken"), goTo("main2", 30)},
+        {isSet("key2_taken") && unset("i18_Hit"), goTo("main1", 15)},
+        {isSet("i18_Hit") && unset("remote_taken"), goTo("main1", 15)},
+        {isSet("remote_taken") && unset("Bhit4"), item(Remote)},
+        {isSet("Bhit4") && unset("puzzlesolved6"), goTo("main2", 27)},
+        {isSet("puzzlesolved6") && unset("screwdriver_taken"), goTo("main2", 27)},
+        {isSet("screwdriver_taken") && unset("i27_Hit"), goTo("main1", 15)},
+        {isSet("i27_Hit") && unset("puzzlesolved7"), goTo("main1", 13)},
+        {isSet("puzzlesolved7") && unset("key3_taken"), goTo("main1", 13)},
+        {isSet("key3_taken") && unset("i19_Hit"), item(Key19)},
     };
     return steps;
 }

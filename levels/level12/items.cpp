@@ -1,5 +1,5 @@
 // Level 12's item rules: the drop rules (the three socket sets among them, one rule per socket, the next
-// free socket taking the item) and the pick-up hook (task 1, the five eggs).
+// free socket taking the item), the message as every pick-up begins and task 1 (the five eggs).
 #include "engine/game_mc.h"
 #include "levels/level12/level12.h"
 
@@ -100,7 +100,6 @@ void addItemRules(engine::LevelDefinition& d) {
     }
     // Every pick-up, stacked or not, shows message page 4.
     d.pickupMessage = {.page = 4, .ms = kMessageTime, .atStart = true};
-    // The engine has input on and the badges redrawn by now.
     d.tasksByFlags = {{1, {"egg1_taken", "egg2_taken", "egg3_taken", "egg4_taken", "egg5_taken"}}};
 }
 

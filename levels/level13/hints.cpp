@@ -2,7 +2,6 @@
 // close-ups and inner views (most lists begin with the shared walkthrough steps), the item hint paths.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
 #include "engine/hints/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level13/level13.h"
@@ -52,6 +51,11 @@ Rows walkthrough(int upTo, bool inner = false) {
     return rows;
 }
 
+// A view's spot while its item waits, then the back arrow.
+Rows pickHere(const char* taken, int spotFrame) {
+    return {row(unset(taken), spot(spotFrame)), always(back())};
+}
+
 // A view's own steps while its work is not done, then its spot while its item waits, then the back arrow.
 Rows routed(const char* pending, Rows steps, const char* taken, int spotFrame) {
     Rows rows;
@@ -59,11 +63,7 @@ Rows routed(const char* pending, Rows steps, const char* taken, int spotFrame) {
         r.when = r.when ? unset(pending) && r.when : unset(pending);
         rows.push_back(std::move(r));
     }
-    return rows + Rows{row(unset(taken), spot(spotFrame)), always(back())};
-}
-
-Rows pickHere(const char* taken, int spotFrame) {
-    return {row(unset(taken), spot(spotFrame)), always(back())};
+    return rows + pickHere(taken, spotFrame);
 }
 
 std::vector<ViewHints> rooms() {

@@ -1,5 +1,6 @@
 // Level 13's item rules: the drop rules in their order (the two Batteries in the remote's view among
-// them), the pick-up hook (tasks 1 and 2) and the removal of the items that combining used up.
+// them), the message after every pick-up, tasks 1 and 2 and the removal of the items that combining
+// used up.
 #include "engine/game_mc.h"
 #include "levels/level13/level13.h"
 

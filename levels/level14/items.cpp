@@ -1,5 +1,5 @@
-// Level 14's item rules: the drop rules, the Eye's count at zoom4, the pick-up hook (task 1) and the
-// examinable items that leave once their inner view is used up.
+// Level 14's item rules: the drop rules, the Eye's count at zoom4, the tip as every pick-up begins,
+// task 1 and the examinable items that leave once their inner view is used up.
 #include "engine/game_mc.h"
 #include "levels/level14/level14.h"
 

@@ -21,9 +21,8 @@ std::function<void(GameMc&)> sound(const char* name, const char* whileFalse = ""
     };
 }
 
-// zoom21 marks clue 6 seen and steps progress on every entry.
+// zoom21 steps progress on every entry.
 void zoom21(GameMc& g) {
-    g.state().set("clue6_seen", true);
     g.NProgresscheck();
 }
 
@@ -92,7 +91,7 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(18, "main1"),
         closeupScene(19, "main2"),
         closeupScene(20, "main2"),
-        closeupScene(21, "main2", kHide, zoom21),
+        closeupScene(21, "main2", {.script = zoom21, .sets = {"clue6_seen"}}),
         closeupScene(22, "main1", page(item, "d_open")),
         closeupScene(23, "main2", kHide, sound("Msmoke")),
         closeupScene(24, "main1", page(item, "i21_Hit")),

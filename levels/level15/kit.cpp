@@ -3,7 +3,6 @@
 #include "engine/game_mc.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
-#include "engine/scene_rules.h"
 #include "levels/level15/level15.h"
 
 namespace level15 {

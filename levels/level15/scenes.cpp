@@ -24,7 +24,6 @@ void main2(GameMc& g) {
             hand->gotoAndPlay(1);
         }
     }
-    g.state().set("leaf_seen", true);
     // The key has turned in zoom43: the gate opens (again, when the game was left while it opened).
     if (on(g, "i17_Hit") && !on(g, "puzzlesolved3")) {
         if (auto gate = g.child<platform::Clip>("Symbol3_253")) {
@@ -74,7 +73,8 @@ void addScenes(engine::LevelDefinition& d) {
                              {"zoom16", {"num2_Corrected"}},
                              {"zoom33", {"num12_Corrected"}},
                              {"zoom42", {"key_taken5"}}},
-                   .hintPasses = {{18, {"O_Move"}}, {19, {"horse_Seen"}}, {20, {"fungs_Seen"}}}}),
+                   .hintPasses = {{18, {"O_Move"}}, {19, {"horse_Seen"}}, {20, {"fungs_Seen"}}},
+                   .sets = {"leaf_seen"}}),
         roomScene("main3", "main2",
                   {.message = kKeep,
                    .hides = {{"zoom30", {"num8_Corrected"}},

@@ -1,5 +1,4 @@
-// Level 3's item rules: the drop rules and the pick-up hook (the tasks that rest on items).
-#include "engine/game_mc.h"
+// Level 3's item rules: the drop rules and the tasks that rest on items.
 #include "levels/level3/level3.h"
 
 namespace level3 {
@@ -60,7 +59,6 @@ void addItemRules(engine::LevelDefinition& d) {
         diamond(Diamond16, 3),
     };
     // The Handles, Circles and Keys go into their sockets through the kit's socket sets (kit.cpp).
-    // The engine has input on and the progress step counted by now.
     d.tasksByFlags = {{1, {"scroll_taken1"}}, {2, {"liver_taken1", "liver_taken2"}}};
 }
 

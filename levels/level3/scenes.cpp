@@ -1,7 +1,6 @@
 // Level 3's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry, and
 // the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
 #include "engine/game_mc.h"
-#include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
 #include "levels/level3/level3.h"
 
@@ -55,7 +54,6 @@ void main2(GameMc& g) {
     if (on(g, "Clue_saw4")) {
         engine::setHintSuppressed(g, 21, true);
     }
-    g.state().set("Clue_saw3", true); // the wall of this room is the zoom17 lock's clue
 }
 
 void main3(GameMc& g) {
@@ -65,7 +63,6 @@ void main3(GameMc& g) {
     if (on(g, "Clue_saw8")) {
         engine::setHintSuppressed(g, 27, true);
     }
-    g.state().set("flower_Saw1", true); // the wall of this room is the zoom30 panel's clue
 }
 
 // The torch frame stays dark until the lit torch is at hand.
@@ -145,7 +142,8 @@ void addScenes(engine::LevelDefinition& d) {
                              {"zoom15", {"dia_taken1"}},
                              {"zoom13", {"liver_taken2"}},
                              {"zoom20", {"num4_Corrected"}},
-                             {"zoom33", {"num9_Corrected"}}}}),
+                             {"zoom33", {"num9_Corrected"}}},
+                   .sets = {"Clue_saw3"}}), // the wall of this room is the zoom17 lock's clue
         roomScene("main3", "main2",
                   {.script = main3,
                    .writesSaved = true,
@@ -153,7 +151,8 @@ void addScenes(engine::LevelDefinition& d) {
                              {"zoom24", {"coin_taken3"}},
                              {"zoom25", {"coin_taken4"}},
                              {"zoom31", {"num8_Corrected"}},
-                             {"zoom28", {"num7_Corrected"}}}}),
+                             {"zoom28", {"num7_Corrected"}}},
+                   .sets = {"flower_Saw1"}}), // the wall of this room is the zoom30 panel's clue
         roomScene("main4", "main3",
                   {.writesSaved = true,
                    .message = kKeep,

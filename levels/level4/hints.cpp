@@ -48,10 +48,6 @@ Condition allUsed(int first, int last) {
     return c;
 }
 
-HintRow when(Condition c, Hint h) {
-    return {{}, std::move(c), std::move(h)};
-}
-
 // An item hint holds only while a slot holds the item (scrolled out of the window counts), so
 // nothing is charged for an item the strip lacks.
 HintRow itemWhen(Condition c, int item, int key, const char* movingTo = nullptr) {
@@ -64,18 +60,18 @@ HintRow itemWhen(Condition c, int item, int key, const char* movingTo = nullptr)
 
 // A group: only its rows are tried; when none holds the request ends without a hint.
 Rows group(Rows rows) {
-    rows.push_back(when({}, nothing()));
+    rows.push_back(row({}, nothing()));
     return rows;
 }
 
 // The requests of these views are handed over only while `B` shows one of the labels.
 HintRow handedOverAt(const std::string& view, std::vector<std::string> labels) {
-    return when(!at(view, std::move(labels)), nothing());
+    return row(!at(view, std::move(labels)), nothing());
 }
 
 // Pick-up hotspots of the room views: charged once per HID, as the hotspots of a range.
 HintRow pickupGlow(int hid, const char* flag) {
-    return when(unset(flag), hotspot(hid).chargedByHotspot());
+    return row(unset(flag), hotspot(hid).chargedByHotspot());
 }
 
 // --- Shared runs ---------------------------------------------------------------------------------
@@ -83,12 +79,12 @@ HintRow pickupGlow(int hid, const char* flag) {
 // Steps 12 to 18: the Stone, the Rope, the well wheel, the lock, the gear, the hub.
 Rows stoneRun(int stoneKey, int wheelKey) {
     return {
-        when(unset("stone_taken"), goTo("main3", 7, 7)),
-        when(isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
+        row(unset("stone_taken"), goTo("main3", 7, 7)),
+        row(isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
         itemWhen(isSet("rope_taken") && unset("stone_Rope"), BigStone, stoneKey),
-        when(isSet("stone_Rope") && unset("i11_Hit"), goTo("main2", 4, 4)),
-        when(isSet("i11_Hit") && unset("cutting_plier"), goTo("zoom3", 12, 12)),
-        when(isSet("cutting_plier") && unset("wheel_taken"), goTo("zoom3", 13, 13)),
+        row(isSet("stone_Rope") && unset("i11_Hit"), goTo("main2", 4, 4)),
+        row(isSet("i11_Hit") && unset("cutting_plier"), goTo("zoom3", 12, 12)),
+        row(isSet("cutting_plier") && unset("wheel_taken"), goTo("zoom3", 13, 13)),
         itemWhen(isSet("wheel_taken") && unset("i45_Hit"), HubWheel, wheelKey, "main4"),
     };
 }
@@ -96,13 +92,13 @@ Rows stoneRun(int stoneKey, int wheelKey) {
 // Steps 9 to 11 and 19 to 22: the Shovel, the worm, the Lever, the Box, the Key, the Wheel.
 Rows earlyRun(int wormKey, int wheelKey) {
     return {
-        when(unset("shovel_taken"), goTo("main2", 2, 2)),
-        when(isSet("shovel_taken") && unset("worm_shovel"), goTo("zoom2", 18, wormKey)),
-        when(isSet("worm_shovel") && unset("lever_taken"), goTo("main2", 3, 3)),
-        when(allSet({"worm_shovel", "lever_taken"}) && unset("box_taken"), goTo("zoom1", 16, 16)),
-        when(unset("key_taken"), goTo("zoom3", 11, 11)),
+        row(unset("shovel_taken"), goTo("main2", 2, 2)),
+        row(isSet("shovel_taken") && unset("worm_shovel"), goTo("zoom2", 18, wormKey)),
+        row(isSet("worm_shovel") && unset("lever_taken"), goTo("main2", 3, 3)),
+        row(allSet({"worm_shovel", "lever_taken"}) && unset("box_taken"), goTo("zoom1", 16, 16)),
+        row(unset("key_taken"), goTo("zoom3", 11, 11)),
         itemWhen(allSet({"lever_taken", "box_taken"}) && unset("wheel_taken1"), Box, 137),
-        when(isSet("wheel_taken1") && unset("i6_Hit"), goTo("zoom2", 19, wheelKey)),
+        row(isSet("wheel_taken1") && unset("i6_Hit"), goTo("zoom2", 19, wheelKey)),
     };
 }
 
@@ -110,21 +106,21 @@ Rows earlyRun(int wormKey, int wheelKey) {
 Rows gardenRun(bool longKeys) {
     auto key = [longKeys](int shortKey, int longKey) { return longKeys ? longKey : shortKey; };
     return {
-        when(unset("mush_taken1"), goTo("main2", 25, key(25, 109))),
-        when(unset("mush_taken3"), goTo("main3", 32, 32)),
-        when(unset("mush_taken4"), goTo("zoom1", 35, key(35, 34))),
-        when(unset("mush_taken7"), goTo("zoom4", 41, 41)),
-        when(unset("mush_taken9"), goTo("zoom6", 45, key(45, 15))),
-        when(!allUsed(31, 40), move("zoom5")),
-        when(allUsed(31, 40) && unset("bun_taken"), spot(34).afterMovingTo("zoom5")),
-        when(isSet("bun_taken") && unset("i41_Hit"), goTo("zoom6", 21, key(21, 119))),
-        when(isSet("i41_Hit") && unset("can_taken"), goTo("zoom6", 20, key(20, 120))),
-        when(isSet("can_taken") && unset("i14_Hit"), goTo("zoom6", 21, key(21, 121))),
-        when(isSet("i14_Hit") && unset("plant_taken"), goTo("zoom6", 21, key(21, 122))),
-        when(isSet("plant_taken") && unset("i42_Hit"), goTo("main3", 8, key(8, 123))),
-        when(isSet("i42_Hit") && unset("ball_takne"), goTo("main3", 8, key(8, 124))),
-        when(isSet("ball_takne") && unset("i7_Hit"), goTo("zoom1", 17, 17)),
-        when(unset("puzzlesolved1") && isSet("i7_Hit"), goTo("zoom1", 17, 17)),
+        row(unset("mush_taken1"), goTo("main2", 25, key(25, 109))),
+        row(unset("mush_taken3"), goTo("main3", 32, 32)),
+        row(unset("mush_taken4"), goTo("zoom1", 35, key(35, 34))),
+        row(unset("mush_taken7"), goTo("zoom4", 41, 41)),
+        row(unset("mush_taken9"), goTo("zoom6", 45, key(45, 15))),
+        row(!allUsed(31, 40), move("zoom5")),
+        row(allUsed(31, 40) && unset("bun_taken"), spot(34).afterMovingTo("zoom5")),
+        row(isSet("bun_taken") && unset("i41_Hit"), goTo("zoom6", 21, key(21, 119))),
+        row(isSet("i41_Hit") && unset("can_taken"), goTo("zoom6", 20, key(20, 120))),
+        row(isSet("can_taken") && unset("i14_Hit"), goTo("zoom6", 21, key(21, 121))),
+        row(isSet("i14_Hit") && unset("plant_taken"), goTo("zoom6", 21, key(21, 122))),
+        row(isSet("plant_taken") && unset("i42_Hit"), goTo("main3", 8, key(8, 123))),
+        row(isSet("i42_Hit") && unset("ball_takne"), goTo("main3", 8, key(8, 124))),
+        row(isSet("ball_takne") && unset("i7_Hit"), goTo("zoom1", 17, 17)),
+        row(unset("puzzlesolved1") && isSet("i7_Hit"), goTo("zoom1", 17, 17)),
     };
 }
 
@@ -148,11 +144,11 @@ std::vector<HintList> lists() {
         {"stone22", stoneRun(403, 407)}, {"stone14", stoneRun(410, 414)},   {"early24", earlyRun(134, 138)},
         {"early7", earlyRun(517, 19)},   {"gardenShort", gardenRun(false)}, {"gardenLong", gardenRun(true)},
     };
-    l.push_back({"zoom14Stone", group({when({}, list("stone14"))})});
+    l.push_back({"zoom14Stone", group({row({}, list("stone14"))})});
     l.push_back(
-        {"zoom14Garden", group({when({}, list("gardenLong")), when(isSet("puzzlesolved1"), clue(0, 127))})});
-    l.push_back({"zoom22Stone", group({when({}, list("stone22"))})});
-    l.push_back({"zoom22Garden", group({when({}, list("gardenShort", 1, 11)),
+        {"zoom14Garden", group({row({}, list("gardenLong")), row(isSet("puzzlesolved1"), clue(0, 127))})});
+    l.push_back({"zoom22Stone", group({row({}, list("stone22"))})});
+    l.push_back({"zoom22Garden", group({row({}, list("gardenShort", 1, 11)),
                                         itemWhen(isSet("plant_taken") && unset("i42_Hit"), Plant, 10)})});
     // Away from the Cage the Lever's hint moves there first.
     const Hint leverToCage = item(CageLever).afterMovingTo("zoom32");
@@ -160,17 +156,17 @@ std::vector<HintList> lists() {
         {"zoom7Wood",
          group(walkRows(woodStrand(), {{0, 28}, {1, 38}, {2, 513}, {3, 514}, {4}, {5, 515, leverToCage}}))});
     Rows arrows = {
-        when({}, list("early7")),
-        when({}, list("gardenLong")),
-        when(isSet("i6_Hit") && unset("bow_taken"), goTo("zoom2", 19, 19)),
+        row({}, list("early7")),
+        row({}, list("gardenLong")),
+        row(isSet("i6_Hit") && unset("bow_taken"), goTo("zoom2", 19, 19)),
         itemWhen(unset("i8_Hit") && isSet("bow_taken"), Bow, 522, "zoom24"),
         itemWhen(isSet("bow_taken1") && unset("i16_Hit"), Arrow, 524, "zoom24"),
         itemWhen(isSet("bow_taken2") && unset("i17_Hit"), Arrow, 526, "zoom24"),
-        when(isSet("i17_Hit") && unset("bow_taken3"), goTo("main4", 9, 9)),
+        row(isSet("i17_Hit") && unset("bow_taken3"), goTo("main4", 9, 9)),
         itemWhen(isSet("bow_taken3") && unset("i18_Hit"), Arrow, 528, "zoom24"),
-        when(isSet("i18_Hit") && unset("bow_taken4"), goTo("zoom1", 15, 15)),
-        when(isSet("i19_Hit") && unset("bow_taken5"), goTo("zoom3", 10, 10)),
-        when(isSet("i20_Hit") && unset("star_taken10"), spot(31).afterMovingTo("zoom24")),
+        row(isSet("i18_Hit") && unset("bow_taken4"), goTo("zoom1", 15, 15)),
+        row(isSet("i19_Hit") && unset("bow_taken5"), goTo("zoom3", 10, 10)),
+        row(isSet("i20_Hit") && unset("star_taken10"), spot(31).afterMovingTo("zoom24")),
     };
     l.push_back({"zoom7Arrows", group(arrows)});
     return l;
@@ -180,36 +176,34 @@ std::vector<HintList> lists() {
 
 // A close-up with one pick-up: its spot while the item is there, else the back arrow.
 ViewHints onePickup(const char* view, int page, Condition there) {
-    return {view, {when(std::move(there), spot(page)), when({}, back())}};
+    return {view, {row(std::move(there), spot(page)), row({}, back())}};
 }
 
 std::vector<ViewHints> roomViews() {
     return {
-        {"main1", {when(unset("eagle_Fly"), hotspot(50).freeOfCharge())}},
+        {"main1", {row(unset("eagle_Fly"), hotspot(50).freeOfCharge())}},
         {"main2",
          {pickupGlow(25, "mush_taken1"), pickupGlow(26, "star_taken1"), pickupGlow(28, "wod_taken"),
-          when({}, range(1, 4)), when({}, back())}},
+          row({}, range(1, 4)), row({}, back())}},
         {"main3",
-         {pickupGlow(29, "star_taken3"), pickupGlow(32, "mush_taken3"), when({}, range(5, 8)),
-          when({}, back())}},
+         {pickupGlow(29, "star_taken3"), pickupGlow(32, "mush_taken3"), row({}, range(5, 8)),
+          row({}, back())}},
         {"main4",
-         {when(isSet("rabbit_Stopped") && at("main4", {"end"}), list("main4Wheel")), when({}, range(9, 9)),
-          when({}, back())}},
-        {"zoom1", {pickupGlow(35, "mush_taken4"), when({}, range(15, 17)), when({}, back())}},
-        {"zoom2", {pickupGlow(38, "cutting_Rod"), when({}, range(18, 19)), when({}, back())}},
-        {"zoom3", {when({}, range(10, 13)), when({}, back())}},
+         {row(isSet("rabbit_Stopped") && at("main4", {"end"}), list("main4Wheel")), row({}, range(9, 9)),
+          row({}, back())}},
+        {"zoom1", {pickupGlow(35, "mush_taken4"), row({}, range(15, 17)), row({}, back())}},
+        {"zoom2", {pickupGlow(38, "cutting_Rod"), row({}, range(18, 19)), row({}, back())}},
+        {"zoom3", {row({}, range(10, 13)), row({}, back())}},
         {"zoom4",
          {pickupGlow(41, "mush_taken7"), itemWhen(isSet("wood_rod") && unset("i15_Hit"), Wood, 288),
-          when({}, range(14, 14)), when(unset("key_taken3"), spot(29)), when({}, back())}},
+          row({}, range(14, 14)), row(unset("key_taken3"), spot(29)), row({}, back())}},
         {"zoom6",
-         {pickupGlow(45, "mush_taken9"), when({}, range(20, 23)), when({}, hotspot(48).chargedByHotspot())}},
+         {pickupGlow(45, "mush_taken9"), row({}, range(20, 23)), row({}, hotspot(48).chargedByHotspot())}},
         {"zoom5",
-         {itemWhen({}, Mushroom, 10), when(unset("mush_taken1"), goTo("main2", 25, 25)),
-          when(unset("mush_taken3"), goTo("main3", 32, 32)),
-          when(unset("mush_taken4"), goTo("zoom1", 35, 35)),
-          when(unset("mush_taken7"), goTo("zoom4", 41, 41)),
-          when(unset("mush_taken9"), goTo("zoom6", 45, 45)),
-          when(allUsed(31, 40) && unset("bun_taken"), spot(30)), when(isSet("bun_taken"), back())}},
+         {itemWhen({}, Mushroom, 10), row(unset("mush_taken1"), goTo("main2", 25, 25)),
+          row(unset("mush_taken3"), goTo("main3", 32, 32)), row(unset("mush_taken4"), goTo("zoom1", 35, 35)),
+          row(unset("mush_taken7"), goTo("zoom4", 41, 41)), row(unset("mush_taken9"), goTo("zoom6", 45, 45)),
+          row(allUsed(31, 40) && unset("bun_taken"), spot(30)), row(isSet("bun_taken"), back())}},
         onePickup("zoom8", 11, unset("shovel_taken")),
         onePickup("zoom12", 2, !allSet({"w_Move", "key_taken"})),
         onePickup("zoom15", 3, unset("rope_taken")),
@@ -218,8 +212,8 @@ std::vector<ViewHints> roomViews() {
         onePickup("zoom27", 8, unset("bow_taken3")),
         onePickup("zoom29", 9, unset("bow_taken4")),
         onePickup("zoom30", 10, unset("bow_taken5")),
-        {"zoom25", {when({}, back())}},
-        {"zoom26", {when({}, back())}},
+        {"zoom25", {row({}, back())}},
+        {"zoom26", {row({}, back())}},
         onePickup("zoom35", 50, unset("mush_taken1")),
         onePickup("zoom36", 51, unset("star_taken1")),
         onePickup("zoom37", 52, unset("wod_taken")),
@@ -258,14 +252,14 @@ Rows stoneFirst(const std::string& view, int stoneKey, Rows rest) {
 std::vector<ViewHints> stepViews() {
     const Condition woodReady = allSet({"wod_taken", "cutting_Rod", "wood_rod"});
     Rows cage = walkRows(woodStrand(), {{0, 128}, {1, 129}, {2, 130}, {3, 131}, {4}, {5, 132}});
-    cage.push_back(when(isSet("i46_Hit"), spot(27)));
+    cage.push_back(row(isSet("i46_Hit"), spot(27)));
     std::vector<ViewHints> v = {
         {"zoom23",
-         {when(unset("wod_taken"), goTo("main2", 28, 28)),
-          when(isSet("wod_taken") && unset("cutting_Rod"), goTo("zoom2", 38, 38)),
+         {row(unset("wod_taken"), goTo("main2", 28, 28)),
+          row(isSet("wod_taken") && unset("cutting_Rod"), goTo("zoom2", 38, 38)),
           itemWhen(allSet({"wod_taken", "cutting_Rod"}) && unset("wood_rod"), Stick, 177),
           itemWhen(woodReady && unset("man_Down"), Wood, 178, "zoom4"),
-          when(unset("key_taken3") && isSet("man_Down"), spot(26)), when(isSet("key_taken3"), back())}},
+          row(unset("key_taken3") && isSet("man_Down"), spot(26)), row(isSet("key_taken3"), back())}},
         {"iner3",
          {atB("iner3", "s1", unset("cutting_Rod"), goTo("zoom2", 38, 38).showingSlot()),
           itemAtB("iner3", "s1", isSet("cutting_Rod"), Rod, 58),
@@ -283,22 +277,22 @@ std::vector<ViewHints> stepViews() {
           atB("zoom10", "s2", unset("lever_taken"), spot(13)),
           atB("zoom10", "s2", isSet("lever_taken"), back())}},
         {"iner2",
-         {handedOverAt("iner2", kUsedOrNot), when(unset("rope_taken"), goTo("main3", 5, 5).showingSlot()),
+         {handedOverAt("iner2", kUsedOrNot), row(unset("rope_taken"), goTo("main3", 5, 5).showingSlot()),
           itemWhen(isSet("rope_taken") && unset("i9_Hit"), Rope, 39),
-          when(isSet("i9_Hit") && unset("stone_Rope"), spot(15)), when(isSet("stone_Rope"), back())}},
+          row(isSet("i9_Hit") && unset("stone_Rope"), spot(15)), row(isSet("stone_Rope"), back())}},
         {"zoom17", stoneFirst("zoom17", 42,
                               {itemAtB("zoom17", "s1", allSet({"stone_taken", "rope_taken", "stone_Rope"}),
                                        RopeStone, 43),
                                atB("zoom17", "s2", unset("num3_Corrected"), goTo("zoom3", 12, 12)),
                                atB("zoom17", "s2", isSet("num3_Corrected"), back())})},
         {"zoom18",
-         {handedOverAt("zoom18", kUsedOrNot), when(unset("stone_taken"), goTo("main3", 7, 7)),
-          when(isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
+         {handedOverAt("zoom18", kUsedOrNot), row(unset("stone_taken"), goTo("main3", 7, 7)),
+          row(isSet("stone_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
           itemWhen(isSet("rope_taken") && unset("stone_Rope"), BigStone, 46),
-          when(isSet("stone_Rope") && unset("i11_Hit"), goTo("main2", 4, 4)),
-          when(isSet("i11_Hit") && unset("num3_Corrected"), clue(0, 48)),
-          when(isSet("num3_Corrected") && unset("cutting_plier"), spot(16)),
-          when(isSet("cutting_plier"), back())}},
+          row(isSet("stone_Rope") && unset("i11_Hit"), goTo("main2", 4, 4)),
+          row(isSet("i11_Hit") && unset("num3_Corrected"), clue(0, 48)),
+          row(isSet("num3_Corrected") && unset("cutting_plier"), spot(16)),
+          row(isSet("cutting_plier"), back())}},
         {"zoom19",
          stoneFirst(
              "zoom19", 51,
@@ -313,15 +307,15 @@ std::vector<ViewHints> stepViews() {
               atB("zoom19", "s2", unset("wheel_taken"), spot(17)),
               atB("zoom19", "s2", isSet("wheel_taken"), back())})},
         {"zoom11",
-         {handedOverAt("zoom11", kUsedOrNot), when(unset("shovel_taken"), goTo("main2", 2, 2)),
-          when(isSet("shovel_taken") && unset("worm_shovel"), goTo("zoom2", 18, 18)),
-          when(isSet("worm_shovel") && unset("lever_taken"), goTo("main2", 3, 3)),
+         {handedOverAt("zoom11", kUsedOrNot), row(unset("shovel_taken"), goTo("main2", 2, 2)),
+          row(isSet("shovel_taken") && unset("worm_shovel"), goTo("zoom2", 18, 18)),
+          row(isSet("worm_shovel") && unset("lever_taken"), goTo("main2", 3, 3)),
           itemWhen(isSet("lever_taken") && unset("i3_Hit"), Lever, 37),
-          when(isSet("i3_Hit") && unset("box_taken"), spot(14)), when(isSet("box_taken"), back())}},
+          row(isSet("i3_Hit") && unset("box_taken"), spot(14)), row(isSet("box_taken"), back())}},
         {"iner1",
-         {handedOverAt("iner1", kUsedOrNot), when(unset("key_taken"), goTo("zoom3", 11, 11).showingSlot()),
+         {handedOverAt("iner1", kUsedOrNot), row(unset("key_taken"), goTo("zoom3", 11, 11).showingSlot()),
           itemWhen(isSet("key_taken") && unset("i5_Hit"), Key, 56),
-          when(isSet("i5_Hit") && unset("wheel_taken1"), spot(18)), when(isSet("wheel_taken1"), back())}},
+          row(isSet("i5_Hit") && unset("wheel_taken1"), spot(18)), row(isSet("wheel_taken1"), back())}},
         {"zoom14",
          {atB("zoom14", "s1", unset("shovel_taken"), goTo("main2", 2, 2)),
           atB("zoom14", "s1", isSet("shovel_taken") && unset("worm_shovel"), goTo("zoom2", 18, 104)),
@@ -338,21 +332,21 @@ std::vector<ViewHints> stepViews() {
           atB("zoom14", "s2", unset("bow_taken"), spot(22)),
           atB("zoom14", "s2", isSet("bow_taken"), back())}},
         {"zoom21",
-         {handedOverAt("zoom21", {"s1", "end", "s4"}), when({}, list("gardenShort", 1, 7)),
+         {handedOverAt("zoom21", {"s1", "end", "s4"}), row({}, list("gardenShort", 1, 7)),
           itemWhen(isSet("bun_taken") && unset("i41_Hit"), Seed, 69),
-          when(isSet("i41_Hit") && unset("can_taken"), goTo("zoom6", 20, 20)),
+          row(isSet("i41_Hit") && unset("can_taken"), goTo("zoom6", 20, 20)),
           itemWhen(isSet("can_taken") && unset("i14_Hit"), Jug, 71),
-          when(isSet("i14_Hit") && unset("plant_taken"), spot(20)), when(isSet("plant_taken"), back())}},
+          row(isSet("i14_Hit") && unset("plant_taken"), spot(20)), row(isSet("plant_taken"), back())}},
         {"zoom22",
-         {handedOverAt("zoom22", kUsedOrNot), when(unset("i45_Hit"), list("zoom22Stone")),
+         {handedOverAt("zoom22", kUsedOrNot), row(unset("i45_Hit"), list("zoom22Stone")),
           atB("zoom22", "s1", isSet("i45_Hit"), list("zoom22Garden")),
           atB("zoom22", "s2", isSet("i45_Hit") && unset("ball_takne"), spot(21)),
           atB("zoom22", "s2", allSet({"i45_Hit", "ball_takne"}), back())}},
         {"zoom13",
-         {when({}, list("gardenShort", 1, 13)), itemWhen(isSet("ball_takne") && unset("i7_Hit"), Stone, 102),
-          when(isSet("i7_Hit") && unset("puzzlesolved1"), spot(25)),
-          when(unset("color_Solved") && allSet({"i7_Hit", "puzzlesolved1"}), goTo("zoom2", 19, 19)),
-          when(isSet("color_Solved"), back())}},
+         {row({}, list("gardenShort", 1, 13)), itemWhen(isSet("ball_takne") && unset("i7_Hit"), Stone, 102),
+          row(isSet("i7_Hit") && unset("puzzlesolved1"), spot(25)),
+          row(unset("color_Solved") && allSet({"i7_Hit", "puzzlesolved1"}), goTo("zoom2", 19, 19)),
+          row(isSet("color_Solved"), back())}},
     };
     // The arrow target: the Bow, three Arrows, the third Star, the Arrows bundle.
     const Condition shooting = at("zoom24", {"end", "end1", "end2"});
@@ -362,9 +356,9 @@ std::vector<ViewHints> stepViews() {
         atB("zoom24", "s1", isSet("i6_Hit") && unset("bow_taken"), goTo("zoom2", 19, 19)),
         itemAtB("zoom24", "s1", unset("i8_Hit") && isSet("bow_taken"), Bow, 140),
         itemWhen(shooting, Arrow, 10),
-        when(shooting && unset("bow_taken3"), goTo("main4", 9, 9)),
-        when(shooting && unset("bow_taken4"), goTo("zoom1", 15, 15)),
-        when(shooting && unset("bow_taken5"), goTo("zoom3", 10, 10)),
+        row(shooting && unset("bow_taken3"), goTo("main4", 9, 9)),
+        row(shooting && unset("bow_taken4"), goTo("zoom1", 15, 15)),
+        row(shooting && unset("bow_taken5"), goTo("zoom3", 10, 10)),
         itemAtB("zoom24", "end", isSet("bow_taken1") && unset("i16_Hit"), Arrow, 142),
         itemAtB("zoom24", "end1", isSet("bow_taken2") && unset("i17_Hit"), Arrow, 144),
         itemAtB("zoom24", "end2", isSet("bow_taken3") && unset("i18_Hit"), Arrow, 146),
@@ -375,26 +369,26 @@ std::vector<ViewHints> stepViews() {
     v.push_back({"zoom24", target});
     v.push_back(
         {"zoom7",
-         {itemWhen({}, Star, 10), when(unset("star_taken1"), goTo("main2", 26, 26)),
-          when(unset("star_taken3"), goTo("main3", 29, 29)),
-          when(unset("star_taken10") && unset("i46_Hit"), list("zoom7Wood")),
-          when(unset("star_taken10") && isSet("i46_Hit"), list("zoom7Arrows")),
+         {itemWhen({}, Star, 10), row(unset("star_taken1"), goTo("main2", 26, 26)),
+          row(unset("star_taken3"), goTo("main3", 29, 29)),
+          row(unset("star_taken10") && unset("i46_Hit"), list("zoom7Wood")),
+          row(unset("star_taken10") && isSet("i46_Hit"), list("zoom7Arrows")),
           itemWhen(isSet("star_taken1") && unset("Bhit1") && unset("Bsolved"), Star, 163),
           itemWhen(isSet("star_taken2") && unset("Bhit2") && unset("Bsolved"), Star, 164),
           itemWhen(isSet("star_taken3") && unset("Bhit3") && unset("Bsolved"), Star, 165),
-          when(isSet("Bsolved") && unset("arrows_taken"), spot(24)), when(isSet("arrows_taken"), back())}});
+          row(isSet("Bsolved") && unset("arrows_taken"), spot(24)), row(isSet("arrows_taken"), back())}});
     return v;
 }
 
 // main4 while the rabbit waits for its Wheel.
 Rows main4Wheel() {
     return group({
-        when(unset("wheel_taken") && unset("stone_taken"), goTo("main3", 7, 7)),
-        when(unset("wheel_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
+        row(unset("wheel_taken") && unset("stone_taken"), goTo("main3", 7, 7)),
+        row(unset("wheel_taken") && unset("rope_taken"), goTo("main3", 5, 5)),
         itemWhen(unset("wheel_taken") && unset("stone_Rope"), BigStone, 12),
-        when(unset("wheel_taken") && unset("i11_Hit"), goTo("main2", 4, 4)),
-        when(unset("wheel_taken") && unset("cutting_plier"), goTo("zoom3", 12, 12)),
-        when(unset("wheel_taken"), goTo("zoom3", 13, 13)),
+        row(unset("wheel_taken") && unset("i11_Hit"), goTo("main2", 4, 4)),
+        row(unset("wheel_taken") && unset("cutting_plier"), goTo("zoom3", 12, 12)),
+        row(unset("wheel_taken"), goTo("zoom3", 13, 13)),
         itemWhen(isSet("wheel_taken"), HubWheel, 16),
     });
 }

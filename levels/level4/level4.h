@@ -11,7 +11,6 @@
 namespace level4 {
 
 inline constexpr int kLevelId = 4;
-inline constexpr const char* kGameClass = "GameMc_4";
 
 // Item frames (16, 21 and 31 are the stacks; the other frames of their ranges never reach a slot).
 enum Item : int {

@@ -24,36 +24,20 @@ void main1(GameMc& g) {
 }
 
 void main2(GameMc& g) {
-    forceTaken(g, {"star_taken2", "bow_taken1"});
     startWhen(g, "room2.Symbol53_370", !on(g, "rabbit_Seen"));
 }
 
-void main3(GameMc& g) {
-    forceTaken(g, {"star_taken4", "bow_taken2", "mush_taken2"});
-}
-
 void main4(GameMc& g) {
-    forceTaken(g, {"star_taken5"});
     startWhen(g, "room4.B", !on(g, "rabbit_Stopped"));
 }
 
 void zoom1(GameMc& g) {
-    forceTaken(g, {"star_taken6", "star_taken8"});
     if (auto mark = g.child("close1.Symbol6_136.mc")) {
         mark->setVisible(on(g, "puzzlesolved1"));
     }
 }
 
-void zoom2(GameMc& g) {
-    forceTaken(g, {"star_taken7"});
-}
-
-void zoom3(GameMc& g) {
-    forceTaken(g, {"mush_taken6", "mush_taken5"});
-}
-
 void zoom4(GameMc& g) {
-    forceTaken(g, {"star_taken9", "mush_taken8"});
     startWhen(g, "close4.M", on(g, "i15_Hit") && !on(g, "man_Down"));
 }
 
@@ -63,10 +47,6 @@ void zoom5(GameMc& g) {
         text->setText(left);
     }
     g.state().set("mush", g.state().count("mush"));
-}
-
-void zoom6(GameMc& g) {
-    forceTaken(g, {"mush_taken10"});
 }
 
 // Seven of the star board's ten holes are always filled.
@@ -96,52 +76,56 @@ void addScenes(engine::LevelDefinition& d) {
                              {"room2.zoom36", {"star_taken1"}},
                              {"room2.zoom35", {"mush_taken1"}},
                              {"room2.zoom37", {"wod_taken"}}},
-                   .hintPasses = {{4, {"i11_Hit"}}}}),
+                   .hintPasses = {{4, {"i11_Hit"}}},
+                   .sets = {"star_taken2", "bow_taken1"}}),
         roomScene("main3", "main1",
-                  {.script = main3,
-                   .writesSaved = true,
+                  {.writesSaved = true,
                    .hides = {{"room3.zoom15", {"rope_taken"}},
                              // its bow counts as taken from the first entry on
                              {"room3.zoom26", {}},
                              {"room3.zoom16", {"stone_taken"}},
                              {"room3.zoom22", {"ball_takne"}},
                              {"room3.zoom38", {"star_taken3"}},
-                             {"room3.zoom39", {"mush_taken3"}}}}),
+                             {"room3.zoom39", {"mush_taken3"}}},
+                   .sets = {"star_taken4", "bow_taken2", "mush_taken2"}}),
         roomScene(
             "main4", "main1",
             {.script = main4,
              .writesSaved = true,
-             .hides = {{"room4.zoom27", {"bow_taken3"}}, {"room4.Symbol2copy16_219.oc", {"bow_taken3"}}}}),
+             .hides = {{"room4.zoom27", {"bow_taken3"}}, {"room4.Symbol2copy16_219.oc", {"bow_taken3"}}},
+             .sets = {"star_taken5"}}),
         closeupScene(1, "main1",
                      {.script = zoom1,
                       .hides = {{"close1.zoom29", {"bow_taken4"}},
                                 {"close1.zoom11", {"box_taken"}},
                                 {"close1.zoom13", {"color_Solved"}},
                                 {"close1.zoom40", {"mush_taken4"}}},
-                      .hintPasses = {{17, {"puzzlesolved1"}}}}),
+                      .hintPasses = {{17, {"puzzlesolved1"}}},
+                      .sets = {"star_taken6", "star_taken8"}}),
         closeupScene(2, "main1",
-                     {.script = zoom2,
-                      .hides = {{"close2.zoom9", {"worm_shovel"}},
+                     {.hides = {{"close2.zoom9", {"worm_shovel"}},
                                 {"close2.zoom14", {"bow_taken"}},
-                                {"close2.zoom41", {"cutting_Rod"}}}}),
+                                {"close2.zoom41", {"cutting_Rod"}}},
+                      .sets = {"star_taken7"}}),
         closeupScene(3, "main2",
-                     {.script = zoom3,
-                      .hides = {{"close3.zoom30", {"bow_taken5"}},
+                     {.hides = {{"close3.zoom30", {"bow_taken5"}},
                                 {"close3.zoom12", {"key_taken"}},
                                 {"close3.zoom18", {"cutting_plier"}},
-                                {"close3.zoom19", {"wheel_taken"}}}}),
+                                {"close3.zoom19", {"wheel_taken"}}},
+                      .sets = {"mush_taken6", "mush_taken5"}}),
         closeupScene(4, "main2",
                      {.script = zoom4,
-                      .hides = {{"close4.zoom23", {"key_taken3"}}, {"close4.zoom42", {"mush_taken7"}}}}),
+                      .hides = {{"close4.zoom23", {"key_taken3"}}, {"close4.zoom42", {"mush_taken7"}}},
+                      .sets = {"star_taken9", "mush_taken8"}}),
         closeupScene(5, "main2", kHide, zoom5),
         closeupScene(6, "main1",
-                     {.script = zoom6,
-                      .hides = {{"close6.zoom21", {"plant_taken"}},
+                     {.hides = {{"close6.zoom21", {"plant_taken"}},
                                 {"close6.zoom20", {"can_taken"}},
                                 {"close6.zoom7", {"arrows_taken"}},
                                 // once the Arrows were used; until then the open cage still leads to zoom24
                                 {"close6.zoom32", {"i43_Hit"}},
-                                {"close6.zoom43", {"mush_taken9"}}}}),
+                                {"close6.zoom43", {"mush_taken9"}}},
+                      .sets = {"mush_taken10"}}),
         closeupScene(7, "zoom6", page(3, "Bsolved"), zoom7),
         closeupScene(8, "main2"),
         closeupScene(9, "zoom2"),

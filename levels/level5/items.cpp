@@ -1,12 +1,10 @@
 // Level 5's item rules: the drop rules in the order they are tested (the two socket sets among them),
 // the arrival of a picked-up item and the removal of parts that combining has used up.
-#include "engine/game_mc.h"
 #include "levels/level5/level5.h"
 
 namespace level5 {
 
 using engine::DropRule;
-using engine::GameMc;
 using engine::ItemUse;
 
 namespace {

@@ -13,7 +13,6 @@
 namespace level5 {
 
 inline constexpr int kLevelId = 5;
-inline constexpr const char* kGameClass = "GameMc_5";
 
 enum Item : int {
     Shell1 = 1,

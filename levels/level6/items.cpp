@@ -1,5 +1,5 @@
-// Level 6's item rules: the drop rules (the Handle, the four Roses, the Torches and the Buttons) and
-// the pick-up hook (the message, then the tasks that rest on items).
+// Level 6's item rules: the drop rules (the Handle, the four Roses, the Torches and the Buttons), the
+// message after every pick-up and the tasks that rest on items.
 #include "engine/game_mc.h"
 #include "levels/level6/level6.h"
 

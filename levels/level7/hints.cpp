@@ -15,9 +15,6 @@ namespace {
 
 using Rows = HintRows;
 
-HintRow otherwise(Hint hint) {
-    return {{}, {}, std::move(hint)};
-}
 Stop at(const char* clip, const char* label) {
     return {clip, label};
 }
@@ -146,50 +143,49 @@ Rows carvedPumpkinSteps() {
         }
     }
     return Rows{row({}, scan({{Knife, unset("knife_hit2"), 644}, {Eye, isSet("knife_hit2"), 644}}))} + steps +
-           Rows{row(unset("knife_hit2"), item(Knife, 79)), otherwise(item(Rope5, 88))};
+           Rows{row(unset("knife_hit2"), item(Knife, 79)), always(item(Rope5, 88))};
 }
 
 std::vector<HintList> stepLists() {
     auto axe = [](int key) {
-        return Rows{row(unset("axe_taken1"), goTo("main1", 5, 1)), otherwise(item(Axe, key))};
+        return Rows{row(unset("axe_taken1"), goTo("main1", 5, 1)), always(item(Axe, key))};
     };
-    const Rows keyWall = hubSteps() + Rows{otherwise(item(Hook43, 10))};
+    const Rows keyWall = hubSteps() + Rows{always(item(Hook43, 10))};
     const Rows door1 =
-        hubSteps() + Rows{row(unset("key_taken1"), goTo("main1", 6, 11)), otherwise(item(Key7, 12))};
+        hubSteps() + Rows{row(unset("key_taken1"), goTo("main1", 6, 11)), always(item(Key7, 12))};
     const Rows door2 =
         hubSteps() +
         Rows{row(unset("key_taken1"), goTo("main1", 6, 11)), row(unset("key_hit1"), goTo("main1", 7, 23))} +
         fireSteps() +
         Rows{row(unset("Clue1_Saw"), goTo("main2", 19, 20)),
              row(unset("magicstick_taken1"), goTo("main2", 20, 24)), magicStick(),
-             row(unset("key_taken2"), goTo("main2", 21, 25)), otherwise(item(Key47, 26))};
+             row(unset("key_taken2"), goTo("main2", 21, 25)), always(item(Key47, 26))};
     Rows fire =
         Rows{row({}, scan({{Camphor, {}, 644},
                            {Matchbox, isSet("camphor_hit1"), 655},
                            {Ball, isSet("matchbox_hit1"), 666}}))} +
         fireSteps() +
         Rows{row(unset("camphor_hit1"), item(Camphor, 16)), row(unset("matchbox_hit1"), item(Matchbox, 17)),
-             row(unset("crystalball_hit1"), item(Ball, 18)), otherwise(goTo("main2", 20, 19))};
+             row(unset("crystalball_hit1"), item(Ball, 18)), always(goTo("main2", 20, 19))};
     const Rows lock1 =
-        fireSteps() + Rows{row(unset("Clue1_Saw"), goTo("main2", 19, 20)), otherwise(clue(1, 21))};
-    const Rows lock3 =
-        symbolSteps() + Rows{row(unset("scroll_taken1"), goTo("main3", 30, 37)),
-                             row(unset("Clue3_Saw"), item(Scroll, 38)), otherwise(clue(3, 39))};
+        fireSteps() + Rows{row(unset("Clue1_Saw"), goTo("main2", 19, 20)), always(clue(1, 21))};
+    const Rows lock3 = symbolSteps() + Rows{row(unset("scroll_taken1"), goTo("main3", 30, 37)),
+                                            row(unset("Clue3_Saw"), item(Scroll, 38)), always(clue(3, 39))};
     const Rows lock5 =
         chocolateSteps() + Rows{row(unset("cluepaper_taken1"), goTo("main3", 32, 441)),
-                                row(unset("Clue9_Saw"), item(Paper, 442)), otherwise(clue(5, 50))};
+                                row(unset("Clue9_Saw"), item(Paper, 442)), always(clue(5, 50))};
     const Rows lock6 = {row(anyUnset({"cluepumpkin_taken2", "cluepumpkin_taken3"}), goTo("main2", 17, 51)),
                         row(unset("cluepumpkin_taken1"), goTo("main2", 18, 52)),
-                        row(unset("Clue14_Saw"), item(Pumpkin13, 222)), otherwise(clue(6, 223))};
+                        row(unset("Clue14_Saw"), item(Pumpkin13, 222)), always(clue(6, 223))};
     const Rows broom = {row(unset("knife_taken1"), goTo("main1", 2, 3).showingSlot()),
-                        otherwise(item(Knife, 75))};
+                        always(item(Knife, 75))};
     const Rows steel = {row(unset("plier_taken1"), goTo("main1", 2, 3).showingSlot()),
-                        otherwise(item(Plier, 76))};
+                        always(item(Plier, 76))};
     const Rows hook = {
         row({}, scan({{Stick, {}, 644}})), row(unset("broomstick_taken1"), goTo("main1", 4, 6).showingSlot()),
         row(unset("knife_taken1"), goTo("main1", 2, 3).showingSlot()),
         row(anyUnset({"stick_taken1", "rope_taken2"}), item(Broomstick, 77).returningToLastFrame()),
-        otherwise(item(Rope41, 78))};
+        always(item(Rope41, 78))};
     const Rows cluePumpkins = {
         row({}, scan({{Pumpkin22, {}, 644}, {Pumpkin23, isSet("pumpkin_hit1"), 644}})),
         row(anyUnset({"cluepumpkin_taken2", "cluepumpkin_taken3"}), goTo("main2", 17, 51).showingSlot()),
@@ -205,9 +201,9 @@ std::vector<HintList> stepLists() {
         {"zoom21", axe(28)},
         {"zoom24", axe(29)},
         {"zoom25", axe(30)},
-        {"zoom28", symbolSteps() + Rows{otherwise(clue(2, 36))}},
+        {"zoom28", symbolSteps() + Rows{always(clue(2, 36))}},
         {"zoom29", lock3},
-        {"zoom33", chocolateSteps() + Rows{otherwise(clue(4, 45))}},
+        {"zoom33", chocolateSteps() + Rows{always(clue(4, 45))}},
         {"zoom34", lock5},
         {"zoom35", lock6},
         {"zoom37", exitSteps()},
@@ -216,7 +212,7 @@ std::vector<HintList> stepLists() {
         {"iner3", hook},
         {"iner4", carvedPumpkinSteps()},
         {"iner9", cluePumpkins},
-        {"main2", {otherwise(item(MagicStick, 28))}},
+        {"main2", {always(item(MagicStick, 28))}},
     };
 }
 
@@ -226,14 +222,14 @@ Rows spots(std::initializer_list<std::pair<const char*, int>> taken) {
     for (const auto& [flag, page] : taken) {
         rows.push_back(row(unset(flag), spot(page)));
     }
-    rows.push_back(otherwise(back()));
+    rows.push_back(always(back()));
     return rows;
 }
 
 // A dial lock: its steps while locked, the revealed item's spot once open, nothing while it moves.
 Rows lockView(const char* view, const char* taken, int page) {
     return {row(at("KAnim", "s1"), {}, list(view)), row(at("KAnim", "s2"), unset(taken), spot(page)),
-            row(at("KAnim", "s2"), {}, back()), otherwise(nothing())};
+            row(at("KAnim", "s2"), {}, back()), always(nothing())};
 }
 
 // An axed pumpkin of "main3": its eye (if any), the axe's step rules, then its symbol.
@@ -259,28 +255,28 @@ std::vector<ViewHints> views() {
         return h;
     }();
     return {
-        {"main1", {otherwise(range(1, 9)), otherwise(back())}},
+        {"main1", {always(range(1, 9)), always(back())}},
         {"main2",
          {row(isSet("magicstick_taken1") && unset("magicstick_hit1"), item(MagicStick, 22)),
-          otherwise(range(10, 21)),
+          always(range(10, 21)),
           row(isSet("magicstick_hit1") &&
                   Condition([](const HintQuery& q) { return !q.hotspotVisible("zoom35"); }),
               back()),
           row(isSet("key_taken2"), range(33, 33))}},
-        {"main3", {otherwise(range(22, 32)), otherwise(back())}},
+        {"main3", {always(range(22, 32)), always(back())}},
         {"zoom1", spots({{"broomstick_taken1", 1}})},
         {"zoom2", spots({{"plier_taken1", 2}, {"knife_taken1", 3}})},
         {"zoom3", spots({{"steel_taken1", 4}})},
         {"zoom4", spots({{"axe_taken1", 5}, {"rope_taken1", 6}})},
         {"zoom5",
          {row(at("wall", "s1"), {}, list("zoom5")), row(at("wall", "s3"), unset("key_taken1"), spot(16)),
-          row(at("wall", "s3"), {}, back()), otherwise(nothing())}},
+          row(at("wall", "s3"), {}, back()), always(nothing())}},
         {"zoom6", Rows{row(at("wall", "s1"), {}, list("zoom6"))} + spots({{"key_taken1", 7}})},
-        {"zoom7", {row(unset("key_hit1"), list("zoom7")), otherwise(spot(8))}},
+        {"zoom7", {row(unset("key_hit1"), list("zoom7")), always(spot(8))}},
         {"zoom8", spots({{"crystalball_taken1", 9}})},
         {"zoom9", spots({{"matchbox_taken1", 10}, {"chocolate_taken1", 11}})},
         {"zoom10", spots({{"camphor_taken1", 12}})},
-        {"zoom11", {otherwise(list("zoom11"))}},
+        {"zoom11", {always(list("zoom11"))}},
         {"zoom12", lockView("zoom12", "magicstick_taken1", 13)},
         {"zoom13",
          {row(unset("eye_taken1"), spot(14)), row(unset("cluepumpkin_taken1"), spot(42)),
@@ -289,8 +285,8 @@ std::vector<ViewHints> views() {
           row(unset("crystalball_taken1"), goTo("main2", 12, 15)),
           row(unset("Clue1_Saw"), goTo("main2", 19, 20)),
           row(unset("magicstick_taken1"), goTo("main2", 20, 24)), magicStick(),
-          row(at("pot", "s3"), unset("key_taken2"), spot(15)), otherwise(back())}},
-        {"zoom14", {row(unset("key_hit2"), list("zoom14")), otherwise(spot(17))}},
+          row(at("pot", "s3"), unset("key_taken2"), spot(15)), always(back())}},
+        {"zoom14", {row(unset("key_hit2"), list("zoom14")), always(spot(17))}},
         {"zoom16", spots({{"eye_taken6", 18}})},
         {"zoom17", spots({{"eye_taken7", 19},
                           {"eye_taken8", 44},
@@ -311,20 +307,19 @@ std::vector<ViewHints> views() {
         {"zoom34", Rows{row(unset("chocolate_taken4"), spot(41)), row(unset("eye_taken3"), spot(43))} +
                        lockView("zoom34", "doorsymbol_taken2", 37)},
         {"zoom35", lockView("zoom35", "doorsymbol_taken3", 38)},
-        {"zoom37",
-         {row(isSet("eyes_hit1") && unset("doorsymbol_taken4"), spot(39)), otherwise(list("zoom37"))}},
+        {"zoom37", {row(isSet("eyes_hit1") && unset("doorsymbol_taken4"), spot(39)), always(list("zoom37"))}},
         {"zoom40", spots({{"chocolate_taken5", 40}})},
         {"iner1",
          {row(unset("knife_hit1"), list("iner1")), row(anyUnset({"stick_taken1", "rope_taken2"}), spot(45)),
-          otherwise(back())}},
+          always(back())}},
         {"iner2",
-         {row(unset("plier_hit1"), list("iner2")), row(unset("steel_taken2"), spot(46)), otherwise(back())}},
+         {row(unset("plier_hit1"), list("iner2")), row(unset("steel_taken2"), spot(46)), always(back())}},
         {"iner3",
          {row(anyUnset({"stick_hit1", "rope_hit1"}), list("iner3")), row(unset("hook_taken1"), spot(47)),
-          otherwise(back())}},
+          always(back())}},
         {"iner4",
          {row(unset("rope_hit2"), list("iner4")), row(unset("pumpkinwitheye_taken1"), spot(48)),
-          otherwise(back())}},
+          always(back())}},
         {"iner5",
          {goShowing(unset("symbol_taken1"), "main3", 22, 40),
           goShowing(unset("symbol_taken2"), "main3", 28, 40),

@@ -1,7 +1,5 @@
-// Level 7's item rules: the drop rules, the pick-up hook (tasks 1 and 2), the used-up items removed at
+// Level 7's item rules: the drop rules, tasks 1 and 2 that rest on items, the used-up items removed at
 // game start and on closing their inner view.
-#include "engine/game_mc.h"
-#include "engine/scene_rules.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {

@@ -127,10 +127,6 @@ HintRow step(int s, int key) {
 HintRow step(int s, Hint h) {
     return {{}, due(s), std::move(h)};
 }
-HintRow when(Condition c, Hint h) {
-    return {{}, std::move(c), std::move(h)};
-}
-
 // Steps first .. last, each under its number plus the base, save the keys the map names.
 void steps(std::vector<HintRow>& rows, int first, int last, int base, const std::map<int, int>& keys = {}) {
     for (int s = first; s <= last; ++s) {
@@ -158,73 +154,71 @@ std::vector<ViewHints> views() {
         {"main1", {always(range(1, 8)), always(back())}},
         {"main2", {always(range(9, 18)), always(back())}},
         {"main3", {always(range(19, 27)), always(back())}},
-        {"zoom1", {when(unset("key_taken1"), spot(2)), always(back())}},
-        {"zoom2", view({{{1, 1, 0}, {}}}, {when(isSet("key_taken1") && unset("key_hit1"), item(Key1, 2)),
-                                           when(isSet("key_hit1") && unset("pasport_taken1"), spot(3)),
-                                           when(isSet("key_hit1"), back())})},
-        {"zoom3", view({{{1, 4, 2}, {}}}, {when(isSet("Clue11_saw") && unset("button_taken1"), spot(4)),
-                                           when(isSet("Clue11_saw"), back())})},
+        {"zoom1", {row(unset("key_taken1"), spot(2)), always(back())}},
+        {"zoom2", view({{{1, 1, 0}, {}}}, {row(isSet("key_taken1") && unset("key_hit1"), item(Key1, 2)),
+                                           row(isSet("key_hit1") && unset("pasport_taken1"), spot(3)),
+                                           row(isSet("key_hit1"), back())})},
+        {"zoom3", view({{{1, 4, 2}, {}}}, {row(isSet("Clue11_saw") && unset("button_taken1"), spot(4)),
+                                           row(isSet("Clue11_saw"), back())})},
         {"zoom4", view({{{1, 5, 6}, {}}}, {step(6, item(Button, 12)),
-                                           when(isSet("button_hit1") && !lock1Done, goTo("main1", 6, 13)),
-                                           when(lock1Done, back())})},
+                                           row(isSet("button_hit1") && !lock1Done, goTo("main1", 6, 13)),
+                                           row(lock1Done, back())})},
         {"zoom5", view({{{1, 7, 12}, kZoom5Keys}}, {step(8, clue(0, 19)), step(9, spot(5)),
-                                                    when(lock1Done && isSet("clue_taken1"), back())})},
+                                                    row(lock1Done && isSet("clue_taken1"), back())})},
         // Step 8 here (the flower's clue seen, the lock not yet open) points at "zoom5" under a key of
         // its own.
         {"zoom6", view({{{1, 7, 12}, kZoom5Keys}},
                        {step(8, goTo("main1", 6, 512)), step(9, 1),
-                        when(isSet("clue_taken1") && unset("Clue12_saw"), item(CluePaper4, 3)),
-                        when(isSet("clue_taken1") && isSet("Clue12_saw"), goTo("main2", 12, 20))})},
+                        row(isSet("clue_taken1") && unset("Clue12_saw"), item(CluePaper4, 3)),
+                        row(isSet("clue_taken1") && isSet("Clue12_saw"), goTo("main2", 12, 20))})},
         {"zoom7", view({{{1, 11, 19}, {{1, 21}, {2, 22}, {3, 23}, {4, 3}}}},
                        {step(12, clue(0, 31)), step(13, spot(6)),
-                        when(isSet("puzzlesolved2") && isSet("key_taken2"), back())})},
+                        row(isSet("puzzlesolved2") && isSet("key_taken2"), back())})},
         {"zoom8",
          view({{{1, 13, 31}, {}}}, {step(14, item(Key5, 44)),
-                                    when(isSet("key_hit2") && unset("puzzlesolved3"), goTo("main2", 14, 45)),
-                                    when(isSet("key_hit2"), back())})},
+                                    row(isSet("key_hit2") && unset("puzzlesolved3"), goTo("main2", 14, 45)),
+                                    row(isSet("key_hit2"), back())})},
         {"zoom9",
          view({{{1, 15, 45}, {}}}, {step(16, clue(0, 61)), step(17, spot(7)),
-                                    when(isSet("puzzlesolved3") && isSet("battery_taken1"), back())})},
-        {"zoom10",
-         {when(unset("open4"), clue(0, 62)), when(unset("battery_taken2"), spot(8)), always(back())}},
+                                    row(isSet("puzzlesolved3") && isSet("battery_taken1"), back())})},
+        {"zoom10", {row(unset("open4"), clue(0, 62)), row(unset("battery_taken2"), spot(8)), always(back())}},
         {"zoom11",
          [] {
              std::vector<HintRow> rows{always(heldItem({Battery}, 644))};
              steps(rows, 1, 19, 62);
-             rows.push_back(when(isSet("battery_hit1") && isSet("battery_hit2") && unset("puzzlesolved4"),
-                                 goTo("main2", 15, 84)));
-             rows.push_back(when(isSet("battery_hit1") && isSet("battery_hit2"), back()));
+             rows.push_back(row(isSet("battery_hit1") && isSet("battery_hit2") && unset("puzzlesolved4"),
+                                goTo("main2", 15, 84)));
+             rows.push_back(row(isSet("battery_hit1") && isSet("battery_hit2"), back()));
              return rows;
          }()},
         {"zoom12", view({{{1, 22, 84}, {}}}, {step(23, clue(0, 107)), step(24, spot(9)),
-                                              when(isSet("puzzlesolved4") && isSet("clue_taken2"), back())})},
+                                              row(isSet("puzzlesolved4") && isSet("clue_taken2"), back())})},
         {"zoom13", view({{{1, 25, 107}, {}}}, {step(26, clue(0, 133)), step(27, spot(10)),
-                                               when(isSet("puzzlesolved5") && isSet("key_taken3"), back())})},
+                                               row(isSet("puzzlesolved5") && isSet("key_taken3"), back())})},
         {"zoom14", view({{{1, 27, 133}, {}}},
-                        {step(28, item(Key9, 161)), when(isSet("key_hit3") && unset("egg_taken1"), spot(11)),
-                         when(isSet("key_hit3") && unset("egg_taken2"), spot(12)),
-                         when(isSet("key_hit3") && unset("egg_taken3"), spot(13)), always(back())})},
+                        {step(28, item(Key9, 161)), row(isSet("key_hit3") && unset("egg_taken1"), spot(11)),
+                         row(isSet("key_hit3") && unset("egg_taken2"), spot(12)),
+                         row(isSet("key_hit3") && unset("egg_taken3"), spot(13)), always(back())})},
         {"zoom15", view({{{1, 13, 161}, {}}, {{14, 30, 166}, {{28, 511}}}},
                         {step(31, clue(0, 197)), step(32, spot(17)),
-                         when(isSet("puzzlesolved6") && isSet("key_taken4"), back())})},
+                         row(isSet("puzzlesolved6") && isSet("key_taken4"), back())})},
         {"zoom16", view({{{1, 32, 197}, {}}}, {step(33, item(Key16, 230)), step(34, spot(18)),
-                                               when(isSet("key_hit4") && isSet("clue_taken3"), back())})},
-        {"zoom17",
-         view({{{1, 35, 230}, {}}}, {step(36, clue(0, 266)), step(37, spot(19)),
-                                     when(isSet("puzzlesolved7") && isSet("coin_taken1"), back())})},
-        {"zoom18", {when(unset("puzzlesolved8"), goTo("main2", 10, 267)), always(back())}},
+                                               row(isSet("key_hit4") && isSet("clue_taken3"), back())})},
+        {"zoom17", view({{{1, 35, 230}, {}}}, {step(36, clue(0, 266)), step(37, spot(19)),
+                                               row(isSet("puzzlesolved7") && isSet("coin_taken1"), back())})},
+        {"zoom18", {row(unset("puzzlesolved8"), goTo("main2", 10, 267)), always(back())}},
         {"zoom19",
-         {when(unset("Clue8_saw"), goTo("main1", 4, 268)), step(39, clue(0, 269)), step(40, spot(20)),
-          when(isSet("puzzlesolved8") && isSet("coin_taken2"), back())}},
-        {"zoom20", {when(unset("remote_taken1"), spot(21)), always(back())}},
+         {row(unset("Clue8_saw"), goTo("main1", 4, 268)), step(39, clue(0, 269)), step(40, spot(20)),
+          row(isSet("puzzlesolved8") && isSet("coin_taken2"), back())}},
+        {"zoom20", {row(unset("remote_taken1"), spot(21)), always(back())}},
         {"zoom21",
-         {when(unset("remote_taken1"), goTo("main1", 1, 270)), step(42, item(Remote, 271)),
-          when(isSet("remote_hit1") && unset("puzzlesolved9"), goTo("main2", 11, 272)),
-          when(isSet("puzzlesolved9"), back())}},
+         {row(unset("remote_taken1"), goTo("main1", 1, 270)), step(42, item(Remote, 271)),
+          row(isSet("remote_hit1") && unset("puzzlesolved9"), goTo("main2", 11, 272)),
+          row(isSet("puzzlesolved9"), back())}},
         {"zoom22",
-         {when(unset("remote_taken1"), goTo("main1", 1, 273)), step(42, 274), step(43, 275),
+         {row(unset("remote_taken1"), goTo("main1", 1, 273)), step(42, 274), step(43, 275),
           step(44, clue(0, 276)), step(45, spot(22)),
-          when(isSet("puzzlesolved9") && isSet("coin_taken3"), back())}},
+          row(isSet("puzzlesolved9") && isSet("coin_taken3"), back())}},
         // The coin steps name the coin, item 19; with no coin held they are free and point back.
         {"zoom23",
          [] {
@@ -236,30 +230,29 @@ std::vector<ViewHints> views() {
              }
              rows.push_back(step(49, spot(23)));
              rows.push_back(
-                 when(all({"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit", "key_taken5"}), back()));
+                 row(all({"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit", "key_taken5"}), back()));
              return rows;
          }()},
         {"zoom24", view({{{1, 20, 324}, {}}, {{21, 49, 334}, {}}},
                         {step(50, item(Key22, 384)), step(51, spot(24)),
-                         when(isSet("key_hit5") && isSet("dairy_taken1"), back())})},
+                         row(isSet("key_hit5") && isSet("dairy_taken1"), back())})},
         {"zoom25", {always(goTo("main2", 18, 385))}},
-        {"zoom26",
-         view({{{1, 53, 385}, {}}}, {step(54, clue(0, 439)), step(55, spot(33)),
-                                     when(isSet("puzzlesolved10") && isSet("key_taken6"), back())})},
+        {"zoom26", view({{{1, 53, 385}, {}}}, {step(54, clue(0, 439)), step(55, spot(33)),
+                                               row(isSet("puzzlesolved10") && isSet("key_taken6"), back())})},
         {"zoom27", view({{{1, 56, 439}, {}}}, {})},
         // The inner views: the examined item's slot shows again before a go-to.
-        {"iner1", {when(unset("open5"), spot(25)), always(goTo("main2", 9, 3).showingSlot())}},
+        {"iner1", {row(unset("open5"), spot(25)), always(goTo("main2", 9, 3).showingSlot())}},
         {"iner2",
-         {when(unset("Clue2_saw"), goTo("main1", 5, 29).showingSlot()),
+         {row(unset("Clue2_saw"), goTo("main1", 5, 29).showingSlot()),
           always(goTo("main2", 12, 159).showingSlot())}},
         {"iner3", {always(goTo("main2", 13, 29).showingSlot())}},
         {"iner4",
-         {when(anyUnset({"egg_taken1", "egg_taken2", "egg_taken3"}), goTo("main3", 24, 29).showingSlot()),
-          when(unset("open6"), spot(27)), when(unset("open7"), spot(28)), when(unset("open8"), spot(29)),
-          when(all({"open6", "open7", "open8", "open9", "open10", "open11"}),
-               goTo("main1", 8, 29).showingSlot())}},
+         {row(anyUnset({"egg_taken1", "egg_taken2", "egg_taken3"}), goTo("main3", 24, 29).showingSlot()),
+          row(unset("open6"), spot(27)), row(unset("open7"), spot(28)), row(unset("open8"), spot(29)),
+          row(all({"open6", "open7", "open8", "open9", "open10", "open11"}),
+              goTo("main1", 8, 29).showingSlot())}},
         {"iner5", {always(goTo("main3", 25, 29).showingSlot())}},
-        {"iner6", {when(unset("open12"), spot(26)), always(goTo("main2", 18, 3).showingSlot())}},
+        {"iner6", {row(unset("open12"), spot(26)), always(goTo("main2", 18, 3).showingSlot())}},
     };
 }
 

@@ -1,5 +1,6 @@
-// Level 8's item rules: the single-item drop rules and the pick-up hook (tasks 1 and 2); the batteries
-// and coins go into their sockets through the kit's socket sets (kit.cpp).
+// Level 8's item rules: the single-item drop rules, the pick-up hook (the stacks' count badges
+// redrawn) and tasks 1 and 2 that rest on items; the batteries and coins go into their sockets through
+// the kit's socket sets (kit.cpp).
 #include "engine/game_mc.h"
 #include "levels/level8/level8.h"
 

@@ -1,6 +1,5 @@
 // Level 8's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry; the
 // puzzles of each view are kit rows (kit.cpp) and the panels are set up by the hint table.
-#include "engine/game_mc.h"
 #include "engine/scene_rules.h"
 #include "levels/level8/level8.h"
 
@@ -10,34 +9,14 @@ using namespace engine::scene_rows;
 
 namespace {
 
-void set(GameMc& g, std::initializer_list<const char*> flags) {
-    for (const char* f : flags) {
-        g.state().set(f, true);
-    }
-}
-
-void main1(GameMc& g) {
-    set(g, {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4", "egg_taken6"});
-}
-
 constexpr MessagePages page{kMessageTime};
-
-// A page shown on entry unless both flags hold.
-std::function<void(GameMc&)> pageUnlessBoth(int n, const char* a, const char* b) {
-    return [n, a, b](GameMc& g) {
-        if (!allOn(g, {a, b})) {
-            g.MTxtFun(n, kMessageTime);
-        }
-    };
-}
 
 } // namespace
 
 void addScenes(engine::LevelDefinition& d) {
     d.scenes = {
         roomScene("main1", "",
-                  {.script = main1,
-                   .writesSaved = true,
+                  {.writesSaved = true,
                    .message = kKeep,
                    .hides = {{"zoom1", {"key_taken1"}},
                              {"zoom20", {"remote_taken1"}},
@@ -47,7 +26,9 @@ void addScenes(engine::LevelDefinition& d) {
                              {"zoom5", {"clue_taken1"}},
                              {"zoom23", {"key_taken5"}},
                              {"zoom15", {"key_taken4"}}},
-                   .hintPasses = {{5, {"Clue2_saw"}}, {4, {"Clue8_saw"}}}}),
+                   .hintPasses = {{5, {"Clue2_saw"}}, {4, {"Clue8_saw"}}},
+                   .sets = {"open4", "Clue13_saw", "open9", "open10", "open11", "egg_taken5", "egg_taken4",
+                            "egg_taken6"}}),
         roomScene("main2", "",
                   {.writesSaved = true,
                    .message = kKeep,
@@ -82,11 +63,12 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(4, "main3", page(kPagePlace, "button_hit1")),
         closeupScene(5, "main1", page(kPageClue, "Clue1_saw")),
         clueScene(6, "main1", "Clue2_saw", kHide),
-        closeupScene(7, "main2", kKeep, pageUnlessBoth(kPageClue, "Clue2_saw", "Clue12_saw")),
+        closeupScene(7, "main2", messageUntilAll(kPageClue, {"Clue2_saw", "Clue12_saw"}, kMessageTime)),
         closeupScene(8, "main3", page(kPagePlace, "key_hit2")),
         closeupScene(9, "main2", page(kPageClue, "Clue3_saw")),
         clueScene(10, "main1", "open4", kKeep),
-        closeupScene(11, "main3", kKeep, pageUnlessBoth(kPagePlace, "battery_hit1", "battery_hit2")),
+        closeupScene(11, "main3",
+                     messageUntilAll(kPagePlace, {"battery_hit1", "battery_hit2"}, kMessageTime)),
         closeupScene(12, "main2", page(kPageClue, "Clue4_saw")),
         closeupScene(13, "main2", page(kPageClue, "Clue5_saw")),
         closeupScene(14, "main3", page(kPageNeeded, "key_hit3")),
@@ -106,10 +88,7 @@ void addScenes(engine::LevelDefinition& d) {
         innerScene(1, kKeep),
         innerClueScene(2, "Clue12_saw", kHide),
         innerClueScene(3, "Clue5_saw", kHide),
-        innerScene(4, kHide,
-                   [](GameMc& g) {
-                       set(g, {"open9", "open10", "open11"});
-                   }),
+        {.label = "iner4", .kind = SceneKind::Inner, .sets = {"open9", "open10", "open11"}},
         innerClueScene(5, "Clue7_saw", kHide),
         innerScene(6),
     };

@@ -19,7 +19,6 @@ void page(GameMc& g, int n) {
 // The hub's clue-paper entry: passed over until the bow and arrow are in, again once the paper is.
 void main1(GameMc& g) {
     setHintSuppressed(g, 7, !on(g, "bowandarrow") || on(g, "cluepaper1"));
-    g.state().set("puzzlesolved15", true);
 }
 
 void main4(GameMc& g) {
@@ -67,7 +66,8 @@ void addScenes(engine::LevelDefinition& d) {
                              {"popbow", {"bowandarrow_hit"}},
                              {"main3", {}, {"silverkey_hit"}},
                              {"main4", {}, {"silverkey_hit"}}},
-                   .hintPasses = {{5, {"puzzlesolved14"}}}}),
+                   .hintPasses = {{5, {"puzzlesolved14"}}},
+                   .sets = {"puzzlesolved15"}}),
         // zoom12 takes the coin; the four spots behind it show once it is in.
         roomScene(
             "main2", "main1",

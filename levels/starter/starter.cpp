@@ -104,10 +104,7 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl) {
 }
 
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip) {
-    engine::LevelDefinition d;
-    d.settings = settings(levelId, itemFrames, std::move(scoreClip));
-    d.callApp = [](engine::GameMc&) {};
-    return d;
+    return engine::LevelDefinition{.settings = settings(levelId, itemFrames, std::move(scoreClip))};
 }
 
 std::vector<std::string> visitedHotspots() {
@@ -117,15 +114,6 @@ std::vector<std::string> visitedHotspots() {
 
 engine::kit::PickupPreset pickups(int levelId, bool progress) {
     return {{.sound = "itemcollect_" + std::to_string(levelId), .progress = progress}};
-}
-
-engine::HintRow otherwise(engine::Hint hint) {
-    return row({}, std::move(hint));
-}
-
-std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 engine::Scene closeup(std::string label, engine::SceneMessage message) {

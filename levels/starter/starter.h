@@ -30,7 +30,7 @@ engine::HintSettings hintSettings(int levelId, std::string walkthroughUrl);
 
 // Pieces every starter level builds its tables from.
 
-// A definition with the bundle's settings for this id and its empty `callApp` hook.
+// A definition with the bundle's settings for this id.
 engine::LevelDefinition definition(int levelId, int itemFrames, std::string scoreClip);
 // The visited-hotspot table of L2 and L3: the close-up each index names (1 names none).
 std::vector<std::string> visitedHotspots();
@@ -38,11 +38,6 @@ std::vector<std::string> visitedHotspots();
 // The pick-ups of a level's clips, with the level's pick-up sound "itemcollect_<id>"; `progress`: each
 // a progress step of its own.
 engine::kit::PickupPreset pickups(int levelId, bool progress = false);
-
-// Rows of a decision list: `hint` decides when `when` holds; `otherwise` always.
-using engine::row;
-engine::HintRow otherwise(engine::Hint hint);
-std::vector<engine::HintRow> join(std::vector<engine::HintRow> a, const std::vector<engine::HintRow>& b);
 
 // A close-up whose back arrow leads to the room view, with an entry message when given.
 engine::Scene closeup(std::string label, engine::SceneMessage message = {});

@@ -12,8 +12,6 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide) {
     HintTable t;
     t.settings = starter::hintSettings(kLevelId, kWalkthroughUrl);
     const Condition tutorialMode = unset("tutovar");
-    const auto row = [](Condition when, Hint hint) { return HintRow{{}, std::move(when), std::move(hint)}; };
-    const auto otherwise = [&row](Hint hint) { return row({}, std::move(hint)); };
     const Hint demonstration = run([guide](GameMc& g) {
         if (auto demo = g.child<platform::Clip>("puzhint")) {
             demo->setVisible(true);
@@ -29,29 +27,28 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide) {
           row(unset("tape_hit"), goTo("main1", 7)), row(unset("card_hit"), goTo("main1", 8))}},
         {"zoom1",
          {row(unset("towel_taken1"), goTo("main1", 1)), row(unset("towel_hit1"), item(Towel)),
-          row(unset("towel_taken2"), spot(2)), otherwise(back())}},
+          row(unset("towel_taken2"), spot(2)), always(back())}},
         {"zoom2",
          {row(isSet("hammer") && unset("hammer_hit"), item(Hammer)), row(unset("hammer"), goTo("main1", 2)),
           row(unset("towel_taken1"), goTo("main1", 1)), row(unset("towel_taken2"), goTo("main1", 4)),
           row(unset("puzzle_solvd2"), spot(3)), row(unset("towel_hit2"), item(DippedTowel)),
-          row(tutorialMode, back()), otherwise(goTo("main1", 6))}},
+          row(tutorialMode, back()), always(goTo("main1", 6))}},
         {"zoom3",
          {row(unset("hammer"), goTo("main1", 2)), row(unset("towel_taken1"), goTo("main1", 1)),
           row(unset("towel_taken2"), goTo("main1", 4)), row(unset("towel_hit2"), goTo("main1", 5)),
           row(tutorialMode && unset("num4_Corrected"), demonstration), row(unset("num4_Corrected"), clue()),
-          row(unset("rem_taken2"), spot(4)), otherwise(back())}},
-        {"zoom4", {row(unset("tape_taken"), spot(5)), otherwise(back())}},
+          row(unset("rem_taken2"), spot(4)), always(back())}},
+        {"zoom4", {row(unset("tape_taken"), spot(5)), always(back())}},
         {"zoom5",
          {row(unset("tape_taken"), goTo("main1", 3)), row(unset("tape_piece"), item(Tape)),
-          otherwise(item(TapePiece))}},
+          always(item(TapePiece))}},
         {"zoom6",
          {row(unset("hammer"), goTo("main1", 2)), row(unset("towel_taken1"), goTo("main1", 1)),
           row(unset("towel_taken2"), goTo("main1", 4)), row(unset("towel_hit2"), goTo("main1", 5)),
           row(unset("rem_taken2"), goTo("main1", 6)), row(unset("tape_taken"), goTo("main1", 3)),
           row(unset("tape_piece"), item(Tape)), row(unset("tape_hit"), goTo("main1", 7)),
-          otherwise(item(AccessCard))}},
-        {"iner1",
-         {row(unset("puzzle_solvd4"), spot(6)), row(unset("tape_piece"), spot(7)), otherwise(back())}},
+          always(item(AccessCard))}},
+        {"iner1", {row(unset("puzzle_solvd4"), spot(6)), row(unset("tape_piece"), spot(7)), always(back())}},
     };
     t.paths = {
         ItemPath{.view = "zoom1", .items = {Towel}, .frame = 9},

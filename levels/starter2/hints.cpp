@@ -6,9 +6,6 @@
 namespace starter2 {
 
 using namespace engine;
-using starter::join;
-using starter::otherwise;
-using starter::row;
 
 namespace {
 
@@ -42,39 +39,39 @@ HintTable hintTable() {
     HintTable t;
     t.settings = starter::hintSettings(kLevelId, kWalkthroughUrl);
     t.main1Arr = {"", "", "2", "6", "3", "7", "4", "5", "8", "9", "1", "10"};
-    std::vector<HintRow> iner2 = collection(1, 7);
-    iner2 = join(iner2, {row(unset("oil_hit1"), item(OilCan)), row(unset("towel_hit1"), item(Towel))});
+    HintRows iner2 = collection(1, 7) +
+                     HintRows{row(unset("oil_hit1"), item(OilCan)), row(unset("towel_hit1"), item(Towel))};
     for (int k = 0; k < 6; ++k) {
         iner2.push_back(row(unset("puzz_piece" + std::to_string(7 + k)), spot(13 + k)));
     }
-    iner2.push_back(otherwise(back()));
+    iner2.push_back(always(back()));
     t.views = {
-        {"main1", {row(unset("towel_taken1"), goTo("main1", 1)), otherwise(range(2, 11))}},
-        {"zoom4", {row(unset("hammer"), spot(7)), otherwise(back())}},
+        {"main1", {row(unset("towel_taken1"), goTo("main1", 1)), always(range(2, 11))}},
+        {"zoom4", {row(unset("hammer"), spot(7)), always(back())}},
         {"zoom5",
          {row(unset("hammer"), goTo("main1", 6)), row(unset("hammer_hit"), item(Hammer)),
-          row(unset("puzz_piece1"), spot(8)), row(unset("puzz_piece2"), spot(9)), otherwise(back())}},
-        {"zoom6",
-         {row(unset("puzz_piece3"), spot(10)), row(unset("puzz_piece4"), spot(11)), otherwise(back())}},
-        {"zoom7", {row(unset("puzz_piece5"), spot(12)), otherwise(back())}},
-        {"zoom2", {row(unset("puzz_piece6"), spot(3)), otherwise(back())}},
+          row(unset("puzz_piece1"), spot(8)), row(unset("puzz_piece2"), spot(9)), always(back())}},
+        {"zoom6", {row(unset("puzz_piece3"), spot(10)), row(unset("puzz_piece4"), spot(11)), always(back())}},
+        {"zoom7", {row(unset("puzz_piece5"), spot(12)), always(back())}},
+        {"zoom2", {row(unset("puzz_piece6"), spot(3)), always(back())}},
         {"zoom3",
          {row(unset("oil_taken1"), spot(4)), row(unset("puzzle_solvd1"), spot(5)),
-          row(unset("doll_taken1"), spot(6)), otherwise(back())}},
+          row(unset("doll_taken1"), spot(6)), always(back())}},
         {"iner2", iner2},
-        {"zoom9", join({otherwise(heldItem({11, 12, 13, 14, 15, 16}))}, collection(1, 8))},
-        {"zoom8", {otherwise(goTo("main1", 10))}},
-        {"zoom1", join(collection(1, 8),
-                       {row(unset("num1_Corrected"), goTo("main1", 8)), row(unset("num4_Corrected"), clue()),
-                        row(unset("stand_taken1"), spot(2)), otherwise(back())})},
+        {"zoom9", HintRows{always(heldItem({11, 12, 13, 14, 15, 16}))} + collection(1, 8)},
+        {"zoom8", {always(goTo("main1", 10))}},
+        {"zoom1", collection(1, 8) + HintRows{row(unset("num1_Corrected"), goTo("main1", 8)),
+                                              row(unset("num4_Corrected"), clue()),
+                                              row(unset("stand_taken1"), spot(2)), always(back())}},
         {"iner1",
          {row(unset("doll_taken1"), goTo("main1", 4)), row(unset("doll_hit1"), item(Statue)),
-          otherwise(goTo("main1", 11))}},
-        {"zoom10",
-         join(join(collection(1, 5), {row(anyUnset({"oil_taken1", "doll_taken1"}), goTo("main1", 4))}),
-              join(collection(7, 8), {row(unset("num1_Corrected"), goTo("main1", 8)),
-                                      row(unset("stand_taken1"), goTo("main1", 10)),
-                                      row(unset("doll_hit1"), item(WeightMachine)), otherwise(clue())}))},
+          always(goTo("main1", 11))}},
+        {"zoom10", collection(1, 5) +
+                       HintRows{row(anyUnset({"oil_taken1", "doll_taken1"}), goTo("main1", 4))} +
+                       collection(7, 8) +
+                       HintRows{row(unset("num1_Corrected"), goTo("main1", 8)),
+                                row(unset("stand_taken1"), goTo("main1", 10)),
+                                row(unset("doll_hit1"), item(WeightMachine)), always(clue())}},
     };
     t.paths = {
         ItemPath{.view = "zoom5", .items = {Hammer}, .frame = 9},

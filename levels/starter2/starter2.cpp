@@ -27,13 +27,9 @@ engine::LevelDefinition definition() {
     for (int piece = Dirty1; piece < Clean1; ++piece) {
         d.examine.push_back({piece, "iner2"});
     }
-    // The visited-hotspot table: the close-up each hint number names; 1 is the towel's spot.
-    d.main2Arr = {"",      "",      "zoom2", "zoom6", "zoom3", "zoom7",
-                  "zoom4", "zoom5", "zoom8", "zoom9", "zoom1", "zoom10"};
-    addScenes(d);
-    addItemUse(d);
-    d.kit = kitRows();
-    d.hints = hintTable();
+    // The visited-hotspot table, as L3's; 1 is the towel's spot.
+    d.main2Arr = starter::visitedHotspots();
+    engine::addParts(d, {addScenes, addItemUse, hintTable, kitRows});
     starter::addLevelUi(d, "Symbol1copy18_78", "L2", std::string(kScoreClip) + ".next_level");
     return d;
 }

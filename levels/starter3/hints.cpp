@@ -10,9 +10,6 @@
 namespace starter3 {
 
 using namespace engine;
-using starter::join;
-using starter::otherwise;
-using starter::row;
 
 namespace {
 
@@ -27,7 +24,7 @@ std::vector<HintRow> axeFirst() {
 }
 
 ViewHints single(const char* view, const char* flag, int spotNumber) {
-    return {view, {row(unset(flag), spot(spotNumber)), otherwise(back())}};
+    return {view, {row(unset(flag), spot(spotNumber)), always(back())}};
 }
 
 } // namespace
@@ -62,27 +59,28 @@ HintTable hintTable() {
          {row(unset("knife_taken"), to(5)), row(unset("knife_hit"), item(Knife)),
           row(unset("bond1_taken"), to(2)), row(unset("bond_hit"), item(Bond)),
           row(unset("karandi_taken"), to(4)), row(unset("karandi_hit"), item(Trowel)),
-          row(unset("bond2_taken"), spot(3)), otherwise(back())}},
+          row(unset("bond2_taken"), spot(3)), always(back())}},
         {"zoom3",
          {row(unset("puzzle_solvd5"), spot(4)), row(unset("knife_taken"), to(5)),
           row(unset("knife2_hit"), item(Knife).inRoomFirst("main1")),
           row(isSet("axe_taken") && unset("wheel_taken"), to(6)), row(isSet("axe_taken"), to(8)),
-          otherwise(spot(5).inRoomFirst("main1"))}},
-        {"zoom4", join(axeFirst(), {row(unset("axe_hit"), item(Axe)), row(unset("wheel_taken"), spot(6)),
-                                    otherwise(back())})},
-        {"zoom5", join(axeFirst(), {row(unset("wheel_taken"), to(6)), row(unset("puzzle_solvd5"), to(7)),
-                                    row(unset("wheel_hit"), item(Wheel)),
-                                    row(unset("num4_Corrected"), clue()), otherwise(back())})},
-        {"zoom6", join(axeFirst(), {row(unset("wheel_taken"), to(6)), row(unset("puzzle_solvd5"), to(7)),
-                                    row(unset("num4_Corrected"), to(8)), row(unset("bucket1_taken"), to(3)),
-                                    row(unset("bucket_hit"), item(Bucket)), row(unset("tape_piece"), spot(7)),
-                                    row(unset("bucket2_taken"), spot(8)), otherwise(back())})},
+          always(spot(5).inRoomFirst("main1"))}},
+        {"zoom4", axeFirst() + HintRows{row(unset("axe_hit"), item(Axe)), row(unset("wheel_taken"), spot(6)),
+                                        always(back())}},
+        {"zoom5", axeFirst() + HintRows{row(unset("wheel_taken"), to(6)), row(unset("puzzle_solvd5"), to(7)),
+                                        row(unset("wheel_hit"), item(Wheel)),
+                                        row(unset("num4_Corrected"), clue()), always(back())}},
+        {"zoom6",
+         axeFirst() + HintRows{row(unset("wheel_taken"), to(6)), row(unset("puzzle_solvd5"), to(7)),
+                               row(unset("num4_Corrected"), to(8)), row(unset("bucket1_taken"), to(3)),
+                               row(unset("bucket_hit"), item(Bucket)), row(unset("tape_piece"), spot(7)),
+                               row(unset("bucket2_taken"), spot(8)), always(back())}},
         {"zoom7",
-         join(axeFirst(), {row(unset("wheel_taken"), to(6)), row(unset("puzzle_solvd5"), to(7)),
-                           row(unset("num4_Corrected"), to(8)), row(unset("bucket1_taken"), to(3)),
-                           row(unset("bucket2_taken"), to(9)), row(unset("bond1_taken"), to(2)),
-                           row(unset("karandi_taken"), to(4)), row(unset("bond2_taken"), to(10)),
-                           row(unset("stone_hit"), item(SecondBond)), row(unset("num_Typed1"), clue())})},
+         axeFirst() + HintRows{row(unset("wheel_taken"), to(6)), row(unset("puzzle_solvd5"), to(7)),
+                               row(unset("num4_Corrected"), to(8)), row(unset("bucket1_taken"), to(3)),
+                               row(unset("bucket2_taken"), to(9)), row(unset("bond1_taken"), to(2)),
+                               row(unset("karandi_taken"), to(4)), row(unset("bond2_taken"), to(10)),
+                               row(unset("stone_hit"), item(SecondBond)), row(unset("num_Typed1"), clue())}},
         {"iner1",
          {row(unset("knife_taken"), slotBack(to(5))),
           row(unset("knife2_hit"), item(Knife).inRoomFirst("main1")),
@@ -90,7 +88,7 @@ HintTable hintTable() {
           row(unset("puzzle_solvd5"), slotBack(to(7))), row(unset("num4_Corrected"), slotBack(to(8))),
           row(unset("bucket1_taken"), slotBack(to(3))), row(unset("bucket2_taken"), slotBack(to(9))),
           row(unset("bucket2_hit"), item(BucketOfWater)), row(unset("stone_taken"), slotBack(to(1))),
-          row(unset("stone_hit"), item(Stone)), otherwise(toKeypad)}},
+          row(unset("stone_hit"), item(Stone)), always(toKeypad)}},
     };
     t.paths = {
         ItemPath{.view = "zoom4", .items = {Axe}, .frame = 10},

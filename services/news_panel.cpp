@@ -13,11 +13,17 @@ namespace {
 constexpr int kLayout2 = 2;
 constexpr int kRebuildFrame = 3;
 
-// A text field of one game of a banner's list, "" past its end.
+// A text field of one game of a banner's list; "" past its end, and where a settings file gave the
+// entry or the field another shape.
 std::string gameText(const nlohmann::json& list, std::int32_t entry, const char* key) {
-    return list.is_array() && entry < static_cast<std::int32_t>(list.size())
-               ? list[static_cast<std::size_t>(entry)].value(key, "")
-               : "";
+    if (!list.is_array() || entry < 0 || entry >= static_cast<std::int32_t>(list.size())) {
+        return "";
+    }
+    const nlohmann::json& game = list[static_cast<std::size_t>(entry)];
+    if (!game.is_object() || !game.contains(key) || !game.at(key).is_string()) {
+        return "";
+    }
+    return game.at(key).get<std::string>();
 }
 } // namespace
 

@@ -131,10 +131,10 @@ private:
     void deductCoins();
     void payVideo();
     void payWalkthrough();
-    // A solution-video or walkthrough panel's pay button: the short page while the wallet is short,
-    // else the charge, the panel closed and the page opened.
     // Shows a solution-video or walkthrough panel on its owned, payable or short page.
     std::shared_ptr<platform::Clip> showPagePanel(const char* panelName, bool owned, int price, bool& enough);
+    // A solution-video or walkthrough panel's pay button: the short page while the wallet is short,
+    // else the charge, the panel closed and the page opened.
     void payPagePanel(const char* panelName, int price, bool& enough, int code,
                       void (CoinEconomy::*openPage)());
     void gotoskipvideoPage();

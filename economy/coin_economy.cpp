@@ -4,6 +4,7 @@
 
 #include "base/backdrop.h"
 #include "base/display_helpers.h"
+#include "economy/panel_parts.h"
 
 #include <initializer_list>
 #include <utility>
@@ -96,11 +97,6 @@ std::size_t slot(int id) {
     return static_cast<std::size_t>(id < 0 ? 0 : id);
 }
 
-std::shared_ptr<platform::Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in,
-                                       std::string_view path) {
-    return in ? in->child<platform::Clip>(path) : nullptr;
-}
-
 // Shown again too: a video that failed to show hid it.
 void playVideoSpinner(const std::shared_ptr<platform::DisplayObject>& panel) {
     if (const auto spinner = clipIn(panel, coins::kVideoSpinner)) {
@@ -157,10 +153,6 @@ void CoinEconomy::clearCode(int code) {
     }
 }
 
-bool CoinEconomy::showing(const std::shared_ptr<platform::Clip>& panel) {
-    return panel && panel->visible() && panel->parent() != nullptr;
-}
-
 void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std::string_view holder) {
     if (!panel) {
         return;
@@ -175,7 +167,7 @@ void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std
 }
 
 void CoinEconomy::hideFromHolder(const std::shared_ptr<platform::Clip>& panel) {
-    if (showing(panel)) {
+    if (showingOnPage(panel)) {
         panel->setVisible(false);
         panel->removeFromParent();
     }
@@ -728,7 +720,7 @@ void CoinEconomy::earnPanelPress(const std::string& name) {
 }
 
 void CoinEconomy::closeHintPanelAfterEarning(const std::shared_ptr<platform::Clip>& panel, Pending& pending) {
-    if (showing(panel)) {
+    if (showingOnPage(panel)) {
         hideFromHolder(panel);
         // Closed without an answer: the player asks again and is charged then.
         drop(pending);
@@ -741,17 +733,17 @@ void CoinEconomy::checkYouHaveEnoughCoins() {
     const auto skipPanel = host_.skipPanel();
     const auto hintPanel = host_.hintPanel();
     const auto puzzlePanel = host_.puzzleHintPanel();
-    if (showing(skipPanel)) {
+    if (showingOnPage(skipPanel)) {
         if (s_.totalCoins >= s_.REQUIRED_SKIP_PUZZLE_COINS) {
             showCoinsPanel(false);
         }
-    } else if (showing(puzzlePanel) && s_.totalCoins >= coins::kHintPrice) {
+    } else if (showingOnPage(puzzlePanel) && s_.totalCoins >= coins::kHintPrice) {
         showCoinsPanel(false);
     }
-    if (showing(hintPanel)) {
+    if (showingOnPage(hintPanel)) {
         s_.selectedState = ShellConstants::Hint1_PUZZLE_EARN_COINS;
     }
-    if (showing(puzzlePanel)) {
+    if (showingOnPage(puzzlePanel)) {
         s_.selectedState = ShellConstants::HINT_PUZZLE_EARN_COINS;
     }
     showCoinsOn(clipIn(skipPanel, "mcSkipPuzzle"));

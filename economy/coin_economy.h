@@ -146,7 +146,6 @@ private:
 
     void showInHolder(const std::shared_ptr<platform::Clip>& panel, std::string_view holder);
     void hideFromHolder(const std::shared_ptr<platform::Clip>& panel);
-    static bool showing(const std::shared_ptr<platform::Clip>& panel);
     void showCoinsOn(const std::shared_ptr<platform::DisplayObject>& in);
     void labels(const std::shared_ptr<platform::DisplayObject>& in, std::initializer_list<const char*> names);
     void toggleBox(const std::shared_ptr<platform::DisplayObject>& in, bool& flag, const char* key);

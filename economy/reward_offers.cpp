@@ -3,6 +3,7 @@
 
 #include "base/backdrop.h"
 #include "base/display_helpers.h"
+#include "economy/panel_parts.h"
 #include "platform/runtime/text_field.h"
 
 namespace shell {
@@ -59,16 +60,6 @@ public:
         });
     }
 };
-
-// A panel or box showing on a page: visible and held there.
-bool onScreen(const std::shared_ptr<platform::Clip>& clip) {
-    return clip && clip->visible() && clip->parent() != nullptr;
-}
-
-std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayObject>& in,
-                                       std::string_view path) {
-    return in ? in->child<platform::Clip>(path) : nullptr;
-}
 
 constexpr int kGiftFrames = 43;
 constexpr int kDoubledExtra = 10;
@@ -158,7 +149,7 @@ void RewardOffers::newrewardfun() {
         holder->addChild(box);
     }
     box->setVisible(true);
-    if (const auto burst = clipOf(box, "coin")) {
+    if (const auto burst = clipIn(box, "coin")) {
         burst->gotoAndStop(1);
     }
     box->gotoAndStop(1);
@@ -199,7 +190,7 @@ void RewardOffers::newclaimrewardfun() {
     // The claim is final: a video reward that still comes is the video's own grant, not the box's.
     s_.Reward_ADS = false;
     s_.claimrewArr = kPlainReward;
-    if (const auto burst = clipOf(box, "coin")) {
+    if (const auto burst = clipIn(box, "coin")) {
         burst->gotoAndPlay(2);
     }
 }
@@ -209,7 +200,7 @@ void RewardOffers::doublerewardFun() {
     if (rewardOffer_ != Offer::Offered) {
         return;
     }
-    if (const auto spinner = clipOf(box, "pros")) {
+    if (const auto spinner = clipIn(box, "pros")) {
         spinner->gotoAndPlay(2);
     }
     s_.Reward_ADS = true;
@@ -225,7 +216,7 @@ void RewardOffers::newrewarDouble() {
     rewardOffer_ = Offer::Granting;
     armRewardButtons(false);
     setText(box, "r3", std::to_string(s_.claimrewArr));
-    if (const auto burst = clipOf(box, "coin1")) {
+    if (const auto burst = clipIn(box, "coin1")) {
         burst->gotoAndPlay(2);
     }
 }
@@ -264,7 +255,7 @@ void RewardOffers::WatchVideoSuccess() {
     const auto box = host_.rewardBox();
     const auto earn = host_.earnPanel();
     const auto hint = host_.hintPanel();
-    if (onScreen(hint) && !onScreen(earn)) {
+    if (showingOnPage(hint) && !showingOnPage(earn)) {
         s_.totalCoins += s_.WATCH_VIDEO_COINS;
     } else if (box && box->visible() && s_.Reward_ADS) {
         // The box's doubled claim takes the reward; its coins come with that claim's grant.
@@ -397,7 +388,7 @@ void RewardOffers::DoubleUp1() {
 
 bool RewardOffers::giftTakesVideoReward() {
     const auto gift = host_.giftBox();
-    if (!(onScreen(gift) && s_.Addon_ADS)) {
+    if (!(showingOnPage(gift) && s_.Addon_ADS)) {
         return false;
     }
     s_.Addon_ADS = false;

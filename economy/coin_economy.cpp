@@ -177,6 +177,22 @@ void CoinEconomy::showCoinsOn(const std::shared_ptr<platform::DisplayObject>& in
     setText(in, "txtCoins", std::to_string(s_.totalCoins));
 }
 
+void CoinEconomy::showShortPage(const std::shared_ptr<platform::Clip>& page, bool& enough) {
+    enough = false;
+    if (page) {
+        page->gotoAndStop(kShort);
+    }
+    showCoinsOn(page);
+}
+
+void CoinEconomy::refreshLevelCoins() {
+    if (s_.ssst >= 1 && s_.ssst <= 101) {
+        if (contract::GameClip* game = host_.levelGameClip()) {
+            game->updateCoins();
+        }
+    }
+}
+
 void CoinEconomy::labels(const std::shared_ptr<platform::DisplayObject>& in,
                          std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -275,12 +291,7 @@ void CoinEconomy::Hint1deductCoins() {
     const std::string key = coins::paymentKey(s_.ssst, s_.HpuzzNo);
     const bool owned = coins::listHolds(list, key);
     if (!owned && s_.totalCoins < coins::kHintPrice) {
-        // The wallet fell while the panel was open: its short page, nothing charged.
-        s_.isHint1EnoughCoinAvaiable = false;
-        if (inner) {
-            inner->gotoAndStop(kShort);
-        }
-        showCoinsOn(inner);
+        showShortPage(inner, s_.isHint1EnoughCoinAvaiable);
         return;
     }
 
@@ -310,11 +321,7 @@ void CoinEconomy::Hint1deductCoins() {
     }
 
     showCoinsOn(inner);
-    if (s_.ssst >= 1 && s_.ssst <= 101) {
-        if (contract::GameClip* game = host_.levelGameClip()) {
-            game->updateCoins();
-        }
-    }
+    refreshLevelCoins();
     hideFromHolder(panel);
     showObject(host_.placed("earnbtn1"), false);
     clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
@@ -379,11 +386,7 @@ void CoinEconomy::HintdeductCoins() {
     const auto panel = host_.puzzleHintPanel();
     const auto inner = clipIn(panel, "mcHintPuzzle");
     if (!charge(coins::kHintPrice, true)) {
-        s_.isHintEnoughCoinAvaiable = false;
-        if (inner) {
-            inner->gotoAndStop(kShort);
-        }
-        showCoinsOn(inner);
+        showShortPage(inner, s_.isHintEnoughCoinAvaiable);
         return;
     }
     showCoinsOn(inner);
@@ -470,11 +473,7 @@ void CoinEconomy::deductCoins() {
     const auto inner = clipIn(panel, "mcSkipPuzzle");
     const int price = s_.REQUIRED_SKIP_PUZZLE_COINS;
     if (s_.totalCoins < price) {
-        s_.isEnoughCoinAvaiable = false;
-        if (inner) {
-            inner->gotoAndStop(kShort);
-        }
-        showCoinsOn(inner);
+        showShortPage(inner, s_.isEnoughCoinAvaiable);
         return;
     }
     if (coins::addOnce(s_.SSKarrShownHint, coins::paymentKey(s_.ssst, s_.SpuzzNo))) {
@@ -576,11 +575,7 @@ void CoinEconomy::payPagePanel(const char* panelName, int price, bool& enough, i
                                void (CoinEconomy::*openPage)()) {
     const auto panel = host_.placed(panelName);
     if (!charge(price, false)) {
-        enough = false;
-        if (panel) {
-            panel->gotoAndStop(kShort);
-        }
-        showCoinsOn(panel);
+        showShortPage(panel, enough);
         return;
     }
     showCoinsOn(panel);
@@ -780,11 +775,7 @@ void CoinEconomy::checkYouHaveEnoughCoins() {
         showCoinsOn(clipIn(hintPanel, "mcHint11Puzzle"));
         if (s_.totalCoins >= coins::kHintPrice) {
             showCoinsPanel(false);
-            if (s_.ssst >= 1 && s_.ssst <= 101) {
-                if (contract::GameClip* game = host_.levelGameClip()) {
-                    game->updateCoins();
-                }
-            }
+            refreshLevelCoins();
             closeHintPanelAfterEarning(hintPanel, hint1_);
             clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
         }

@@ -147,6 +147,10 @@ private:
     void showInHolder(const std::shared_ptr<platform::Clip>& panel, std::string_view holder);
     void hideFromHolder(const std::shared_ptr<platform::Clip>& panel);
     void showCoinsOn(const std::shared_ptr<platform::DisplayObject>& in);
+    // The wallet fell short while the panel was open: its short page, nothing charged.
+    void showShortPage(const std::shared_ptr<platform::Clip>& page, bool& enough);
+    // The levels of ids 1 to 101 show the wallet themselves.
+    void refreshLevelCoins();
     void labels(const std::shared_ptr<platform::DisplayObject>& in, std::initializer_list<const char*> names);
     void toggleBox(const std::shared_ptr<platform::DisplayObject>& in, bool& flag, const char* key);
     void armPresses(const std::shared_ptr<platform::DisplayObject>& on, const char* key,

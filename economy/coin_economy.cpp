@@ -168,8 +168,7 @@ void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std
 
 void CoinEconomy::hideFromHolder(const std::shared_ptr<platform::Clip>& panel) {
     if (showingOnPage(panel)) {
-        panel->setVisible(false);
-        panel->removeFromParent();
+        takeOut(panel);
     }
 }
 
@@ -196,9 +195,7 @@ void CoinEconomy::refreshLevelCoins() {
 void CoinEconomy::labels(const std::shared_ptr<platform::DisplayObject>& in,
                          std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        if (const auto label = clipIn(in, name)) {
-            label->gotoAndStop(s_.languge);
-        }
+        labelChild(in, name, s_.languge);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/level_ids.h"
 #include "platform/runtime/class_space.h"
 #include "platform/services/url_opener.h"
+#include "services/uncached_address.h"
 
 #include <iostream>
 
@@ -15,11 +16,6 @@ namespace shell {
 namespace {
 constexpr const char* kPromotionModule = "newGamepromotionsize1new";
 constexpr int kPutOffsBeforeClose = 4;
-
-std::string uncached(const std::string& url, platform::Millis sinceStart) {
-    return url + "?" + std::to_string(sinceStart);
-}
-
 } // namespace
 
 std::string NewGamePromotion::promotionCacheName() {
@@ -75,8 +71,9 @@ void NewGamePromotion::requestPromotionList(PromotionPhase phase) {
             }
         };
     }
-    http->getText(uncached(host_.settings().text("promotionFolderURL") + "newGamePromotion.xml", host_.now()),
-                  std::move(handlers));
+    http->getText(
+        uncachedAddress(host_.settings().text("promotionFolderURL") + "newGamePromotion.xml", host_.now()),
+        std::move(handlers));
 }
 
 void NewGamePromotion::newGamePromotionNew() {

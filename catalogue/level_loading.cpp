@@ -287,29 +287,38 @@ void LevelLoader::DownloadFile() {
         return;
     }
     followDownloadProgress_ = true;
+    followedGet(
+        *http, s_.serverURL + *file, downloadLoader,
+        [this](platform::HttpProgress progress) { displayDownloadprogress(progress); },
+        [this](platform::Bytes bytes) { DownloadComplete_handler(std::move(bytes)); });
+}
+
+void LevelLoader::followedGet(platform::Http& http, const std::string& url, platform::HttpRequestId& slot,
+                              std::function<void(platform::HttpProgress)> progress,
+                              std::function<void(platform::Bytes)> complete) {
     std::weak_ptr<LevelLoader> alive = weak_from_this();
     auto request = std::make_shared<platform::HttpRequestId>(0);
-    // Only the visit's current download is followed; the home button and a retry forget the others.
-    const auto current = [this, alive, request] { return !alive.expired() && *request == downloadLoader; };
-    *request = downloadLoader =
-        http->getBytes(s_.serverURL + *file, {.progress =
-                                                  [this, current](platform::HttpProgress progress) {
-                                                      if (current()) {
-                                                          displayDownloadprogress(progress);
-                                                      }
-                                                  },
-                                              .complete =
-                                                  [this, current](platform::Bytes bytes) {
-                                                      if (current()) {
-                                                          DownloadComplete_handler(std::move(bytes));
-                                                      }
-                                                  },
-                                              .error =
-                                                  [this, current](const platform::HttpError& error) {
-                                                      if (current()) {
-                                                          jusDownloadDisplayError(error);
-                                                      }
-                                                  }});
+    // Only the visit's current request is followed; the home button and a retry forget the others.
+    const auto current = [alive, request, &slot] { return !alive.expired() && *request == slot; };
+    platform::BytesHandlers handlers;
+    if (progress) {
+        handlers.progress = [current, progress = std::move(progress)](platform::HttpProgress loaded) {
+            if (current()) {
+                progress(loaded);
+            }
+        };
+    }
+    handlers.complete = [current, complete = std::move(complete)](platform::Bytes bytes) {
+        if (current()) {
+            complete(std::move(bytes));
+        }
+    };
+    handlers.error = [this, current](const platform::HttpError& error) {
+        if (current()) {
+            jusDownloadDisplayError(error);
+        }
+    };
+    *request = slot = http.getBytes(url, std::move(handlers));
 }
 
 void LevelLoader::displayDownloadprogress(platform::HttpProgress progress) {
@@ -338,24 +347,11 @@ void LevelLoader::downloadSignature() {
         jusDownloadDisplayError({0, "no download possible"});
         return;
     }
-    std::weak_ptr<LevelLoader> alive = weak_from_this();
-    auto request = std::make_shared<platform::HttpRequestId>(0);
-    const auto current = [this, alive, request] { return !alive.expired() && *request == signatureLoader_; };
-    *request = signatureLoader_ = http->getBytes(s_.serverURL + *file + kSignatureExtension,
-                                                 {.progress = nullptr,
-                                                  .complete =
-                                                      [this, current](platform::Bytes signature) {
-                                                          if (current()) {
-                                                              signatureLoader_ = 0;
-                                                              storeDownload(signature);
-                                                          }
-                                                      },
-                                                  .error =
-                                                      [this, current](const platform::HttpError& error) {
-                                                          if (current()) {
-                                                              jusDownloadDisplayError(error);
-                                                          }
-                                                      }});
+    followedGet(*http, s_.serverURL + *file + kSignatureExtension, signatureLoader_, nullptr,
+                [this](platform::Bytes signature) {
+                    signatureLoader_ = 0;
+                    storeDownload(signature);
+                });
 }
 
 void LevelLoader::storeDownload(const platform::Bytes& signature) {

@@ -202,6 +202,11 @@ void LevelLoader::progressListener(platform::HttpProgress progress) {
     showPercent(progress);
 }
 
+void LevelLoader::stopSlowNotice() {
+    host_.cancelTimer(s_.drive);
+    s_.drive = 0;
+}
+
 void LevelLoader::myDelayedFunction() {
     s_.drive = 0;
     if (host_.onGamePage()) {
@@ -240,8 +245,7 @@ void LevelLoader::ErrorOnLoading(const std::string& error) {
     if (packaged && env.fault) {
         env.fault("level " + std::to_string(s_.ssst) + " cannot be loaded: " + error);
     }
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     // A cached module that cannot be loaded (unreadable, refused by its signature, not a module of
     // its family) would fail on every visit: it goes, and the retry downloads it afresh.
     if (cachedLoad_) {
@@ -370,8 +374,7 @@ void LevelLoader::storeDownload(const platform::Bytes& signature) {
 }
 
 void LevelLoader::jusDownloadDisplayError(const platform::HttpError& /*error*/) {
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     DeleteFile(s_.ssst);
     showErrorNotice();
     if (auto retry = host_.placed("refresBtn")) {
@@ -392,8 +395,7 @@ void LevelLoader::homebtn_fun() {
         loader_->unload();
         loader_->handlers = {};
     }
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     for (const char* name : {"LoaderBar", "LoaderBar1"}) {
         if (auto clip = host_.placed(name)) {
             clip->gotoAndStop(1);
@@ -418,8 +420,7 @@ void LevelLoader::homebtn_fun() {
 
 void LevelLoader::loadComple() {
     host_.stopAllSounds();
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     if (loader_) {
         loader_->handlers.complete = nullptr;
     }

@@ -91,6 +91,8 @@ private:
     void armLoader();
     void showInterstitialFirst();
     void showPercent(platform::HttpProgress progress);
+    // The slow notice's timer (`drive`) cancelled: the load it watched has ended.
+    void stopSlowNotice();
     void showErrorNotice();
     // A retry: the notice and its retry press give way to the loading text, the home button later.
     void hideErrorNotice(platform::Pointer press, const char* retryKey);

@@ -188,9 +188,7 @@ void NewsPanel::updatenewversion() {
 }
 
 void NewsPanel::btnCloseFun() {
-    if (const auto news = host_.placed("news_panel")) {
-        news->setVisible(false);
-    }
+    showObject(host_.placed("news_panel"), false);
     host_.clickSound();
 }
 

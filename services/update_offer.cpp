@@ -77,9 +77,7 @@ void UpdateOffer::Func() {
 
 void UpdateOffer::closeBtnFun() {
     host_.clickSound();
-    if (const auto popup = host_.placed("updatePop")) {
-        popup->setVisible(false);
-    }
+    showObject(host_.placed("updatePop"), false);
 }
 
 void UpdateOffer::ClaimBonus() {
@@ -89,9 +87,7 @@ void UpdateOffer::ClaimBonus() {
         return;
     }
     s_.totalCoins += kUpdateReward;
-    if (const auto panel = host_.placed("rewardPanel1")) {
-        panel->setVisible(false);
-    }
+    showObject(host_.placed("rewardPanel1"), false);
     if (const auto coinTxt = host_.homeCoinText()) {
         coinTxt->setText(std::to_string(s_.totalCoins));
     }

@@ -57,9 +57,7 @@ void PromoLinks::promoyesfun() {
 
 void PromoLinks::yesfun2() {
     host_.clickSound();
-    if (const auto confirm = host_.placed("promoyes")) {
-        confirm->setVisible(false);
-    }
+    showObject(host_.placed("promoyes"), false);
     if (s_.promoval == kDownloadedLinkCode && !safeDownloadedLink(downloadedLink_)) {
         refusedLinks_.push_back(downloadedLink_);
         std::cerr << "refused a downloaded link that is not https: " << downloadedLink_ << "\n";
@@ -83,9 +81,7 @@ void PromoLinks::confirmDownloadedLink(const std::string& address) {
 
 void PromoLinks::nofun2() {
     host_.clickSound();
-    if (const auto confirm = host_.placed("promoyes")) {
-        confirm->setVisible(false);
-    }
+    showObject(host_.placed("promoyes"), false);
 }
 
 void PromoLinks::DontShowLink() {

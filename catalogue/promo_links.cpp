@@ -9,8 +9,10 @@
 namespace shell {
 
 namespace {
-// Codes that open a fixed store page of one of the maker's games, from the settings.
-constexpr int kStorePageCodes[] = {72, 255, 256};
+// Codes that open a fixed store page of one of the maker's games, from the settings; the first is
+// the game the new-release button promotes.
+constexpr int kPromotedGameCode = 72;
+constexpr int kStorePageCodes[] = {kPromotedGameCode, 255, 256};
 constexpr int kLevelLinkCode = 9;
 // A link taken from a list downloaded from the offers folder (the promoted game's store page).
 constexpr int kDownloadedLinkCode = 73;
@@ -27,9 +29,7 @@ void PromoLinks::ReleasedGame() {
     if (host_.analyticsReady()) {
         host_.logNewReleaseEvent(s_.PromoGameName);
     }
-    s_.promoval = 72;
-    s_.promopos = true;
-    promoyesfun();
+    confirmLink(kPromotedGameCode);
 }
 
 void PromoLinks::promoyesfun() {
@@ -67,14 +67,16 @@ void PromoLinks::yesfun2() {
 }
 
 void PromoLinks::exlink() {
-    s_.promoval = kLevelLinkCode;
-    s_.promopos = true;
-    promoyesfun();
+    confirmLink(kLevelLinkCode);
 }
 
 void PromoLinks::confirmDownloadedLink(const std::string& address) {
     downloadedLink_ = address;
-    s_.promoval = kDownloadedLinkCode;
+    confirmLink(kDownloadedLinkCode);
+}
+
+void PromoLinks::confirmLink(int code) {
+    s_.promoval = code;
     s_.promopos = true;
     promoyesfun();
 }

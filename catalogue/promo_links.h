@@ -55,6 +55,9 @@ public:
     const std::vector<std::string>& refusedLinks() const { return refusedLinks_; }
 
 private:
+    // The confirm for one of this area's own codes, without the don't-show box.
+    void confirmLink(int code);
+
     ShellCore& s_;
     PromoLinksHost& host_;
     std::string downloadedLink_;

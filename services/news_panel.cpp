@@ -133,12 +133,16 @@ void NewsPanel::newsUpdateNotice() {
     }
 }
 
-void NewsPanel::gamebar1Fun() {
+void NewsPanel::openBannerGame(const char* listKey, std::int32_t entry) {
     host_.clickSound();
-    const auto& games = host_.settings().json("newsBanner1Games");
+    const auto& games = host_.settings().json(listKey);
+    host_.openAddress(gameText(games, entry, "storeURL"));
+    host_.logMoreGameNews(gameText(games, entry, "name"));
+}
+
+void NewsPanel::gamebar1Fun() {
     NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
-    host_.openAddress(gameText(games, banners.first, "storeURL"));
-    host_.logMoreGameNews(gameText(games, banners.first, "name"));
+    openBannerGame("newsBanner1Games", banners.first);
     banners.pressFirst();
     s_.fpromonews1 = banners.first;
     newsUpdateNotice();
@@ -149,11 +153,8 @@ void NewsPanel::gamebar1Fun() {
 }
 
 void NewsPanel::gamebar2Fun() {
-    host_.clickSound();
-    const auto& games = host_.settings().json("newsBanner2Games");
     NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
-    host_.openAddress(gameText(games, banners.second, "storeURL"));
-    host_.logMoreGameNews(gameText(games, banners.second, "name"));
+    openBannerGame("newsBanner2Games", banners.second);
     const auto news = host_.placed("news_panel");
     if (banners.secondLayout()) {
         if (news) {

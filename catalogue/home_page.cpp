@@ -357,25 +357,19 @@ void HomePage::loadnext() {
 }
 
 void HomePage::nextFun() {
-    host_.clickSound();
-    if (mcgameSelect) {
-        mcgameSelect->setVisible(true);
-    }
-    if (TotalLevel) {
-        TotalLevel->nextFrame();
-        // In memory only: a restart opens at the page of the level opened last.
-        s_.Fframe = TotalLevel->currentFrame();
-    }
-    checkfun();
+    turnGridPage(true);
 }
 
 void HomePage::prevFun() {
+    turnGridPage(false);
+}
+
+void HomePage::turnGridPage(bool forward) {
     host_.clickSound();
-    if (mcgameSelect) {
-        mcgameSelect->setVisible(true);
-    }
+    showObject(mcgameSelect, true);
     if (TotalLevel) {
-        TotalLevel->prevFrame();
+        forward ? TotalLevel->nextFrame() : TotalLevel->prevFrame();
+        // In memory only: a restart opens at the page of the level opened last.
         s_.Fframe = TotalLevel->currentFrame();
     }
     checkfun();

@@ -343,11 +343,8 @@ void LevelCompletePages::morefunCat2(platform::Clip& tile) {
 
 void LevelCompletePages::Cmorefun(platform::Clip& tile) {
     host_.clickSound();
-    s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
     host_.logMoreGameCongEvent(storeAddressAt(s_.CmoreArr1, tile.currentFrame(), "name"));
-    s_.promoval = kMoreGamesTileCode;
-    s_.promopos = true;
-    host_.confirmPromoLink();
+    morefunCat2(tile);
 }
 
 void LevelCompletePages::onclickNextFun() {

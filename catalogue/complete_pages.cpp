@@ -35,6 +35,14 @@ contract::GameContainer* LevelCompletePages::levelContainer() {
     return module != nullptr ? module->gamecontainer() : nullptr;
 }
 
+contract::GameClip* LevelCompletePages::enginePageGame() {
+    if (host_.engineLevel() != nullptr) {
+        return &host_.engineLevel()->gameMc();
+    }
+    contract::GameContainer* container = levelContainer();
+    return container != nullptr ? &container->gameMc() : nullptr;
+}
+
 void LevelCompletePages::More_object() {
     host_.stopAllSounds();
     host_.congratulationSound();
@@ -309,10 +317,8 @@ void LevelCompletePages::earnstore() {
     if (!host_.levelLoaded()) {
         return;
     }
-    contract::GameContainer* container = levelContainer();
-    const auto game = host_.engineLevel() != nullptr ? host_.engineLevel()->gameMc().clip()
-                      : container != nullptr         ? container->gameMc().clip()
-                                                     : nullptr;
+    contract::GameClip* pageGame = enginePageGame();
+    const auto game = pageGame != nullptr ? pageGame->clip() : nullptr;
     if (!game) {
         return;
     }
@@ -386,9 +392,7 @@ void LevelCompletePages::onclickHomeFun() {
 void LevelCompletePages::playagnfn() {
     host_.clickSound();
     contract::GameContainer* container = levelContainer();
-    contract::GameClip* game = host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc()
-                               : container != nullptr         ? &container->gameMc()
-                                                              : nullptr;
+    contract::GameClip* game = enginePageGame();
     if (!host_.levelLoaded() || game == nullptr) {
         return;
     }

@@ -75,6 +75,9 @@ private:
 
     // The running level's `gamecontainer`, null for the families without one.
     contract::GameContainer* levelContainer();
+    // The game clip the engine family's page goes over: the engine level's, else the container's
+    // page clip; null without either.
+    contract::GameClip* enginePageGame();
     void levelPage();
     void moreTiles(platform::Clip& page, TileAction handler);
     void commore1();

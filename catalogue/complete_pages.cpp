@@ -43,6 +43,13 @@ contract::GameClip* LevelCompletePages::enginePageGame() {
     return container != nullptr ? &container->gameMc() : nullptr;
 }
 
+void LevelCompletePages::dropSubGamePage() {
+    if (More1) {
+        More1->removeFromParent();
+        More1.reset();
+    }
+}
+
 void LevelCompletePages::More_object() {
     host_.stopAllSounds();
     host_.congratulationSound();
@@ -382,10 +389,7 @@ void LevelCompletePages::HonclickHomeFun() {
 }
 
 void LevelCompletePages::onclickHomeFun() {
-    if (More1) {
-        More1->removeFromParent();
-        More1.reset();
-    }
+    dropSubGamePage();
     PonclickHomeFun();
 }
 
@@ -425,10 +429,7 @@ void LevelCompletePages::Cplayagnfn() {
 }
 
 void LevelCompletePages::onclickRetryFun() {
-    if (More1) {
-        More1->removeFromParent();
-        More1.reset();
-    }
+    dropSubGamePage();
     HonclickRetryFun();
     if (contract::GameContainer* container = levelContainer()) {
         if (const auto olvik = container->gameMc().clip()->child<platform::Clip>("Olvikbtn")) {

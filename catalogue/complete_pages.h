@@ -78,6 +78,8 @@ private:
     // The game clip the engine family's page goes over: the engine level's, else the container's
     // page clip; null without either.
     contract::GameClip* enginePageGame();
+    // The sub-game family's page taken off the level's page clip.
+    void dropSubGamePage();
     void levelPage();
     void moreTiles(platform::Clip& page, TileAction handler);
     void commore1();

@@ -6,6 +6,8 @@
 #include "economy/panel_parts.h"
 #include "platform/runtime/text_field.h"
 
+#include <functional>
+
 namespace shell {
 
 namespace {
@@ -119,6 +121,19 @@ public:
     }
 };
 
+// A box's button with its handler armed, or taken off.
+void arm(const std::shared_ptr<platform::DisplayObject>& button, platform::Pointer event, const char* key,
+         bool armed, std::function<void()> handler) {
+    if (!button) {
+        return;
+    }
+    if (armed) {
+        button->on(event, key, std::move(handler));
+    } else {
+        button->off(event, key);
+    }
+}
+
 } // namespace
 
 void RewardOffers::addClasses(platform::ClassSpace& classes) {
@@ -168,16 +183,10 @@ void RewardOffers::newrewardfun() {
 
 void RewardOffers::armRewardButtons(bool armed) {
     const auto box = host_.rewardBox();
-    const auto claim = box ? box->child("clm") : nullptr;
-    const auto doubled = box ? box->child("doublereward") : nullptr;
-    if (claim) {
-        armed ? claim->on(platform::Pointer::Down, "newclaimrewardfun", [this] { newclaimrewardfun(); })
-              : claim->off(platform::Pointer::Down, "newclaimrewardfun");
-    }
-    if (doubled) {
-        armed ? doubled->on(platform::Pointer::Down, "doublerewardFun", [this] { doublerewardFun(); })
-              : doubled->off(platform::Pointer::Down, "doublerewardFun");
-    }
+    arm(box ? box->child("clm") : nullptr, platform::Pointer::Down, "newclaimrewardfun", armed,
+        [this] { newclaimrewardfun(); });
+    arm(box ? box->child("doublereward") : nullptr, platform::Pointer::Down, "doublerewardFun", armed,
+        [this] { doublerewardFun(); });
 }
 
 void RewardOffers::newclaimrewardfun() {
@@ -328,16 +337,10 @@ int RewardOffers::giftBaseAmount() const {
 
 void RewardOffers::armGiftButtons(bool claim, bool doubled) {
     const auto gift = host_.giftBox();
-    const auto clm = gift ? gift->child("clm1") : nullptr;
-    const auto video = gift ? gift->child("watchvideo1") : nullptr;
-    if (clm) {
-        claim ? clm->on(platform::Pointer::Click, "ClaimYourGift1", [this] { ClaimYourGift1(); })
-              : clm->off(platform::Pointer::Click, "ClaimYourGift1");
-    }
-    if (video) {
-        doubled ? video->on(platform::Pointer::Click, "DoubleUp1", [this] { DoubleUp1(); })
-                : video->off(platform::Pointer::Click, "DoubleUp1");
-    }
+    arm(gift ? gift->child("clm1") : nullptr, platform::Pointer::Click, "ClaimYourGift1", claim,
+        [this] { ClaimYourGift1(); });
+    arm(gift ? gift->child("watchvideo1") : nullptr, platform::Pointer::Click, "DoubleUp1", doubled,
+        [this] { DoubleUp1(); });
 }
 
 void RewardOffers::FinboxFun() {

@@ -262,24 +262,22 @@ void NewGamePromotion::remindFun() {
     ++answers.remindme_int;
     answers.SessionCheckFull = static_cast<std::int32_t>(s_.SessionNumber);
     answers.remindLater = true;
-    removePromotionPanel();
-    glitterFun();
     ++answers.remind_me;
-    keepPromotionAnswers(answers);
-    host_.logMoreGameTitlePage("remind_later " + std::to_string(s_.SessionNumber));
-    if (host_.onHomePage() && s_.newGamelaunch == "YES") {
-        host_.showNewsBadge(true);
-    }
+    closeAnswered(answers, "remind_later " + std::to_string(s_.SessionNumber));
 }
 
 void NewGamePromotion::dontmcFun() {
     PromotionAnswers answers = promotionAnswers();
     answers.promoshowed = 2;
     answers.dont_showN = true;
+    closeAnswered(answers, "dont_show");
+}
+
+void NewGamePromotion::closeAnswered(const PromotionAnswers& answers, const std::string& logged) {
     keepPromotionAnswers(answers);
     removePromotionPanel();
     glitterFun();
-    host_.logMoreGameTitlePage("dont_show");
+    host_.logMoreGameTitlePage(logged);
     if (host_.onHomePage() && s_.newGamelaunch == "YES") {
         host_.showNewsBadge(true);
     }

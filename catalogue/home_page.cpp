@@ -295,7 +295,8 @@ void HomePage::moreGamesPageSetUp() {
         bool click;
     };
     for (const CrossPromo promo :
-         {CrossPromo{"s", 72, true}, CrossPromo{"d", 255, false}, CrossPromo{"f", 256, true}}) {
+         {CrossPromo{"s", kStorePageCodes[0], true}, CrossPromo{"d", kStorePageCodes[1], false},
+          CrossPromo{"f", kStorePageCodes[2], true}}) {
         const auto button = TotalLevel->child<platform::Clip>(promo.name);
         if (!button) {
             continue;

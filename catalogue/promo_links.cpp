@@ -9,10 +9,6 @@
 namespace shell {
 
 namespace {
-// Codes that open a fixed store page of one of the maker's games, from the settings; the first is
-// the game the new-release button promotes.
-constexpr int kPromotedGameCode = 72;
-constexpr int kStorePageCodes[] = {kPromotedGameCode, 255, 256};
 constexpr int kLevelLinkCode = 9;
 // A link taken from a list downloaded from the offers folder (the promoted game's store page).
 constexpr int kDownloadedLinkCode = 73;

@@ -35,6 +35,21 @@ contract::GameContainer* LevelCompletePages::levelContainer() {
     return module != nullptr ? module->gamecontainer() : nullptr;
 }
 
+contract::GameClip* LevelCompletePages::enginePageGame() {
+    if (host_.engineLevel() != nullptr) {
+        return &host_.engineLevel()->gameMc();
+    }
+    contract::GameContainer* container = levelContainer();
+    return container != nullptr ? &container->gameMc() : nullptr;
+}
+
+void LevelCompletePages::dropSubGamePage() {
+    if (More1) {
+        More1->removeFromParent();
+        More1.reset();
+    }
+}
+
 void LevelCompletePages::More_object() {
     host_.stopAllSounds();
     host_.congratulationSound();
@@ -309,10 +324,8 @@ void LevelCompletePages::earnstore() {
     if (!host_.levelLoaded()) {
         return;
     }
-    contract::GameContainer* container = levelContainer();
-    const auto game = host_.engineLevel() != nullptr ? host_.engineLevel()->gameMc().clip()
-                      : container != nullptr         ? container->gameMc().clip()
-                                                     : nullptr;
+    contract::GameClip* pageGame = enginePageGame();
+    const auto game = pageGame != nullptr ? pageGame->clip() : nullptr;
     if (!game) {
         return;
     }
@@ -343,11 +356,8 @@ void LevelCompletePages::morefunCat2(platform::Clip& tile) {
 
 void LevelCompletePages::Cmorefun(platform::Clip& tile) {
     host_.clickSound();
-    s_._morestr1 = storeAddressAt(s_.moreArr, tile.currentFrame(), "storeURL");
     host_.logMoreGameCongEvent(storeAddressAt(s_.CmoreArr1, tile.currentFrame(), "name"));
-    s_.promoval = kMoreGamesTileCode;
-    s_.promopos = true;
-    host_.confirmPromoLink();
+    morefunCat2(tile);
 }
 
 void LevelCompletePages::onclickNextFun() {
@@ -379,19 +389,14 @@ void LevelCompletePages::HonclickHomeFun() {
 }
 
 void LevelCompletePages::onclickHomeFun() {
-    if (More1) {
-        More1->removeFromParent();
-        More1.reset();
-    }
+    dropSubGamePage();
     PonclickHomeFun();
 }
 
 void LevelCompletePages::playagnfn() {
     host_.clickSound();
     contract::GameContainer* container = levelContainer();
-    contract::GameClip* game = host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc()
-                               : container != nullptr         ? &container->gameMc()
-                                                              : nullptr;
+    contract::GameClip* game = enginePageGame();
     if (!host_.levelLoaded() || game == nullptr) {
         return;
     }
@@ -424,10 +429,7 @@ void LevelCompletePages::Cplayagnfn() {
 }
 
 void LevelCompletePages::onclickRetryFun() {
-    if (More1) {
-        More1->removeFromParent();
-        More1.reset();
-    }
+    dropSubGamePage();
     HonclickRetryFun();
     if (contract::GameContainer* container = levelContainer()) {
         if (const auto olvik = container->gameMc().clip()->child<platform::Clip>("Olvikbtn")) {

@@ -75,6 +75,11 @@ private:
 
     // The running level's `gamecontainer`, null for the families without one.
     contract::GameContainer* levelContainer();
+    // The game clip the engine family's page goes over: the engine level's, else the container's
+    // page clip; null without either.
+    contract::GameClip* enginePageGame();
+    // The sub-game family's page taken off the level's page clip.
+    void dropSubGamePage();
     void levelPage();
     void moreTiles(platform::Clip& page, TileAction handler);
     void commore1();

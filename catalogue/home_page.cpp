@@ -295,7 +295,8 @@ void HomePage::moreGamesPageSetUp() {
         bool click;
     };
     for (const CrossPromo promo :
-         {CrossPromo{"s", 72, true}, CrossPromo{"d", 255, false}, CrossPromo{"f", 256, true}}) {
+         {CrossPromo{"s", kStorePageCodes[0], true}, CrossPromo{"d", kStorePageCodes[1], false},
+          CrossPromo{"f", kStorePageCodes[2], true}}) {
         const auto button = TotalLevel->child<platform::Clip>(promo.name);
         if (!button) {
             continue;
@@ -357,25 +358,19 @@ void HomePage::loadnext() {
 }
 
 void HomePage::nextFun() {
-    host_.clickSound();
-    if (mcgameSelect) {
-        mcgameSelect->setVisible(true);
-    }
-    if (TotalLevel) {
-        TotalLevel->nextFrame();
-        // In memory only: a restart opens at the page of the level opened last.
-        s_.Fframe = TotalLevel->currentFrame();
-    }
-    checkfun();
+    turnGridPage(true);
 }
 
 void HomePage::prevFun() {
+    turnGridPage(false);
+}
+
+void HomePage::turnGridPage(bool forward) {
     host_.clickSound();
-    if (mcgameSelect) {
-        mcgameSelect->setVisible(true);
-    }
+    showObject(mcgameSelect, true);
     if (TotalLevel) {
-        TotalLevel->prevFrame();
+        forward ? TotalLevel->nextFrame() : TotalLevel->prevFrame();
+        // In memory only: a restart opens at the page of the level opened last.
         s_.Fframe = TotalLevel->currentFrame();
     }
     checkfun();

@@ -111,6 +111,8 @@ public:
     std::shared_ptr<platform::Clip> madePuzzleHintPanel() { return made(mcHintPuzzleContainer, "hintMc"); }
 
 private:
+    // The grid one page on or back, and the paging buttons set for the page it is on.
+    void turnGridPage(bool forward);
     void selectionPageSetUp(int page);
     void moreGamesPageSetUp();
     // A new panel of the class, hidden until its area shows it.

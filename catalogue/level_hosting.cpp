@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kPagesWithoutCoinButton = {"start", "inst", "game", "cong"};
 
-bool onePageOf(const std::string& label) {
+bool pageWithoutCoinButton(const std::string& label) {
     for (const auto page : kPagesWithoutCoinButton) {
         if (label == page) {
             return true;
@@ -143,7 +143,7 @@ void RunningLevel::handOver() {
 void RunningLevel::handOverEngine(contract::LevelRoot& root) {
     const int id = s_.ssst;
     contract::GameClip& game = root.gameMc();
-    showObject(host_.placed("earnbtn1"), !onePageOf(game.currentLabel()));
+    showObject(host_.placed("earnbtn1"), !pageWithoutCoinButton(game.currentLabel()));
     // The first opening of a packaged level on this install starts new, whatever its range held.
     if (isPackagedLevel(id, s_.offcount)) {
         if (!s_.clearLevelArray.isArray()) {
@@ -352,7 +352,7 @@ void RunningLevel::onclcikbtnPlay12() {
 void RunningLevel::EarnFun1() {
     contract::GameClip* game =
         loaded() && MainRefMc.engine != nullptr ? &MainRefMc.engine->gameMc() : nullptr;
-    if (game == nullptr || onePageOf(game->currentLabel()) || game->mcHintContainerVisible()) {
+    if (game == nullptr || pageWithoutCoinButton(game->currentLabel()) || game->mcHintContainerVisible()) {
         return;
     }
     host_.clickSound();

@@ -89,8 +89,6 @@ public:
     void commonUiLoaded(const platform::ModuleLoader& loader);
     // A new instance of one of the common-UI module's classes, or null.
     std::shared_ptr<platform::DisplayObject> commonUiClass(const std::string& name) const;
-    // The common-UI singleton once its module has loaded, else null.
-    const std::shared_ptr<contract::CommonUi>& commonSingleton() const { return commonObj; }
 
 private:
     // The loaded module's root.

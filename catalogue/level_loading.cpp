@@ -202,6 +202,11 @@ void LevelLoader::progressListener(platform::HttpProgress progress) {
     showPercent(progress);
 }
 
+void LevelLoader::stopSlowNotice() {
+    host_.cancelTimer(s_.drive);
+    s_.drive = 0;
+}
+
 void LevelLoader::myDelayedFunction() {
     s_.drive = 0;
     if (host_.onGamePage()) {
@@ -240,8 +245,7 @@ void LevelLoader::ErrorOnLoading(const std::string& error) {
     if (packaged && env.fault) {
         env.fault("level " + std::to_string(s_.ssst) + " cannot be loaded: " + error);
     }
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     // A cached module that cannot be loaded (unreadable, refused by its signature, not a module of
     // its family) would fail on every visit: it goes, and the retry downloads it afresh.
     if (cachedLoad_) {
@@ -287,29 +291,38 @@ void LevelLoader::DownloadFile() {
         return;
     }
     followDownloadProgress_ = true;
+    followedGet(
+        *http, s_.serverURL + *file, downloadLoader,
+        [this](platform::HttpProgress progress) { displayDownloadprogress(progress); },
+        [this](platform::Bytes bytes) { DownloadComplete_handler(std::move(bytes)); });
+}
+
+void LevelLoader::followedGet(platform::Http& http, const std::string& url, platform::HttpRequestId& slot,
+                              std::function<void(platform::HttpProgress)> progress,
+                              std::function<void(platform::Bytes)> complete) {
     std::weak_ptr<LevelLoader> alive = weak_from_this();
     auto request = std::make_shared<platform::HttpRequestId>(0);
-    // Only the visit's current download is followed; the home button and a retry forget the others.
-    const auto current = [this, alive, request] { return !alive.expired() && *request == downloadLoader; };
-    *request = downloadLoader =
-        http->getBytes(s_.serverURL + *file, {.progress =
-                                                  [this, current](platform::HttpProgress progress) {
-                                                      if (current()) {
-                                                          displayDownloadprogress(progress);
-                                                      }
-                                                  },
-                                              .complete =
-                                                  [this, current](platform::Bytes bytes) {
-                                                      if (current()) {
-                                                          DownloadComplete_handler(std::move(bytes));
-                                                      }
-                                                  },
-                                              .error =
-                                                  [this, current](const platform::HttpError& error) {
-                                                      if (current()) {
-                                                          jusDownloadDisplayError(error);
-                                                      }
-                                                  }});
+    // Only the visit's current request is followed; the home button and a retry forget the others.
+    const auto current = [alive, request, &slot] { return !alive.expired() && *request == slot; };
+    platform::BytesHandlers handlers;
+    if (progress) {
+        handlers.progress = [current, progress = std::move(progress)](platform::HttpProgress loaded) {
+            if (current()) {
+                progress(loaded);
+            }
+        };
+    }
+    handlers.complete = [current, complete = std::move(complete)](platform::Bytes bytes) {
+        if (current()) {
+            complete(std::move(bytes));
+        }
+    };
+    handlers.error = [this, current](const platform::HttpError& error) {
+        if (current()) {
+            jusDownloadDisplayError(error);
+        }
+    };
+    *request = slot = http.getBytes(url, std::move(handlers));
 }
 
 void LevelLoader::displayDownloadprogress(platform::HttpProgress progress) {
@@ -338,24 +351,11 @@ void LevelLoader::downloadSignature() {
         jusDownloadDisplayError({0, "no download possible"});
         return;
     }
-    std::weak_ptr<LevelLoader> alive = weak_from_this();
-    auto request = std::make_shared<platform::HttpRequestId>(0);
-    const auto current = [this, alive, request] { return !alive.expired() && *request == signatureLoader_; };
-    *request = signatureLoader_ = http->getBytes(s_.serverURL + *file + kSignatureExtension,
-                                                 {.progress = nullptr,
-                                                  .complete =
-                                                      [this, current](platform::Bytes signature) {
-                                                          if (current()) {
-                                                              signatureLoader_ = 0;
-                                                              storeDownload(signature);
-                                                          }
-                                                      },
-                                                  .error =
-                                                      [this, current](const platform::HttpError& error) {
-                                                          if (current()) {
-                                                              jusDownloadDisplayError(error);
-                                                          }
-                                                      }});
+    followedGet(*http, s_.serverURL + *file + kSignatureExtension, signatureLoader_, nullptr,
+                [this](platform::Bytes signature) {
+                    signatureLoader_ = 0;
+                    storeDownload(signature);
+                });
 }
 
 void LevelLoader::storeDownload(const platform::Bytes& signature) {
@@ -374,8 +374,7 @@ void LevelLoader::storeDownload(const platform::Bytes& signature) {
 }
 
 void LevelLoader::jusDownloadDisplayError(const platform::HttpError& /*error*/) {
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     DeleteFile(s_.ssst);
     showErrorNotice();
     if (auto retry = host_.placed("refresBtn")) {
@@ -396,8 +395,7 @@ void LevelLoader::homebtn_fun() {
         loader_->unload();
         loader_->handlers = {};
     }
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     for (const char* name : {"LoaderBar", "LoaderBar1"}) {
         if (auto clip = host_.placed(name)) {
             clip->gotoAndStop(1);
@@ -422,8 +420,7 @@ void LevelLoader::homebtn_fun() {
 
 void LevelLoader::loadComple() {
     host_.stopAllSounds();
-    host_.cancelTimer(s_.drive);
-    s_.drive = 0;
+    stopSlowNotice();
     if (loader_) {
         loader_->handlers.complete = nullptr;
     }

@@ -12,6 +12,7 @@
 #include "platform/services/http.h"
 #include "platform/services/module_loader.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ private:
     void armLoader();
     void showInterstitialFirst();
     void showPercent(platform::HttpProgress progress);
+    // The slow notice's timer (`drive`) cancelled: the load it watched has ended.
+    void stopSlowNotice();
     void showErrorNotice();
     // A retry: the notice and its retry press give way to the loading text, the home button later.
     void hideErrorNotice(platform::Pointer press, const char* retryKey);
@@ -97,6 +100,11 @@ private:
     void hideLoadingParts();
     void showHomeButtonAfter();
     void downloadSignature();
+    // A download of the visit: its answers come only while the loader lives and `slot` still holds
+    // the request, and its failure is the download's failure.
+    void followedGet(platform::Http& http, const std::string& url, platform::HttpRequestId& slot,
+                     std::function<void(platform::HttpProgress)> progress,
+                     std::function<void(platform::Bytes)> complete);
     void storeDownload(const platform::Bytes& signature);
     std::shared_ptr<platform::Clip> levelHolder() { return host_.placed("MC1"); }
     platform::Storage& storage() { return host_.environment().storage; }

@@ -9,8 +9,6 @@
 namespace shell {
 
 namespace {
-// Codes that open a fixed store page of one of the maker's games, from the settings.
-constexpr int kStorePageCodes[] = {72, 255, 256};
 constexpr int kLevelLinkCode = 9;
 // A link taken from a list downloaded from the offers folder (the promoted game's store page).
 constexpr int kDownloadedLinkCode = 73;
@@ -27,9 +25,7 @@ void PromoLinks::ReleasedGame() {
     if (host_.analyticsReady()) {
         host_.logNewReleaseEvent(s_.PromoGameName);
     }
-    s_.promoval = 72;
-    s_.promopos = true;
-    promoyesfun();
+    confirmLink(kPromotedGameCode);
 }
 
 void PromoLinks::promoyesfun() {
@@ -57,9 +53,7 @@ void PromoLinks::promoyesfun() {
 
 void PromoLinks::yesfun2() {
     host_.clickSound();
-    if (const auto confirm = host_.placed("promoyes")) {
-        confirm->setVisible(false);
-    }
+    showObject(host_.placed("promoyes"), false);
     if (s_.promoval == kDownloadedLinkCode && !safeDownloadedLink(downloadedLink_)) {
         refusedLinks_.push_back(downloadedLink_);
         std::cerr << "refused a downloaded link that is not https: " << downloadedLink_ << "\n";
@@ -69,23 +63,23 @@ void PromoLinks::yesfun2() {
 }
 
 void PromoLinks::exlink() {
-    s_.promoval = kLevelLinkCode;
-    s_.promopos = true;
-    promoyesfun();
+    confirmLink(kLevelLinkCode);
 }
 
 void PromoLinks::confirmDownloadedLink(const std::string& address) {
     downloadedLink_ = address;
-    s_.promoval = kDownloadedLinkCode;
+    confirmLink(kDownloadedLinkCode);
+}
+
+void PromoLinks::confirmLink(int code) {
+    s_.promoval = code;
     s_.promopos = true;
     promoyesfun();
 }
 
 void PromoLinks::nofun2() {
     host_.clickSound();
-    if (const auto confirm = host_.placed("promoyes")) {
-        confirm->setVisible(false);
-    }
+    showObject(host_.placed("promoyes"), false);
 }
 
 void PromoLinks::DontShowLink() {

@@ -16,6 +16,11 @@ namespace shell {
 // tile's store page (`_morestr1`).
 inline constexpr int kDeveloperPageCode = 16;
 inline constexpr int kMoreGamesTileCode = 65;
+// Codes that open a fixed store page of one of the maker's games, from the settings
+// (`promoStoreURL<code>`): the game the new-release button promotes, then the other two games that
+// the more-games page offers beside it.
+inline constexpr int kPromotedGameCode = 72;
+inline constexpr int kStorePageCodes[] = {kPromotedGameCode, 255, 256};
 
 // What the promo links need of the main screen.
 class PromoLinksHost {
@@ -55,6 +60,9 @@ public:
     const std::vector<std::string>& refusedLinks() const { return refusedLinks_; }
 
 private:
+    // The confirm for one of this area's own codes, without the don't-show box.
+    void confirmLink(int code);
+
     ShellCore& s_;
     PromoLinksHost& host_;
     std::string downloadedLink_;

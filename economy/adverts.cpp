@@ -3,6 +3,7 @@
 #include "economy/adverts.h"
 
 #include "economy/coin_economy.h"
+#include "economy/panel_parts.h"
 
 #include <string>
 
@@ -11,14 +12,10 @@ namespace shell {
 namespace {
 
 void spinnerOff(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path) {
-    if (const auto spinner = in ? in->child<platform::Clip>(path) : nullptr) {
+    if (const auto spinner = clipIn(in, path)) {
         spinner->gotoAndStop(1);
         spinner->setVisible(false);
     }
-}
-
-bool onScreen(const std::shared_ptr<platform::Clip>& clip) {
-    return clip && clip->visible() && clip->parent() != nullptr;
 }
 
 } // namespace
@@ -190,16 +187,16 @@ void Adverts::R_failedToShowHandler() {
 }
 
 std::string Adverts::rewardedPlacement() const {
-    if (onScreen(host_.panel(AdvertPanel::PuzzleHint))) {
+    if (showingOnPage(host_.panel(AdvertPanel::PuzzleHint))) {
         return "NoCoinPop_Hint";
     }
-    if (onScreen(host_.panel(AdvertPanel::Skip))) {
+    if (showingOnPage(host_.panel(AdvertPanel::Skip))) {
         return "NoCoinPop_Skip";
     }
-    if (onScreen(host_.panel(AdvertPanel::Gift))) {
+    if (showingOnPage(host_.panel(AdvertPanel::Gift))) {
         return "NoCoinDaily_Gift";
     }
-    if (onScreen(host_.panel(AdvertPanel::Reward))) {
+    if (showingOnPage(host_.panel(AdvertPanel::Reward))) {
         return "LevelReward_Gift";
     }
     return "NoCoin_Shop";

@@ -4,6 +4,7 @@
 
 #include "base/backdrop.h"
 #include "base/display_helpers.h"
+#include "economy/panel_parts.h"
 
 #include <initializer_list>
 #include <utility>
@@ -96,11 +97,6 @@ std::size_t slot(int id) {
     return static_cast<std::size_t>(id < 0 ? 0 : id);
 }
 
-std::shared_ptr<platform::Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in,
-                                       std::string_view path) {
-    return in ? in->child<platform::Clip>(path) : nullptr;
-}
-
 // Shown again too: a video that failed to show hid it.
 void playVideoSpinner(const std::shared_ptr<platform::DisplayObject>& panel) {
     if (const auto spinner = clipIn(panel, coins::kVideoSpinner)) {
@@ -157,10 +153,6 @@ void CoinEconomy::clearCode(int code) {
     }
 }
 
-bool CoinEconomy::showing(const std::shared_ptr<platform::Clip>& panel) {
-    return panel && panel->visible() && panel->parent() != nullptr;
-}
-
 void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std::string_view holder) {
     if (!panel) {
         return;
@@ -175,9 +167,8 @@ void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std
 }
 
 void CoinEconomy::hideFromHolder(const std::shared_ptr<platform::Clip>& panel) {
-    if (showing(panel)) {
-        panel->setVisible(false);
-        panel->removeFromParent();
+    if (showingOnPage(panel)) {
+        takeOut(panel);
     }
 }
 
@@ -185,12 +176,26 @@ void CoinEconomy::showCoinsOn(const std::shared_ptr<platform::DisplayObject>& in
     setText(in, "txtCoins", std::to_string(s_.totalCoins));
 }
 
+void CoinEconomy::showShortPage(const std::shared_ptr<platform::Clip>& page, bool& enough) {
+    enough = false;
+    if (page) {
+        page->gotoAndStop(kShort);
+    }
+    showCoinsOn(page);
+}
+
+void CoinEconomy::refreshLevelCoins() {
+    if (s_.ssst >= 1 && s_.ssst <= 101) {
+        if (contract::GameClip* game = host_.levelGameClip()) {
+            game->updateCoins();
+        }
+    }
+}
+
 void CoinEconomy::labels(const std::shared_ptr<platform::DisplayObject>& in,
                          std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        if (const auto label = clipIn(in, name)) {
-            label->gotoAndStop(s_.languge);
-        }
+        labelChild(in, name, s_.languge);
     }
 }
 
@@ -283,12 +288,7 @@ void CoinEconomy::Hint1deductCoins() {
     const std::string key = coins::paymentKey(s_.ssst, s_.HpuzzNo);
     const bool owned = coins::listHolds(list, key);
     if (!owned && s_.totalCoins < coins::kHintPrice) {
-        // The wallet fell while the panel was open: its short page, nothing charged.
-        s_.isHint1EnoughCoinAvaiable = false;
-        if (inner) {
-            inner->gotoAndStop(kShort);
-        }
-        showCoinsOn(inner);
+        showShortPage(inner, s_.isHint1EnoughCoinAvaiable);
         return;
     }
 
@@ -318,11 +318,7 @@ void CoinEconomy::Hint1deductCoins() {
     }
 
     showCoinsOn(inner);
-    if (s_.ssst >= 1 && s_.ssst <= 101) {
-        if (contract::GameClip* game = host_.levelGameClip()) {
-            game->updateCoins();
-        }
-    }
+    refreshLevelCoins();
     hideFromHolder(panel);
     showObject(host_.placed("earnbtn1"), false);
     clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
@@ -387,11 +383,7 @@ void CoinEconomy::HintdeductCoins() {
     const auto panel = host_.puzzleHintPanel();
     const auto inner = clipIn(panel, "mcHintPuzzle");
     if (!charge(coins::kHintPrice, true)) {
-        s_.isHintEnoughCoinAvaiable = false;
-        if (inner) {
-            inner->gotoAndStop(kShort);
-        }
-        showCoinsOn(inner);
+        showShortPage(inner, s_.isHintEnoughCoinAvaiable);
         return;
     }
     showCoinsOn(inner);
@@ -478,11 +470,7 @@ void CoinEconomy::deductCoins() {
     const auto inner = clipIn(panel, "mcSkipPuzzle");
     const int price = s_.REQUIRED_SKIP_PUZZLE_COINS;
     if (s_.totalCoins < price) {
-        s_.isEnoughCoinAvaiable = false;
-        if (inner) {
-            inner->gotoAndStop(kShort);
-        }
-        showCoinsOn(inner);
+        showShortPage(inner, s_.isEnoughCoinAvaiable);
         return;
     }
     if (coins::addOnce(s_.SSKarrShownHint, coins::paymentKey(s_.ssst, s_.SpuzzNo))) {
@@ -584,11 +572,7 @@ void CoinEconomy::payPagePanel(const char* panelName, int price, bool& enough, i
                                void (CoinEconomy::*openPage)()) {
     const auto panel = host_.placed(panelName);
     if (!charge(price, false)) {
-        enough = false;
-        if (panel) {
-            panel->gotoAndStop(kShort);
-        }
-        showCoinsOn(panel);
+        showShortPage(panel, enough);
         return;
     }
     showCoinsOn(panel);
@@ -728,7 +712,7 @@ void CoinEconomy::earnPanelPress(const std::string& name) {
 }
 
 void CoinEconomy::closeHintPanelAfterEarning(const std::shared_ptr<platform::Clip>& panel, Pending& pending) {
-    if (showing(panel)) {
+    if (showingOnPage(panel)) {
         hideFromHolder(panel);
         // Closed without an answer: the player asks again and is charged then.
         drop(pending);
@@ -741,17 +725,17 @@ void CoinEconomy::checkYouHaveEnoughCoins() {
     const auto skipPanel = host_.skipPanel();
     const auto hintPanel = host_.hintPanel();
     const auto puzzlePanel = host_.puzzleHintPanel();
-    if (showing(skipPanel)) {
+    if (showingOnPage(skipPanel)) {
         if (s_.totalCoins >= s_.REQUIRED_SKIP_PUZZLE_COINS) {
             showCoinsPanel(false);
         }
-    } else if (showing(puzzlePanel) && s_.totalCoins >= coins::kHintPrice) {
+    } else if (showingOnPage(puzzlePanel) && s_.totalCoins >= coins::kHintPrice) {
         showCoinsPanel(false);
     }
-    if (showing(hintPanel)) {
+    if (showingOnPage(hintPanel)) {
         s_.selectedState = ShellConstants::Hint1_PUZZLE_EARN_COINS;
     }
-    if (showing(puzzlePanel)) {
+    if (showingOnPage(puzzlePanel)) {
         s_.selectedState = ShellConstants::HINT_PUZZLE_EARN_COINS;
     }
     showCoinsOn(clipIn(skipPanel, "mcSkipPuzzle"));
@@ -788,11 +772,7 @@ void CoinEconomy::checkYouHaveEnoughCoins() {
         showCoinsOn(clipIn(hintPanel, "mcHint11Puzzle"));
         if (s_.totalCoins >= coins::kHintPrice) {
             showCoinsPanel(false);
-            if (s_.ssst >= 1 && s_.ssst <= 101) {
-                if (contract::GameClip* game = host_.levelGameClip()) {
-                    game->updateCoins();
-                }
-            }
+            refreshLevelCoins();
             closeHintPanelAfterEarning(hintPanel, hint1_);
             clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
         }

@@ -131,10 +131,10 @@ private:
     void deductCoins();
     void payVideo();
     void payWalkthrough();
-    // A solution-video or walkthrough panel's pay button: the short page while the wallet is short,
-    // else the charge, the panel closed and the page opened.
     // Shows a solution-video or walkthrough panel on its owned, payable or short page.
     std::shared_ptr<platform::Clip> showPagePanel(const char* panelName, bool owned, int price, bool& enough);
+    // A solution-video or walkthrough panel's pay button: the short page while the wallet is short,
+    // else the charge, the panel closed and the page opened.
     void payPagePanel(const char* panelName, int price, bool& enough, int code,
                       void (CoinEconomy::*openPage)());
     void gotoskipvideoPage();
@@ -146,8 +146,11 @@ private:
 
     void showInHolder(const std::shared_ptr<platform::Clip>& panel, std::string_view holder);
     void hideFromHolder(const std::shared_ptr<platform::Clip>& panel);
-    static bool showing(const std::shared_ptr<platform::Clip>& panel);
     void showCoinsOn(const std::shared_ptr<platform::DisplayObject>& in);
+    // The wallet fell short while the panel was open: its short page, nothing charged.
+    void showShortPage(const std::shared_ptr<platform::Clip>& page, bool& enough);
+    // The levels of ids 1 to 101 show the wallet themselves.
+    void refreshLevelCoins();
     void labels(const std::shared_ptr<platform::DisplayObject>& in, std::initializer_list<const char*> names);
     void toggleBox(const std::shared_ptr<platform::DisplayObject>& in, bool& flag, const char* key);
     void armPresses(const std::shared_ptr<platform::DisplayObject>& on, const char* key,

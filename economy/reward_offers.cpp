@@ -3,7 +3,10 @@
 
 #include "base/backdrop.h"
 #include "base/display_helpers.h"
+#include "economy/panel_parts.h"
 #include "platform/runtime/text_field.h"
+
+#include <functional>
 
 namespace shell {
 
@@ -59,16 +62,6 @@ public:
         });
     }
 };
-
-// A panel or box showing on a page: visible and held there.
-bool onScreen(const std::shared_ptr<platform::Clip>& clip) {
-    return clip && clip->visible() && clip->parent() != nullptr;
-}
-
-std::shared_ptr<platform::Clip> clipOf(const std::shared_ptr<platform::DisplayObject>& in,
-                                       std::string_view path) {
-    return in ? in->child<platform::Clip>(path) : nullptr;
-}
 
 constexpr int kGiftFrames = 43;
 constexpr int kDoubledExtra = 10;
@@ -128,6 +121,19 @@ public:
     }
 };
 
+// A box's button with its handler armed, or taken off.
+void arm(const std::shared_ptr<platform::DisplayObject>& button, platform::Pointer event, const char* key,
+         bool armed, std::function<void()> handler) {
+    if (!button) {
+        return;
+    }
+    if (armed) {
+        button->on(event, key, std::move(handler));
+    } else {
+        button->off(event, key);
+    }
+}
+
 } // namespace
 
 void RewardOffers::addClasses(platform::ClassSpace& classes) {
@@ -158,7 +164,7 @@ void RewardOffers::newrewardfun() {
         holder->addChild(box);
     }
     box->setVisible(true);
-    if (const auto burst = clipOf(box, "coin")) {
+    if (const auto burst = clipIn(box, "coin")) {
         burst->gotoAndStop(1);
     }
     box->gotoAndStop(1);
@@ -177,16 +183,10 @@ void RewardOffers::newrewardfun() {
 
 void RewardOffers::armRewardButtons(bool armed) {
     const auto box = host_.rewardBox();
-    const auto claim = box ? box->child("clm") : nullptr;
-    const auto doubled = box ? box->child("doublereward") : nullptr;
-    if (claim) {
-        armed ? claim->on(platform::Pointer::Down, "newclaimrewardfun", [this] { newclaimrewardfun(); })
-              : claim->off(platform::Pointer::Down, "newclaimrewardfun");
-    }
-    if (doubled) {
-        armed ? doubled->on(platform::Pointer::Down, "doublerewardFun", [this] { doublerewardFun(); })
-              : doubled->off(platform::Pointer::Down, "doublerewardFun");
-    }
+    arm(box ? box->child("clm") : nullptr, platform::Pointer::Down, "newclaimrewardfun", armed,
+        [this] { newclaimrewardfun(); });
+    arm(box ? box->child("doublereward") : nullptr, platform::Pointer::Down, "doublerewardFun", armed,
+        [this] { doublerewardFun(); });
 }
 
 void RewardOffers::newclaimrewardfun() {
@@ -199,7 +199,7 @@ void RewardOffers::newclaimrewardfun() {
     // The claim is final: a video reward that still comes is the video's own grant, not the box's.
     s_.Reward_ADS = false;
     s_.claimrewArr = kPlainReward;
-    if (const auto burst = clipOf(box, "coin")) {
+    if (const auto burst = clipIn(box, "coin")) {
         burst->gotoAndPlay(2);
     }
 }
@@ -209,7 +209,7 @@ void RewardOffers::doublerewardFun() {
     if (rewardOffer_ != Offer::Offered) {
         return;
     }
-    if (const auto spinner = clipOf(box, "pros")) {
+    if (const auto spinner = clipIn(box, "pros")) {
         spinner->gotoAndPlay(2);
     }
     s_.Reward_ADS = true;
@@ -225,7 +225,7 @@ void RewardOffers::newrewarDouble() {
     rewardOffer_ = Offer::Granting;
     armRewardButtons(false);
     setText(box, "r3", std::to_string(s_.claimrewArr));
-    if (const auto burst = clipOf(box, "coin1")) {
+    if (const auto burst = clipIn(box, "coin1")) {
         burst->gotoAndPlay(2);
     }
 }
@@ -264,7 +264,7 @@ void RewardOffers::WatchVideoSuccess() {
     const auto box = host_.rewardBox();
     const auto earn = host_.earnPanel();
     const auto hint = host_.hintPanel();
-    if (onScreen(hint) && !onScreen(earn)) {
+    if (showingOnPage(hint) && !showingOnPage(earn)) {
         s_.totalCoins += s_.WATCH_VIDEO_COINS;
     } else if (box && box->visible() && s_.Reward_ADS) {
         // The box's doubled claim takes the reward; its coins come with that claim's grant.
@@ -337,16 +337,10 @@ int RewardOffers::giftBaseAmount() const {
 
 void RewardOffers::armGiftButtons(bool claim, bool doubled) {
     const auto gift = host_.giftBox();
-    const auto clm = gift ? gift->child("clm1") : nullptr;
-    const auto video = gift ? gift->child("watchvideo1") : nullptr;
-    if (clm) {
-        claim ? clm->on(platform::Pointer::Click, "ClaimYourGift1", [this] { ClaimYourGift1(); })
-              : clm->off(platform::Pointer::Click, "ClaimYourGift1");
-    }
-    if (video) {
-        doubled ? video->on(platform::Pointer::Click, "DoubleUp1", [this] { DoubleUp1(); })
-                : video->off(platform::Pointer::Click, "DoubleUp1");
-    }
+    arm(gift ? gift->child("clm1") : nullptr, platform::Pointer::Click, "ClaimYourGift1", claim,
+        [this] { ClaimYourGift1(); });
+    arm(gift ? gift->child("watchvideo1") : nullptr, platform::Pointer::Click, "DoubleUp1", doubled,
+        [this] { DoubleUp1(); });
 }
 
 void RewardOffers::FinboxFun() {
@@ -397,7 +391,7 @@ void RewardOffers::DoubleUp1() {
 
 bool RewardOffers::giftTakesVideoReward() {
     const auto gift = host_.giftBox();
-    if (!(onScreen(gift) && s_.Addon_ADS)) {
+    if (!(showingOnPage(gift) && s_.Addon_ADS)) {
         return false;
     }
     s_.Addon_ADS = false;

@@ -231,17 +231,12 @@ void CloudSave::AutoCheckSnapShot() {
 std::uint64_t CloudSave::request(Track& track) {
     scheduler_.cancel(track.limit);
     ++track.id;
-    const bool listing = &track == &listing_;
     track.limit = scheduler_.after(
         kCloudAnswerLimit,
-        [this, &track, listing] {
+        [this, &track] {
             track.limit = 0;
             ++track.id; // a late answer finds itself stale
-            if (listing) {
-                listingFailed();
-            } else {
-                uploadEnded(false);
-            }
+            requestFailed();
         },
         this);
     return track.id;
@@ -263,7 +258,7 @@ bool CloudSave::LoadSavedGames() {
     }
     core_.isLoading = true;
     if (!supported()) {
-        listingFailed();
+        requestFailed();
         return true;
     }
     const auto id = request(listing_);
@@ -284,7 +279,7 @@ bool CloudSave::LoadSavedGames() {
         },
         [this, id](const std::string&) {
             if (answered(listing_, id)) {
-                listingFailed();
+                requestFailed();
             }
         });
     return true;
@@ -301,7 +296,7 @@ void CloudSave::OpenSaveGame() {
         },
         [this, id](const std::string&) {
             if (answered(listing_, id)) {
-                listingFailed();
+                requestFailed();
             }
         });
 }
@@ -367,7 +362,7 @@ void CloudSave::CreateSaveGame() {
             core_.isAutoCheck = false;
             auto text = uploadText();
             if (!text) {
-                uploadEnded(false);
+                requestFailed();
                 return;
             }
             // Written at once without description, then again with it.
@@ -392,7 +387,7 @@ void CloudSave::CreateSaveGame() {
         },
         [this, id](const std::string&) {
             if (answered(listing_, id)) {
-                listingFailed();
+                requestFailed();
             }
         });
 }
@@ -412,7 +407,7 @@ void CloudSave::UpdateSavedGames() {
     callHook(screen_.savingShown);
     auto text = uploadText();
     if (!text) {
-        uploadEnded(false);
+        requestFailed();
         return;
     }
     platform::SavedGame game = *savedGame_;
@@ -427,11 +422,11 @@ void CloudSave::UpdateSavedGames() {
             }
             savedGame_ = std::move(stored);
             savedGame_->data.clear();
-            uploadEnded(true);
+            uploaded();
         },
         [this, id](const std::string&) {
             if (answered(upload_, id)) {
-                uploadEnded(false);
+                requestFailed();
             }
         },
         [this, id](platform::SavedGame) {
@@ -446,18 +441,10 @@ void CloudSave::UpdateSavedGames() {
         });
 }
 
-void CloudSave::uploadEnded(bool success) {
-    if (success) {
-        core_.isSaving = false;
-        core_.LoadAndSave = false;
-    } else {
-        core_.isLoading = core_.isAutoCheck = core_.LoadAndSave = core_.isSaving = false;
-    }
+void CloudSave::uploaded() {
+    core_.isSaving = false;
+    core_.LoadAndSave = false;
     callHook(screen_.savingEnded);
-    if (!success) {
-        failRetrieve();
-        return;
-    }
     endRetrieve();
     if (saveWanted_) {
         saveWanted_ = false;
@@ -465,7 +452,7 @@ void CloudSave::uploadEnded(bool success) {
     }
 }
 
-void CloudSave::listingFailed() {
+void CloudSave::requestFailed() {
     core_.isLoading = core_.isAutoCheck = core_.LoadAndSave = core_.isSaving = false;
     callHook(screen_.savingEnded);
     failRetrieve();

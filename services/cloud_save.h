@@ -101,8 +101,10 @@ private:
     // A request ends by its one answer or its time-out; answered() is false for a late answer.
     std::uint64_t request(Track& track);
     bool answered(Track& track, std::uint64_t id);
-    void listingFailed();
-    void uploadEnded(bool success);
+    // A request that failed, timed out or could not be made: the check or upload under way ends, and
+    // so does the retrieve popup, in its error state.
+    void requestFailed();
+    void uploaded();
     void endRetrieve();
     void failRetrieve();
 

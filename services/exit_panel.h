@@ -47,6 +47,7 @@ public:
     void Enter_in();
     // The panel's exit: quits outside a level, leaves the level inside one.
     void quitFun22();
+    // Click sound, then the app exits; no button of the panel leads here.
     void quitFun2();
 
 private:

@@ -54,13 +54,17 @@ void GameAccount::initialisedHandler() {
         signedInSteps();
         return;
     }
-    games_->signIn([this] { signInSuccessHandler(); }, [this](const std::string&) { signInFailedHandler(); });
+    requestSignIn();
 }
 
 void GameAccount::signIn() {
     if (!available()) {
         return;
     }
+    requestSignIn();
+}
+
+void GameAccount::requestSignIn() {
     games_->signIn([this] { signInSuccessHandler(); }, [this](const std::string&) { signInFailedHandler(); });
 }
 

@@ -44,6 +44,8 @@ public:
 private:
     bool available();
     void initialisedHandler();
+    // The account asked to sign in; its answer comes to the handlers below.
+    void requestSignIn();
     void signInSuccessHandler();
     void signedInSteps();
     void signInFailedHandler();

@@ -7,6 +7,7 @@
 #include "base/level_ids.h"
 #include "platform/runtime/class_space.h"
 #include "platform/services/url_opener.h"
+#include "services/uncached_address.h"
 
 #include <iostream>
 
@@ -15,11 +16,6 @@ namespace shell {
 namespace {
 constexpr const char* kPromotionModule = "newGamepromotionsize1new";
 constexpr int kPutOffsBeforeClose = 4;
-
-std::string uncached(const std::string& url, platform::Millis sinceStart) {
-    return url + "?" + std::to_string(sinceStart);
-}
-
 } // namespace
 
 std::string NewGamePromotion::promotionCacheName() {
@@ -75,8 +71,9 @@ void NewGamePromotion::requestPromotionList(PromotionPhase phase) {
             }
         };
     }
-    http->getText(uncached(host_.settings().text("promotionFolderURL") + "newGamePromotion.xml", host_.now()),
-                  std::move(handlers));
+    http->getText(
+        uncachedAddress(host_.settings().text("promotionFolderURL") + "newGamePromotion.xml", host_.now()),
+        std::move(handlers));
 }
 
 void NewGamePromotion::newGamePromotionNew() {
@@ -265,24 +262,22 @@ void NewGamePromotion::remindFun() {
     ++answers.remindme_int;
     answers.SessionCheckFull = static_cast<std::int32_t>(s_.SessionNumber);
     answers.remindLater = true;
-    removePromotionPanel();
-    glitterFun();
     ++answers.remind_me;
-    keepPromotionAnswers(answers);
-    host_.logMoreGameTitlePage("remind_later " + std::to_string(s_.SessionNumber));
-    if (host_.onHomePage() && s_.newGamelaunch == "YES") {
-        host_.showNewsBadge(true);
-    }
+    closeAnswered(answers, "remind_later " + std::to_string(s_.SessionNumber));
 }
 
 void NewGamePromotion::dontmcFun() {
     PromotionAnswers answers = promotionAnswers();
     answers.promoshowed = 2;
     answers.dont_showN = true;
+    closeAnswered(answers, "dont_show");
+}
+
+void NewGamePromotion::closeAnswered(const PromotionAnswers& answers, const std::string& logged) {
     keepPromotionAnswers(answers);
     removePromotionPanel();
     glitterFun();
-    host_.logMoreGameTitlePage("dont_show");
+    host_.logMoreGameTitlePage(logged);
     if (host_.onHomePage() && s_.newGamelaunch == "YES") {
         host_.showNewsBadge(true);
     }

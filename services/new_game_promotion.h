@@ -89,6 +89,9 @@ private:
     void NewgameComplete();
     void newReleaseButton_mcFun();
     void removePromotionPanel();
+    // A put-off or a don't-show: the answers kept, the panel gone with a sparkle, the answer logged
+    // and the news badge shown.
+    void closeAnswered(const PromotionAnswers& answers, const std::string& logged);
     void glitterFun();
     void graphicsLoaded1();
     void loadPromotionIcon(const platform::Bytes& module, const platform::Bytes& signature);

@@ -13,11 +13,17 @@ namespace {
 constexpr int kLayout2 = 2;
 constexpr int kRebuildFrame = 3;
 
-// A text field of one game of a banner's list, "" past its end.
+// A text field of one game of a banner's list; "" past its end, and where a settings file gave the
+// entry or the field another shape.
 std::string gameText(const nlohmann::json& list, std::int32_t entry, const char* key) {
-    return list.is_array() && entry < static_cast<std::int32_t>(list.size())
-               ? list[static_cast<std::size_t>(entry)].value(key, "")
-               : "";
+    if (!list.is_array() || entry < 0 || entry >= static_cast<std::int32_t>(list.size())) {
+        return "";
+    }
+    const nlohmann::json& game = list[static_cast<std::size_t>(entry)];
+    if (!game.is_object() || !game.contains(key) || !game.at(key).is_string()) {
+        return "";
+    }
+    return game.at(key).get<std::string>();
 }
 } // namespace
 
@@ -127,12 +133,16 @@ void NewsPanel::newsUpdateNotice() {
     }
 }
 
-void NewsPanel::gamebar1Fun() {
+void NewsPanel::openBannerGame(const char* listKey, std::int32_t entry) {
     host_.clickSound();
-    const auto& games = host_.settings().json("newsBanner1Games");
+    const auto& games = host_.settings().json(listKey);
+    host_.openAddress(gameText(games, entry, "storeURL"));
+    host_.logMoreGameNews(gameText(games, entry, "name"));
+}
+
+void NewsPanel::gamebar1Fun() {
     NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
-    host_.openAddress(gameText(games, banners.first, "storeURL"));
-    host_.logMoreGameNews(gameText(games, banners.first, "name"));
+    openBannerGame("newsBanner1Games", banners.first);
     banners.pressFirst();
     s_.fpromonews1 = banners.first;
     newsUpdateNotice();
@@ -143,11 +153,8 @@ void NewsPanel::gamebar1Fun() {
 }
 
 void NewsPanel::gamebar2Fun() {
-    host_.clickSound();
-    const auto& games = host_.settings().json("newsBanner2Games");
     NewsBanners banners = NewsBanners::fromRecord(s_.fpromonews1, s_.fpromonews2);
-    host_.openAddress(gameText(games, banners.second, "storeURL"));
-    host_.logMoreGameNews(gameText(games, banners.second, "name"));
+    openBannerGame("newsBanner2Games", banners.second);
     const auto news = host_.placed("news_panel");
     if (banners.secondLayout()) {
         if (news) {
@@ -182,9 +189,7 @@ void NewsPanel::updatenewversion() {
 }
 
 void NewsPanel::btnCloseFun() {
-    if (const auto news = host_.placed("news_panel")) {
-        news->setVisible(false);
-    }
+    showObject(host_.placed("news_panel"), false);
     host_.clickSound();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/clip.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ public:
 
 private:
     void newsUpdateNotice();
+    // A banner's press: the store page of its game in the settings list opened, and logged.
+    void openBannerGame(const char* listKey, std::int32_t entry);
 
     ShellCore& s_;
     NewsHost& host_;

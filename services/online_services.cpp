@@ -83,9 +83,7 @@ void OnlineServices::showSignInPrompt() {
 
 void OnlineServices::closeLoginPopup() {
     host_.clickSound();
-    if (const auto popup = host_.placed("loginpopup")) {
-        popup->setVisible(false);
-    }
+    showObject(host_.placed("loginpopup"), false);
 }
 
 // --- Cloud copy --------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The online services of the shell: the analytics events, the game-services account with its sign-in
 // prompt, the cloud copy with its popups (sync popup, retrieve popup, notice banner, saving
 // indicator) and the device set-ups of the start-up chain (push notifications, tracking and advert
-// consent, the support mail's texts).
+// consent).
 //
 // It reads and writes the account and cloud fields in the shell state and reaches the popups' clips,
 // the platform's services, sound, timers and the settings panel's account buttons through

@@ -52,29 +52,25 @@ void PrivacyPages::ShowPrivacyPop() {
     click("mc.ct", "PrivacyCtFun", &PrivacyPages::PrivacyCtFun);
 }
 
-// The page turns end on the panel the home page holds by then.
 void PrivacyPages::NextPage() {
-    const auto privacy = host_.privacyPanel();
-    const auto strip = privacy ? privacy->child("mc") : nullptr;
-    if (!strip || strip->stage() == nullptr) {
-        return;
-    }
-    showOrHideChild(privacy, "nxt", false);
-    strip->stage()->tweens().to(strip, {{platform::TweenProperty::X, strip->x() - kPageWidth}}, kPageTurn,
-                                platform::Ease::QuadOut,
-                                [this] { showOrHideChild(host_.privacyPanel(), "prev", true); });
+    turnPage(-kPageWidth, "nxt", "prev");
 }
 
 void PrivacyPages::PrevPage() {
+    turnPage(kPageWidth, "prev", "nxt");
+}
+
+// The turn ends on the panel the home page holds by then.
+void PrivacyPages::turnPage(double by, const char* pressed, const char* shownAfter) {
     const auto privacy = host_.privacyPanel();
     const auto strip = privacy ? privacy->child("mc") : nullptr;
     if (!strip || strip->stage() == nullptr) {
         return;
     }
-    showOrHideChild(privacy, "prev", false);
-    strip->stage()->tweens().to(strip, {{platform::TweenProperty::X, strip->x() + kPageWidth}}, kPageTurn,
-                                platform::Ease::QuadOut,
-                                [this] { showOrHideChild(host_.privacyPanel(), "nxt", true); });
+    showOrHideChild(privacy, pressed, false);
+    strip->stage()->tweens().to(
+        strip, {{platform::TweenProperty::X, strip->x() + by}}, kPageTurn, platform::Ease::QuadOut,
+        [this, shownAfter] { showOrHideChild(host_.privacyPanel(), shownAfter, true); });
 }
 
 void PrivacyPages::ClsPopup() {

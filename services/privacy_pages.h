@@ -43,6 +43,10 @@ public:
     void PrivacyCtFun();
 
 private:
+    // The strip slides by one page width: the pressed button hides at once, the other shows once
+    // the strip is there.
+    void turnPage(double by, const char* pressed, const char* shownAfter);
+
     ShellCore& s_;
     PrivacyPagesHost& host_;
 };

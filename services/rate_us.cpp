@@ -95,16 +95,12 @@ void RateUsPanel::ratefunnn(int star) {
 }
 
 void RateUsPanel::closefun() {
-    if (const auto panel = host_.placed("rateuspanel")) {
-        panel->setVisible(false);
-    }
+    showObject(host_.placed("rateuspanel"), false);
     host_.clickSound();
 }
 
 void RateUsPanel::emailfun() {
-    if (const auto panel = host_.placed("rateuspanel")) {
-        panel->setVisible(false);
-    }
+    showObject(host_.placed("rateuspanel"), false);
     host_.clickSound();
     if (const auto contact = host_.placed("mailpop")) {
         contact->setVisible(true);
@@ -119,9 +115,7 @@ void RateUsPanel::ratfunnn() {
     host_.clickSound();
     host_.openAddress(s_._urlStr);
     host_.logRatingEvent("RatePop_in_L" + std::to_string(s_.ssst));
-    if (const auto panel = host_.placed("rateuspanel")) {
-        panel->setVisible(false);
-    }
+    showObject(host_.placed("rateuspanel"), false);
 }
 
 } // namespace shell

@@ -3,16 +3,9 @@
 
 #include "base/display_helpers.h"
 #include "services/offers.h"
+#include "services/uncached_address.h"
 
 namespace shell {
-
-namespace {
-
-std::string uncached(const std::string& url, platform::Millis sinceStart) {
-    return url + "?" + std::to_string(sinceStart);
-}
-
-} // namespace
 
 void UpdateOffer::LoadExternalOffers() {
     platform::Http* http = host_.http();
@@ -20,14 +13,15 @@ void UpdateOffer::LoadExternalOffers() {
         return;
     }
     const std::weak_ptr<const void> alive = host_.lifetime();
-    http->getText(uncached(host_.settings().text("offersFolderURL") + "SeasonalOfferXML.xml", host_.now()),
-                  {.complete =
-                       [this, alive](std::string xml) {
-                           if (!alive.expired()) {
-                               processXML(xml);
-                           }
-                       },
-                   .error = [](const platform::HttpError&) {}});
+    http->getText(
+        uncachedAddress(host_.settings().text("offersFolderURL") + "SeasonalOfferXML.xml", host_.now()),
+        {.complete =
+             [this, alive](std::string xml) {
+                 if (!alive.expired()) {
+                     processXML(xml);
+                 }
+             },
+         .error = [](const platform::HttpError&) {}});
 }
 
 void UpdateOffer::processXML(const std::string& xml) {
@@ -83,9 +77,7 @@ void UpdateOffer::Func() {
 
 void UpdateOffer::closeBtnFun() {
     host_.clickSound();
-    if (const auto popup = host_.placed("updatePop")) {
-        popup->setVisible(false);
-    }
+    showObject(host_.placed("updatePop"), false);
 }
 
 void UpdateOffer::ClaimBonus() {
@@ -95,9 +87,7 @@ void UpdateOffer::ClaimBonus() {
         return;
     }
     s_.totalCoins += kUpdateReward;
-    if (const auto panel = host_.placed("rewardPanel1")) {
-        panel->setVisible(false);
-    }
+    showObject(host_.placed("rewardPanel1"), false);
     if (const auto coinTxt = host_.homeCoinText()) {
         coinTxt->setText(std::to_string(s_.totalCoins));
     }

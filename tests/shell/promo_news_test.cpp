@@ -94,6 +94,30 @@ TEST_F(PromoNews, UpdateNoticeAndNewGameBanner) {
     EXPECT_EQ(lastUrl(run), "url open https://store.example.invalid/app/new");
 }
 
+// A settings file may give a banner's list entries of another shape: such an entry opens nothing and
+// the banner still moves on.
+TEST(PromoNewsSettings, BannerEntriesOfAnotherShapeOpenNothing) {
+    run::StorageFolder folder;
+    run::ShellRun run{folder, true, [](platform::Settings& settings, ShellEnvironment&) {
+                          ASSERT_TRUE(settings
+                                          .set("newsBanner1Games",
+                                               nlohmann::json::parse(R"([{}, 7, {"name": 3, "storeURL": 4},
+                                                   {"name": "Fourth", "storeURL": "https://store.example.invalid/4"}])"))
+                                          .ok());
+                      }};
+    run::toTheHomePage(run);
+    run.main->newsPanel().news_btnFun();
+    const auto news = run.main->placedClip("news_panel");
+    ASSERT_NE(news, nullptr);
+    const int opens = promo::urlOpens(run);
+    run.click(*news->child("gamebar1.N1"));
+    run.click(*news->child("gamebar1.N1"));
+    EXPECT_EQ(promo::urlOpens(run), opens);
+    EXPECT_EQ(run.main->fpromonews1, 3);
+    run.click(*news->child("gamebar1.N1"));
+    EXPECT_EQ(lastUrl(run), "url open https://store.example.invalid/4");
+}
+
 TEST_F(PromoNews, ContactBlockButtonsAreTheContactLinks) {
     open();
     run.click(*at("reach.via.mail"));

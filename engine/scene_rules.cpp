@@ -25,12 +25,6 @@ void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
     return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
 }
-SceneMessage messageHidden(platform::Millis ms) {
-    return {SceneMessage::Rule::Hide, 0, ms, ""};
-}
-SceneMessage messageKept(platform::Millis ms) {
-    return {SceneMessage::Rule::Keep, 0, ms, ""};
-}
 
 SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms) {
     return {.rule = SceneMessage::Rule::Page, .page = n, .ms = ms, .untilAll = std::move(flags)};

@@ -57,6 +57,11 @@ public:
             report(table, name, "flag not declared in the level's flag table");
         }
     }
+    void flags(const std::string& table, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            flag(table, name);
+        }
+    }
     void flags(const std::string& table, const std::string& prefix, int n) {
         for (int k = 1; k <= n; ++k) {
             flag(table, prefix + std::to_string(k));
@@ -219,41 +224,25 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.scene("scenes", scene.backFrame);
         }
         c.flag("scenes", scene.message.whileFalse);
-        for (const std::string& f : scene.message.untilAll) {
-            c.flag("scenes", f);
-        }
-        for (const std::string& f : scene.sets) {
-            c.flag("scenes", f);
-        }
+        c.flags("scenes", scene.message.untilAll);
+        c.flags("scenes", scene.sets);
         for (const SceneHide& h : scene.hides) {
-            for (const std::string& f : h.allSet) {
-                c.flag("scenes", f);
-            }
-            for (const std::string& f : h.allUnset) {
-                c.flag("scenes", f);
-            }
+            c.flags("scenes", h.allSet);
+            c.flags("scenes", h.allUnset);
         }
         for (const HintPass& p : scene.hintPasses) {
-            for (const std::string& f : p.allSet) {
-                c.flag("scenes", f);
-            }
+            c.flags("scenes", p.allSet);
         }
     }
     for (const HintPass& p : level.pickupHintPasses) {
-        for (const std::string& f : p.allSet) {
-            c.flag("pickupHintPasses", f);
-        }
+        c.flags("pickupHintPasses", p.allSet);
     }
     for (const UsedUpItem& u : level.usedUp) {
         c.item("usedUp", u.item);
-        for (const std::string& f : u.when) {
-            c.flag("usedUp", f);
-        }
+        c.flags("usedUp", u.when);
     }
     for (const TaskByFlags& t : level.tasksByFlags) {
-        for (const std::string& f : t.flags) {
-            c.flag("tasksByFlags", f);
-        }
+        c.flags("tasksByFlags", t.flags);
     }
     for (const Examine& e : level.examine) {
         c.item("examine", e.item);
@@ -286,9 +275,7 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.flag("dropRules", rule.useFlag);
         c.flag("dropRules", rule.counter);
         c.flag("dropRules", rule.keptUnless);
-        for (const auto& need : rule.needs) {
-            c.flag("dropRules", need);
-        }
+        c.flags("dropRules", rule.needs);
         c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
         if (rule.target.empty()) {
             c.report("dropRules", rule.scene + " item " + std::to_string(rule.item),

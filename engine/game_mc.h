@@ -205,7 +205,6 @@ private:
     bool isInnerView(const std::string& label) const;
     void setFace(const std::string& path, int frame);
     void setTextOf(const std::string& path, const std::string& text);
-    platform::Pointer pointerOf(Press press) const;
 
     LevelRoot& root_;
     const LevelDefinition& level_;

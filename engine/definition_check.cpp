@@ -227,6 +227,7 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.flags("scenes", scene.message.untilAll);
         c.flags("scenes", scene.sets);
         for (const SceneHide& h : scene.hides) {
+            c.path("scenes", h.path, scene.label);
             c.flags("scenes", h.allSet);
             c.flags("scenes", h.allUnset);
         }

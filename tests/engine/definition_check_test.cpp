@@ -78,6 +78,8 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
              d.scenes[2].hides.push_back({"lamp", {}, {"lit"}});
          },
          "level 99: scenes: lit: flag not declared in the level's flag table"},
+        {"hide of another scene's object", [](LevelDefinition& d) { d.scenes[1].hides.push_back({"box"}); },
+         "level 99: scenes: box: names no object of the game clip on \"main2\""},
         {"undeclared hint pass flag",
          [](LevelDefinition& d) { d.pickupHintPasses.push_back({.hid = 1, .allSet = {"passed"}}); },
          "level 99: pickupHintPasses: passed: flag not declared in the level's flag table"},

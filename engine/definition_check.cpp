@@ -2,6 +2,7 @@
 
 #include "engine/hints/hint_refs.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -180,6 +181,16 @@ public:
         }
     }
 
+    // A hint pass writes a room-hint entry that the hints keep (as many as the hotspot ids, or the
+    // settings' count when larger).
+    void hintEntry(const std::string& table, int hid) {
+        const std::size_t entries = std::max(
+            {level_.hints.main1Arr.size(), level_.hints.settings.suppressionEntries, std::size_t{1}});
+        if (hid < 0 || static_cast<std::size_t>(hid) >= entries) {
+            report(table, std::to_string(hid), "room-hint entry outside 0 .. " + std::to_string(entries - 1));
+        }
+    }
+
     void item(const std::string& table, int frame) {
         if (frame < 1 || frame > level_.settings.itemFrames) {
             report(table, std::to_string(frame),
@@ -232,10 +243,12 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.flags("scenes", h.allUnset);
         }
         for (const HintPass& p : scene.hintPasses) {
+            c.hintEntry("scenes", p.hid);
             c.flags("scenes", p.allSet);
         }
     }
     for (const HintPass& p : level.pickupHintPasses) {
+        c.hintEntry("pickupHintPasses", p.hid);
         c.flags("pickupHintPasses", p.allSet);
     }
     for (const UsedUpItem& u : level.usedUp) {

@@ -83,6 +83,10 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
         {"undeclared hint pass flag",
          [](LevelDefinition& d) { d.pickupHintPasses.push_back({.hid = 1, .allSet = {"passed"}}); },
          "level 99: pickupHintPasses: passed: flag not declared in the level's flag table"},
+        // The fixture's room hints have the hotspot ids 1 and 2 only.
+        {"hint pass past the room hints",
+         [](LevelDefinition& d) { d.scenes[2].hintPasses.push_back({.hid = 3, .allSet = {}}); },
+         "level 99: scenes: 3: room-hint entry outside 0 .. 2"},
         {"undeclared used-up flag",
          [](LevelDefinition& d) { d.usedUp.push_back({.item = kKey, .when = {"emptied"}}); },
          "level 99: usedUp: emptied: flag not declared in the level's flag table"},

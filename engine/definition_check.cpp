@@ -256,6 +256,9 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.flags("usedUp", u.when);
     }
     for (const TaskByFlags& t : level.tasksByFlags) {
+        if (t.task < 1 || t.task > 3) {
+            c.report("tasksByFlags", std::to_string(t.task), "task outside 1 .. 3");
+        }
         c.flags("tasksByFlags", t.flags);
     }
     for (const Examine& e : level.examine) {

@@ -96,6 +96,9 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
         {"undeclared task flag",
          [](LevelDefinition& d) { d.tasksByFlags.push_back({.task = 2, .flags = {"made"}}); },
          "level 99: tasksByFlags: made: flag not declared in the level's flag table"},
+        {"task past the three",
+         [](LevelDefinition& d) { d.tasksByFlags.push_back({.task = 4, .flags = {}}); },
+         "level 99: tasksByFlags: 4: task outside 1 .. 3"},
         {"scene not on the game clip",
          [](LevelDefinition& d) {
              d.scenes.push_back({.label = "zoom9", .kind = engine::SceneKind::Closeup});

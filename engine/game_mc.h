@@ -193,6 +193,7 @@ private:
     void landInSlot(int k, int frame, const std::string& flag);
     void popSlot(int k, double scale);
     void finishPickup();
+    bool showItem(int frame, bool shown);
     enum class UsedUpCheck { Start, PickUp, Close };
     void hideUsedUp(UsedUpCheck when, int closedItem = 0);
     // Marks each room-hint entry whose flags are all set as passed over.

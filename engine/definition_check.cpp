@@ -182,12 +182,16 @@ public:
     }
 
     // A hint pass writes a room-hint entry that the hints keep (as many as the hotspot ids, or the
-    // settings' count when larger).
-    void hintEntry(const std::string& table, int hid) {
+    // settings' count when larger), once its flags are set.
+    void hintPasses(const std::string& table, const std::vector<HintPass>& passes) {
         const std::size_t entries = std::max(
             {level_.hints.main1Arr.size(), level_.hints.settings.suppressionEntries, std::size_t{1}});
-        if (hid < 0 || static_cast<std::size_t>(hid) >= entries) {
-            report(table, std::to_string(hid), "room-hint entry outside 0 .. " + std::to_string(entries - 1));
+        for (const HintPass& p : passes) {
+            if (p.hid < 0 || static_cast<std::size_t>(p.hid) >= entries) {
+                report(table, std::to_string(p.hid),
+                       "room-hint entry outside 0 .. " + std::to_string(entries - 1));
+            }
+            flags(table, p.allSet);
         }
     }
 
@@ -242,15 +246,9 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.flags("scenes", h.allSet);
             c.flags("scenes", h.allUnset);
         }
-        for (const HintPass& p : scene.hintPasses) {
-            c.hintEntry("scenes", p.hid);
-            c.flags("scenes", p.allSet);
-        }
+        c.hintPasses("scenes", scene.hintPasses);
     }
-    for (const HintPass& p : level.pickupHintPasses) {
-        c.hintEntry("pickupHintPasses", p.hid);
-        c.flags("pickupHintPasses", p.allSet);
-    }
+    c.hintPasses("pickupHintPasses", level.pickupHintPasses);
     for (const UsedUpItem& u : level.usedUp) {
         c.item("usedUp", u.item);
         c.flags("usedUp", u.when);

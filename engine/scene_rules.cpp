@@ -10,12 +10,7 @@ bool on(const GameMc& game, std::string_view flag) {
 }
 
 bool allOn(const GameMc& game, std::initializer_list<const char*> flags) {
-    for (const char* f : flags) {
-        if (!game.state().flag(f)) {
-            return false;
-        }
-    }
-    return true;
+    return game.state().allSet({flags.begin(), flags.end()});
 }
 
 void setHintSuppressed(GameMc& game, int hid, bool suppressed) {

@@ -2,6 +2,7 @@
 
 #include "engine/hints/hint_refs.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -55,6 +56,11 @@ public:
     void flag(const std::string& table, const std::string& name) {
         if (!name.empty() && declared_.count(name) == 0) {
             report(table, name, "flag not declared in the level's flag table");
+        }
+    }
+    void flags(const std::string& table, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            flag(table, name);
         }
     }
     void flags(const std::string& table, const std::string& prefix, int n) {
@@ -175,6 +181,20 @@ public:
         }
     }
 
+    // A hint pass writes a room-hint entry that the hints keep (as many as the hotspot ids, or the
+    // settings' count when larger), once its flags are set.
+    void hintPasses(const std::string& table, const std::vector<HintPass>& passes) {
+        const std::size_t entries = std::max(
+            {level_.hints.main1Arr.size(), level_.hints.settings.suppressionEntries, std::size_t{1}});
+        for (const HintPass& p : passes) {
+            if (p.hid < 0 || static_cast<std::size_t>(p.hid) >= entries) {
+                report(table, std::to_string(p.hid),
+                       "room-hint entry outside 0 .. " + std::to_string(entries - 1));
+            }
+            flags(table, p.allSet);
+        }
+    }
+
     void item(const std::string& table, int frame) {
         if (frame < 1 || frame > level_.settings.itemFrames) {
             report(table, std::to_string(frame),
@@ -219,41 +239,25 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.scene("scenes", scene.backFrame);
         }
         c.flag("scenes", scene.message.whileFalse);
-        for (const std::string& f : scene.message.untilAll) {
-            c.flag("scenes", f);
-        }
-        for (const std::string& f : scene.sets) {
-            c.flag("scenes", f);
-        }
+        c.flags("scenes", scene.message.untilAll);
+        c.flags("scenes", scene.sets);
         for (const SceneHide& h : scene.hides) {
-            for (const std::string& f : h.allSet) {
-                c.flag("scenes", f);
-            }
-            for (const std::string& f : h.allUnset) {
-                c.flag("scenes", f);
-            }
+            c.path("scenes", h.path, scene.label);
+            c.flags("scenes", h.allSet);
+            c.flags("scenes", h.allUnset);
         }
-        for (const HintPass& p : scene.hintPasses) {
-            for (const std::string& f : p.allSet) {
-                c.flag("scenes", f);
-            }
-        }
+        c.hintPasses("scenes", scene.hintPasses);
     }
-    for (const HintPass& p : level.pickupHintPasses) {
-        for (const std::string& f : p.allSet) {
-            c.flag("pickupHintPasses", f);
-        }
-    }
+    c.hintPasses("pickupHintPasses", level.pickupHintPasses);
     for (const UsedUpItem& u : level.usedUp) {
         c.item("usedUp", u.item);
-        for (const std::string& f : u.when) {
-            c.flag("usedUp", f);
-        }
+        c.flags("usedUp", u.when);
     }
     for (const TaskByFlags& t : level.tasksByFlags) {
-        for (const std::string& f : t.flags) {
-            c.flag("tasksByFlags", f);
+        if (t.task < 1 || t.task > 3) {
+            c.report("tasksByFlags", std::to_string(t.task), "task outside 1 .. 3");
         }
+        c.flags("tasksByFlags", t.flags);
     }
     for (const Examine& e : level.examine) {
         c.item("examine", e.item);
@@ -286,9 +290,7 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         c.flag("dropRules", rule.useFlag);
         c.flag("dropRules", rule.counter);
         c.flag("dropRules", rule.keptUnless);
-        for (const auto& need : rule.needs) {
-            c.flag("dropRules", need);
-        }
+        c.flags("dropRules", rule.needs);
         c.flags("dropRules", rule.lentUntilPrefix, rule.lentUntilCount);
         if (rule.target.empty()) {
             c.report("dropRules", rule.scene + " item " + std::to_string(rule.item),

@@ -51,10 +51,6 @@ contract::ShellHandle* GameMc::Mc_root() const {
     return root_.parentContainer;
 }
 
-platform::Pointer GameMc::pointerOf(Press press) const {
-    return press == Press::Down ? Pointer::Down : Pointer::Click;
-}
-
 void GameMc::setFace(const std::string& path, int frame) {
     if (auto c = child<platform::Clip>(path)) {
         c->gotoAndStop(frame);

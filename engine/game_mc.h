@@ -193,6 +193,7 @@ private:
     void landInSlot(int k, int frame, const std::string& flag);
     void popSlot(int k, double scale);
     void finishPickup();
+    bool showItem(int frame, bool shown);
     enum class UsedUpCheck { Start, PickUp, Close };
     void hideUsedUp(UsedUpCheck when, int closedItem = 0);
     // Marks each room-hint entry whose flags are all set as passed over.
@@ -205,7 +206,6 @@ private:
     bool isInnerView(const std::string& label) const;
     void setFace(const std::string& path, int frame);
     void setTextOf(const std::string& path, const std::string& text);
-    platform::Pointer pointerOf(Press press) const;
 
     LevelRoot& root_;
     const LevelDefinition& level_;

@@ -103,22 +103,19 @@ void GameMc::rearrange() {
 }
 
 bool GameMc::visiblefalse(int frame) {
-    if (inventory_.checkGroupplace(frame) != 0 && level_.onRearrange) {
-        level_.onRearrange(*this);
-    }
-    if (!inventory_.visiblefalse(frame)) {
-        return false;
-    }
-    syncSlots();
-    restore();
-    return true;
+    return showItem(frame, false);
 }
 
 bool GameMc::visibletrue(int frame) {
+    return showItem(frame, true);
+}
+
+// The strip compacts around the item's slot either way, so the level's compaction step comes first.
+bool GameMc::showItem(int frame, bool shown) {
     if (inventory_.checkGroupplace(frame) != 0 && level_.onRearrange) {
         level_.onRearrange(*this);
     }
-    if (!inventory_.visibletrue(frame)) {
+    if (!(shown ? inventory_.visibletrue(frame) : inventory_.visiblefalse(frame))) {
         return false;
     }
     syncSlots();

@@ -224,7 +224,7 @@ struct LevelDefinition {
     std::function<void(GameMc&)> scorePage;  // the level's part of entering "cong", before the score clip
 
     // Tutorial hooks of a level with a guide; each may be empty.
-    std::function<void(GameMc&)> pickupStart;          // the first step of every pick-up
+    std::function<void(GameMc&)> pickupStart;          // first step of a pick-up, after its start message
     std::function<void(GameMc&)> onRearrange;          // the first step of every compaction of the strip
     std::function<bool(const GameMc&)> taskButtonGate; // the task button opens the panel only while true
     std::function<bool(const GameMc&)> backGate;       // downbtn and closeBtn act only while true

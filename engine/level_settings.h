@@ -2,6 +2,8 @@
 // field here, so a level states its differences as data and the engine code reads them.
 #pragma once
 
+#include "platform/runtime/pointer.h"
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -24,6 +26,11 @@ enum class CoinRefresh { SetUp, GameStart, AfterSetUp }; // when the coin counte
 // Where the score steps run: on entering "cong", or at the end of a clip that stands on "cong" itself
 // (`congendfun`), as in the starter levels.
 enum class ScorePage { OnEntry, EndClip };
+
+// The pointer event under which a handler of that press is armed.
+inline platform::Pointer pointerOf(Press press) {
+    return press == Press::Down ? platform::Pointer::Down : platform::Pointer::Click;
+}
 
 // A sound an end clip plays on reaching one of its frames; `own` plays it on a channel of its own
 // (`playsound1`) rather than the effect channel.

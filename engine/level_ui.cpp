@@ -24,10 +24,6 @@ GameMc* gameOf(const platform::DisplayObject& clip) {
     return nullptr;
 }
 
-Pointer pointerFor(Press p) {
-    return p == Press::Down ? Pointer::Down : Pointer::Click;
-}
-
 // A clip whose script runs on its first frame with the game clip it sits in.
 class UiClip : public Clip {
 public:
@@ -81,7 +77,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             return;
         }
         b->setHandCursor(true);
-        b->on(pointerFor(g.level().hints.settings.languagePress), "main_langfun", [&g] {
+        b->on(pointerOf(g.level().hints.settings.languagePress), "main_langfun", [&g] {
             if (auto* shell = g.Mc_root()) {
                 shell->main_langfun();
             }
@@ -134,7 +130,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
     // Opens the maker's social page outside the app; the level keeps running.
     add(k, "SocialButton", [](UiClip& c, GameMc& g) {
         c.setHandCursor(true);
-        c.on(pointerFor(g.level().hints.settings.socialPress), "socialLink", [&g] {
+        c.on(pointerOf(g.level().hints.settings.socialPress), "socialLink", [&g] {
             if (auto* shell = g.Mc_root()) {
                 shell->openAddress(g.level().hints.settings.socialUrl);
             }
@@ -234,7 +230,7 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
             return;
         }
         b->setHandCursor(true);
-        b->on(pointerFor(g.level().hints.settings.menuPress), "ff", [&g] {
+        b->on(pointerOf(g.level().hints.settings.menuPress), "ff", [&g] {
             const HintSettings& s = g.level().hints.settings;
             if (s.menuSoundFirst) {
                 g.playsound1(s.menuSound);

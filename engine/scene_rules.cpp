@@ -10,12 +10,7 @@ bool on(const GameMc& game, std::string_view flag) {
 }
 
 bool allOn(const GameMc& game, std::initializer_list<const char*> flags) {
-    for (const char* f : flags) {
-        if (!game.state().flag(f)) {
-            return false;
-        }
-    }
-    return true;
+    return game.state().allSet({flags.begin(), flags.end()});
 }
 
 void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
@@ -24,12 +19,6 @@ void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
 
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {
     return {SceneMessage::Rule::Page, n, ms, std::move(flag)};
-}
-SceneMessage messageHidden(platform::Millis ms) {
-    return {SceneMessage::Rule::Hide, 0, ms, ""};
-}
-SceneMessage messageKept(platform::Millis ms) {
-    return {SceneMessage::Rule::Keep, 0, ms, ""};
 }
 
 SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms) {

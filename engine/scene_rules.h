@@ -21,10 +21,8 @@ bool allOn(const GameMc& game, std::initializer_list<const char*> flags);
 // Writes the room hint's entry of a hotspot id: suppressed, the scan passes over it.
 void setHintSuppressed(GameMc& game, int hid, bool suppressed);
 
-// Entry messages of a scene: page n for `ms` while the flag is false; the message hidden or kept.
+// Entry message of a scene: page n for `ms` while the flag is false.
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
-SceneMessage messageHidden(platform::Millis ms);
-SceneMessage messageKept(platform::Millis ms);
 // Page n for `ms` while any of the flags is false; the second form hides the message on entry first.
 SceneMessage messageUntilAll(int n, std::vector<std::string> flags, platform::Millis ms);
 SceneMessage messageHiddenUntilAll(int n, std::vector<std::string> flags, platform::Millis ms);

@@ -40,10 +40,7 @@ public:
         const auto c = game_.child(path ? path(view(), name) : name);
         return c && c->visible();
     }
-    bool suppressed(int hid) const override {
-        return hid >= 0 && static_cast<std::size_t>(hid) < hints_.seeHintArr.size() &&
-               hints_.seeHintArr[static_cast<std::size_t>(hid)] == 1;
-    }
+    bool suppressed(int hid) const override { return hints_.suppressed(hid); }
 
 private:
     const GameMc& game_;
@@ -813,6 +810,11 @@ void Hints::hintclose() {
 
 void Hints::hideHint() {
     closeCluePanel(table().settings.hideHintSound);
+}
+
+bool Hints::suppressed(int hid) const {
+    return hid >= 0 && static_cast<std::size_t>(hid) < seeHintArr.size() &&
+           seeHintArr[static_cast<std::size_t>(hid)] == 1;
 }
 
 void Hints::setSuppressed(int hid, bool suppressed) {

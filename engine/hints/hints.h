@@ -53,9 +53,10 @@ public:
     // The hint the rows give now, without showing it.
     HintChoice choose() const;
     HintFields fields;
-    std::vector<int> seeHintArr; // by HID; a scene script sets 1 once the clue behind it was seen
-    // Writes the entry of a hotspot id (suppressed: the scan passes over it); an id outside the list
-    // is left alone.
+    std::vector<int> seeHintArr; // by HID; 1 once the clue behind it was seen (see setSuppressed)
+    // Reads and writes the entry of a hotspot id (suppressed: the scan passes over it); an id outside
+    // the list reads as not suppressed and is left alone.
+    bool suppressed(int hid) const;
     void setSuppressed(int hid, bool suppressed);
 
     // The set-up frame: fields and tables reset, overlays hidden, the hint button and clue close wired.

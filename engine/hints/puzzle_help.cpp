@@ -14,9 +14,6 @@ std::string panelName(int n) {
 std::string rollFlag(int n) {
     return "roll" + std::to_string(n);
 }
-platform::Pointer pointerFor(Press p) {
-    return p == Press::Down ? Pointer::Down : Pointer::Click;
-}
 } // namespace
 
 // --- Puzzle-hint panels -----------------------------------------------------------------------------
@@ -35,7 +32,7 @@ void Hints::hintfun(int n) {
     }
     panel->setVisible(shown);
     panel->setHandCursor(true);
-    panel->on(pointerFor(table().settings.panelPress), "roll1fun1", [this, n] { roll1fun1(n); });
+    panel->on(pointerOf(table().settings.panelPress), "roll1fun1", [this, n] { roll1fun1(n); });
     if (auto badge = panel->child("reduced"); badge && game_.state().flag(rollFlag(n))) {
         badge->setVisible(false);
     }

@@ -6,14 +6,9 @@
 namespace engine::kit::detail {
 
 using platform::Clip;
-using platform::Pointer;
 
 namespace {
 constexpr const char* kKey = "kit";
-
-Pointer pointerOf(Press p) {
-    return p == Press::Down ? Pointer::Down : Pointer::Click;
-}
 } // namespace
 
 void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps) {

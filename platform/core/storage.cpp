@@ -207,20 +207,13 @@ Status Storage::writeFile(std::string_view name, std::span<const std::uint8_t> b
     if (!writeAll(fd.get(), bytes)) {
         return fail("cannot write");
     }
-    if (sync_ && ::fsync(fd.get()) != 0) {
-        return fail("cannot sync");
-    }
+    // No fsync: the rename is enough against a crash of the app, which is what a phone kills; only a
+    // power cut could lose the newest write.
     if (fd.close() != 0) {
         return fail("cannot write");
     }
     if (::rename(temp.c_str(), path.value().c_str()) != 0) {
         return fail("cannot replace");
-    }
-    if (sync_) {
-        Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.get() >= 0) {
-            ::fsync(dir.get());
-        }
     }
     return {};
 }

@@ -42,11 +42,6 @@ public:
     // Deleting a missing file is not an error.
     Status remove(std::string_view name);
 
-    // Off by default: a rename without fsync is enough against a crash of the app, which is what a
-    // phone kills; only a power cut could lose the newest write. On, each write also syncs the file and
-    // the directory.
-    void setSync(bool on) { sync_ = on; }
-
     // The first write that fails, with the folder and the reason (empty while none has); the
     // listener hears of it once, when it happens, so that a lost save is never silent.
     const std::string& firstWriteFailure() const { return firstWriteFailure_; }
@@ -60,7 +55,6 @@ private:
     Status writeFile(std::string_view name, std::span<const std::uint8_t> bytes);
 
     std::filesystem::path directory_;
-    bool sync_ = false;
     std::string firstWriteFailure_;
     std::function<void(const std::string&)> writeFailureListener_;
 };

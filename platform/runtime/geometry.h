@@ -49,13 +49,6 @@ struct Rect {
         const double top = std::min(y, o.y);
         return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
     }
-    Rect intersected(const Rect& o) const {
-        const double left = std::max(x, o.x);
-        const double top = std::max(y, o.y);
-        const double w = std::min(right(), o.right()) - left;
-        const double h = std::min(bottom(), o.bottom()) - top;
-        return w > 0 && h > 0 ? Rect{left, top, w, h} : Rect{};
-    }
 };
 
 // Maps a point p to (a*p.x + c*p.y + tx, b*p.x + d*p.y + ty).

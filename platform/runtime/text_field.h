@@ -27,12 +27,6 @@ public:
             changed();
         }
     }
-    void appendText(std::string_view more) {
-        if (!more.empty()) {
-            text_ += more;
-            changed();
-        }
-    }
     // Number of Unicode code points (bytes that do not continue a UTF-8 sequence).
     std::size_t length() const;
 

@@ -78,9 +78,15 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
              d.scenes[2].hides.push_back({"lamp", {}, {"lit"}});
          },
          "level 99: scenes: lit: flag not declared in the level's flag table"},
+        {"hide of another scene's object", [](LevelDefinition& d) { d.scenes[1].hides.push_back({"box"}); },
+         "level 99: scenes: box: names no object of the game clip on \"main2\""},
         {"undeclared hint pass flag",
          [](LevelDefinition& d) { d.pickupHintPasses.push_back({.hid = 1, .allSet = {"passed"}}); },
          "level 99: pickupHintPasses: passed: flag not declared in the level's flag table"},
+        // The fixture's room hints have the hotspot ids 1 and 2 only.
+        {"hint pass past the room hints",
+         [](LevelDefinition& d) { d.scenes[2].hintPasses.push_back({.hid = 3, .allSet = {}}); },
+         "level 99: scenes: 3: room-hint entry outside 0 .. 2"},
         {"undeclared used-up flag",
          [](LevelDefinition& d) { d.usedUp.push_back({.item = kKey, .when = {"emptied"}}); },
          "level 99: usedUp: emptied: flag not declared in the level's flag table"},
@@ -90,6 +96,9 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
         {"undeclared task flag",
          [](LevelDefinition& d) { d.tasksByFlags.push_back({.task = 2, .flags = {"made"}}); },
          "level 99: tasksByFlags: made: flag not declared in the level's flag table"},
+        {"task past the three",
+         [](LevelDefinition& d) { d.tasksByFlags.push_back({.task = 4, .flags = {}}); },
+         "level 99: tasksByFlags: 4: task outside 1 .. 3"},
         {"scene not on the game clip",
          [](LevelDefinition& d) {
              d.scenes.push_back({.label = "zoom9", .kind = engine::SceneKind::Closeup});

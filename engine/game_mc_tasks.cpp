@@ -127,7 +127,7 @@ void GameMc::timerfun() {
     if (settings().clockExtras.glowEachTick) {
         hints_->restartGlow();
     }
-    if (settings().clockExtras.timerFunHook && level_.timerFun) {
+    if (level_.timerFun) {
         level_.timerFun(*this);
     }
 }

@@ -217,7 +217,7 @@ struct LevelDefinition {
     std::function<void(GameMc&, int item)> closeRules; // on closing an examined item's inner view
     // Drops that no common rule says: true when the drop was used.
     std::function<bool(GameMc&, int item, int slot)> drop;
-    std::function<void(GameMc&)> timerFun;   // each clock tick (clock extras)
+    std::function<void(GameMc&)> timerFun;   // each clock tick, after the clock extras
     std::function<void(GameMc&)> callApp;    // pause extras
     std::function<void(GameMc&)> tutorial;   // tutorial_fun
     std::function<void(GameMc&)> leaveLevel; // the in-game menu button's extra steps (empty: none)

@@ -61,7 +61,6 @@ struct ProgressStep {
 struct ClockExtras {
     bool markerEachTick = false; // record `saved` = "saved" on every tick
     bool glowEachTick = false;   // the hint glow animation restarted on every tick
-    bool timerFunHook = false;   // the level's `timerFun` hook, where it has one, called on every tick
 };
 
 struct MusicStart {

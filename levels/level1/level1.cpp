@@ -17,7 +17,6 @@ engine::Settings settings() {
     s.itemFrames = 15;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 3}}};
     s.clockStop = engine::ClockStop::IntervalAndLabel;
-    s.clockExtras.timerFunHook = true;
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.musicStart = {.handOver = true, .gameStart = true};

@@ -30,7 +30,6 @@ engine::Settings settings() {
     s.levelCompleteClip = "finalAnimation";
     s.endSounds = {{2, "end", true}, {21, "tick", true}};
     s.scoreClearsTimeCount = true;
-    s.clockExtras.timerFunHook = true;
     s.musicName = "bgSound13";
     s.musicStart = {.setUp = true, .titleGate = true, .pagesGate = true};
     s.effects = engine::Effects::Overlap;

@@ -23,7 +23,7 @@ engine::Settings settings() {
     s.pickupCount = engine::PickupCount::None;
     s.scrollHidesHints = true;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};
-    s.clockExtras = {.markerEachTick = true, .timerFunHook = true};
+    s.clockExtras = {.markerEachTick = true};
     s.taskCount = 3;
     s.levelCompleteClip = "Symbol1copy34_447";
     s.scoreTurnsInputOn = true;

@@ -54,7 +54,6 @@ void zoomfalse(engine::GameMc& g) {
 engine::LevelDefinition definition() {
     auto guide = std::make_shared<Guide>();
     engine::LevelDefinition d = starter::definition(kLevelId, 6, kScoreClip);
-    d.settings.clockExtras.timerFunHook = true; // the auto-guide
     d.settings.levelCompleteClip = "Symbol1copy34_221";
     d.flags = flags();
     d.examine = {{Tape, "iner1"}};

@@ -19,7 +19,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,9 +68,20 @@ inline Condition isSet(std::string flag) {
 inline Condition unset(std::string flag) {
     return Condition([f = std::move(flag)](const HintQuery& q) { return !q.flag(f); });
 }
+// True while every one of these flags is set (none: always).
+inline Condition allSet(std::vector<std::string> flags) {
+    return Condition([f = std::move(flags)](const HintQuery& q) {
+        for (const auto& name : f) {
+            if (!q.flag(name)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
 // True while any of these flags is unset.
-inline Condition anyUnset(std::initializer_list<std::string> flags) {
-    return Condition([f = std::vector<std::string>(flags)](const HintQuery& q) {
+inline Condition anyUnset(std::vector<std::string> flags) {
+    return Condition([f = std::move(flags)](const HintQuery& q) {
         for (const auto& name : f) {
             if (!q.flag(name)) {
                 return true;

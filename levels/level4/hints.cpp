@@ -31,14 +31,6 @@ Condition at(const std::string& view, std::vector<std::string> labels) {
     });
 }
 
-Condition allSet(std::initializer_list<std::string> flags) {
-    Condition c;
-    for (const auto& f : flags) {
-        c = c ? c && isSet(f) : isSet(f);
-    }
-    return c;
-}
-
 Condition allUsed(int first, int last) {
     Condition c;
     for (int k = first; k <= last; ++k) {

@@ -13,35 +13,27 @@ namespace {
 
 using Rows = HintRows;
 
-Condition all(std::initializer_list<const char*> flags) {
-    Condition c;
-    for (const char* f : flags) {
-        c = c ? (c && isSet(f)) : isSet(f);
-    }
-    return c;
-}
-
-const Condition kAllLit = all({"torch_clk1", "torch_clk2", "torch_clk3"});
+const Condition kAllLit = allSet({"torch_clk1", "torch_clk2", "torch_clk3"});
 
 // The walkthrough order: the current step is the first whose test holds.
 std::vector<WalkStep> walkthrough() {
-    const Condition frameDone = all({"i1_Hit", "flower_Saw1", "frame_taken1"});
-    const Condition rosesIn = all({"minksolved1", "minkhit1", "minkhit2", "minkhit3", "minkhit4"});
-    const Condition clues = all({"Clue_saw6", "Clue_saw7", "Clue_saw8"});
-    const Condition buttonsIn = all({"binksolved1", "Frame_Clicked", "paper_taken2"});
+    const Condition frameDone = allSet({"i1_Hit", "flower_Saw1", "frame_taken1"});
+    const Condition rosesIn = allSet({"minksolved1", "minkhit1", "minkhit2", "minkhit3", "minkhit4"});
+    const Condition clues = allSet({"Clue_saw6", "Clue_saw7", "Clue_saw8"});
+    const Condition buttonsIn = allSet({"binksolved1", "Frame_Clicked", "paper_taken2"});
     return {
         {unset("handle_taken1"), goTo("main2", 20)},
         {isSet("handle_taken1") && unset("i1_Hit"), goTo("main2", 9)},
-        {all({"handle_taken1", "i1_Hit"}) && unset("flower_Saw1"), goTo("main2", 8)},
-        {all({"i1_Hit", "flower_Saw1"}) && unset("frame_taken1"), goTo("main2", 9)},
+        {allSet({"handle_taken1", "i1_Hit"}) && unset("flower_Saw1"), goTo("main2", 8)},
+        {allSet({"i1_Hit", "flower_Saw1"}) && unset("frame_taken1"), goTo("main2", 9)},
         {frameDone && unset("Clue_saw1"), item(PhotoFrame)},
         {frameDone && isSet("Clue_saw1") && unset("num1_Corrected"), goTo("main1", 19)},
-        {frameDone && all({"Clue_saw1", "num1_Corrected"}) && unset("torch_taken1"), goTo("main1", 19)},
+        {frameDone && allSet({"Clue_saw1", "num1_Corrected"}) && unset("torch_taken1"), goTo("main1", 19)},
         {isSet("torch_taken1") && unset("rose_taken1"), goTo("main2", 7)},
         {isSet("torch_taken1") && unset("rose_taken2"), goTo("main2", 22)},
         {isSet("torch_taken1") && unset("rose_taken3"), goTo("main1", 2)},
         {isSet("torch_taken1") && unset("rose_taken4"), goTo("main1", 1)},
-        {all({"torch_taken1", "rose_taken1"}) && unset("minkhit4") && unset("minksolved1"),
+        {allSet({"torch_taken1", "rose_taken1"}) && unset("minkhit4") && unset("minksolved1"),
          goTo("main3", 15)},
         {isSet("rose_taken2") && unset("minksolved1") && unset("minkhit1"), goTo("main3", 15)},
         {isSet("rose_taken3") && unset("minksolved1") && unset("minkhit3"), goTo("main3", 15)},
@@ -51,8 +43,8 @@ std::vector<WalkStep> walkthrough() {
         {isSet("num2_Corrected") && unset("torch_taken2"), goTo("main1", 5)},
         {isSet("torch_taken2") && unset("swap_done"), goTo("main3", 17)},
         {isSet("swap_done") && unset("Clue_saw10"), goTo("main2", 11)},
-        {all({"swap_done", "Clue_saw10"}) && unset("num10_Corrected"), goTo("main3", 17)},
-        {all({"Clue_saw10", "num10_Corrected"}) && unset("torch_taken3"), goTo("main3", 17)},
+        {allSet({"swap_done", "Clue_saw10"}) && unset("num10_Corrected"), goTo("main3", 17)},
+        {allSet({"Clue_saw10", "num10_Corrected"}) && unset("torch_taken3"), goTo("main3", 17)},
         {anyUnset({"torch_clk1", "torch_clk2", "torch_clk3"}), goTo("main2", 13)},
         {kAllLit && unset("num3_Corrected"), goTo("main1", 6)},
         {isSet("num3_Corrected") && unset("paper_taken1"), goTo("main1", 6)},
@@ -68,7 +60,7 @@ std::vector<WalkStep> walkthrough() {
         {clues && isSet("num6_Corrected") && unset("wheel_taken3"), goTo("main2", 10)},
         {isSet("wheel_taken3") && unset("binksolved1"), goTo("main3", 21)},
         {isSet("binksolved1") && unset("Frame_Clicked"), goTo("main3", 21)},
-        {all({"binksolved1", "Frame_Clicked"}) && unset("paper_taken2"), goTo("main3", 23)},
+        {allSet({"binksolved1", "Frame_Clicked"}) && unset("paper_taken2"), goTo("main3", 23)},
         {buttonsIn && unset("Clue_saw51"), item(Paper7)},
         {buttonsIn && isSet("Clue_saw51") && unset("num5_Corrected"), clue(11)},
     };
@@ -143,7 +135,7 @@ std::vector<ViewHints> views() {
         row(b10s1, isSet("rose_taken1") && unset("minkhit4") && unset("minksolved1"), goTo("main3", 15, 26))};
     zoom10 =
         zoom10 + steps(13, 16, 27, 1, b10s1) +
-        Rows{row(b10s1, all({"minksolved1", "minkhit1", "minkhit2", "minkhit3", "minkhit4", "Clue_saw2"}),
+        Rows{row(b10s1, allSet({"minksolved1", "minkhit1", "minkhit2", "minkhit3", "minkhit4", "Clue_saw2"}),
                  clue(2, 31))} +
         take("torch_taken2", 10, b10s2);
     const Stop b16s1 = at("close16.B", "s1"), b16s2 = at("close16.B", "s2");
@@ -200,24 +192,24 @@ std::vector<ViewHints> views() {
           row({}, unset("rose_taken3"), goTo("main1", 2, 17)),
           row({}, unset("rose_taken4"), goTo("main1", 1, 19)),
           row({}, unset("num2_Corrected") && isSet("minksolved1"), goTo("main1", 5, 21)),
-          row({}, all({"num2_Corrected", "minksolved1"}), back())}},
+          row({}, allSet({"num2_Corrected", "minksolved1"}), back())}},
         {"zoom10", zoom10},
         {"zoom12",
          {row({}, unset("swap_done"), clue(3, 32)),
           row({}, isSet("swap_done") && unset("Clue_saw10"), goTo("main2", 11, 33)),
-          row({}, all({"swap_done", "Clue_saw10"}) && unset("num10_Corrected"), clue(5, 34)),
-          row({}, all({"Clue_saw10", "num10_Corrected"}) && unset("torch_taken3"), spot(11)),
+          row({}, allSet({"swap_done", "Clue_saw10"}) && unset("num10_Corrected"), clue(5, 34)),
+          row({}, allSet({"Clue_saw10", "num10_Corrected"}) && unset("torch_taken3"), spot(11)),
           row({}, isSet("torch_taken3"), back())}},
         {"zoom13", Rows{row({}, {}, heldItem({Torch}, 64))} + steps(1, 22, 42) +
                        Rows{row({}, unset("torch_clk1"), spot(15)), row({}, unset("torch_clk2"), spot(23)),
                             row({}, unset("torch_clk3"), spot(24)),
                             row({}, kAllLit && unset("num3_Corrected"), goTo("main1", 6, 67)),
-                            row({}, kAllLit && all({"Clue_saw5", "num3_Corrected"}), back())}},
+                            row({}, kAllLit && allSet({"Clue_saw5", "num3_Corrected"}), back())}},
         {"zoom14",
          steps(1, 22, 68) +
              Rows{step(23, goTo("main2", 13, 160)), row({}, kAllLit && unset("num3_Corrected"), clue(9, 91)),
                   row({}, kAllLit && isSet("num3_Corrected") && unset("paper_taken1"), spot(16)),
-                  row({}, kAllLit && all({"num3_Corrected", "paper_taken1"}), back())}},
+                  row({}, kAllLit && allSet({"num3_Corrected", "paper_taken1"}), back())}},
         {"zoom16", Rows{row(b16s1, unset("num4_Corrected") && unset("Clue_saw4"), goTo("main3", 16, 35)),
                         row(b16s1, unset("num4_Corrected") && isSet("Clue_saw4"), clue(4, 36))} +
                        take("wheel_taken1", 12, b16s2)},
@@ -225,15 +217,15 @@ std::vector<ViewHints> views() {
         {"zoom18", Rows{row(b18s1, unset("Clue_saw6"), goTo("main2", 22, 38)),
                         row(b18s1, unset("Clue_saw7"), goTo("main1", 3, 39)),
                         row(b18s1, unset("Clue_saw8"), goTo("main3", 14, 40)),
-                        row(b18s1, all({"Clue_saw6", "Clue_saw7", "Clue_saw8"}) && unset("num6_Corrected"),
+                        row(b18s1, allSet({"Clue_saw6", "Clue_saw7", "Clue_saw8"}) && unset("num6_Corrected"),
                             clue(7, 41))} +
                        take("wheel_taken3", 14, b18s2)},
         {"zoom19", Rows{row({}, {}, heldItem({Button}, 640)),
                         row({}, unset("num4_Corrected") && unset("Clue_saw4"), goTo("main3", 16, 92))} +
                        steps(27, 35, 93)},
         {"zoom20",
-         {row({}, all({"binksolved1", "Frame_Clicked"}) && unset("paper_taken2"), spot(17)),
-          row({}, all({"binksolved1", "Frame_Clicked", "paper_taken2"}), back())}},
+         {row({}, allSet({"binksolved1", "Frame_Clicked"}) && unset("paper_taken2"), spot(17)),
+          row({}, allSet({"binksolved1", "Frame_Clicked", "paper_taken2"}), back())}},
         {"zoom22",
          steps(1, 22, 106) + Rows{step(23, goTo("main2", 13, 180))} + steps(24, 37, 129) +
              Rows{step(38, goTo("main3", 23, 144)), step(39, item(Paper7, 300)), step(40, clue(11, 146))}},

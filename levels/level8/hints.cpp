@@ -13,30 +13,10 @@ using namespace engine;
 
 namespace {
 
-Condition all(const std::vector<std::string>& flags) {
-    Condition c;
-    for (const auto& f : flags) {
-        c = c ? (c && isSet(f)) : isSet(f);
-    }
-    return c;
-}
-
-// True while any of the flags is unset.
-Condition notAll(const std::vector<std::string>& flags) {
-    return Condition([flags](const HintQuery& q) {
-        for (const auto& f : flags) {
-            if (!q.flag(f)) {
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
 // A walkthrough step: due once every flag of `set` is set, done once every flag of `open` is (all six
 // for the eggs); `hint` is what a view whose own content comes later gives for it.
 WalkStep after(const std::vector<std::string>& set, const std::vector<std::string>& open, Hint hint) {
-    return {set.empty() ? notAll(open) : all(set) && notAll(open), std::move(hint)};
+    return {allSet(set) && anyUnset(open), std::move(hint)};
 }
 
 Hint to1(int hid) {
@@ -230,7 +210,7 @@ std::vector<ViewHints> views() {
              }
              rows.push_back(step(49, spot(23)));
              rows.push_back(
-                 row(all({"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit", "key_taken5"}), back()));
+                 row(allSet({"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit", "key_taken5"}), back()));
              return rows;
          }()},
         {"zoom24", view({{{1, 20, 324}, {}}, {{21, 49, 334}, {}}},
@@ -249,7 +229,7 @@ std::vector<ViewHints> views() {
         {"iner4",
          {row(anyUnset({"egg_taken1", "egg_taken2", "egg_taken3"}), goTo("main3", 24, 29).showingSlot()),
           row(unset("open6"), spot(27)), row(unset("open7"), spot(28)), row(unset("open8"), spot(29)),
-          row(all({"open6", "open7", "open8", "open9", "open10", "open11"}),
+          row(allSet({"open6", "open7", "open8", "open9", "open10", "open11"}),
               goTo("main1", 8, 29).showingSlot())}},
         {"iner5", {always(goTo("main3", 25, 29).showingSlot())}},
         {"iner6", {row(unset("open12"), spot(26)), always(goTo("main2", 18, 3).showingSlot())}},

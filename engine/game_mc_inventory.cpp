@@ -31,7 +31,9 @@ std::string GameMc::itemName(int frame) const {
     std::size_t table = 0;
     if (auto* shell = Mc_root()) {
         const std::string number = shell->str3();
-        if (!number.empty() && std::all_of(number.begin(), number.end(), ::isdigit) && number.size() < 3) {
+        if (!number.empty() &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            number.size() < 3) {
             table = static_cast<std::size_t>(std::stoi(number));
         }
     }

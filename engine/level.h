@@ -234,7 +234,7 @@ struct LevelDefinition {
     std::function<bool(const GameMc&)> taskPanelAtStart;
 };
 
-// The parts a numbered level writes in a file each, added to its definition in one place: the scenes,
+// The parts a level writes in a file each, added to its definition in one place: the scenes,
 // then the item rules, the hint table and the kit rows.
 struct LevelParts {
     void (*scenes)(LevelDefinition&);

@@ -244,11 +244,6 @@ private:
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
 
-    // The sign-in of the online services, for the completion and the start-up chain.
-    bool gameServicesSupported() const;
-    void showSignInPrompt();
-    void startOnlineServices();
-
     // --- Home page and level grid: private members ------------------------------------------
     void openOutside(const std::string& address);
 

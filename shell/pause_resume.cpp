@@ -1,6 +1,7 @@
 // The background, the continue popup and the pause popup, over the running level by its id family.
 #include "shell/pause_resume.h"
 
+#include "base/display_helpers.h"
 #include "base/level_families.h"
 
 #include <array>
@@ -40,12 +41,8 @@ void PauseResume::deActivate() {
         s_.sharedobj3.set("str3", s_.str3);
         s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
         s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
-        if (auto pause = host_.placed("pauseMc")) {
-            pause->setVisible(false);
-        }
-        if (auto popup = host_.placed("popupMc")) {
-            popup->setVisible(true);
-        }
+        showObject(host_.placed("pauseMc"), false);
+        showObject(host_.placed("popupMc"), true);
     }
     if (onGamePage && host_.levelLoaded()) {
         pauseLevel();
@@ -124,9 +121,7 @@ void PauseResume::continueFun() {
         return;
     }
     host_.stopAllSounds();
-    if (auto popup = host_.placed("popupMc")) {
-        popup->setVisible(false);
-    }
+    showObject(host_.placed("popupMc"), false);
     s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
     s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
     const bool levelRuns = host_.onGamePage() && host_.levelLoaded();
@@ -221,9 +216,7 @@ void PauseResume::UrateusFun() {
 
 void PauseResume::resetpause() {
     contract::LevelRoot* const level = host_.hostedLevel();
-    if (auto pause = host_.placed("pauseMc")) {
-        pause->setVisible(false);
-    }
+    showObject(host_.placed("pauseMc"), false);
     // Only the packaged levels show the pause popup; a level hosted in a container is left alone.
     if (host_.levelLoaded() && level != nullptr) {
         level->gameMc().soundreset();

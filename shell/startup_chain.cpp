@@ -113,9 +113,7 @@ void StartupChain::purchasePage() {
     s_.nextvar = s_.More_var = s_.nextFin = s_.previewcheck = s_.startlevel = s_.commenEnter = false;
     host_.showNewRelease();
     if (auto button = host_.placed("newReleaseButton")) {
-        if (auto caption = button->child<platform::Clip>("txt1")) {
-            caption->gotoAndStop(s_.languge);
-        }
+        labelChild(button, "txt1", s_.languge);
         button->on(platform::Pointer::Click, "ReleasedGame", [this] { host_.releasedGame(); });
     }
     host_.shellMusic();

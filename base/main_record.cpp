@@ -239,8 +239,7 @@ void ShellCore::retriveDatas1() {
 }
 
 void ShellCore::updateCoins() {
-    sharedobj3.set("tcoin", totalCoins);
-    MainStorage();
+    MainStorage(); // which puts the wallet into `tcoin` first
 }
 
 } // namespace shell

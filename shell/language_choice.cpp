@@ -50,11 +50,7 @@ void LanguageChoice::start() {
     if (!panel) {
         return;
     }
-    s_.LanguageArray = Value::array();
-    s_.LanguageArray.push("");
-    for (const std::string_view key : platform::kLanguageKeys) {
-        s_.LanguageArray.push(std::string(key));
-    }
+    s_.LanguageArray = languageKeysByNumber();
     if (auto closeButton = panel->child("mcClose")) {
         closeButton->setHandCursor(true);
         closeButton->on(Pointer::Click, "closeBTNFun", [this] { close(); });

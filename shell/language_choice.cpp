@@ -14,8 +14,6 @@ namespace {
 using platform::Clip;
 using platform::Pointer;
 
-constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
-
 // 1..25 from a language number's text ("" and anything else give 0).
 int languageNumber(std::string_view text) {
     int n = 0;

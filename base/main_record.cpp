@@ -134,8 +134,8 @@ void ShellCore::readSavedState() {
         (void)storage().createEmpty(old_f);
     }
 
-    for (const LevelRange& range : kLevelRanges) {
-        CreateFile(range);
+    for (std::size_t index = 0; index < kLevelRanges.size(); ++index) {
+        CreateFile(index);
     }
     if (!newGift) {
         MainStorage();

@@ -49,7 +49,8 @@ public:
 
     // Range files and level records (base/range_files.cpp).
 
-    void CreateFile(const LevelRange& range);
+    // The range object at index of kLevelRanges, read from its range file or empty.
+    void CreateFile(std::size_t index);
     // Stores a level's saved game for the current level `ssst`; anything but a record does nothing.
     void storeData1(const Value& record);
     void WriteGameData();

@@ -39,8 +39,7 @@ void PauseResume::deActivate() {
         host_.stopAllSounds();
         s_.sharedobj3.set("languge", s_.languge);
         s_.sharedobj3.set("str3", s_.str3);
-        s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
-        s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
+        putSoundFlags();
         showObject(host_.placed("pauseMc"), false);
         showObject(host_.placed("popupMc"), true);
     }
@@ -81,8 +80,7 @@ void PauseResume::pauseLevel() {
         if (!container || !pageClip) {
             return;
         }
-        s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
-        s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
+        putSoundFlags();
         pageClip->setPausevar(true);
         s_.storeData1(container->sharedobjData());
         pageClip->clearClock();
@@ -122,8 +120,7 @@ void PauseResume::continueFun() {
     }
     host_.stopAllSounds();
     showObject(host_.placed("popupMc"), false);
-    s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
-    s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
+    putSoundFlags();
     const bool levelRuns = host_.onGamePage() && host_.levelLoaded();
     if (s_.bgsoundoff && !levelRuns) {
         host_.shellMusic();
@@ -202,6 +199,11 @@ void PauseResume::resumeLevel() {
         container->soundreset();
         return;
     }
+}
+
+void PauseResume::putSoundFlags() {
+    s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
+    s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
 }
 
 void PauseResume::UrateusFun() {

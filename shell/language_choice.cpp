@@ -86,11 +86,7 @@ void LanguageChoice::select(Clip& button) {
     host_.logLanguage(s_.languge);
     host_.refreshContactDetails();
     host_.clickSound();
-    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
-    // All of the choice in one save: a record written between a selection and its continue never
-    // pairs the new short key with the old language.
-    putLanguageKeys();
-    s_.MainStorage();
+    saveChoice();
 }
 
 void LanguageChoice::resetFrames() {
@@ -115,9 +111,7 @@ void LanguageChoice::close() {
 void LanguageChoice::firstContinue() {
     s_.LangEnter = true;
     s_.sharedobj3.set("LangEnter", true);
-    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
-    putLanguageKeys();
-    s_.MainStorage();
+    saveChoice();
     host_.refreshContactDetails();
     // The home page arms its own continue on the same button.
     if (auto button = host_.placed("Titlecontinue5")) {
@@ -176,6 +170,14 @@ void LanguageChoice::relabelPrivacyAndRelease() {
         labelChild(privacy, caption, s_.languge);
     }
     labelChild(host_.placed("newReleaseButton"), "txt1", s_.languge);
+}
+
+void LanguageChoice::saveChoice() {
+    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
+    // All of the choice in one save: a record written between a selection and its continue never
+    // pairs the new short key with the old language.
+    putLanguageKeys();
+    s_.MainStorage();
 }
 
 void LanguageChoice::putLanguageKeys() {

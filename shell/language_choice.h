@@ -65,6 +65,8 @@ public:
     void relabelPrivacyAndRelease();
 
 private:
+    // The short key made from the language, then every language key put and saved.
+    void saveChoice();
     void putLanguageKeys();
 
     ShellCore& s_;

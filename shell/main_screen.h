@@ -60,7 +60,7 @@ public:
     explicit MainScreen(ShellEnvironment& env);
     ~MainScreen() override;
 
-    // Debug sinks: callers pass their diagnostics here and the app logs nothing.
+    // The debug sink: it takes a text and does nothing, since the app logs nothing.
     using DisplayObject::notify;
     void notify(std::string_view) {}
 

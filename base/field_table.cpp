@@ -42,15 +42,18 @@ template <class C, class T> FieldTable::Entry scalar(T C::*member, bool levelWri
             [member](ShellState& s, const Value& v) { return assignField(s.*member, v); }, levelWritable};
 }
 
+// A list or record field takes only a value of its own shape.
+bool assignShaped(Value& out, const Value& v, Shape shape) {
+    if (shape == Shape::List ? !v.isArray() : !v.isRecord()) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 template <class C> FieldTable::Entry object(Value C::*member, Shape shape) {
     return {[member](const ShellState& s) { return s.*member; },
-            [member, shape](ShellState& s, const Value& v) {
-                if (shape == Shape::List ? !v.isArray() : !v.isRecord()) {
-                    return false;
-                }
-                s.*member = v;
-                return true;
-            }};
+            [member, shape](ShellState& s, const Value& v) { return assignShaped(s.*member, v, shape); }};
 }
 
 std::optional<int> idAfter(std::string_view name, std::string_view prefix) {
@@ -404,11 +407,7 @@ FieldTable::FieldTable() {
     for (std::size_t i = 0; i < kLevelRanges.size(); ++i) {
         add(kLevelRanges[i].objectName(), {[i](const ShellState& s) { return s.rangeObjects[i]; },
                                            [i](ShellState& s, const Value& v) {
-                                               if (!v.isRecord()) {
-                                                   return false;
-                                               }
-                                               s.rangeObjects[i] = v;
-                                               return true;
+                                               return assignShaped(s.rangeObjects[i], v, Shape::Record);
                                            }});
     }
 }

@@ -31,13 +31,22 @@ inline std::string moduleFileName(int id) {
     return "Game" + std::to_string(id) + kModuleExtension;
 }
 
-// The starter levels show "L1".."L4"; the ids after them show four less, so the numbers run on
-// from 290 without a gap.
+// The ids after the starter levels are numbered four less, so the grid's numbers run on from 290
+// without a gap; the starter levels have numbers of their own.
+inline constexpr int kStarterLevels = kLastStarterId - kFirstStarterId + 1;
+constexpr int gridNumberOf(int id) {
+    return id > kLastStarterId ? id - kStarterLevels : id;
+}
+constexpr int idOfGridNumber(int number) {
+    return number >= kFirstStarterId ? number + kStarterLevels : number;
+}
+
+// The starter levels show "L1".."L4", the others their grid number.
 inline std::string shownLevelNumber(int id) {
     if (isStarterLevel(id)) {
         return "L" + std::to_string(id - kFirstStarterId + 1);
     }
-    return std::to_string(id > kLastStarterId ? id - 4 : id);
+    return std::to_string(gridNumberOf(id));
 }
 
 // The selection page of a level id: its shown number divided by 15, rounded up, and page 1 for the
@@ -49,8 +58,7 @@ inline int selectionPageOf(int id) {
     if (isStarterLevel(id)) {
         return 1;
     }
-    const int shown = id > kLastStarterId ? id - 4 : id;
-    return (shown + kTilesPerPage - 1) / kTilesPerPage;
+    return (gridNumberOf(id) + kTilesPerPage - 1) / kTilesPerPage;
 }
 
 // The tiles of a selection page in set-up order; none for the more-games page.
@@ -60,7 +68,7 @@ inline std::vector<int> tilesOfPage(int page) {
         return ids;
     }
     for (int shown = kTilesPerPage * page - kTilesPerPage + 1; shown <= kTilesPerPage * page; ++shown) {
-        const int id = shown > 290 ? shown + 4 : shown;
+        const int id = idOfGridNumber(shown);
         if (id <= kLevelCount) {
             ids.push_back(id);
         }

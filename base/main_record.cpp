@@ -134,8 +134,8 @@ void ShellCore::readSavedState() {
         (void)storage().createEmpty(old_f);
     }
 
-    for (const LevelRange& range : kLevelRanges) {
-        CreateFile(range);
+    for (std::size_t index = 0; index < kLevelRanges.size(); ++index) {
+        CreateFile(index);
     }
     if (!newGift) {
         MainStorage();
@@ -208,20 +208,16 @@ void ShellCore::retriveDatas1() {
     }
 
     // Built from the legacy keys when the list itself is absent; the legacy keys stay.
-    if (!record.present("isAllreadyEnter_level") ||
-        !fields.set(*this, "isAllreadyEnter_level", record.get("isAllreadyEnter_level"))) {
-        isAllreadyEnter_level =
-            idsFromLegacyKeys(isAllreadyEnter_level.isArray() ? isAllreadyEnter_level : Value::array(),
-                              "isAllreadyEnter_level_", 290, record);
-        record.set("isAllreadyEnter_level", isAllreadyEnter_level);
-    }
-    if (!record.present("arrWalkthroughEnabled") ||
-        !fields.set(*this, "arrWalkthroughEnabled", record.get("arrWalkthroughEnabled"))) {
-        arrWalkthroughEnabled =
-            idsFromLegacyKeys(arrWalkthroughEnabled.isArray() ? arrWalkthroughEnabled : Value::array(),
-                              "isWalkthroughEnabled_level_id_", 350, record);
-        record.set("arrWalkthroughEnabled", arrWalkthroughEnabled);
-    }
+    const auto takeOrBuild = [&](std::string_view key, Value& list, std::string_view legacyPrefix,
+                                 int lastId) {
+        if (record.present(key) && fields.set(*this, key, record.get(key))) {
+            return;
+        }
+        list = idsFromLegacyKeys(list.isArray() ? list : Value::array(), legacyPrefix, lastId, record);
+        record.set(key, list);
+    };
+    takeOrBuild("isAllreadyEnter_level", isAllreadyEnter_level, "isAllreadyEnter_level_", 290);
+    takeOrBuild("arrWalkthroughEnabled", arrWalkthroughEnabled, "isWalkthroughEnabled_level_id_", 350);
     if (!record.present("arrRewInstEnabled") ||
         !fields.set(*this, "arrRewInstEnabled", record.get("arrRewInstEnabled"))) {
         if (!arrRewInstEnabled.isArray()) {
@@ -239,8 +235,7 @@ void ShellCore::retriveDatas1() {
 }
 
 void ShellCore::updateCoins() {
-    sharedobj3.set("tcoin", totalCoins);
-    MainStorage();
+    MainStorage(); // which puts the wallet into `tcoin` first
 }
 
 } // namespace shell

@@ -5,10 +5,9 @@
 
 namespace shell {
 
-void ShellCore::CreateFile(const LevelRange& range) {
-    const auto index = static_cast<std::size_t>(&range - kLevelRanges.data());
+void ShellCore::CreateFile(std::size_t index) {
     rangeObjects[index] = Value::record();
-    const std::string file = range.fileName();
+    const std::string file = kLevelRanges[index].fileName();
     if (!storage().exists(file)) {
         (void)storage().createEmpty(file);
         return;

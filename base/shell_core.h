@@ -35,8 +35,8 @@ public:
     // wallet, and the range objects it carries written to their range files, since the next start
     // reads the range objects from those files alone.
     void adoptMainRecord(const Value& record);
-    // One save file's value as it is on disk, for the headless runner: undefined when the file is
-    // missing, empty or cannot be decoded.
+    // One save file's value as it is on disk, for the tests of what was saved (the headless runner
+    // decodes files itself): undefined when the file is missing, empty or cannot be decoded.
     Value decodedFile(std::string_view name) const;
     // Where a main save file that could not be read as a record was kept aside at start ("" if none).
     const std::string& keptAsideFile() const { return keptAside_; }
@@ -49,7 +49,8 @@ public:
 
     // Range files and level records (base/range_files.cpp).
 
-    void CreateFile(const LevelRange& range);
+    // The range object at index of kLevelRanges, read from its range file or empty.
+    void CreateFile(std::size_t index);
     // Stores a level's saved game for the current level `ssst`; anything but a record does nothing.
     void storeData1(const Value& record);
     void WriteGameData();

@@ -28,6 +28,14 @@ template <class Make> Value indexedByLevel(int count, Make make) {
 
 } // namespace
 
+Value languageKeysByNumber() {
+    Value list = listOf({""});
+    for (const std::string_view key : platform::kLanguageKeys) {
+        list.push(key);
+    }
+    return list;
+}
+
 bool ShellState::levelCompleted(int id) const {
     return completion().get(levelRecordName(id)).asBool();
 }
@@ -45,10 +53,7 @@ void ShellState::applyInitialValues(const DeclarationInputs& in) {
     str3 = "";
     l_str = 1;
     LangEnter = false;
-    LanguageArray = listOf({""});
-    for (const std::string_view key : platform::kLanguageKeys) {
-        LanguageArray.push(key);
-    }
+    LanguageArray = languageKeysByNumber();
     effectsoundoff = true;
     bgsoundoff = true;
     effctsound = true;

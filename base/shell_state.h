@@ -296,6 +296,9 @@ struct OnlineFields {
     std::int32_t id_Value = 0;
 };
 
+// The language keys as `LanguageArray` holds them: "" at 0, then key n at its language number n.
+Value languageKeysByNumber();
+
 // What the initial values take from outside: the app's identity and the address settings.
 struct DeclarationInputs {
     std::string appVersion;          // the app descriptor's version number

@@ -15,8 +15,6 @@ namespace {
 
 using platform::Clip;
 
-constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
-
 enum class KeyKind { Full, Short };
 
 // Which presses a label takes: as its art says, none on its children (they go to the label), or

@@ -14,8 +14,6 @@ namespace {
 using platform::Clip;
 using platform::Pointer;
 
-constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
-
 // 1..25 from a language number's text ("" and anything else give 0).
 int languageNumber(std::string_view text) {
     int n = 0;
@@ -50,11 +48,7 @@ void LanguageChoice::start() {
     if (!panel) {
         return;
     }
-    s_.LanguageArray = Value::array();
-    s_.LanguageArray.push("");
-    for (const std::string_view key : platform::kLanguageKeys) {
-        s_.LanguageArray.push(std::string(key));
-    }
+    s_.LanguageArray = languageKeysByNumber();
     if (auto closeButton = panel->child("mcClose")) {
         closeButton->setHandCursor(true);
         closeButton->on(Pointer::Click, "closeBTNFun", [this] { close(); });
@@ -92,11 +86,7 @@ void LanguageChoice::select(Clip& button) {
     host_.logLanguage(s_.languge);
     host_.refreshContactDetails();
     host_.clickSound();
-    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
-    // All of the choice in one save: a record written between a selection and its continue never
-    // pairs the new short key with the old language.
-    putLanguageKeys();
-    s_.MainStorage();
+    saveChoice();
 }
 
 void LanguageChoice::resetFrames() {
@@ -121,9 +111,7 @@ void LanguageChoice::close() {
 void LanguageChoice::firstContinue() {
     s_.LangEnter = true;
     s_.sharedobj3.set("LangEnter", true);
-    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
-    putLanguageKeys();
-    s_.MainStorage();
+    saveChoice();
     host_.refreshContactDetails();
     // The home page arms its own continue on the same button.
     if (auto button = host_.placed("Titlecontinue5")) {
@@ -182,6 +170,14 @@ void LanguageChoice::relabelPrivacyAndRelease() {
         labelChild(privacy, caption, s_.languge);
     }
     labelChild(host_.placed("newReleaseButton"), "txt1", s_.languge);
+}
+
+void LanguageChoice::saveChoice() {
+    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
+    // All of the choice in one save: a record written between a selection and its continue never
+    // pairs the new short key with the old language.
+    putLanguageKeys();
+    s_.MainStorage();
 }
 
 void LanguageChoice::putLanguageKeys() {

@@ -8,12 +8,16 @@
 
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
+#include "platform/runtime/language.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace shell {
+
+// Languages are numbered 1 to this, in the order of the language keys.
+inline constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
 
 // What the language page and panel need of the main screen.
 class LanguageHost {
@@ -61,6 +65,8 @@ public:
     void relabelPrivacyAndRelease();
 
 private:
+    // The short key made from the language, then every language key put and saved.
+    void saveChoice();
     void putLanguageKeys();
 
     ShellCore& s_;

@@ -89,15 +89,13 @@ void MainScreen::registerPageActions() {
     frameAction(kNative, [this] { startupChain().nativePage(); });
     frameAction(kHelpPage, [this] { startupChain().pageWithoutSetUp(); });
     frameAction(kUnusedPage, [this] { startupChain().pageWithoutSetUp(); });
-    // The home page, the game page and the language page begin by hiding the banner; the rest of
-    // each is its own.
-    for (int page : {kGameSelection, kGamePage, kLangPage}) {
-        frameAction(page, [this] {
-            stop();
-            outerfalse();
-        });
-    }
+    // A frame has one numbered action: the home page and the game page stop and hide the banner in
+    // their own set-ups, the language page before its label's set-up.
     frameAction(kGamePage, [this] { levelLoader().gamePage(); });
+    frameAction(kLangPage, [this] {
+        stop();
+        outerfalse();
+    });
     frameAction("lang", [this] { language().languagePage(); });
     frameAction("help", [this] { settings().helpPage(); });
     frameAction(kGameSelection, [this] { homePage().gameselectionPage(); });

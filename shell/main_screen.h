@@ -60,20 +60,22 @@ public:
     explicit MainScreen(ShellEnvironment& env);
     ~MainScreen() override;
 
-    // Debug sinks: callers pass their diagnostics here and the app logs nothing.
+    // The debug sink: it takes a text and does nothing, since the app logs nothing.
     using DisplayObject::notify;
     void notify(std::string_view) {}
 
     // The logo frame and the timed start-up chain (shell/startup_chain.h).
     StartupChain& startupChain();
 
-    // Background and foreground, the continue and pause popups: forwards to pausing and resuming
-    // (shell/pause_resume.h).
+    // Background and foreground, the continue and pause popups, the common UI's resume hook and the
+    // quit: forwards to pausing and resuming (shell/pause_resume.h).
     PauseResume& pauseResume();
     void deActivate();
     void Activate();
     void continueFun();
     void resetpause();
+    void UrateusFun();
+    void quitFun();
 
     // New-release banner (catalogue/new_release_banner.h).
     void outertrue();
@@ -118,13 +120,6 @@ public:
     void settingmcfun();
     void setoverridefun();
     bool helpPageBackKey();
-
-    // Pause and resume of a running level (with deActivate above).
-    void UrateusFun();
-    void quitFun();
-
-    // --- Home page and level grid, promo links ----------------------------------------------
-    // (catalogue/home_page.cpp, catalogue/promo_links.cpp)
 
     // The home page and its grid (catalogue/home_page.h); the members others reach by name forward
     // to it.
@@ -231,12 +226,13 @@ private:
     std::shared_ptr<platform::Clip> exit_panel;
     std::shared_ptr<platform::Clip> SYNC_POP;
 
-    // --- Pause and resume: private members ------------------------------------------------------
+    // The lifecycle tests hand a level over as the level host does.
     friend struct LifecycleTestAccess;
 
-    // The running level as pause and resume reach it, until the level host keeps it: the root of
-    // an engine or common-UI family level, or the `gamecontainer` and its page clip (`gameMc` of
-    // `gamecontainer`) of the other families. A level is running while `MC1` has a child.
+    // The running level as the level host hands it over, for pausing, the banner and a language
+    // change: the root of an engine or common-UI family level, or the `gamecontainer` and its page
+    // clip (`gameMc` of `gamecontainer`) of the other families. A level is running while `MC1` has
+    // a child.
     std::shared_ptr<contract::LevelRoot> hostedLevel_;
     std::shared_ptr<contract::GameClip> hostedContainer_;
     std::shared_ptr<contract::GameClip> hostedPageClip_;
@@ -244,12 +240,7 @@ private:
     // A language change applied to the running level; the hand-over side completes it.
     void relabelRunningLevel();
 
-    // The sign-in of the online services, for the completion and the start-up chain.
-    bool gameServicesSupported() const;
-    void showSignInPrompt();
-    void startOnlineServices();
-
-    // --- Home page and level grid: private members ------------------------------------------
+    // An outside address through the URL opener; nothing for "" or without the service.
     void openOutside(const std::string& address);
 
     // The home page's news badge, for the promotion and the news panel.

@@ -16,10 +16,10 @@ public:
     }
     void completePage() override { m_.More_object(); }
     void socialPopup() override { m_.socialPop(); }
-    bool gameServicesSupported() override { return m_.gameServicesSupported(); }
+    bool gameServicesSupported() override { return m_.online().gameServicesSupported(); }
     bool signedIn() override { return m_.online().signedIn(); }
     void submitScore() override { m_.submitScore(); }
-    void offerSignIn() override { m_.showSignInPrompt(); }
+    void offerSignIn() override { m_.online().showSignInPrompt(); }
     void logLevelEndEvent(const std::string& name) override { m_.logLevelEndEvent(name); }
     void cloudSave() override { m_.CheckNetBeforeSave(); }
     void rewardBox() override { m_.newrewardfun(); }

@@ -72,8 +72,7 @@ void MainScreen::updateCoins() {
             }
         }
     }
-    sharedobj3.set("tcoin", totalCoins);
-    MainStorage();
+    ShellCore::updateCoins();
 }
 
 } // namespace shell

@@ -36,9 +36,6 @@ OnlineServices& MainScreen::online() {
 void MainScreen::initAnalytics() {
     online().initAnalytics();
 }
-void MainScreen::startOnlineServices() {
-    online().startOnlineServices();
-}
 void MainScreen::CheckPlayGamesServices() {
     online().CheckPlayGamesServices();
 }
@@ -62,12 +59,6 @@ void MainScreen::logPlayerEntryEvent() {
     online().analytics().logPlayerEntryEvent();
 }
 
-bool MainScreen::gameServicesSupported() const {
-    return areas_->online && areas_->online->gameServicesSupported();
-}
-void MainScreen::showSignInPrompt() {
-    online().showSignInPrompt();
-}
 void MainScreen::submitScore() {
     online().submitScore();
 }

@@ -5,10 +5,7 @@
 namespace shell {
 
 ShellSounds& MainScreen::sounds() {
-    if (!areas_->sounds) {
-        areas_->sounds = std::make_shared<ShellSounds>(*this, env_.sound);
-    }
-    return *areas_->sounds;
+    return made(areas_->sounds, *this, env_.sound);
 }
 
 void MainScreen::bgSoundFun() {

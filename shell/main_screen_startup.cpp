@@ -2,6 +2,7 @@
 // set-ups through it.
 #include "economy/adverts.h"
 #include "platform/services/device.h"
+#include "services/online_services.h"
 #include "services/support_contact.h"
 #include "shell/main_screen_areas.h"
 #include "shell/startup_chain.h"
@@ -95,7 +96,7 @@ public:
     void shellMusic() override { m_.bgSoundFun(); }
     void checkLevelVersions() override { m_.levelVersionCheckFun(); }
     void initAnalytics() override { m_.initAnalytics(); }
-    void startOnlineServices() override { m_.startOnlineServices(); }
+    void startOnlineServices() override { m_.online().startOnlineServices(); }
     void checkGameServices() override { m_.CheckPlayGamesServices(); }
     void setUpPushNotifications() override { m_.setUpPushNotifications(); }
     void loadExternalOffers() override { m_.LoadExternalOffers(); }

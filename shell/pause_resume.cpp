@@ -1,6 +1,7 @@
 // The background, the continue popup and the pause popup, over the running level by its id family.
 #include "shell/pause_resume.h"
 
+#include "base/display_helpers.h"
 #include "base/level_families.h"
 
 #include <array>
@@ -38,14 +39,9 @@ void PauseResume::deActivate() {
         host_.stopAllSounds();
         s_.sharedobj3.set("languge", s_.languge);
         s_.sharedobj3.set("str3", s_.str3);
-        s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
-        s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
-        if (auto pause = host_.placed("pauseMc")) {
-            pause->setVisible(false);
-        }
-        if (auto popup = host_.placed("popupMc")) {
-            popup->setVisible(true);
-        }
+        putSoundFlags();
+        showObject(host_.placed("pauseMc"), false);
+        showObject(host_.placed("popupMc"), true);
     }
     if (onGamePage && host_.levelLoaded()) {
         pauseLevel();
@@ -84,8 +80,7 @@ void PauseResume::pauseLevel() {
         if (!container || !pageClip) {
             return;
         }
-        s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
-        s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
+        putSoundFlags();
         pageClip->setPausevar(true);
         s_.storeData1(container->sharedobjData());
         pageClip->clearClock();
@@ -124,11 +119,8 @@ void PauseResume::continueFun() {
         return;
     }
     host_.stopAllSounds();
-    if (auto popup = host_.placed("popupMc")) {
-        popup->setVisible(false);
-    }
-    s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
-    s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
+    showObject(host_.placed("popupMc"), false);
+    putSoundFlags();
     const bool levelRuns = host_.onGamePage() && host_.levelLoaded();
     if (s_.bgsoundoff && !levelRuns) {
         host_.shellMusic();
@@ -209,6 +201,11 @@ void PauseResume::resumeLevel() {
     }
 }
 
+void PauseResume::putSoundFlags() {
+    s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
+    s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
+}
+
 void PauseResume::UrateusFun() {
     contract::GameClip* const container = host_.hostedContainer();
     contract::GameClip* const pageClip = host_.hostedPageClip();
@@ -221,9 +218,7 @@ void PauseResume::UrateusFun() {
 
 void PauseResume::resetpause() {
     contract::LevelRoot* const level = host_.hostedLevel();
-    if (auto pause = host_.placed("pauseMc")) {
-        pause->setVisible(false);
-    }
+    showObject(host_.placed("pauseMc"), false);
     // Only the packaged levels show the pause popup; a level hosted in a container is left alone.
     if (host_.levelLoaded() && level != nullptr) {
         level->gameMc().soundreset();

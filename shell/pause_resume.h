@@ -64,6 +64,8 @@ public:
 private:
     void pauseLevel();
     void resumeLevel();
+    // The two sound switches into the main record, unsaved.
+    void putSoundFlags();
 
     ShellCore& s_;
     PauseResumeHost& host_;

@@ -53,10 +53,6 @@ void ShellHandleImpl::bgmutefun() {
     main_.settings().flipMusic();
 }
 
-void ShellHandleImpl::mutefunBgSound() {
-    main_.settings().flipMusic();
-}
-
 void ShellHandleImpl::main_langfun() {
     main_.runningLevel().main_langfun();
 }

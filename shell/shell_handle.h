@@ -61,7 +61,7 @@ public:
     void ClearShar() override;
     void quitFun() override;
     void langfun() override;
-    void mutefunBgSound() override;
+    void mutefunBgSound() override { bgmutefun(); }
     void Ratingfun1() override;
     void rateusFun() override { Ratingfun1(); }
     void rateusfunction() override { Ratingfun1(); }

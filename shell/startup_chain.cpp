@@ -13,6 +13,16 @@ void stopAt(const std::shared_ptr<platform::Clip>& clip, int frame) {
     }
 }
 
+// A text member of a settings list's entry; "" when the entry is no record or the member no text,
+// since a settings file may give the list any entries.
+std::string entryText(const nlohmann::json& entry, const char* key) {
+    if (!entry.is_object()) {
+        return {};
+    }
+    const auto member = entry.find(key);
+    return member != entry.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
+
 } // namespace
 
 void StartupChain::logoFrame() {
@@ -104,8 +114,8 @@ void StartupChain::purchasePage() {
     s_.CmoreArr1 = Value::array();
     for (const auto& game : settings.json("otherGames")) {
         Value entry = Value::record();
-        entry.set("name", game.value("name", ""));
-        entry.set("storeURL", game.value("storeURL", ""));
+        entry.set("name", entryText(game, "name"));
+        entry.set("storeURL", entryText(game, "storeURL"));
         s_.CmoreArr1.push(entry);
     }
     s_.moreArr = s_.CmoreArr1;
@@ -113,9 +123,7 @@ void StartupChain::purchasePage() {
     s_.nextvar = s_.More_var = s_.nextFin = s_.previewcheck = s_.startlevel = s_.commenEnter = false;
     host_.showNewRelease();
     if (auto button = host_.placed("newReleaseButton")) {
-        if (auto caption = button->child<platform::Clip>("txt1")) {
-            caption->gotoAndStop(s_.languge);
-        }
+        labelChild(button, "txt1", s_.languge);
         button->on(platform::Pointer::Click, "ReleasedGame", [this] { host_.releasedGame(); });
     }
     host_.shellMusic();

@@ -12,7 +12,7 @@
 
 namespace shell {
 
-// The level host's side, until it keeps the running level itself.
+// The level host's hand-over of a running level, without loading one.
 struct LifecycleTestAccess {
     static void host(MainScreen& main, std::shared_ptr<contract::LevelRoot> root) {
         main.hostedLevel_ = std::move(root);

@@ -73,9 +73,9 @@ public:
 
     std::vector<std::string> calls;
     std::map<KeptClip, std::shared_ptr<platform::Clip>> kept;
+    platform::Settings settings_;
 
 private:
-    platform::Settings settings_;
     std::map<std::string, std::shared_ptr<platform::Clip>, std::less<>> placed_;
 };
 
@@ -128,6 +128,27 @@ TEST(StartupChainHost, AReturningPlayerLoadsTheOffersAndEndsOnTheHomePage) {
     chain.nativePage();
     EXPECT_EQ(host.calls, (Calls{"stop", "after 500 coremob", "showNewRelease", "loadExternalOffers",
                                  "loadNewGamePromotion", "logPlayerEntry", "page gameselection"}));
+}
+
+// A settings file may give the other games any list: an entry that is not a record, or a member that
+// is not text, leaves empty texts in its place, so the entries keep their indices and the chain goes on.
+TEST(StartupChainHost, OtherGamesThatAreNotRecordsOfTextsGiveEmptyTextsInTheirPlaces) {
+    run::StorageFolder folder;
+    Core core(folder.storage());
+    Host host;
+    ASSERT_TRUE(host.settings_.set("otherGames", nlohmann::json::parse(R"([
+        {"name": "A", "storeURL": "https://a.example"}, 7, "B", null,
+        {"name": 5, "storeURL": ["https://c.example"]}, {"name": "D"}])")));
+    StartupChain chain(core, host);
+    chain.purchasePage();
+    const std::pair<const char*, const char*> expected[] = {
+        {"A", "https://a.example"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"D", ""}};
+    ASSERT_EQ(core.CmoreArr1.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(core.CmoreArr1.at(i).get("name"), platform::Value(expected[i].first)) << i;
+        EXPECT_EQ(core.CmoreArr1.at(i).get("storeURL"), platform::Value(expected[i].second)) << i;
+    }
+    EXPECT_EQ(host.calls.back(), "checkLevelVersions") << "the page ran to its end";
 }
 
 } // namespace

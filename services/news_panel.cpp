@@ -19,11 +19,7 @@ std::string gameText(const nlohmann::json& list, std::int32_t entry, const char*
     if (!list.is_array() || entry < 0 || entry >= static_cast<std::int32_t>(list.size())) {
         return "";
     }
-    const nlohmann::json& game = list[static_cast<std::size_t>(entry)];
-    if (!game.is_object() || !game.contains(key) || !game.at(key).is_string()) {
-        return "";
-    }
-    return game.at(key).get<std::string>();
+    return platform::entryText(list[static_cast<std::size_t>(entry)], key);
 }
 } // namespace
 

@@ -13,16 +13,6 @@ void stopAt(const std::shared_ptr<platform::Clip>& clip, int frame) {
     }
 }
 
-// A text member of a settings list's entry; "" when the entry is no record or the member no text,
-// since a settings file may give the list any entries.
-std::string entryText(const nlohmann::json& entry, const char* key) {
-    if (!entry.is_object()) {
-        return {};
-    }
-    const auto member = entry.find(key);
-    return member != entry.end() && member->is_string() ? member->get<std::string>() : std::string();
-}
-
 } // namespace
 
 void StartupChain::logoFrame() {
@@ -114,8 +104,8 @@ void StartupChain::purchasePage() {
     s_.CmoreArr1 = Value::array();
     for (const auto& game : settings.json("otherGames")) {
         Value entry = Value::record();
-        entry.set("name", entryText(game, "name"));
-        entry.set("storeURL", entryText(game, "storeURL"));
+        entry.set("name", platform::entryText(game, "name"));
+        entry.set("storeURL", platform::entryText(game, "storeURL"));
         s_.CmoreArr1.push(entry);
     }
     s_.moreArr = s_.CmoreArr1;

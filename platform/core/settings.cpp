@@ -196,4 +196,12 @@ const nlohmann::json& Settings::json(std::string_view key) const {
     return it == values_.end() ? missing : it->second;
 }
 
+std::string entryText(const nlohmann::json& entry, std::string_view key) {
+    if (!entry.is_object()) {
+        return {};
+    }
+    const auto member = entry.find(key);
+    return member != entry.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
+
 } // namespace platform

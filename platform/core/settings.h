@@ -69,4 +69,8 @@ private:
     std::map<std::string, nlohmann::json, std::less<>> values_;
 };
 
+// A text member of an entry of a list setting; "" when the entry is no record or the member no text,
+// since a settings file may give a list any entries.
+std::string entryText(const nlohmann::json& entry, std::string_view key);
+
 } // namespace platform

@@ -102,6 +102,7 @@ public:
     virtual void onclickNextFunlevel() = 0; // as onclickNextFun
     virtual void ClearShar() = 0;           // empties and drops the record of a container-hosted level
     virtual void quitFun() = 0;             // quits the app at once, storing nothing
+    virtual void quitFun2() = 0;            // the click sound, then the app quits
 
     // --- Language and sound -----------------------------------------------------------------------
     virtual void langfun() = 0;        // the renumbered family's language button

@@ -47,7 +47,8 @@ public:
     void Enter_in();
     // The panel's exit: quits outside a level, leaves the level inside one.
     void quitFun22();
-    // Click sound, then the app exits; no button of the panel leads here.
+    // Click sound, then the app exits, in a level or not; no button of the panel leads here, only the
+    // shell handle.
     void quitFun2();
 
 private:

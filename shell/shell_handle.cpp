@@ -9,6 +9,7 @@
 #include "catalogue/new_release_banner.h"
 #include "economy/coin_economy.h"
 #include "platform/runtime/class_space.h"
+#include "services/exit_panel.h"
 #include "services/rate_us.h"
 #include "services/social_popup.h"
 #include "services/support_contact.h"
@@ -198,6 +199,10 @@ void ShellHandleImpl::ClearShar() {
 
 void ShellHandleImpl::quitFun() {
     main_.quitFun();
+}
+
+void ShellHandleImpl::quitFun2() {
+    main_.exitPanel().quitFun2();
 }
 
 void ShellHandleImpl::Ratingfun1() {

@@ -60,6 +60,7 @@ public:
     void onclickNextFunlevel() override { onclickNextFun(); }
     void ClearShar() override;
     void quitFun() override;
+    void quitFun2() override;
     void langfun() override;
     void mutefunBgSound() override { bgmutefun(); }
     void Ratingfun1() override;

@@ -71,6 +71,10 @@ TEST(ExitPanelHost, TheExitQuitsOutsideALevelAndLeavesInsideOneInItsOrder) {
         EXPECT_EQ(host.calls, c.calls) << c.inLevel;
         // Quitting the app leaves the panel where it is; leaving a level takes it away.
         EXPECT_EQ(host.exitPanel->parent() == nullptr, c.inLevel);
+        // The handle's quit quits, in a level or not.
+        host.calls.clear();
+        exit.quitFun2();
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"click", "quit"})) << c.inLevel;
     }
 }
 

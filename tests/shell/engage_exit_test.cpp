@@ -52,6 +52,15 @@ TEST(BackKey, OutsideALevelTogglesThePanelAndItsExitQuits) {
     EXPECT_TRUE(run.exitRequested());
 }
 
+TEST(BackKey, TheShellHandlesQuitReachesTheApp) {
+    run::StorageFolder folder;
+    run::ShellRun run(folder);
+    run::toTheHomePage(run);
+    EXPECT_FALSE(run.exitRequested());
+    run.main->shellHandle().quitFun2();
+    EXPECT_TRUE(run.exitRequested());
+}
+
 struct InALevel : ::testing::Test {
     void SetUp() override {
         road.start();

@@ -13,11 +13,8 @@
 #include "economy/reward_offers.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
-#include "platform/runtime/text_field.h"
-#include "platform/services/connectivity.h"
 #include "platform/services/module_loader.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>

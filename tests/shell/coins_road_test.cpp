@@ -1,5 +1,6 @@
 // The coin panels on the real main screen, pressed through the stage while the packaged fixture level
 // runs, with the rewarded video of the advert stand-in and the save file read back from disk.
+#include "platform/runtime/text_field.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 

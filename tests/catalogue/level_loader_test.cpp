@@ -65,6 +65,24 @@ private:
     std::map<std::string, std::shared_ptr<platform::Clip>> placed_;
 };
 
+// One visit of the game page for a level over a scratch folder, with the modules the app has
+// registered (none: no registry).
+struct Visit {
+    Visit(int level, bool packaged, platform::ModuleRegistry* modules = nullptr)
+        : env{scheduler, folder.storage(), settings, {}, nullptr, modules, {}} {
+        core.ssst = level;
+        core.offcount = packaged ? 1 : 0; // a packaged level's load waits for the animated loader
+    }
+
+    run::StorageFolder folder;
+    platform::Scheduler scheduler;
+    const platform::Settings settings;
+    ShellEnvironment env;
+    Core core{env.storage};
+    Host host{env};
+    std::shared_ptr<LevelLoader> loader = std::make_shared<LevelLoader>(core, host);
+};
+
 TEST(LevelLoaderHost, ACompletedLoadIsPlacedThenStartedWithNothingOfTheLoadingShowing) {
     const struct {
         const char* what;
@@ -78,19 +96,13 @@ TEST(LevelLoaderHost, ACompletedLoadIsPlacedThenStartedWithNothingOfTheLoadingSh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        run::StorageFolder folder;
-        platform::Scheduler scheduler;
-        const platform::Settings settings;
-        ShellEnvironment env{scheduler, folder.storage(), settings, {}, nullptr, nullptr, {}};
-        Core core(env.storage);
-        core.ssst = 1;
-        core.offcount = 1; // a packaged level: its load waits for the animated loader
-        Host host(env);
-        auto loader = std::make_shared<LevelLoader>(core, host);
-        loader->gamePage();
+        Visit visit(1, true);
+        Host& host = visit.host;
+        LevelLoader& loader = *visit.loader;
+        loader.gamePage();
         host.onPage = c.onPage;
         host.acceptLevel = c.accept;
-        loader->loadComple();
+        loader.loadComple();
         EXPECT_EQ(host.placeRequests, c.placeRequests);
         EXPECT_EQ(host.starts, c.starts);
         EXPECT_FALSE(host.shownAtStart);
@@ -103,27 +115,20 @@ TEST(LevelLoaderHost, ARetryThatFailsAtOnceLeavesItsNoticeAndRetryShowing) {
     // Without an HTTP service a download fails inside the call that starts it.
     for (const bool cached : {false, true}) {
         SCOPED_TRACE(cached ? "cached module that fails to load" : "download");
-        run::StorageFolder folder;
-        platform::Scheduler scheduler;
-        const platform::Settings settings;
-        ShellEnvironment env{scheduler, folder.storage(), settings, {}, nullptr, nullptr, {}};
-        Core core(env.storage);
-        core.ssst = 50;
-        core.offcount = 0; // neither packaged nor a starter level
+        Visit visit(50, false); // neither packaged nor a starter level
+        Host& host = visit.host;
+        LevelLoader& loader = *visit.loader;
         if (cached) {
-            ASSERT_TRUE(
-                env.storage.write(*levelModuleFile(core.ssst), std::string_view("not a module")).ok());
+            ASSERT_TRUE(visit.env.storage.write(*levelModuleFile(50), std::string_view("not a module")).ok());
         }
-        Host host(env);
-        auto loader = std::make_shared<LevelLoader>(core, host);
-        loader->gamePage();
-        scheduler.runDue();
+        loader.gamePage();
+        visit.scheduler.runDue();
         const auto retry = host.placed("refresBtn");
         ASSERT_TRUE(host.placed("txtInfo1")->visible());
         if (cached) {
-            loader->refFun(); // the failed module was deleted: the retry downloads it
+            loader.refFun(); // the failed module was deleted: the retry downloads it
         } else {
-            loader->refDownloadFun();
+            loader.refDownloadFun();
         }
         EXPECT_TRUE(host.placed("txtInfo1")->visible());
         EXPECT_TRUE(retry->visible());
@@ -143,27 +148,21 @@ public:
 };
 
 TEST(LevelLoaderHost, ARetryAfterARefusedModuleIsPlacedWhenItsLoadCompletes) {
-    run::StorageFolder folder;
-    platform::Scheduler scheduler;
-    const platform::Settings settings;
     platform::ModuleRegistry modules;
     modules.add(*levelModuleName(1), [] { return std::make_unique<BareModule>(); });
-    ShellEnvironment env{scheduler, folder.storage(), settings, {}, nullptr, &modules, {}};
-    Core core(env.storage);
-    core.ssst = 1;
-    core.offcount = 1;
-    Host host(env);
-    auto loader = std::make_shared<LevelLoader>(core, host);
-    loader->gamePage();
+    Visit visit(1, true, &modules);
+    Host& host = visit.host;
+    LevelLoader& loader = *visit.loader;
+    loader.gamePage();
     host.acceptLevel = false;
-    loader->Llod(); // what the animated loader's frame starts
-    scheduler.runDue();
+    loader.Llod(); // what the animated loader's frame starts
+    visit.scheduler.runDue();
     ASSERT_EQ(host.placeRequests, 1);
     ASSERT_TRUE(host.placed("txtInfo1")->visible());
 
     host.acceptLevel = true;
-    loader->refFun();
-    scheduler.runDue();
+    loader.refFun();
+    visit.scheduler.runDue();
     EXPECT_EQ(host.placeRequests, 2);
     EXPECT_EQ(host.starts, 1);
     EXPECT_FALSE(host.placed("txtInfo1")->visible());

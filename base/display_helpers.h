@@ -12,6 +12,12 @@
 
 namespace shell {
 
+// The clip at path below in, or null when the art has none there.
+inline std::shared_ptr<platform::Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in,
+                                              std::string_view path) {
+    return in ? in->child<platform::Clip>(path) : nullptr;
+}
+
 inline void showObject(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
     if (object) {
         object->setVisible(visible);

@@ -2,6 +2,7 @@
 // it covers the stage and its continue handling when it closes.
 #include "economy/adverts.h"
 
+#include "base/display_helpers.h"
 #include "economy/coin_economy.h"
 #include "economy/panel_parts.h"
 

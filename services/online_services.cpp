@@ -9,7 +9,6 @@ namespace shell {
 
 namespace {
 
-using platform::Clip;
 using platform::Pointer;
 using platform::TweenProperty;
 
@@ -21,10 +20,6 @@ constexpr double kNoticeHiddenY = -120;
 constexpr double kNoticeShownY = 20;
 constexpr double kSavingHiddenX = -80;
 constexpr double kSavingShownX = 20;
-
-std::shared_ptr<Clip> clipIn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path) {
-    return in ? in->child<Clip>(path) : nullptr;
-}
 
 } // namespace
 

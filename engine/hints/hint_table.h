@@ -81,14 +81,7 @@ inline Condition allSet(std::vector<std::string> flags) {
 }
 // True while any of these flags is unset.
 inline Condition anyUnset(std::vector<std::string> flags) {
-    return Condition([f = std::move(flags)](const HintQuery& q) {
-        for (const auto& name : f) {
-            if (!q.flag(name)) {
-                return true;
-            }
-        }
-        return false;
-    });
+    return !allSet(std::move(flags));
 }
 // A visible inventory slot holds the item.
 inline Condition holds(int item) {

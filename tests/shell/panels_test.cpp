@@ -67,6 +67,10 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
             ASSERT_TRUE(press(homeControl(main, "settingmc"), false));
             EXPECT_FALSE(main.placedClip("settMC")->visible()) << "nor does the settings button";
         }
+        if (std::string(c.panel) != "mcGiftNotFound") {
+            ASSERT_TRUE(press(main.placedClip("bonus")));
+            EXPECT_FALSE(main.placedClip("mcGiftNotFound")->visible()) << "nor does the gift button";
+        }
 
         ASSERT_TRUE(press(at(main, c.close)));
         run.advance(10);

@@ -42,6 +42,7 @@ void addBackdrop(platform::DisplayObject& panel) {
     };
     auto backdrop = std::make_shared<platform::Clip>();
     backdrop->setName(std::string(kBackdropName));
+    backdrop->setAlpha(kBackdropDim);
     for (const platform::Rect& band : bands) {
         if (band.width <= 0 || band.height <= 0) {
             continue;
@@ -49,6 +50,7 @@ void addBackdrop(platform::DisplayObject& panel) {
         auto part = std::make_shared<platform::Clip>();
         part->setPosition(band.x, band.y);
         part->setSize({band.width, band.height});
+        part->setLook({.fill = kBackdropColour, .outline = std::nullopt, .caption = ""});
         backdrop->addChild(part);
     }
     swallow(*backdrop);

@@ -6,6 +6,7 @@
 #include "platform/runtime/display_object.h"
 #include "platform/runtime/text_field.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,14 @@ inline void labelChild(const std::shared_ptr<platform::DisplayObject>& in, std::
                        const std::string& key) {
     if (auto clip = in ? in->child<platform::Clip>(path) : nullptr) {
         clip->gotoAndStop(key);
+    }
+}
+
+// A picture with one frame per game of a list (a more-games tile, a news banner) shows on each frame
+// the name of the game that frame pictures, so the picture and the game it opens always agree.
+inline void nameFrames(platform::Clip& picture, const std::function<std::string(int frame)>& nameAt) {
+    for (int frame = 1; frame <= picture.totalFrames(); ++frame) {
+        picture.setFrameCaption(frame, nameAt(frame));
     }
 }
 

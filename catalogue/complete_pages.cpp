@@ -197,6 +197,7 @@ void LevelCompletePages::moreTiles(platform::Clip& page, TileAction handler) {
         if (const auto tile = page.child<platform::Clip>(name)) {
             tile->on(platform::Pointer::Down, "moreTile",
                      [this, handler, raw = tile.get()] { (this->*handler)(*raw); });
+            nameFrames(*tile, [this](int frame) { return storeAddressAt(s_.CmoreArr1, frame, "name"); });
             tile->gotoAndStop(*frames[i]);
         }
         *frames[i] = *frames[i] % kTileGames + 1;

@@ -54,16 +54,20 @@ void NewsPanel::newsSetUp() {
     struct Bar {
         const char* name;
         std::int32_t game;
+        const char* list;
         const char* key;
         void (NewsPanel::*press)();
     };
-    for (const Bar bar : {Bar{"gamebar1", s_.fpromonews1, "gamebar1Fun", &NewsPanel::gamebar1Fun},
-                          Bar{"gamebar2", s_.fpromonews2, "gamebar2Fun", &NewsPanel::gamebar2Fun}}) {
+    for (const Bar bar :
+         {Bar{"gamebar1", s_.fpromonews1, "newsBanner1Games", "gamebar1Fun", &NewsPanel::gamebar1Fun},
+          Bar{"gamebar2", s_.fpromonews2, "newsBanner2Games", "gamebar2Fun", &NewsPanel::gamebar2Fun}}) {
         const auto clip = news->child<platform::Clip>(bar.name);
         if (!clip) {
             continue;
         }
         if (const auto picture = clip->child<platform::Clip>("m1")) {
+            const auto& games = host_.settings().json(bar.list);
+            nameFrames(*picture, [&games](int frame) { return gameText(games, frame, "name"); });
             picture->gotoAndStop(bar.game);
         }
         if (const auto button = clip->child("N1")) {

@@ -47,6 +47,24 @@ Rect grown(const Rect& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
 }
 
+// What of the holder's children hides its label, in the holder's units. An outline alone (a
+// selection mark) leaves the label readable; a bare group (no size, no look: a panel's backdrop
+// bands around it, say) covers only where what it holds lies.
+void coveringRects(const platform::DisplayObject& holder, const Transform& toHolder, std::vector<Rect>& out) {
+    for (const auto& child : holder.children()) {
+        if (!child->visible()) {
+            continue;
+        }
+        const Transform t = toHolder * child->localTransform();
+        const bool looks = child->look().fill || !child->caption().empty();
+        if (!looks && child->size().width <= 0 && child->size().height <= 0) {
+            coveringRects(*child, t, out);
+        } else if (looks || !child->children().empty()) {
+            out.push_back(t.apply(child->localBounds()));
+        }
+    }
+}
+
 } // namespace
 
 void StageRenderer::TextureFree::operator()(SDL_Texture* texture) const {
@@ -114,13 +132,7 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         const CaptionLayout& layout = captionLayout(caption, size, holds);
         if (layout.shown && holds) {
             std::vector<Rect> children;
-            for (const auto& child : object.children()) {
-                // An outline alone (a selection mark) leaves the label readable.
-                if (child->visible() &&
-                    (child->look().fill || !child->caption().empty() || !child->children().empty())) {
-                    children.push_back(child->localTransform().apply(child->localBounds()));
-                }
-            }
+            coveringRects(object, Transform{}, children);
             if (const auto label = placeHolderLabel(layout, children)) {
                 text(t, {layout.box.x, label->y, layout.box.width, label->height}, caption, layout.pixels,
                      captionColour(under), TextAlign::Centre, false, alpha);

@@ -10,12 +10,23 @@ namespace {
 
 using nlohmann::json;
 
-json otherGames(int count = 12, const std::string& slug = "other-game-") {
+// Placeholder names of the maker's other games: what their pictures show and what analytics logs.
+constexpr const char* kOtherGameNames[] = {
+    "Clocktower Escape", "Sunken Ship",     "Winter Cabin",    "Desert Temple",  "Old Windmill",
+    "Moon Base",         "Toy Workshop",    "Castle Dungeon",  "Jungle Hut",     "Observatory",
+    "Pirate Cove",       "Forest Cottage",  "Night Train",     "Paper Garden",   "Glass Greenhouse",
+    "Candle Factory",    "Harbour Storage", "Mountain Chalet", "Secret Library", "Circus Wagon",
+};
+
+// `count` games from the name at `first`, so that two lists shown side by side start on different
+// games.
+json otherGames(int count = 12, const std::string& slug = "other-game-", int first = 0) {
     // Index 0 is empty: picture frames 1 to count index the list directly.
     json list = json::array({json::object({{"name", ""}, {"storeURL", ""}})});
     for (int i = 1; i <= count; ++i) {
+        const std::size_t name = static_cast<std::size_t>(first + i - 1) % std::size(kOtherGameNames);
         list.push_back(
-            json::object({{"name", "Other Game " + std::to_string(i)},
+            json::object({{"name", kOtherGameNames[name]},
                           {"storeURL", "https://store.example.invalid/app/" + slug + std::to_string(i)}}));
     }
     return list;
@@ -43,7 +54,7 @@ const std::vector<SettingDefault>& settingDefaults() {
          "the maker's other games for the level-complete pages: name and store address, index 1 to 12"},
         {"newsBanner1Games", otherGames(20, "news-game-"),
          "the maker's other games of the news panel's first banner: name and store address, index 1 to 20"},
-        {"newsBanner2Games", otherGames(12, "news-second-game-"),
+        {"newsBanner2Games", otherGames(12, "news-second-game-", 8),
          "the maker's other games of the news panel's second banner: name and store address, index 1 to 12"},
         {"promoStoreURL72", "https://store.example.invalid/app/promoted-game",
          "store page of the game behind promo code 72 (new-release banner, more-games page)"},
@@ -51,7 +62,8 @@ const std::vector<SettingDefault>& settingDefaults() {
          "store page of the game behind promo code 255 (more-games page)"},
         {"promoStoreURL256", "https://store.example.invalid/app/other-game-b",
          "store page of the game behind promo code 256 (more-games page)"},
-        {"promoFallbackName", "Promoted Game", "name logged for the promoted game of the new-release banner"},
+        {"promoFallbackName", "Lantern Island",
+         "name logged for the promoted game of the new-release banner"},
 
         // Connectivity monitor (adverts and cloud save): a public web page that is probed.
         {"connectivityProbeURL", "https://probe.example.invalid/", "connectivity probe address"},

@@ -437,8 +437,8 @@ TEST(ArtLegibility, EveryPlacedTextReadsFitsAndKeepsClear) {
     EXPECT_TRUE(problems.empty()) << checker.problems().size() << " problems:\n" << problems;
 }
 
-// The task panel of each level names the tasks the level has, on the rows that tick for them, and
-// shows no placeholder where a level gives no text.
+// The task panel of each level has its title and names the tasks the level has, on the rows that
+// tick for them, and shows no placeholder where a level gives no text.
 TEST(ArtLegibility, TaskPanelsNameEachTaskOfTheirLevel) {
     const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
     for (const auto& shipped : levels::packagedLevels()) {
@@ -457,11 +457,12 @@ TEST(ArtLegibility, TaskPanelsNameEachTaskOfTheirLevel) {
             const std::string caption = row ? row->caption() : "";
             EXPECT_EQ(!caption.empty(), used) << "Mission" << k << ": \"" << caption << "\"";
         }
-        for (const char* path : {"txt", "txt1", "mpan.Tbtn.txt"}) {
+        // The panel says what it is; its other two language clips show no placeholder.
+        for (const auto& [path, caption] : {std::pair{"txt", "Tasks"}, {"txt1", ""}, {"mpan.Tbtn.txt", ""}}) {
             const auto label = panel->child<platform::Clip>(path);
             ASSERT_NE(label, nullptr) << path;
             label->gotoAndStop("english");
-            EXPECT_EQ(label->caption(), "") << path;
+            EXPECT_EQ(label->caption(), caption) << path;
         }
     }
 }

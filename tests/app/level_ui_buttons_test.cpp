@@ -1,11 +1,15 @@
 // The buttons every shipped level frames its game with, pressed by the names a level's script uses:
 // the walkthrough button opens the shell's walkthrough panel on a web address, and each menu button
-// leaves for the home page through the shell.
+// leaves for the home page through the shell. Each control says what it is, and none shows twice.
+#include "app/harness/stage_renderer.h"
+#include "app/harness/text_look.h"
 #include "level_run.h"
 #include "levels/packaged_levels.h"
+#include "platform/runtime/text_field.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,103 @@ const std::vector<Row>& rows() {
     return run.play("wait 1000\n");
 }
 
+// The captions of the filled things that show below `object`, with how often each shows.
+void countFaces(const platform::DisplayObject& object, std::map<std::string, int>& faces) {
+    for (const auto& child : object.children()) {
+        if (!child->visible()) {
+            continue;
+        }
+        if (child->look().fill && !child->caption().empty()) {
+            ++faces[child->caption()];
+        }
+        countFaces(*child, faces);
+    }
+}
+
+// No two buttons of the title page read the same: one of them would be a leftover.
+::testing::AssertionResult facesDiffer(LevelRun& run) {
+    std::map<std::string, int> faces;
+    countFaces(*run.game(), faces);
+    for (const auto& [caption, count] : faces) {
+        if (count > 1) {
+            return ::testing::AssertionFailure()
+                   << count << " buttons read \"" << caption << "\" on " << run.view();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every visible object in drawing order, with its own rectangle on the stage.
+void inDrawingOrder(const platform::DisplayObject& object,
+                    std::vector<std::pair<const platform::DisplayObject*, platform::Rect>>& out) {
+    for (const auto& child : object.children()) {
+        if (child->visible()) {
+            const platform::Point at = child->localToGlobal({0, 0});
+            out.emplace_back(child.get(),
+                             platform::Rect{at.x, at.y, child->size().width, child->size().height});
+            inDrawingOrder(*child, out);
+        }
+    }
+}
+
+// Each text along the top of the game page (the clock, the level number, the coins) reads against the
+// fill it is drawn over.
+::testing::AssertionResult topTextsRead(LevelRun& run) {
+    std::vector<std::pair<const platform::DisplayObject*, platform::Rect>> drawn;
+    inDrawingOrder(*run.game(), drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto* field = dynamic_cast<const platform::TextField*>(drawn[i].first);
+        const platform::Rect& at = drawn[i].second;
+        if (field == nullptr || field->text().empty() || at.y >= 100) {
+            continue;
+        }
+        std::uint32_t under = app::StageRenderer::kBackground;
+        for (std::size_t j = i; j-- > 0;) {
+            const platform::Rect& r = drawn[j].second;
+            if (drawn[j].first->look().fill && r.contains({at.x, at.y}) &&
+                r.contains({at.x + at.width, at.y + at.height})) {
+                under = *drawn[j].first->look().fill;
+                break;
+            }
+        }
+        if (app::contrastRatio(field->style().colour, under) < app::kMinTextContrast) {
+            return ::testing::AssertionFailure() << app::pathOf(*field) << " \"" << field->text()
+                                                 << "\" does not stand out from what lies behind it";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The game page's controls say what they are: each sound button what it switches and whether it is
+// on, the progress bar and the coin counter their names; the task panel's state is a plain caption,
+// not a face to press.
+::testing::AssertionResult controlsSayWhatTheyAre(LevelRun& run) {
+    engine::GameMc& game = *run.game();
+    for (const auto& [button, word] : {std::pair{"btnMute", "Effects"}, std::pair{"btnSound", "Music"}}) {
+        const auto face = game.child<platform::Clip>(button);
+        if (!face) {
+            return ::testing::AssertionFailure() << "no " << button;
+        }
+        const std::string caption = face->caption();
+        const std::string state = face->currentFrame() == 1 ? " on" : " off";
+        if (!caption.starts_with(word) || !caption.ends_with(state)) {
+            return ::testing::AssertionFailure() << button << " reads \"" << caption << "\"";
+        }
+    }
+    for (const auto& [path, word] : {std::pair{"prog", "Progress"}, std::pair{"Nearnbtn1", "Coins"}}) {
+        const auto counter = game.child(path);
+        if (!counter || counter->caption() != word) {
+            return ::testing::AssertionFailure() << path << " does not read \"" << word << "\"";
+        }
+    }
+    const auto state = game.child("taskpanel.mpan.Tbtn");
+    if (!state || state->look().fill || state->look().outline || state->handCursor() ||
+        state->caption().empty()) {
+        return ::testing::AssertionFailure() << "the task panel's state looks like a button";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult leaves(LevelRun& run, const std::string& press) {
     APP_STEP(run.play("click G." + press + "\nwait 3000\nexpect label:MainScreen gameselection\n"));
     if (run.game() != nullptr) {
@@ -97,7 +198,14 @@ TEST(LevelUiButtons, EachLevelsWalkthroughButtonOpensThePanelAndItsMenuButtonsLe
             }
         }
         ASSERT_TRUE(open(run, row.id));
+        EXPECT_TRUE(facesDiffer(run));
         ASSERT_TRUE(newGame(run));
+        EXPECT_TRUE(controlsSayWhatTheyAre(run));
+        EXPECT_TRUE(topTextsRead(run));
+        if (row.walkthrough != "walkthrough") {
+            const auto shared = run.game()->child("walkthrough");
+            EXPECT_FALSE(shared && shared->visible()) << "a second walkthrough button";
+        }
         ASSERT_TRUE(run.play("down G." + row.walkthrough +
                              "\nwait 100\n"
                              "expect visible:MainScreen.mcWalkthrough true\n"));

@@ -6,6 +6,7 @@
 #include "platform/runtime/text_field.h"
 
 #include <SDL.h>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -99,6 +100,40 @@ TEST(Screenshot, ScriptCommandWritesAPng) {
         apptest::playDemo("screenshot " + data.path() + "/no/such/dir/x.png\n", data.path() + "/storage");
     EXPECT_FALSE(bad.outcome.passed());
     EXPECT_NE(bad.outcome.error.find("cannot write"), std::string::npos);
+}
+
+// A popup over a page: the page beside it shows dimmed, the popup itself as it was, its caption still
+// drawn along its top edge, and a press beside it reaches nothing beneath.
+TEST(Screenshot, APopupDimsThePageBesideItAndKeepsItsCaption) {
+    apptest::ScratchFolder data;
+    app::Harness harness(app::createGame, app::CoreOptions{data.path(), {}});
+    harness.wait(6658);
+    ASSERT_EQ(harness.click("MainScreen.languagePanel.l1"), "");
+    ASSERT_EQ(harness.click("MainScreen.Titlecontinue5"), "");
+    const app::SurfacePtr page = app::renderStage(harness.stage());
+    harness.background(); // the continue popup (440, 220, 400 x 280) shows over the home page
+    const app::SurfacePtr dimmed = app::renderStage(harness.stage());
+    ASSERT_TRUE(page && dimmed);
+    const auto channels = [](std::uint32_t c) {
+        return std::array<int, 3>{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
+    };
+    for (const auto& [x, y] : {std::pair{100, 360}, std::pair{1000, 100}, std::pair{640, 700}}) {
+        const auto before = channels(app::pixelAt(*page, x, y));
+        const auto after = channels(app::pixelAt(*dimmed, x, y));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_LT(after[k], before[k] * 0.6 + 2) << x << "," << y << " is not dimmed";
+            EXPECT_GT(after[k], before[k] * 0.3 - 2) << x << "," << y << " is blacked out";
+        }
+    }
+    EXPECT_EQ(app::pixelAt(*dimmed, 460, 300), 0x202020u) << "the popup itself is not dimmed";
+    int light = 0;
+    for (int y = 224; y < 242; ++y) { // below the outline
+        for (int x = 560; x < 720; ++x) {
+            light += (app::pixelAt(*dimmed, x, y) >> 8 & 0xFF) > 0xC0;
+        }
+    }
+    EXPECT_GT(light, 20) << "the popup's caption shows along its top edge";
+    EXPECT_NE(harness.click("MainScreen.gameselection.TotalLevel.L1"), "") << "the tile beside it is covered";
 }
 
 TEST(Text, DrawsTextFieldsInTheirColour) {

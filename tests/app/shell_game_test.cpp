@@ -3,6 +3,7 @@
 #include "app/harness/harness.h"
 #include "app/harness/screenshot.h"
 #include "app_fixture.h"
+#include "base/backdrop.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -146,7 +147,12 @@ TEST(ShellGame, ScreenshotOfTheLanguagePageShowsItsArt) {
     app::SurfacePtr shot(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     ASSERT_TRUE(shot);
     const auto at = [&](int x, int y) { return app::pixelAt(*shot, x, y); };
-    EXPECT_EQ(at(20, 20), 0x101820u);   // the main screen's own fill
+    // The main screen's own fill, dimmed by the panel's backdrop.
+    const std::uint32_t page = 0x101820u;
+    for (const int shift : {16, 8, 0}) {
+        const double dimmed = static_cast<double>(page >> shift & 0xFF) * (1 - shell::kBackdropDim);
+        EXPECT_NEAR(static_cast<double>(at(20, 20) >> shift & 0xFF), dimmed, 1.5) << shift;
+    }
     EXPECT_EQ(at(300, 500), 0x304860u); // the language panel
     EXPECT_EQ(at(241, 300), 0xFFFFFFu); // its outline
     EXPECT_EQ(at(560, 570), 0x3C7A3Cu); // the continue button, inside the panel

@@ -161,4 +161,39 @@ TEST(StarterCopies, EachDifferenceHoldsOnTheRunningLevels) {
     }
 }
 
+// An object's own rectangle on the stage.
+platform::Rect onStage(const platform::DisplayObject& object) {
+    const platform::Point at = object.localToGlobal({0, 0});
+    return {at.x, at.y, object.size().width, object.size().height};
+}
+
+// Inside the outer rectangle and clear of the outline along its edge.
+bool within(const platform::Rect& inner, const platform::Rect& outer) {
+    constexpr double kEdge = 4;
+    return inner.x >= outer.x + kEdge && inner.y >= outer.y + kEdge &&
+           inner.right() <= outer.right() - kEdge && inner.bottom() <= outer.bottom() - kEdge;
+}
+
+// The notes of a new game's first view stay clear of what they tell about: L1's note beside its
+// tutorial question, not over it, and the task panel's note inside the panel, not across its edge.
+TEST(StarterCopies, NotesLieBesideTheTutorialQuestionAndInsideTheTaskPanel) {
+    for (const int id : {kL1, kL2, kL3}) {
+        SCOPED_TRACE(id);
+        apptest::ScratchFolder folder;
+        LevelRun r(folder.path() + "/data", id);
+        r.toTitlePage();
+        r.newGame();
+        ASSERT_EQ(r.label(), "main1");
+        if (id == kL1) {
+            ASSERT_TRUE(r.visible("tutorial") && r.visible("Symbol68copy2_150"));
+            EXPECT_FALSE(onStage(*r.game()->child("Symbol68copy2_150"))
+                             .intersects(onStage(*r.game()->child("tutorial"))));
+            continue;
+        }
+        ASSERT_TRUE(r.visible("taskpanel") && r.visible("taskpanel.TMC"));
+        EXPECT_TRUE(
+            within(onStage(*r.game()->child("taskpanel.TMC")), onStage(*r.game()->child("taskpanel"))));
+    }
+}
+
 } // namespace

@@ -42,7 +42,7 @@ TEST(Settings, DefaultsCoverTheNamedSettingsWithPlaceholders) {
     }
     EXPECT_EQ(s.text("serverURL"), "https://levels.example.invalid/levels/");
     EXPECT_EQ(s.json("otherGames").size(), 13u);
-    EXPECT_EQ(s.json("otherGames")[12]["name"], "Other Game 12");
+    EXPECT_EQ(s.json("otherGames")[12]["name"], "Forest Cottage");
 }
 
 class SettingsFile : public ::testing::Test {

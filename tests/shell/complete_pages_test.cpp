@@ -83,9 +83,16 @@ TEST(EnginePage, ShowsTheScoreAndLevelAndItsButtonsLeavePlayAgainOrOpenAGame) {
     EXPECT_EQ(h.text(page, "mcEarn.coinTxt"), std::to_string(h.main().totalCoins));
 
     // A tile asks before it opens its game's store page, once the reward and the sign-in offer are
-    // out of the way.
+    // out of the way. Each tile shows the name of the game it opens.
     h.claimReward();
     ASSERT_TRUE(run::press(h.main().placedClip("loginpopup")->child("clbtn")));
+    for (const char* name : {"m1", "m2", "m3", "m4"}) {
+        const auto shown = page->child<Clip>(name);
+        EXPECT_EQ(shown->caption(), h.main().CmoreArr1.at(shown->currentFrame()).get("name").asString())
+            << name;
+    }
+    EXPECT_NE(page->child("m1")->caption(), page->child("m2")->caption());
+    EXPECT_NE(page->child("m1")->caption(), "");
     const auto tile = page->child<Clip>("m2");
     ASSERT_TRUE(run::press(tile, false));
     EXPECT_TRUE(h.main().placedClip("promoyes")->visible());

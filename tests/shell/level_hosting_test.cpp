@@ -203,7 +203,7 @@ TEST(ClassLookup, CommonUiFirstThenTheShellAndTheLevelAndAScrollbarGetsTheStage)
     EXPECT_EQ(mark->name(), "commonui exit_mc") << "the common-UI module's class wins";
     EXPECT_TRUE(main.getClass("fgameIndicationUI"));
     EXPECT_TRUE(main.getClass("store_mc")) << "the shell's own";
-    EXPECT_TRUE(main.getClass("Toggle")) << "the running level's";
+    EXPECT_TRUE(main.getClass("EffectsToggle")) << "the running level's";
     EXPECT_FALSE(main.getClass("NoSuchClass"));
     const auto bar = std::dynamic_pointer_cast<platform::ScrollBar>(main.getClass("Scrollbar"));
     ASSERT_TRUE(bar);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -67,6 +68,10 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
             ASSERT_TRUE(press(homeControl(main, "settingmc"), false));
             EXPECT_FALSE(main.placedClip("settMC")->visible()) << "nor does the settings button";
         }
+        if (std::string(c.panel) != "mcGiftNotFound") {
+            ASSERT_TRUE(press(main.placedClip("bonus")));
+            EXPECT_FALSE(main.placedClip("mcGiftNotFound")->visible()) << "nor does the gift button";
+        }
 
         ASSERT_TRUE(press(at(main, c.close)));
         run.advance(10);
@@ -74,6 +79,56 @@ TEST(Panels, WhileOneShowsOverTheHomePageNothingBesideItAnswers) {
         ASSERT_TRUE(press(homeControl(main, "TotalLevel.L1")));
         EXPECT_EQ(main.currentFrame(), kGamePage) << "closed, it holds nothing back";
     }
+}
+
+// Every shown object of that name below `in`.
+void findShown(const platform::DisplayObject& in, const std::string& name,
+               std::vector<const platform::DisplayObject*>& out) {
+    for (const auto& child : in.children()) {
+        if (child->visible()) {
+            if (child->name() == name) {
+                out.push_back(child.get());
+            }
+            findShown(*child, name, out);
+        }
+    }
+}
+
+// Whether a shown sibling with a caption stands on the object's row, before it (left) or after it.
+bool hasLabel(const platform::DisplayObject& object, bool before) {
+    const auto box = [](const platform::DisplayObject& o) {
+        return platform::Rect{o.x(), o.y(), o.size().width, o.size().height};
+    };
+    const platform::Rect own = box(object);
+    for (const auto& sibling : object.parent()->children()) {
+        const platform::Rect r = box(*sibling);
+        const bool onRow = r.y < own.bottom() && own.y < r.bottom();
+        const bool placed = before ? r.right() <= own.x + 0.5 : r.x >= own.right() - 0.5;
+        if (sibling.get() != &object && sibling->visible() && !sibling->caption().empty() && onRow &&
+            placed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A panel's coin count says what it counts, and its check box what ticking it means.
+::testing::AssertionResult countsAndBoxesSayWhatTheyAre(const platform::DisplayObject& panel) {
+    std::vector<const platform::DisplayObject*> counts;
+    findShown(panel, "txtCoins", counts);
+    for (const auto* count : counts) {
+        if (!hasLabel(*count, true)) {
+            return ::testing::AssertionFailure() << "the coin count has no word before it";
+        }
+    }
+    std::vector<const platform::DisplayObject*> boxes;
+    findShown(panel, "chk_box", boxes);
+    for (const auto* box : boxes) {
+        if (!hasLabel(*box, false)) {
+            return ::testing::AssertionFailure() << "the check box has no words after it";
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(Panels, WhileASpendPanelShowsOverARunningLevelNothingBesideItAnswers) {
@@ -115,6 +170,7 @@ TEST(Panels, WhileASpendPanelShowsOverARunningLevelNothingBesideItAnswers) {
         player.game().gotoPage("main1");
         c.open();
         ASSERT_TRUE(shows(main, c.panel));
+        EXPECT_TRUE(countsAndBoxesSayWhatTheyAre(*at(main, c.panel)));
         ASSERT_TRUE(player.click("bmain2"));
         EXPECT_EQ(player.label(), "main1") << "the level's arrow beside the panel does not answer";
 

@@ -3,6 +3,7 @@
 #include "services/news.h"
 #include "services/news_panel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace shell {
@@ -45,7 +46,19 @@ TEST_F(PromoNews, BannersWalkTheirListsAndStayOnTheLast) {
     EXPECT_FALSE(at("newupdate")->visible());
     EXPECT_TRUE(at("reach")->visible());
     EXPECT_FALSE(at("gamebar")->visible());
-    for (int press = 1; press <= 21; ++press) {
+    // Each banner names the game it shows, the one its press opens; the two start on different games.
+    const auto named = [&](const char* bar) { return news->child<platform::Clip>(bar)->caption(); };
+    EXPECT_NE(named("gamebar1.m1"), named("gamebar2.m1"));
+    const std::string first = named("gamebar1.m1");
+    run.click(*at("gamebar1.N1"));
+    const auto& calls = run.recorder.entries();
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "analytics MOREGAME_NEWS content_type=MOREGAME_NEWS_EVENT item_id=" + first),
+              calls.end())
+        << first;
+    EXPECT_NE(named("gamebar1.m1"), first) << "the next game shows";
+    for (int press = 2; press <= 21; ++press) {
         run.click(*at("gamebar1.N1"));
         const int game = std::min(press, 20);
         EXPECT_EQ(lastUrl(run),

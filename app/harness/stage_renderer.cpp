@@ -109,23 +109,12 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         drawText(*field, t, alpha, own);
     } else if (const std::string caption = object.caption(); !caption.empty()) {
         // A clip with children keeps its caption along its top edge, clear of what it holds.
-        const bool holds = viewSized(size) || std::any_of(object.children().begin(), object.children().end(),
-                                                          [](const auto& child) { return child->visible(); });
-        const CaptionLayout& layout = captionLayout(caption, size, holds);
-        if (layout.shown && holds) {
-            std::vector<Rect> children;
-            for (const auto& child : object.children()) {
-                // An outline alone (a selection mark) leaves the label readable.
-                if (child->visible() &&
-                    (child->look().fill || !child->caption().empty() || !child->children().empty())) {
-                    children.push_back(child->localTransform().apply(child->localBounds()));
-                }
-            }
-            if (const auto label = placeHolderLabel(layout, children)) {
-                text(t, {layout.box.x, label->y, layout.box.width, label->height}, caption, layout.pixels,
-                     captionColour(under), TextAlign::Centre, false, alpha);
-            }
-        } else if (layout.shown) {
+        const bool asLabel = showsCaptionAsLabel(object);
+        const CaptionLayout& layout = captionLayout(caption, size, asLabel);
+        if (const auto ink = captionInk(layout, object, asLabel); ink && asLabel) {
+            text(t, {layout.box.x, ink->y, layout.box.width, ink->height}, caption, layout.pixels,
+                 captionColour(under), TextAlign::Centre, false, alpha);
+        } else if (ink) {
             text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true, alpha);
         }
     }

@@ -107,6 +107,32 @@ std::optional<platform::Rect> placeHolderLabel(const CaptionLayout& layout,
     return std::nullopt;
 }
 
+bool showsCaptionAsLabel(const platform::DisplayObject& object) {
+    return viewSized(object.size()) || std::any_of(object.children().begin(), object.children().end(),
+                                                   [](const auto& child) { return child->visible(); });
+}
+
+std::optional<platform::Rect> captionInk(const CaptionLayout& layout, const platform::DisplayObject& object,
+                                         bool asLabel) {
+    if (!layout.shown) {
+        return std::nullopt;
+    }
+    if (!asLabel) {
+        return platform::Rect{layout.box.x + (layout.box.width - layout.ink.width) / 2,
+                              layout.box.y + (layout.box.height - layout.ink.height) / 2, layout.ink.width,
+                              layout.ink.height};
+    }
+    std::vector<platform::Rect> children;
+    for (const auto& child : object.children()) {
+        // An outline alone (a selection mark) leaves the label readable.
+        if (child->visible() &&
+            (child->look().fill || !child->caption().empty() || !child->children().empty())) {
+            children.push_back(child->localTransform().apply(child->localBounds()));
+        }
+    }
+    return placeHolderLabel(layout, children);
+}
+
 platform::Rect captionBox(const platform::Size& clipSize) {
     // A small margin, less on a small clip (a dial's digit box) so that its digit still fits.
     const double dx = std::min(4.0, clipSize.width * 0.1);

@@ -174,6 +174,12 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         {"Schlüssel", false},
         {"a symbol of 3 rings", false},
         {"", false},
+        {"close-up 8", true},
+        {"Key 17", true},
+        {"inner view 2", true},
+        {"the dust reads 8 3 7 2", false},
+        {"first dial: 4", false},
+        {"Skip: 10 coins", false},
     };
     for (const auto& [caption, isName] : cases) {
         EXPECT_EQ(arttest::innerNameIn(caption, names).has_value(), isName) << caption;

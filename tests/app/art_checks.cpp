@@ -229,6 +229,15 @@ InnerNames innerNames(const platform::ClassSpace& space) {
 
 std::optional<std::string> innerNameIn(std::string_view caption, const InnerNames& names) {
     const std::vector<std::string_view> words = wordsOf(caption);
+    // A thing numbered as the art numbers it, and no more: "close-up 8", "Key 17", "inner view 2".
+    const bool bare = std::all_of(caption.begin(), caption.end(), [](char c) {
+        return isLetter(c) || isDigit(c) || c == ' ' || c == '-' || c == '\'' || c == '(' || c == ')';
+    });
+    if (bare && words.size() >= 2 && words.size() <= 3 &&
+        std::all_of(words.back().begin(), words.back().end(), isDigit) &&
+        std::none_of(words.begin(), words.end() - 1, [](std::string_view w) { return isDigit(w.front()); })) {
+        return std::string(caption);
+    }
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string_view word = words[k];
         const bool hasLetter = std::any_of(word.begin(), word.end(), isLetter);

@@ -179,6 +179,7 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         {"inner view 2", true},
         {"the dust reads 8 3 7 2", false},
         {"first dial: 4", false},
+        {"the zoom: 3 4", false},
         {"Skip: 10 coins", false},
     };
     for (const auto& [caption, isName] : cases) {

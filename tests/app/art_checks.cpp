@@ -250,8 +250,11 @@ std::optional<std::string> innerNameIn(std::string_view caption, const InnerName
         // A name written in its own capitals ("btnClose") or a numbered family's letters with a
         // number after them ("Symbol 8", "item 2").
         const bool named = !plainWord(word) && hasLetter && names.names.count(word) != 0;
-        const bool stemmed = k + 1 < words.size() && names.stems.count(lower(word)) != 0 &&
-                             std::all_of(words[k + 1].begin(), words[k + 1].end(), isDigit);
+        // (Only blanks between the two: "the iron lock: 4 7 6 9" names a lock and gives its code.)
+        const bool stemmed =
+            k + 1 < words.size() && names.stems.count(lower(word)) != 0 &&
+            std::all_of(words[k + 1].begin(), words[k + 1].end(), isDigit) &&
+            std::all_of(word.data() + word.size(), words[k + 1].data(), [](char c) { return c == ' '; });
         if (numbered || underscored || named) {
             return std::string(word);
         }

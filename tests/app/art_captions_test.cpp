@@ -117,6 +117,15 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
         GTEST_SKIP() << "no font to measure text with";
     }
     const std::set<std::string> engineParts = engineGameParts();
+    // The level's own controls (a walkthrough or language button) come and go by code as well:
+    // its classes that stand for one of the engine's controls, and those controls' classes.
+    std::set<std::string> controls;
+    for (const auto& shipped : levels::packagedLevels()) {
+        for (const auto& [cls, kind] : shipped.definition().uiClasses) {
+            controls.insert(cls);
+            controls.insert(kind);
+        }
+    }
     std::string found;
     for (const auto& shipped : levels::packagedLevels()) {
         const std::string module = engine::moduleName(shipped.id);
@@ -134,7 +143,7 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
             }
             game->gotoAndStop(frame);
             for (const auto& child : game->children()) {
-                if (engineParts.count(child->name()) != 0 || level.uiClasses.count(child->className()) != 0) {
+                if (engineParts.count(child->name()) != 0 || controls.count(child->className()) != 0) {
                     child->setVisible(false);
                 }
             }
@@ -180,6 +189,8 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         {"the dust reads 8 3 7 2", false},
         {"first dial: 4", false},
         {"the zoom: 3 4", false},
+        {"close-up 12: the lock", true},
+        {"open: clue 6: 2 3 6 9", true},
         {"Skip: 10 coins", false},
     };
     for (const auto& [caption, isName] : cases) {

@@ -201,6 +201,26 @@ void walkShown(std::vector<Finding>& out, const platform::DisplayObject& object,
     }
 }
 
+// A word or two with a bare number after them and nothing else.
+std::optional<std::string> numberedThing(std::string_view part) {
+    while (!part.empty() && part.front() == ' ') {
+        part.remove_prefix(1);
+    }
+    while (!part.empty() && part.back() == ' ') {
+        part.remove_suffix(1);
+    }
+    const std::vector<std::string_view> words = wordsOf(part);
+    const bool bare = std::all_of(part.begin(), part.end(), [](char c) {
+        return isLetter(c) || isDigit(c) || c == ' ' || c == '-' || c == '\'' || c == '(' || c == ')';
+    });
+    if (bare && words.size() >= 2 && words.size() <= 3 &&
+        std::all_of(words.back().begin(), words.back().end(), isDigit) &&
+        std::none_of(words.begin(), words.end() - 1, [](std::string_view w) { return isDigit(w.front()); })) {
+        return std::string(part);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 InnerNames innerNames(const platform::ClassSpace& space) {
@@ -229,14 +249,14 @@ InnerNames innerNames(const platform::ClassSpace& space) {
 
 std::optional<std::string> innerNameIn(std::string_view caption, const InnerNames& names) {
     const std::vector<std::string_view> words = wordsOf(caption);
-    // A thing numbered as the art numbers it, and no more: "close-up 8", "Key 17", "inner view 2".
-    const bool bare = std::all_of(caption.begin(), caption.end(), [](char c) {
-        return isLetter(c) || isDigit(c) || c == ' ' || c == '-' || c == '\'' || c == '(' || c == ')';
-    });
-    if (bare && words.size() >= 2 && words.size() <= 3 &&
-        std::all_of(words.back().begin(), words.back().end(), isDigit) &&
-        std::none_of(words.begin(), words.end() - 1, [](std::string_view w) { return isDigit(w.front()); })) {
-        return std::string(caption);
+    // A thing numbered as the art numbers it, and no more: "close-up 8", "Key 17", "inner view 2",
+    // alone or before a colon ("close-up 12: the lock").
+    for (std::size_t from = 0; from <= caption.size();) {
+        const std::size_t colon = std::min(caption.find(':', from), caption.size());
+        if (const auto part = numberedThing(caption.substr(from, colon - from))) {
+            return part;
+        }
+        from = colon + 1;
     }
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string_view word = words[k];

@@ -3,6 +3,7 @@
 // never drawn across the clip it stands over).
 #include "app/harness/fonts.h"
 #include "art_checks.h"
+#include "engine/kit/kit.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
 #include "platform/runtime/class_space.h"
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <variant>
 
 namespace {
 
@@ -33,23 +35,6 @@ std::string listed(const std::vector<arttest::Finding>& findings) {
         out += f.where + ": " + f.what + "\n";
     }
     return out;
-}
-
-// The instance names the engine gives the parts it lays over every game clip (buttons, bars,
-// panels): code shows and hides them, so a view's own art is checked without them.
-std::set<std::string> engineGameParts() {
-    std::set<std::string> names;
-    for (const auto& file : fs::directory_iterator(resources() / "engine")) {
-        std::ifstream in(file.path());
-        const auto art = nlohmann::json::parse(in, nullptr, false);
-        if (art.is_object() && art.contains("classes") && art["classes"].contains(engine::kSharedGameParts)) {
-            for (const auto& child :
-                 art["classes"][engine::kSharedGameParts].value("children", nlohmann::json::array())) {
-                names.insert(child.value("name", ""));
-            }
-        }
-    }
-    return names;
 }
 
 platform::ClassSpace levelSpace(const levels::PackagedLevel& shipped, const engine::LevelDefinition& level) {
@@ -111,20 +96,33 @@ TEST(ArtCaptions, NoShippedCaptionIsAnInnerNameOfTheArt) {
     EXPECT_TRUE(found.empty()) << found;
 }
 
+// What every view of the game clip shares (the bars, the strip, the panels, the notes and the
+// level's controls, placed from the set-up frame on) and the panels that the level's clips open over
+// a view: code shows and hides them, so a view's own art is checked without them (a walk through the
+// views checks them as shown).
+std::set<std::string> overlays(const platform::ClassArt& game, const engine::LevelDefinition& level) {
+    std::set<std::string> names;
+    const auto setUp = std::find_if(game.labels.begin(), game.labels.end(),
+                                    [](const auto& label) { return label.second == "game"; });
+    for (const platform::ChildArt& child : game.children) {
+        if (setUp != game.labels.end() && child.from <= setUp->first) {
+            names.insert(child.name);
+        }
+    }
+    for (const engine::kit::Instance& row : level.kit) {
+        if (const auto* panel = std::get_if<engine::kit::PagedPanel>(&row)) {
+            names.insert(panel->at.path);
+        } else if (const auto* dialog = std::get_if<engine::kit::AskDialog>(&row)) {
+            names.insert(dialog->at.path);
+        }
+    }
+    return names;
+}
+
 TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
     app::Fonts fonts;
     if (!fonts.available()) {
         GTEST_SKIP() << "no font to measure text with";
-    }
-    const std::set<std::string> engineParts = engineGameParts();
-    // The level's own controls (a walkthrough or language button) come and go by code as well:
-    // its classes that stand for one of the engine's controls, and those controls' classes.
-    std::set<std::string> controls;
-    for (const auto& shipped : levels::packagedLevels()) {
-        for (const auto& [cls, kind] : shipped.definition().uiClasses) {
-            controls.insert(cls);
-            controls.insert(kind);
-        }
     }
     std::string found;
     for (const auto& shipped : levels::packagedLevels()) {
@@ -135,15 +133,17 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
         const engine::LevelDefinition level = shipped.definition();
         const platform::ClassSpace space = levelSpace(shipped, level);
         const std::string gameClass = engine::gameClassName(level.settings);
+        const platform::ClassArt* art = space.art(gameClass);
         const auto game = space.create(gameClass);
-        ASSERT_NE(game, nullptr) << gameClass;
-        for (const auto& [frame, label] : space.art(gameClass)->labels) {
+        ASSERT_TRUE(art != nullptr && game != nullptr) << gameClass;
+        const std::set<std::string> hidden = overlays(*art, level);
+        for (const auto& [frame, label] : art->labels) {
             if (label.rfind("main", 0) != 0 && label.rfind("zoom", 0) != 0 && label.rfind("iner", 0) != 0) {
                 continue;
             }
             game->gotoAndStop(frame);
             for (const auto& child : game->children()) {
-                if (engineParts.count(child->name()) != 0 || controls.count(child->className()) != 0) {
+                if (hidden.count(child->name()) != 0) {
                     child->setVisible(false);
                 }
             }

@@ -137,8 +137,14 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
         const auto game = space.create(gameClass);
         ASSERT_TRUE(art != nullptr && game != nullptr) << gameClass;
         const std::set<std::string> hidden = overlays(*art, level);
+        std::set<std::string> views;
         for (const auto& [frame, label] : art->labels) {
-            if (label.rfind("main", 0) != 0 && label.rfind("zoom", 0) != 0 && label.rfind("iner", 0) != 0) {
+            if (label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0) {
+                views.insert(label);
+            }
+        }
+        for (const auto& [frame, label] : art->labels) {
+            if (views.count(label) == 0) {
                 continue;
             }
             game->gotoAndStop(frame);
@@ -148,6 +154,9 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
                 }
             }
             for (const auto& f : arttest::crossedTexts(fonts, *game)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
+            for (const auto& f : arttest::silentHotspots(fonts, *game, views)) {
                 found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
             }
         }
@@ -231,7 +240,12 @@ TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {
               std::string::npos);
     // One caption for the hotspot and the lock under it; a panel hides what it covers whole.
     EXPECT_EQ(view("", -1), "");
+    EXPECT_EQ(listed(arttest::silentHotspots(fonts, *space.create("View"), {"spot", "far"})), "");
     EXPECT_EQ(view("", 500), "");
+    // Under the panel the far hotspot says nothing a player can read.
+    EXPECT_NE(listed(arttest::silentHotspots(fonts, *space.create("View"), {"spot", "far"}))
+                  .find("View.far: opens"),
+              std::string::npos);
     EXPECT_NE(view("", 660).find("View.far: \"the far shelf\" is cut by the box of View.panel"),
               std::string::npos);
 }

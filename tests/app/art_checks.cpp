@@ -122,6 +122,10 @@ public:
         const Transform t = toStage * object.localTransform();
         const std::string path = pathOf(parentPath, object);
         const platform::Size size = object.size();
+        if (named.count(object.name()) != 0 && size.width > 0 && size.height > 0) {
+            found.push_back(
+                {t.apply(Rect{0, 0, size.width, size.height}), false, &object, path, object.name()});
+        }
         if (object.look().fill && size.width > 0 && size.height > 0) {
             add(t.apply(Rect{0, 0, size.width, size.height}), clip, object, path, "");
         }
@@ -144,6 +148,9 @@ public:
     }
 
     const std::vector<Mark>& marks() const { return marks_; }
+    // The shown objects of these names, with their own boxes in stage units.
+    std::set<std::string> named;
+    std::vector<Mark> found;
 
 private:
     // Where the object's own text shows, in its own units.
@@ -180,6 +187,12 @@ private:
     app::Fonts& fonts_;
     std::vector<Mark> marks_;
 };
+
+// Whether a text shows: no box drawn after it hides it whole.
+bool shown(const std::vector<Mark>& all, std::size_t text) {
+    return std::none_of(all.begin() + static_cast<std::ptrdiff_t>(text) + 1, all.end(),
+                        [&](const Mark& box) { return !box.text && inside(all[text].at, box.at); });
+}
 
 void addCaption(std::vector<Finding>& out, const std::string& where, const std::string& caption,
                 const InnerNames& names) {
@@ -328,8 +341,7 @@ std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObje
         if (!text.text) {
             continue;
         }
-        const auto hides = [&text](const Mark& box) { return !box.text && inside(text.at, box.at); };
-        if (std::any_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(), hides)) {
+        if (!shown(all, i)) {
             continue; // under a panel or a later state drawn over it
         }
         const std::string said = "\"" + text.words + "\" ";
@@ -355,6 +367,27 @@ std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObje
             if (under.owner != text.owner && overlaps(text.at, under.at)) {
                 out.push_back({text.path, said + "runs across the edge of the box of " + under.path});
             }
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayObject& root,
+                                    const std::set<std::string>& scenes) {
+    Marks marks(fonts);
+    marks.named = scenes;
+    const Transform toStage = root.parent() != nullptr ? root.parent()->globalTransform() : Transform{};
+    marks.walk(root, toStage, std::nullopt, "");
+    const std::vector<Mark>& all = marks.marks();
+    std::vector<Finding> out;
+    for (const Mark& spot : marks.found) {
+        bool said = false;
+        for (std::size_t i = 0; i < all.size() && !said; ++i) {
+            said = all[i].text && overlaps(all[i].at, spot.at) && shown(all, i);
+        }
+        if (!said) {
+            out.push_back(
+                {spot.path, "opens \"" + spot.words + "\" and shows no caption, nor does what it stands on"});
         }
     }
     return out;

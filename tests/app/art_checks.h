@@ -46,4 +46,9 @@ std::vector<Finding> shownCaptionsThatAreNames(const platform::DisplayObject& ro
 // A text that a box drawn later hides wholly (a panel over a view) is not shown and not reported.
 std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObject& root);
 
+// Hotspots (shown objects named like one of `scenes`, the views a press on them opens) over which the
+// tree shows no text: neither a caption of their own nor one of the clip they stand on.
+std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayObject& root,
+                                    const std::set<std::string>& scenes);
+
 } // namespace arttest

@@ -169,9 +169,10 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
     platform::ClassSpace space("fixture");
     ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
         "Symbol9_27": { "frames": 2, "labels": { "main2": 2 } },
-        "Room": { "children": [ { "name": "zoom18", "class": "Symbol9_27" },
-                                { "name": "btnClose", "class": "Symbol9_27" },
-                                { "name": "door", "class": "Symbol9_27" } ] } } })",
+        "Room": { "children": [ { "name": "zoom18", "class": "Symbol9_27", "look": { "caption": "to main2" } },
+                                { "name": "btnClose", "class": "Symbol9_27", "visible": false,
+                                  "look": { "caption": "zoom18" } },
+                                { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } } ] } } })",
                                "fixture.json"));
     const arttest::InnerNames names = arttest::innerNames(space);
     const std::vector<std::pair<std::string, bool>> cases = {
@@ -205,6 +206,12 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
     for (const auto& [caption, isName] : cases) {
         EXPECT_EQ(arttest::innerNameIn(caption, names).has_value(), isName) << caption;
     }
+    // In the art, and of a tree only what shows.
+    EXPECT_EQ(listed(arttest::artCaptionsThatAreNames(space, names)),
+              "Room.zoom18: \"to main2\" reads as the art's name main2\n"
+              "Room.btnClose: \"zoom18\" reads as the art's name zoom18\n");
+    EXPECT_EQ(listed(arttest::shownCaptionsThatAreNames(*space.create("Room"), names)),
+              "Room.zoom18: \"to main2\" reads as the art's name main2\n");
 }
 
 TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace arttest {
 
@@ -112,7 +113,9 @@ struct Mark {
 
 class Marks {
 public:
-    explicit Marks(app::Fonts& fonts) : fonts_(fonts) {}
+    // `spots`: the names of the objects whose boxes are kept as well (hotspots).
+    Marks(app::Fonts& fonts, std::set<std::string> spots = {})
+        : fonts_(fonts), spotNames_(std::move(spots)) {}
 
     void walk(const platform::DisplayObject& object, const Transform& toStage, std::optional<Rect> clip,
               const std::string& parentPath) {
@@ -122,19 +125,16 @@ public:
         const Transform t = toStage * object.localTransform();
         const std::string path = pathOf(parentPath, object);
         const platform::Size size = object.size();
-        if (named.count(object.name()) != 0 && size.width > 0 && size.height > 0) {
-            found.push_back(
+        if (spotNames_.count(object.name()) != 0 && size.width > 0 && size.height > 0) {
+            spots_.push_back(
                 {t.apply(Rect{0, 0, size.width, size.height}), false, &object, path, object.name()});
         }
         if (object.look().fill && size.width > 0 && size.height > 0) {
-            add(t.apply(Rect{0, 0, size.width, size.height}), clip, object, path, "");
+            add(t.apply(Rect{0, 0, size.width, size.height}), clip, object, path, std::nullopt);
         }
         if (const auto ink = inkOf(object)) {
-            add(t.apply(*ink), clip, object, path,
-                dynamic_cast<const platform::TextField*>(&object)
-                    ? static_cast<const platform::TextField&>(object).text()
-                    : object.caption());
-            marks_.back().text = true;
+            const auto* field = dynamic_cast<const platform::TextField*>(&object);
+            add(t.apply(*ink), clip, object, path, field ? field->text() : object.caption());
         }
         if (object.mask()) {
             clip = clipped(t.apply(*object.mask()), clip);
@@ -148,9 +148,8 @@ public:
     }
 
     const std::vector<Mark>& marks() const { return marks_; }
-    // The shown objects of these names, with their own boxes in stage units.
-    std::set<std::string> named;
-    std::vector<Mark> found;
+    // The shown objects named like a spot, with their own boxes.
+    const std::vector<Mark>& spots() const { return spots_; }
 
 private:
     // Where the object's own text shows, in its own units.
@@ -177,15 +176,18 @@ private:
         return app::captionInk(app::layOutCaption(fonts_, caption, object.size(), asLabel), object, asLabel);
     }
 
+    // A box, or a text when it has words; what a mask cuts off is not drawn.
     void add(const Rect& at, const std::optional<Rect>& clip, const platform::DisplayObject& object,
-             const std::string& path, std::string words) {
+             const std::string& path, std::optional<std::string> words) {
         if (const auto shown = clipped(at, clip)) {
-            marks_.push_back({*shown, false, &object, path, std::move(words)});
+            marks_.push_back({*shown, words.has_value(), &object, path, words.value_or("")});
         }
     }
 
     app::Fonts& fonts_;
+    std::set<std::string> spotNames_;
     std::vector<Mark> marks_;
+    std::vector<Mark> spots_;
 };
 
 // Whether a text shows: no box drawn after it hides it whole.
@@ -374,13 +376,12 @@ std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObje
 
 std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayObject& root,
                                     const std::set<std::string>& scenes) {
-    Marks marks(fonts);
-    marks.named = scenes;
+    Marks marks(fonts, scenes);
     const Transform toStage = root.parent() != nullptr ? root.parent()->globalTransform() : Transform{};
     marks.walk(root, toStage, std::nullopt, "");
     const std::vector<Mark>& all = marks.marks();
     std::vector<Finding> out;
-    for (const Mark& spot : marks.found) {
+    for (const Mark& spot : marks.spots()) {
         bool said = false;
         for (std::size_t i = 0; i < all.size() && !said; ++i) {
             said = all[i].text && overlaps(all[i].at, spot.at) && shown(all, i);

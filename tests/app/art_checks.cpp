@@ -75,14 +75,6 @@ std::string stemOf(std::string_view name) {
     return letters > 0 && digit < name.size() && isDigit(name[digit]) ? lower(name.substr(0, letters)) : "";
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kSlack &&
-           std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > kSlack;
-}
-bool inside(const Rect& in, const Rect& out) {
-    return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.right() <= out.right() + kSlack &&
-           in.bottom() <= out.bottom() + kSlack;
-}
 std::optional<Rect> clipped(const Rect& r, const std::optional<Rect>& clip) {
     if (!clip) {
         return r;
@@ -237,6 +229,16 @@ std::optional<std::string> numberedThing(std::string_view part) {
 }
 
 } // namespace
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kSlack &&
+           std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > kSlack;
+}
+
+bool inside(const Rect& in, const Rect& out) {
+    return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.right() <= out.right() + kSlack &&
+           in.bottom() <= out.bottom() + kSlack;
+}
 
 InnerNames innerNames(const platform::ClassSpace& space) {
     InnerNames out;

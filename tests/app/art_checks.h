@@ -29,6 +29,11 @@ InnerNames innerNames(const platform::ClassSpace& space);
 // player's words.
 std::optional<std::string> innerNameIn(std::string_view caption, const InnerNames& names);
 
+// Rectangles in one space that share more than a sliver, and one that lies within another; art laid
+// edge to edge neither overlaps nor sticks out.
+bool overlaps(const platform::Rect& a, const platform::Rect& b);
+bool inside(const platform::Rect& in, const platform::Rect& out);
+
 struct Finding {
     std::string where; // a path of instance names, or a class of the art
     std::string what;

@@ -1,6 +1,7 @@
 // Every text the art places, over the shell's, the common UI's and every shipped level's art: it reads
 // (contrast against the fill it is drawn on, size), it fits its box without breaking a word, it lies
-// inside its panel, and it does not run into a sibling's text or box.
+// inside its panel, and it does not run into a sibling's text or box. (Texts over what a neighbour holds
+// in a view, a hotspot's caption over the clip it stands on: art_captions_test.cpp.)
 #include "app/harness/fonts.h"
 #include "app/harness/stage_renderer.h"
 #include "app/harness/text_look.h"

@@ -47,24 +47,6 @@ Rect grown(const Rect& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
 }
 
-// What of the holder's children hides its label, in the holder's units. An outline alone (a
-// selection mark) leaves the label readable; a bare group (no size, no look: a panel's backdrop
-// bands around it, say) covers only where what it holds lies.
-void coveringRects(const platform::DisplayObject& holder, const Transform& toHolder, std::vector<Rect>& out) {
-    for (const auto& child : holder.children()) {
-        if (!child->visible()) {
-            continue;
-        }
-        const Transform t = toHolder * child->localTransform();
-        const bool looks = child->look().fill || !child->caption().empty();
-        if (!looks && child->size().width <= 0 && child->size().height <= 0) {
-            coveringRects(*child, t, out);
-        } else if (looks || !child->children().empty()) {
-            out.push_back(t.apply(child->localBounds()));
-        }
-    }
-}
-
 } // namespace
 
 void StageRenderer::TextureFree::operator()(SDL_Texture* texture) const {
@@ -127,17 +109,12 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         drawText(*field, t, alpha, own);
     } else if (const std::string caption = object.caption(); !caption.empty()) {
         // A clip with children keeps its caption along its top edge, clear of what it holds.
-        const bool holds = viewSized(size) || std::any_of(object.children().begin(), object.children().end(),
-                                                          [](const auto& child) { return child->visible(); });
-        const CaptionLayout& layout = captionLayout(caption, size, holds);
-        if (layout.shown && holds) {
-            std::vector<Rect> children;
-            coveringRects(object, Transform{}, children);
-            if (const auto label = placeHolderLabel(layout, children)) {
-                text(t, {layout.box.x, label->y, layout.box.width, label->height}, caption, layout.pixels,
-                     captionColour(under), TextAlign::Centre, false, alpha);
-            }
-        } else if (layout.shown) {
+        const bool asLabel = showsCaptionAsLabel(object);
+        const CaptionLayout& layout = captionLayout(caption, size, asLabel);
+        if (const auto ink = captionInk(layout, object, asLabel); ink && asLabel) {
+            text(t, {layout.box.x, ink->y, layout.box.width, ink->height}, caption, layout.pixels,
+                 captionColour(under), TextAlign::Centre, false, alpha);
+        } else if (ink) {
             text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true, alpha);
         }
     }

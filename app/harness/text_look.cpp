@@ -107,6 +107,49 @@ std::optional<platform::Rect> placeHolderLabel(const CaptionLayout& layout,
     return std::nullopt;
 }
 
+namespace {
+
+// What of the holder's children hides its label, in the holder's units. An outline alone (a
+// selection mark) leaves the label readable; a bare group (no size, no look: a panel's backdrop
+// bands around it, say) covers only where what it holds lies.
+void coveringRects(const platform::DisplayObject& holder, const platform::Transform& toHolder,
+                   std::vector<platform::Rect>& out) {
+    for (const auto& child : holder.children()) {
+        if (!child->visible()) {
+            continue;
+        }
+        const platform::Transform t = toHolder * child->localTransform();
+        const bool looks = child->look().fill || !child->caption().empty();
+        if (!looks && child->size().width <= 0 && child->size().height <= 0) {
+            coveringRects(*child, t, out);
+        } else if (looks || !child->children().empty()) {
+            out.push_back(t.apply(child->localBounds()));
+        }
+    }
+}
+
+} // namespace
+
+bool showsCaptionAsLabel(const platform::DisplayObject& object) {
+    return viewSized(object.size()) || std::any_of(object.children().begin(), object.children().end(),
+                                                   [](const auto& child) { return child->visible(); });
+}
+
+std::optional<platform::Rect> captionInk(const CaptionLayout& layout, const platform::DisplayObject& object,
+                                         bool asLabel) {
+    if (!layout.shown) {
+        return std::nullopt;
+    }
+    if (!asLabel) {
+        return platform::Rect{layout.box.x + (layout.box.width - layout.ink.width) / 2,
+                              layout.box.y + (layout.box.height - layout.ink.height) / 2, layout.ink.width,
+                              layout.ink.height};
+    }
+    std::vector<platform::Rect> children;
+    coveringRects(object, platform::Transform{}, children);
+    return placeHolderLabel(layout, children);
+}
+
 platform::Rect captionBox(const platform::Size& clipSize) {
     // A small margin, less on a small clip (a dial's digit box) so that its digit still fits.
     const double dx = std::min(4.0, clipSize.width * 0.1);

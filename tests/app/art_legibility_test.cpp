@@ -1,9 +1,11 @@
 // Every text the art places, over the shell's, the common UI's and every shipped level's art: it reads
 // (contrast against the fill it is drawn on, size), it fits its box without breaking a word, it lies
-// inside its panel, and it does not run into a sibling's text or box.
+// inside its panel, and it does not run into a sibling's text or box. (Texts over what a neighbour holds
+// in a view, a hotspot's caption over the clip it stands on: art_captions_test.cpp.)
 #include "app/harness/fonts.h"
 #include "app/harness/stage_renderer.h"
 #include "app/harness/text_look.h"
+#include "art_checks.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
 #include "platform/runtime/class_space.h"
@@ -22,6 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using arttest::inside;
+using arttest::overlaps;
 using platform::ChildArt;
 using platform::ClassArt;
 using platform::Look;
@@ -29,7 +33,6 @@ using platform::Rect;
 using platform::Size;
 
 constexpr double kDefaultFieldSize = 20; // a text field's size unless code sets one
-constexpr double kSlack = 0.5;           // art laid edge to edge does not overlap
 
 std::string hex(std::uint32_t c) {
     std::ostringstream out;
@@ -38,16 +41,6 @@ std::string hex(std::uint32_t c) {
     out.fill('0');
     out << c;
     return out.str();
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kSlack &&
-           std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > kSlack;
-}
-
-bool inside(const Rect& in, const Rect& out) {
-    return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.right() <= out.right() + kSlack &&
-           in.bottom() <= out.bottom() + kSlack;
 }
 
 bool spansMeet(const ChildArt& a, const ChildArt& b, int frames) {

@@ -1,0 +1,260 @@
+// What the shipped art says to a player: captions in a player's words, never the art's inner names,
+// and in every room view, close-up and inner view one readable text per thing (a hotspot's caption
+// never drawn across the clip it stands over).
+#include "app/harness/fonts.h"
+#include "art_checks.h"
+#include "engine/kit/kit.h"
+#include "engine/packaged_level.h"
+#include "levels/packaged_levels.h"
+#include "platform/runtime/class_space.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <variant>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Levels 4 and 15 get their players' captions in a change of their own; until it is merged, the two
+// whole-art tests below leave them out. Remove this list with that merge.
+const std::set<std::string> kCaptionsPending = {"Game4", "Game15"};
+
+fs::path resources() {
+    return fs::path(GAME_SOURCE_DIR) / "resources";
+}
+
+std::string listed(const std::vector<arttest::Finding>& findings) {
+    std::string out;
+    for (const auto& f : findings) {
+        out += f.where + ": " + f.what + "\n";
+    }
+    return out;
+}
+
+platform::ClassSpace levelSpace(const levels::PackagedLevel& shipped, const engine::LevelDefinition& level) {
+    platform::ClassSpace space(engine::moduleName(shipped.id));
+    const auto error =
+        engine::loadLevelArt(space, resources() / "engine", resources() / engine::moduleName(shipped.id),
+                             engine::gameClassName(level.settings));
+    EXPECT_FALSE(error.has_value()) << error->text();
+    return space;
+}
+
+// The classes that the art files of a folder give.
+std::set<std::string> classesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") {
+            continue; // the level's texts and sounds
+        }
+        std::ifstream in(file.path());
+        const auto art = nlohmann::json::parse(in, nullptr, false);
+        if (art.is_object() && art.contains("classes") && art["classes"].is_object()) {
+            for (const auto& [name, value] : art["classes"].items()) {
+                names.insert(name);
+            }
+        }
+    }
+    return names;
+}
+
+TEST(ArtCaptions, NoShippedCaptionIsAnInnerNameOfTheArt) {
+    std::string found;
+    for (const char* module : {"shell", "commonui", "demo"}) {
+        platform::ClassSpace space(module);
+        const auto error = space.loadArtFolder(resources() / module);
+        ASSERT_FALSE(error.has_value()) << error->text();
+        found += listed(arttest::artCaptionsThatAreNames(space, arttest::innerNames(space)));
+    }
+    // A level's own art against its names and those of the engine parts it is built of; each class
+    // of the engine once, in the first level that keeps the engine's art of it.
+    std::set<std::string> engineClasses = classesIn(resources() / "engine");
+    for (const auto& shipped : levels::packagedLevels()) {
+        const std::string module = engine::moduleName(shipped.id);
+        const platform::ClassSpace space = levelSpace(shipped, shipped.definition());
+        const arttest::InnerNames names = arttest::innerNames(space);
+        const std::set<std::string> own = classesIn(resources() / module);
+        std::set<std::string> kept;
+        std::set_difference(engineClasses.begin(), engineClasses.end(), own.begin(), own.end(),
+                            std::inserter(kept, kept.end()));
+        found += listed(arttest::artCaptionsThatAreNames(space, names, &kept));
+        for (const auto& name : kept) {
+            engineClasses.erase(name);
+        }
+        if (kCaptionsPending.count(module) == 0) {
+            for (const auto& f : arttest::artCaptionsThatAreNames(space, names, &own)) {
+                found += module + ":" + f.where + ": " + f.what + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+// What every view of the game clip shares (the bars, the strip, the panels, the notes and the
+// level's controls, placed from the set-up frame on) and the panels that the level's clips open over
+// a view: code shows and hides them, so a view's own art is checked without them (a walk through the
+// views checks them as shown).
+std::set<std::string> overlays(const platform::ClassArt& game, const engine::LevelDefinition& level) {
+    std::set<std::string> names;
+    const auto setUp = std::find_if(game.labels.begin(), game.labels.end(),
+                                    [](const auto& label) { return label.second == "game"; });
+    for (const platform::ChildArt& child : game.children) {
+        if (setUp != game.labels.end() && child.from <= setUp->first) {
+            names.insert(child.name);
+        }
+    }
+    for (const engine::kit::Instance& row : level.kit) {
+        if (const auto* panel = std::get_if<engine::kit::PagedPanel>(&row)) {
+            names.insert(panel->at.path);
+        } else if (const auto* dialog = std::get_if<engine::kit::AskDialog>(&row)) {
+            names.insert(dialog->at.path);
+        }
+    }
+    return names;
+}
+
+TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    std::string found;
+    for (const auto& shipped : levels::packagedLevels()) {
+        const std::string module = engine::moduleName(shipped.id);
+        if (kCaptionsPending.count(module) != 0) {
+            continue;
+        }
+        const engine::LevelDefinition level = shipped.definition();
+        const platform::ClassSpace space = levelSpace(shipped, level);
+        const std::string gameClass = engine::gameClassName(level.settings);
+        const platform::ClassArt* art = space.art(gameClass);
+        const auto game = space.create(gameClass);
+        ASSERT_TRUE(art != nullptr && game != nullptr) << gameClass;
+        const std::set<std::string> hidden = overlays(*art, level);
+        std::set<std::string> views;
+        for (const auto& [frame, label] : art->labels) {
+            if (label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0) {
+                views.insert(label);
+            }
+        }
+        for (const auto& [frame, label] : art->labels) {
+            if (views.count(label) == 0) {
+                continue;
+            }
+            game->gotoAndStop(frame);
+            for (const auto& child : game->children()) {
+                if (hidden.count(child->name()) != 0) {
+                    child->setVisible(false);
+                }
+            }
+            for (const auto& f : arttest::crossedTexts(fonts, *game)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
+            for (const auto& f : arttest::silentHotspots(fonts, *game, views)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+// The checks themselves, on small trees and words.
+TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Symbol9_27": { "frames": 2, "labels": { "main2": 2 } },
+        "Room": { "children": [ { "name": "zoom18", "class": "Symbol9_27", "look": { "caption": "to main2" } },
+                                { "name": "btnClose", "class": "Symbol9_27", "visible": false,
+                                  "look": { "caption": "zoom18" } },
+                                { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } } ] } } })",
+                               "fixture.json"));
+    const arttest::InnerNames names = arttest::innerNames(space);
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"zoom18", true},
+        {"to main2", true},
+        {"Symbol9_27", true},
+        {"Symbol 8", true},
+        {"close-up zoom3", true},
+        {"press S1 S4 S5", true},
+        {"btnClose", true},
+        {"zoom 3", true},
+        {"item_2", true},
+        {"door", false},
+        {"the exit door", false},
+        {"a four-dial lock: 2 9 4 6", false},
+        {"Coins", false},
+        {"WhatsApp", false},
+        {"Schlüssel", false},
+        {"a symbol of 3 rings", false},
+        {"", false},
+        {"close-up 8", true},
+        {"Key 17", true},
+        {"inner view 2", true},
+        {"the dust reads 8 3 7 2", false},
+        {"first dial: 4", false},
+        {"the zoom: 3 4", false},
+        {"close-up 12: the lock", true},
+        {"open: clue 6: 2 3 6 9", true},
+        {"Skip: 10 coins", false},
+    };
+    for (const auto& [caption, isName] : cases) {
+        EXPECT_EQ(arttest::innerNameIn(caption, names).has_value(), isName) << caption;
+    }
+    // In the art, and of a tree only what shows.
+    EXPECT_EQ(listed(arttest::artCaptionsThatAreNames(space, names)),
+              "Room.zoom18: \"to main2\" reads as the art's name main2\n"
+              "Room.btnClose: \"zoom18\" reads as the art's name zoom18\n");
+    EXPECT_EQ(listed(arttest::shownCaptionsThatAreNames(*space.create("Room"), names)),
+              "Room.zoom18: \"to main2\" reads as the art's name main2\n");
+}
+
+TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    platform::ClassSpace space("fixture");
+    // A captioned lock with two dials and a hotspot over it, a captioned hotspot further off, and a
+    // panel drawn at `panelX` (none when negative).
+    const auto view = [&space, &fonts](const std::string& said, int panelX) {
+        const std::string panel = panelX < 0 ? ""
+                                             : R"(, { "name": "panel", "class": "Panel", "x": )" +
+                                                   std::to_string(panelX) + R"(, "y": 50 })";
+        const std::string art = R"({ "module": "fixture", "classes": {
+            "Dial": { "size": [12, 12], "look": { "fill": "#d0d0d0" } },
+            "Lock": { "size": [120, 84], "look": { "fill": "#506070", "caption": "a panel of dials" },
+                      "children": [ { "name": "n1", "class": "Dial", "x": 10, "y": 36 },
+                                    { "name": "n2", "class": "Dial", "x": 30, "y": 36 } ] },
+            "Spot": { "size": [140, 120], "look": { "outline": "#ffff00" } },
+            "Panel": { "size": [400, 300], "look": { "fill": "#303030" } },
+            "View": { "size": [1160, 720], "children": [
+                { "name": "lock", "class": "Lock", "x": 50, "y": 338 },
+                { "name": "spot", "class": "Spot", "x": 40, "y": 320, "look": { "caption": ")" +
+                                said + R"(" } },
+                { "name": "far", "class": "Spot", "x": 600, "y": 100, "look": { "caption": "the far shelf" } })" +
+                                panel + "] } } }";
+        EXPECT_FALSE(space.loadArt(art, "fixture.json"));
+        return listed(arttest::crossedTexts(fonts, *space.create("View")));
+    };
+    EXPECT_NE(view("four dials", -1)
+                  .find("View.spot: \"four dials\" runs across the edge of the box of View.lock.n1"),
+              std::string::npos);
+    // One caption for the hotspot and the lock under it; a panel hides what it covers whole.
+    EXPECT_EQ(view("", -1), "");
+    EXPECT_EQ(listed(arttest::silentHotspots(fonts, *space.create("View"), {"spot", "far"})), "");
+    EXPECT_EQ(view("", 500), "");
+    // Under the panel the far hotspot says nothing a player can read.
+    EXPECT_NE(listed(arttest::silentHotspots(fonts, *space.create("View"), {"spot", "far"}))
+                  .find("View.far: opens"),
+              std::string::npos);
+    EXPECT_NE(view("", 660).find("View.far: \"the far shelf\" is cut by the box of View.panel"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// Checks of what the art shows a player, over a display tree as the renderer draws it and over a
+// module's art: captions that are the art's inner names (instance, class and label names) rather than
+// a player's words, and texts drawn across each other or across a box. The art tests run them over
+// every shipped class; a walk through the levels can run them on each view it enters.
+#pragma once
+
+#include "app/harness/fonts.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/display_object.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arttest {
+
+// The inner names of a module's art.
+struct InnerNames {
+    std::set<std::string, std::less<>> names; // class, instance and frame-label names
+    // The letters that lead its numbered names, lower case ("zoom" of "zoom18", "symbol" of
+    // "Symbol9_27"), so that "Symbol 8" reads as a name too.
+    std::set<std::string, std::less<>> stems;
+};
+InnerNames innerNames(const platform::ClassSpace& space);
+
+// Why a caption reads as an inner name of the art (the word that does); none when it reads as a
+// player's words.
+std::optional<std::string> innerNameIn(std::string_view caption, const InnerNames& names);
+
+// Rectangles in one space that share more than a sliver, and one that lies within another; art laid
+// edge to edge neither overlaps nor sticks out.
+bool overlaps(const platform::Rect& a, const platform::Rect& b);
+bool inside(const platform::Rect& in, const platform::Rect& out);
+
+struct Finding {
+    std::string where; // a path of instance names, or a class of the art
+    std::string what;
+};
+
+// Every caption and preset text of the module's art (each frame's caption, each child's look and
+// text) that reads as an inner name; of the classes `only` lists, when given.
+std::vector<Finding> artCaptionsThatAreNames(const platform::ClassSpace& space, const InnerNames& names,
+                                             const std::set<std::string>* only = nullptr);
+// Every caption and text the tree shows now that reads as an inner name.
+std::vector<Finding> shownCaptionsThatAreNames(const platform::DisplayObject& root, const InnerNames& names);
+
+// Texts the tree shows now that a player cannot read whole: a text drawn across another one, or
+// across the edge of a box drawn under or over it (a hotspot's caption over the clip it stands on).
+// A text that a box drawn later hides wholly (a panel over a view) is not shown and not reported.
+std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObject& root);
+
+// Hotspots (shown objects named like one of `scenes`, the views a press on them opens) over which the
+// tree shows no text: neither a caption of their own nor one of the clip they stand on.
+std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayObject& root,
+                                    const std::set<std::string>& scenes);
+
+} // namespace arttest

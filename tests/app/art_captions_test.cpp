@@ -21,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Levels 4 and 15 get their players' captions in a change of their own; until it is merged, the two
-// whole-art tests below leave them out. Remove this list with that merge.
-const std::set<std::string> kCaptionsPending = {"Game4", "Game15"};
+// Level 15's coin bag stands over three hotspots' captions until its room art is laid out again; until
+// then the two whole-art tests below leave it out. Remove this list with that change.
+const std::set<std::string> kCaptionsPending = {"Game15"};
 
 fs::path resources() {
     return fs::path(GAME_SOURCE_DIR) / "resources";

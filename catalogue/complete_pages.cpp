@@ -2,7 +2,8 @@
 #include "catalogue/complete_pages.h"
 
 #include "base/display_helpers.h"
-#include "base/level_families.h"
+#include "base/level_ids.h"
+#include "catalogue/families/level_family_host.h"
 #include "catalogue/promo_links.h"
 #include "platform/runtime/text_field.h"
 
@@ -62,132 +63,24 @@ void LevelCompletePages::More_object() {
 }
 
 void LevelCompletePages::levelPage() {
-    const LevelFamily family = levelFamily(s_.ssst);
-    const int id = s_.ssst;
-    contract::ModuleLevelRoot* module = host_.moduleLevel();
-    contract::GameContainer* container = levelContainer();
-    switch (family) {
-    case LevelFamily::Engine: {
-        const auto game = !isStarterLevel(id) && host_.engineLevel() != nullptr
-                              ? host_.engineLevel()->gameMc().clip()
-                              : nullptr;
-        if (!game) {
-            return;
-        }
-        More = host_.makeClip("MoreGames");
-        game->addChild(More);
-        game->setPointerInput(true);
-        More->setVisible(true);
-        More->gotoAndStop(2);
-        commore1();
-        moreTiles(*More, &LevelCompletePages::morefun);
-        game->moveToTop(More);
-        moreWatchers();
-        pressOn(More, "sharebtn1", "shareGameFun", &LevelCompletePages::shareGameFun);
-        labelChild(More, "sharebtn1.txt1", s_.languge);
-        return;
-    }
-    case LevelFamily::SubGame: {
-        const auto page = container != nullptr ? container->gameMc().clip() : nullptr;
-        if (!page) {
-            return;
-        }
-        More1 = host_.makeClip("MoreGames1");
-        page->addChild(More1);
-        More1->setPosition(0, 0);
-        container->gameMc().clearClock();
-        More1->gotoAndStop(1);
-        labelChild(More1, "achivetxt2", s_.dummyLang);
-        moreTiles(*More1, &LevelCompletePages::morefunCat2);
-        page->moveToTop(More1);
-        commMoreCat2();
-        pressOn(More1, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
-        pressOn(More1, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
-        showObject(More1->child("next_level"), true);
-        labelChild(More1, "next_level.txt", s_.dummyLang);
-        pressOn(More1, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
-        return;
-    }
-    case LevelFamily::Container: {
-        const auto page =
-            container != nullptr ? container->clip()->child<platform::Clip>("mcGameCong") : nullptr;
-        if (!page) {
-            return;
-        }
-        page->setPosition(0, 0);
-        page->gotoAndStop(1);
-        moreTiles(*page, &LevelCompletePages::morefun);
-        pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
-        commMoreCat3();
-        // The next button's caption ends on the short key.
-        labelChild(page, "next_level.txt", s_.dummyLang);
-        pressOn(page, "next_level", "onclickNextFun", &LevelCompletePages::onclickNextFun);
-        pressOn(page, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
-        return;
-    }
-    case LevelFamily::CommonUi: {
-        contract::GameClip* game = module != nullptr ? module->gameMc() : nullptr;
-        const auto page = game != nullptr ? game->clip()->child<platform::Clip>("mcGameCong") : nullptr;
-        if (!page) {
-            return;
-        }
-        page->gotoAndStop(2);
-        moreTiles(*page, &LevelCompletePages::Cmorefun);
-        showObject(page->child("moreg"), false);
-        pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
-        setText(page, "leveltxt", std::to_string(id));
-        pressOn(page, "mcNext1", "onclickNextFun", &LevelCompletePages::onclickNextFun);
-        pressOn(page, "playagnbtn2", "Cplayagnfn", &LevelCompletePages::Cplayagnfn);
-        // The family's score is drawn, not timed.
-        std::uniform_int_distribution<int> divisor(kLowestDivisor, kHighestDivisor);
-        const double score = std::round(1000000.0 / divisor(scoreDraw_));
-        setText(page, "score1", std::to_string(static_cast<int>(score)));
-        pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
-        setText(page, "txtCoins", std::to_string(s_.totalCoins));
-        pressOn(page, "CongRate", "Ratingfun1", &LevelCompletePages::Ratingfun1);
-        pressOn(page, "moreg", "moregamelisten", &LevelCompletePages::moregamelisten);
-        pressOn(page, "supportbtn", "contactfn", &LevelCompletePages::contactfn);
-        return;
-    }
-    case LevelFamily::Renumbered: {
-        const auto page =
-            container != nullptr ? container->clip()->child<platform::Clip>("mcGameCong") : nullptr;
-        if (!page) {
-            return;
-        }
-        page->setPosition(0, 0);
-        page->gotoAndStop(3);
-        moreTiles(*page, &LevelCompletePages::Cmorefun);
-        labelChild(page, "achivetxt2", s_.dummyLang);
-        setText(page, "TtxtCoins1", std::to_string(s_.totalCoins));
-        pressOn(page, "sharebtn", "shareGameFun", &LevelCompletePages::shareGameFun);
-        showObject(page->child("mccs"), false);
-        if (id == kLastLevelId) {
-            showObject(page->child("mcNext"), false);
-            showObject(page->child("mccs"), true);
-            pressOn(page, "mccs", "moregamelisten", &LevelCompletePages::moregamelisten);
-        }
-        setText(page, "levelNo", shownLevelNumber(id));
-        pressOn(page, "Home_btn", "PonclickHomeFun", &LevelCompletePages::PonclickHomeFun);
-        pressOn(page, "commentMc", "Ratingfun11", &LevelCompletePages::Ratingfun1);
-        pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
-        for (const char* caption : {"Home_btn", "commentMc", "playagnbtn1"}) {
-            labelChild(page, caption, s_.languge);
-        }
-        pressOn(page, "mcNext", "onclickNextFun", &LevelCompletePages::onclickNextFun);
-        for (const char* caption : {"mcNext.txt1", "txt1", "txt2", "txt3", "txt4"}) {
-            labelChild(page, caption, s_.dummyLang);
-        }
-        showObject(page->child("star"), true);
-        container->starFun1();
-        labelChild(page, "sharebtn.txt1", s_.languge);
-        labelChild(page, "contactbtn", s_.languge);
-        pressOn(page, "contactbtn", "contactfn", &LevelCompletePages::contactfn);
-        return;
-    }
-    case LevelFamily::None:
-        return;
-    }
+    levelFamilyHost(s_.ssst).completePage(*this);
+}
+
+std::shared_ptr<platform::Clip> LevelCompletePages::placeEnginePage(platform::Clip& game) {
+    More = host_.makeClip("MoreGames");
+    game.addChild(More);
+    return More;
+}
+
+std::shared_ptr<platform::Clip> LevelCompletePages::placeSubGamePage(platform::Clip& page) {
+    More1 = host_.makeClip("MoreGames1");
+    page.addChild(More1);
+    return More1;
+}
+
+int LevelCompletePages::drawScore() {
+    std::uniform_int_distribution<int> divisor(kLowestDivisor, kHighestDivisor);
+    return static_cast<int>(std::round(1000000.0 / divisor(scoreDraw_)));
 }
 
 void LevelCompletePages::moreTiles(platform::Clip& page, TileAction handler) {
@@ -205,7 +98,7 @@ void LevelCompletePages::moreTiles(platform::Clip& page, TileAction handler) {
     }
 }
 
-void LevelCompletePages::commore1() {
+void LevelCompletePages::wireEnginePage() {
     if (!More) {
         return;
     }
@@ -254,42 +147,7 @@ void LevelCompletePages::wireMorePage(const std::string& score) {
     showObject(More->child("next_level"), true);
 }
 
-void LevelCompletePages::commMoreCat2() {
-    contract::GameContainer* container = levelContainer();
-    if (!More1 || container == nullptr) {
-        return;
-    }
-    for (const char* caption : {"CongHome", "CongRetry", "CongRate", "txt1", "txt2"}) {
-        labelChild(More1, caption, s_.dummyLang);
-    }
-    setText(More1, "leveltxt", std::to_string(s_.ssst));
-    pressOn(More1, "CongHome", "onclickHomeFun", &LevelCompletePages::onclickHomeFun);
-    pressOn(More1, "CongRetry", "onclickRetryFun", &LevelCompletePages::onclickRetryFun);
-    pressOn(More1, "CongRate", "onclickRateFun", &LevelCompletePages::onclickRateFun);
-    pressOn(More1, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
-    setText(More1, "txtCoins", std::to_string(s_.totalCoins));
-    setText(More1, "Congscore", container->gameMc().scoreText());
-}
-
-void LevelCompletePages::commMoreCat3() {
-    contract::GameContainer* container = levelContainer();
-    const auto page = container != nullptr ? container->clip()->child<platform::Clip>("mcGameCong") : nullptr;
-    if (!page) {
-        return;
-    }
-    for (const char* caption :
-         {"CongHome", "CongRetry", "CongRate", "achivetxt2", "next_level.txt", "txt1", "txt2"}) {
-        labelChild(page, caption, s_.languge);
-    }
-    setText(page, "leveltxt", std::to_string(s_.ssst));
-    pressOn(page, "CongHome", "HonclickHomeFun", &LevelCompletePages::HonclickHomeFun);
-    pressOn(page, "CongRetry", "HonclickRetryFun", &LevelCompletePages::HonclickRetryFun);
-    pressOn(page, "CongRate", "onclickRateFun", &LevelCompletePages::onclickRateFun);
-    pressOn(page, "earnbtn1", "onEarnFun1", &LevelCompletePages::onEarnFun1);
-    setText(page, "txtCoins", std::to_string(s_.totalCoins));
-}
-
-void LevelCompletePages::moreWatchers() {
+void LevelCompletePages::watchEnginePage() {
     // Per frame of the stage, owned by the page: the watch ends with the page, and the page ends
     // when the level is back on its start page or leaves the display with its level.
     if (!More) {
@@ -299,17 +157,16 @@ void LevelCompletePages::moreWatchers() {
 }
 
 void LevelCompletePages::EnterFun() {
-    const LevelFamily family = levelFamily(s_.ssst);
+    // Only an engine level's page goes with its return to the start page.
     contract::GameClip* game =
         host_.levelLoaded() && host_.engineLevel() != nullptr ? &host_.engineLevel()->gameMc() : nullptr;
-    if (family == LevelFamily::Engine && game != nullptr && game->currentLabel() == "start") {
+    if (game != nullptr && game->currentLabel() == "start") {
         func();
     }
 }
 
 void LevelCompletePages::func() {
-    if (!host_.levelLoaded() || levelFamily(s_.ssst) != LevelFamily::Engine ||
-        host_.engineLevel() == nullptr) {
+    if (!host_.levelLoaded() || host_.engineLevel() == nullptr) {
         return;
     }
     host_.scheduler().cancel(moreWatch_);
@@ -334,11 +191,11 @@ void LevelCompletePages::earnstore() {
     game->addChild(More);
     More->gotoAndStop(s_.nextvar ? 2 : 1);
     if (host_.engineLevel() != nullptr) {
-        commore1();
+        wireEnginePage();
     } else {
         commore();
     }
-    moreWatchers();
+    watchEnginePage();
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // every completion.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
@@ -19,12 +20,10 @@
 namespace shell {
 
 // What the level-complete pages need of the main screen.
-class LevelCompleteHost {
+class LevelCompleteHost : public ButtonPageHost {
 public:
     virtual ~LevelCompleteHost() = default;
 
-    // A placed clip of the current page by instance name, or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
     // A clip of one of the shell's library classes ("MoreGames", "MoreGames1").
     virtual std::shared_ptr<platform::Clip> makeClip(std::string_view className) = 0;
     virtual platform::Scheduler& scheduler() = 0;
@@ -35,7 +34,6 @@ public:
     virtual contract::LevelRoot* engineLevel() = 0;
     virtual contract::ModuleLevelRoot* moduleLevel() = 0;
 
-    virtual void clickSound() = 0;
     virtual void stopAllSounds() = 0;
     virtual void congratulationSound() = 0;
 
@@ -69,32 +67,28 @@ public:
     const std::shared_ptr<platform::Clip>& enginePage() const { return More; }
     const std::shared_ptr<platform::Clip>& subGamePage() const { return More1; }
 
-private:
+    // --- What the families' pages are made of (catalogue/families/) ---------------------------------
     using Action = void (LevelCompletePages::*)();
     using TileAction = void (LevelCompletePages::*)(platform::Clip&);
 
-    // The running level's `gamecontainer`, null for the families without one.
-    contract::GameContainer* levelContainer();
-    // The game clip the engine family's page goes over: the engine level's, else the container's
-    // page clip; null without either.
-    contract::GameClip* enginePageGame();
-    // The sub-game family's page taken off the level's page clip.
-    void dropSubGamePage();
-    void levelPage();
-    void moreTiles(platform::Clip& page, TileAction handler);
-    void commore1();
-    void commore();
-    // The buttons, labels and texts shared by the engine and container families' page.
-    void wireMorePage(const std::string& score);
-    void commMoreCat2();
-    void commMoreCat3();
-    void moreWatchers();
-    void EnterFun();
-    void func();
+    ShellCore& state() const { return s_; }
+    LevelCompleteHost& host() { return host_; }
+    // The shell's own page made and added to the game clip or the page clip, kept as `More` or `More1`.
+    std::shared_ptr<platform::Clip> placeEnginePage(platform::Clip& game);
+    std::shared_ptr<platform::Clip> placeSubGamePage(platform::Clip& page);
+    // `More`'s buttons, labels and texts wired a moment later, and its watch for the level's return to
+    // its start page.
+    void wireEnginePage();
+    void watchEnginePage();
+    // A press on the child of in at path runs handler, under key.
     void pressOn(const std::shared_ptr<platform::DisplayObject>& in, std::string_view path, std::string key,
                  Action handler);
+    // The four more-games tiles of page, each to handler, moved on by one game.
+    void moreTiles(platform::Clip& page, TileAction handler);
+    // The common-UI family's score: drawn, not timed.
+    int drawScore();
 
-    // Buttons.
+    // The pages' buttons.
     void morefun(platform::Clip& tile);
     void Cmorefun(platform::Clip& tile);
     void morefunCat2(platform::Clip& tile);
@@ -114,6 +108,22 @@ private:
     void shareGameFun() { host_.shareGame(); }
     void contactfn() { host_.contactPanel(); }
     void Ratingfun1() { host_.ratingPanel(); }
+
+private:
+    // The running level's own page, by its family.
+    void levelPage();
+    // The running level's `gamecontainer`, null for the families without one.
+    contract::GameContainer* levelContainer();
+    // The game clip the engine family's page goes over: the engine level's, else the container's
+    // page clip; null without either.
+    contract::GameClip* enginePageGame();
+    // The sub-game family's page taken off the level's page clip.
+    void dropSubGamePage();
+    void commore();
+    // The buttons, labels and texts shared by the engine and container families' page.
+    void wireMorePage(const std::string& score);
+    void EnterFun();
+    void func();
 
     ShellCore& s_;
     LevelCompleteHost& host_;

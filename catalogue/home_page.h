@@ -4,6 +4,7 @@
 // HomePageHost.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/text_field.h"
@@ -19,13 +20,12 @@ class ShareSheet;
 namespace shell {
 
 // What the home page needs of the main screen and the other areas.
-class HomePageHost {
+class HomePageHost : public ButtonPageHost {
 public:
     virtual ~HomePageHost() = default;
 
-    // A placed clip of the main screen by instance name ("gameselection", "Titlecontinue5",
-    // "serverbtn", ...), or null; a new clip of one of the shell's library classes.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "gameselection", "Titlecontinue5", "serverbtn", ...; a new clip of
+    // one of the shell's library classes.
     virtual std::shared_ptr<platform::Clip> makeClip(std::string_view className) = 0;
     // The earn-coins panel made at start (mcEarnCoins), or null.
     virtual std::shared_ptr<platform::Clip> earnPanel() = 0;
@@ -49,7 +49,6 @@ public:
     virtual void countCompletedLevels() = 0;
 
     // What the page's buttons lead to.
-    virtual void clickSound() = 0;
     virtual void languageContinue() = 0;      // Titlecontinuefun15
     virtual void earnFromFloatingCoins() = 0; // EarnFun1
     virtual void earnCoins() = 0;             // the earn-coins panel, asked for by no spend

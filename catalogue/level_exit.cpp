@@ -2,27 +2,9 @@
 #include "catalogue/level_exit.h"
 
 #include "base/level_families.h"
-
-#include <array>
-#include <string_view>
+#include "catalogue/families/level_family_host.h"
 
 namespace shell {
-
-namespace {
-
-// Pages of a level on which leaving is not leaving during play: no cloud save is asked for.
-constexpr std::array<std::string_view, 5> kPagesOutsidePlay = {"add", "start", "inst", "cong", "empty"};
-
-bool duringPlay(const std::string& page) {
-    for (const auto outside : kPagesOutsidePlay) {
-        if (page == outside) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 void LevelExit::MainMenu() {
     host_.stopAllSounds();
@@ -37,46 +19,7 @@ void LevelExit::MainMenu() {
     if (auto rate = host_.placed("rateuspanel")) {
         rate->setVisible(false);
     }
-    const auto holder = host_.placed("MC1");
-    const bool loaded = host_.levelLoaded();
-    const LevelFamily family = levelFamily(s_.ssst);
-    if (family == LevelFamily::Engine) {
-        if (loaded && host_.engineLevel() != nullptr) {
-            contract::GameClip& game = host_.engineLevel()->gameMc();
-            // The record goes to its range file before the level goes away.
-            s_.storeData1(game.sharedobjData());
-            game.clearClock();
-            const std::string page = game.currentLabel();
-            holder->removeChildAt(0);
-            host_.shellMusic();
-            if (duringPlay(page)) {
-                host_.cloudSaveAfterPlay();
-            }
-        }
-    } else if (contract::ModuleLevelRoot* root = host_.moduleLevel(); root != nullptr) {
-        // The last loaded root: its clock is stopped even when it is no longer in the holder.
-        contract::GameContainer* container = root->gamecontainer();
-        contract::GameClip* game = root->gameMc();
-        contract::GameClip* clock =
-            family == LevelFamily::SubGame && container != nullptr
-                ? &container->gameMc()
-                : (container != nullptr ? static_cast<contract::GameClip*>(container) : game);
-        contract::GameClip* record =
-            container != nullptr ? static_cast<contract::GameClip*>(container) : game;
-        contract::GameClip* page = container != nullptr ? &container->gameMc() : game;
-        if (clock != nullptr) {
-            clock->clearClock();
-        }
-        if (loaded) {
-            if (record != nullptr) {
-                s_.storeData1(record->sharedobjData());
-            }
-            holder->removeChildAt(0);
-        }
-        if (page != nullptr && duringPlay(page->currentLabel())) {
-            host_.cloudSaveAfterPlay();
-        }
-    }
+    levelFamilyHost(s_.ssst).leave(s_, host_);
     host_.dropCompletePages();
     if (s_.bgsoundoff && !(host_.onGamePage() && host_.levelLoaded())) {
         host_.shellMusic();

@@ -2,6 +2,7 @@
 // UI's home button, the level-complete pages and the exit panel), and the next-level order.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
@@ -13,12 +14,12 @@
 namespace shell {
 
 // What leaving a level needs of the main screen.
-class LevelExitHost {
+class LevelExitHost : public ButtonPageHost {
 public:
     virtual ~LevelExitHost() = default;
 
-    // A placed clip of the current page by instance name ("pauseMc", "rateuspanel", "MC1"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "pauseMc", "rateuspanel", "MC1".
+
     // The main screen is on its game page; the step back from it to the home page.
     virtual bool onGamePage() = 0;
     virtual void backToHomePage() = 0;
@@ -31,7 +32,6 @@ public:
     // The loaded module unloaded, when one is.
     virtual void unloadModule() = 0;
 
-    virtual void clickSound() = 0;
     virtual void stopAllSounds() = 0;
     virtual void shellMusic() = 0;
 

@@ -1,10 +1,12 @@
-// The level host: a loaded module becomes the running level through the hand-over of its id family,
-// and the requests that belong to the hand-over (level start, class lookup, presses on the game clip,
-// the coin buttons, the language button inside a level). It also keeps what the common-UI module
-// gave once it loaded: its class space and its singleton.
+// The level host: a loaded module becomes the running level through the hand-over of its id family
+// (catalogue/families/), and the requests that belong to the hand-over (level start, class lookup,
+// presses on the game clip, the coin buttons, the language button inside a level). It also keeps what the
+// common-UI module gave once it loaded: its class space and its singleton.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
+#include "catalogue/families/level_family_host.h"
 #include "contract/common_ui.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
@@ -24,13 +26,12 @@ class Stage;
 namespace shell {
 
 // What the level host needs of the main screen.
-class RunningLevelHost {
+class RunningLevelHost : public ButtonPageHost {
 public:
     virtual ~RunningLevelHost() = default;
 
-    // A placed clip of the current page by instance name ("MC1", "earnbtn1", "pauseMc",
-    // "languagePanel", "Titlecontinue5"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "MC1", "earnbtn1", "pauseMc", "languagePanel", "Titlecontinue5".
+
     // The shell as levels and the common UI reach it.
     virtual contract::ModuleShellHandle& shellHandle() = 0;
     // A new instance of one of the shell's own classes, or null when it has none of the name.
@@ -45,7 +46,6 @@ public:
                                   std::shared_ptr<contract::GameClip> container,
                                   std::shared_ptr<contract::GameClip> page) = 0;
 
-    virtual void clickSound() = 0;
     virtual void stopAllSounds() = 0;
     virtual void logLevelStartEvent(const std::string& name) = 0;
 };
@@ -90,22 +90,30 @@ public:
     // A new instance of one of the common-UI module's classes, or null.
     std::shared_ptr<platform::DisplayObject> commonUiClass(const std::string& name) const;
 
+    // --- What the families' rules reach (catalogue/families/) --------------------------------------
+    ShellCore& state() { return s_; }
+    RunningLevelHost& host() { return host_; }
+    // The last placed root as its family holds it.
+    LevelRoots roots() const { return {MainRefMc.engine, MainRefMc.module}; }
+    // The common-UI module's singleton, null until that module loaded.
+    const std::shared_ptr<contract::CommonUi>& commonUi() const { return commonObj; }
+    // The singleton becomes the running level's, with the shell's access.
+    void handToSingleton();
+    // Presses on clip go to commonfun.
+    void armPresses(platform::Clip& clip);
+    // The saved-game question of a sub-game's start page (`mc_Indication`), null until made.
+    std::shared_ptr<platform::Clip>& gameIndication() { return mcGameIndication; }
+
 private:
     // The loaded module's root.
     struct HostedRoot {
         std::shared_ptr<platform::DisplayObject> object; // keeps the module's root alive
         contract::LevelRoot* engine = nullptr;           // the engine family
         contract::ModuleLevelRoot* module = nullptr;     // the other families
-        int id = 0;
     };
 
     bool loaded();
-    // The placed module's `gamecontainer`, null when the placed level has none.
-    contract::GameContainer* levelContainer() const;
     void keepRunningLevel();
-    void handOver();
-    void handOverEngine(contract::LevelRoot& root);
-    void handOverModule(contract::ModuleLevelRoot& root);
 
     ShellCore& s_;
     RunningLevelHost& host_;

@@ -5,6 +5,7 @@
 // come on later turns; each visit keeps its own loader, download and retry actions.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "base/shell_environment.h"
 #include "platform/runtime/clip.h"
@@ -20,14 +21,14 @@
 namespace shell {
 
 // What the game page's load road needs of the main screen.
-class LevelLoaderHost {
+class LevelLoaderHost : public ButtonPageHost {
 public:
     virtual ~LevelLoaderHost() = default;
 
     virtual ShellEnvironment& environment() = 0;
-    // A placed clip of the current page by instance name ("LoaderBar", "LoaderBar1", "loadTxt",
-    // "txtInfo1", "weak", "refresBtn", "Homebtn", "MC1"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "LoaderBar", "LoaderBar1", "loadTxt", "txtInfo1", "weak", "refresBtn",
+    // "Homebtn", "MC1".
+
     virtual bool onGamePage() = 0;
     // Timers owned by the main screen: none fires once it has left the stage.
     virtual platform::TimerId after(platform::Millis delay, platform::Scheduler::Task task) = 0;
@@ -43,7 +44,6 @@ public:
     virtual bool interstitialLoaded() = 0;
     // Shows the interstitial; its end, a failed request or a failed show calls advertDone().
     virtual void showInterstitial() = 0;
-    virtual void clickSound() = 0;
     virtual void stopAllSounds() = 0;
     // The level version list's version of a freshly downloaded id becomes the one on the device.
     virtual void adoptListedVersion(int id) = 0;

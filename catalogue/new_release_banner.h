@@ -2,6 +2,7 @@
 // second start on, and brought back over a level's score page when the level is one of `promoARR`.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 
@@ -12,12 +13,10 @@
 namespace shell {
 
 // What the banner needs of the main screen.
-class NewReleaseBannerHost {
+class NewReleaseBannerHost : public PageHost {
 public:
     virtual ~NewReleaseBannerHost() = default;
 
-    // A placed clip of the current page by instance name, or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
     // The label of the running level's page as its family shows it ("cong" on the score page); ""
     // while no level is running.
     virtual std::string runningLevelPage() = 0;

@@ -2,6 +2,7 @@
 // page asks first, and the promo code `promoval` set by the caller decides which address the yes opens.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 
@@ -23,13 +24,10 @@ inline constexpr int kPromotedGameCode = 72;
 inline constexpr int kStorePageCodes[] = {kPromotedGameCode, 255, 256};
 
 // What the promo links need of the main screen.
-class PromoLinksHost {
+class PromoLinksHost : public ButtonPageHost {
 public:
     virtual ~PromoLinksHost() = default;
 
-    // A placed clip of the current page by instance name, or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
-    virtual void clickSound() = 0;
     // A text of the app's settings ("promoFallbackName", "developerPageURL", "promoStoreURL72", ...).
     virtual std::string settingText(const std::string& key) = 0;
     // Analytics is set up on the start-up page "ganalytics"; before it nothing is logged.

@@ -7,6 +7,7 @@
 // without a stage or a window.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "contract/level_module.h"
 #include "contract/shell_handle.h"
@@ -43,13 +44,13 @@ inline constexpr std::string_view kVideoSpinner = "btnConfirm_ADS.pros";
 } // namespace coins
 
 // What the coin economy needs of the main screen.
-class CoinHost {
+class CoinHost : public ButtonPageHost {
 public:
     virtual ~CoinHost() = default;
 
-    // Placed clips and holders of the main screen by instance name ("EMc", "HMc1", "earnbtn1",
-    // "mcSkipyes", "mcWalkthrough", "skipvideocontainer", ...); null when the page has none.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips and holders it asks for: "EMc", "HMc1", "earnbtn1", "mcSkipyes", "mcWalkthrough",
+    // "skipvideocontainer", ...
+
     // The panels made anew at each visit of the home page, and the earn-coins panel made at start.
     virtual std::shared_ptr<platform::Clip> hintPanel() = 0;       // mcHint11PuzzleContainer
     virtual std::shared_ptr<platform::Clip> puzzleHintPanel() = 0; // mcHintPuzzleContainer
@@ -62,7 +63,6 @@ public:
     virtual contract::GameClip* levelGameClip() = 0;
     virtual contract::GameClip* skipTarget() = 0;
 
-    virtual void clickSound() = 0;
     // Every coin display refreshed, the wallet into `tcoin` and the main record saved.
     virtual void refreshCoinDisplays() = 0;
     virtual void countSpent(int coins) = 0;

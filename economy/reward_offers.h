@@ -8,6 +8,7 @@
 // OfferOwner above them.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/clip.h"
@@ -19,13 +20,12 @@
 namespace shell {
 
 // What the offers need of the main screen.
-class OfferHost {
+class OfferHost : public ButtonPageHost {
 public:
     virtual ~OfferHost() = default;
 
-    // Placed clips of the current page by instance name ("RMc", "GMc", "bonus", "mcGiftNotFound");
-    // null when the page has none.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "RMc", "GMc", "bonus", "mcGiftNotFound".
+
     // The boxes, made once at start (RewardBox, BonusBox); null before.
     virtual std::shared_ptr<platform::Clip> rewardBox() = 0;
     virtual std::shared_ptr<platform::Clip> giftBox() = 0;
@@ -38,7 +38,6 @@ public:
     // The home page is showing.
     virtual bool onHomePage() = 0;
 
-    virtual void clickSound() = 0;
     virtual void playSound(const std::string& name) = 0;
     virtual void clapSound() = 0;
     // Every coin display refreshed, the wallet into `tcoin` and the main record saved.

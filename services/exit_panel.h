@@ -6,6 +6,7 @@
 // stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 
@@ -15,16 +16,15 @@
 namespace shell {
 
 // What the exit panel needs of the main screen.
-class ExitPanelHost {
+class ExitPanelHost : public ButtonPageHost {
 public:
     virtual ~ExitPanelHost() = default;
 
     // The panel (`exit_mc`), null until the back key is armed by the page "purchase".
     virtual std::shared_ptr<platform::Clip> panel() = 0;
-    // A placed clip of the current page by instance name ("Exmc", "promoyes"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "Exmc", "promoyes".
+
     virtual bool levelLoaded() = 0;
-    virtual void clickSound() = 0;
     // The app asked to exit.
     virtual void quitApp() = 0;
 

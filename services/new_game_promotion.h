@@ -6,6 +6,7 @@
 // loader, the page's holders and the news badge through PromotionHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
@@ -23,7 +24,7 @@
 namespace shell {
 
 // What the promotion needs of the main screen.
-class PromotionHost {
+class PromotionHost : public ButtonPageHost {
 public:
     virtual ~PromotionHost() = default;
 
@@ -38,8 +39,8 @@ public:
     virtual platform::Millis now() = 0;
     // A loader of signed modules; null when the device loads none.
     virtual std::unique_ptr<platform::ModuleLoader> moduleLoader() = 0;
-    // A placed clip of the current page by instance name ("NG", "GL"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "NG", "GL".
+
     virtual bool onHomePage() = 0;
     virtual bool onGamePage() = 0;
     // A new instance of a class of the loaded modules or the shell ("glitter", "newgame1"), or null.
@@ -50,7 +51,6 @@ public:
     virtual void iconLoaded(std::shared_ptr<platform::DisplayObject> icon) = 0;
     // The home page's news badge.
     virtual void showNewsBadge(bool visible) = 0;
-    virtual void clickSound() = 0;
     // A link from a downloaded list, through the promo-link confirm.
     virtual void openDownloadedLink(const std::string& address) = 0;
     virtual void logMoreGameTitlePage(const std::string& what) = 0;

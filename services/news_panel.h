@@ -6,6 +6,7 @@
 // the panel, the links, sound and analytics through NewsHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
@@ -19,12 +20,12 @@
 namespace shell {
 
 // What the news panel needs of the main screen.
-class NewsHost {
+class NewsHost : public ButtonPageHost {
 public:
     virtual ~NewsHost() = default;
 
-    // A placed clip of the current page by instance name ("news_panel"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "news_panel".
+
     virtual const platform::Settings& settings() = 0;
     // The promoted game's icon, none until one has loaded.
     virtual std::shared_ptr<platform::DisplayObject> promotionIcon() = 0;
@@ -32,7 +33,6 @@ public:
     // The home page's news badge.
     virtual void showNewsBadge(bool visible) = 0;
 
-    virtual void clickSound() = 0;
     virtual void openAddress(const std::string& address) = 0;
     // A link from a downloaded list, through the promo-link confirm.
     virtual void openDownloadedLink(const std::string& address) = 0;

@@ -8,6 +8,7 @@
 // OnlineHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "base/shell_environment.h"
 #include "platform/runtime/clip.h"
@@ -28,13 +29,12 @@ class Stage;
 namespace shell {
 
 // What the online services need of the main screen.
-class OnlineHost {
+class OnlineHost : public ButtonPageHost {
 public:
     virtual ~OnlineHost() = default;
 
-    // Placed clips of the current page by instance name ("saveMc", "RS_POP", "RT_POP", "SyMc",
-    // "loginpopup"); null when the page has none.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "saveMc", "RS_POP", "RT_POP", "SyMc", "loginpopup".
+
     // The sync popup, made once at start (SYNC_POP); null before.
     virtual std::shared_ptr<platform::Clip> syncPopup() = 0;
     virtual ShellEnvironment& environment() = 0;
@@ -43,7 +43,6 @@ public:
     // A level runs or the game page loads one: the cloud copy adopts and asks nothing meanwhile.
     virtual bool levelRunning() = 0;
 
-    virtual void clickSound() = 0;
     // The settings panel's account buttons.
     virtual void accountButtons(bool signedIn) = 0;
 

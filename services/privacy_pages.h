@@ -5,6 +5,7 @@
 // language, the support mail) are reached through PrivacyPagesHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 
@@ -14,14 +15,14 @@
 namespace shell {
 
 // What the privacy pages need of the main screen.
-class PrivacyPagesHost {
+class PrivacyPagesHost : public PageHost {
 public:
     virtual ~PrivacyPagesHost() = default;
 
     // The pages' panel (`privacy`), null before the first visit of the home page.
     virtual std::shared_ptr<platform::Clip> privacyPanel() = 0;
-    // A placed clip of the current page by instance name ("PMc"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "PMc".
+
     // The privacy pages' and the new-release button's captions in the current language.
     virtual void relabelCaptions() = 0;
     // The support mail's texts rebuilt, then the mail handed to the mail composer.

@@ -7,6 +7,7 @@
 // runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/scheduler.h"
@@ -18,14 +19,13 @@
 namespace shell {
 
 // What rate-us needs of the main screen.
-class RateUsHost {
+class RateUsHost : public ButtonPageHost {
 public:
     virtual ~RateUsHost() = default;
 
-    // A placed clip of the current page by instance name ("rateuspanel", "mailpop"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "rateuspanel", "mailpop".
+
     virtual platform::Scheduler& scheduler() = 0;
-    virtual void clickSound() = 0;
     virtual void openAddress(const std::string& address) = 0;
     virtual void logRatingEvent(const std::string& what) = 0;
 };

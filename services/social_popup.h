@@ -6,6 +6,7 @@
 // sound) are reached through SocialPopupHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
@@ -18,18 +19,17 @@
 namespace shell {
 
 // What the social popup needs of the main screen.
-class SocialPopupHost {
+class SocialPopupHost : public ButtonPageHost {
 public:
     virtual ~SocialPopupHost() = default;
 
     // The popup (`socialPopUps`), null before the first visit of the home page.
     virtual std::shared_ptr<platform::Clip> popup() = 0;
-    // A placed clip of the current page by instance name ("SMc"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "SMc".
+
     virtual const platform::Settings& settings() = 0;
     // The maker's social pages, in the popup's order.
     virtual std::string socialPage(std::size_t index) = 0;
-    virtual void clickSound() = 0;
     virtual void openAddress(const std::string& address) = 0;
 };
 

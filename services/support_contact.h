@@ -7,6 +7,7 @@
 // stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
@@ -20,14 +21,13 @@
 namespace shell {
 
 // What the support mail needs of the main screen.
-class SupportContactHost {
+class SupportContactHost : public ButtonPageHost {
 public:
     virtual ~SupportContactHost() = default;
 
-    // A placed clip of the current page by instance name ("mailpop"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "mailpop".
+
     virtual const platform::Settings& settings() = 0;
-    virtual void clickSound() = 0;
     virtual void openAddress(const std::string& address) = 0;
 };
 

@@ -7,6 +7,7 @@
 // so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
@@ -20,7 +21,7 @@
 namespace shell {
 
 // What the offers list and the update reward need of the main screen.
-class UpdateOfferHost {
+class UpdateOfferHost : public ButtonPageHost {
 public:
     virtual ~UpdateOfferHost() = default;
 
@@ -31,12 +32,11 @@ public:
     virtual const platform::Settings& settings() = 0;
     // The time since start, which keeps the list's address out of any cache.
     virtual platform::Millis now() = 0;
-    // A placed clip of the current page by instance name ("updatePop", "rewardPanel1"), or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "updatePop", "rewardPanel1".
+
     // The home page's coin text, null while not made.
     virtual std::shared_ptr<platform::TextField> homeCoinText() = 0;
     virtual bool onHomePage() = 0;
-    virtual void clickSound() = 0;
     virtual void openAddress(const std::string& address) = 0;
 };
 

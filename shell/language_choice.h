@@ -6,6 +6,7 @@
 // the page, the coin panels, the running level) through LanguageHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/language.h"
@@ -20,13 +21,12 @@ namespace shell {
 inline constexpr int kLanguageCount = static_cast<int>(platform::kLanguageKeys.size());
 
 // What the language page and panel need of the main screen.
-class LanguageHost {
+class LanguageHost : public ButtonPageHost {
 public:
     virtual ~LanguageHost() = default;
 
-    // Placed clips of the main screen by instance name ("languagePanel", "Titlecontinue5", "settMC",
-    // "gameselection", ...).
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "languagePanel", "Titlecontinue5", "settMC", "gameselection", ...
+
     virtual bool onLanguagePage() = 0;
     virtual bool onHomePage() = 0;
     virtual void showPage(std::string_view label) = 0;
@@ -37,7 +37,6 @@ public:
     virtual std::shared_ptr<platform::Clip> skipPanel() = 0;       // mcSkipPuzzleContainer
     virtual std::shared_ptr<platform::Clip> privacyPanel() = 0;    // privacy
 
-    virtual void clickSound() = 0;
     virtual void logLanguage(const std::string& key) = 0;
     // The support mail's details, which carry the language.
     virtual void refreshContactDetails() = 0;

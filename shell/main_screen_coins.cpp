@@ -1,8 +1,8 @@
 // The main screen as the coin economy sees it, and the main screen's coin members, which forward to
 // the economy.
-#include "base/level_families.h"
 #include "catalogue/complete_pages.h"
 #include "catalogue/completion.h"
+#include "catalogue/families/level_family_host.h"
 #include "catalogue/home_page.h"
 #include "catalogue/level_hosting.h"
 #include "economy/adverts.h"
@@ -59,30 +59,8 @@ public:
         if (game == nullptr || game->currentLabel() != "cong") {
             return;
         }
-        const auto pageOn = [](const std::shared_ptr<platform::Clip>& page, int frame) {
-            return page && page->currentFrame() == frame;
-        };
-        const auto congOf = [](contract::GameClip* clip) {
-            const auto own = clip != nullptr ? clip->clip() : nullptr;
-            return own ? own->child<platform::Clip>("mcGameCong") : nullptr;
-        };
-        contract::GameContainer* container =
-            m_.runningLevel().module() != nullptr ? m_.runningLevel().module()->gamecontainer() : nullptr;
-        bool back = false;
-        switch (levelFamily(m_.ssst)) {
-        case LevelFamily::Engine:
-            back = m_.ssst <= 101 && pageOn(m_.completePages().enginePage(), 1);
-            break;
-        case LevelFamily::Container:
-        case LevelFamily::Renumbered:
-            back = pageOn(congOf(container), 2);
-            break;
-        case LevelFamily::CommonUi:
-            back = pageOn(congOf(game), 3);
-            break;
-        default: // the sub-game page's own earn button keeps the overlay hidden
-            break;
-        }
+        const bool back = levelFamilyHost(m_.ssst).bannerBackAfterEarnPanel(m_.completePages(),
+                                                                            m_.runningLevel().roots(), *game);
         if (back) {
             m_.outertrue();
         }

@@ -2,33 +2,9 @@
 #include "shell/pause_resume.h"
 
 #include "base/display_helpers.h"
-#include "base/level_families.h"
-
-#include <array>
-#include <span>
-#include <string_view>
+#include "catalogue/families/family_parts.h"
 
 namespace shell {
-
-namespace {
-
-bool onAnyOf(const contract::GameClip& clip, std::span<const std::string_view> pages) {
-    const std::string label = clip.currentLabel();
-    for (const std::string_view page : pages) {
-        if (label == page) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Pages on which a level is neither paused nor resumed: its title, instructions, pre-game and score.
-constexpr std::array<std::string_view, 4> kUnpausedPages = {"start", "inst", "game", "cong"};
-constexpr std::array<std::string_view, 3> kSubGameUnresumedPages = {"start", "inst", "cong"};
-constexpr std::array<std::string_view, 4> kRenumberedUnpausedPages = {"add", "start", "cong", "empty"};
-constexpr std::array<std::string_view, 2> kCommonUiNoInputPages = {"add", "empty"};
-
-} // namespace
 
 void PauseResume::deActivate() {
     // The page as the app left it decides all three steps.
@@ -39,7 +15,7 @@ void PauseResume::deActivate() {
         host_.stopAllSounds();
         s_.sharedobj3.set("languge", s_.languge);
         s_.sharedobj3.set("str3", s_.str3);
-        putSoundFlags();
+        families::putSoundFlags(s_);
         showObject(host_.placed("pauseMc"), false);
         showObject(host_.placed("popupMc"), true);
     }
@@ -55,59 +31,13 @@ void PauseResume::deActivate() {
     }
 }
 
+PausedLevel PauseResume::pausedLevel() {
+    return {s_, host_.hostedLevel(), host_.hostedContainer(), host_.hostedPageClip(),
+            [this] { host_.stopAllSounds(); }};
+}
+
 void PauseResume::pauseLevel() {
-    contract::LevelRoot* const level = host_.hostedLevel();
-    contract::GameClip* const container = host_.hostedContainer();
-    contract::GameClip* const pageClip = host_.hostedPageClip();
-    switch (levelFamily(s_.ssst)) {
-    case LevelFamily::None:
-        return;
-    case LevelFamily::Engine:
-    case LevelFamily::CommonUi: {
-        if (!level) {
-            return;
-        }
-        contract::GameClip& game = level->gameMc();
-        if (!onAnyOf(game, kUnpausedPages)) {
-            game.setPausevar(true);
-            game.removel();
-            game.clearClock();
-        }
-        s_.storeData1(game.sharedobjData());
-        return;
-    }
-    case LevelFamily::SubGame:
-        if (!container || !pageClip) {
-            return;
-        }
-        putSoundFlags();
-        pageClip->setPausevar(true);
-        s_.storeData1(container->sharedobjData());
-        pageClip->clearClock();
-        return;
-    case LevelFamily::Container:
-        if (!container || !pageClip) {
-            return;
-        }
-        if (!onAnyOf(*pageClip, kUnpausedPages)) {
-            container->setPausevar(true);
-            container->removel();
-            container->clearClock();
-        }
-        s_.storeData1(container->sharedobjData());
-        return;
-    case LevelFamily::Renumbered:
-        if (!container || !pageClip) {
-            return;
-        }
-        container->setPausevar(true);
-        if (!onAnyOf(*pageClip, kRenumberedUnpausedPages)) {
-            container->clearClock();
-            container->removel();
-        }
-        s_.storeData1(container->sharedobjData());
-        return;
-    }
+    levelFamilyHost(s_.ssst).pause(pausedLevel());
 }
 
 void PauseResume::Activate() {
@@ -120,7 +50,7 @@ void PauseResume::continueFun() {
     }
     host_.stopAllSounds();
     showObject(host_.placed("popupMc"), false);
-    putSoundFlags();
+    families::putSoundFlags(s_);
     const bool levelRuns = host_.onGamePage() && host_.levelLoaded();
     if (s_.bgsoundoff && !levelRuns) {
         host_.shellMusic();
@@ -131,85 +61,14 @@ void PauseResume::continueFun() {
 }
 
 void PauseResume::resumeLevel() {
-    contract::LevelRoot* const level = host_.hostedLevel();
-    contract::GameClip* const container = host_.hostedContainer();
-    contract::GameClip* const pageClip = host_.hostedPageClip();
-    // startClock clears a clock still running under the level's handle: never two clocks.
-    switch (levelFamily(s_.ssst)) {
-    case LevelFamily::None:
-        return;
-    case LevelFamily::Engine: {
-        if (!level) {
-            return;
-        }
-        contract::GameClip& game = level->gameMc();
-        if (onAnyOf(game, kUnpausedPages)) {
-            return;
-        }
-        game.startClock();
-        // The level re-arms its handlers under the events it armed them on itself, so a level that
-        // navigates on pointer down keeps doing so after a return from the background.
-        game.reattachInput();
-        host_.stopAllSounds();
-        game.soundreset();
-        return;
-    }
-    case LevelFamily::SubGame:
-        if (!container || !pageClip || onAnyOf(*pageClip, kSubGameUnresumedPages)) {
-            return;
-        }
-        if (const auto clip = pageClip->clip()) {
-            if (const auto ownPause = clip->child<platform::Clip>("pauseMc")) {
-                ownPause->gotoAndStop(1);
-            }
-        }
-        host_.stopAllSounds();
-        container->soundreset();
-        return;
-    case LevelFamily::Container:
-        if (!container || !pageClip || onAnyOf(*pageClip, kUnpausedPages)) {
-            return;
-        }
-        container->startClock();
-        container->soundreset();
-        container->reattachInput();
-        return;
-    case LevelFamily::CommonUi: {
-        if (!level) {
-            return;
-        }
-        contract::GameClip& game = level->gameMc();
-        if (onAnyOf(game, kUnpausedPages)) {
-            return;
-        }
-        game.startClock();
-        game.soundreset();
-        if (!onAnyOf(game, kCommonUiNoInputPages)) {
-            game.reattachInput();
-        }
-        return;
-    }
-    case LevelFamily::Renumbered:
-        if (!container || !pageClip || onAnyOf(*pageClip, kSubGameUnresumedPages)) {
-            return;
-        }
-        // Its input comes back through the common UI's resume hook.
-        container->startClock();
-        host_.stopAllSounds();
-        container->soundreset();
-        return;
-    }
-}
-
-void PauseResume::putSoundFlags() {
-    s_.sharedobj3.set("effectsoundoff", s_.effectsoundoff);
-    s_.sharedobj3.set("bgsoundoff", s_.bgsoundoff);
+    levelFamilyHost(s_.ssst).resume(pausedLevel());
 }
 
 void PauseResume::UrateusFun() {
     contract::GameClip* const container = host_.hostedContainer();
     contract::GameClip* const pageClip = host_.hostedPageClip();
-    if (!host_.levelLoaded() || !container || !pageClip || onAnyOf(*pageClip, kRenumberedUnpausedPages)) {
+    if (!host_.levelLoaded() || !container || !pageClip ||
+        families::onAnyOf(*pageClip, families::kRenumberedUnpausedPages)) {
         return;
     }
     container->reattachInput();

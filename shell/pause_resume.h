@@ -1,13 +1,15 @@
 // Going to the background and coming back, and the pause popup. Before the chain has passed
-// "purchase" the app quits. A running level is paused, stored and resumed by its id family: the
-// engine and common-UI families through their game clip, the others through their `gamecontainer`
-// and its page clip.
+// "purchase" the app quits. A running level is paused, stored and resumed by the host of its id family
+// (catalogue/families/): the engine and common-UI families through their game clip, the others
+// through their `gamecontainer` and its page clip.
 //
 // It reads and writes the sound flags and the records in the shell state and reaches the rest (the
 // popups, the sounds, the running level, the app) through PauseResumeHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
+#include "catalogue/families/level_family_host.h"
 #include "contract/hosted_level.h"
 #include "contract/level_module.h"
 #include "platform/runtime/clip.h"
@@ -18,13 +20,13 @@
 namespace shell {
 
 // What pausing and resuming need of the main screen.
-class PauseResumeHost {
+class PauseResumeHost : public ButtonPageHost {
 public:
     virtual ~PauseResumeHost() = default;
 
-    // Placed clips of the main screen by instance name ("popupMc", "pauseMc").
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "popupMc", "pauseMc".
     // Where the main screen is: the start-up chain has reached the page "purchase", has gone past
+
     // it, or the game page shows.
     virtual bool reachedPurchase() = 0;
     virtual bool pastPurchase() = 0;
@@ -38,7 +40,6 @@ public:
     virtual contract::GameClip* hostedContainer() = 0;
     virtual contract::GameClip* hostedPageClip() = 0;
 
-    virtual void clickSound() = 0;
     virtual void stopAllSounds() = 0;
     virtual void shellMusic() = 0;
     // The app quits at once, storing nothing; nothing without the app service.
@@ -62,10 +63,10 @@ public:
     void quitFun();
 
 private:
+    // The kept level as its family pauses and resumes it.
+    PausedLevel pausedLevel();
     void pauseLevel();
     void resumeLevel();
-    // The two sound switches into the main record, unsaved.
-    void putSoundFlags();
 
     ShellCore& s_;
     PauseResumeHost& host_;

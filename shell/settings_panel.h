@@ -7,6 +7,7 @@
 // stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/runtime/clip.h"
 
@@ -17,16 +18,15 @@
 namespace shell {
 
 // What the settings panel needs of the main screen.
-class SettingsHost {
+class SettingsHost : public ButtonPageHost {
 public:
     virtual ~SettingsHost() = default;
 
-    // Placed clips of the main screen by instance name ("settMC", "languagePanel", "helpBack", ...).
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // The page's clips it asks for: "settMC", "languagePanel", "helpBack", ...
+
     virtual bool onHelpPage() = 0;
     virtual void showPage(std::string_view label) = 0;
 
-    virtual void clickSound() = 0;
     virtual void startMusic() = 0;
     virtual void stopAllSounds() = 0;
     // The home page's captions in the current language.

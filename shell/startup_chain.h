@@ -7,6 +7,7 @@
 // settings, the device, and every other area's set-up) through StartupHost, so it runs without a stage.
 #pragma once
 
+#include "base/page_host.h"
 #include "base/shell_core.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/clip.h"
@@ -37,12 +38,11 @@ enum class KeptClip {
 };
 
 // What the start-up chain needs of the main screen.
-class StartupHost {
+class StartupHost : public PageHost {
 public:
     virtual ~StartupHost() = default;
 
-    // Placed clips and text fields of the current page by instance name, or null.
-    virtual std::shared_ptr<platform::Clip> placed(std::string_view name) = 0;
+    // A placed text field of the current page by instance name, or null.
     virtual std::shared_ptr<platform::TextField> placedText(std::string_view name) = 0;
     // The main screen stays on its frame; goes to a page now, or after a delay while it is staged.
     virtual void stop() = 0;

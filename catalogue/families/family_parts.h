@@ -1,0 +1,59 @@
+// What several families' rules share: the pages they treat alike, and pausing, resuming and leaving
+// a level through its game clip or its container.
+#pragma once
+
+#include "base/shell_core.h"
+#include "catalogue/families/level_family_host.h"
+#include "contract/hosted_level.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace shell::families {
+
+// A container-hosted family holds a module root with a `gamecontainer`.
+std::optional<LevelRoots> containerRoot(const LevelRoots& found);
+// The container and its page clip, kept alive by object; none for a root without a container.
+KeptLevel keptContainer(const std::shared_ptr<platform::DisplayObject>& object, const LevelRoots& roots);
+// The level-complete page a level brings (`mcGameCong`) in clip, or null.
+std::shared_ptr<platform::Clip> congPage(contract::GameClip* clip);
+
+// The clip shows one of the pages.
+bool onAnyOf(const contract::GameClip& clip, std::span<const std::string_view> pages);
+
+// Pages on which a level is neither paused nor resumed: its title, instructions, pre-game and score.
+inline constexpr std::array<std::string_view, 4> kUnpausedPages = {"start", "inst", "game", "cong"};
+// Pages of the sub-game and renumbered families on which a level is not resumed.
+inline constexpr std::array<std::string_view, 3> kUnresumedPages = {"start", "inst", "cong"};
+// Pages of the renumbered family on which its clock and input stay off.
+inline constexpr std::array<std::string_view, 4> kRenumberedUnpausedPages = {"add", "start", "cong", "empty"};
+
+// Pages of a level over which the shell's coin button does not show.
+bool pageWithoutCoinButton(const std::string& label);
+
+// Left from this page, the level was left during play: a cloud save is asked for.
+bool duringPlay(const std::string& page);
+
+// The two sound switches into the main record, unsaved.
+void putSoundFlags(ShellCore& state);
+
+// Pausing and resuming a level through its root's game clip. Its input comes back unless the clip
+// shows one of noInputPages; stopsSounds: the shell's sounds stop before the level's come back.
+void pauseGameClip(const PausedLevel& level);
+void resumeGameClip(const PausedLevel& level, bool stopsSounds,
+                    std::span<const std::string_view> noInputPages);
+
+// The container's page clip hidden under the shell's language panel.
+void hideContainerPage(RunningLevel& level);
+
+// Leaving the last loaded module root, even when it is no longer in the holder: its clock stopped
+// (on the page clip when clockOnPage, else on the container, else on its game clip), its record
+// stored and its root removed while it is placed, and a cloud save asked for when its page was
+// left during play.
+void leaveModule(ShellCore& state, LevelExitHost& host, bool clockOnPage);
+
+} // namespace shell::families

@@ -102,7 +102,9 @@ void GameMc::navigate(const std::string& name) {
         hints_->stopScrollWait();
         GlowVisFalseFun();
         playsound(a.sound);
-        hideMessage();
+        if (settings().backHidesMessage) {
+            hideMessage();
+        }
         gotoAndStop(backFrame_);
         tutorial_fun();
         return;

@@ -62,7 +62,9 @@ void GameMc::glowsound1() {
 
 void GameMc::playGlowSound(const std::string& name) {
     auto* shell = Mc_root();
-    if (shell == nullptr || !shell->effectsoundoff()) {
+    const bool on = settings().glowSoundsFromHandOver ? root_.effectsoundoff
+                                                      : shell != nullptr && shell->effectsoundoff();
+    if (shell == nullptr || !on) {
         return;
     }
     if (settings().glowOnEffects) {

@@ -98,12 +98,14 @@ struct Settings {
     // Navigation.
     Press navigationPress = Press::Down;
     bool visitedHotspotRecord = true;
-    bool buttonsClickInNavigation = false; // btnMute, btnSound, pausebut play "ClickSnd1" in zoomFun
+    bool buttonsClickInNavigation = false; // the buttons below play `buttonSound` in zoomFun
+    std::vector<std::string> navigationButtons = {"btnMute", "btnSound", "pausebut"};
+    bool backHidesMessage = true; // the back arrow hides the message clip (else the view's entry decides)
     bool startClearsBackFrame = false;
     std::string arrowSound;                // empty: "arrowsnd_" + the level id
     std::string closeSound = "CloseBtn";   // some levels use their arrow sound
     std::string clstnSound;                // the inner view's `clstn`; empty: the arrow sound
-    std::string buttonSound = "ClickSnd1"; // btnMute, btnSound, pausebut in zoomFun (when they click)
+    std::string buttonSound = "ClickSnd1"; // `navigationButtons` in zoomFun (when they click)
     Press backButtonPress = Press::Click;  // `backbtn` of "inst"
     // The title page's continue buttons (`continuebtn`, the ContinuePopup's `btnContinue`) and the popup's
     // `btnPlay`: each armed once, under this event.
@@ -170,6 +172,8 @@ struct Settings {
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.
     bool glowOnEffects = false;
+    // The hint glow sounds follow the effects flag the root copied at the hand-over, not the shell's.
+    bool glowSoundsFromHandOver = false;
     PauseExtras pauseExtras;
     Press effectsButtonPress = Press::Click;
     bool effectsButtonClick = true; // "ClickSnd1" after the effects button

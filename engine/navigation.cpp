@@ -42,8 +42,7 @@ NavAction resolveNavigation(const std::string& name, const Settings& settings, c
     if (name == "clstn") {
         return {K::LeaveInner, "", settings.clstnSound.empty() ? arrow : settings.clstnSound};
     }
-    if (settings.buttonsClickInNavigation &&
-        (name == "btnMute" || name == "btnSound" || name == "pausebut")) {
+    if (settings.buttonsClickInNavigation && contains(settings.navigationButtons, name)) {
         return {K::ButtonClick, "", settings.buttonSound};
     }
     if (contains(table.roomViews, name)) {

@@ -356,7 +356,18 @@ void bindTimeline(const Env& env, const Timeline& t) {
             } else if (s.hideSelf) {
                 clip->setVisible(false);
             }
-            if (s.after > 0) {
+            if (s.stop) {
+                clip->stop();
+            }
+            if (s.after > 0 && !s.afterView.empty()) {
+                // Owned by the clip, and only while its view still shows.
+                const std::string from = game->currentLabel();
+                clip->after(s.after, [game, from, view = s.afterView] {
+                    if (game->currentLabel() == from) {
+                        game->gotoAndStop(view);
+                    }
+                });
+            } else if (s.after > 0) {
                 // Owned by the clip: a clip no longer shown takes no step.
                 clip->after(s.after, [clip, s] {
                     clip->gotoAndPlay(s.afterFrame > 0 ? s.afterFrame : clip->currentFrame() + 1);

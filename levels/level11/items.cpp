@@ -37,10 +37,8 @@ void addItemRules(engine::LevelDefinition& d) {
     bar.action = engine::TargetAction::None;
     bar.alsoPlay = "close15.self.bar";
     bar.then = [](GameMc& g) { openShelf(g, "close15.self"); };
-    // The exit door stands open at once; half a second later the game is back in main2.
+    // The exit door plays from its frame 2, where it stops; half a second later the game is back in main2.
     DropRule door = use("zoom20", Key18, "key_hit5", "close20.door", "KeyOpen");
-    door.action = engine::TargetAction::StopAt;
-    door.stopFrame = 25;
     d.dropRules = {
         stopAt2(use("zoom2", Toy, "toy_hit1", "close2.books", "", "hit")),
         stopAt2(use("zoom4", Plier, "cutter_hit1", "close4.cupboard", "metal", "hit")),

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kPickSound = "itemcollect_11";
 constexpr Millis kOpenDelay = 300;
+constexpr Millis kDoorBackDelay = 500;
 
 const PickupPreset take{{.child = "pt1", .sound = kPickSound, .press = engine::Press::Click}};
 
@@ -32,8 +33,9 @@ const DialLock kCloseLock = {.kit = {.press = engine::Press::Click,
                              .handlePress = engine::Press::Down,
                              .handleSolvesAgain = true};
 
-Instances locks() {
-    Instances rows = {
+// The close-up copies of locks 1 to 6, 8 and 9, in that order.
+std::vector<DialLock> closeLocks() {
+    return {
         from(kCloseLock,
              [](DialLock& l) {
                  l.kit.at = {"zoom3", "close3.KAnim", "aacopy5_284"};
@@ -107,6 +109,55 @@ Instances locks() {
                  l.target = {5, 7, 3};
              }),
     };
+}
+
+// The second copy of each close-up lock, in the same order: the same flags, items and removals, but
+// silent, checked at every click, without handle or message, giving input back a frame before its end.
+struct SecondCopy {
+    const char* view; // a close-up of the room the lock's close-up belongs to, that holds nothing else
+    const char* className;
+    bool oneLower = false;         // its dials open one face lower than the close-up copy's
+    std::vector<std::string> gate; // empty: the close-up copy's
+};
+const std::vector<SecondCopy>& secondCopies() {
+    static const std::vector<SecondCopy> rows = {
+        {"zoom23", "aacopy_263", false, {}},       {"zoom26", "sthsssscopy9_208", false, {}},
+        {"zoom31", "ilil_63", true, {}},           {"zoom26", "sthsssscopy6_212", true, {}},
+        {"zoom26", "sthsssscopy8_196", true, {}},  {"zoom31", "dredreddred_74", false, {"Clue6_saw"}},
+        {"zoom26", "sthsssscopy10_217", true, {}}, {"zoom31", "hgyhtuhfgdnjh_77", false, {}},
+    };
+    return rows;
+}
+
+DialLock secondCopy(DialLock lock, const SecondCopy& copy) {
+    const std::string view = copy.view;
+    lock.kit.at = {view, "close" + view.substr(4) + "." + copy.className, copy.className};
+    lock.kit.pressSound.clear();
+    lock.kit.gate.message = false;
+    if (!copy.gate.empty()) {
+        lock.kit.gate.flags = copy.gate;
+    }
+    lock.kit.opening.sound.clear();
+    lock.kit.timeline.inputOn = lock.kit.timeline.endFrame - 1;
+    if (copy.oneLower) {
+        for (int& face : lock.target) {
+            --face;
+        }
+    }
+    lock.handle.clear();
+    lock.checkOnPress = true;
+    lock.handlePress.reset();
+    lock.handleSolvesAgain = false;
+    return lock;
+}
+
+Instances locks() {
+    Instances rows;
+    const std::vector<DialLock> close = closeLocks();
+    for (std::size_t k = 0; k < close.size(); ++k) {
+        rows.push_back(close[k]);
+        rows.push_back(secondCopy(close[k], secondCopies().at(k)));
+    }
     // Lock 7, alone in the Box's inner view: every click checks.
     rows.push_back(
         DialLock{.kit = {.at = {"iner6", "inner6.dukduldkjkjiugjfjfjjf_327", "dukduldkjkjiugjfjfjjf_327"},
@@ -231,11 +282,18 @@ Instances targets() {
         ItemUseClip{.kit = {.at = {"zoom18", "close18.plate", "Symbol1copy52_271"},
                             .doneFlag = "clue_hit1",
                             .timeline = {.inputOff = 0, .endFrame = 2, .endFlags = {"Clue9_saw"}}}},
-        // The exit door: open, it sends the game back to main2 while it still shows.
-        ItemUseClip{
-            .kit = {.at = {"zoom20", "close20.door", "dmtm_317"},
-                    .doneFlag = "key_hit5",
-                    .timeline = {.inputOff = 0, .endFrame = 25, .endView = "main2", .endViewDelay = 500}}},
+        // The exit door: the Key's drop unlocks it (frame 2, where it stops); an entry once it is
+        // unlocked shows it open. Either way it sends the game back to main2 while it still shows.
+        ItemUseClip{.kit = {.at = {"zoom20", "close20.door", "dmtm_317"},
+                            .doneFlag = "key_hit5",
+                            .timeline = {.inputOff = 0,
+                                         .endFrame = 25,
+                                         .endView = "main2",
+                                         .endViewDelay = kDoorBackDelay,
+                                         .steps = {{.frame = 2,
+                                                    .after = kDoorBackDelay,
+                                                    .afterView = "main2",
+                                                    .stop = true}}}}},
         TaskClip{.kit = {.at = {"main2", "dmtmcopy_234", "dmtmcopy_234"},
                          .doneFlag = "key_hit5",
                          .timeline = {.inputOff = 2, .inputOn = 20, .endFrame = 21}},

@@ -223,9 +223,10 @@ Instances scenery() {
                                .when = {"puzzlesolved10"},
                                .pickups = {take(Knife, "knife_taken")}}},
                    .timeline = {.inputOff = 0, .inputOn = 42, .steps = {hintPanelAt(3, 4)}}},
-        // The rusty wheel: oiled to "end", where a press on `oc` frees it.
+        // The rusty wheel: oiled to "end", where a press on `oc` frees it; the press saves the freeing
+        // at once, so a game left before "end1" comes back there and never steps its progress again.
         StagedClip{.at = at(8, "A", "Symbol8copy12_329"),
-                   .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc"},
+                   .stages = {{.label = "end", .when = {"i7_Hit"}, .part = "oc", .pressSets = {"Bhit1"}},
                               {.label = "end1", .when = {"Bhit1"}, .sets = {"Bhit1"}}},
                    .timeline = {.inputOn = 26,
                                 .steps = {hintPanelAt(2, 8),

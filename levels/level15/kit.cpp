@@ -171,10 +171,10 @@ Instances mechanisms() {
         ItemUseClip{
             .kit = {.at = {"zoom11", "close11.B", "Symbol25copy4_399"},
                     .doneFlag = "ball_Came",
-                    .timeline = {.inputOn = 20, .endFrame = 20, .pickups = {take(Ball, "ball_taken5")}}}},
+                    .timeline = {.inputOn = 11, .endFrame = 11, .pickups = {take(Ball, "ball_taken5")}}}},
         ItemUseClip{.kit = {.at = {"zoom22", "close22.B", "Symbol50_327"},
                             .doneFlag = "opened1",
-                            .timeline = {.inputOn = 20, .endFrame = 20}}},
+                            .timeline = {.inputOn = 26, .endFrame = 26, .steps = {soundAt(3, "Slide")}}}},
         socket("zoom11", "B1", "Symbol4copy_296", "i6_Hit"),
         socket("zoom11", "B2", "Symbol3copy5_283", "i7_Hit"),
         socket("zoom11", "B3", "Symbol1copy21_276", "i8_Hit"),

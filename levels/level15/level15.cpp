@@ -20,6 +20,7 @@ engine::Settings settings() {
     s.emptySlotFrame = 31;
     s.itemFrames = 26;
     s.stackFrames = {Ball};
+    s.flyHiddenWhileGrowing = true;
     s.pickupCount = engine::PickupCount::None;
     s.scrollHidesHints = true;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 4}}};

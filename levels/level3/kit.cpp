@@ -108,7 +108,7 @@ Instances kitRows() {
                                                .steps = {{.frame = 2, .sound = kOpenSound}}}},
                           .start = ringBoard({22, 7, 11}),
                           .target = ringBoard({1, 8, 13})},
-        // The socket sets. The Handle sockets show only once their Handle is in.
+        // The socket sets. The Handle sockets show only once their Handle is in, and take it silently.
         SocketSet{.kit = {.at = {"zoom21", "close21.pinkAnim", "HandleSockets"},
                           .doneFlag = "minksolved1",
                           .opening = {.delay = kOpenDelay, .sound = "lever"},
@@ -117,7 +117,8 @@ Instances kitRows() {
                                        .steps = {{.frame = 1, .sockets = {"minkhit", 2}},
                                                  {.frame = 6, .sound = "Wall"}}}},
                   .sockets = {{"i1", Handle9}, {"i2", Handle10}},
-                  .prefix = "minkhit"},
+                  .prefix = "minkhit",
+                  .fillSound = ""},
         SocketSet{.kit = {.at = {"zoom27", "close27.pinkAnim", "CircleSockets"},
                           .doneFlag = "cinksolved1",
                           .opening = {.delay = kOpenDelay, .sound = "Wall"},

@@ -16,7 +16,9 @@ engine::Settings settings() {
     s.closeSound = "arrowsnd_3";
     s.clstnSound = "CloseBtn";
     s.buttonsClickInNavigation = true;
+    s.navigationButtons = {"btnMute", "pausebut"};
     s.buttonSound = "arrowsnd_3";
+    s.backHidesMessage = false; // "main1" to "main3" hide it on entry, "main4" leaves it
     s.emptySlotFrame = 31;
     s.itemFrames = 24;
     s.hiddenSlotFollow = true;

@@ -93,8 +93,9 @@ void zoom30(GameMc& g) {
     g.state().setUnsaved("flower_Saw1", true);
 }
 
-// The door of the Key set: shown with the set complete, it ends the level itself; the score page
-// clears the record. Its step belongs to the clip, so leaving zoom35 first drops it.
+// The door of the Key set: shown with the set complete, it ends the level itself and clears the
+// record at once, so a game left before the score page starts anew. Its step belongs to the clip, so
+// leaving zoom35 first drops it.
 void zoom35(GameMc& g) {
     auto door = g.child<platform::Clip>("close35.iyucopy2_476");
     if (!door) {
@@ -107,6 +108,7 @@ void zoom35(GameMc& g) {
     door->gotoAndStop(door->totalFrames());
     g.enabletrue();
     g.removel();
+    g.clean();
     door->after(kDoorEndDelay, [&g] { g.gotoAndStop("cong"); });
 }
 

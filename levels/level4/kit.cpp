@@ -265,14 +265,16 @@ Instances puzzles() {
         ItemUseClip{.kit = {.at = {"zoom24", "close24.B", "Symbol15copy_437"},
                             .doneFlag = "i43_Hit",
                             .timeline = {.inputOff = 0, .endFrame = 224, .endView = "zoom31"}}},
+        // The Arrows' flight plays on every entry; the task comes half a second after its end.
         TaskClip{.kit = {.at = {"zoom31", "close31.Symbol9copy_469", "Symbol9copy_469"},
                          .doneFlag = "i43_Hit",
-                         .opening = {.delay = 500},
-                         .timeline = {.inputOff = 0}},
+                         .timeline = {.endFrame = 157}},
                  .task = 3,
                  .progress = false,
-                 .replayOnEntry = true},
+                 .replayOnEntry = true,
+                 .taskDelay = 500},
         // The feeding sequence: each fed mushroom moves it on; the fifth completes it with the Seed.
+        // Every move past a fed step (an entry's included) sounds once.
         StagedClip{.at = {"zoom5", "close5.B", "Symbol88_333"},
                    .stages = {{.frame = 1},
                               {.frame = 2, .when = {"i31_Hit"}},
@@ -283,6 +285,7 @@ Instances puzzles() {
                                .when = {"i35_Hit"},
                                .sets = {"i36_Hit", "i37_Hit", "i38_Hit", "i39_Hit", "i40_Hit", "i55_Hit"},
                                .pickups = {take(Seed, "bun_taken")}}},
+                   .passSound = "Mladuy",
                    .timeline = {.inputOff = 0}},
     };
     const char* const steps[] = {"Symbol20copy12_338", "Symbol20copy2_340",  "Symbol20copy_341",

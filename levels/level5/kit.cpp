@@ -297,7 +297,8 @@ Instances gateAndDoor() {
                          .timeline = {.endFrame = 34, .steps = {soundAt(12, "Slide")}}},
                  .task = 3,
                  .progress = true,
-                 .stopsGame = true},
+                 .stopsGame = true,
+                 .clearsRecord = true},
     };
 }
 

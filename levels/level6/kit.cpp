@@ -302,12 +302,13 @@ Instances kitRows() {
         // The exit door plays on every entry of zoom21; its end disarms the game and completes task 3.
         TaskClip{.kit = {.at = {"zoom21", "close21.Symbol54copy4_410", "Symbol54copy4_410"},
                          .doneFlag = "num5_Corrected",
-                         .timeline = {.inputOff = 2,
+                         .timeline = {.inputOff = 0,
                                       .endFrame = 77,
                                       .steps = {{.frame = 2, .sound = "dooropen"}}}},
                  .task = 3,
                  .progress = false,
                  .replayOnEntry = true,
+                 .inputOffOnReplay = true,
                  .stopsGame = true},
     };
     rows.insert(rows.end(), others.begin(), others.end());

@@ -27,6 +27,7 @@ engine::Settings settings() {
     s.levelCompleteClip = "Symbol1copy74_347";
     s.musicStart = {.setUp = true};
     s.effects = engine::Effects::Overlap;
+    s.glowSoundsFromHandOver = true;
     s.pauseExtras = {.clickSound = true};
     return s;
 }

@@ -125,10 +125,11 @@ Instances kitRows() {
         TaskClip{
             .kit = {.at = {"main1", "door_185", "door_185"},
                     .doneFlag = "num_Typed1",
-                    .timeline = {.inputOff = 2, .endFrame = 31, .steps = {{.frame = 2, .sound = "door"}}}},
+                    .timeline = {.inputOff = 0, .endFrame = 31, .steps = {{.frame = 2, .sound = "door"}}}},
             .task = 2,
             .consume = WeightMachine,
             .replayOnEntry = true,
+            .inputOffOnReplay = true,
             .clearsHoverName = true},
     };
 }

@@ -64,6 +64,113 @@ TEST(Level11, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     EXPECT_EQ(run.record(), before);
 }
 
+// The exit door once unlocked: an entry of its close-up shows it open and goes back to main2 after
+// half a second.
+TEST(Level11, TheUnlockedDoorShowsOpenOnEntryAndGoesBackToMain2) {
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    setAll(run, {"key_hit5", "key_taken5", "task3"});
+    ASSERT_TRUE(run.play("click G.main2\nwait 1500\nclick G.zoom20\nexpect frame:G.close20.door 25\n"
+                         "wait 400\nexpect label:G zoom20\nwait 200\nexpect label:G main2\n"));
+}
+
+// The second copies of the code locks, each in its close-up of the room its close-up copy is in:
+// silent, checked at every click, one face lower on every dial in locks 3, 4, 5 and 8 (where the
+// close-up copy's code does nothing), lock 6's behind its own clue; the same flags, items and removals.
+TEST(Level11, TheSecondCopiesOfTheLocksOpenSilentlyOnTheirOwnCodes) {
+    struct Copy {
+        const char* room;
+        const char* view;
+        const char* path;
+        std::vector<int> code;
+        std::vector<int> closeUpCode; // empty: the same code
+        const char* solved;
+        int item;
+        int removed; // 0: none
+    };
+    const std::vector<Copy> copies = {
+        {"main3", "zoom23", "close23.aacopy_263", {2, 7, 6, 4}, {}, "puzzlesolved1", Plier, 0},
+        {"main2", "zoom26", "close26.sthsssscopy9_208", {4, 7, 6, 9}, {}, "puzzlesolved2", Fan, Clock},
+        {"main1", "zoom31", "close31.ilil_63", {4, 1, 2, 3}, {5, 2, 3, 4}, "puzzlesolved3", Key5, Fan},
+        {"main2", "zoom26", "close26.sthsssscopy6_212", {4, 3, 2, 1}, {5, 4, 3, 2}, "puzzlesolved4", Key9, 0},
+        {"main2",
+         "zoom26",
+         "close26.sthsssscopy8_196",
+         {2, 3, 4, 1},
+         {3, 4, 5, 2},
+         "puzzlesolved5",
+         Key11,
+         CluePaper},
+        {"main1", "zoom31", "close31.dredreddred_74", {2, 3, 6, 9}, {}, "puzzlesolved6", SteelBar, 0},
+        {"main2",
+         "zoom26",
+         "close26.sthsssscopy10_217",
+         {4, 3, 1, 2},
+         {5, 4, 2, 3},
+         "puzzlesolved8",
+         Sheet,
+         Camera},
+        {"main1", "zoom31", "close31.hgyhtuhfgdnjh_77", {5, 7, 3}, {}, "puzzlesolved9", Box17, 0},
+    };
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    // The items the locks take back, but the Hand Fan, which lock 2 gives.
+    for (auto [item, taken] : {std::pair{Clock, "clock_taken1"}, std::pair{CluePaper, "clue_taken1"},
+                               std::pair{Camera, "camera_taken1"}}) {
+        ASSERT_TRUE(run.game()->clickFunction(item, taken));
+        ASSERT_TRUE(run.play("wait 2500\n"));
+    }
+    if (run.answer("visible:G.taskpanel") == true) {
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\n")); // a task the items completed
+    }
+    // Lock 6's second copy stays shut with both keys placed until its own clue is seen.
+    setAll(run, {"Clue1_saw", "Clue2_saw", "Clue3_saw", "Clue4_saw", "Clue5_saw", "Clue8_saw", "Clue9_saw",
+                 "key_hit3", "key_hit4"});
+    ASSERT_TRUE(run.play("click G.zoom31\n" + dial("close31.dredreddred_74", {2, 3, 6, 9})));
+    EXPECT_FALSE(run.flag("puzzlesolved6"));
+    ASSERT_TRUE(run.play("click G.close31.downbtn\nexpect label:G main1\n"));
+    setAll(run, {"Clue6_saw"});
+    // The rooms lie in a row, main2 between the others.
+    const auto toRoom = [&run](const std::string& room) {
+        const std::string at = run.view();
+        if (at == room) {
+            return std::string();
+        }
+        return (at != "main2" && room != "main2" ? std::string("click G.main2\n") : std::string()) +
+               "click G." + room + "\n";
+    };
+    const std::string kAway = "G.mcContent.mcContainer.none";
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.path);
+        const bool inDesk = std::string(c.view) == "zoom23";
+        const std::string open =
+            inDesk ? "click G.zoom22\nclick G.close22.zoom23\n" : std::string("click G.") + c.view + "\n";
+        const std::string close = std::string("click G.close") + (c.view + 4) + ".downbtn\n" +
+                                  (inDesk ? "click G.close22.downbtn\n" : "");
+        if (!c.closeUpCode.empty()) {
+            ASSERT_TRUE(run.play(toRoom(c.room) + open));
+            const json before = run.record();
+            ASSERT_TRUE(run.play(apptest::turn(c.path, c.closeUpCode) + "wait 1500\n"));
+            EXPECT_EQ(run.record(), before) << "the close-up copy's code";
+            ASSERT_TRUE(run.play(close));
+        }
+        const int clicks = run.heard("ClickSnd1");
+        const int slides = run.heard("Slide") + run.heard("Slide1");
+        ASSERT_TRUE(run.play(toRoom(c.room) + open + apptest::turn(c.path, c.code) + "wait 1500\n"));
+        EXPECT_TRUE(run.flag(c.solved));
+        EXPECT_EQ(run.heard("ClickSnd1"), clicks);
+        EXPECT_EQ(run.heard("Slide") + run.heard("Slide1"), slides);
+        if (c.removed != 0) {
+            EXPECT_EQ(run.slot(c.removed), kAway);
+        }
+        ASSERT_TRUE(run.play("click G." + std::string(c.path) + ".pt1\nwait 2500\n"));
+        EXPECT_NE(run.slot(c.item), kAway);
+        ASSERT_TRUE(run.play(close + "expect label:G " + c.room + "\n"));
+    }
+}
+
 // Refusals along the route: the keys on each other's lock, an examinable item pressed in an inner view,
 // and the camera's on button pressed a second time in one visit.
 TEST(Level11, WrongKeysAnExaminedItemInAnInnerViewAndASecondGalleryPressAreRefused) {

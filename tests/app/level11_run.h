@@ -129,7 +129,9 @@ inline ::testing::AssertionResult toTheDoorKey(Level11Run& run, bool inZoom15 = 
 inline ::testing::AssertionResult throughTheDoor(Level11Run& run) {
     APP_STEP(run.play("click G.main2\nclick G.zoom20\n"));
     APP_STEP(run.drop(Key18, "G.close20.door", 400));
-    return run.play("expect label:G zoom20\nwait 200\nexpect label:G main2\nwait 2000\n");
+    // Unlocked, the door stands on its frame 2 until the game goes back to main2.
+    return run.play("expect label:G zoom20\nexpect frame:G.close20.door 2\nwait 200\nexpect label:G main2\n"
+                    "wait 2000\n");
 }
 
 } // namespace level11test

@@ -283,6 +283,32 @@ Value record(const char* label, std::initializer_list<int> items, std::initializ
 
 } // namespace
 
+// The oiled wheel is freed for good at the press: a game left while it still turns continues with
+// it freed, its progress step taken once.
+TEST(Level12, TheWheelLeftWhileItTurnsContinuesFreedWithItsStepOnce) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    int steps = 0;
+    {
+        Level12Run run(data);
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(walk(run, gathering()));
+        ASSERT_TRUE(walk(run, bottles()));
+        ASSERT_TRUE(waterBottle(run));
+        ASSERT_TRUE(run.drop(OilBottle, "G.close8.A", 2000));
+        ASSERT_TRUE(run.play("click G.close8.A.oc\nwait 100\n"));
+        EXPECT_NE(run.answer("label:G.close8.A").get<std::string>(), "end1") << "still turning";
+        EXPECT_EQ(run.answer("levelrecord").value("Bhit1", false), true) << "saved at the press";
+        steps = run.count("pcount");
+        ASSERT_TRUE(run.play("background\n"));
+    }
+    Level12Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom8\n"
+                                                "expect label:G.close8.A end1\nwait 1500\n"));
+    EXPECT_TRUE(run.flag("Bhit1"));
+    EXPECT_EQ(run.count("pcount"), steps);
+}
+
 TEST(Level12, OnlyARecordWithItsMarkerContinuesAndADoorLeftOpenEndsTheGame) {
     {
         SCOPED_TRACE("saved and flags without saveCheck: a fresh game");

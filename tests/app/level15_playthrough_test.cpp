@@ -110,14 +110,18 @@ std::string cliffs(bool coin9 = true) {
         return ok;
     if (!(ok = run.dropScrolled(Crab4, "G.close11.B.B4", 3000)))
         return ok;
-    return run.play(take("close11.B.oc") + back("zoom11") +
+    // The receiver stops on its frame 11 with the Ball.
+    return run.play("expect frame:G.close11.B 11\n" + take("close11.B.oc") + back("zoom11") +
                     "click G.downbtn\nclick G.downbtn\nexpect label:G main1\n");
 }
 
 // main1's locks: the third Heart, coins 3 to 5.
+// The flying Heart shows only once it has grown.
 std::string locks() {
     return visit("zoom21",
-                 openLock("zoom21", "Symbol2copy9_36", {8, 4, 6, 9}) + take("close21.Symbol2copy9_36.oc")) +
+                 openLock("zoom21", "Symbol2copy9_36", {8, 4, 6, 9}) +
+                     "click G.close21.Symbol2copy9_36.oc\nwait 400\nexpect visible:G._tween12 false\n"
+                     "wait 600\nexpect visible:G._tween12 true\nwait 1500\n") +
            kClosePanel +
            visit("zoom24", openLock("zoom24", "Symbol52_46", {7, 5}) + take("close24.Symbol52_46.oc")) +
            visit("zoom29", openLock("zoom29", "Symbol53copy_427", {3, 4, 1, 2}, {1, 1, 2, 1}) +
@@ -132,10 +136,17 @@ std::string locks() {
     auto ok = run.play("click G.main2\nclick G.main3\n" + enter("zoom22"));
     if (!ok)
         return ok;
+    const int slides = run.heard("Slide");
     for (int heart : {Heart1, Heart2, Heart3}) {
         if (!(ok = run.dropScrolled(heart, "G.close22.B.B" + std::to_string(heart - Heart1 + 1), 3000)))
             return ok;
     }
+    // The receiver opens with its slide and stops on its frame 26 with the coin.
+    if (run.heard("Slide") != slides + 1)
+        return ::testing::AssertionFailure()
+               << "the heart receiver slid " << run.heard("Slide") - slides << " times";
+    if (!(ok = run.play("expect frame:G.close22.B 26\n")))
+        return ok;
     std::string covers;
     for (int k = 1; k <= 5; ++k) {
         covers += "click G.close15.B.B" + std::to_string(k) + ".mc\nwait 500\n";

@@ -152,7 +152,8 @@ TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
     EXPECT_EQ(run.coins(), wallet);
 }
 
-// Left in zoom35 with the Keys set, the continued game ends there through the door, once.
+// Left in zoom35 with the Keys set, the continued game ends there through the door, once; the door
+// clears the saved game at once, so a game left before the score page starts anew.
 TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
@@ -165,7 +166,9 @@ TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
         ASSERT_TRUE(run.play("background\n"));
     }
     Level3Run run(data);
-    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 3000\nexpect label:G cong\n"));
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));
+    EXPECT_EQ(run.answer("levelrecord"), json::object()) << "nothing left to continue";
+    ASSERT_TRUE(run.play("wait 2900\nexpect label:G cong\n"));
     run.expectCompleted("Game3");
 }
 

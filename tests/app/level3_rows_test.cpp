@@ -12,6 +12,41 @@ const std::string kConfirm = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnCo
 const std::string kDecline = "click MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose\n";
 const std::string kNone = "G.mcContent.mcContainer.none";
 
+// The navigation's sounds and the message by their rows: the Handles go into their sockets without a
+// sound of their own, the music button plays no arrow sound, and the back arrow to "main4" leaves a
+// close-up's message up until its time is over.
+TEST(Level3, HandleSocketsMusicButtonAndBackArrowKeepToTheirRows) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame + "wait 500\n"));
+    run.game()->state().set("Frame_Clicked", true);
+    for (auto [item, taken] :
+         {std::pair{level3::Handle9, "liver_taken1"}, std::pair{level3::Handle10, "liver_taken2"}}) {
+        ASSERT_TRUE(run.game()->clickFunction(item, taken));
+        ASSERT_TRUE(run.play("wait 2500\n"));
+    }
+    if (run.answer("visible:G.taskpanel") == true) {
+        ASSERT_TRUE(run.play("click G.taskpanel.btclose\n")); // a task the items completed
+    }
+    ASSERT_TRUE(
+        run.play("click G.zoom7\nclick G.close7.FAnim.dr.main2\nexpect label:G main2\nclick G.zoom21\n"));
+    const int fixes = run.heard("ObjectFix");
+    ASSERT_TRUE(run.drop(level3::Handle9, "G.close21.pinkAnim.i1", 300));
+    ASSERT_TRUE(run.drop(level3::Handle10, "G.close21.pinkAnim.i2", 1500));
+    EXPECT_TRUE(run.flag("minksolved1"));
+    EXPECT_EQ(run.heard("ObjectFix"), fixes);
+    run.game()->state().set("cinksolved1", true);
+    ASSERT_TRUE(run.play("click G.close21.pinkAnim.main3\nclick G.zoom27\nclick G.close27.pinkAnim.main4\n"
+                         "expect label:G main4\n"));
+    const int arrows = run.heard("arrowsnd_3");
+    ASSERT_TRUE(run.play("click G.btnSound\n"));
+    EXPECT_EQ(run.heard("arrowsnd_3"), arrows);
+    ASSERT_TRUE(run.play("click G.btnSound\n"));
+    ASSERT_TRUE(run.play("click G.zoom29\nexpect visible:G.Mtxt true\nwait 500\nclick G.close29.downbtn\n"
+                         "expect label:G main4\nexpect visible:G.Mtxt true\nwait 1100\n"
+                         "expect visible:G.Mtxt false\n"));
+}
+
 TEST(Level3, HintsAreChargedOnceUnderTheirKeysAndSpotAndBackArrowHintsAreFree) {
     apptest::ScratchFolder folder;
     Level3Run run(folder.path() + "/data");

@@ -357,6 +357,26 @@ TEST(Level4, ThePassageButtonBeforeTheHubTurnsOnlyOpensTheCluePanelAtPageFour) {
     EXPECT_FALSE(panel->visible());
 }
 
+// The Arrows' flight in zoom31 plays to its end, and task 3 comes half a second after it.
+::testing::AssertionResult flightToTask3(Level4Run& run) {
+    const std::string flight = "frame:" + kLevel + "close31.Symbol9copy_469";
+    for (int k = 0; k < 200 && run.answer(flight).get<int>() < 157; ++k) {
+        APP_STEP(run.play("wait 50\n"));
+    }
+    if (run.flag("task3")) {
+        return ::testing::AssertionFailure() << "task 3 before the flight's end and its half second";
+    }
+    APP_STEP(run.play("wait 400\n"));
+    if (run.flag("task3")) {
+        return ::testing::AssertionFailure() << "task 3 less than half a second after the flight";
+    }
+    APP_STEP(run.play("wait 200\n"));
+    if (!run.flag("task3")) {
+        return ::testing::AssertionFailure() << "no task 3 after the flight";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
@@ -368,6 +388,8 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
         ASSERT_TRUE(walk(run, {to("room4.main1", 500)}));
         ASSERT_TRUE(walk(run, secondHalf()));
         EXPECT_EQ(run.label(), "zoom31");
+        EXPECT_EQ(run.heard("Mladuy"), 5) << "each Mushroom moves the feeding on";
+        ASSERT_TRUE(flightToTask3(run));
         for (const char* f : {"task1", "task2", "task3", "i43_Hit", "Bsolved", "color_Solved"}) {
             EXPECT_TRUE(run.flag(f)) << f;
         }
@@ -431,6 +453,11 @@ TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
     ASSERT_TRUE(run.toTitlePage(false));
     ASSERT_TRUE(walk(run, {to("continuebtn")}));
     EXPECT_EQ(run.label(), "zoom5");
+    EXPECT_EQ(run.answer("frame:" + kLevel + "close5.B").get<int>(), 4) << "the next step to feed";
+    const int moves = run.heard("Mladuy");
+    ASSERT_TRUE(walk(run, {to("close5.downbtn"), to("room2.zoom5")}));
+    EXPECT_EQ(run.heard("Mladuy"), moves + 1) << "an entry moves it past the fed steps at once";
+    EXPECT_EQ(run.answer("frame:" + kLevel + "close5.B").get<int>(), 4);
     EXPECT_EQ(run.count("mush"), 2);
     EXPECT_EQ(run.count("Gobj3"), 2);
     EXPECT_EQ(run.count("Gobj1"), 3);
@@ -442,6 +469,7 @@ TEST(Level4, LeftInAnInnerViewAndInACloseUpContinuesAndIsWon) {
     EXPECT_FALSE(run.flag("i34_Hit"));
     ASSERT_TRUE(walk(run, {second.begin() + kThreeFed, second.end()}));
     EXPECT_EQ(run.label(), "zoom31");
+    ASSERT_TRUE(flightToTask3(run));
     ASSERT_TRUE(run.play("click " + kLevel + "taskpanel.btclose\nwait 3000\n"));
     EXPECT_EQ(run.label(), "cong");
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);

@@ -377,23 +377,28 @@ TEST(Level5, TheLanguageButtonClicksAtFullVolume) {
     EXPECT_EQ(run.answer("visible:MainScreen.languagePanel"), true);
 }
 
-// The exit door clears nothing: a game left with its task panel still open continues to that panel,
-// and closing it ends the level once.
-TEST(Level5, LeftAfterTheExitDoorContinuesToTheTaskPanelAndEndsOnce) {
+// The exit door's end clears the saved game before it writes its task: a game left with the task
+// panel still open is no game in progress, and the level opened again starts anew.
+TEST(Level5, LeftAfterTheExitDoorStartsANewGame) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
     {
         LevelRun run(data);
         ASSERT_TRUE(run.play(kFirstStartToHome + kNewGame));
         ASSERT_TRUE(wholeLevel(run)) << run.view();
-        ASSERT_TRUE(run.play("expect visible:G.taskpanel true\nbackground\n"));
+        ASSERT_TRUE(run.play("expect visible:G.taskpanel true\n"));
+        const json saved = run.record();
+        EXPECT_FALSE(saved.contains("saved"));
+        EXPECT_FALSE(saved.contains("i25_Hit")) << "written before the door's end";
+        EXPECT_EQ(saved.value("task3", false), true) << "written after it";
+        EXPECT_EQ(saved.value("pcount", 0), run.count("pcount"));
+        ASSERT_TRUE(run.play("background\n"));
     }
     LevelRun run(data);
     ASSERT_TRUE(run.play(kStartAgainToHome + kTile +
-                         "expect visible:G.continuebtn true\n"
-                         "click G.continuebtn\nwait 100\nexpect visible:G.taskpanel true\n"
-                         "click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n"));
-    run.expectCompleted("Game5");
+                         "expect visible:G.continuebtn false\n"
+                         "click G.playbtn\nexpect label:G inst\n"));
+    EXPECT_FALSE(run.flag("task3"));
 }
 
 // A Paddle or Fan Blade saved as held though both of its uses were done is gone at game start.

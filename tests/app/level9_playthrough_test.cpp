@@ -458,6 +458,21 @@ TEST(Level9, SilentCopiesKeepTheirOwnGatesAndOpenQuietly) {
     EXPECT_EQ(run.heard("ClickSnd1"), sounds);
 }
 
+// The hint glow sounds follow the effects switch as it was when the level was handed over: effects
+// turned off in the game leave them on, while the click of the next button is silent.
+TEST(Level9, GlowSoundsFollowTheEffectsSwitchTakenAtTheHandOver) {
+    apptest::ScratchFolder folder;
+    Level9Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(run.play(visit("zoom6") + visit("zoom9") + visit("zoom2") + "click G.main2\nclick G.zoom3\n" +
+                         dial("close3.Symbol25copy2_295", {4, 3, 2}, kLock)));
+    const int glows = run.heard("glSound");
+    const int clicks = run.heard("ClickSnd1");
+    ASSERT_TRUE(run.play("click G.btnMute\nclick G.hint_btn\nexpect visible:G.FreeZoomHintpath_mc true\n"));
+    EXPECT_EQ(run.heard("glSound"), glows + 1);
+    EXPECT_EQ(run.heard("ClickSnd1"), clicks) << "the effects are off for everything else";
+}
+
 // Through the shell: which hints are charged, once per key, and which are free.
 TEST(Level9, StepHintsAreChargedOncePerKeyAndSpotsBackArrowsAndVisitedHotspotsAreFree) {
     apptest::ScratchFolder folder;

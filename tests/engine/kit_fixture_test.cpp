@@ -861,6 +861,40 @@ TEST(KitFixture, ExitDoorReplaysOnEveryEntryButCompletesItsTaskOnce) {
     EXPECT_EQ(rig.state().count("pcount"), 2);
 }
 
+// A replaying door that starts its run on frame 1 has input off from the entry on, even while its
+// opening waits; without its flag the entry leaves input alone. Its end hands the shell an empty
+// record before the task step, which then lands in the new record.
+TEST(KitFixture, ExitDoorTurnsInputOffAtEntryAndItsEndClearsTheRecord) {
+    Rig rig([](engine::LevelDefinition& d) {
+        for (auto& row : d.kit) {
+            if (auto* t = std::get_if<engine::kit::TaskClip>(&row)) {
+                t->replayOnEntry = true;
+                t->inputOffOnReplay = true;
+                t->clearsRecord = true;
+                t->kit.timeline.inputOff = 0;
+                t->kit.opening.delay = 100;
+            }
+        }
+    });
+    rig.enter("vTask");
+    EXPECT_TRUE(rig.inputOn());
+    rig.enter("vOther");
+    rig.set("doorHit");
+    rig.state().set("gemTaken", true);
+    rig.enter("vTask");
+    EXPECT_FALSE(rig.inputOn());
+    EXPECT_TRUE(rig.state().record().has("gemTaken"));
+    rig.wait(300);
+    EXPECT_TRUE(rig.inputOn());
+    EXPECT_TRUE(rig.flag("task3"));
+    EXPECT_TRUE(rig.flag("gemTaken")) << "the state in memory stays";
+    const platform::Value& record = rig.state().record();
+    EXPECT_FALSE(record.has("gemTaken"));
+    EXPECT_FALSE(record.has("doorHit"));
+    EXPECT_TRUE(record.has("task3"));
+    EXPECT_TRUE(record.has("pcount"));
+}
+
 TEST(KitFixture, RowsSharingOneClipChainAKeyLockAPanelAndItsCompartment) {
     Rig rig;
     rig.set("clue1");

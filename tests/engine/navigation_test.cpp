@@ -71,8 +71,13 @@ TEST(Navigation, NameTable) {
     EXPECT_EQ(resolveNavigation("clstn", settings, table).sound, "CloseBtn");
     EXPECT_EQ(resolveNavigation("pausebut", settings, table).sound, "arrowsnd_7");
 
-    settings.buttonsClickInNavigation = false;
+    // Only the buttons the level names sound as navigation.
+    settings.navigationButtons = {"btnMute", "pausebut"};
     EXPECT_EQ(resolveNavigation("btnSound", settings, table).kind, K::None);
+    EXPECT_EQ(resolveNavigation("pausebut", settings, table).kind, K::ButtonClick);
+
+    settings.buttonsClickInNavigation = false;
+    EXPECT_EQ(resolveNavigation("btnMute", settings, table).kind, K::None);
 
     // A level that names no arrow sound gets the one of its id.
     settings.arrowSound.clear();

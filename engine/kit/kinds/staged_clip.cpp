@@ -29,6 +29,8 @@ void bindKind(const Env& env, const StagedClip& k) {
     };
     // Set when a press started the segment, so the next stop turns input on again.
     auto pressed = std::make_shared<bool>(false);
+    // The stop whose arrival last sounded `passSound`.
+    auto sounded = std::make_shared<int>(0);
     env.hooks.at(1, [e, &k, stopFrame] {
         if (!k.playsAtStart) {
             e.clip.stop();
@@ -53,7 +55,7 @@ void bindKind(const Env& env, const StagedClip& k) {
         if (at <= 0) {
             continue;
         }
-        env.hooks.at(at, [e, &k, s, pressed, stopFrame] {
+        env.hooks.at(at, [e, &k, s, at, pressed, sounded, stopFrame] {
             const Stage& stage = k.stages[s];
             e.clip.stop();
             // Only this stop's part takes presses (an earlier stop may have armed another, or the same).
@@ -75,6 +77,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                 allSet(e.game, k.stages[s + 1].when)) {
                 e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
                 return;
+            }
+            if (!stage.when.empty() && *sounded != at) {
+                *sounded = at; // the entry may show the stop more than once
+                sound(e.game, k.passSound);
             }
             if (s + 1 < k.stages.size() && !stage.playOnWhen.empty() && allSet(e.game, stage.playOnWhen)) {
                 e.clip.play();

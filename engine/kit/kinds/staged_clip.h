@@ -30,8 +30,11 @@ struct StagedClip {
     bool pressKeepsInput = false;     // a press plays on with input left on (else off until the next stop)
     bool pressHidesOverlays = false;  // a press also hides the hint overlays, after its sound
     bool pressGoesToNextStop = false; // a press shows the next stop at once, its flags set, input left on
-    Timeline timeline;                // only its frame steps and input frames are used
-    std::vector<Picture> pictures;    // set at frame 1
+    // Played once each time the clip comes to rest on a stop that its flags reached (an entry, or a
+    // drop rule moving it on), not on each stop it passes on the way.
+    std::string passSound;
+    Timeline timeline;             // only its frame steps and input frames are used
+    std::vector<Picture> pictures; // set at frame 1
 };
 
 // The paths and flags it names besides those of its place and common part.

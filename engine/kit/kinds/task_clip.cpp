@@ -23,6 +23,9 @@ void bindKind(const Env& env, const TaskClip& k) {
             return;
         }
         if (k.replayOnEntry) {
+            if (k.inputOffOnReplay) {
+                e.game.enablefalse();
+            }
             startOpening(e, k.kit.opening);
         } else {
             e.clip.gotoAndStop(endOf(e.clip, k.kit.timeline));
@@ -39,6 +42,9 @@ void bindKind(const Env& env, const TaskClip& k) {
         e.game.enabletrue();
         if (k.stopsGame) {
             e.game.removel();
+        }
+        if (k.clearsRecord) {
+            e.game.clean(); // what follows (progress, the task) is written into the new record
         }
         GameMc* game = &e.game;
         const auto task = [game, &k] {

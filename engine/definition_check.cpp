@@ -1,6 +1,7 @@
 #include "engine/definition_check.h"
 
 #include "engine/hints/hint_refs.h"
+#include "engine/view_roads.h"
 
 #include <algorithm>
 #include <set>
@@ -332,6 +333,11 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
     }
     for (const FrameRef& ref : extra.frames) {
         c.frame(ref);
+    }
+    if (art.art(gameClass) != nullptr) {
+        for (RoadProblem& p : checkRoads(level, artNames(art, gameClass))) {
+            c.report("roads", std::move(p.view), std::move(p.message));
+        }
     }
     return std::move(c.problems);
 }

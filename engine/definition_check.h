@@ -2,7 +2,8 @@
 // built: every flag a table names is declared, every scene label is on the game clip, every view a
 // table names is a scene of the scene table, every path a table names is an object of the game clip's
 // art, every item frame is within the level's items, every hint overlay frame a row shows in exists
-// with its holders.
+// with its holders, and every view that holds something the level needs keeps a road the game cannot
+// drop or close before that is done (engine/view_roads.h).
 // Tables outside the engine core (kit instances, hint targets) contribute their names as plain
 // (table, name) pairs, so the check needs none of their types.
 #pragma once

@@ -95,6 +95,9 @@ public:
     const std::string& backFrame() const { return backFrame_; }
     void setBackFrame(std::string label) { backFrame_ = std::move(label); }
     const std::string& lastFrame() const { return lastFrame_; }
+    // Whether a press of the player's (a hotspot, arrow or button of the art, an examined item) leads
+    // into the view, as the navigation reads the names now.
+    bool hasOwnRoad(const std::string& view) const;
     std::string lastobj() const;
     int HID() const { return hid_; }
     // Message page for a time (`MTxtFun`); 0 ms keeps it up.

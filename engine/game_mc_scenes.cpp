@@ -4,6 +4,7 @@
 #include "engine/kit/binding.h"
 #include "engine/level_root.h"
 #include "engine/text.h"
+#include "engine/view_roads.h"
 
 #include <algorithm>
 
@@ -81,6 +82,10 @@ void GameMc::passHints(const std::vector<HintPass>& passes) {
             hints_->setSuppressed(p.hid, true);
         }
     }
+}
+
+bool GameMc::hasOwnRoad(const std::string& view) const {
+    return pressedViews(root_.artNames(), level_, nav_).count(view) > 0;
 }
 
 void GameMc::zoomFun(platform::PointerEvent& event) {

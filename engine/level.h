@@ -202,6 +202,9 @@ struct LevelDefinition {
     std::function<std::optional<std::string>(const GameMc&, const std::string& name)> nameRule;
     // Navigation names that lead nowhere (hotspots with no scene of their own).
     std::vector<std::string> leadNowhere;
+    // Close-ups the level keeps out of reach on purpose (their hotspots hidden on every entry, and the
+    // level won without them): the check of the roads passes over them.
+    std::vector<std::string> closedViews;
 
     PickupMessage pickupMessage;
 

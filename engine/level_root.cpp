@@ -2,6 +2,7 @@
 
 #include "engine/kit/binding.h"
 #include "engine/level_ui.h"
+#include "engine/view_roads.h"
 
 #include <iostream>
 
@@ -20,6 +21,7 @@ LevelRoot::LevelRoot(LevelDefinition level, std::shared_ptr<platform::ClassSpace
     addLevelUiClips(*classes_, level_.uiClasses);
     kit::registerClasses(*classes_, level_.kit);
     problems_ = checkDefinition(level_, *classes_, gameClass, contributedRefs(level_));
+    artNames_ = engine::artNames(*classes_, gameClass);
     for (const DefinitionProblem& p : problems_) {
         std::cerr << p.text() << '\n';
     }

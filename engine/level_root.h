@@ -42,6 +42,8 @@ public:
     Audio& audio() { return audio_; }
     // What the check of the definition against its flags and art found when the root was built.
     const std::vector<DefinitionProblem>& problems() const { return problems_; }
+    // Every instance name of the game clip's art, for the roads into its views.
+    const std::vector<std::string>& artNames() const { return artNames_; }
 
     // Fields of the root.
     contract::ShellHandle* parentContainer = nullptr; // the shell outlives the level
@@ -59,6 +61,7 @@ private:
     LevelState state_;
     Audio audio_;
     std::vector<DefinitionProblem> problems_;
+    std::vector<std::string> artNames_;
     int walkThroughUrlNo_ = 0;
     std::shared_ptr<platform::Clip> display_;
     std::shared_ptr<GameMc> game_;

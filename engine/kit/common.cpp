@@ -424,6 +424,13 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
             } else if (auto other = e.clip.child<Clip>(kit.opening.other)) {
                 other->gotoAndStop(endOf(*other, kit.timeline)); // the clip it opens stands on its end
             }
+            // A delayed move into a view that no press leads into was dropped if the view or the level
+            // was left first: each entry of the solved clip makes it, so the view is never out of reach.
+            const Opening& o = kit.opening;
+            if (o.delay > 0 && !o.view.empty() && e.game.currentLabel() == kit.at.view &&
+                !e.game.hasOwnRoad(o.view)) {
+                e.game.gotoAndStop(o.view);
+            }
             return;
         }
         if (kit.display) {

@@ -78,6 +78,8 @@ engine::LevelDefinition definition() {
                   "zoom37", "zoom10", "zoom40", "zoom8",  "zoom9",  "zoom19", "zoom20", "zoom32", "zoom17",
                   "zoom13", "zoom11", "zoom12", "zoom13", "zoom18", "zoom30", "zoom25", "zoom24", "zoom24",
                   "zoom16", "zoom21", "zoom34", "zoom28", "zoom29", "zoom33"};
+    // main2 hides its hotspot on every entry; the pumpkin there is not on the way out.
+    d.closedViews = {"zoom20"};
     engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }

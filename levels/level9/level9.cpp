@@ -53,6 +53,8 @@ engine::LevelDefinition definition() {
     d.main2Arr = {"",       "zoom6",  "zoom7",  "zoom9",  "zoom10", "zoom2",  "zoom4",  "zoom60", "zoom5",
                   "zoom1",  "zoom3",  "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom16", "zoom22",
                   "zoom23", "zoom55", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom24"};
+    // main4 hides its hotspot on every entry; lock 8 opens without its clue.
+    d.closedViews = {"zoom19"};
     engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }

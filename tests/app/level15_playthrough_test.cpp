@@ -388,7 +388,8 @@ TEST(Level15, TheKeyLockStepsOnEveryEntryAfterTheGateOpened) {
     ASSERT_TRUE(run.play("click G.main3\nexpect label:G main3\n")) << "input is on";
 }
 
-// The room views' second copies under the hotspots show what their flags say, on every entry.
+// The room views' second copies under the hotspots show what their flags say, on every entry; main3
+// offers zoom36 until the Knife is used, then zoom37 until coin 7 is taken.
 TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
     struct Shown {
         const char* room;
@@ -400,7 +401,8 @@ TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
         at("main2", "expect frame:G.Symbol109_240 1\nexpect frame:G.Symbol70copy_268 1\n"
                     "expect visible:G.__272.oc true\n"),
         at("main3", "expect frame:G.Symbol25copy_274 1\nexpect frame:G.Symbol11copy3_332 1\n"
-                    "expect frame:G.Symbol45copy_403 1\nexpect frame:G.Symbol62_342 1\n"),
+                    "expect frame:G.Symbol45copy_403 1\nexpect frame:G.Symbol62_342 1\n"
+                    "expect visible:G.zoom36 true\nexpect visible:G.zoom37 false\n"),
     };
     const std::vector<Shown> done = {
         at("main1", "expect frame:G.Symbol63copy3_72 68\nexpect frame:G.Symbol63copy3_72.oc 1\n"),
@@ -408,13 +410,15 @@ TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
                     "expect frame:G.Symbol70copy_268 32\nexpect visible:G.Symbol70copy_268.oc true\n"),
         at("main3", "expect frame:G.Symbol25copy_274 11\nexpect visible:G.Symbol25copy_274.oc true\n"
                     "expect frame:G.Symbol25copy_274.B1 2\nexpect frame:G.Symbol11copy3_332 102\n"
-                    "expect frame:G.Symbol45copy_403 12\nexpect frame:G.Symbol62_342.oc 1\n"),
+                    "expect frame:G.Symbol45copy_403 12\nexpect frame:G.Symbol62_342.oc 1\n"
+                    "expect visible:G.zoom36 false\nexpect visible:G.zoom37 true\n"),
     };
     const std::vector<Shown> taken = {
         at("main1", "expect frame:G.Symbol63copy3_72.oc 2\n"),
         at("main2", "expect visible:G.Symbol109_240.oc false\nexpect visible:G.Symbol70copy_268.oc false\n"
                     "expect visible:G.__272.oc false\n"),
-        at("main3", "expect visible:G.Symbol25copy_274.oc false\nexpect frame:G.Symbol62_342.oc 2\n"),
+        at("main3", "expect visible:G.Symbol25copy_274.oc false\nexpect frame:G.Symbol62_342.oc 2\n"
+                    "expect visible:G.zoom36 false\nexpect visible:G.zoom37 false\n"),
     };
     apptest::ScratchFolder folder;
     Level15Run run(folder.path() + "/data");
@@ -432,8 +436,8 @@ TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
         state.set(f, true);
     }
     ASSERT_TRUE(tour(done));
-    for (const char* f :
-         {"coin_taken10", "key_taken5", "ball_taken3", "crab_taken1", "ball_taken5", "coin_taken8"}) {
+    for (const char* f : {"coin_taken10", "key_taken5", "ball_taken3", "crab_taken1", "ball_taken5",
+                          "coin_taken8", "coin_taken7"}) {
         state.set(f, true);
     }
     ASSERT_TRUE(tour(taken));

@@ -121,8 +121,9 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(6);
         visit("zoom18", dial("close18.B", {4, 3, 2}) + take("close18.B.oc") + "click G.taskpanel.btclose\n"));
 }
 
-// The Buttons placed, the cup's Paper piece, the joined paper and the door.
-::testing::AssertionResult door(Level6Run& run) {
+// The Buttons placed, the cup's Paper piece, the joined paper and the door; `leftAtTheLock` leaves the
+// level by the back key at once when the door lock is solved and continues it.
+::testing::AssertionResult door(Level6Run& run, bool leftAtTheLock = false) {
     auto ok = run.play(room(1) + room(3) + "click G.zoom19\n");
     if (!ok)
         return ok;
@@ -137,9 +138,16 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(6);
     if (!(ok = run.play("wait 600\nexpect label:G zoom20\nwait 1200\n" + take("close20.Symbol53_329.oc") +
                         "click G.close20.downbtn\n")))
         return ok;
-    return run.play("click " + run.slot(6) + "\nexpect label:G iner2\nclick G.inner2.closeBtn\n" +
-                    "click G.zoom22\n" + dial("close22.Symbol54copy3_411", {4, 8, 8, 9}) +
-                    "expect label:G zoom21\nwait 4000\n");
+    const std::string lock = "click " + run.slot(6) + "\nexpect label:G iner2\nclick G.inner2.closeBtn\n" +
+                             "click G.zoom22\n" +
+                             dial("close22.Symbol54copy3_411", {4, 8, 8, 9}, {.waitMs = 0});
+    if (leftAtTheLock) {
+        APP_STEP(run.play(lock));
+        APP_STEP(apptest::leaveByTheBackKey(run));
+        APP_STEP(apptest::continueFromTheTile(run, 6));
+        return run.play("expect label:G zoom21\nwait 4000\n");
+    }
+    return run.play(lock + "wait 1500\nexpect label:G zoom21\nwait 4000\n");
 }
 
 const std::string kSkipBoard = "click G.close12.skip1\n"
@@ -186,6 +194,18 @@ TEST(Level6, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level6Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     again.expectCompleted("Game6");
+}
+
+// Left by the back key in the 500 ms between the door lock's solving and the move to the door: the
+// continued game resumes at the solved lock, whose entry makes the dropped move, and is won.
+TEST(Level6, LeftBeforeTheSolvedDoorLockMovesOnTheContinuedLockLeadsToTheDoor) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(photoFrame(run) && roses(run) && torches(run, false) && buttons(run, false)) << run.view();
+    ASSERT_TRUE(door(run, true)) << run.view();
+    EXPECT_TRUE(run.flag("task3"));
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
 }
 
 // The second copies under the room views' hotspots show what their close-ups' flags say, on every

@@ -44,10 +44,43 @@ public:
     explicit LevelRun(const std::string& dataDir, std::string scriptName = "level.script")
         : harness_(app::createGame, app::CoreOptions{dataDir, {}}), scriptName_(std::move(scriptName)) {}
 
+    // A step of the game's route as a recording keeps it: the line (a drag names the item it takes, not
+    // its slot), the views before and after it and whether it changed the level record.
+    struct Step {
+        std::string line;
+        int item = 0; // a drag's item; its slot is found again when the line is played
+        std::string before;
+        std::string after;
+        bool changed = false;
+    };
+    // From now on each line played is kept in `steps`, in order; null stops the recording.
+    void record(std::vector<Step>* steps) { steps_ = steps; }
+
     ::testing::AssertionResult play(const std::string& text) {
+        if (steps_ != nullptr) {
+            return playRecorded(expand(text));
+        }
+        return playExpanded(expand(text));
+    }
+    // A recorded step played again (a drag from the slot that holds its item now).
+    ::testing::AssertionResult playStep(const Step& step) {
+        if (step.line == "#scroll") {
+            scrollTo(step.item);
+            return ::testing::AssertionSuccess();
+        }
+        if (step.item == 0) {
+            return playExpanded(step.line + "\n");
+        }
+        std::istringstream words(step.line);
+        std::string verb, from, to;
+        words >> verb >> from >> to;
+        return playExpanded(expand("drag " + slot(step.item) + " " + to + "\n"));
+    }
+
+    ::testing::AssertionResult playExpanded(const std::string& text) {
         std::ostringstream out;
         std::ostringstream err;
-        const auto outcome = harness_.run(app::parseScript(expand(text), scriptName_), out, err);
+        const auto outcome = harness_.run(app::parseScript(text, scriptName_), out, err);
         if (outcome.passed()) {
             return ::testing::AssertionSuccess();
         }
@@ -108,6 +141,15 @@ public:
     // As `drop`, with the strip first scrolled (as its scroll bar does) so that the item's slot shows
     // at the top of the strip's 280-pixel window.
     ::testing::AssertionResult dropScrolled(int item, const std::string& target, int waitMs = 1500) {
+        if (steps_ != nullptr) {
+            steps_->push_back({.line = "#scroll", .item = item, .before = view(), .after = view()});
+        }
+        scrollTo(item);
+        auto ok = play("wait 600\n");
+        return ok ? drop(item, target, waitMs) : ok;
+    }
+    // The strip scrolled as its scroll bar does, so that the item's slot shows at the top of its window.
+    void scrollTo(int item) {
         engine::GameMc* g = game();
         auto strip = g != nullptr ? g->child("mcContent.mcContainer") : nullptr;
         for (int k = 1; strip && k <= 30; ++k) {
@@ -118,8 +160,6 @@ public:
                 break;
             }
         }
-        auto ok = play("wait 600\n");
-        return ok ? drop(item, target, waitMs) : ok;
     }
     // A shell field set by name, as a level or the shell would.
     bool setShellField(const std::string& name, platform::Value value) {
@@ -183,6 +223,31 @@ public:
     }
 
 private:
+    ::testing::AssertionResult playRecorded(const std::string& text) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') {
+                continue;
+            }
+            Step step{.line = line, .before = view()};
+            const std::string slots = game_ + ".mcContent.mcContainer.i";
+            if (line.rfind("drag " + slots, 0) == 0) {
+                const std::string from = line.substr(5, line.find(' ', 5) - 5);
+                auto s = game() != nullptr ? game()->slot(std::stoi(from.substr(slots.size()))) : nullptr;
+                step.item = s ? s->currentFrame() : 0;
+            }
+            const json was = game() != nullptr ? record() : json();
+            auto ok = playExpanded(line + "\n");
+            step.after = view();
+            step.changed = game() != nullptr && record() != was;
+            steps_->push_back(std::move(step));
+            if (!ok) {
+                return ok;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     std::string expand(const std::string& text) const {
         std::string expanded;
         for (std::size_t at = 0; at < text.size();) {
@@ -208,6 +273,7 @@ private:
     app::Harness harness_;
     std::string scriptName_;
     std::string game_ = "MainScreen.MC1.root.gameMc";
+    std::vector<Step>* steps_ = nullptr;
 };
 
 // The close-up clip of view "zoomN": "closeN".
@@ -297,6 +363,20 @@ inline std::string toTheTitlePage(int id) {
 inline std::string newGame(int id) {
     return toTheTitlePage(id) + "click G.playbtn\nexpect label:G inst\nclick G.backbtn\nwait 100\n"
                                 "expect label:G main1\nclick G.taskpanel.btclose\n";
+}
+// The level left for the home page through the back key's exit panel, which the back key brings up
+// even while the level's own input is off; then its tile again and the saved game continued.
+inline ::testing::AssertionResult leaveByTheBackKey(LevelRun& run) {
+    APP_STEP(run.play("back\n"));
+    const json panel = run.answer("children:MainScreen.Exmc");
+    if (!panel.is_array() || panel.size() != 1) {
+        return ::testing::AssertionFailure() << "the back key showed no exit panel (on " << run.view() << ")";
+    }
+    return run.play("click MainScreen.Exmc." + panel[0].get<std::string>() +
+                    ".exit_btn\nwait 500\nexpect label:MainScreen gameselection\n");
+}
+inline ::testing::AssertionResult continueFromTheTile(LevelRun& run, int id) {
+    return run.play(toTheTitlePage(id) + "click G.continuebtn\nwait 100\n");
 }
 inline std::string againToTheTitlePage(int id) {
     return "set adverts.interstitial.fills false\nwait 6658\nexpect label:MainScreen gameselection\n" +

@@ -171,6 +171,34 @@ TEST(DefinitionCheck, EachSlipIsReportedWithItsTableAndName) {
     }
 }
 
+// zoom3 holds the socket the Gem goes into, and only zoom2's hotspot leads there: a hide rule may
+// close it once flags are set, or until something is done, never for good.
+TEST(DefinitionCheck, AViewsOnlyHotspotClosedBeforeItsBusinessIsDoneIsReported) {
+    const std::string closed =
+        "level 99: roads: zoom3: its hotspots are hidden by a rule that can hold before its business is done";
+    const struct {
+        engine::SceneHide hide;
+        bool reported;
+    } cases[] = {
+        {{"zoom3"}, true},
+        {{"zoom3", {"Key_Taken"}}, false},
+        {{"zoom3", {"i4_Hit"}}, false},
+        {{"zoom3", {}, {"Key_Taken"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hide.allSet.size() + 10 * c.hide.allUnset.size());
+        LevelDefinition d = level(Bundle::Down);
+        for (engine::Scene& s : d.scenes) {
+            if (s.label == "zoom2") {
+                s.hides.push_back(c.hide);
+            }
+        }
+        const auto found = check(d, engine::contributedRefs(d));
+        EXPECT_EQ(std::find(found.begin(), found.end(), closed) != found.end(), c.reported)
+            << testing::PrintToString(found);
+    }
+}
+
 TEST(DefinitionCheck, OtherTablesContributeTheirPathsAndFlags) {
     DefinitionRefs refs;
     refs.paths = {

@@ -1,0 +1,225 @@
+#include "engine/view_roads.h"
+
+#include <algorithm>
+#include <map>
+#include <type_traits>
+#include <variant>
+
+namespace engine {
+
+namespace {
+
+void walk(const platform::ClassSpace& art, const std::string& className, std::set<std::string>& seen,
+          std::set<std::string>& names) {
+    if (!seen.insert(className).second) {
+        return;
+    }
+    const platform::ClassArt* a = art.art(className);
+    if (a == nullptr) {
+        return;
+    }
+    for (const platform::ChildArt& child : a->children) {
+        if (!child.name.empty()) {
+            names.insert(child.name);
+        }
+        walk(art, child.className, seen, names);
+    }
+}
+
+// The last part of a dotted path: the instance name a press on it resolves.
+std::string lastName(const std::string& path) {
+    const auto dot = path.rfind('.');
+    return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+bool leadsInto(const NavAction& a, const std::string& view) {
+    using K = NavAction::Kind;
+    return (a.kind == K::GoTo || a.kind == K::Closeup || a.kind == K::Hotspot) && a.label == view;
+}
+
+// A move of the game's own into a view, made by a row placed in `from`.
+struct Move {
+    std::string from;
+    std::string into;
+    bool droppable = false; // a delayed opening, dropped when its view is left first
+};
+
+struct Rows {
+    std::map<std::string, std::set<std::string>> sets; // view -> flags its rows set
+    std::vector<Move> moves;
+};
+
+void addPickups(std::set<std::string>& flags, const std::vector<kit::Pickup>& pickups) {
+    for (const kit::Pickup& p : pickups) {
+        if (p.takeable && !p.takenFlag.empty()) {
+            flags.insert(p.takenFlag);
+        }
+    }
+}
+
+Rows readRows(const LevelDefinition& level) {
+    Rows rows;
+    for (const kit::Instance& row : level.kit) {
+        const std::string& view = kit::placeOf(row).view;
+        std::set<std::string>& flags = rows.sets[view];
+        std::visit(
+            [&](const auto& r) {
+                using T = std::decay_t<decltype(r)>;
+                if constexpr (requires { r.kit.opening; }) {
+                    if (r.kit.display) {
+                        return;
+                    }
+                    if (!r.kit.doneFlag.empty()) {
+                        flags.insert(r.kit.doneFlag);
+                    }
+                    addPickups(flags, r.kit.timeline.pickups);
+                    if (!r.kit.opening.view.empty()) {
+                        rows.moves.push_back({view, r.kit.opening.view, r.kit.opening.delay > 0});
+                    }
+                    if (!r.kit.timeline.endView.empty()) {
+                        rows.moves.push_back({view, r.kit.timeline.endView, false});
+                    }
+                }
+                if constexpr (std::is_same_v<T, kit::TaskClip>) {
+                    flags.insert("task" + std::to_string(r.task));
+                }
+                if constexpr (std::is_same_v<T, kit::PickupClip>) {
+                    addPickups(flags, r.pickups);
+                }
+                if constexpr (std::is_same_v<T, kit::StagedClip>) {
+                    for (const kit::Stage& s : r.stages) {
+                        addPickups(flags, s.pickups);
+                        flags.insert(s.sets.begin(), s.sets.end());
+                    }
+                    if (!r.timeline.endView.empty()) {
+                        rows.moves.push_back({view, r.timeline.endView, false});
+                    }
+                }
+            },
+            row);
+    }
+    for (const DropRule& rule : level.dropRules) {
+        if (!rule.useFlag.empty()) {
+            rows.sets[rule.scene].insert(rule.useFlag);
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<std::string> artNames(const platform::ClassSpace& art, const std::string& gameClass) {
+    std::set<std::string> seen;
+    std::set<std::string> names;
+    walk(art, gameClass, seen, names);
+    return {names.begin(), names.end()};
+}
+
+std::set<std::string> pressedViews(const std::vector<std::string>& names, const LevelDefinition& level,
+                                   const NavTable& nav) {
+    std::set<std::string> views;
+    for (const std::string& name : names) {
+        const NavAction a = resolveNavigation(name, level.settings, nav);
+        using K = NavAction::Kind;
+        if (a.kind == K::GoTo || a.kind == K::Closeup || a.kind == K::Hotspot) {
+            views.insert(a.label);
+        }
+    }
+    for (const Examine& e : level.examine) {
+        views.insert(e.inner);
+    }
+    return views;
+}
+
+std::vector<RoadProblem> checkRoads(const LevelDefinition& level, const std::vector<std::string>& names) {
+    NavTable nav;
+    for (const Scene& s : level.scenes) {
+        if (s.kind == SceneKind::Room) {
+            nav.roomViews.push_back(s.label);
+        }
+    }
+    nav.innerViewButtons = level.innerViewButtons;
+    nav.leadNowhere = level.leadNowhere;
+    const std::set<std::string> pressed = pressedViews(names, level, nav);
+    const Rows rows = readRows(level);
+
+    // A view's business: the flags its rows set. The level needs the view while one of them is set by
+    // no other view's rows.
+    auto business = [&rows](const std::string& view) {
+        const auto found = rows.sets.find(view);
+        return found == rows.sets.end() ? std::set<std::string>{} : found->second;
+    };
+    auto needed = [&rows](const std::string& view, const std::set<std::string>& flags) {
+        for (const std::string& f : flags) {
+            bool elsewhere = false;
+            for (const auto& [other, set] : rows.sets) {
+                elsewhere = elsewhere || (other != view && set.count(f) > 0);
+            }
+            if (!elsewhere) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A hide rule closes a hotspot for good before the business is done: it waits for nothing (a rule
+    // that waits for flags is taken to wait for the view's business, which may lie in a view beyond).
+    auto closedEarly = [&level](const std::string& name, const std::set<std::string>&) {
+        for (const Scene& s : level.scenes) {
+            for (const SceneHide& h : s.hides) {
+                if (lastName(h.path) == name && h.allSet.empty() && h.allUnset.empty()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // Whether a press still leads into the view while `need` is undone.
+    auto openPress = [&](const std::string& view, const std::set<std::string>& need) {
+        for (const Examine& e : level.examine) {
+            if (e.inner == view) {
+                return true;
+            }
+        }
+        for (const std::string& name : names) {
+            if (leadsInto(resolveNavigation(name, level.settings, nav), view) && !closedEarly(name, need)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    std::vector<RoadProblem> problems;
+    for (const Scene& s : level.scenes) {
+        if ((s.kind != SceneKind::Closeup && s.kind != SceneKind::Inner) ||
+            std::find(level.closedViews.begin(), level.closedViews.end(), s.label) !=
+                level.closedViews.end()) {
+            continue;
+        }
+        const std::set<std::string> need = business(s.label);
+        if (!needed(s.label, need) || openPress(s.label, need)) {
+            continue;
+        }
+        bool hasMove = false;
+        bool open = false;
+        for (const Move& m : rows.moves) {
+            if (m.into != s.label || m.from == s.label) {
+                continue;
+            }
+            hasMove = true;
+            // A delayed opening into a view with a hotspot of its own is not made again on entry.
+            const bool again = !m.droppable || pressed.count(s.label) == 0;
+            open = open || (again && openPress(m.from, need));
+        }
+        const bool hotspots = pressed.count(s.label) > 0;
+        if (open || (!hasMove && !hotspots)) {
+            continue; // reached, or reached by a road the level's name rule gives
+        }
+        problems.push_back({s.label, hasMove ? "reached only by a move the game may drop, or from a view "
+                                               "whose hotspots close before this view's business is done"
+                                             : "its hotspots are hidden by a rule that can hold before "
+                                               "its business is done"});
+    }
+    return problems;
+}
+
+} // namespace engine

@@ -2,6 +2,7 @@
 
 #include "app/harness/screenshot.h"
 #include "platform/core/amf3.h"
+#include "platform/core/json_text.h"
 #include "platform/core/value_json.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/dump.h"
@@ -215,16 +216,16 @@ std::string Harness::set(std::string_view name, std::string_view value) {
             const std::string prefixed =
                 std::string(platform::StandInBehaviours::kSettingsPrefix) + behaviourName(key);
             const nlohmann::json& now = core_.behaviours().value(behaviourName(key));
-            nlohmann::json given = nlohmann::json::parse(value, nullptr, false);
+            nlohmann::json given = platform::parseJsonOrDiscarded(value);
             if (now.is_string() || given.is_discarded()) {
                 given = std::string(value);
             }
             const auto why = platform::checkSettingValue(prefixed, given);
             error = "'" + std::string(value) + "' is not a value for the behaviour " + key + " (now " +
-                    now.dump() + ")" + (why ? std::string() : ": " + why.error());
+                    platform::jsonText(now) + ")" + (why ? std::string() : ": " + why.error());
         }
     } else if (core_.settings().has(key)) {
-        json parsed = json::parse(value, nullptr, false);
+        json parsed = platform::parseJsonOrDiscarded(value);
         if (parsed.is_discarded()) {
             parsed = std::string(value);
         }
@@ -256,8 +257,8 @@ bool Harness::matches(const json& actual, std::string_view expected) {
         return true;
     }
     // Compared without regard to key order.
-    const nlohmann::json parsed = nlohmann::json::parse(expected, nullptr, false);
-    return !parsed.is_discarded() && parsed == nlohmann::json::parse(actual.dump());
+    const nlohmann::json parsed = platform::parseJsonOrDiscarded(expected);
+    return !parsed.is_discarded() && parsed == nlohmann::json::parse(platform::jsonText(actual));
 }
 
 void Harness::registerQueries() {
@@ -318,19 +319,19 @@ void Harness::registerQueries() {
             case nlohmann::json::value_t::number_float:
                 return Answer::of(settings.number(key));
             default:
-                return Answer::of(json::parse(settings.json(key).dump()));
+                return Answer::of(json::parse(platform::jsonText(settings.json(key))));
             }
         }
         return Answer::failure("no setting '" + std::string(key) + "'");
     });
-    queries.add("behaviour", "behaviour:NAME  a stand-in behaviour's value now",
-                [this](std::string_view name) {
-                    const std::string key(name);
-                    if (!isBehaviour(key)) {
-                        return Answer::failure("no stand-in behaviour '" + key + "'");
-                    }
-                    return Answer::of(json::parse(core_.behaviours().value(behaviourName(key)).dump()));
-                });
+    queries.add(
+        "behaviour", "behaviour:NAME  a stand-in behaviour's value now", [this](std::string_view name) {
+            const std::string key(name);
+            if (!isBehaviour(key)) {
+                return Answer::failure("no stand-in behaviour '" + key + "'");
+            }
+            return Answer::of(json::parse(platform::jsonText(core_.behaviours().value(behaviourName(key)))));
+        });
     queries.add("services", "services[:PREFIX]  what the game asked of the outside services, in order",
                 [this](std::string_view prefix) { return Answer::of(core_.serviceLog().matching(prefix)); });
     queries.add(
@@ -372,7 +373,7 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
         if (outcome.exited) {
             s["exited"] = true;
         }
-        out << json{{"summary", s}}.dump() << "\n";
+        out << platform::jsonText(json{{"summary", s}}) << "\n";
         out.flush();
     };
     if (!script.errors.empty()) {
@@ -428,7 +429,8 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
                 error = answer.error;
                 break;
             }
-            out << json{{"line", command.line}, {"print", a[0]}, {"value", *answer.value}}.dump() << "\n";
+            out << platform::jsonText(json{{"line", command.line}, {"print", a[0]}, {"value", *answer.value}})
+                << "\n";
             break;
         }
         case CommandKind::Expect: {
@@ -440,16 +442,16 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
             }
             if (!matches(*answer.value, a[1])) {
                 ++outcome.failures;
-                const json parsed = json::parse(a[1], nullptr, false);
+                const json parsed = platform::parseJsonOrDiscarded(a[1]);
                 const json expected = parsed.is_discarded() ? json(a[1]) : parsed;
-                out << json{{"line", command.line},
-                            {"expect", a[0]},
-                            {"expected", expected},
-                            {"actual", *answer.value}}
-                           .dump()
+                out << platform::jsonText(json{{"line", command.line},
+                                               {"expect", a[0]},
+                                               {"expected", expected},
+                                               {"actual", *answer.value}})
                     << "\n";
-                err << where(command.line) << "expect " << a[0] << ": expected " << expected.dump()
-                    << ", actual " << answer.value->dump() << "\n";
+                err << where(command.line) << "expect " << a[0] << ": expected "
+                    << platform::jsonText(expected) << ", actual " << platform::jsonText(*answer.value)
+                    << "\n";
             }
             break;
         }

@@ -144,13 +144,13 @@ void ShellCore::readSavedState() {
     sharedobj3 = Value::record();
     sharedobj3.set("data", Value::record());
 
-    if (storage().holdsOther(old_f)) {
-        // A link (or a folder) in its place is never read through; it is moved aside like a damaged
-        // file, and the game starts afresh.
+    if (storage().isLink(old_f)) {
+        // A link in its place is never read through; it is moved aside like a damaged file, and the
+        // game starts afresh.
         keptAside_ = moveAside(old_f);
         if (keptAside_.empty()) {
             restoreNotes_.push_back("the main save file '" + std::string(old_f) +
-                                    "' is no regular file and could not be moved aside");
+                                    "' is a link and could not be moved aside");
         }
         (void)storage().createEmpty(old_f);
     } else if (storage().exists(old_f)) {
@@ -193,7 +193,7 @@ Value ShellCore::decodedFile(std::string_view name) const {
 std::string ShellCore::keepAside(const std::string& file, const platform::Storage::Bytes& bytes) {
     for (int n = 1; n < 1000; ++n) {
         const std::string name = file + ".damaged" + std::to_string(n);
-        if (!storage().exists(name) && !storage().holdsOther(name)) {
+        if (!storage().exists(name) && !storage().isLink(name)) {
             return storage().write(name, bytes).ok() ? name : std::string();
         }
     }
@@ -203,7 +203,7 @@ std::string ShellCore::keepAside(const std::string& file, const platform::Storag
 std::string ShellCore::moveAside(const std::string& file) {
     for (int n = 1; n < 1000; ++n) {
         const std::string name = file + ".damaged" + std::to_string(n);
-        if (!storage().exists(name) && !storage().holdsOther(name)) {
+        if (!storage().exists(name) && !storage().isLink(name)) {
             return storage().rename(file, name).ok() ? name : std::string();
         }
     }

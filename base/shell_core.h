@@ -73,7 +73,7 @@ protected:
 private:
     // Copies a damaged file to the first free `<file>.damagedN`; "" when it could not be kept.
     std::string keepAside(const std::string& file, const platform::Storage::Bytes& bytes);
-    // Renames what holds the file's name (a link, a folder) to the first free `<file>.damagedN`.
+    // Renames the link that holds the file's name to the first free `<file>.damagedN`.
     std::string moveAside(const std::string& file);
     void restoreIfPresent(const Value& record, std::string_view key);
     void writeRange(std::size_t index, const Value& record);

@@ -7,6 +7,7 @@
 #include "platform/runtime/clip.h"
 #include "platform/runtime/dump.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace app {
@@ -181,7 +182,20 @@ std::string Harness::drag(std::string_view from, std::string_view to) {
 }
 
 void Harness::wait(platform::Millis ms) {
-    core_.scheduler().advance(ms);
+    platform::Scheduler& clock = core_.scheduler();
+    Game* game = core_.game();
+    if (game == nullptr) {
+        clock.advance(ms);
+        return;
+    }
+    // In steps, each one first waiting in real time for a transfer that is under way.
+    constexpr platform::Millis kStep = 10;
+    for (platform::Millis left = ms; left > 0;) {
+        const platform::Millis step = std::min(left, kStep);
+        game->waitForNetwork(step);
+        clock.advance(step);
+        left -= step;
+    }
 }
 
 void Harness::frames(int count) {

@@ -139,10 +139,10 @@ bool Storage::exists(std::string_view name) const {
     return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool Storage::holdsOther(std::string_view name) const {
+bool Storage::isLink(std::string_view name) const {
     auto path = pathOf(name);
     struct stat st {};
-    return path && ::lstat(path.value().c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 Status Storage::rename(std::string_view from, std::string_view to) {

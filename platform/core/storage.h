@@ -35,8 +35,8 @@ public:
     static bool validName(std::string_view name);
 
     bool exists(std::string_view name) const; // a regular file of that name
-    // Something of that name that is no regular file (a link, a folder): never read through.
-    bool holdsOther(std::string_view name) const;
+    // A symbolic link of that name, which is never read through.
+    bool isLink(std::string_view name) const;
     // Renames a file, link or folder within the directory; fails when `to` is taken.
     Status rename(std::string_view from, std::string_view to);
     Result<Bytes> read(std::string_view name) const;

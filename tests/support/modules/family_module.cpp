@@ -209,6 +209,15 @@ public:
         setName("Game" + std::to_string(FIXTURE_LEVEL_ID));
         auto clip = pages("gameMc");
         clip->stop();
+        // The way home a real level's pages have, in a corner of its own.
+        auto home = button("homebtn", 1, 1180);
+        home->setY(660);
+        home->on(platform::Pointer::Click, "home", [this] {
+            if (game_->shell != nullptr) {
+                game_->shell->MainMenu();
+            }
+        });
+        clip->addChild(home);
         addChild(clip);
         game_ = std::make_unique<FixtureGame>(clip, clip);
     }

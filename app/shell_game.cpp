@@ -159,6 +159,16 @@ private:
                     });
     }
 
+public:
+    bool waitForNetwork(platform::Millis maxWait) override {
+        if (!http_.busy()) {
+            return false;
+        }
+        http_.waitForActivity(maxWait);
+        return true;
+    }
+
+private:
     Core& core_;
     // The packaged modules: the common-UI module and the shipped levels.
     platform::ModuleRegistry modules_;

@@ -4,6 +4,7 @@
 #include "base/shell_core.h"
 #include "base/shell_frames.h"
 #include "platform/core/amf3.h"
+#include "platform/core/value_json.h"
 
 #include <string_view>
 
@@ -87,12 +88,42 @@ constexpr std::string_view kRestoredOnStartup[] = {"languge", "dummyLang",  "l_s
 constexpr std::string_view kStoredBack[] = {"SarrShownHint", "ZSarrShownHint", "clearLevelArray",
                                             "SSKarrShownHint", "hintvar"};
 
-void restoreIfPresent(ShellState& s, const Value& record, std::string_view key) {
-    const Value v = record.get(key);
-    if (v.isPresent()) {
-        FieldTable::instance().set(s, key, v);
+// What a value is, in the words of a notice.
+std::string kindOf(const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Boolean:
+        return v.asBool() ? "true" : "false";
+    case Value::Kind::Int:
+    case Value::Kind::Number:
+        return "the number " + platform::valueToJsonText(v).valueOr("?");
+    case Value::Kind::String:
+        return "a text";
+    case Value::Kind::Array:
+        return "a list";
+    case Value::Kind::Record:
+        return "a record";
+    default:
+        return "a value of another kind";
     }
 }
+
+std::string notTaken(std::string_view key, const Value& v, std::string_view kept) {
+    return "the main save file's '" + std::string(key) + "' holds " + kindOf(v) +
+           ", which it cannot take: " + std::string(kept);
+}
+
+constexpr std::string_view kKept = "the game keeps its own value";
+
+} // namespace
+
+void ShellCore::restoreIfPresent(const Value& record, std::string_view key) {
+    const Value v = record.get(key);
+    if (v.isPresent() && !FieldTable::instance().set(*this, key, v)) {
+        restoreNotes_.push_back(notTaken(key, v, kKept));
+    }
+}
+
+namespace {
 
 // A list of level ids rebuilt from the one-key-per-level records of earlier versions.
 Value idsFromLegacyKeys(Value list, std::string_view prefix, int lastId, const Value& record) {
@@ -113,7 +144,16 @@ void ShellCore::readSavedState() {
     sharedobj3 = Value::record();
     sharedobj3.set("data", Value::record());
 
-    if (storage().exists(old_f)) {
+    if (storage().isLink(old_f)) {
+        // A link in its place is never read through; it is moved aside like a damaged file, and the
+        // game starts afresh.
+        keptAside_ = moveAside(old_f);
+        if (keptAside_.empty()) {
+            restoreNotes_.push_back("the main save file '" + std::string(old_f) +
+                                    "' is a link and could not be moved aside");
+        }
+        (void)storage().createEmpty(old_f);
+    } else if (storage().exists(old_f)) {
         const auto bytes = storage().read(old_f);
         if (bytes.ok() && !bytes.value().empty()) {
             auto decoded = platform::amf3::decode(bytes.value());
@@ -153,8 +193,18 @@ Value ShellCore::decodedFile(std::string_view name) const {
 std::string ShellCore::keepAside(const std::string& file, const platform::Storage::Bytes& bytes) {
     for (int n = 1; n < 1000; ++n) {
         const std::string name = file + ".damaged" + std::to_string(n);
-        if (!storage().exists(name)) {
+        if (!storage().exists(name) && !storage().isLink(name)) {
             return storage().write(name, bytes).ok() ? name : std::string();
+        }
+    }
+    return {};
+}
+
+std::string ShellCore::moveAside(const std::string& file) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = file + ".damaged" + std::to_string(n);
+        if (!storage().exists(name) && !storage().isLink(name)) {
+            return storage().rename(file, name).ok() ? name : std::string();
         }
     }
     return {};
@@ -174,35 +224,54 @@ void ShellCore::MainStorage() {
 void ShellCore::retriveDatas1() {
     const Value record = sharedobj3;
     const FieldTable& fields = FieldTable::instance();
+    restoreNotes_.clear();
 
     for (int id = 1; id <= kLevelCount; ++id) {
-        restoreIfPresent(*this, record, "L" + std::to_string(id));
+        restoreIfPresent(record, "L" + std::to_string(id));
     }
     for (std::string_view key : kRestoredIfPresent) {
-        restoreIfPresent(*this, record, key);
+        restoreIfPresent(record, key);
     }
     for (const LevelRange& range : kLevelRanges) {
-        restoreIfPresent(*this, record, range.objectName());
+        restoreIfPresent(record, range.objectName());
     }
     if (shellFrame() == kDeclaration) {
         for (std::string_view key : kRestoredOnStartup) {
-            restoreIfPresent(*this, record, key);
+            restoreIfPresent(record, key);
         }
     }
 
-    // Taken even when absent, which reads as false or 0.
-    LangEnter = false;
-    assignField(LangEnter, record.get("LangEnter"));
-    totalCoins = 0;
-    assignField(totalCoins, record.get("tcoin"));
+    // Taken even when absent, which reads as false; a value of another kind is not taken.
+    const Value entered = record.get("LangEnter");
+    if (!entered.isPresent()) {
+        LangEnter = false;
+    } else if (!assignField(LangEnter, entered)) {
+        restoreNotes_.push_back(notTaken("LangEnter", entered, kKept));
+    }
+    // A wallet is a whole number of coins, never below 0.
+    const Value wallet = record.get("tcoin");
+    if (std::int32_t coins = 0; assignField(coins, wallet) && coins >= 0) {
+        totalCoins = coins;
+    } else if (wallet.isNumber()) {
+        restoreNotes_.push_back(notTaken(
+            "tcoin", wallet, "a wallet is never below 0 coins; it keeps " + std::to_string(totalCoins)));
+    } else {
+        restoreNotes_.push_back(notTaken(
+            "tcoin", wallet, "a wallet is a number of coins; it keeps " + std::to_string(totalCoins)));
+    }
 
     if (const Value completed = record.get("completed"); completed.isRecord()) {
         sharedobj.set("data", completed);
+    } else if (completed.isPresent()) {
+        restoreNotes_.push_back(notTaken("completed", completed, "the levels completed stay as they are"));
     }
 
     for (std::string_view key : kStoredBack) {
         const Value v = record.get(key);
         if (!v.isPresent() || !fields.set(*this, key, v)) {
+            if (v.isPresent()) {
+                restoreNotes_.push_back(notTaken(key, v, kKept));
+            }
             record.set(key, *fields.get(*this, key));
         }
     }
@@ -213,6 +282,9 @@ void ShellCore::retriveDatas1() {
         if (record.present(key) && fields.set(*this, key, record.get(key))) {
             return;
         }
+        if (record.present(key)) {
+            restoreNotes_.push_back(notTaken(key, record.get(key), "it is rebuilt from the older keys"));
+        }
         list = idsFromLegacyKeys(list.isArray() ? list : Value::array(), legacyPrefix, lastId, record);
         record.set(key, list);
     };
@@ -220,6 +292,10 @@ void ShellCore::retriveDatas1() {
     takeOrBuild("arrWalkthroughEnabled", arrWalkthroughEnabled, "isWalkthroughEnabled_level_id_", 350);
     if (!record.present("arrRewInstEnabled") ||
         !fields.set(*this, "arrRewInstEnabled", record.get("arrRewInstEnabled"))) {
+        if (record.present("arrRewInstEnabled")) {
+            restoreNotes_.push_back(notTaken("arrRewInstEnabled", record.get("arrRewInstEnabled"),
+                                             "it is rebuilt from the older keys"));
+        }
         if (!arrRewInstEnabled.isArray()) {
             arrRewInstEnabled = Value::array();
         }

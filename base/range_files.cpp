@@ -59,6 +59,7 @@ void ShellCore::adoptMainRecord(const Value& record) {
         return;
     }
     sharedobj3 = record;
+    restoreNotes_.clear();
     if (!record.present("tcoin")) {
         return;
     }

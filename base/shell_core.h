@@ -40,6 +40,9 @@ public:
     Value decodedFile(std::string_view name) const;
     // Where a main save file that could not be read as a record was kept aside at start ("" if none).
     const std::string& keptAsideFile() const { return keptAside_; }
+    // What the last restore of the main record did not take, and why, for the player to be told:
+    // fields of a kind they cannot hold, a wallet below 0.
+    const std::vector<std::string>& restoreNotes() const { return restoreNotes_; }
     // The range files that could not be read as records at start, and where each was kept aside.
     struct KeptAside {
         std::string file;
@@ -70,11 +73,15 @@ protected:
 private:
     // Copies a damaged file to the first free `<file>.damagedN`; "" when it could not be kept.
     std::string keepAside(const std::string& file, const platform::Storage::Bytes& bytes);
+    // Renames the link that holds the file's name to the first free `<file>.damagedN`.
+    std::string moveAside(const std::string& file);
+    void restoreIfPresent(const Value& record, std::string_view key);
     void writeRange(std::size_t index, const Value& record);
     void writeRangeFile(std::size_t index);
 
     platform::Storage& storage_;
     std::string keptAside_;
+    std::vector<std::string> restoreNotes_;
     std::vector<KeptAside> keptAsideRanges_;
 };
 

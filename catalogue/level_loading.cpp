@@ -244,6 +244,9 @@ void LevelLoader::ErrorOnLoading(const std::string& error) {
                           env.modules != nullptr && env.modules->contains(*name);
     if (packaged && env.fault) {
         env.fault("level " + std::to_string(s_.ssst) + " cannot be loaded: " + error);
+    } else if (!packaged && env.report) {
+        // A downloaded module refused (its signature, its family) is told as well as shown.
+        env.report("the module of level " + std::to_string(s_.ssst) + " was not opened: " + error);
     }
     stopSlowNotice();
     // A cached module that cannot be loaded (unreadable, refused by its signature, not a module of

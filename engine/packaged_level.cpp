@@ -1,5 +1,6 @@
 #include "engine/packaged_level.h"
 
+#include "platform/core/json_text.h"
 #include "platform/runtime/language.h"
 #include "platform/runtime/scroll_bar.h"
 
@@ -40,7 +41,7 @@ std::optional<json> readJson(const fs::path& path) {
     if (!in) {
         return std::nullopt;
     }
-    return json::parse(text.str(), nullptr, false);
+    return platform::parseJsonOrDiscarded(text.str());
 }
 
 std::vector<fs::path> artFiles(const fs::path& folder) {

@@ -1,5 +1,6 @@
 #include "services/cloud_save.h"
 
+#include "platform/core/json_text.h"
 #include "platform/core/value_json.h"
 #include "services/hooks.h"
 
@@ -11,35 +12,6 @@ using platform::Record;
 using platform::Value;
 
 namespace {
-
-// Nesting of arrays and objects, outside strings, before any parsing.
-bool nestedWithin(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) {
-                return false;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 bool decimalDigits(const std::string& text) {
     return !text.empty() && text.size() <= 9 &&
@@ -54,6 +26,21 @@ bool wholeCount(const Value& count) {
     return count.isNumber() && n >= 0 && n <= 1e9 && n == static_cast<double>(static_cast<std::int64_t>(n));
 }
 
+// "L1" .. "L<kLevelCount>", as the keys are written: no sign, no leading zero.
+bool levelVersionKey(std::string_view key) {
+    if (key.size() < 2 || key.size() > 4 || key[0] != 'L' || key[1] == '0') {
+        return false;
+    }
+    int id = 0;
+    for (const char c : key.substr(1)) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        id = id * 10 + (c - '0');
+    }
+    return id <= kLevelCount;
+}
+
 platform::Error refused(std::string why) {
     return platform::Error{"the cloud copy is refused: " + std::move(why)};
 }
@@ -64,7 +51,7 @@ platform::Result<Value> checkedCloudRecord(std::string_view text) {
     if (text.size() > kCloudMaxBytes) {
         return refused("it is too large");
     }
-    if (!nestedWithin(text, kCloudMaxDepth)) {
+    if (!platform::jsonNestedWithin(text, kCloudMaxDepth)) {
         return refused("it is nested too deeply");
     }
     auto decoded = platform::valueFromJsonText(text);
@@ -574,15 +561,21 @@ void CloudSave::adopt(bool fromPopup) {
         return;
     }
     Value record = checked.value();
-    // Level versions belong to the modules cached on this device.
+    // Level versions belong to the modules cached on this device; they go in one pass, however wide
+    // the record.
+    record.asRecord()->eraseIf([](std::string_view key) { return levelVersionKey(key); });
     for (int id = 1; id <= kLevelCount; ++id) {
         const std::string key = "L" + std::to_string(id);
-        record.erase(key);
         if (core_.sharedobj3.has(key)) {
             record.set(key, core_.sharedobj3.get(key));
         }
     }
     core_.adoptMainRecord(record);
+    if (screen_.report) {
+        for (const std::string& note : core_.restoreNotes()) {
+            screen_.report(note);
+        }
+    }
     core_.isLoading = false;
     core_.MainStorage();
     if (fromPopup) {

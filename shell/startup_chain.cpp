@@ -58,6 +58,9 @@ void StartupChain::declarationPage() {
         host_.report("the main save file could not be read: it was kept aside as '" + s_.keptAsideFile() +
                      "' in the data folder, and the game starts afresh");
     }
+    for (const std::string& note : s_.restoreNotes()) {
+        host_.report(note);
+    }
     for (const auto& [file, keptAs] : s_.keptAsideRangeFiles()) {
         host_.report("the range file '" + file + "' could not be read: it was kept aside as '" + keptAs +
                      "' in the data folder, and the levels in progress it held start afresh");

@@ -32,6 +32,13 @@ class Core;
 class Game {
 public:
     virtual ~Game() = default;
+    // While a transfer is under way, waits in real time, at most maxWait ms, until it has something to
+    // do, and says true; false at once when none is. The headless runner calls it between steps of
+    // its virtual clock, so that a download takes the time it needs however fast the clock runs.
+    virtual bool waitForNetwork(platform::Millis maxWait) {
+        (void)maxWait;
+        return false;
+    }
 };
 
 // Builds what the window shows; it may return null when the stage holds all of it.
@@ -59,6 +66,7 @@ public:
     // App storage; only absent when problems() says so.
     platform::Storage* storage() { return storage_ ? &*storage_ : nullptr; }
     platform::Scheduler& scheduler() { return scheduler_; }
+    Game* game() { return game_.get(); } // none before start() or without a factory
     platform::Stage& stage() { return *stage_; }
     // What the outside services' local stand-ins do, and the log of what the game asked of them.
     platform::StandInBehaviours& behaviours() { return behaviours_; }

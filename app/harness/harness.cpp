@@ -2,10 +2,12 @@
 
 #include "app/harness/screenshot.h"
 #include "platform/core/amf3.h"
+#include "platform/core/json_text.h"
 #include "platform/core/value_json.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/dump.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace app {
@@ -180,7 +182,20 @@ std::string Harness::drag(std::string_view from, std::string_view to) {
 }
 
 void Harness::wait(platform::Millis ms) {
-    core_.scheduler().advance(ms);
+    platform::Scheduler& clock = core_.scheduler();
+    Game* game = core_.game();
+    if (game == nullptr) {
+        clock.advance(ms);
+        return;
+    }
+    // In steps, each one first waiting in real time for a transfer that is under way.
+    constexpr platform::Millis kStep = 10;
+    for (platform::Millis left = ms; left > 0;) {
+        const platform::Millis step = std::min(left, kStep);
+        game->waitForNetwork(step);
+        clock.advance(step);
+        left -= step;
+    }
 }
 
 void Harness::frames(int count) {
@@ -215,16 +230,16 @@ std::string Harness::set(std::string_view name, std::string_view value) {
             const std::string prefixed =
                 std::string(platform::StandInBehaviours::kSettingsPrefix) + behaviourName(key);
             const nlohmann::json& now = core_.behaviours().value(behaviourName(key));
-            nlohmann::json given = nlohmann::json::parse(value, nullptr, false);
+            nlohmann::json given = platform::parseJsonOrDiscarded(value);
             if (now.is_string() || given.is_discarded()) {
                 given = std::string(value);
             }
             const auto why = platform::checkSettingValue(prefixed, given);
             error = "'" + std::string(value) + "' is not a value for the behaviour " + key + " (now " +
-                    now.dump() + ")" + (why ? std::string() : ": " + why.error());
+                    platform::jsonText(now) + ")" + (why ? std::string() : ": " + why.error());
         }
     } else if (core_.settings().has(key)) {
-        json parsed = json::parse(value, nullptr, false);
+        json parsed = platform::parseJsonOrDiscarded(value);
         if (parsed.is_discarded()) {
             parsed = std::string(value);
         }
@@ -256,8 +271,8 @@ bool Harness::matches(const json& actual, std::string_view expected) {
         return true;
     }
     // Compared without regard to key order.
-    const nlohmann::json parsed = nlohmann::json::parse(expected, nullptr, false);
-    return !parsed.is_discarded() && parsed == nlohmann::json::parse(actual.dump());
+    const nlohmann::json parsed = platform::parseJsonOrDiscarded(expected);
+    return !parsed.is_discarded() && parsed == nlohmann::json::parse(platform::jsonText(actual));
 }
 
 void Harness::registerQueries() {
@@ -318,19 +333,19 @@ void Harness::registerQueries() {
             case nlohmann::json::value_t::number_float:
                 return Answer::of(settings.number(key));
             default:
-                return Answer::of(json::parse(settings.json(key).dump()));
+                return Answer::of(json::parse(platform::jsonText(settings.json(key))));
             }
         }
         return Answer::failure("no setting '" + std::string(key) + "'");
     });
-    queries.add("behaviour", "behaviour:NAME  a stand-in behaviour's value now",
-                [this](std::string_view name) {
-                    const std::string key(name);
-                    if (!isBehaviour(key)) {
-                        return Answer::failure("no stand-in behaviour '" + key + "'");
-                    }
-                    return Answer::of(json::parse(core_.behaviours().value(behaviourName(key)).dump()));
-                });
+    queries.add(
+        "behaviour", "behaviour:NAME  a stand-in behaviour's value now", [this](std::string_view name) {
+            const std::string key(name);
+            if (!isBehaviour(key)) {
+                return Answer::failure("no stand-in behaviour '" + key + "'");
+            }
+            return Answer::of(json::parse(platform::jsonText(core_.behaviours().value(behaviourName(key)))));
+        });
     queries.add("services", "services[:PREFIX]  what the game asked of the outside services, in order",
                 [this](std::string_view prefix) { return Answer::of(core_.serviceLog().matching(prefix)); });
     queries.add(
@@ -372,7 +387,7 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
         if (outcome.exited) {
             s["exited"] = true;
         }
-        out << json{{"summary", s}}.dump() << "\n";
+        out << platform::jsonText(json{{"summary", s}}) << "\n";
         out.flush();
     };
     if (!script.errors.empty()) {
@@ -428,7 +443,8 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
                 error = answer.error;
                 break;
             }
-            out << json{{"line", command.line}, {"print", a[0]}, {"value", *answer.value}}.dump() << "\n";
+            out << platform::jsonText(json{{"line", command.line}, {"print", a[0]}, {"value", *answer.value}})
+                << "\n";
             break;
         }
         case CommandKind::Expect: {
@@ -440,16 +456,16 @@ Harness::Outcome Harness::run(const Script& script, std::ostream& out, std::ostr
             }
             if (!matches(*answer.value, a[1])) {
                 ++outcome.failures;
-                const json parsed = json::parse(a[1], nullptr, false);
+                const json parsed = platform::parseJsonOrDiscarded(a[1]);
                 const json expected = parsed.is_discarded() ? json(a[1]) : parsed;
-                out << json{{"line", command.line},
-                            {"expect", a[0]},
-                            {"expected", expected},
-                            {"actual", *answer.value}}
-                           .dump()
+                out << platform::jsonText(json{{"line", command.line},
+                                               {"expect", a[0]},
+                                               {"expected", expected},
+                                               {"actual", *answer.value}})
                     << "\n";
-                err << where(command.line) << "expect " << a[0] << ": expected " << expected.dump()
-                    << ", actual " << answer.value->dump() << "\n";
+                err << where(command.line) << "expect " << a[0] << ": expected "
+                    << platform::jsonText(expected) << ", actual " << platform::jsonText(*answer.value)
+                    << "\n";
             }
             break;
         }

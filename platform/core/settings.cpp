@@ -71,7 +71,7 @@ bool date(const std::string& text) {
 std::string listing(const std::vector<std::string>& values) {
     std::string out;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        out += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + nlohmann::json(values[i]).dump();
+        out += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + jsonText(nlohmann::json(values[i]));
     }
     return out;
 }
@@ -87,12 +87,15 @@ Status checkSettingValue(std::string_view key, const nlohmann::json& value) {
         return Error{"setting '" + std::string(key) + "' takes " + typeName(row->value) + ", not " +
                      typeName(value)};
     }
+    if (!jsonTextsAreUtf8(value)) {
+        return Error{"setting '" + std::string(key) + "' takes texts in UTF-8, not " + jsonText(value)};
+    }
     if (!value.is_string()) {
         return {};
     }
     const std::string text = value.get<std::string>();
     const auto refuse = [&](const std::string& takes) {
-        return Error{"setting '" + std::string(key) + "' takes " + takes + ", not " + value.dump()};
+        return Error{"setting '" + std::string(key) + "' takes " + takes + ", not " + jsonText(value)};
     };
     if (!row->allowed.empty() &&
         std::find(row->allowed.begin(), row->allowed.end(), text) == row->allowed.end()) {
@@ -121,6 +124,9 @@ Status Settings::set(std::string_view key, const nlohmann::json& value) {
     if (!sameType(it->second, value)) {
         return Error{"setting '" + std::string(key) + "' takes " + typeName(it->second) + ", not " +
                      typeName(value)};
+    }
+    if (!jsonTextsAreUtf8(value)) {
+        return Error{"setting '" + std::string(key) + "' takes texts in UTF-8, not " + jsonText(value)};
     }
     // Settings made with a table of their own (tests) know no allowed values of the defaults.
     if (defaultOf(key) != nullptr) {

@@ -139,6 +139,28 @@ bool Storage::exists(std::string_view name) const {
     return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool Storage::isLink(std::string_view name) const {
+    auto path = pathOf(name);
+    struct stat st {};
+    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+Status Storage::rename(std::string_view from, std::string_view to) {
+    auto source = pathOf(from);
+    auto target = pathOf(to);
+    if (!source || !target) {
+        return Error{!source ? source.error() : target.error()};
+    }
+    struct stat st {};
+    if (::lstat(target.value().c_str(), &st) == 0) {
+        return Error{"cannot rename '" + std::string(from) + "': '" + std::string(to) + "' exists"};
+    }
+    if (::rename(source.value().c_str(), target.value().c_str()) != 0) {
+        return Error{describe("cannot rename", from, errno)};
+    }
+    return {};
+}
+
 Result<Storage::Bytes> Storage::read(std::string_view name) const {
     auto path = pathOf(name);
     if (!path) {

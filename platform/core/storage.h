@@ -34,7 +34,11 @@ public:
     // A plain file name: not empty, no '/', no NUL, not "." or "..".
     static bool validName(std::string_view name);
 
-    bool exists(std::string_view name) const;
+    bool exists(std::string_view name) const; // a regular file of that name
+    // A symbolic link of that name, which is never read through.
+    bool isLink(std::string_view name) const;
+    // Renames a file, link or folder within the directory; fails when `to` is taken.
+    Status rename(std::string_view from, std::string_view to);
     Result<Bytes> read(std::string_view name) const;
     Status write(std::string_view name, std::span<const std::uint8_t> bytes);
     Status write(std::string_view name, std::string_view text);

@@ -1,8 +1,12 @@
 #include "platform/core/value.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <map>
+#include <random>
 #include <set>
 
 namespace platform {
@@ -316,46 +320,87 @@ Value Record::get(std::string_view key) const {
 
 namespace {
 
-// Keys are mostly short: up to sixteen bytes are read as two overlapping words; longer keys are
-// read word by word, so no two keys that differ anywhere share a hash by construction (a crafted
-// file of keys alike at both ends must not make lookups quadratic).
-std::uint64_t mixWord(std::uint64_t h, std::uint64_t word) {
-    // The low bits of a product depend only on the low bits of its factors, and the table uses the
-    // low bits: the high half is folded down after each multiplication.
-    h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 32);
+// SipHash-1-3 under a key drawn once per process: a file cannot be made whose keys collide, since
+// which keys do depends on a key the file's maker never sees.
+struct SipKey {
+    std::uint64_t k0;
+    std::uint64_t k1;
+};
+
+SipKey drawKey() {
+    std::uint64_t words[2] = {0, 0};
+    try {
+        std::random_device device;
+        for (std::uint64_t& word : words) {
+            word = static_cast<std::uint64_t>(device()) << 32 | device();
+        }
+    } catch (const std::exception&) {
+        // No entropy source: the clock and an address still differ between runs.
+        words[0] = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        words[1] = reinterpret_cast<std::uintptr_t>(&words) * 0x9E3779B97F4A7C15ull;
+    }
+    return {words[0], words[1]};
 }
+
+const SipKey& processKey() {
+    static const SipKey key = drawKey();
+    return key;
+}
+
+constexpr std::uint64_t rotl(std::uint64_t x, int b) {
+    return (x << b) | (x >> (64 - b));
+}
+
+struct SipState {
+    std::uint64_t v0, v1, v2, v3;
+
+    void round() {
+        v0 += v1;
+        v1 = rotl(v1, 13);
+        v1 ^= v0;
+        v0 = rotl(v0, 32);
+        v2 += v3;
+        v3 = rotl(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = rotl(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = rotl(v1, 17);
+        v1 ^= v2;
+        v2 = rotl(v2, 32);
+    }
+    void absorb(std::uint64_t m) {
+        v3 ^= m;
+        round();
+        v0 ^= m;
+    }
+};
 
 } // namespace
 
 std::size_t hashText(std::string_view s) {
-    // Fixed-size copies compile to single loads.
+    const SipKey& key = processKey();
+    SipState st{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull,
+                key.k0 ^ 0x6c7967656e657261ull, key.k1 ^ 0x7465646279746573ull};
     const char* p = s.data();
     const std::size_t n = s.size();
-    std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    if (n > 16) {
-        for (std::size_t at = 0; at + 8 < n; at += 8) {
-            std::memcpy(&a, p + at, 8);
-            h = mixWord(h, a);
-        }
-        std::memcpy(&b, p + n - 8, 8);
-    } else if (n >= 8) {
-        std::memcpy(&a, p, 8);
-        std::memcpy(&b, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t x = 0;
-        std::uint32_t y = 0;
-        std::memcpy(&x, p, 4);
-        std::memcpy(&y, p + n - 4, 4);
-        a = x;
-        b = y;
-    } else if (n > 0) {
-        a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
-            static_cast<unsigned char>(p[n - 1]) << 16;
+    std::size_t at = 0;
+    for (; at + 8 <= n; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + at, 8);
+        st.absorb(word);
     }
-    return static_cast<std::size_t>(mixWord(mixWord(h, a), b));
+    std::uint64_t last = static_cast<std::uint64_t>(n) << 56;
+    for (std::size_t i = 0; at + i < n; ++i) {
+        last |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[at + i])) << (8 * i);
+    }
+    st.absorb(last);
+    st.v2 ^= 0xff;
+    st.round();
+    st.round();
+    st.round();
+    return static_cast<std::size_t>(st.v0 ^ st.v1 ^ st.v2 ^ st.v3);
 }
 
 std::size_t Record::position(std::string_view key) const {
@@ -379,34 +424,28 @@ std::size_t Record::position(std::string_view key) const {
     }
 }
 
-bool Record::rebuildIndex() {
-    index_.clear();
-    if (entries_.size() <= kScanLimit) {
-        for (std::size_t i = 1; i < entries_.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (entries_[i].first == entries_[j].first) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
+std::size_t Record::tableSizeFor(std::size_t count) {
     std::size_t capacity = 16;
-    while (capacity < entries_.size() * 2) {
+    while (capacity < count * 2) {
         capacity *= 2;
     }
-    index_.assign(capacity, 0);
-    const std::size_t mask = capacity - 1;
-    bool unique = true;
+    return capacity;
+}
+
+void Record::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() <= kScanLimit) {
+        return;
+    }
+    index_.assign(tableSizeFor(entries_.size()), 0);
+    const std::size_t mask = index_.size() - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         std::size_t slot = hashText(entries_[i].first) & mask;
         while (index_[slot] != 0) {
-            unique = unique && entries_[index_[slot] - 1].first != entries_[i].first;
             slot = (slot + 1) & mask;
         }
         index_[slot] = static_cast<std::uint32_t>(i + 1);
     }
-    return unique;
 }
 
 const Value* Record::find(std::string_view key) const {
@@ -441,15 +480,32 @@ void Record::set(std::string_view key, Value v) {
 }
 
 void Record::assign(std::vector<Entry> entries) {
-    entries_ = std::move(entries);
-    if (rebuildIndex()) {
+    clear();
+    if (entries.size() <= kScanLimit) {
+        for (auto& [key, value] : entries) {
+            set(key, std::move(value));
+        }
         return;
     }
-    // Only a malformed file repeats a key: redo the entries one by one.
-    std::vector<Entry> given = std::move(entries_);
-    clear();
-    for (auto& [key, value] : given) {
-        set(key, std::move(value));
+    // One pass over a table sized for every entry given: a repeated key finds its first copy at once,
+    // however often a file repeats it.
+    entries_.reserve(entries.size());
+    index_.assign(tableSizeFor(entries.size()), 0);
+    const std::size_t mask = index_.size() - 1;
+    for (auto& entry : entries) {
+        std::size_t slot = hashText(entry.first) & mask;
+        while (index_[slot] != 0 && entries_[index_[slot] - 1].first != entry.first) {
+            slot = (slot + 1) & mask;
+        }
+        if (index_[slot] != 0) {
+            entries_[index_[slot] - 1].second = std::move(entry.second);
+        } else {
+            entries_.push_back(std::move(entry));
+            index_[slot] = static_cast<std::uint32_t>(entries_.size());
+        }
+    }
+    if (entries_.size() < entries.size()) {
+        rebuildIndex(); // a table fit for the keys that remain
     }
 }
 
@@ -461,6 +517,17 @@ bool Record::erase(std::string_view key) {
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
     rebuildIndex();
     return true;
+}
+
+std::size_t Record::eraseIf(const std::function<bool(std::string_view key)>& drop) {
+    const auto kept = std::remove_if(entries_.begin(), entries_.end(),
+                                     [&](const Entry& entry) { return drop(entry.first); });
+    const auto dropped = static_cast<std::size_t>(entries_.end() - kept);
+    if (dropped > 0) {
+        entries_.erase(kept, entries_.end());
+        rebuildIndex();
+    }
+    return dropped;
 }
 
 void Record::clear() {

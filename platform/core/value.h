@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -245,8 +246,8 @@ private:
 // An unset array slot equals only an unset slot. Safe on shared and cyclic structures.
 bool operator==(const Value& a, const Value& b);
 
-// The hash of record keys and of the save writer's text table: fast on short texts, and every byte
-// of a long one counts.
+// The hash of record keys and of the save writer's text table: SipHash-1-3 under a key drawn at random
+// once per process, so no file can hold keys chosen to collide. Stable within a run only.
 std::size_t hashText(std::string_view s);
 
 // Text keys in insertion order. Setting an existing key keeps its place; erasing and adding again
@@ -263,6 +264,8 @@ public:
     Value* find(std::string_view key);
     void set(std::string_view key, Value v);
     bool erase(std::string_view key);
+    // Erases every key drop accepts, keeping the order of the rest, in one pass; the count erased.
+    std::size_t eraseIf(const std::function<bool(std::string_view key)>& drop);
     void clear();
 
     std::size_t size() const { return entries_.size(); }
@@ -271,8 +274,8 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
     // Replaces the contents with entries in their order, as if each were set in turn (a key given
-    // twice keeps its first place and its last value), building the lookup table once: the fast way
-    // to fill a record read from a file.
+    // twice keeps its first place and its last value), in one pass over one lookup table whatever the
+    // keys: the way to fill a record read from a file.
     void assign(std::vector<Entry> entries);
 
 private:
@@ -280,8 +283,9 @@ private:
     // (0 empty, else position + 1) so a lookup does not copy or allocate keys.
     static constexpr std::size_t kScanLimit = 8;
     std::size_t position(std::string_view key) const; // size() when missing
-    // False when two entries have the same key.
-    bool rebuildIndex();
+    static std::size_t tableSizeFor(std::size_t count);
+    // Entries are unique here.
+    void rebuildIndex();
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> index_;

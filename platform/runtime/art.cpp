@@ -1,5 +1,6 @@
 #include "platform/runtime/art.h"
 
+#include "platform/core/json_text.h"
 #include "platform/runtime/language.h"
 
 #include <algorithm>
@@ -336,6 +337,10 @@ ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
     result.art.file = fileLabel;
     Parser p{fileLabel, std::nullopt};
     json root;
+    if (!jsonNestedWithin(text, kJsonTextMaxDepth)) {
+        result.error = ArtError{fileLabel, "(file)", "not JSON: " + jsonTooDeep(kJsonTextMaxDepth)};
+        return result;
+    }
     try {
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
@@ -462,7 +467,7 @@ ArtResult loadArtFolder(const std::filesystem::path& folder) {
             return fail(path.string(), "(file)", "cannot be read");
         }
         // Each file must stand as art on its own shape-wise; class references are checked together.
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        auto parsed = parseJsonOrDiscarded(*text);
         if (parsed.is_discarded() || !parsed.is_object()) {
             return fail(path.string(), "(file)", "is not a JSON object");
         }

@@ -1,5 +1,7 @@
 #include "platform/services/device_files.h"
 
+#include "platform/core/json_text.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -13,7 +15,7 @@ nlohmann::json readJsonFile(const std::filesystem::path& path) {
         return nullptr;
     }
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json value = parseJsonOrDiscarded(text);
     return value.is_discarded() ? nlohmann::json() : value;
 }
 

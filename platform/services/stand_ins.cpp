@@ -1,5 +1,6 @@
 #include "platform/services/stand_ins.h"
 
+#include "platform/core/json_text.h"
 #include "platform/core/settings.h"
 
 namespace platform {
@@ -39,7 +40,7 @@ StandInBehaviours::StandInBehaviours(const Settings& settings) : StandInBehaviou
 
 bool StandInBehaviours::set(const std::string& name, const std::string& text) {
     const nlohmann::json& current = value(withoutPrefix(name));
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json parsed = parseJsonOrDiscarded(text);
     if (current.is_string() || parsed.is_discarded()) {
         parsed = text;
     }

@@ -1,6 +1,34 @@
 #include "platform/services/xml.h"
 
 namespace platform {
+namespace {
+
+// Element nesting within limit, walked without recursion.
+bool nestedWithin(const pugi::xml_node& top, int limit) {
+    pugi::xml_node node = top.first_child();
+    int depth = 1;
+    while (node) {
+        if (node.type() == pugi::node_element && depth > limit) {
+            return false;
+        }
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node != top && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node == top) {
+            break;
+        }
+        node = node.next_sibling();
+    }
+    return true;
+}
+
+} // namespace
 
 std::vector<XmlElement> XmlElement::children() const {
     std::vector<XmlElement> elements;
@@ -31,6 +59,10 @@ XmlDocument XmlDocument::parse(std::string_view text, std::size_t limit) {
             result.error_ = "documents with a document type definition are refused";
             return result;
         }
+    }
+    if (!nestedWithin(*document, kMaxDepth)) {
+        result.error_ = "the document is nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return result;
     }
     if (document->document_element().empty()) {
         result.error_ = "the document has no root element";

@@ -1,6 +1,6 @@
 // A read-only XML reader for the small lists the app fetches (level versions, promotions, offers).
 // Documents with a DTD are refused, no entity but the five predefined ones is ever expanded, and a
-// text above the size limit is refused before it is parsed.
+// text above the size limit is refused before it is parsed, one nested deeper than kMaxDepth after.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +39,7 @@ private:
 class XmlDocument {
 public:
     static constexpr std::size_t kDefaultLimit = 1 << 20;
+    static constexpr int kMaxDepth = 256; // elements within elements; a deeper document is refused
 
     XmlDocument() = default; // empty: no root, no error
     static XmlDocument parse(std::string_view text, std::size_t limit = kDefaultLimit);

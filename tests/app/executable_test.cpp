@@ -1,5 +1,6 @@
 // The escape executable as a user runs it: exit codes and messages.
 #include "app_fixture.h"
+#include "tests/support/level_server.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -122,6 +123,91 @@ TEST(Executable, ADamagedSaveKeptAsideAndAFailedSaveAreTold) {
               std::string::npos)
         << failed.output;
     EXPECT_NE(failed.output.find("\"passed\":false"), std::string::npos) << failed.output;
+}
+
+// Input the game did not write ends a run with its exit code and a message, never a crash: a settings
+// file nested past what is read, and a script setting a text that is not UTF-8.
+TEST(Executable, DeepSettingsAndTextThatIsNotUtf8AreRefusedWithTheirExitCodes) {
+    apptest::ScratchFolder folder;
+    const struct {
+        std::string settings; // "" for none
+        std::string script;
+        int code;
+        std::string said;
+    } cases[] = {
+        {"{\"supportMailCc\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "wait 10\n", 2,
+         "nested deeper than 256 levels"},
+        {"", "set serverURL http://a\xff\xfe/\nwait 10\n", 1, "setting 'serverURL' takes texts in UTF-8"},
+        {"", "set tracking.answer \xc3\n", 1, "is not a value for the behaviour tracking.answer"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const std::string script = folder.path() + "/s" + std::to_string(++n) + ".txt";
+        std::ofstream(script) << c.script;
+        std::string arguments = "--headless --script " + script + " --data-dir " + folder.path() + "/data";
+        if (!c.settings.empty()) {
+            std::ofstream(folder.path() + "/settings.json") << c.settings;
+            arguments += " --settings " + folder.path() + "/settings.json";
+        }
+        const auto result = runEscape(arguments, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.code, c.code) << result.output.substr(0, 2000);
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output.substr(0, 2000);
+    }
+}
+
+// A downloaded level as a player meets it: the game fetches the module and its signature from the
+// level server, checks them, opens the module and shows its first page, and leaves it by its home
+// button; the same module with one byte changed is refused, and the refusal is told.
+TEST(Executable, OpensASignedDownloadedModuleAndRefusesOneWithAByteChanged) {
+    apptest::ScratchFolder folder;
+    const std::filesystem::path served = folder.path() + "/server";
+    std::filesystem::create_directories(served);
+    for (const char* file : {"Game20.so", "Game20.so.sig"}) {
+        std::filesystem::copy_file(std::filesystem::path(FAMILY_MODULE_DIR) / file, served / file);
+    }
+    test_support::LevelServer server(served);
+    std::ifstream keyFile(FIXTURE_PUBLIC_KEY_FILE);
+    std::string key;
+    keyFile >> key;
+    const std::string settings = folder.path() + "/settings.json";
+    std::ofstream(settings) << "{\"serverURL\": \"" << server.baseUrl() << "\", \"modulePublicKey\": \""
+                            << key << "\"}";
+    const std::string toTheLevel = "set adverts.interstitial.fills false\n"
+                                   "wait 6658\n"
+                                   "click MainScreen.languagePanel.l1\n"
+                                   "click MainScreen.Titlecontinue5\n"
+                                   "click MainScreen.gameselection.nextBtn\n"
+                                   "wait 1000\n"
+                                   "click MainScreen.gameselection.TotalLevel.L20\n"
+                                   "wait 4000\n";
+    const auto play = [&](const std::string& name, const std::string& steps) {
+        const std::string script = folder.path() + "/" + name + ".txt";
+        std::ofstream(script) << toTheLevel << steps;
+        return runEscape("--headless --script " + script + " --settings " + settings + " --data-dir " +
+                             folder.path() + "/" + name,
+                         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    };
+
+    const auto opened = play("opened", "expect label:MainScreen.MC1.Game20.gameMc start\n"
+                                       "click MainScreen.MC1.Game20.gameMc.homebtn\n"
+                                       "wait 2000\n"
+                                       "expect label:MainScreen gameselection\n"
+                                       "expect exists:MainScreen.MC1 false\n");
+    EXPECT_EQ(opened.code, 0) << opened.output;
+    EXPECT_EQ(opened.output.find("was not opened"), std::string::npos) << opened.output;
+    EXPECT_EQ(server.requests("Game20.so"), 1);
+    EXPECT_EQ(server.requests("Game20.so.sig"), 1);
+
+    server.serveWrongBytes("Game20.so");
+    const auto refused = play("refused", "expect children:MainScreen.MC1 []\n"
+                                         "expect visible:MainScreen.txtInfo1 true\n");
+    EXPECT_EQ(refused.code, 0) << refused.output;
+    EXPECT_NE(
+        refused.output.find("escape: the module of level 20 was not opened: the signature of the module "
+                            "Game20.so does not match its bytes"),
+        std::string::npos)
+        << refused.output;
 }
 
 TEST(Executable, TheNoDisplayHintGivesTheCommandAsTheReadmeDoes) {

@@ -204,7 +204,7 @@ TEST(HeadlessRunner, GameAddsItsOwnQueriesAndSetters) {
 TEST(HeadlessRunner, SetRefusesValuesOutsideTheAllowedSetAndNamesWhatItKnows) {
     ScratchFolder folder;
     const struct {
-        const char* line;
+        std::string line;
         std::vector<std::string> named;
     } cases[] = {
         {"set tracking.answer maybe", {"\"authorised\"", "\"notDetermined\""}},
@@ -212,10 +212,15 @@ TEST(HeadlessRunner, SetRefusesValuesOutsideTheAllowedSetAndNamesWhatItKnows) {
         {"set nosuch 1",
          {"t.txt:1: set nosuch 1: no stand-in behaviour or setting called 'nosuch'",
           "standIn.tracking.answer", "serverURL"}},
+        // Bytes that are no UTF-8, and a list nested past what is read, are refused like any other value.
+        {"set serverURL http://a\xff\xfe/", {"t.txt:1: set serverURL", "UTF-8"}},
+        {"set tracking.answer \xc3", {"is not a value for the behaviour tracking.answer", "UTF-8"}},
+        {"set supportMailCc " + std::string(100000, '[') + std::string(100000, ']'),
+         {"'supportMailCc' takes a list, not a text"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        const auto run = playDemo(std::string(c.line) + "\n", folder.path());
+        SCOPED_TRACE(c.line.substr(0, 40));
+        const auto run = playDemo(c.line + "\n", folder.path());
         EXPECT_FALSE(run.outcome.passed());
         for (const std::string& name : c.named) {
             EXPECT_NE(run.outcome.error.find(name), std::string::npos) << run.outcome.error;

@@ -7,7 +7,9 @@
 #include "tests/support/value_print.h"
 #include "tests/support/values.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -100,6 +102,68 @@ TEST_F(SaveFiles, UnreadableMainFileIsKeptAsideAndTheRunStartsFresh) {
     // Each damaged file got a name of its own.
     EXPECT_EQ(bytes("Quorvex_01.conf.damaged1"), damaged[0]);
     EXPECT_EQ(bytes("Quorvex_01.conf.damaged3"), damaged[2]);
+}
+
+// A link in the main save file's place is never read through nor silently replaced: it is moved
+// aside like a damaged file and the run starts fresh.
+TEST_F(SaveFiles, AMainFileThatIsALinkIsMovedAsideAndTheRunStartsFresh) {
+    writeFile("elsewhere.conf", record({{"tcoin", 900}}));
+    const auto dir = storage_.directory();
+    std::filesystem::create_symlink(dir / "elsewhere.conf", dir / kMainSaveFile);
+    auto core = start();
+    EXPECT_EQ(core->keptAsideFile(), std::string(kMainSaveFile) + ".damaged1");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / core->keptAsideFile()));
+    EXPECT_EQ(core->totalCoins, 50) << "nothing read through the link";
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / kMainSaveFile));
+    EXPECT_EQ(readFile(kMainSaveFile), record({{"data", Value::record()}, {"tcoin", 50}}));
+    EXPECT_EQ(readFile("elsewhere.conf"), record({{"tcoin", 900}})) << "what it pointed at is untouched";
+}
+
+// A field of the main record of a kind it cannot hold, or a wallet below 0, is not taken: the field
+// keeps the value it had, the rest of the record is applied, and the player is told which.
+TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
+    struct Case {
+        const char* key;
+        Value value;
+        const char* told;
+        const char* field; // what keeps its value
+        Value kept;
+    };
+    const Case cases[] = {
+        {"tcoin", "many", "'tcoin' holds a text", "totalCoins", 50},
+        {"tcoin", std::numeric_limits<std::int32_t>::min(), "never below 0", "totalCoins", 50},
+        {"tcoin", -1, "'tcoin' holds the number -1", "totalCoins", 50},
+        {"LangEnter", "yes", "'LangEnter' holds a text", "LangEnter", false},
+        {"SessionNumber", list({1}), "'SessionNumber' holds a list", "SessionNumber", 0},
+        {"SarrShownHint", 4, "'SarrShownHint' holds the number 4", "SarrShownHint", list({})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.told);
+        run::StorageFolder folder;
+        Value saved = record({{"tcoin", 30}, {"languge", "french"}, {"completed", record({{"3", 1}})}});
+        saved.set(c.key, c.value);
+        ASSERT_TRUE(folder.storage().write(kMainSaveFile, platform::amf3::encode(saved).value()).ok());
+        Core core(folder.storage());
+        run::startUp(core);
+        const auto& notes = core.restoreNotes();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_NE(notes[0].find(c.told), std::string::npos) << notes[0];
+        EXPECT_EQ(*FieldTable::instance().get(core, c.field), c.kept);
+        if (std::string(c.key) != "tcoin") {
+            EXPECT_EQ(core.totalCoins, 30) << "the rest is taken";
+        }
+        EXPECT_EQ(core.languge, "french");
+    }
+
+    // A completion that is no record leaves the levels completed as they were.
+    writeFile(kMainSaveFile, record({{"tcoin", 30}, {"completed", 12}}));
+    auto core = start();
+    ASSERT_EQ(core->restoreNotes().size(), 1u);
+    EXPECT_NE(core->restoreNotes()[0].find("'completed' holds the number 12"), std::string::npos);
+    EXPECT_EQ(core->sharedobj.get("data"), Value::record());
+
+    writeFile(kMainSaveFile, record({{"tcoin", 30}, {"LangEnter", true}}));
+    EXPECT_TRUE(start()->restoreNotes().empty()) << "a sound record is taken without a word";
 }
 
 TEST_F(SaveFiles, UnreadableRangeFileIsKeptAsideOnceAndTheOthersAreRead) {

@@ -85,9 +85,11 @@ TEST_F(SettingsFile, FileOverridesKeyByKeyAndWarnsOfWhatItIgnores) {
 }
 
 TEST_F(SettingsFile, MalformedOrMissingFileIsAnErrorAndChangesNothing) {
-    const std::string bad[] = {"",         "{\"serverURL\": \"https://x.example.invalid/\",",
-                               "[1, 2]",   "{'a': 1}",
-                               "\"text\"", "{\"serverURL\": 1e400}"};
+    const std::string bad[] = {"", "{\"serverURL\": \"https://x.example.invalid/\",", "[1, 2]", "{'a': 1}",
+                               "\"text\"", "{\"serverURL\": 1e400}",
+                               // deeper than the copies of a setting could follow
+                               "{\"ids\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                               "{\"ids\": " + std::string(257, '[') + std::string(257, ']') + "}"};
     for (const auto& text : bad) {
         write(text);
         auto report = settings_.load(path_);
@@ -95,6 +97,10 @@ TEST_F(SettingsFile, MalformedOrMissingFileIsAnErrorAndChangesNothing) {
         EXPECT_NE(report.error.find(path_.string()), std::string::npos) << report.error;
         EXPECT_EQ(settings_.text("serverURL"), "https://levels.example.invalid/levels/") << text;
     }
+    write("{\"ids\": " + std::string(300, '[') + std::string(300, ']') + "}");
+    EXPECT_NE(settings_.load(path_).error.find("nested deeper than 256 levels"), std::string::npos);
+    write("{\"ids\": " + std::string(255, '[') + std::string(255, ']') + "}");
+    EXPECT_TRUE(settings_.load(path_).ok());
     std::filesystem::remove(path_);
     EXPECT_NE(settings_.load(path_).error.find("cannot read"), std::string::npos);
 }
@@ -106,6 +112,18 @@ TEST_F(SettingsFile, SetCheckedLikeTheFile) {
     EXPECT_FALSE(settings_.set("nothing", 1).ok());
     EXPECT_EQ(settings_.text("nothing"), "");
     EXPECT_TRUE(settings_.json("nothing").is_null());
+
+    // Text that is not UTF-8 is refused, and the refusal shows it without failing itself.
+    const std::string bad = "a\xff\xfe";
+    for (const nlohmann::json& value : {nlohmann::json(bad), nlohmann::json::array({bad})}) {
+        const Status set = settings_.set(value.is_array() ? "ids" : "serverURL", value);
+        ASSERT_FALSE(set.ok());
+        EXPECT_NE(set.error().find("UTF-8"), std::string::npos) << set.error();
+    }
+    EXPECT_EQ(settings_.text("serverURL"), "https://levels.example.invalid/levels/");
+    const Status allowed = Settings().set("standIn.tracking.answer", bad);
+    ASSERT_FALSE(allowed.ok());
+    EXPECT_NE(allowed.error().find("UTF-8"), std::string::npos) << allowed.error();
 }
 
 TEST_F(SettingsFile, AFolderNamedAsTheFileIsAnErrorNotAThrow) {

@@ -128,6 +128,71 @@ TEST(Value, RecordKeepsInsertionOrder) {
     EXPECT_EQ(big.get("L0").asInt(), -1);
 }
 
+// Filling a record from a file's entries: a repeated key keeps its first place and its last value,
+// in small records and wide ones, however often it repeats, and the record works as one after.
+TEST(Value, AssignedEntriesKeepFirstPlaceAndLastValue) {
+    struct Case {
+        const char* name;
+        int distinct; // keys k0 .. k<distinct-1>, in that order
+        int repeats;  // then k0 and k<distinct-1> given again this often, each time with a new value
+    };
+    const Case cases[] = {{"small, no repeat", 4, 0},
+                          {"small, repeated", 3, 5},
+                          {"wide, no repeat", 500, 0},
+                          {"wide, repeated", 500, 20000},
+                          {"one key, repeated", 1, 30000}};
+    for (const Case& c : cases) {
+        std::vector<Record::Entry> entries;
+        for (int k = 0; k < c.distinct; ++k) {
+            entries.emplace_back("k" + std::to_string(k), k);
+        }
+        const std::string last = "k" + std::to_string(c.distinct - 1);
+        for (int r = 1; r <= c.repeats; ++r) {
+            entries.emplace_back("k0", -r);
+            entries.emplace_back(last, 1000000 + r);
+        }
+        Record record;
+        record.set("gone", 1);
+        record.assign(std::move(entries));
+        ASSERT_EQ(record.size(), static_cast<std::size_t>(c.distinct)) << c.name;
+        EXPECT_FALSE(record.has("gone")) << c.name;
+        for (int k = 0; k < c.distinct; ++k) {
+            EXPECT_EQ(record.keys()[static_cast<std::size_t>(k)], "k" + std::to_string(k)) << c.name;
+        }
+        if (c.repeats > 0) {
+            EXPECT_EQ(record.get(last).asInt(), 1000000 + c.repeats) << c.name;
+            if (c.distinct > 1) {
+                EXPECT_EQ(record.get("k0").asInt(), -c.repeats) << c.name;
+            }
+        }
+        for (int k = 1; k + 1 < c.distinct; ++k) {
+            ASSERT_EQ(record.get("k" + std::to_string(k)).asInt(), k) << c.name;
+        }
+        record.set("new", 7);
+        EXPECT_TRUE(record.erase("k0"));
+        EXPECT_EQ(record.get("new").asInt(), 7) << c.name;
+        EXPECT_FALSE(record.has("k0")) << c.name;
+        EXPECT_EQ(record.size(), static_cast<std::size_t>(c.distinct)) << c.name;
+    }
+}
+
+TEST(Value, EraseIfDropsTheChosenKeysAndKeepsTheOrder) {
+    for (const int width : {6, 400}) {
+        Record record;
+        for (int k = 0; k < width; ++k) {
+            record.set("k" + std::to_string(k), k);
+        }
+        const std::size_t dropped = record.eraseIf([](std::string_view key) { return key.back() == '3'; });
+        EXPECT_EQ(dropped, width == 6 ? 1u : 40u);
+        ASSERT_EQ(record.size(), static_cast<std::size_t>(width) - dropped);
+        EXPECT_EQ(record.keys()[3], "k4") << width;
+        EXPECT_FALSE(record.has("k3"));
+        EXPECT_EQ(record.get("k5").asInt(), 5);
+        record.set("k3", 33);
+        EXPECT_EQ(record.keys().back(), "k3");
+    }
+}
+
 // Keys alike in all but one byte, at every length the hash reads differently, must not share a hash:
 // a file of such keys would otherwise turn every lookup into a walk through all of them.
 TEST(Value, KeysThatDifferInOneByteHashApart) {

@@ -267,6 +267,10 @@ TEST(CloudSave, AdoptionKeepsTheDeviceLevelVersionsAndWritesTheRangeFiles) {
     Value cloudCopy = progress(3, 70);
     cloudCopy.set("L7", 9);
     cloudCopy.set("L8", 4);
+    cloudCopy.set("L324", 2);
+    for (const char* notAVersion : {"L0", "L325", "L07", "L", "Lx1"}) {
+        cloudCopy.set(notAVersion, 5);
+    }
     cloudCopy.set("Object1to20", record({{"Game5", record({{"door", true}})}}));
     a.seedCloud(jsonOf(cloudCopy));
     a.hold(progress(0, 50));
@@ -274,6 +278,10 @@ TEST(CloudSave, AdoptionKeepsTheDeviceLevelVersionsAndWritesTheRangeFiles) {
     EXPECT_EQ(a.core.levels_completed_totally, 3);
     EXPECT_EQ(a.core.sharedobj3.get("L7"), Value(3)) << "this device's version stays";
     EXPECT_FALSE(a.core.sharedobj3.has("L8"));
+    EXPECT_FALSE(a.core.sharedobj3.has("L324"));
+    for (const char* notAVersion : {"L0", "L325", "L07", "L", "Lx1"}) {
+        EXPECT_EQ(a.core.sharedobj3.get(notAVersion), Value(5)) << notAVersion;
+    }
     EXPECT_EQ(a.core.decodedFile("File1to20.conf").get("Game5").get("door"), Value(true));
 }
 

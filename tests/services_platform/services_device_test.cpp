@@ -192,6 +192,20 @@ TEST(XmlReader, ReadsListsAndRefusesDtdsMalformedAndOversizedDocuments) {
     EXPECT_EQ(list.root().child("T").text(), "a & b &unknown;") << "only the predefined entities expand";
     EXPECT_EQ(list.root().children().size(), 4u);
 
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += "<e>";
+        }
+        text += "x";
+        for (int i = 0; i < depth; ++i) {
+            text += "</e>";
+        }
+        return text;
+    };
+    EXPECT_TRUE(platform::XmlDocument::parse(nested(platform::XmlDocument::kMaxDepth)).ok());
+    EXPECT_TRUE(platform::XmlDocument::parse("<l>" + std::string(5000, 'x') + "<a/><b><c/></b></l>").ok());
+
     struct Case {
         const char* what;
         std::string text;
@@ -205,6 +219,8 @@ TEST(XmlReader, ReadsListsAndRefusesDtdsMalformedAndOversizedDocuments) {
         {"an error page", "not found"},
         {"empty", ""},
         {"too large", "<l>" + std::string(platform::XmlDocument::kDefaultLimit, 'x') + "</l>"},
+        {"nested too deeply", nested(platform::XmlDocument::kMaxDepth + 1)},
+        {"nested 100 000 deep", nested(100000)},
     };
     for (const Case& c : refused) {
         const auto document = platform::XmlDocument::parse(c.text);

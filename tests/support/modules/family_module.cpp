@@ -1,6 +1,7 @@
 // A downloaded level module of one id family (FIXTURE_FAMILY), small and signed like a real one. It
 // follows its family's hosting contract and tells the test executable, which exports the hook, every
-// step the shell takes on it, so a test can read the hand-over order from one call log.
+// step the shell takes on it, so a test can read the hand-over order from one call log. The hook is
+// weak: the game's own executable has none, and opens the module all the same.
 //   1 engine (downloaded ids 16..101)   2 sub-game   3 container   4 common-UI   5 renumbered
 #include "contract/common_ui.h"
 #include "contract/hosted_level.h"
@@ -12,12 +13,14 @@
 
 #include <string>
 
-extern "C" void shell_test_module_call(const char* line);
+extern "C" [[gnu::weak]] void shell_test_module_call(const char* line);
 
 namespace {
 
 void log(const std::string& line) {
-    shell_test_module_call(line.c_str());
+    if (shell_test_module_call != nullptr) {
+        shell_test_module_call(line.c_str());
+    }
 }
 
 // A clip with one frame per language key the tests use, labelled by it.
@@ -206,6 +209,15 @@ public:
         setName("Game" + std::to_string(FIXTURE_LEVEL_ID));
         auto clip = pages("gameMc");
         clip->stop();
+        // The way home a real level's pages have, in a corner of its own.
+        auto home = button("homebtn", 1, 1180);
+        home->setY(660);
+        home->on(platform::Pointer::Click, "home", [this] {
+            if (game_->shell != nullptr) {
+                game_->shell->MainMenu();
+            }
+        });
+        clip->addChild(home);
         addChild(clip);
         game_ = std::make_unique<FixtureGame>(clip, clip);
     }

@@ -116,3 +116,48 @@ INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
                          [](const auto& info) { return engine::moduleName(info.param); });
 
 } // namespace
+
+namespace {
+
+// The press check on a small tree: a bar over part of a hotspot, a button with a face inside it, a
+// holder that takes presses as a whole, a marker of no size and a stage-sized backdrop.
+TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
+    using platform::DisplayObject;
+    const auto root = std::make_shared<DisplayObject>();
+    root->setName("Stage");
+    DisplayObject& stage = *root;
+    const auto box = [](DisplayObject& parent, const char* name, double x, double y, double w, double h) {
+        auto o = std::make_shared<DisplayObject>();
+        o->setName(name);
+        o->setPosition(x, y);
+        o->setSize({w, h});
+        parent.addChild(o);
+        return o;
+    };
+    box(stage, "backdrop", 0, 0, 1280, 720);
+    box(stage, "zoom2", 40, 40, 140, 120);
+    auto copy = box(stage, "copy", 50, 50, 100, 80); // drawn under the hotspot, wholly inside it
+    stage.setChildIndex(copy, 1);
+    auto button = box(stage, "button", 400, 400, 120, 48);
+    box(*button, "face", 10, 10, 20, 20);
+    box(stage, "bar", 0, 20, 1280, 48);
+    auto holder = box(stage, "holder", 600, 300, 100, 100);
+    holder->setMouseChildren(false);
+    box(*holder, "part", 90, 0, 40, 40); // part of the holder reaches over the lamp
+    box(stage, "marker", 610, 310, 0, 0);
+    auto lamp = box(stage, "lamp", 700, 300, 60, 60);
+    stage.setChildIndex(lamp, 4);
+    const std::set<std::string> pressables = {"zoom2", "copy", "button", "holder", "lamp", "backdrop"};
+    const auto found = arttest::coveredPresses(
+        stage, [&](const DisplayObject& o) { return pressables.count(o.name()) != 0; });
+    std::string said;
+    for (const auto& f : found) {
+        said += f.where + " " + f.what + (f.underAHotspot ? " (under a hotspot)" : "") + "\n";
+    }
+    EXPECT_EQ(said, "Stage.copy is covered by Stage.zoom2 (under a hotspot)\n"
+                    "Stage.copy is covered by Stage.bar\n"
+                    "Stage.zoom2 is covered by Stage.bar\n"
+                    "Stage.lamp is covered by Stage.holder\n");
+}
+
+} // namespace

@@ -33,7 +33,7 @@ template <class Found> std::string listed(const std::string& where, const std::v
 // Levels whose room views still show a close-up's pressable copy (a lock's dials, a pick-up) wholly
 // under the hotspot that opens that close-up, until their rooms are laid out again: there a press on
 // the copy opens the close-up. Every other covered press counts in them too.
-const std::set<std::string> kCopiesUnderHotspots = {"Game14", "Game15"};
+const std::set<std::string> kCopiesUnderHotspots = {"Game15"};
 
 // Things that lie under another until it is moved away, as the level plays: (module, the covered
 // thing, what covers it).

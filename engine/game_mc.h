@@ -92,6 +92,8 @@ public:
     void zoomFun(platform::PointerEvent& event);
     // Resolves and acts on a press by instance name, as zoomFun does.
     void navigate(const std::string& name);
+    // The names a press resolves by, as `navigate` reads them.
+    const NavTable& navTable() const { return nav_; }
     const std::string& backFrame() const { return backFrame_; }
     void setBackFrame(std::string label) { backFrame_ = std::move(label); }
     const std::string& lastFrame() const { return lastFrame_; }

@@ -1,0 +1,162 @@
+// Every room view, close-up and inner view of every shipped level, entered in the whole app and drawn
+// headless as a player first sees it: nothing a player may press is covered, and the art checks of
+// the captions hold on what shows. With ESCAPE_VIEW_PICTURES set to a folder, each view's picture is
+// written there (scripts/pictures.sh).
+#include "app/harness/fonts.h"
+#include "app/harness/screenshot.h"
+#include "app_fixture.h"
+#include "art_checks.h"
+#include "engine/packaged_level.h"
+#include "levels/packaged_levels.h"
+#include "press_checks.h"
+#include "view_walk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Found> std::string listed(const std::string& where, const std::vector<Found>& findings) {
+    std::string out;
+    for (const auto& f : findings) {
+        out += where + ": " + f.where + ": " + f.what + "\n";
+    }
+    return out;
+}
+
+// Levels whose room views still show a close-up's pressable copy (a lock's dials, a pick-up) wholly
+// under the hotspot that opens that close-up, until their rooms are laid out again: there a press on
+// the copy opens the close-up. Every other covered press counts in them too.
+const std::set<std::string> kCopiesUnderHotspots = {"Game15"};
+
+// Things that lie under another until it is moved away, as the level plays: (module, the covered
+// thing, what covers it).
+const std::set<std::tuple<std::string, std::string, std::string>> kUncoveredInPlay = {
+    {"Game293", "axe_149", "wood.pile"},                   // the axe, until the knife cuts the wood pile
+    {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
+};
+
+bool uncoveredInPlay(const std::string& module, const arttest::CoveredPress& f) {
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    return std::any_of(kUncoveredInPlay.begin(), kUncoveredInPlay.end(), [&](const auto& known) {
+        return std::get<0>(known) == module && endsWith(f.where, "." + std::get<1>(known)) &&
+               endsWith(f.what, "." + std::get<2>(known));
+    });
+}
+
+// The folder the pictures go to, when one is asked for.
+std::optional<fs::path> picturesFolder() {
+    const char* folder = std::getenv("ESCAPE_VIEW_PICTURES");
+    if (folder == nullptr || *folder == '\0') {
+        return std::nullopt;
+    }
+    fs::create_directories(folder);
+    return fs::path(folder);
+}
+
+std::vector<int> shippedIds() {
+    std::vector<int> ids;
+    for (const auto& shipped : levels::packagedLevels()) {
+        ids.push_back(shipped.id);
+    }
+    return ids;
+}
+
+class ViewChecks : public ::testing::TestWithParam<int> {};
+
+TEST_P(ViewChecks, NothingPressableIsCoveredInAnyView) {
+    const int id = GetParam();
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.toTheHomePage(), "");
+    ASSERT_EQ(walk.newGame(id), "");
+    engine::GameMc* game = walk.game();
+    ASSERT_NE(game, nullptr);
+    const std::string module = engine::moduleName(id);
+    const auto pictures = picturesFolder();
+    std::string found;
+    for (const engine::Scene& scene : game->level().scenes) {
+        if (scene.kind == engine::SceneKind::End) {
+            continue;
+        }
+        const std::string error = walk.enter(scene);
+        if (!error.empty()) {
+            found += module + " " + scene.label + ": " + error + "\n";
+            continue;
+        }
+        const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
+        std::erase_if(covered,
+                      [&module](const arttest::CoveredPress& f) { return uncoveredInPlay(module, f); });
+        if (kCopiesUnderHotspots.count(module) != 0) {
+            std::erase_if(covered, [](const arttest::CoveredPress& f) { return f.underAHotspot; });
+        }
+        found += listed(module + " " + scene.label, covered);
+        const app::SurfacePtr shot = app::renderStage(walk.harness.stage());
+        EXPECT_TRUE(shot) << scene.label;
+        if (pictures) {
+            EXPECT_EQ(app::saveScreenshot(walk.harness.stage(),
+                                          (*pictures / (module + "-" + scene.label + ".png")).string()),
+                      "");
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
+                         [](const auto& info) { return engine::moduleName(info.param); });
+
+} // namespace
+
+namespace {
+
+// The press check on a small tree: a bar over part of a hotspot, a button with a face inside it, a
+// holder that takes presses as a whole, a marker of no size and a stage-sized backdrop.
+TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
+    using platform::DisplayObject;
+    const auto root = std::make_shared<DisplayObject>();
+    root->setName("Stage");
+    DisplayObject& stage = *root;
+    const auto box = [](DisplayObject& parent, const char* name, double x, double y, double w, double h) {
+        auto o = std::make_shared<DisplayObject>();
+        o->setName(name);
+        o->setPosition(x, y);
+        o->setSize({w, h});
+        parent.addChild(o);
+        return o;
+    };
+    box(stage, "backdrop", 0, 0, 1280, 720);
+    box(stage, "zoom2", 40, 40, 140, 120);
+    auto copy = box(stage, "copy", 50, 50, 100, 80); // drawn under the hotspot, wholly inside it
+    stage.setChildIndex(copy, 1);
+    auto button = box(stage, "button", 400, 400, 120, 48);
+    box(*button, "face", 10, 10, 20, 20);
+    box(stage, "bar", 0, 20, 1280, 48);
+    auto holder = box(stage, "holder", 600, 300, 100, 100);
+    holder->setMouseChildren(false);
+    box(*holder, "part", 90, 0, 40, 40); // part of the holder reaches over the lamp
+    box(stage, "marker", 610, 310, 0, 0);
+    auto lamp = box(stage, "lamp", 700, 300, 60, 60);
+    stage.setChildIndex(lamp, 4);
+    const std::set<std::string> pressables = {"zoom2", "copy", "button", "holder", "lamp", "backdrop"};
+    const auto found = arttest::coveredPresses(
+        stage, [&](const DisplayObject& o) { return pressables.count(o.name()) != 0; });
+    std::string said;
+    for (const auto& f : found) {
+        said += f.where + " " + f.what + (f.underAHotspot ? " (under a hotspot)" : "") + "\n";
+    }
+    EXPECT_EQ(said, "Stage.copy is covered by Stage.zoom2 (under a hotspot)\n"
+                    "Stage.copy is covered by Stage.bar\n"
+                    "Stage.zoom2 is covered by Stage.bar\n"
+                    "Stage.lamp is covered by Stage.holder\n");
+}
+
+} // namespace

@@ -171,6 +171,7 @@ SurfacePtr Fonts::render(std::string_view text, int pixelSize, std::uint32_t col
     const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                       static_cast<Uint8>(colour), 255};
     const std::string utf8(text);
+    ++renders_;
     // The wrapped form also breaks lines at '\n'.
     return SurfacePtr(
         TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, static_cast<Uint32>(std::max(wrapWidth, 0))));

@@ -56,6 +56,9 @@ public:
     };
     Extent measure(std::string_view text, int pixelSize, int wrapWidth);
 
+    // How many texts have been rendered into images so far.
+    std::uint64_t renders() const { return renders_; }
+
 private:
     struct FontClose {
         void operator()(TTF_Font* font) const;
@@ -65,6 +68,7 @@ private:
     std::size_t faceFor(const std::u32string& text, int pixelSize, std::size_t* missing = nullptr);
 
     bool ttfStarted_ = false;
+    std::uint64_t renders_ = 0;
     std::vector<std::string> faces_; // font files, in order of preference
     std::map<std::pair<std::size_t, int>, std::unique_ptr<TTF_Font, FontClose>> open_;
 };

@@ -135,8 +135,10 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
             }
         }
     }
-    const json merged = {{"module", space.module()}, {"classes", std::move(classes)}};
-    platform::ArtResult whole = platform::parseArt(merged.dump(), levelArt.string());
+    json merged = json::object();
+    merged["module"] = space.module();
+    merged["classes"] = std::move(classes);
+    platform::ArtResult whole = platform::artFromJson(merged, levelArt.string());
     if (!whole.ok()) {
         const std::string& entry = whole.error->entry;
         if (entry.rfind("classes.", 0) == 0) {

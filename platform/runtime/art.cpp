@@ -332,16 +332,22 @@ void layout(ArtModule& art, std::map<std::string, std::vector<bool>>& placed) {
 } // namespace
 
 ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
-    ArtResult result;
-    result.art.file = fileLabel;
-    Parser p{fileLabel, std::nullopt};
     json root;
     try {
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
+        ArtResult result;
+        result.art.file = fileLabel;
         result.error = ArtError{fileLabel, "(file)", std::string("not JSON: ") + e.what()};
         return result;
     }
+    return artFromJson(root, fileLabel);
+}
+
+ArtResult artFromJson(const json& root, const std::string& fileLabel) {
+    ArtResult result;
+    result.art.file = fileLabel;
+    Parser p{fileLabel, std::nullopt};
     std::map<std::string, std::vector<bool>> placed;
     const bool shapeOk = [&] {
         if (!root.is_object()) {
@@ -491,7 +497,7 @@ ArtResult loadArtFolder(const std::filesystem::path& folder) {
             }
         }
     }
-    ArtResult whole = parseArt(merged.dump(), folder.string());
+    ArtResult whole = artFromJson(merged, folder.string());
     if (!whole.ok()) {
         // Name the file that holds the wrong class.
         const std::string& entry = whole.error->entry;

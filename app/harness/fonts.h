@@ -49,7 +49,8 @@ public:
     SurfacePtr render(std::string_view text, int pixelSize, std::uint32_t colour, int wrapWidth,
                       TextAlign align);
 
-    // Width and height in pixels of the text as render() would make it; 0 x 0 for empty text or no font.
+    // Width and height in pixels of the text as render() would make it, from the font's metrics (nothing
+    // is rendered); 0 x 0 for empty text or no font.
     struct Extent {
         int width = 0;
         int height = 0;
@@ -64,6 +65,9 @@ private:
         void operator()(TTF_Font* font) const;
     };
     TTF_Font* font(std::size_t face, int pixelSize);
+    // The font render() uses for the text, set up to shape it for its script and direction.
+    TTF_Font* shaping(std::string_view text, int pixelSize);
+    static std::vector<std::size_t> lineStarts(TTF_Font* font, std::string& text, int wrap);
     // The first face that has every glyph, else the one that misses fewest; missing counts those.
     std::size_t faceFor(const std::u32string& text, int pixelSize, std::size_t* missing = nullptr);
 

@@ -176,4 +176,52 @@ TEST(Text, FontsCoverTheScriptsOfEveryLanguage) {
     EXPECT_EQ(app::decodeUtf8("\xe2\x82"), std::u32string(U"\uFFFD\uFFFD")); // cut short
 }
 
+// Layout reads the font's metrics in place of rendering: they must give the very size the rendered
+// text has, or captions would be fitted and placed against a size that is not drawn.
+TEST(Text, MeasureGivesTheRenderedSize) {
+    app::Fonts fonts;
+    ASSERT_TRUE(fonts.available());
+    struct Case {
+        const char* text;
+        int pixels;
+        int wrap;
+    };
+    const Case cases[] = {
+        {"Play", 22, 0},
+        {"Play", 22, 200},
+        {"Play", 22, 10}, // narrower than the word: broken inside it
+        {"Find the key under the old clock before the lights go out", 16, 180},
+        {"Find the key under the old clock before the lights go out", 16, 0},
+        {"Unbreakablewordthatisfartoolongforitsbox and more", 14, 90},
+        {"Two\nlines", 18, 0},
+        {"Two\nlines of a longer text\n\nafter an empty one", 18, 120},
+        {"Windows\r\nline end", 18, 300},
+        {"\nstarts with a break", 14, 0},
+        {"ends with spaces   ", 14, 60},
+        {"tab\tseparated\twords", 14, 70},
+        {"\xef\xbb\xbf"
+         "after a byte order mark",
+         14, 100},
+        {"bad \xff\xfe bytes and \xe2\x82 a cut one", 14, 80},
+        {"مرحبا بكم في اللعبة الجديدة", 20, 120},
+        {"ภาษาไทยไม่มีช่องว่างระหว่างคำเลย", 20, 100},
+        {"简体中文的文字没有空格可以在任何地方换行", 20, 90},
+        {"हिन्दी में लिखा हुआ एक वाक्य", 20, 110},
+        {"Ελληνικά και Русский вместе", 12, 1},
+        {"x", 400, 3},
+    };
+    for (const Case& c : cases) {
+        const app::SurfacePtr surface =
+            fonts.render(c.text, c.pixels, 0x000000, c.wrap, app::TextAlign::Left);
+        ASSERT_TRUE(surface) << c.text;
+        const app::Fonts::Extent extent = fonts.measure(c.text, c.pixels, c.wrap);
+        EXPECT_EQ(extent.width, surface->w) << c.text << " at " << c.pixels << ", wrap " << c.wrap;
+        EXPECT_EQ(extent.height, surface->h) << c.text << " at " << c.pixels << ", wrap " << c.wrap;
+    }
+    const std::uint64_t rendered = fonts.renders();
+    fonts.measure("measured only", 16, 100);
+    EXPECT_EQ(fonts.renders(), rendered);
+    EXPECT_EQ(fonts.measure("", 16, 100).width, 0);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/harness/screenshot.h"
 #include "app/harness/stage_renderer.h"
 #include "app_fixture.h"
+#include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 
 #include <SDL.h>
@@ -174,6 +175,46 @@ TEST(Text, FontsCoverTheScriptsOfEveryLanguage) {
                               "b"),
               std::u32string(U"a\uFFFDb"));
     EXPECT_EQ(app::decodeUtf8("\xe2\x82"), std::u32string(U"\uFFFD\uFFFD")); // cut short
+}
+
+// A redrawn page renders none of its texts again; a text is rendered anew only when its string, size
+// or colour changes, and a caption's fitting measures without rendering.
+TEST(Text, ARedrawRendersOnlyTheTextsThatChanged) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::Scheduler clock;
+        platform::Stage stage(clock);
+        auto field = std::make_shared<platform::TextField>();
+        field->setSize({400, 80});
+        field->setStyle({30, 0x000000, platform::TextField::Align::Left});
+        field->setText("Score 10");
+        stage.addChild(field);
+        auto labelled = std::make_shared<DisplayObject>();
+        labelled->setPosition(0, 200);
+        labelled->setSize({300, 60});
+        labelled->setLook(Look{0xFFFFFF, std::nullopt, "Open the drawer"});
+        stage.addChild(labelled);
+
+        app::StageRenderer painter(renderer);
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 2u); // the field and the caption, each once
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 2u);
+        field->setText("Score 20");
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 3u);
+        field->setStyle({30, 0xFF0000, platform::TextField::Align::Left});
+        painter.draw(stage, 1280, 720);
+        field->setStyle({24, 0xFF0000, platform::TextField::Align::Left});
+        painter.draw(stage, 1280, 720);
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 5u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 // Layout reads the font's metrics in place of rendering: they must give the very size the rendered

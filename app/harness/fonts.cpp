@@ -95,8 +95,6 @@ std::vector<std::size_t> Fonts::lineStarts(TTF_Font* font, std::string& text, in
     return starts;
 }
 
-namespace {} // namespace
-
 void SurfaceFree::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }

@@ -1,82 +1,23 @@
 // The fixture level played from its title page to its score page on the virtual clock, and one engine
 // frame with all 30 inventory slots held.
-#include "engine/level_root.h"
-#include "fake_shell.h"
-#include "fixture_level.h"
-#include "platform/runtime/scroll_bar.h"
-#include "platform/runtime/stage.h"
+#include "bench/support/fixture_run.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
+#include <string>
 
 namespace {
 
+using benchsupport::FixtureRun;
 using platform::Value;
 
-struct Run {
-    platform::Scheduler clock;
-    platform::Stage stage{clock};
-    platform::SilentSound silent;
-    platform::Sound sound{silent};
-    fixture::FakeShell shell;
-    std::shared_ptr<platform::ClassSpace> space;
-    std::unique_ptr<engine::LevelRoot> root;
-
-    explicit Run(std::shared_ptr<platform::ClassSpace> classes) : space(std::move(classes)) {}
-    ~Run() {
-        if (root) {
-            stage.removeChild(root->display());
-        }
+// What went wrong, or empty when the playthrough reached the score page.
+std::string playthrough(FixtureRun& r) {
+    if (std::string error = r.open(fixture::Bundle::Down); !error.empty()) {
+        return error;
     }
-
-    void open(fixture::Bundle bundle) {
-        if (!shell.records.count(fixture::kLevelId)) {
-            shell.records[fixture::kLevelId] = Value::record();
-        }
-        root = std::make_unique<engine::LevelRoot>(fixture::level(bundle), space, "GameMc_99", sound);
-        stage.addChild(root->display());
-        root->setWalkThrough_url_no(fixture::kLevelId);
-        root->getAccess(shell, Value::record(), "english");
+    if (std::string error = r.startNewGame(); !error.empty()) {
+        return error;
     }
-    engine::GameMc& game() { return root->game(); }
-    void click(const std::string& path) {
-        if (auto o = game().child(path)) {
-            const platform::Rect b = o->bounds();
-            stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-            stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-        }
-    }
-    void pick(const std::string& path) {
-        click(path);
-        clock.advance(2500);
-    }
-    void drag(int slot, const std::string& path) {
-        auto s = game().slot(slot);
-        auto o = game().child(path);
-        if (!s || !o) {
-            return;
-        }
-        const platform::Rect from = s->bounds();
-        const platform::Rect to = o->bounds();
-        stage.pointerDown(from.x + from.width / 2, from.y + from.height / 2);
-        stage.pointerMove(to.x + to.width / 2, to.y + to.height / 2);
-        stage.pointerUp(to.x + to.width / 2, to.y + to.height / 2);
-    }
-};
-
-std::shared_ptr<platform::ClassSpace> fixtureClasses() {
-    auto space = std::make_shared<platform::ClassSpace>("fixture99");
-    space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/fixture99.json");
-    space->add<platform::ScrollBar>("InvScrollBar");
-    return space;
-}
-
-void playthrough(Run& r) {
-    r.open(fixture::Bundle::Down);
-    r.click("playbtn");
-    r.click("backbtn");
-    r.clock.advance(10);
-    r.click("taskpanel.btclose");
     r.pick("key");
     r.click("zoom1");
     r.pick("box");
@@ -103,15 +44,14 @@ void playthrough(Run& r) {
     r.clock.advance(1000);
     r.click("taskpanel.btclose");
     r.clock.advance(1000);
+    return r.label() == "cong" ? "" : "the playthrough did not reach the score page";
 }
 
 void BM_FixturePlaythrough(benchmark::State& state) {
-    const auto space = fixtureClasses();
     for (auto _ : state) {
-        Run r(space);
-        playthrough(r);
-        if (r.game().currentLabel() != "cong") {
-            state.SkipWithError("the playthrough did not reach the score page");
+        FixtureRun r;
+        if (const std::string error = playthrough(r); !error.empty()) {
+            state.SkipWithError(error.c_str());
             return;
         }
     }
@@ -120,7 +60,7 @@ BENCHMARK(BM_FixturePlaythrough)->Unit(benchmark::kMillisecond);
 
 // One stage frame (1/24 s) of a running game with all 30 slots held.
 void BM_FrameWithFullInventory(benchmark::State& state) {
-    Run r(fixtureClasses());
+    FixtureRun r;
     Value rec = Value::record();
     rec.set("saved", "saved");
     rec.set("task_show", true);
@@ -130,7 +70,10 @@ void BM_FrameWithFullInventory(benchmark::State& state) {
     }
     rec.set("invFrameHint", items);
     r.shell.records[fixture::kLevelId] = rec;
-    r.open(fixture::Bundle::Down);
+    if (const std::string error = r.open(fixture::Bundle::Down); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     r.click("continuebtn");
     r.clock.advance(10);
     if (r.game().inventory().heldCount() != 30) {

@@ -1,18 +1,12 @@
 // The window's drawing cost under SDL's software renderer: a whole frame of the home page and of a
 // level's room view into a 1280x720 surface (the renderer kept from frame to frame, as in the window),
 // and the window's work on a stage frame in which nothing changed, which draws nothing.
-#include "app/game.h"
-#include "app/harness/harness.h"
 #include "app/harness/stage_renderer.h"
-#include "engine/level_root.h"
-#include "fake_shell.h"
-#include "fixture_level.h"
-#include "platform/runtime/scroll_bar.h"
+#include "bench/support/app_run.h"
+#include "bench/support/fixture_run.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -35,6 +29,8 @@ struct SoftwareOutput {
                                                                  : nullptr};
 };
 
+// The first frame of a fresh renderer (every text rendered and every caption fitted anew), then the
+// frames measured: the stage redrawn unchanged. The counters give the texts rendered in each.
 void drawFrames(benchmark::State& state, const platform::Stage& stage) {
     SoftwareOutput output;
     if (!output.renderer) {
@@ -43,69 +39,41 @@ void drawFrames(benchmark::State& state, const platform::Stage& stage) {
     }
     {
         app::StageRenderer painter(output.renderer.get());
+        painter.draw(stage, kWidth, kHeight);
+        const std::uint64_t first = painter.textRenders();
         for (auto _ : state) {
             painter.draw(stage, kWidth, kHeight);
             SDL_RenderPresent(output.renderer.get());
         }
+        state.counters["firstFrameTextRenders"] = static_cast<double>(first);
+        state.counters["redrawTextRenders"] = benchmark::Counter(
+            static_cast<double>(painter.textRenders() - first), benchmark::Counter::kAvgIterations);
     } // textures go before their renderer
 }
 
-// The shell in a fresh app storage, on the home page after the first start's language choice.
-struct HomePage {
-    std::filesystem::path folder;
-    std::unique_ptr<app::Harness> harness;
-    std::string error;
-
-    HomePage() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "render-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            error = "no temporary folder";
-            return;
-        }
-        folder = pattern;
-        harness = std::make_unique<app::Harness>(app::createGame, app::CoreOptions{pattern, {}});
-        harness->wait(6700); // the logo and the start-up chain
-        error = harness->click("MainScreen.languagePanel.l3");
-        if (error.empty()) {
-            error = harness->click("MainScreen.Titlecontinue5");
-        }
-        harness->wait(500);
-        const app::Answer label = harness->query("label:MainScreen");
-        if (error.empty() && (!label.ok() || *label.value != "gameselection")) {
-            error = "the home page did not show";
-        }
-    }
-    ~HomePage() {
-        harness.reset();
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder);
-        }
-    }
-};
-
 void HomePageFrame(benchmark::State& state) {
-    HomePage home;
-    if (!home.error.empty()) {
-        state.SkipWithError(home.error.c_str());
+    benchsupport::AppRun home;
+    if (!home.error().empty()) {
+        state.SkipWithError(home.error().c_str());
         return;
     }
-    drawFrames(state, home.harness->stage());
+    drawFrames(state, home.harness().stage());
 }
 BENCHMARK(HomePageFrame)->Unit(benchmark::kMillisecond);
 
 // What the window does for a stage frame of the unchanged home page: the frame itself, then the
 // change count says there is nothing to draw.
 void HomePageIdleFrame(benchmark::State& state) {
-    HomePage home;
-    if (!home.error.empty()) {
-        state.SkipWithError(home.error.c_str());
+    benchsupport::AppRun home;
+    if (!home.error().empty()) {
+        state.SkipWithError(home.error().c_str());
         return;
     }
-    platform::Stage& stage = home.harness->stage();
+    platform::Stage& stage = home.harness().stage();
     std::uint64_t presented = stage.changeCount();
     int drawn = 0;
     for (auto _ : state) {
-        home.harness->frames(1);
+        home.harness().frames(1);
         if (stage.changeCount() != presented) {
             presented = stage.changeCount();
             ++drawn;
@@ -117,27 +85,17 @@ BENCHMARK(HomePageIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // The engine's fixture level in its first room, its inventory strip showing.
 void LevelViewFrame(benchmark::State& state) {
-    platform::Scheduler clock;
-    platform::Stage stage(clock);
-    platform::SilentSound silent;
-    platform::Sound sound(silent);
-    fixture::FakeShell shell;
-    shell.records[fixture::kLevelId] = platform::Value::record();
-    auto space = std::make_shared<platform::ClassSpace>("fixture99");
-    space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/fixture99.json");
-    space->add<platform::ScrollBar>("InvScrollBar");
-    engine::LevelRoot root(fixture::level(fixture::Bundle::Down), space, "GameMc_99", sound);
-    stage.addChild(root.display());
-    root.setWalkThrough_url_no(fixture::kLevelId);
-    root.getAccess(shell, platform::Value::record(), "english");
-    if (auto play = root.game().child("playbtn")) {
-        const platform::Rect b = play->bounds();
-        stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-        stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    benchsupport::FixtureRun run;
+    std::string error = run.open(fixture::Bundle::Down);
+    if (error.empty()) {
+        error = run.startNewGame();
     }
-    clock.advance(100);
-    drawFrames(state, stage);
-    stage.removeChild(root.display());
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    run.clock.advance(100);
+    drawFrames(state, run.stage);
     // Peak memory of the process so far (the home page benchmarks ran in it before): about what the
     // window holds, less its own surface.
     rusage usage{};

@@ -97,21 +97,26 @@ std::optional<ArtError> readFolder(const std::vector<fs::path>& files, json& cla
 
 } // namespace
 
-std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path& engineArt,
-                                     const fs::path& levelArt, const std::string& gameClass) {
+platform::ArtResult readLevelArt(const std::string& module, const fs::path& engineArt,
+                                 const fs::path& levelArt, const std::string& gameClass) {
+    platform::ArtResult failed;
+    failed.art.file = levelArt.string();
     const std::vector<fs::path> levelFiles = artFiles(levelArt);
     if (levelFiles.empty()) {
-        return ArtError{levelArt.string(), "(folder)", "holds no art file"};
+        failed.error = ArtError{levelArt.string(), "(folder)", "holds no art file"};
+        return failed;
     }
     json classes = json::object();
     FileOfClass fileOfClass;
     if (auto error = readFolder(artFiles(engineArt), classes, fileOfClass)) {
-        return error;
+        failed.error = std::move(error);
+        return failed;
     }
     json shared = classes.contains(kSharedGameParts) ? classes[kSharedGameParts] : json::object();
     classes.erase(kSharedGameParts);
     if (auto error = readFolder(levelFiles, classes, fileOfClass)) {
-        return error;
+        failed.error = std::move(error);
+        return failed;
     }
     // The shared parts of the game clip go over the level's own children; a child of the same name in
     // the level's art replaces the shared one.
@@ -136,8 +141,10 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
             }
         }
     }
-    const json merged = {{"module", space.module()}, {"classes", std::move(classes)}};
-    platform::ArtResult whole = platform::parseArt(merged.dump(), levelArt.string());
+    json merged = json::object();
+    merged["module"] = module;
+    merged["classes"] = std::move(classes);
+    platform::ArtResult whole = platform::artFromJson(merged, levelArt.string());
     if (!whole.ok()) {
         const std::string& entry = whole.error->entry;
         if (entry.rfind("classes.", 0) == 0) {
@@ -147,6 +154,14 @@ std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path
                 whole.error->file = found->second;
             }
         }
+    }
+    return whole;
+}
+
+std::optional<ArtError> loadLevelArt(platform::ClassSpace& space, const fs::path& engineArt,
+                                     const fs::path& levelArt, const std::string& gameClass) {
+    platform::ArtResult whole = readLevelArt(space.module(), engineArt, levelArt, gameClass);
+    if (!whole.ok()) {
         return whole.error;
     }
     for (auto& [name, art] : whole.art.classes) {
@@ -216,7 +231,16 @@ PackagedLevelModule::PackagedLevelModule(PackagedLevelSource source, platform::S
 
 void PackagedLevelModule::registerClasses(platform::ClassSpace& space) {
     const Settings settings = source_.definition ? source_.definition().settings : Settings{};
-    artError_ = loadLevelArt(space, source_.engineArt, source_.levelArt, gameClassName(settings));
+    const std::string gameClass = gameClassName(settings);
+    platform::ArtResult whole = readLevelArt(space.module(), source_.engineArt, source_.levelArt, gameClass);
+    artError_ = whole.error;
+    read_.reset();
+    if (whole.ok()) {
+        for (const auto& [name, art] : whole.art.classes) {
+            space.addArt(art);
+        }
+        read_ = ReadArt{gameClass, std::move(whole.art)};
+    }
 }
 
 int PackagedLevelModule::levelId() {
@@ -230,7 +254,17 @@ std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     auto space = std::make_shared<platform::ClassSpace>(moduleName(source_.id));
     LevelDefinition definition = packagedDefinition(source_);
     levelId_ = definition.settings.levelId;
-    artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClassName(definition.settings));
+    const std::string gameClass = gameClassName(definition.settings);
+    if (read_ && read_->gameClass == gameClass) {
+        // This load's art, read for the class registration just before.
+        for (auto& [name, art] : read_->art.classes) {
+            space->addArt(std::move(art));
+        }
+        artError_.reset();
+    } else {
+        artError_ = loadLevelArt(*space, source_.engineArt, source_.levelArt, gameClass);
+    }
+    read_.reset();
     // A level without its art, or with a definition that names what is not there, cannot be played:
     // the load fails with the reason, for the host to show.
     if (artError_) {

@@ -46,6 +46,9 @@ std::optional<platform::ArtError> loadLevelArt(platform::ClassSpace& space,
                                                const std::filesystem::path& engineArt,
                                                const std::filesystem::path& levelArt,
                                                const std::string& gameClass);
+// The same art as a whole for a module of that name, without adding it anywhere.
+platform::ArtResult readLevelArt(const std::string& module, const std::filesystem::path& engineArt,
+                                 const std::filesystem::path& levelArt, const std::string& gameClass);
 
 // The level's translated texts, beside its art (a sub-folder, so the art reader passes it by): the
 // item names, one list per language key by item frame, "default" for the table the others fall back
@@ -95,9 +98,15 @@ public:
     const std::optional<platform::ArtError>& artError() const { return artError_; }
 
 private:
+    // The art a load read for its class registration, kept for its root (read once per load).
+    struct ReadArt {
+        std::string gameClass;
+        platform::ArtModule art;
+    };
     int levelId();
 
     PackagedLevelSource source_;
+    std::optional<ReadArt> read_;
     platform::Sound& sound_;
     std::optional<int> levelId_;
     std::optional<platform::ArtError> artError_;

@@ -49,22 +49,30 @@ public:
     SurfacePtr render(std::string_view text, int pixelSize, std::uint32_t colour, int wrapWidth,
                       TextAlign align);
 
-    // Width and height in pixels of the text as render() would make it; 0 x 0 for empty text or no font.
+    // Width and height in pixels of the text as render() would make it, from the font's metrics (nothing
+    // is rendered); 0 x 0 for empty text or no font.
     struct Extent {
         int width = 0;
         int height = 0;
     };
     Extent measure(std::string_view text, int pixelSize, int wrapWidth);
 
+    // How many texts have been rendered into images so far.
+    std::uint64_t renders() const { return renders_; }
+
 private:
     struct FontClose {
         void operator()(TTF_Font* font) const;
     };
     TTF_Font* font(std::size_t face, int pixelSize);
+    // The font render() uses for the text, set up to shape it for its script and direction.
+    TTF_Font* shaping(std::string_view text, int pixelSize);
+    static std::vector<std::size_t> lineStarts(TTF_Font* font, std::string& text, int wrap);
     // The first face that has every glyph, else the one that misses fewest; missing counts those.
     std::size_t faceFor(const std::u32string& text, int pixelSize, std::size_t* missing = nullptr);
 
     bool ttfStarted_ = false;
+    std::uint64_t renders_ = 0;
     std::vector<std::string> faces_; // font files, in order of preference
     std::map<std::pair<std::size_t, int>, std::unique_ptr<TTF_Font, FontClose>> open_;
 };

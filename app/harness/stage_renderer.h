@@ -34,6 +34,9 @@ public:
     // Clears the output (width x height pixels) and draws the stage over it; the caller presents.
     void draw(const platform::Stage& stage, int width, int height);
 
+    // How many texts it has rendered into images so far (measuring included).
+    std::uint64_t textRenders() const { return fonts_.renders(); }
+
     // Colours the renderer uses where the art gives none.
     static constexpr std::uint32_t kBackground = 0x1E1E24;
     static constexpr std::uint32_t kGlow = 0xFFD84A;

@@ -19,6 +19,36 @@ using nlohmann::json;
 constexpr double kLayoutGap = 8;
 constexpr double kDefaultParentWidth = 1280; // the stage's design width
 
+// Where an entry lies ("classes.DemoScreen.children[2].frames"): a chain of parts, written out only
+// for an error.
+struct Path {
+    const Path* up = nullptr;
+    std::string_view part;            // appended as it is: "classes.", a class name, ".frames"
+    std::optional<std::size_t> index; // then "[index]"
+
+    Path at(std::string_view next) const { return Path{this, next, std::nullopt}; }
+    Path item(std::string_view next, std::size_t i) const { return Path{this, next, i}; }
+    std::string text() const {
+        std::string s = up != nullptr ? up->text() : std::string();
+        s += part;
+        if (index) {
+            s += '[';
+            s += std::to_string(*index);
+            s += ']';
+        }
+        return s;
+    }
+};
+
+// The member of an object, or nullptr (also for a value that is no object).
+const json* member(const json& object, std::string_view key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto found = object.find(key);
+    return found != object.end() ? &*found : nullptr;
+}
+
 struct Parser {
     std::string file;
     std::optional<ArtError> error;
@@ -29,28 +59,28 @@ struct Parser {
         }
         return false;
     }
+    bool fail(const Path& entry, std::string message) { return fail(entry.text(), std::move(message)); }
 
-    bool onlyKeys(const json& object, const std::string& entry,
-                  std::initializer_list<std::string_view> allowed) {
+    bool onlyKeys(const json& object, const Path& entry, std::initializer_list<std::string_view> allowed) {
         for (const auto& [key, value] : object.items()) {
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-                return fail(entry + "." + key, "unknown entry");
+                return fail(entry.text() + "." + key, "unknown entry");
             }
         }
         return true;
     }
 
-    bool colour(const json& v, const std::string& entry, std::optional<Colour>& out) {
-        const std::string text = v.is_string() ? v.get<std::string>() : std::string();
-        if (text.size() != 7 || text[0] != '#' ||
-            text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+    bool colour(const json& v, const Path& entry, std::optional<Colour>& out) {
+        const std::string* text = v.get_ptr<const std::string*>();
+        if (text == nullptr || text->size() != 7 || (*text)[0] != '#' ||
+            text->find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
             return fail(entry, "a colour is written \"#rrggbb\"");
         }
-        out = static_cast<Colour>(std::stoul(text.substr(1), nullptr, 16));
+        out = static_cast<Colour>(std::stoul(text->substr(1), nullptr, 16));
         return true;
     }
 
-    bool size(const json& v, const std::string& entry, std::optional<Size>& out) {
+    bool size(const json& v, const Path& entry, std::optional<Size>& out) {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
             v[0].get<double>() < 0 || v[1].get<double>() < 0) {
             return fail(entry, "a size is [width, height], neither negative");
@@ -59,41 +89,43 @@ struct Parser {
         return true;
     }
 
-    bool look(const json& v, const std::string& entry, Look& out) {
+    bool look(const json& v, const Path& entry, Look& out) {
         if (!v.is_object()) {
             return fail(entry, "a look is an object");
         }
         if (!onlyKeys(v, entry, {"fill", "outline", "caption"})) {
             return false;
         }
-        if (v.contains("fill") && !colour(v["fill"], entry + ".fill", out.fill)) {
+        if (const json* fill = member(v, "fill");
+            fill != nullptr && !colour(*fill, entry.at(".fill"), out.fill)) {
             return false;
         }
-        if (v.contains("outline") && !colour(v["outline"], entry + ".outline", out.outline)) {
+        if (const json* line = member(v, "outline");
+            line != nullptr && !colour(*line, entry.at(".outline"), out.outline)) {
             return false;
         }
-        if (v.contains("caption")) {
-            if (!v["caption"].is_string()) {
-                return fail(entry + ".caption", "a caption is text");
+        if (const json* caption = member(v, "caption")) {
+            if (!caption->is_string()) {
+                return fail(entry.at(".caption"), "a caption is text");
             }
-            out.caption = v["caption"].get<std::string>();
+            out.caption = caption->get<std::string>();
         }
         return true;
     }
 
     // A frame given by number or by one of the class's labels.
-    bool frame(const json& v, const std::string& entry, const ClassArt& c, int& out) {
+    bool frame(const json& v, const Path& entry, const ClassArt& c, int& out) {
         if (v.is_number_integer()) {
             out = v.get<int>();
-        } else if (v.is_string()) {
+        } else if (const std::string* label = v.get_ptr<const std::string*>()) {
             out = 0;
-            for (const auto& [f, label] : c.labels) {
-                if (label == v.get<std::string>()) {
+            for (const auto& [f, name] : c.labels) {
+                if (name == *label) {
                     out = f;
                 }
             }
             if (out == 0) {
-                return fail(entry, "no frame is labelled \"" + v.get<std::string>() + "\"");
+                return fail(entry, "no frame is labelled \"" + *label + "\"");
             }
         } else {
             return fail(entry, "a frame is a number or a label");
@@ -104,7 +136,7 @@ struct Parser {
         return true;
     }
 
-    bool child(const json& v, const std::string& entry, const ClassArt& parent, ChildArt& out, bool& placed) {
+    bool child(const json& v, const Path& entry, const ClassArt& parent, ChildArt& out, bool& placed) {
         if (!v.is_object()) {
             return fail(entry, "a child is an object");
         }
@@ -113,94 +145,100 @@ struct Parser {
                 {"name", "class", "frames", "x", "y", "size", "look", "text", "textColour", "visible"})) {
             return false;
         }
-        if (v.contains("name")) {
-            if (!v["name"].is_string()) {
-                return fail(entry + ".name", "an instance name is text");
+        if (const json* name = member(v, "name")) {
+            if (!name->is_string()) {
+                return fail(entry.at(".name"), "an instance name is text");
             }
-            out.name = v["name"].get<std::string>();
+            out.name = name->get<std::string>();
         }
-        if (!v.contains("class") || !v["class"].is_string() || v["class"].get<std::string>().empty()) {
-            return fail(entry + ".class", "every child names its class");
+        const json* cls = member(v, "class");
+        const std::string* className = cls != nullptr ? cls->get_ptr<const std::string*>() : nullptr;
+        if (className == nullptr || className->empty()) {
+            return fail(entry.at(".class"), "every child names its class");
         }
-        out.className = v["class"].get<std::string>();
-        if (v.contains("frames")) {
-            const json& span = v["frames"];
-            if (span.is_array()) {
-                if (span.size() != 2) {
-                    return fail(entry + ".frames", "a span is [first, last]");
+        out.className = *className;
+        if (const json* span = member(v, "frames")) {
+            if (span->is_array()) {
+                if (span->size() != 2) {
+                    return fail(entry.at(".frames"), "a span is [first, last]");
                 }
-                if (!frame(span[0], entry + ".frames[0]", parent, out.from) ||
-                    !frame(span[1], entry + ".frames[1]", parent, out.to)) {
+                if (!frame((*span)[0], entry.item(".frames", 0), parent, out.from) ||
+                    !frame((*span)[1], entry.item(".frames", 1), parent, out.to)) {
                     return false;
                 }
                 if (out.to < out.from) {
-                    return fail(entry + ".frames", "the span ends before it begins");
+                    return fail(entry.at(".frames"), "the span ends before it begins");
                 }
             } else {
-                if (!frame(span, entry + ".frames", parent, out.from)) {
+                if (!frame(*span, entry.at(".frames"), parent, out.from)) {
                     return false;
                 }
                 out.to = out.from;
             }
         }
-        placed = v.contains("x") || v.contains("y");
-        for (const char* axis : {"x", "y"}) {
-            if (v.contains(axis) && !v[axis].is_number()) {
-                return fail(entry + "." + axis, "a position is a number");
-            }
+        const json* x = member(v, "x");
+        const json* y = member(v, "y");
+        placed = x != nullptr || y != nullptr;
+        if (x != nullptr && !x->is_number()) {
+            return fail(entry.at(".x"), "a position is a number");
         }
-        out.position = {v.value("x", 0.0), v.value("y", 0.0)};
-        if (v.contains("size") && !size(v["size"], entry + ".size", out.size)) {
+        if (y != nullptr && !y->is_number()) {
+            return fail(entry.at(".y"), "a position is a number");
+        }
+        out.position = {x != nullptr ? x->get<double>() : 0.0, y != nullptr ? y->get<double>() : 0.0};
+        if (const json* s = member(v, "size"); s != nullptr && !size(*s, entry.at(".size"), out.size)) {
             return false;
         }
-        if (v.contains("look")) {
-            Look l;
-            if (!look(v["look"], entry + ".look", l)) {
+        if (const json* l = member(v, "look")) {
+            Look shown;
+            if (!look(*l, entry.at(".look"), shown)) {
                 return false;
             }
-            out.look = l;
+            out.look = shown;
         }
-        if (v.contains("text")) {
-            if (!v["text"].is_string()) {
-                return fail(entry + ".text", "a text is text");
+        if (const json* text = member(v, "text")) {
+            if (!text->is_string()) {
+                return fail(entry.at(".text"), "a text is text");
             }
             if (out.className != kTextFieldClass) {
-                return fail(entry + ".text", "only a TextField child has a text");
+                return fail(entry.at(".text"), "only a TextField child has a text");
             }
-            out.text = v["text"].get<std::string>();
+            out.text = text->get<std::string>();
         }
-        if (v.contains("textColour")) {
+        if (const json* colourOf = member(v, "textColour")) {
             if (out.className != kTextFieldClass) {
-                return fail(entry + ".textColour", "only a TextField child has a text colour");
+                return fail(entry.at(".textColour"), "only a TextField child has a text colour");
             }
-            if (!colour(v["textColour"], entry + ".textColour", out.textColour)) {
+            if (!colour(*colourOf, entry.at(".textColour"), out.textColour)) {
                 return false;
             }
         }
-        if (v.contains("visible")) {
-            if (!v["visible"].is_boolean()) {
-                return fail(entry + ".visible", "visible is true or false");
+        if (const json* visible = member(v, "visible")) {
+            if (!visible->is_boolean()) {
+                return fail(entry.at(".visible"), "visible is true or false");
             }
-            out.visible = v["visible"].get<bool>();
+            out.visible = visible->get<bool>();
         }
         return true;
     }
 
-    bool localise(const json& v, const std::string& entry, ClassArt& c) {
-        if (!v.is_string() || (v.get<std::string>() != "full" && v.get<std::string>() != "short")) {
-            return fail(entry + ".localised", "localised is \"full\" or \"short\"");
+    bool localise(const json& v, const Path& entry, ClassArt& c) {
+        const std::string* kind = v.get_ptr<const std::string*>();
+        if (kind == nullptr || (*kind != "full" && *kind != "short")) {
+            return fail(entry.at(".localised"), "localised is \"full\" or \"short\"");
         }
-        const auto& keys = v.get<std::string>() == "full" ? kLanguageKeys : kShortLanguageKeys;
+        const auto& keys = *kind == "full" ? kLanguageKeys : kShortLanguageKeys;
         c.frames = static_cast<int>(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            c.labels[static_cast<int>(i) + 1] = std::string(keys[i]);
+            c.labels.emplace_hint(c.labels.end(), static_cast<int>(i) + 1, std::string(keys[i]));
         }
         c.stopped = true;
         return true;
     }
 
     bool cls(const std::string& name, const json& v, ClassArt& c, std::vector<bool>& placed) {
-        const std::string entry = "classes." + name;
+        const Path classes{nullptr, "classes.", std::nullopt};
+        const Path entry = classes.at(name);
         c.name = name;
         if (!v.is_object()) {
             return fail(entry, "a class is an object");
@@ -209,81 +247,88 @@ struct Parser {
                       {"frames", "labels", "size", "look", "captions", "stop", "children", "localised"})) {
             return false;
         }
-        if (v.contains("localised")) {
-            if (v.contains("frames") || v.contains("labels")) {
-                return fail(entry + ".localised",
+        const json* localised = member(v, "localised");
+        const json* frames = member(v, "frames");
+        const json* labels = member(v, "labels");
+        if (localised != nullptr) {
+            if (frames != nullptr || labels != nullptr) {
+                return fail(entry.at(".localised"),
                             "a localised class has one frame per key and no other labels");
             }
-            if (!localise(v["localised"], entry, c)) {
+            if (!localise(*localised, entry, c)) {
                 return false;
             }
         }
-        if (v.contains("frames")) {
-            if (!v["frames"].is_number_integer() || v["frames"].get<int>() < 1) {
-                return fail(entry + ".frames", "a class has at least 1 frame");
+        if (frames != nullptr) {
+            if (!frames->is_number_integer() || frames->get<int>() < 1) {
+                return fail(entry.at(".frames"), "a class has at least 1 frame");
             }
-            c.frames = v["frames"].get<int>();
+            c.frames = frames->get<int>();
         }
-        if (v.contains("labels")) {
-            if (!v["labels"].is_object()) {
-                return fail(entry + ".labels", "labels map a label to its frame");
+        if (labels != nullptr) {
+            if (!labels->is_object()) {
+                return fail(entry.at(".labels"), "labels map a label to its frame");
             }
-            for (const auto& [label, f] : v["labels"].items()) {
-                const std::string at = entry + ".labels." + label;
+            for (const auto& item : labels->items()) {
+                const std::string& label = item.key();
+                const json& f = item.value();
+                const auto at = [&] { return entry.text() + ".labels." + label; };
                 if (label.empty() || !f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > c.frames) {
-                    return fail(at, "a label names a frame in 1.." + std::to_string(c.frames));
+                    return fail(at(), "a label names a frame in 1.." + std::to_string(c.frames));
                 }
                 if (c.labels.count(f.get<int>()) != 0) {
-                    return fail(at, "frame " + std::to_string(f.get<int>()) + " already has the label \"" +
-                                        c.labels[f.get<int>()] + "\"");
+                    return fail(at(), "frame " + std::to_string(f.get<int>()) + " already has the label \"" +
+                                          c.labels[f.get<int>()] + "\"");
                 }
                 c.labels[f.get<int>()] = label;
             }
         }
-        if (v.contains("size") && !size(v["size"], entry + ".size", c.size)) {
+        if (const json* s = member(v, "size"); s != nullptr && !size(*s, entry.at(".size"), c.size)) {
             return false;
         }
-        if (v.contains("look") && !look(v["look"], entry + ".look", c.look)) {
+        if (const json* l = member(v, "look"); l != nullptr && !look(*l, entry.at(".look"), c.look)) {
             return false;
         }
-        if (v.contains("stop")) {
-            if (!v["stop"].is_boolean()) {
-                return fail(entry + ".stop", "stop is true or false");
+        if (const json* stop = member(v, "stop")) {
+            if (!stop->is_boolean()) {
+                return fail(entry.at(".stop"), "stop is true or false");
             }
-            c.stopped = v["stop"].get<bool>() || v.contains("localised");
+            c.stopped = stop->get<bool>() || localised != nullptr;
         }
-        if (v.contains("captions")) {
-            if (!v["captions"].is_object()) {
-                return fail(entry + ".captions", "captions map a label or frame to its text");
+        if (const json* captions = member(v, "captions")) {
+            if (!captions->is_object()) {
+                return fail(entry.at(".captions"), "captions map a label or frame to its text");
             }
-            for (const auto& [key, text] : v["captions"].items()) {
+            const Path captionsAt = entry.at(".captions.");
+            for (const auto& [key, text] : captions->items()) {
+                const Path at = captionsAt.at(key);
                 int f = 0;
                 if (!text.is_string()) {
-                    return fail(entry + ".captions." + key, "a caption is text");
+                    return fail(at, "a caption is text");
                 }
                 const bool numeric = !key.empty() && key.size() <= 6 &&
                                      key.find_first_not_of("0123456789") == std::string::npos;
-                if (!frame(numeric ? json(std::stoi(key)) : json(key), entry + ".captions." + key, c, f)) {
+                if (!frame(numeric ? json(std::stoi(key)) : json(key), at, c, f)) {
                     return false;
                 }
                 c.captions[f] = text.get<std::string>();
             }
-            if (v.contains("localised")) {
+            if (localised != nullptr) {
                 const auto english = c.captions.find(1);
                 for (int f = 2; f <= c.frames && english != c.captions.end(); ++f) {
                     c.captions.try_emplace(f, english->second);
                 }
             }
         }
-        if (v.contains("children")) {
-            if (!v["children"].is_array()) {
-                return fail(entry + ".children", "children are a list");
+        if (const json* children = member(v, "children")) {
+            if (!children->is_array()) {
+                return fail(entry.at(".children"), "children are a list");
             }
-            for (std::size_t i = 0; i < v["children"].size(); ++i) {
+            c.children.reserve(children->size());
+            for (std::size_t i = 0; i < children->size(); ++i) {
                 ChildArt ch;
                 bool hasPosition = false;
-                if (!child(v["children"][i], entry + ".children[" + std::to_string(i) + "]", c, ch,
-                           hasPosition)) {
+                if (!child((*children)[i], entry.item(".children", i), c, ch, hasPosition)) {
                     return false;
                 }
                 c.children.push_back(std::move(ch));
@@ -333,9 +378,6 @@ void layout(ArtModule& art, std::map<std::string, std::vector<bool>>& placed) {
 } // namespace
 
 ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
-    ArtResult result;
-    result.art.file = fileLabel;
-    Parser p{fileLabel, std::nullopt};
     json root;
     if (!jsonNestedWithin(text, kJsonTextMaxDepth)) {
         result.error = ArtError{fileLabel, "(file)", "not JSON: " + jsonTooDeep(kJsonTextMaxDepth)};
@@ -344,15 +386,24 @@ ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
     try {
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
+        ArtResult result;
+        result.art.file = fileLabel;
         result.error = ArtError{fileLabel, "(file)", std::string("not JSON: ") + e.what()};
         return result;
     }
+    return artFromJson(root, fileLabel);
+}
+
+ArtResult artFromJson(const json& root, const std::string& fileLabel) {
+    ArtResult result;
+    result.art.file = fileLabel;
+    Parser p{fileLabel, std::nullopt};
     std::map<std::string, std::vector<bool>> placed;
     const bool shapeOk = [&] {
         if (!root.is_object()) {
             return p.fail("(file)", "the file holds one object");
         }
-        if (!p.onlyKeys(root, "(file)", {"module", "classes"})) {
+        if (!p.onlyKeys(root, Path{nullptr, "(file)", std::nullopt}, {"module", "classes"})) {
             return false;
         }
         if (!root.contains("module") || !root["module"].is_string()) {
@@ -496,7 +547,7 @@ ArtResult loadArtFolder(const std::filesystem::path& folder) {
             }
         }
     }
-    ArtResult whole = parseArt(merged.dump(), folder.string());
+    ArtResult whole = artFromJson(merged, folder.string());
     if (!whole.ok()) {
         // Name the file that holds the wrong class.
         const std::string& entry = whole.error->entry;

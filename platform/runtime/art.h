@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,9 @@ inline constexpr std::string_view kTextFieldClass = "TextField";
 inline constexpr Size kPlaceholderSize{96, 48};
 
 ArtResult parseArt(std::string_view json, const std::string& fileLabel);
+// The same for art already read as JSON (an object of "module" and "classes", as a file holds), so that
+// files merged as JSON are turned into art once, never written out and read again.
+ArtResult artFromJson(const nlohmann::json& root, const std::string& fileLabel);
 ArtResult loadArtFile(const std::filesystem::path& path);
 // Every *.json file of a folder as one module, so a module's art can be split by page: a child may
 // name a class of any file of the folder. Files are read in name order; all must name the same

@@ -31,6 +31,12 @@ Clip::~Clip() = default;
 void Clip::setTotalFrames(int frames) {
     total_ = std::max(frames, 1);
     frame_ = std::min(frame_, total_);
+    setPlaying(playing_);
+}
+
+void Clip::setPlaying(bool playing) {
+    playing_ = playing;
+    setTicking(playing_ && total_ > 1);
 }
 
 void Clip::setLabel(std::string label, int frame) {
@@ -121,7 +127,7 @@ void Clip::play() {
         queue_.push_back({0, true});
         return;
     }
-    playing_ = true;
+    setPlaying(true);
 }
 
 void Clip::stop() {
@@ -129,7 +135,7 @@ void Clip::stop() {
         queue_.push_back({0, false});
         return;
     }
-    playing_ = false;
+    setPlaying(false);
 }
 
 void Clip::gotoAndStop(int frame) {
@@ -228,7 +234,7 @@ void Clip::releaseWaiting() {
 }
 
 void Clip::run(Step step) {
-    playing_ = step.play;
+    setPlaying(step.play);
     if (step.frame > 0 && step.frame != frame_) {
         changeTo(step.frame);
     }
@@ -350,7 +356,7 @@ void Clip::drain() {
 }
 
 void Clip::removed() {
-    playing_ = false;
+    setPlaying(false);
     queue_.clear();
 }
 

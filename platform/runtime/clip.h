@@ -94,6 +94,7 @@ public:
 protected:
     void show() override;
     void removed() override;
+    void frameTick() override { advance(); }
     // Runs once, just before the clip's first frame action: on its first display, or on a go-to that
     // shows it first (its frame's children exist by then).
     virtual void firstShowing() {}
@@ -108,6 +109,8 @@ private:
         std::weak_ptr<DisplayObject> instance;
     };
 
+    // Plays or stops, telling the stage whether it now steps this clip.
+    void setPlaying(bool playing);
     bool inSpan(const Placement& p, int frame) const;
     void request(int frame, bool play);
     void run(Step step);

@@ -133,6 +133,9 @@ bool DisplayObject::insertChild(const Ptr& child, std::size_t index, bool showNo
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    if (child->tickingBelow_ != 0) {
+        countTicking(child->tickingBelow_);
+    }
     changed();
     if (showNow && shown_ && !child->shown_) {
         child->show();
@@ -164,6 +167,9 @@ void DisplayObject::detach(DisplayObject& child, bool leavingTree) {
     const Ptr keep = children_[static_cast<std::size_t>(at)];
     changed();
     children_.erase(children_.begin() + at);
+    if (child.tickingBelow_ != 0) {
+        countTicking(-child.tickingBelow_);
+    }
     child.parent_ = nullptr;
     if (!leavingTree) {
         return;
@@ -171,6 +177,19 @@ void DisplayObject::detach(DisplayObject& child, bool leavingTree) {
     child.removed();
     if (onStage != nullptr) {
         onStage->forget(child);
+    }
+}
+
+void DisplayObject::setTicking(bool on) {
+    if (ticking_ != on) {
+        ticking_ = on;
+        countTicking(on ? 1 : -1);
+    }
+}
+
+void DisplayObject::countTicking(int n) {
+    for (DisplayObject* at = this; at != nullptr; at = at->parent_) {
+        at->tickingBelow_ += n;
     }
 }
 

@@ -201,6 +201,12 @@ protected:
     bool insertChild(const Ptr& child, std::size_t index, bool showNow);
     // Called on the object that is taken out of its parent, before its subtree's steps are cancelled.
     virtual void removed() {}
+    // Whether the stage steps this object on each frame (a playing clip of more than one frame): a
+    // subclass says so whenever it changes. Each object keeps how many such objects its subtree
+    // holds, so that the stage's frame visits only the branches that have one.
+    void setTicking(bool on);
+    // The stage's step on each frame of an object that ticks.
+    virtual void frameTick() {}
     // The scheduler of the stage, or nullptr off stage.
     Scheduler* clock() const;
 
@@ -213,6 +219,8 @@ private:
     };
 
     void detach(DisplayObject& child, bool leavingTree);
+    // Adds n to the ticking count of this object and of each ancestor.
+    void countTicking(int n);
     template <class T, class V> void update(T& field, V&& value) {
         if (!(field == value)) {
             field = std::forward<V>(value);
@@ -234,6 +242,8 @@ private:
     bool handCursor_ = false;
     bool glow_ = false;
     bool shown_ = false;
+    bool ticking_ = false;
+    int tickingBelow_ = 0; // objects that tick in this subtree, this one included
     Size size_;
     Look look_;
     std::optional<Rect> mask_;

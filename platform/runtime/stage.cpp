@@ -1,7 +1,5 @@
 #include "platform/runtime/stage.h"
 
-#include "platform/runtime/clip.h"
-
 namespace platform {
 
 namespace {
@@ -28,17 +26,20 @@ bool covers(const DisplayObject& object, Point local) {
     return false;
 }
 
-void collectPlaying(DisplayObject& object, std::vector<std::shared_ptr<Clip>>& out) {
+} // namespace
+
+// The objects that tick, in depth order, walking only the branches that hold one.
+void Stage::collectTicking(const DisplayObject& object, std::vector<Ptr>& out) {
     for (const auto& c : object.children()) {
-        if (auto* clip = dynamic_cast<Clip*>(c.get());
-            clip != nullptr && clip->isPlaying() && clip->totalFrames() > 1) {
-            out.push_back(std::static_pointer_cast<Clip>(c));
+        if (c->tickingBelow_ == 0) {
+            continue;
         }
-        collectPlaying(*c, out);
+        if (c->ticking_) {
+            out.push_back(c);
+        }
+        collectTicking(*c, out);
     }
 }
-
-} // namespace
 
 Stage::Stage(Scheduler& scheduler) : scheduler_(scheduler), tweens_(scheduler) {
     setName("stage");
@@ -57,12 +58,12 @@ Stage::~Stage() {
 }
 
 void Stage::tick() {
-    std::vector<std::shared_ptr<Clip>> playing;
-    collectPlaying(*this, playing);
-    for (const auto& clip : playing) {
+    std::vector<Ptr> ticking;
+    collectTicking(*this, ticking);
+    for (const auto& object : ticking) {
         // An earlier clip's frame action may have removed or stopped this one.
-        if (clip->isPlaying() && clip->stage() == this) {
-            clip->advance();
+        if (object->ticking_ && object->stage() == this) {
+            object->frameTick();
         }
     }
 }

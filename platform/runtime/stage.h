@@ -7,6 +7,7 @@
 #include "platform/runtime/tween.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +45,7 @@ public:
 private:
     friend class DisplayObject;
 
+    static void collectTicking(const DisplayObject& object, std::vector<Ptr>& out);
     Ptr hitIn(const Ptr& object, Point stagePoint);
     void dispatch(Pointer type, const Ptr& target);
     void hoverTo(const Ptr& target);

@@ -3,6 +3,7 @@
 #include "app/harness/screenshot.h"
 #include "app/harness/stage_renderer.h"
 #include "app_fixture.h"
+#include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 
 #include <SDL.h>
@@ -174,6 +175,94 @@ TEST(Text, FontsCoverTheScriptsOfEveryLanguage) {
                               "b"),
               std::u32string(U"a\uFFFDb"));
     EXPECT_EQ(app::decodeUtf8("\xe2\x82"), std::u32string(U"\uFFFD\uFFFD")); // cut short
+}
+
+// A redrawn page renders none of its texts again; a text is rendered anew only when its string, size
+// or colour changes, and a caption's fitting measures without rendering.
+TEST(Text, ARedrawRendersOnlyTheTextsThatChanged) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::Scheduler clock;
+        platform::Stage stage(clock);
+        auto field = std::make_shared<platform::TextField>();
+        field->setSize({400, 80});
+        field->setStyle({30, 0x000000, platform::TextField::Align::Left});
+        field->setText("Score 10");
+        stage.addChild(field);
+        auto labelled = std::make_shared<DisplayObject>();
+        labelled->setPosition(0, 200);
+        labelled->setSize({300, 60});
+        labelled->setLook(Look{0xFFFFFF, std::nullopt, "Open the drawer"});
+        stage.addChild(labelled);
+
+        app::StageRenderer painter(renderer);
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 2u); // the field and the caption, each once
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 2u);
+        field->setText("Score 20");
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 3u);
+        field->setStyle({30, 0xFF0000, platform::TextField::Align::Left});
+        painter.draw(stage, 1280, 720);
+        field->setStyle({24, 0xFF0000, platform::TextField::Align::Left});
+        painter.draw(stage, 1280, 720);
+        painter.draw(stage, 1280, 720);
+        EXPECT_EQ(painter.textRenders(), 5u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// Layout reads the font's metrics in place of rendering: they must give the very size the rendered
+// text has, or captions would be fitted and placed against a size that is not drawn.
+TEST(Text, MeasureGivesTheRenderedSize) {
+    app::Fonts fonts;
+    ASSERT_TRUE(fonts.available());
+    struct Case {
+        const char* text;
+        int pixels;
+        int wrap;
+    };
+    const Case cases[] = {
+        {"Play", 22, 0},
+        {"Play", 22, 200},
+        {"Play", 22, 10}, // narrower than the word: broken inside it
+        {"Find the key under the old clock before the lights go out", 16, 180},
+        {"Find the key under the old clock before the lights go out", 16, 0},
+        {"Unbreakablewordthatisfartoolongforitsbox and more", 14, 90},
+        {"Two\nlines", 18, 0},
+        {"Two\nlines of a longer text\n\nafter an empty one", 18, 120},
+        {"Windows\r\nline end", 18, 300},
+        {"\nstarts with a break", 14, 0},
+        {"ends with spaces   ", 14, 60},
+        {"tab\tseparated\twords", 14, 70},
+        {"\xef\xbb\xbf"
+         "after a byte order mark",
+         14, 100},
+        {"bad \xff\xfe bytes and \xe2\x82 a cut one", 14, 80},
+        {"مرحبا بكم في اللعبة الجديدة", 20, 120},
+        {"ภาษาไทยไม่มีช่องว่างระหว่างคำเลย", 20, 100},
+        {"简体中文的文字没有空格可以在任何地方换行", 20, 90},
+        {"हिन्दी में लिखा हुआ एक वाक्य", 20, 110},
+        {"Ελληνικά και Русский вместе", 12, 1},
+        {"x", 400, 3},
+    };
+    for (const Case& c : cases) {
+        const app::SurfacePtr surface =
+            fonts.render(c.text, c.pixels, 0x000000, c.wrap, app::TextAlign::Left);
+        ASSERT_TRUE(surface) << c.text;
+        const app::Fonts::Extent extent = fonts.measure(c.text, c.pixels, c.wrap);
+        EXPECT_EQ(extent.width, surface->w) << c.text << " at " << c.pixels << ", wrap " << c.wrap;
+        EXPECT_EQ(extent.height, surface->h) << c.text << " at " << c.pixels << ", wrap " << c.wrap;
+    }
+    const std::uint64_t rendered = fonts.renders();
+    fonts.measure("measured only", 16, 100);
+    EXPECT_EQ(fonts.renders(), rendered);
+    EXPECT_EQ(fonts.measure("", 16, 100).width, 0);
 }
 
 } // namespace

@@ -301,3 +301,62 @@ TEST_F(Timeline, VirtualClockRunsTimersIntervalsTicksAndTweensInTimeOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// The stage steps a clip on each frame exactly while it plays, has more than one frame and is on the
+// stage, however it got there: moved between parents, its branch taken off and put back, its frame
+// count changed.
+TEST(StageFrames, StepAPlayingClipWhileItIsOnTheStageWhereverItMoves) {
+    Scheduler clock;
+    Stage stage(clock);
+    auto onStage = std::make_shared<platform::DisplayObject>();
+    auto offStage = std::make_shared<platform::DisplayObject>();
+    auto deep = std::make_shared<platform::DisplayObject>();
+    offStage->addChild(deep);
+    stage.addChild(onStage);
+    auto clip = std::make_shared<Clip>();
+    clip->setTotalFrames(50);
+    onStage->addChild(clip);
+    int expected = 1;
+    const auto step = [&](bool moves) {
+        stage.tick();
+        expected += moves ? 1 : 0;
+        return clip->currentFrame() == expected;
+    };
+    EXPECT_TRUE(step(true));
+    deep->addChild(clip); // to a branch off the stage
+    EXPECT_TRUE(step(false));
+    stage.addChild(offStage); // the branch comes on
+    EXPECT_TRUE(step(true));
+    clip->stop();
+    EXPECT_TRUE(step(false));
+    clip->play();
+    EXPECT_TRUE(step(true));
+    clip->setTotalFrames(1);
+    expected = 1;
+    EXPECT_TRUE(step(false));
+    clip->setTotalFrames(50);
+    EXPECT_TRUE(step(true));
+    stage.removeChild(offStage); // the branch leaves; the clip inside keeps playing
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_TRUE(step(false));
+    onStage->addChild(offStage);
+    EXPECT_TRUE(step(true));
+    deep->removeChild(clip); // a removed clip stops
+    onStage->addChild(clip);
+    EXPECT_TRUE(step(false));
+    clip->play();
+    EXPECT_TRUE(step(true));
+    // A second playing clip inside the first: both step, the outer first.
+    auto inner = std::make_shared<Clip>();
+    inner->setTotalFrames(5);
+    clip->addChild(inner);
+    EXPECT_TRUE(step(true));
+    EXPECT_EQ(inner->currentFrame(), 2);
+    clip->stop();
+    EXPECT_TRUE(step(false));
+    EXPECT_EQ(inner->currentFrame(), 3);
+}
+
+} // namespace

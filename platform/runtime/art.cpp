@@ -380,6 +380,8 @@ void layout(ArtModule& art, std::map<std::string, std::vector<bool>>& placed) {
 ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
     json root;
     if (!jsonNestedWithin(text, kJsonTextMaxDepth)) {
+        ArtResult result;
+        result.art.file = fileLabel;
         result.error = ArtError{fileLabel, "(file)", "not JSON: " + jsonTooDeep(kJsonTextMaxDepth)};
         return result;
     }

@@ -112,7 +112,7 @@ TEST_P(ViewChecks, NothingPressableIsCoveredInAnyView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
-                         [](const auto& info) { return engine::moduleName(info.param); });
+                         [](const auto& test) { return engine::moduleName(test.param); });
 
 } // namespace
 

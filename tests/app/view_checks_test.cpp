@@ -33,8 +33,8 @@ template <class Found> std::string listed(const std::string& where, const std::v
 // Levels whose room views still show a close-up's pressable copy (a lock's dials, a pick-up) wholly
 // under the hotspot that opens that close-up, until their rooms are laid out again: there a press on
 // the copy opens the close-up. Every other covered press counts in them too.
-const std::set<std::string> kCopiesUnderHotspots = {"Game5",  "Game6",  "Game9",  "Game10",
-                                                    "Game12", "Game13", "Game14", "Game15"};
+const std::set<std::string> kCopiesUnderHotspots = {"Game5",  "Game6",  "Game9", "Game10",
+                                                    "Game12", "Game13", "Game14"};
 
 // Things that lie under another until it is moved away, as the level plays: (module, the covered
 // thing, what covers it).

@@ -8,6 +8,8 @@
 #include "art_checks.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/text_field.h"
 #include "press_checks.h"
 #include "view_walk.h"
 
@@ -43,6 +45,17 @@ const std::set<std::tuple<std::string, std::string, std::string>> kUncoveredInPl
     {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
 };
 
+// Boxes of a level's art that the bar's texts still reach into, until that level's close-ups are laid
+// out again: (module, the box's instance name).
+const std::set<std::pair<std::string, std::string>> kBoxesUnderTheBar = {
+    {"Game6", "skip1"}, {"Game6", "skipcoin1"}, {"Game6", "skipcoin2"}, // level 6's skip buttons
+};
+
+bool underTheBar(const std::string& module, const arttest::Finding& f) {
+    const std::size_t dot = f.what.rfind('.');
+    return dot != std::string::npos && kBoxesUnderTheBar.count({module, f.what.substr(dot + 1)}) != 0;
+}
+
 bool uncoveredInPlay(const std::string& module, const arttest::CoveredPress& f) {
     const auto endsWith = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -73,16 +86,31 @@ std::vector<int> shippedIds() {
 
 class ViewChecks : public ::testing::TestWithParam<int> {};
 
-TEST_P(ViewChecks, NothingPressableIsCoveredInAnyView) {
+TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
     const int id = GetParam();
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
     ASSERT_EQ(walk.toTheHomePage(), "");
+    // The level's name as its tile on the level grid reads it ("L1"): the name players know it by.
+    const auto number = walk.harness.stage().child<platform::TextField>(
+        "MainScreen.gameselection.TotalLevel.L" + std::to_string(id) + ".Txt");
+    const std::string title = number ? number->text() : "";
     ASSERT_EQ(walk.newGame(id), "");
     engine::GameMc* game = walk.game();
     ASSERT_NE(game, nullptr);
     const std::string module = engine::moduleName(id);
     const auto pictures = picturesFolder();
+    app::Fonts fonts;
+    // The level's own names, as its art gives them: a caption that shows one reads as inner workings.
+    platform::ClassSpace space(module);
+    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
+    ASSERT_FALSE(engine::loadLevelArt(space, resources / "engine", resources / module,
+                                      engine::gameClassName(game->settings())));
+    const arttest::InnerNames names = arttest::innerNames(space);
+    std::set<std::string> views;
+    for (const engine::Scene& scene : game->level().scenes) {
+        views.insert(scene.label);
+    }
     std::string found;
     for (const engine::Scene& scene : game->level().scenes) {
         if (scene.kind == engine::SceneKind::End) {
@@ -101,6 +129,17 @@ TEST_P(ViewChecks, NothingPressableIsCoveredInAnyView) {
             std::erase_if(covered, [](const arttest::CoveredPress& f) { return f.underAHotspot; });
         }
         found += listed(module + " " + scene.label, covered);
+        std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*game, names);
+        std::erase_if(named, [&title](const arttest::Finding& f) {
+            return !title.empty() && f.what.rfind("\"" + title + "\" ", 0) == 0;
+        });
+        found += listed(module + " " + scene.label, named);
+        if (fonts.available()) {
+            std::vector<arttest::Finding> crossed = arttest::crossedTexts(fonts, *game);
+            std::erase_if(crossed, [&module](const arttest::Finding& f) { return underTheBar(module, f); });
+            found += listed(module + " " + scene.label, crossed);
+            found += listed(module + " " + scene.label, arttest::silentHotspots(fonts, *game, views));
+        }
         const app::SurfacePtr shot = app::renderStage(walk.harness.stage());
         EXPECT_TRUE(shot) << scene.label;
         if (pictures) {

@@ -200,3 +200,75 @@ TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
 }
 
 } // namespace
+
+namespace {
+
+// The shell's pages as a player meets them from the home page: the level grid page by page, the news,
+// the more-games page and the settings panel opened over the grid. On each, nothing a player may press
+// is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
+// panel, what it shows (its backdrop takes the presses of the page under it).
+TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.toTheHomePage(), "");
+    platform::ClassSpace space("shell");
+    ASSERT_FALSE(space.loadArtFolder(fs::path(GAME_SOURCE_DIR) / "resources" / "shell"));
+    const arttest::InnerNames names = arttest::innerNames(space);
+    app::Fonts fonts;
+    const auto pictures = picturesFolder();
+    std::string found;
+    const auto check = [&](const std::string& page, const std::string& shown) {
+        const platform::DisplayObject* root =
+            shown.empty() ? &walk.harness.stage() : walk.harness.stage().child(shown).get();
+        if (!root || !root->visible()) {
+            found += page + ": " + shown + " does not show\n";
+            return;
+        }
+        const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
+        found += listed(page, arttest::coveredPresses(*root, pressable));
+        std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*root, names);
+        // A tile shows its level's name as the grid gives it ("L1").
+        std::erase_if(named, [](const arttest::Finding& f) {
+            return f.where.find(".TotalLevel.L") != std::string::npos && f.where.ends_with(".Txt");
+        });
+        found += listed(page, named);
+        if (fonts.available()) {
+            found += listed(page, arttest::crossedTexts(fonts, *root));
+        }
+        if (pictures) {
+            EXPECT_EQ(
+                app::saveScreenshot(walk.harness.stage(), (*pictures / ("shell-" + page + ".png")).string()),
+                "");
+        }
+    };
+    const std::string grid = "MainScreen.gameselection.";
+    // (page, the presses that open it from the home page, what shows of it, the presses that close it)
+    const std::vector<
+        std::tuple<std::string, std::vector<std::string>, std::string, std::vector<std::string>>>
+        pages = {
+            {"home", {}, "", {}},
+            {"grid-2", {grid + "nextBtn"}, "", {grid + "prevBtn"}},
+            {"news", {grid + "news_btn"}, "MainScreen.news_panel", {"MainScreen.news_panel.btnClose"}},
+            {"more-games", {grid + "moregames"}, "MainScreen.promoyes", {"MainScreen.promoyes.no"}},
+            {"settings", {grid + "settingmc"}, "MainScreen.settMC", {}},
+        };
+    for (const auto& [page, open, shown, close] : pages) {
+        std::string error;
+        for (const std::string& press : open) {
+            error = error.empty() ? walk.harness.click(press) : error;
+            walk.harness.wait(600);
+        }
+        if (!error.empty()) {
+            found += page + ": " + error + "\n";
+            continue;
+        }
+        check(page, shown);
+        for (const std::string& press : close) {
+            walk.harness.click(press);
+            walk.harness.wait(600);
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+} // namespace

@@ -21,10 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Level 15's coin bag stands over three hotspots' captions until its room art is laid out again; until
-// then the two whole-art tests below leave it out. Remove this list with that change.
-const std::set<std::string> kCaptionsPending = {"Game15"};
-
 fs::path resources() {
     return fs::path(GAME_SOURCE_DIR) / "resources";
 }
@@ -87,10 +83,8 @@ TEST(ArtCaptions, NoShippedCaptionIsAnInnerNameOfTheArt) {
         for (const auto& name : kept) {
             engineClasses.erase(name);
         }
-        if (kCaptionsPending.count(module) == 0) {
-            for (const auto& f : arttest::artCaptionsThatAreNames(space, names, &own)) {
-                found += module + ":" + f.where + ": " + f.what + "\n";
-            }
+        for (const auto& f : arttest::artCaptionsThatAreNames(space, names, &own)) {
+            found += module + ":" + f.where + ": " + f.what + "\n";
         }
     }
     EXPECT_TRUE(found.empty()) << found;
@@ -127,9 +121,6 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
     std::string found;
     for (const auto& shipped : levels::packagedLevels()) {
         const std::string module = engine::moduleName(shipped.id);
-        if (kCaptionsPending.count(module) != 0) {
-            continue;
-        }
         const engine::LevelDefinition level = shipped.definition();
         const platform::ClassSpace space = levelSpace(shipped, level);
         const std::string gameClass = engine::gameClassName(level.settings);

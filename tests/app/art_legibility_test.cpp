@@ -88,6 +88,7 @@ public:
     void walkSpace(const std::string& module, const platform::ClassSpace& space,
                    const std::set<std::string>* uiClasses) {
         space_ = &space;
+        module_ = module;
         uiClasses_ = uiClasses;
         std::set<std::string> placed;
         for (const auto& name : space.classNames()) {
@@ -272,7 +273,8 @@ private:
     void walkClass(const std::string& path, const ClassArt& art, const Shown& self, std::uint32_t under,
                    int depth) {
         const Look& look = self.look;
-        if (depth > 24 || !seen_.insert({art.name, under, self.rect.width, self.rect.height}).second) {
+        if (depth > 24 ||
+            !seen_.insert({module_, art.name, under, self.rect.width, self.rect.height}).second) {
             return;
         }
         // The clip's own caption on each frame, in its own units, placed clear of the children of
@@ -382,8 +384,10 @@ private:
 
     app::Fonts& fonts_;
     const platform::ClassSpace* space_ = nullptr;
+    std::string module_;
     const std::set<std::string>* uiClasses_ = nullptr;
-    std::set<std::tuple<std::string, std::uint32_t, double, double>> seen_;
+    // Each class once per module, fill under it and size: a class of one name is drawn by each level's art.
+    std::set<std::tuple<std::string, std::string, std::uint32_t, double, double>> seen_;
     std::map<std::string, std::string> problems_;
 };
 

@@ -8,6 +8,8 @@
 #include "art_checks.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/text_field.h"
 #include "press_checks.h"
 #include "view_walk.h"
 
@@ -29,11 +31,6 @@ template <class Found> std::string listed(const std::string& where, const std::v
     }
     return out;
 }
-
-// Levels whose room views still show a close-up's pressable copy (a lock's dials, a pick-up) wholly
-// under the hotspot that opens that close-up, until their rooms are laid out again: there a press on
-// the copy opens the close-up. Every other covered press counts in them too.
-const std::set<std::string> kCopiesUnderHotspots = {"Game15"};
 
 // Things that lie under another until it is moved away, as the level plays: (module, the covered
 // thing, what covers it).
@@ -72,16 +69,31 @@ std::vector<int> shippedIds() {
 
 class ViewChecks : public ::testing::TestWithParam<int> {};
 
-TEST_P(ViewChecks, NothingPressableIsCoveredInAnyView) {
+TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
     const int id = GetParam();
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
     ASSERT_EQ(walk.toTheHomePage(), "");
+    // The level's name as its tile on the level grid reads it ("L1"): the name players know it by.
+    const auto number = walk.harness.stage().child<platform::TextField>(
+        "MainScreen.gameselection.TotalLevel.L" + std::to_string(id) + ".Txt");
+    const std::string title = number ? number->text() : "";
     ASSERT_EQ(walk.newGame(id), "");
     engine::GameMc* game = walk.game();
     ASSERT_NE(game, nullptr);
     const std::string module = engine::moduleName(id);
     const auto pictures = picturesFolder();
+    app::Fonts fonts;
+    // The level's own names, as its art gives them: a caption that shows one reads as inner workings.
+    platform::ClassSpace space(module);
+    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
+    ASSERT_FALSE(engine::loadLevelArt(space, resources / "engine", resources / module,
+                                      engine::gameClassName(game->settings())));
+    const arttest::InnerNames names = arttest::innerNames(space);
+    std::set<std::string> views;
+    for (const engine::Scene& scene : game->level().scenes) {
+        views.insert(scene.label);
+    }
     std::string found;
     for (const engine::Scene& scene : game->level().scenes) {
         if (scene.kind == engine::SceneKind::End) {
@@ -96,10 +108,16 @@ TEST_P(ViewChecks, NothingPressableIsCoveredInAnyView) {
         std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
         std::erase_if(covered,
                       [&module](const arttest::CoveredPress& f) { return uncoveredInPlay(module, f); });
-        if (kCopiesUnderHotspots.count(module) != 0) {
-            std::erase_if(covered, [](const arttest::CoveredPress& f) { return f.underAHotspot; });
-        }
         found += listed(module + " " + scene.label, covered);
+        std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*game, names);
+        std::erase_if(named, [&title](const arttest::Finding& f) {
+            return !title.empty() && f.what.rfind("\"" + title + "\" ", 0) == 0;
+        });
+        found += listed(module + " " + scene.label, named);
+        if (fonts.available()) {
+            found += listed(module + " " + scene.label, arttest::crossedTexts(fonts, *game));
+            found += listed(module + " " + scene.label, arttest::silentHotspots(fonts, *game, views));
+        }
         const app::SurfacePtr shot = app::renderStage(walk.harness.stage());
         EXPECT_TRUE(shot) << scene.label;
         if (pictures) {
@@ -157,6 +175,78 @@ TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
                     "Stage.copy is covered by Stage.bar\n"
                     "Stage.zoom2 is covered by Stage.bar\n"
                     "Stage.lamp is covered by Stage.holder\n");
+}
+
+} // namespace
+
+namespace {
+
+// The shell's pages as a player meets them from the home page: the level grid page by page, the news,
+// the more-games page and the settings panel opened over the grid. On each, nothing a player may press
+// is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
+// panel, what it shows (its backdrop takes the presses of the page under it).
+TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.toTheHomePage(), "");
+    platform::ClassSpace space("shell");
+    ASSERT_FALSE(space.loadArtFolder(fs::path(GAME_SOURCE_DIR) / "resources" / "shell"));
+    const arttest::InnerNames names = arttest::innerNames(space);
+    app::Fonts fonts;
+    const auto pictures = picturesFolder();
+    std::string found;
+    const auto check = [&](const std::string& page, const std::string& shown) {
+        const platform::DisplayObject* root =
+            shown.empty() ? &walk.harness.stage() : walk.harness.stage().child(shown).get();
+        if (!root || !root->visible()) {
+            found += page + ": " + shown + " does not show\n";
+            return;
+        }
+        const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
+        found += listed(page, arttest::coveredPresses(*root, pressable));
+        std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*root, names);
+        // A tile shows its level's name as the grid gives it ("L1").
+        std::erase_if(named, [](const arttest::Finding& f) {
+            return f.where.find(".TotalLevel.L") != std::string::npos && f.where.ends_with(".Txt");
+        });
+        found += listed(page, named);
+        if (fonts.available()) {
+            found += listed(page, arttest::crossedTexts(fonts, *root));
+        }
+        if (pictures) {
+            EXPECT_EQ(
+                app::saveScreenshot(walk.harness.stage(), (*pictures / ("shell-" + page + ".png")).string()),
+                "");
+        }
+    };
+    const std::string grid = "MainScreen.gameselection.";
+    // (page, the presses that open it from the home page, what shows of it, the presses that close it)
+    const std::vector<
+        std::tuple<std::string, std::vector<std::string>, std::string, std::vector<std::string>>>
+        pages = {
+            {"home", {}, "", {}},
+            {"grid-2", {grid + "nextBtn"}, "", {grid + "prevBtn"}},
+            {"news", {grid + "news_btn"}, "MainScreen.news_panel", {"MainScreen.news_panel.btnClose"}},
+            {"more-games", {grid + "moregames"}, "MainScreen.promoyes", {"MainScreen.promoyes.no"}},
+            {"settings", {grid + "settingmc"}, "MainScreen.settMC", {}},
+        };
+    for (const auto& [page, open, shown, close] : pages) {
+        std::string error;
+        for (const std::string& press : open) {
+            error = error.empty() ? walk.harness.click(press) : error;
+            walk.harness.wait(600);
+        }
+        if (!error.empty()) {
+            found += page + ": " + error + "\n";
+            continue;
+        }
+        check(page, shown);
+        for (const std::string& press : close) {
+            walk.harness.click(press);
+            walk.harness.wait(600);
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "level_run.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -57,21 +58,48 @@ inline ::testing::AssertionResult toARoom(LevelRun& run) {
     return ::testing::AssertionSuccess();
 }
 
-// The route's own way from its last room view into the view after step `at`: the steps since then that
-// changed the view, played until that view shows.
-inline ::testing::AssertionResult comeBack(LevelRun& run, const Route& route, std::size_t at) {
-    const std::string target = route[at].after;
+// The route's own way into the view that step `at` is played in, from the view that shows now: the
+// view-changing steps since the route last left this view, played until that view shows.
+inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
+    const std::string target = route[at].before;
     std::size_t from = at;
-    while (from > 0 && !(!inside(run, route[from].before) && inside(run, route[from].after))) {
+    while (from > 0 &&
+           !(route[from - 1].before == run.view() && route[from - 1].before != route[from - 1].after)) {
         --from;
     }
-    for (std::size_t k = from; k <= at && run.view() != target; ++k) {
-        if (route[k].before != route[k].after && route[k].before == run.view()) {
-            APP_STEP(run.playStep(route[k]));
+    if (from == 0) {
+        return;
+    }
+    for (std::size_t k = from - 1; k < at && run.view() != target; ++k) {
+        if (route[k].before != route[k].after && route[k].before == run.view() && !route[k].progress) {
+            if (!run.playStep(route[k])) {
+                return;
+            }
         }
     }
-    if (run.view() != target) {
-        return ::testing::AssertionFailure() << "the route's way back ends on " << run.view();
+}
+
+// After a detour the route goes on from step `at` in the view that step is played in, entered the way
+// the route came. A view that no longer lets the player in has had its business done: its steps are
+// played where the game is or passed over; one that changed more than the view and fails there is a
+// dead end.
+inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std::size_t& at) {
+    for (; at < route.size(); ++at) {
+        if (run.view() == route[at].before) {
+            return ::testing::AssertionSuccess();
+        }
+        APP_STEP(toARoom(run));
+        comeBack(run, route, at);
+        if (run.view() == route[at].before) {
+            return ::testing::AssertionSuccess();
+        }
+        // A press of what shows over every view (the task panel's close) or a wait is played where
+        // the game is; what fails there is lost with the view unless it was needed.
+        if (auto ok = run.playStep(route[at]); !ok && route[at].progress) {
+            return ::testing::AssertionFailure()
+                   << "no way back into " << route[at].before << " (ends on " << run.view() << ") for step "
+                   << at << " (" << route[at].line << "): " << ok.message();
+        }
     }
     return ::testing::AssertionSuccess();
 }
@@ -87,45 +115,51 @@ inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& 
 
 } // namespace detours
 
-// Plays the route (recorded from the same start) with the detours of one kind, to the score page.
+// Plays the route (recorded from the same start) with the detours of one kind, to the score page. A
+// move the level makes on its own and that the detour lost (an expected view that does not show) is
+// made up by going round by the hotspots, as a player would.
 inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, const Route& route, Detour how,
                                                   const std::vector<Refusal>& refusals = {}) {
     using namespace detours;
     std::string last = "before any detour";
     int taken = 0;
     for (std::size_t k = 0; k < route.size(); ++k) {
+        auto ok = ::testing::AssertionSuccess();
+        if (taken > 0 && run.view() != route[k].before) {
+            ok = rejoin(run, route, k);
+            if (ok && k == route.size()) {
+                break;
+            }
+        }
         const LevelRun::Step& step = route[k];
-        auto ok = run.playStep(step);
-        if (ok && step.changed && inside(run, step.before) && inside(run, step.after) &&
+        if (ok) {
+            ok = run.playStep(step);
+            if (!ok && taken > 0 && step.line.rfind("expect label:", 0) == 0) {
+                ok = toARoom(run);
+            }
+        }
+        if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
             run.view() == step.after && !refused(refusals, step)) {
             const bool input = run.game()->mouseChildren();
+            const std::string here = "after the detour at step " + std::to_string(k) + " in " + step.before +
+                                     " (" + step.line + ")";
             if (how == Detour::LeaveTheLevel) {
-                last = "after the detour at step " + std::to_string(k) + " in " + step.before + " (" +
-                       step.line + ")";
+                last = here;
                 ++taken;
                 ok = leaveByTheBackKey(run);
                 if (ok) {
                     ok = continueFromTheTile(run, levelId);
                 }
-                if (ok && run.view() != step.after) {
-                    ok = toARoom(run);
-                    if (ok) {
-                        ok = comeBack(run, route, k);
-                    }
-                }
             } else if (input) {
-                last = "after the detour at step " + std::to_string(k) + " in " + step.before + " (" +
-                       step.line + ")";
+                last = here;
                 ++taken;
                 ok = toARoom(run);
-                if (ok) {
-                    ok = comeBack(run, route, k);
-                }
             }
         }
         if (!ok) {
-            return ::testing::AssertionFailure() << "level " << levelId << ", " << last << ": step " << k
-                                                 << " (" << step.line << "): " << ok.message();
+            return ::testing::AssertionFailure()
+                   << "level " << levelId << ", " << last << ": step " << k << " ("
+                   << route[std::min(k, route.size() - 1)].line << "): " << ok.message();
         }
     }
     if (run.view() != "cong") {

@@ -44,14 +44,15 @@ public:
     explicit LevelRun(const std::string& dataDir, std::string scriptName = "level.script")
         : harness_(app::createGame, app::CoreOptions{dataDir, {}}), scriptName_(std::move(scriptName)) {}
 
-    // A step of the game's route as a recording keeps it: the line (a drag names the item it takes, not
-    // its slot), the views before and after it and whether it changed the level record.
+    // A step of the game's route as a recording keeps it: the line (a press or drag of a slot names the
+    // item it holds, not the slot), the views before and after it and whether it changed the level
+    // record in more than the view it names.
     struct Step {
         std::string line;
-        int item = 0; // a drag's item; its slot is found again when the line is played
+        int item = 0; // the item of a slot pressed or dragged; its slot is found again when played
         std::string before;
         std::string after;
-        bool changed = false;
+        bool progress = false;
     };
     // From now on each line played is kept in `steps`, in order; null stops the recording.
     void record(std::vector<Step>* steps) { steps_ = steps; }
@@ -62,7 +63,7 @@ public:
         }
         return playExpanded(expand(text));
     }
-    // A recorded step played again (a drag from the slot that holds its item now).
+    // A recorded step played again (a press or drag of the slot that holds its item now).
     ::testing::AssertionResult playStep(const Step& step) {
         if (step.line == "#scroll") {
             scrollTo(step.item);
@@ -74,6 +75,9 @@ public:
         std::istringstream words(step.line);
         std::string verb, from, to;
         words >> verb >> from >> to;
+        if (verb == "click") {
+            return playExpanded(expand("click " + slot(step.item) + "\n"));
+        }
         return playExpanded(expand("drag " + slot(step.item) + " " + to + "\n"));
     }
 
@@ -231,21 +235,36 @@ private:
             }
             Step step{.line = line, .before = view()};
             const std::string slots = game_ + ".mcContent.mcContainer.i";
-            if (line.rfind("drag " + slots, 0) == 0) {
-                const std::string from = line.substr(5, line.find(' ', 5) - 5);
+            const bool drag = line.rfind("drag " + slots, 0) == 0;
+            if (drag || line.rfind("click " + slots, 0) == 0) {
+                const std::size_t at = drag ? 5 : 6;
+                const std::string from = line.substr(at, line.find(' ', at) - at);
                 auto s = game() != nullptr ? game()->slot(std::stoi(from.substr(slots.size()))) : nullptr;
                 step.item = s ? s->currentFrame() : 0;
             }
             const json was = game() != nullptr ? record() : json();
             auto ok = playExpanded(line + "\n");
             step.after = view();
-            step.changed = game() != nullptr && record() != was;
+            step.progress = game() != nullptr && progressed(was, record());
             steps_->push_back(std::move(step));
             if (!ok) {
                 return ok;
             }
         }
         return ::testing::AssertionSuccess();
+    }
+
+    // Whether the record changed in more than the view it names.
+    static bool progressed(const json& was, const json& now) {
+        json a = was;
+        json b = now;
+        if (a.is_object()) {
+            a.erase("labelname");
+        }
+        if (b.is_object()) {
+            b.erase("labelname");
+        }
+        return a != b;
     }
 
     std::string expand(const std::string& text) const {

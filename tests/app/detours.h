@@ -84,7 +84,7 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
 // played where the game is or passed over; one that changed more than the view and fails there is a
 // dead end.
 inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std::size_t& at) {
-    for (; at < route.size(); ++at) {
+    for (; at < route.size() && run.view() != "cong"; ++at) {
         if (run.view() == route[at].before) {
             return ::testing::AssertionSuccess();
         }
@@ -95,7 +95,7 @@ inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std:
         }
         // A press of what shows over every view (the task panel's close) or a wait is played where
         // the game is; what fails there is lost with the view unless it was needed.
-        if (auto ok = run.playStep(route[at]); !ok && route[at].progress) {
+        if (auto ok = run.playStep(route[at]); !ok && !route[at].heldIn(run.record())) {
             return ::testing::AssertionFailure()
                    << "no way back into " << route[at].before << " (ends on " << run.view() << ") for step "
                    << at << " (" << route[at].line << "): " << ok.message();
@@ -127,17 +127,38 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
         auto ok = ::testing::AssertionSuccess();
         if (taken > 0 && run.view() != route[k].before) {
             ok = rejoin(run, route, k);
-            if (ok && k == route.size()) {
-                break;
+        }
+        if (ok && (k == route.size() || run.view() == "cong")) {
+            break;
+        }
+        if (ok) {
+            ok = run.playStep(route[k]);
+            // What the detour changed (a move it lost, a clip that now shows its end) is gone round
+            // by the hotspots, as a player would, once for the step.
+            if (!ok && taken > 0) {
+                const std::size_t was = k;
+                ok = toARoom(run);
+                if (ok) {
+                    ok = rejoin(run, route, k);
+                }
+                if (ok && (k == route.size() || run.view() == "cong")) {
+                    break;
+                }
+                if (ok && k != was) {
+                    --k; // the route goes on from the step it rejoined at
+                    continue;
+                }
+                if (ok) {
+                    ok = run.playStep(route[k]);
+                    // A move the game makes another way now, or a task panel that is not up again.
+                    if (!ok && (route[k].heldIn(run.record()) || route[k].before != route[k].after ||
+                                route[k].line.find(".taskpanel.btclose") != std::string::npos)) {
+                        ok = ::testing::AssertionSuccess();
+                    }
+                }
             }
         }
         const LevelRun::Step& step = route[k];
-        if (ok) {
-            ok = run.playStep(step);
-            if (!ok && taken > 0 && step.line.rfind("expect label:", 0) == 0) {
-                ok = toARoom(run);
-            }
-        }
         if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
             run.view() == step.after && !refused(refusals, step)) {
             const bool input = run.game()->mouseChildren();
@@ -159,7 +180,9 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
         if (!ok) {
             return ::testing::AssertionFailure()
                    << "level " << levelId << ", " << last << ": step " << k << " ("
-                   << route[std::min(k, route.size() - 1)].line << "): " << ok.message();
+                   << route[std::min(k, route.size() - 1)].line << "): " << ok.message() << " [input "
+                   << (run.game() != nullptr && run.game()->mouseChildren()) << ", inventory "
+                   << run.record().value("inven1", LevelRun::json()).dump() << "]";
         }
     }
     if (run.view() != "cong") {

@@ -53,6 +53,17 @@ public:
         std::string before;
         std::string after;
         bool progress = false;
+        json changes = json::object(); // what it changed in the record (a removed key: null), but the view
+        // Whether the record holds all that the step changed.
+        bool heldIn(const json& record) const {
+            for (auto it = changes.begin(); it != changes.end(); ++it) {
+                if (it.value().is_null() ? record.contains(it.key())
+                                         : !record.contains(it.key()) || record[it.key()] != it.value()) {
+                    return false;
+                }
+            }
+            return true;
+        }
     };
     // From now on each line played is kept in `steps`, in order; null stops the recording.
     void record(std::vector<Step>* steps) { steps_ = steps; }
@@ -75,10 +86,15 @@ public:
         std::istringstream words(step.line);
         std::string verb, from, to;
         words >> verb >> from >> to;
-        if (verb == "click") {
-            return playExpanded(expand("click " + slot(step.item) + "\n"));
+        const std::string rest = verb == "click" ? "\n" : " " + to + "\n";
+        auto ok = playExpanded(expand(verb + " " + slot(step.item) + rest));
+        if (!ok) {
+            // The slot may lie outside the strip's window: scrolled into sight, as its scroll bar does.
+            scrollTo(step.item);
+            APP_STEP(playExpanded("wait 600\n"));
+            ok = playExpanded(expand(verb + " " + slot(step.item) + rest));
         }
-        return playExpanded(expand("drag " + slot(step.item) + " " + to + "\n"));
+        return ok;
     }
 
     ::testing::AssertionResult playExpanded(const std::string& text) {
@@ -245,7 +261,10 @@ private:
             const json was = game() != nullptr ? record() : json();
             auto ok = playExpanded(line + "\n");
             step.after = view();
-            step.progress = game() != nullptr && progressed(was, record());
+            if (game() != nullptr) {
+                step.changes = changesBetween(was, record());
+                step.progress = !step.changes.empty();
+            }
             steps_->push_back(std::move(step));
             if (!ok) {
                 return ok;
@@ -254,17 +273,23 @@ private:
         return ::testing::AssertionSuccess();
     }
 
-    // Whether the record changed in more than the view it names.
-    static bool progressed(const json& was, const json& now) {
-        json a = was;
-        json b = now;
-        if (a.is_object()) {
-            a.erase("labelname");
+    // The entries that differ between two records, but the view the record names.
+    static json changesBetween(const json& was, const json& now) {
+        json changes = json::object();
+        if (!was.is_object() || !now.is_object()) {
+            return changes;
         }
-        if (b.is_object()) {
-            b.erase("labelname");
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            if (it.key() != "labelname" && (!was.contains(it.key()) || was[it.key()] != it.value())) {
+                changes[it.key()] = it.value();
+            }
         }
-        return a != b;
+        for (auto it = was.begin(); it != was.end(); ++it) {
+            if (!now.contains(it.key())) {
+                changes[it.key()] = nullptr;
+            }
+        }
+        return changes;
     }
 
     std::string expand(const std::string& text) const {

@@ -104,6 +104,19 @@ inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std:
     return ::testing::AssertionSuccess();
 }
 
+// The items in the strip, by slot: frame, and whether the slot shows.
+inline std::string held(LevelRun& run) {
+    std::string text;
+    for (int k = 1; run.game() != nullptr && k <= 30; ++k) {
+        auto s = run.game()->slot(k);
+        if (s && run.game()->inventoryModel().slot(k).held) {
+            text += " " + std::to_string(k) + ":" + std::to_string(s->currentFrame()) +
+                    (s->visible() ? "" : "(hidden)");
+        }
+    }
+    return text;
+}
+
 inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& step) {
     for (const Refusal& r : refusals) {
         if (r.view == step.before && step.line.find(r.line) != std::string::npos) {
@@ -181,8 +194,7 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             return ::testing::AssertionFailure()
                    << "level " << levelId << ", " << last << ": step " << k << " ("
                    << route[std::min(k, route.size() - 1)].line << "): " << ok.message() << " [input "
-                   << (run.game() != nullptr && run.game()->mouseChildren()) << ", inventory "
-                   << run.record().value("inven1", LevelRun::json()).dump() << "]";
+                   << (run.game() != nullptr && run.game()->mouseChildren()) << ", slots" << held(run) << "]";
         }
     }
     if (run.view() != "cong") {

@@ -45,9 +45,16 @@ inline bool inside(LevelRun& run, const std::string& label) {
     return k == engine::SceneKind::Closeup || k == engine::SceneKind::Inner;
 }
 
-// Back arrows and close buttons until a room view shows.
+// Back arrows and close buttons until a room view shows, each pressed once the level takes input, as
+// a player can.
 inline ::testing::AssertionResult toARoom(LevelRun& run) {
     for (int k = 0; k < 6 && inside(run, run.view()); ++k) {
+        for (int w = 0; w < 100 && !run.game()->mouseChildren(); ++w) {
+            APP_STEP(run.playExpanded("wait 100\n"));
+        }
+        if (!inside(run, run.view())) {
+            break;
+        }
         const bool inner = kindOf(run, run.view()) == engine::SceneKind::Inner;
         run.game()->navigate(inner ? "closeBtn" : "downbtn");
         APP_STEP(run.playExpanded("wait 100\n"));

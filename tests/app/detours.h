@@ -74,15 +74,17 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
            !(route[from - 1].before == run.view() && route[from - 1].before != route[from - 1].after)) {
         --from;
     }
-    if (from == 0) {
-        return;
-    }
-    for (std::size_t k = from - 1; k < at && run.view() != target; ++k) {
+    for (std::size_t k = from == 0 ? at : from - 1; k < at && run.view() != target; ++k) {
         if (route[k].before != route[k].after && route[k].before == run.view() && !route[k].progress) {
             if (!run.playStep(route[k])) {
-                return;
+                break;
             }
         }
+    }
+    // A room's own hotspot into the view (hotspots bear the names of the views they open), where the
+    // route came in another way: through a move the detour lost.
+    if (run.view() != target && !inside(run, run.view())) {
+        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + target + "\nwait 100\n");
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "level_run.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -44,9 +45,16 @@ inline bool inside(LevelRun& run, const std::string& label) {
     return k == engine::SceneKind::Closeup || k == engine::SceneKind::Inner;
 }
 
-// Back arrows and close buttons until a room view shows.
+// Back arrows and close buttons until a room view shows, each pressed once the level takes input, as
+// a player can.
 inline ::testing::AssertionResult toARoom(LevelRun& run) {
     for (int k = 0; k < 6 && inside(run, run.view()); ++k) {
+        for (int w = 0; w < 100 && !run.game()->mouseChildren(); ++w) {
+            APP_STEP(run.playExpanded("wait 100\n"));
+        }
+        if (!inside(run, run.view())) {
+            break;
+        }
         const bool inner = kindOf(run, run.view()) == engine::SceneKind::Inner;
         run.game()->navigate(inner ? "closeBtn" : "downbtn");
         APP_STEP(run.playExpanded("wait 100\n"));
@@ -57,23 +65,65 @@ inline ::testing::AssertionResult toARoom(LevelRun& run) {
     return ::testing::AssertionSuccess();
 }
 
-// The route's own way from its last room view into the view after step `at`: the steps since then that
-// changed the view, played until that view shows.
-inline ::testing::AssertionResult comeBack(LevelRun& run, const Route& route, std::size_t at) {
-    const std::string target = route[at].after;
+// The route's own way into the view that step `at` is played in, from the view that shows now: the
+// view-changing steps since the route last left this view, played until that view shows.
+inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
+    const std::string target = route[at].before;
     std::size_t from = at;
-    while (from > 0 && !(!inside(run, route[from].before) && inside(run, route[from].after))) {
+    while (from > 0 &&
+           !(route[from - 1].before == run.view() && route[from - 1].before != route[from - 1].after)) {
         --from;
     }
-    for (std::size_t k = from; k <= at && run.view() != target; ++k) {
-        if (route[k].before != route[k].after && route[k].before == run.view()) {
-            APP_STEP(run.playStep(route[k]));
+    for (std::size_t k = from == 0 ? at : from - 1; k < at && run.view() != target; ++k) {
+        if (route[k].before != route[k].after && route[k].before == run.view() && !route[k].progress) {
+            if (!run.playStep(route[k])) {
+                break;
+            }
         }
     }
-    if (run.view() != target) {
-        return ::testing::AssertionFailure() << "the route's way back ends on " << run.view();
+    // A room's own hotspot into the view (hotspots bear the names of the views they open), where the
+    // route came in another way: through a move the detour lost.
+    if (run.view() != target && !inside(run, run.view())) {
+        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + target + "\nwait 100\n");
+    }
+}
+
+// After a detour the route goes on from step `at` in the view that step is played in, entered the way
+// the route came. A view that no longer lets the player in has had its business done: its steps are
+// played where the game is or passed over; one that changed more than the view and fails there is a
+// dead end.
+inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std::size_t& at) {
+    for (; at < route.size() && run.view() != "cong"; ++at) {
+        if (run.view() == route[at].before) {
+            return ::testing::AssertionSuccess();
+        }
+        APP_STEP(toARoom(run));
+        comeBack(run, route, at);
+        if (run.view() == route[at].before) {
+            return ::testing::AssertionSuccess();
+        }
+        // A press of what shows over every view (the task panel's close) or a wait is played where
+        // the game is; what fails there is lost with the view unless it was needed.
+        if (auto ok = run.playStep(route[at]); !ok && !route[at].heldIn(run.record())) {
+            return ::testing::AssertionFailure()
+                   << "no way back into " << route[at].before << " (ends on " << run.view() << ") for step "
+                   << at << " (" << route[at].line << "): " << ok.message();
+        }
     }
     return ::testing::AssertionSuccess();
+}
+
+// The items in the strip, by slot: frame, and whether the slot shows.
+inline std::string held(LevelRun& run) {
+    std::string text;
+    for (int k = 1; run.game() != nullptr && k <= 30; ++k) {
+        auto s = run.game()->slot(k);
+        if (s && run.game()->inventoryModel().slot(k).held) {
+            text += " " + std::to_string(k) + ":" + std::to_string(s->currentFrame()) +
+                    (s->visible() ? "" : "(hidden)");
+        }
+    }
+    return text;
 }
 
 inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& step) {
@@ -87,45 +137,73 @@ inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& 
 
 } // namespace detours
 
-// Plays the route (recorded from the same start) with the detours of one kind, to the score page.
+// Plays the route (recorded from the same start) with the detours of one kind, to the score page. A
+// move the level makes on its own and that the detour lost (an expected view that does not show) is
+// made up by going round by the hotspots, as a player would.
 inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, const Route& route, Detour how,
                                                   const std::vector<Refusal>& refusals = {}) {
     using namespace detours;
     std::string last = "before any detour";
     int taken = 0;
     for (std::size_t k = 0; k < route.size(); ++k) {
+        auto ok = ::testing::AssertionSuccess();
+        if (taken > 0 && run.view() != route[k].before) {
+            ok = rejoin(run, route, k);
+        }
+        if (ok && (k == route.size() || run.view() == "cong")) {
+            break;
+        }
+        if (ok) {
+            ok = run.playStep(route[k]);
+            // What the detour changed (a move it lost, a clip that now shows its end) is gone round
+            // by the hotspots, as a player would, once for the step.
+            if (!ok && taken > 0) {
+                const std::size_t was = k;
+                ok = toARoom(run);
+                if (ok) {
+                    ok = rejoin(run, route, k);
+                }
+                if (ok && (k == route.size() || run.view() == "cong")) {
+                    break;
+                }
+                if (ok && k != was) {
+                    --k; // the route goes on from the step it rejoined at
+                    continue;
+                }
+                if (ok) {
+                    ok = run.playStep(route[k]);
+                    // A move the game makes another way now, or a task panel that is not up again.
+                    if (!ok && (route[k].heldIn(run.record()) || route[k].before != route[k].after ||
+                                route[k].line.find(".taskpanel.btclose") != std::string::npos)) {
+                        ok = ::testing::AssertionSuccess();
+                    }
+                }
+            }
+        }
         const LevelRun::Step& step = route[k];
-        auto ok = run.playStep(step);
-        if (ok && step.changed && inside(run, step.before) && inside(run, step.after) &&
+        if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
             run.view() == step.after && !refused(refusals, step)) {
             const bool input = run.game()->mouseChildren();
+            const std::string here = "after the detour at step " + std::to_string(k) + " in " + step.before +
+                                     " (" + step.line + ")";
             if (how == Detour::LeaveTheLevel) {
-                last = "after the detour at step " + std::to_string(k) + " in " + step.before + " (" +
-                       step.line + ")";
+                last = here;
                 ++taken;
                 ok = leaveByTheBackKey(run);
                 if (ok) {
                     ok = continueFromTheTile(run, levelId);
                 }
-                if (ok && run.view() != step.after) {
-                    ok = toARoom(run);
-                    if (ok) {
-                        ok = comeBack(run, route, k);
-                    }
-                }
             } else if (input) {
-                last = "after the detour at step " + std::to_string(k) + " in " + step.before + " (" +
-                       step.line + ")";
+                last = here;
                 ++taken;
                 ok = toARoom(run);
-                if (ok) {
-                    ok = comeBack(run, route, k);
-                }
             }
         }
         if (!ok) {
-            return ::testing::AssertionFailure() << "level " << levelId << ", " << last << ": step " << k
-                                                 << " (" << step.line << "): " << ok.message();
+            return ::testing::AssertionFailure()
+                   << "level " << levelId << ", " << last << ": step " << k << " ("
+                   << route[std::min(k, route.size() - 1)].line << "): " << ok.message() << " [input "
+                   << (run.game() != nullptr && run.game()->mouseChildren()) << ", slots" << held(run) << "]";
         }
     }
     if (run.view() != "cong") {

@@ -1,9 +1,31 @@
 // Level 11 played through the whole app, from the home page to the score page.
+#include "detours.h"
 #include "level11_run.h"
 
 namespace {
 
 using namespace level11test;
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level11, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level11Run>(11, kToTheLevel + kNewGame, [](Level11Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = toTheClock(run);
+        if (ok)
+            ok = toTheRemote(run);
+        if (ok)
+            ok = toTheSteelBar(run);
+        if (ok)
+            ok = toTheDoorKey(run);
+        if (ok)
+            ok = throughTheDoor(run);
+        if (ok)
+            ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+        return ok;
+    });
+}
 
 TEST(Level11, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

@@ -1,4 +1,5 @@
 // Level 13 played through the whole app, from the home page to the score page.
+#include "detours.h"
 #include "level_run.h"
 #include "levels/level13/level13.h"
 
@@ -126,6 +127,25 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
 }
 
 const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n";
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level13, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level13Run>(13, kToTheLevel + kNewGame, [](Level13Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = silverKey(run);
+        if (ok)
+            ok = remote(run);
+        if (ok)
+            ok = lamp(run);
+        if (ok)
+            ok = door(run);
+        if (ok)
+            ok = run.play(kToTheScorePage);
+        return ok;
+    });
+}
 
 TEST(Level13, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

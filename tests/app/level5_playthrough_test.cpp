@@ -1,6 +1,7 @@
 // Level 5 played through the whole app, from the home page to the score page: fresh, continued, the
 // refused actions and the hint table.
 #include "app_fixture.h"
+#include "detours.h"
 #include "level_run.h"
 #include "levels/level5/level5.h"
 
@@ -155,6 +156,22 @@ std::vector<Step> paddleToDoor() {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level5, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<apptest::LevelRun>(
+        5, kFirstStartToHome + kNewGame,
+        [](apptest::LevelRun& run) {
+            auto ok = ::testing::AssertionSuccess();
+            if (ok)
+                ok = wholeLevel(run);
+            if (ok)
+                ok = run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n");
+            return ok;
+        },
+        {{"zoom29", "wait 3000", "the exit door's end clears the saved game: there is nothing to continue"}});
 }
 
 TEST(Level5, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {

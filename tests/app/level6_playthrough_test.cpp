@@ -1,5 +1,6 @@
 // Level 6 played through the whole app, from the home page tile to the score page.
 #include "app_fixture.h"
+#include "detours.h"
 #include "engine/hints/hints.h"
 #include "level_run.h"
 
@@ -206,6 +207,13 @@ TEST(Level6, LeftBeforeTheSolvedDoorLockMovesOnTheContinuedLockLeadsToTheDoor) {
     ASSERT_TRUE(door(run, true)) << run.view();
     EXPECT_TRUE(run.flag("task3"));
     ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level6, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level6Run>(6, kToTheLevel + kNewGame,
+                                              [](Level6Run& run) { return wonFrom(run, false); });
 }
 
 // The second copies under the room views' hotspots show what their close-ups' flags say, on every

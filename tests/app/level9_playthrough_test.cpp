@@ -1,4 +1,5 @@
 // Level 9 played through the whole app, from the home page to the score page.
+#include "detours.h"
 #include "level_run.h"
 #include "levels/level9/level9.h"
 #include "platform/core/value.h"
@@ -124,6 +125,23 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(9);
 }
 
 const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n";
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level9, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level9Run>(9, kToTheLevel + kNewGame, [](Level9Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = hub(run);
+        if (ok)
+            ok = machineRoom(run);
+        if (ok)
+            ok = farRooms(run);
+        if (ok)
+            ok = run.play(kToTheScorePage);
+        return ok;
+    });
+}
 
 TEST(Level9, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

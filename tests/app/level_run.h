@@ -44,14 +44,26 @@ public:
     explicit LevelRun(const std::string& dataDir, std::string scriptName = "level.script")
         : harness_(app::createGame, app::CoreOptions{dataDir, {}}), scriptName_(std::move(scriptName)) {}
 
-    // A step of the game's route as a recording keeps it: the line (a drag names the item it takes, not
-    // its slot), the views before and after it and whether it changed the level record.
+    // A step of the game's route as a recording keeps it: the line (a press or drag of a slot names the
+    // item it holds, not the slot), the views before and after it and whether it changed the level
+    // record in more than the view it names.
     struct Step {
         std::string line;
-        int item = 0; // a drag's item; its slot is found again when the line is played
+        int item = 0; // the item of a slot pressed or dragged; its slot is found again when played
         std::string before;
         std::string after;
-        bool changed = false;
+        bool progress = false;
+        json changes = json::object(); // what it changed in the record (a removed key: null), but the view
+        // Whether the record holds all that the step changed.
+        bool heldIn(const json& record) const {
+            for (auto it = changes.begin(); it != changes.end(); ++it) {
+                if (it.value().is_null() ? record.contains(it.key())
+                                         : !record.contains(it.key()) || record[it.key()] != it.value()) {
+                    return false;
+                }
+            }
+            return true;
+        }
     };
     // From now on each line played is kept in `steps`, in order; null stops the recording.
     void record(std::vector<Step>* steps) { steps_ = steps; }
@@ -62,7 +74,7 @@ public:
         }
         return playExpanded(expand(text));
     }
-    // A recorded step played again (a drag from the slot that holds its item now).
+    // A recorded step played again (a press or drag of the slot that holds its item now).
     ::testing::AssertionResult playStep(const Step& step) {
         if (step.line == "#scroll") {
             scrollTo(step.item);
@@ -74,7 +86,15 @@ public:
         std::istringstream words(step.line);
         std::string verb, from, to;
         words >> verb >> from >> to;
-        return playExpanded(expand("drag " + slot(step.item) + " " + to + "\n"));
+        const std::string rest = verb == "click" ? "\n" : " " + to + "\n";
+        auto ok = playExpanded(expand(verb + " " + slot(step.item) + rest));
+        if (!ok) {
+            // The slot may lie outside the strip's window: scrolled into sight, as its scroll bar does.
+            scrollTo(step.item);
+            APP_STEP(playExpanded("wait 600\n"));
+            ok = playExpanded(expand(verb + " " + slot(step.item) + rest));
+        }
+        return ok;
     }
 
     ::testing::AssertionResult playExpanded(const std::string& text) {
@@ -231,21 +251,45 @@ private:
             }
             Step step{.line = line, .before = view()};
             const std::string slots = game_ + ".mcContent.mcContainer.i";
-            if (line.rfind("drag " + slots, 0) == 0) {
-                const std::string from = line.substr(5, line.find(' ', 5) - 5);
+            const bool drag = line.rfind("drag " + slots, 0) == 0;
+            if (drag || line.rfind("click " + slots, 0) == 0) {
+                const std::size_t at = drag ? 5 : 6;
+                const std::string from = line.substr(at, line.find(' ', at) - at);
                 auto s = game() != nullptr ? game()->slot(std::stoi(from.substr(slots.size()))) : nullptr;
                 step.item = s ? s->currentFrame() : 0;
             }
             const json was = game() != nullptr ? record() : json();
             auto ok = playExpanded(line + "\n");
             step.after = view();
-            step.changed = game() != nullptr && record() != was;
+            if (game() != nullptr) {
+                step.changes = changesBetween(was, record());
+                step.progress = !step.changes.empty();
+            }
             steps_->push_back(std::move(step));
             if (!ok) {
                 return ok;
             }
         }
         return ::testing::AssertionSuccess();
+    }
+
+    // The entries that differ between two records, but the view the record names.
+    static json changesBetween(const json& was, const json& now) {
+        json changes = json::object();
+        if (!was.is_object() || !now.is_object()) {
+            return changes;
+        }
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            if (it.key() != "labelname" && (!was.contains(it.key()) || was[it.key()] != it.value())) {
+                changes[it.key()] = it.value();
+            }
+        }
+        for (auto it = was.begin(); it != was.end(); ++it) {
+            if (!now.contains(it.key())) {
+                changes[it.key()] = nullptr;
+            }
+        }
+        return changes;
     }
 
     std::string expand(const std::string& text) const {

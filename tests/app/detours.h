@@ -86,6 +86,18 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     if (run.view() != target && !inside(run, run.view())) {
         (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + target + "\nwait 100\n");
     }
+    // An item's inner view opens from its slot in any view, where the view the route opened it from
+    // lets the player in no more.
+    if (run.view() != target && kindOf(run, target) == engine::SceneKind::Inner) {
+        for (std::size_t k = at; k-- > 0;) {
+            const LevelRun::Step& s = route[k];
+            if (s.after == target && s.before != target &&
+                (s.item != 0 || s.line.find(" slot:") != std::string::npos)) {
+                (void)run.playStep(s);
+                break;
+            }
+        }
+    }
 }
 
 // After a detour the route goes on from step `at` in the view that step is played in, entered the way

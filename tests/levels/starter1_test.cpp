@@ -1,7 +1,9 @@
 // Starter level L1 through the shell: won with and without its tutorial, resumed, and its refusals
 // and free hints.
 #include "engine/hints/hints.h"
+#include "levels/starter1/starter1.h"
 #include "starter_run.h"
+#include "tests/app/detours.h"
 
 #include <set>
 
@@ -502,3 +504,51 @@ TEST(StarterL1, LeftThroughTheMenuAndRestartedStillOffersTheSavedGame) {
     r.toTitlePage(false);
     EXPECT_TRUE(r.visible("continuebtn"));
 }
+
+namespace {
+
+// A take press and the wait for its item to land in its slot.
+std::string take(const std::string& clip) {
+    return "click G." + clip + "\nwait 2500\n";
+}
+std::string reveal(const std::string& clip, int waitMs = 800) {
+    return "click G." + clip + "\nwait " + std::to_string(waitMs) + "\n";
+}
+std::string use(int item, const std::string& target, int waitMs = 0) {
+    return "drag slot:" + std::to_string(item) + " G." + target + "\n" +
+           (waitMs > 0 ? "wait " + std::to_string(waitMs) + "\n" : "");
+}
+const std::string kBack = "click G.downbtn\nexpect label:G main1\n";
+
+// After each step inside a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the level is still won. No detour is taken
+// after a take press (see `kPickUpInFlight`).
+TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
+    using namespace starter1;
+    const std::string start = apptest::kToTheGameSelection + apptest::toTheTitlePage(kLevelId) +
+                              "click G.playbtn\nclick G.backbtn\nwait 100\nclick G.tutorial.nobtn\n";
+    std::string lock;
+    for (const auto& [button, presses] : {std::pair{"N1", 6}, {"N2", 7}, {"N3", 4}}) {
+        for (int i = 0; i < presses; ++i) {
+            lock += std::string("click G.lock1_61.") + button + "\n";
+        }
+    }
+    const std::string route =
+        take("cloth_49") + reveal("trafficcone_50") + take("trafficcone_50.oc") + "click G.zoom4\n" +
+        reveal("bricks_71") + take("bricks_71.oc") + kBack + "click G.zoom1\n" + use(Towel, "SAnim", 1500) +
+        take("SAnim.oc") + kBack + reveal("woodani_35") + "click G.woodani_35.zoom2\n" +
+        use(Hammer, "WAnim", 2500) + reveal("WAnim") + use(DippedTowel, "WAnim", 3000) + kBack +
+        "click G.zoom3\n" + lock + "wait 1800\n" + take("box.oc") + kBack +
+        "click slot:" + std::to_string(Tape) + "\nexpect label:G iner1\n" + reveal("cellotape_234") +
+        take("cellotape_234.oc") + "click G.closeBtn\n" + "click G.zoom5\n" + use(TapePiece, "SAnim", 1200) +
+        "click G.zoom6\n" + use(AccessCard, "SAnim", 4000) +
+        "expect levelflag:task2 true\nclick G.taskpanel.btclose\n" + "wait 2500\nexpect label:G cong\n";
+    std::vector<apptest::Refusal> refusals;
+    for (const char* view : {"zoom1", "zoom3", "zoom4", "iner1"}) {
+        refusals.push_back({view, ".oc", startertest::kPickUpInFlight});
+    }
+    apptest::expectWinsWithDetours<apptest::LevelRun>(
+        kLevelId, start, [&route](apptest::LevelRun& run) { return run.play(route); }, refusals);
+}
+
+} // namespace

@@ -507,24 +507,12 @@ TEST(StarterL1, LeftThroughTheMenuAndRestartedStillOffersTheSavedGame) {
 
 namespace {
 
-// A take press and the wait for its item to land in its slot.
-std::string take(const std::string& clip) {
-    return "click G." + clip + "\nwait 2500\n";
-}
-std::string reveal(const std::string& clip, int waitMs = 800) {
-    return "click G." + clip + "\nwait " + std::to_string(waitMs) + "\n";
-}
-std::string use(int item, const std::string& target, int waitMs = 0) {
-    return "drag slot:" + std::to_string(item) + " G." + target + "\n" +
-           (waitMs > 0 ? "wait " + std::to_string(waitMs) + "\n" : "");
-}
-const std::string kBack = "click G.downbtn\nexpect label:G main1\n";
-
 // After each step inside a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the level is still won. No detour is taken
 // after a take press (see `kPickUpInFlight`).
 TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
     using namespace starter1;
+    using namespace startertest::steps;
     const std::string start = apptest::kToTheGameSelection + apptest::toTheTitlePage(kLevelId) +
                               "click G.playbtn\nclick G.backbtn\nwait 100\nclick G.tutorial.nobtn\n";
     std::string lock;

@@ -98,6 +98,15 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
             }
         }
     }
+    // Or from the slot of another item the view examines, where the route's item is held no more.
+    if (run.view() != target && kindOf(run, target) == engine::SceneKind::Inner) {
+        for (const engine::Examine& e : run.game()->level().examine) {
+            if (e.inner == target && run.view() != target &&
+                run.slot(e.item) != "G.mcContent.mcContainer.none") {
+                (void)run.play("click " + run.slot(e.item) + "\nwait 100\n");
+            }
+        }
+    }
 }
 
 // After a detour the route goes on from step `at` in the view that step is played in, entered the way

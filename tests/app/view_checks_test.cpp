@@ -245,8 +245,8 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         };
     };
     const Step none = [] { return std::string(); };
-    // A new game of the third level, the first room with nothing open over it.
-    const Step newGame = [&walk] { return walk.newGame(3); };
+    // A new game of the level, the first room with nothing open over it.
+    const auto newGame = [&walk](int id) -> Step { return [&walk, id] { return walk.newGame(id); }; };
     // The level won as a player wins it: every task done, and the task panel that says so closed. Its
     // score page shows, with the reward box and the sign-in offer over it.
     const Step won = [&walk] {
@@ -280,14 +280,22 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         {"settings", presses({grid + "settingmc"}), "MainScreen.settMC", none},
         {"language", presses({"MainScreen.settMC.languag"}), "MainScreen.languagePanel",
          presses({"MainScreen.languagePanel.mcClose", "MainScreen.settMC.clos"})},
-        {"level", newGame, "", none},
+        {"level", newGame(3), "", none},
         {"pause", presses({level + "pausebut"}), "MainScreen.pauseMc", presses({"MainScreen.pauseMc.MC"})},
         {"walkthrough", presses({level + "walkthrough"}), "MainScreen.mcWalkthrough",
          presses({"MainScreen.mcWalkthrough.btnClose"})},
         {"hint", presses({level + "hint_btn"}), "MainScreen.HMc1",
          presses({"MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose"})},
         {"score-reward", won, "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
-        {"score", none, "", none},
+        {"score", none, "", presses({level + "MoreGames.MainMeneumc"}, 4000)},
+        // Every fifth level won offers the rate-us panel over its score page.
+        {"score-reward-5",
+         [&] {
+             std::string e = newGame(5)();
+             return e.empty() ? won() : e;
+         },
+         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        {"rate-us", none, "MainScreen.rateuspanel", presses({"MainScreen.rateuspanel.btnClose"})},
     };
     for (const auto& [page, open, shown, close] : pages) {
         if (std::string error = open(); !error.empty()) {

@@ -247,6 +247,21 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     const Step none = [] { return std::string(); };
     // A new game of the level, the first room with nothing open over it.
     const auto newGame = [&walk](int id) -> Step { return [&walk, id] { return walk.newGame(id); }; };
+    // Enters the level's view as the game does.
+    const auto enter = [&walk](std::string label) -> Step {
+        return [&walk, label] {
+            engine::GameMc* game = walk.game();
+            if (game == nullptr) {
+                return std::string("no level runs");
+            }
+            for (const engine::Scene& scene : game->level().scenes) {
+                if (scene.label == label) {
+                    return walk.enter(scene);
+                }
+            }
+            return "no view " + label;
+        };
+    };
     // The level won as a player wins it: every task done, and the task panel that says so closed. Its
     // score page shows, with the reward box and the sign-in offer over it.
     const Step won = [&walk] {
@@ -290,6 +305,15 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          presses({"MainScreen.mcWalkthrough.btnClose"})},
         {"hint", presses({level + "hint_btn"}), "MainScreen.HMc1",
          presses({"MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose"})},
+        // A puzzle's skip, asked and then charged, in the close-up of the level's ring board.
+        {"skip-question",
+         [&] {
+             std::string error = enter("zoom12")();
+             return error.empty() ? presses({level + "close12.skip"})() : error;
+         },
+         "MainScreen.mcSkipyes", none},
+        {"skip-charge", presses({"MainScreen.mcSkipyes.yes_btn"}), "MainScreen.SkMc",
+         presses({"MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnClose"})},
         {"score-reward", won, "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
         {"score", none, "", presses({level + "MoreGames.MainMeneumc"}, 4000)},
         // Every fifth level won offers the rate-us panel over its score page.

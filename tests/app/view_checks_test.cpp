@@ -183,7 +183,9 @@ TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
 namespace {
 
 // The shell's pages as a player meets them from the home page: the level grid page by page, the news,
-// the more-games page and the settings panel opened over the grid. On each, nothing a player may press
+// the more-games question, the earn-coins, gift, settings, contact and language panels over the grid;
+// in a level, the pause, walkthrough, hint and skip panels; a level won, its score page with its
+// reward box and, every fifth level, the rate-us panel. On each, nothing a player may press
 // is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
 // panel, what it shows (its backdrop takes the presses of the page under it).
 TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
@@ -263,7 +265,7 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         };
     };
     // The level won as a player wins it: every task done, and the task panel that says so closed. Its
-    // score page shows, with the reward box and the sign-in offer over it.
+    // score page shows, with the reward box over it.
     const Step won = [&walk] {
         engine::GameMc* game = walk.game();
         if (game == nullptr) {

@@ -266,7 +266,7 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     };
     // The level won as a player wins it: every task done, and the task panel that says so closed. Its
     // score page shows, with the reward box over it.
-    const Step won = [&walk] {
+    const Step won = [&walk, &level] {
         engine::GameMc* game = walk.game();
         if (game == nullptr) {
             return std::string("no level runs");
@@ -274,7 +274,6 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         for (int task : game->settings().tasks()) {
             game->state().set("task" + std::to_string(task), true);
         }
-        const std::string level = std::string(apptest::kGamePath) + ".";
         std::string error = walk.harness.click(level + "task");
         walk.harness.wait(300);
         error = error.empty() ? walk.harness.click(level + "taskpanel.btclose") : error;

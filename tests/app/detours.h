@@ -65,6 +65,21 @@ inline ::testing::AssertionResult toARoom(LevelRun& run) {
     return ::testing::AssertionSuccess();
 }
 
+// The path of a shown hotspot named after the view, on the game clip or on one of its room clips.
+inline std::string hotspotInto(LevelRun& run, const std::string& view) {
+    engine::GameMc* g = run.game();
+    if (g == nullptr || g->child(view) != nullptr) {
+        return view;
+    }
+    for (const auto& room : g->children()) {
+        if (auto spot = room != nullptr ? room->child(view) : nullptr;
+            spot && spot->visible() && room->visible()) {
+            return room->name() + "." + view;
+        }
+    }
+    return view;
+}
+
 // The route's own way into the view that step `at` is played in, from the view that shows now: the
 // view-changing steps since the route last left this view, played until that view shows.
 inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
@@ -84,7 +99,8 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     // A room's own hotspot into the view (hotspots bear the names of the views they open), where the
     // route came in another way: through a move the detour lost.
     if (run.view() != target && !inside(run, run.view())) {
-        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + target + "\nwait 100\n");
+        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + hotspotInto(run, target) +
+                               "\nwait 100\n");
     }
 }
 
@@ -181,6 +197,18 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             }
         }
         const LevelRun::Step& step = route[k];
+        if (ok && step.progress && taken > 0 && step.lostIn(run.record()) && run.view() == step.before) {
+            // The detour took back what the last press or drag here did (a pick-up left in its
+            // flight): it is done again, as a player would, and what it sets off waited for.
+            std::size_t press = k;
+            while (press > 0 && route[press].line.rfind("wait", 0) == 0 &&
+                   route[press - 1].before == step.before) {
+                --press;
+            }
+            // Where the press no longer shows, what it did is made some other way: the route goes on.
+            for (std::size_t again = press; again <= k && run.playStep(route[again]); ++again) {
+            }
+        }
         if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
             run.view() == step.after && !refused(refusals, step)) {
             const bool input = run.game()->mouseChildren();

@@ -80,8 +80,14 @@ inline std::string hotspotInto(LevelRun& run, const std::string& view) {
     return view;
 }
 
+// A press of an item in the strip (that opens its inner view): it can be made again at any time.
+inline bool examines(const LevelRun::Step& step) {
+    return step.item != 0 && step.line.rfind("click", 0) == 0;
+}
+
 // The route's own way into the view that step `at` is played in, from the view that shows now: the
-// view-changing steps since the route last left this view, played until that view shows.
+// view-changing steps since the route last left this view, played until that view shows (one that
+// changed the record only where it is played again: an entry whose flags already hold).
 inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     const std::string target = route[at].before;
     std::size_t from = at;
@@ -90,7 +96,14 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
         --from;
     }
     for (std::size_t k = from == 0 ? at : from - 1; k < at && run.view() != target; ++k) {
-        if (route[k].before != route[k].after && route[k].before == run.view() && !route[k].progress) {
+        if (route[k].before != route[k].after && route[k].before == run.view() &&
+            (!route[k].progress || examines(route[k]) || route[k].heldIn(run.record()))) {
+            // A move that showed only in the wait after a press of an item in the strip: that press
+            // made it.
+            if (k > 0 && route[k].line.rfind("wait", 0) == 0 && examines(route[k - 1]) &&
+                route[k - 1].before == run.view() && !run.playStep(route[k - 1])) {
+                break;
+            }
             if (!run.playStep(route[k])) {
                 break;
             }

@@ -1,6 +1,6 @@
 // Level 12's item rules: the drop rules (the three socket sets among them, one rule per socket, the next
 // free socket taking the item), the message as every pick-up begins and task 1 (the five eggs).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/level12/level12.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 namespace level12 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 using engine::TargetAction;
 
 namespace {
@@ -56,7 +56,7 @@ DropRule egg(int n) {
 DropRule triangle(int n) {
     DropRule r = nextSocket("zoom18", Triangle, "close18.A", 10, n);
     r.sound = "ObjectFix";
-    r.then = [n](GameMc& g) {
+    r.then = [n](GameFace& g) {
         g.state().append("Tkinkhit11", Triangle);
         if (n < 6) {
             return;

@@ -1,13 +1,13 @@
 // Level 8's item rules: the single-item drop rules, the pick-up hook (the stacks' count badges
 // redrawn) and tasks 1 and 2 that rest on items; the batteries and coins go into their sockets through
 // the kit's socket sets (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
@@ -37,7 +37,7 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom24", Key22, "key_hit5", "locker", "hit"),
         use("zoom27", Key24, "key_hit6", "door", "hit"),
     };
-    d.pickupHook = [](GameMc& g) { g.GroupObjShow(); };
+    d.pickupHook = [](GameFace& g) { g.GroupObjShow(); };
     d.tasksByFlags = {{1, {"coin_taken1", "coin_taken2", "coin_taken3"}}, {2, {"dairy_taken1"}}};
 }
 

@@ -59,6 +59,14 @@ Scene clueScene(int n, std::string back, std::string flag, SceneMessage message)
     s.sets = {std::move(flag)};
     return s;
 }
+DropRule useOn(std::string scene, int item, std::string flag, std::string target, DropRule form) {
+    form.scene = std::move(scene);
+    form.item = item;
+    form.useFlag = std::move(flag);
+    form.target = std::move(target);
+    return form;
+}
+
 Scene innerClueScene(int n, std::string flag, SceneMessage message) {
     Scene s = innerScene(n, std::move(message));
     s.sets = {std::move(flag)};

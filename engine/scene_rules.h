@@ -54,6 +54,10 @@ Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameFace&)
 Scene clueScene(int n, std::string back, std::string flag, SceneMessage message = {});
 Scene innerClueScene(int n, std::string flag, SceneMessage message = {});
 
+// A drop rule in a level's usual form: `form` (its hit area, sound, progress, labels, extra steps)
+// with the scene, the item, its use flag and the target filled in.
+DropRule useOn(std::string scene, int item, std::string flag, std::string target, DropRule form = {});
+
 // The names a level's scene table is written with, taken in by `using namespace engine::scene_rows`.
 namespace scene_rows {
 using engine::allOn;

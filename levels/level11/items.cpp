@@ -1,6 +1,7 @@
 // Level 11's item rules: the twelve drop rules, message page 5 after every pick-up, the tasks that rest
 // on items and the removal of the two boxes once emptied.
 #include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level11/level11.h"
 
 namespace level11 {
@@ -13,13 +14,7 @@ namespace {
 // A drop whose target plays from frame 2; hit area the target itself unless named.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* sound = "",
              const char* hit = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hit,
-            .sound = sound,
-            .progress = true};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .sound = sound, .progress = true});
 }
 
 // A drop whose target goes to frame 2 and stops there.

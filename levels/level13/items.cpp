@@ -2,6 +2,7 @@
 // them), the message after every pick-up, tasks 1 and 2 and the removal of the items that combining
 // used up.
 #include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {
@@ -15,14 +16,7 @@ constexpr platform::Millis kRemoteDelay = 300;
 
 // A drop on the target (or its hit part) standing on frame 1, playing it from "a2" with a progress step.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hit,
-            .sound = "",
-            .progress = true,
-            .playFrom = "a2"};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .progress = true, .playFrom = "a2"});
 }
 
 // A drop on a target standing on `label` (empty: frame 1), playing it on from a frame.

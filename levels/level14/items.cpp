@@ -1,6 +1,7 @@
 // Level 14's item rules: the drop rules, the Eye's count at zoom4, the tip as every pick-up begins,
 // task 1 and the examinable items that leave once their inner view is used up.
 #include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {
@@ -13,7 +14,7 @@ namespace {
 // A drop on the view's `hit` (or its child) while it stands on its frame 1, played from frame 2.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit = "",
              int steps = 1) {
-    DropRule r{.scene = scene, .item = item, .useFlag = flag, .target = target, .hitArea = hit};
+    DropRule r = engine::useOn(scene, item, flag, target, {.hitArea = hit});
     r.progress = steps > 0;
     if (steps > 1) {
         r.then = [steps](GameFace& g) {

@@ -16,12 +16,8 @@ namespace {
 constexpr platform::Millis kOpenDelay = 300;
 
 DropRule use(const char* scene, int item, const char* target, const char* hit, bool progress) {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = "i" + std::to_string(item) + "_Hit",
-            .target = target,
-            .hitArea = hit,
-            .progress = progress};
+    return engine::useOn(scene, item, "i" + std::to_string(item) + "_Hit", target,
+                         {.hitArea = hit, .progress = progress});
 }
 
 bool all(const GameFace& g, int from, int to) {

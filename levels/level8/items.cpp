@@ -2,6 +2,7 @@
 // redrawn) and tasks 1 and 2 that rest on items; the batteries and coins go into their sockets through
 // the kit's socket sets (kit.cpp).
 #include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {
@@ -13,12 +14,7 @@ namespace {
 
 // The item, dropped on the target (or its hit part) on its frame 1, plays it from frame 2.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hit,
-            .sound = "ObjectFix"};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .sound = "ObjectFix"});
 }
 
 } // namespace

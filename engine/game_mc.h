@@ -8,6 +8,7 @@
 
 #include "contract/level_module.h"
 #include "engine/audio.h"
+#include "engine/game_face.h"
 #include "engine/inventory.h"
 #include "engine/level.h"
 #include "engine/level_state.h"
@@ -26,21 +27,21 @@ namespace engine {
 class LevelRoot;
 class Hints;
 
-class GameMc : public platform::Clip, public contract::GameClip {
+class GameMc : public platform::Clip, public contract::GameClip, public GameFace {
 public:
     // The root owns the state (it outlives visits of the title page) and the definition.
     GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state, Audio& audio);
     ~GameMc() override;
 
-    LevelState& state() { return state_; }
-    const LevelState& state() const { return state_; }
-    const Settings& settings() const { return level_.settings; }
-    const LevelDefinition& level() const { return level_; }
-    Inventory& inventory() { return inventory_; }
+    LevelState& state() override { return state_; }
+    const LevelState& state() const override { return state_; }
+    const Settings& settings() const override { return level_.settings; }
+    const LevelDefinition& level() const override { return level_; }
+    Inventory& inventory() override { return inventory_; }
     const Inventory& inventoryModel() const { return inventory_; }
-    Hints& hints() { return *hints_; }
+    Hints& hints() override { return *hints_; }
     int WalkThrough_url_no() const;
-    contract::ShellHandle* Mc_root() const;
+    contract::ShellHandle* Mc_root() const override;
 
     // --- contract::GameClip ---------------------------------------------------------------------
     std::shared_ptr<platform::Clip> clip() override;
@@ -64,11 +65,21 @@ public:
     void tutorial_fun() override;
     void setVisible(bool visible) override { Clip::setVisible(visible); }
 
+    // --- GameFace: the clip's own display -------------------------------------------------------
+    using platform::Clip::after;
+    using platform::Clip::child;
+    using platform::Clip::gotoAndStop;
+    platform::DisplayObject::Ptr child(std::string_view path) const override { return Clip::child(path); }
+    void gotoAndStop(std::string_view label) override { Clip::gotoAndStop(label); }
+    platform::TimerId after(platform::Millis delay, platform::Scheduler::Task task) override {
+        return Clip::after(delay, std::move(task));
+    }
+
     // --- Start and record (game_mc.cpp) ---------------------------------------------------------
     // Binds the root's record: a saved game is restored, anything else starts fresh.
     void call();
     // `clear` of `sharedobj`: a new empty record, handed to the shell.
-    void clean();
+    void clean() override;
     void playfn();
     void continuefun();
     void playfn1(); // the ContinuePopup's play: a new game
@@ -79,8 +90,8 @@ public:
     bool sount() const { return sount_; }
     // All pointer input of the game clip off and on (`Data_<id>.enablefalse` / `enabletrue`). While a
     // picked-up item flies to the bar input stays off: only its landing turns it on.
-    void enablefalse();
-    void enabletrue();
+    void enablefalse() override;
+    void enabletrue() override;
     // A new instance of a library class of the shell (the shared hint animations).
     std::shared_ptr<platform::DisplayObject> getClass(const std::string& name) const;
     // A new clip of a class of the level's own library (null when it has none of that name).
@@ -91,7 +102,7 @@ public:
     // --- Scenes (game_mc_scenes.cpp) -------------------------------------------------------------
     void zoomFun(platform::PointerEvent& event);
     // Resolves and acts on a press by instance name, as zoomFun does.
-    void navigate(const std::string& name);
+    void navigate(const std::string& name) override;
     // The names a press resolves by, as `navigate` reads them.
     const NavTable& navTable() const { return nav_; }
     const std::string& backFrame() const { return backFrame_; }
@@ -99,27 +110,27 @@ public:
     const std::string& lastFrame() const { return lastFrame_; }
     // Whether a press of the player's (a hotspot, arrow or button of the art, an examined item) leads
     // into the view, as the navigation reads the names now.
-    bool hasOwnRoad(const std::string& view) const;
+    bool hasOwnRoad(const std::string& view) const override;
     std::string lastobj() const;
     int HID() const { return hid_; }
     // Message page for a time (`MTxtFun`); 0 ms keeps it up.
-    void MTxtFun(int page, platform::Millis ms = 1500);
+    void MTxtFun(int page, platform::Millis ms = 1500) override;
     void hideMessage();
 
     // --- Inventory, drag and drop (game_mc_inventory.cpp) ----------------------------------------
     // Picks an item up into the inventory. Refused (false, the caller leaves the item in the scene)
     // when all 30 slots are held and the item joins no stack.
-    bool clickFunction(int frame, const std::string& flag);
-    bool visiblefalse(int frame);
-    bool visibletrue(int frame);
+    bool clickFunction(int frame, const std::string& flag) override;
+    bool visiblefalse(int frame) override;
+    bool visibletrue(int frame) override;
     void rearrange();
     void SetFrame();
     void restore();
     // One use of a stackable item in the dragged slot: its counter minus 1; at 0 the slot empties.
     // False when nothing was used: the frame does not stack, or (levels keeping `CframeL`) the slot
     // pressed last shows another frame.
-    bool useStack(int frame, int slot);
-    void GroupObjShow();
+    bool useStack(int frame, int slot) override;
+    void GroupObjShow() override;
     // The end of a lent item's use: it shows in its slot again, or leaves the strip once the rule's
     // lent-until flags are all set. False when the item is not lent.
     bool returnLent(int frame);
@@ -127,9 +138,9 @@ public:
     // A scroll arrow's press: the strip one slot on towards slot 1 (-1) or slot 30 (+1), thumb and all.
     void scrollSlots(int slots);
     void mouseOver(int slot); // the hover name of a slot's item
-    void mouseOut();
+    void mouseOut() override;
     std::string itemName(int frame) const;
-    std::shared_ptr<platform::Clip> slot(int k) const;
+    std::shared_ptr<platform::Clip> slot(int k) const override;
     bool clicked() const { return clicked_; }
     int CframeL() const { return cframeL_; }
     bool pickingUp() const { return flying_; }
@@ -137,10 +148,10 @@ public:
 
     // --- Tasks, progress, clock, end (game_mc_tasks.cpp) -----------------------------------------
     // The level completes task k (1 .. 3): once, with the panel.
-    void completeTask(int k);
-    void FinishAll();
+    void completeTask(int k) override;
+    void FinishAll() override;
     void taskclose_Fun();
-    void NProgresscheck();
+    void NProgresscheck() override;
     void NProgresscheck1();
     void timerfun();
     // The score steps: score text, sound off, state and record cleared, the buttons, the completion.
@@ -152,9 +163,9 @@ public:
 
     // --- Sound and pause (game_mc_sound.cpp) ----------------------------------------------------
     void levelsound();
-    void playsound(const std::string& name);
+    void playsound(const std::string& name) override;
     void playsound1(const std::string& name);
-    void stopSound();
+    void stopSound() override;
     void stopAllSounds(); // music and effects alike
     // The hint glow effects, on a channel of their own.
     void glowsound();

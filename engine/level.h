@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class GameMc;
+class GameFace;
 
 enum class SceneKind { Room, Closeup, Inner, End };
 
@@ -65,8 +65,8 @@ struct HintPass {
 struct Scene {
     std::string label;
     SceneKind kind = SceneKind::Room;
-    std::string backFrame;               // where `downbtn` leads; empty for scenes without one
-    std::function<void(GameMc&)> script; // hide rules, clue flags, wiring of its clips
+    std::string backFrame;                 // where `downbtn` leads; empty for scenes without one
+    std::function<void(GameFace&)> script; // hide rules, clue flags, wiring of its clips
     // Whether entering writes the save marker; unset: close-ups do, room views as the settings say.
     std::optional<bool> writesSaved;
     SceneMessage message;
@@ -155,7 +155,7 @@ struct DropRule {
     int socketCount = 0;
     std::optional<SetCheck> set;
 
-    std::function<void(GameMc&)> then; // the level's extra steps after the common ones
+    std::function<void(GameFace&)> then; // the level's extra steps after the common ones
 };
 
 // An item that leaves the strip once its flags are all set (what its inner view held was taken, its
@@ -199,7 +199,7 @@ struct LevelDefinition {
     HintTable hints;
     // The level's own navigation names (see NavTable::nameRule); it may read the level's flags, as a
     // hotspot that leads elsewhere until a puzzle is solved.
-    std::function<std::optional<std::string>(const GameMc&, const std::string& name)> nameRule;
+    std::function<std::optional<std::string>(const GameFace&, const std::string& name)> nameRule;
     // Navigation names that lead nowhere (hotspots with no scene of their own).
     std::vector<std::string> leadNowhere;
     // Close-ups the level keeps out of reach on purpose (their hotspots hidden on every entry, and the
@@ -209,32 +209,33 @@ struct LevelDefinition {
     PickupMessage pickupMessage;
 
     // Hooks; each may be empty.
-    std::function<void(GameMc&)> setUp;      // the level's part of the set-up frame "game"
-    std::function<void(GameMc&)> gameStart;  // the level's last steps of `startgame`, before the bar is drawn
-    std::function<void(GameMc&)> restore;    // restore extras after the generic flag walk
-    std::function<void(GameMc&)> hidingHook; // at every start of play, before the used-up rows
-    std::function<void(GameMc&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up,
-                                             // after its message and before the task and used-up rows
-    std::vector<HintPass> pickupHintPasses;  // after every pick-up, after its hook
-    std::function<void(GameMc&)> sceneEntry; // on entering any scene, before the scene's flags and script
-    std::function<void(GameMc&, int item)> closeRules; // on closing an examined item's inner view
+    std::function<void(GameFace&)> setUp; // the level's part of the set-up frame "game"
+    std::function<void(GameFace&)>
+        gameStart;                          // the level's last steps of `startgame`, before the bar is drawn
+    std::function<void(GameFace&)> restore; // restore extras after the generic flag walk
+    std::function<void(GameFace&)> hidingHook; // at every start of play, before the used-up rows
+    std::function<void(GameFace&)> pickupHook; // OncompleteFunction1: the level's checks after a pick-up,
+                                               // after its message and before the task and used-up rows
+    std::vector<HintPass> pickupHintPasses;    // after every pick-up, after its hook
+    std::function<void(GameFace&)> sceneEntry; // on entering any scene, before the scene's flags and script
+    std::function<void(GameFace&, int item)> closeRules; // on closing an examined item's inner view
     // Drops that no common rule says: true when the drop was used.
-    std::function<bool(GameMc&, int item, int slot)> drop;
-    std::function<void(GameMc&)> timerFun;   // each clock tick, after the clock extras
-    std::function<void(GameMc&)> callApp;    // pause extras
-    std::function<void(GameMc&)> tutorial;   // tutorial_fun
-    std::function<void(GameMc&)> leaveLevel; // the in-game menu button's extra steps (empty: none)
-    std::function<void(GameMc&)> scorePage;  // the level's part of entering "cong", before the score clip
+    std::function<bool(GameFace&, int item, int slot)> drop;
+    std::function<void(GameFace&)> timerFun;   // each clock tick, after the clock extras
+    std::function<void(GameFace&)> callApp;    // pause extras
+    std::function<void(GameFace&)> tutorial;   // tutorial_fun
+    std::function<void(GameFace&)> leaveLevel; // the in-game menu button's extra steps (empty: none)
+    std::function<void(GameFace&)> scorePage;  // the level's part of entering "cong", before the score clip
 
     // Tutorial hooks of a level with a guide; each may be empty.
-    std::function<void(GameMc&)> pickupStart;          // first step of a pick-up, after its start message
-    std::function<void(GameMc&)> onRearrange;          // the first step of every compaction of the strip
-    std::function<bool(const GameMc&)> taskButtonGate; // the task button opens the panel only while true
-    std::function<bool(const GameMc&)> backGate;       // downbtn and closeBtn act only while true
-    std::function<void(GameMc&)> slotPress;            // a slot is pressed (before examine or drag)
-    std::function<void(GameMc&)> slotRelease;          // the pressed slot is released, after the drop rules
+    std::function<void(GameFace&)> pickupStart;          // first step of a pick-up, after its start message
+    std::function<void(GameFace&)> onRearrange;          // the first step of every compaction of the strip
+    std::function<bool(const GameFace&)> taskButtonGate; // the task button opens the panel only while true
+    std::function<bool(const GameFace&)> backGate;       // downbtn and closeBtn act only while true
+    std::function<void(GameFace&)> slotPress;            // a slot is pressed (before examine or drag)
+    std::function<void(GameFace&)> slotRelease;          // the pressed slot is released, after the drop rules
     // The game start also opens the task panel while this holds (a guided game never left its panel).
-    std::function<bool(const GameMc&)> taskPanelAtStart;
+    std::function<bool(const GameFace&)> taskPanelAtStart;
 };
 
 // The parts a level writes in a file each, added to its definition in one place: the scenes,

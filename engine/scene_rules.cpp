@@ -1,19 +1,19 @@
 #include "engine/scene_rules.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 
 namespace engine {
 
-bool on(const GameMc& game, std::string_view flag) {
+bool on(const GameFace& game, std::string_view flag) {
     return game.state().flag(flag);
 }
 
-bool allOn(const GameMc& game, std::initializer_list<const char*> flags) {
+bool allOn(const GameFace& game, std::initializer_list<const char*> flags) {
     return game.state().allSet({flags.begin(), flags.end()});
 }
 
-void setHintSuppressed(GameMc& game, int hid, bool suppressed) {
+void setHintSuppressed(GameFace& game, int hid, bool suppressed) {
     game.hints().setSuppressed(hid, suppressed);
 }
 
@@ -28,7 +28,7 @@ SceneMessage messageHiddenUntilAll(int n, std::vector<std::string> flags, platfo
     return {.rule = SceneMessage::Rule::HideThenPage, .page = n, .ms = ms, .untilAll = std::move(flags)};
 }
 
-Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameMc&)> script) {
+Scene closeupScene(int n, std::string back, SceneMessage message, std::function<void(GameFace&)> script) {
     return {.label = "zoom" + std::to_string(n),
             .kind = SceneKind::Closeup,
             .backFrame = std::move(back),
@@ -47,7 +47,7 @@ Scene roomScene(std::string label, std::string back, Scene row) {
     row.backFrame = std::move(back);
     return row;
 }
-Scene innerScene(int n, SceneMessage message, std::function<void(GameMc&)> script) {
+Scene innerScene(int n, SceneMessage message, std::function<void(GameFace&)> script) {
     return {.label = "iner" + std::to_string(n),
             .kind = SceneKind::Inner,
             .script = std::move(script),
@@ -59,6 +59,14 @@ Scene clueScene(int n, std::string back, std::string flag, SceneMessage message)
     s.sets = {std::move(flag)};
     return s;
 }
+DropRule useOn(std::string scene, int item, std::string flag, std::string target, DropRule form) {
+    form.scene = std::move(scene);
+    form.item = item;
+    form.useFlag = std::move(flag);
+    form.target = std::move(target);
+    return form;
+}
+
 Scene innerClueScene(int n, std::string flag, SceneMessage message) {
     Scene s = innerScene(n, std::move(message));
     s.sets = {std::move(flag)};

@@ -13,13 +13,13 @@
 
 namespace engine {
 
-class GameMc;
+class GameFace;
 
-bool on(const GameMc& game, std::string_view flag);
+bool on(const GameFace& game, std::string_view flag);
 // True when every flag is set.
-bool allOn(const GameMc& game, std::initializer_list<const char*> flags);
+bool allOn(const GameFace& game, std::initializer_list<const char*> flags);
 // Writes the room hint's entry of a hotspot id: suppressed, the scan passes over it.
-void setHintSuppressed(GameMc& game, int hid, bool suppressed);
+void setHintSuppressed(GameFace& game, int hid, bool suppressed);
 
 // Entry message of a scene: page n for `ms` while the flag is false.
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms);
@@ -43,23 +43,27 @@ struct MessagePages {
 // Scene rows by number: close-up "zoom<n>" with its back target, inner view "iner<n>"; the message
 // is hidden on entry unless the row says otherwise.
 Scene closeupScene(int n, std::string back, SceneMessage message = {},
-                   std::function<void(GameMc&)> script = {});
+                   std::function<void(GameFace&)> script = {});
 // The same close-up with the rest of its row (script, message, hides, hint passes, ...).
 Scene closeupScene(int n, std::string back, Scene row);
 // A room view and its back target (none: empty), with the rest of its row; the message is hidden on
 // entry unless the row says otherwise.
 Scene roomScene(std::string label, std::string back, Scene row = {});
-Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameMc&)> script = {});
+Scene innerScene(int n, SceneMessage message = {}, std::function<void(GameFace&)> script = {});
 // A clue view: close-up "zoom<n>" or inner view "iner<n>" whose entry marks its clue flag seen.
 Scene clueScene(int n, std::string back, std::string flag, SceneMessage message = {});
 Scene innerClueScene(int n, std::string flag, SceneMessage message = {});
+
+// A drop rule in a level's usual form: `form` (its hit area, sound, progress, labels, extra steps)
+// with the scene, the item, its use flag and the target filled in.
+DropRule useOn(std::string scene, int item, std::string flag, std::string target, DropRule form = {});
 
 // The names a level's scene table is written with, taken in by `using namespace engine::scene_rows`.
 namespace scene_rows {
 using engine::allOn;
 using engine::closeupScene;
 using engine::clueScene;
-using engine::GameMc;
+using engine::GameFace;
 using engine::innerClueScene;
 using engine::innerScene;
 using engine::kHide;

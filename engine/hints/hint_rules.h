@@ -20,8 +20,8 @@ struct HintChoice {
     std::optional<int> key;
     PreAction pre = PreAction::None;
     std::string moveTo;
-    std::function<void(GameMc&)> action; // Run
-    bool free = false;                   // a hotspot hint shown without a charge
+    std::function<void(GameFace&)> action; // Run
+    bool free = false;                     // a hotspot hint shown without a charge
 };
 
 HintChoice chooseHint(const HintTable& table, const HintQuery& query);

@@ -28,7 +28,7 @@
 
 namespace engine {
 
-class GameMc;
+class GameFace;
 
 // What a condition may read of the running level.
 class HintQuery {
@@ -143,10 +143,10 @@ struct Hint {
     std::string list;
     std::optional<int> key; // `zoomID` of a step hint; unset: the value it holds
     PreAction pre = PreAction::None;
-    std::string moveTo;                  // Move
-    std::function<void(GameMc&)> action; // Run
-    std::vector<ScanRow> scan;           // Scan
-    bool free = false;                   // Hotspot: shown at once, never charged
+    std::string moveTo;                    // Move
+    std::function<void(GameFace&)> action; // Run
+    std::vector<ScanRow> scan;             // Scan
+    bool free = false;                     // Hotspot: shown at once, never charged
     bool hidKey = false; // Hotspot: charged once per HID in `SarrShownHint`, as a range's hotspot
 
     Hint showingSlot() const {
@@ -233,7 +233,7 @@ inline Hint move(std::string view) {
     return nothing().afterMovingTo(std::move(view));
 }
 
-inline Hint run(std::function<void(GameMc&)> action) {
+inline Hint run(std::function<void(GameFace&)> action) {
     return {.kind = HintKind::Run, .action = std::move(action)};
 }
 
@@ -378,8 +378,8 @@ struct PuzzleSkip {
     std::string testFlag; // the flag tested before charging; empty: the solved flag
     bool alwaysPay = false;
     std::string clip; // the puzzle's animation clip, played from frame 2 500 ms after the solve
-    std::function<void(GameMc&)> solve; // the level's steps at the solve; the clip still plays after
-    std::function<void(GameMc&)> play;  // replaces playing `clip` (the kit's board side)
+    std::function<void(GameFace&)> solve; // the level's steps at the solve; the clip still plays after
+    std::function<void(GameFace&)> play;  // replaces playing `clip` (the kit's board side)
     int video = 1;
     std::string videoUrl;
 };
@@ -455,13 +455,13 @@ struct HintTable {
     std::vector<PuzzleSkip> skips;
     // Special cases: the back-arrow hint's own form (true: shown; false: the engine's form), and a
     // press of the hint button the level takes itself (true: taken, no click and no rows).
-    std::function<bool(GameMc&)> backArrow;
-    std::function<bool(GameMc&)> request;
+    std::function<bool(GameFace&)> backArrow;
+    std::function<bool(GameFace&)> request;
     // The path in the game clip of a hotspot of a view, for a level whose views hold their hotspots
     // in a clip of their own; unset: the hotspot's name.
     std::function<std::string(const std::string& view, const std::string& hotspot)> hotspotPath;
     // After a hotspot, spot, back-arrow or item hint is shown (a tutorial's lock, for one).
-    std::function<void(GameMc&, HintKind)> shown;
+    std::function<void(GameFace&, HintKind)> shown;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/kit/binding.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 namespace engine::kit {
@@ -11,7 +11,7 @@ namespace {
 
 using Rows = std::vector<const Instance*>;
 
-void bindRows(GameMc& game, Clip& clip, const Rows& rows) {
+void bindRows(GameFace& game, Clip& clip, const Rows& rows) {
     detail::Hooks hooks;
     const detail::Env env{game, clip, hooks};
     for (const Instance* row : rows) {
@@ -29,7 +29,7 @@ public:
 protected:
     void firstShowing() override {
         for (platform::DisplayObject* p = parent(); p != nullptr; p = p->parent()) {
-            if (auto* game = dynamic_cast<GameMc*>(p)) {
+            if (auto* game = dynamic_cast<GameFace*>(p)) {
                 bindRows(*game, *this, rows_);
                 break;
             }
@@ -108,7 +108,7 @@ void registerClasses(platform::ClassSpace& space, const Instances& rows) {
     }
 }
 
-void bindView(GameMc& game, const std::string& view) {
+void bindView(GameFace& game, const std::string& view) {
     std::map<std::string, Rows> byPath;
     for (const Instance& row : game.level().kit) {
         const Place& at = placeOf(row);
@@ -123,7 +123,7 @@ void bindView(GameMc& game, const std::string& view) {
     }
 }
 
-bool drop(GameMc& game, int item, int slot) {
+bool drop(GameFace& game, int item, int slot) {
     const std::string view = game.currentLabel();
     for (const Instance& row : game.level().kit) {
         if (placeOf(row).view != view) {
@@ -145,7 +145,7 @@ bool drop(GameMc& game, int item, int slot) {
     return false;
 }
 
-void check(GameMc& game, const std::string& path) {
+void check(GameFace& game, const std::string& path) {
     const std::string view = game.currentLabel();
     for (const Instance& row : game.level().kit) {
         const Place& at = placeOf(row);
@@ -163,7 +163,7 @@ void check(GameMc& game, const std::string& path) {
     }
 }
 
-void solve(GameMc& game, const Instance& instance) {
+void solve(GameFace& game, const Instance& instance) {
     const Common* kit = std::visit([](const auto& k) { return commonOf(k); }, instance);
     if (kit == nullptr || game.state().flag(kit->doneFlag)) {
         return;
@@ -181,7 +181,7 @@ void solve(GameMc& game, const Instance& instance) {
     clip->after(kSkipDelay, [raw = clip.get()] { raw->gotoAndPlay(2); });
 }
 
-std::string stopLabel(const GameMc& game, const Instance& instance) {
+std::string stopLabel(const GameFace& game, const Instance& instance) {
     const Place& at = placeOf(instance);
     if (game.currentLabel() != at.view) {
         return {};

@@ -1,5 +1,7 @@
 #include "engine/kit/cells.h"
 
+#include "engine/game_face.h"
+
 namespace engine::kit::detail {
 
 using platform::Clip;

@@ -1,5 +1,6 @@
 #include "engine/kit/common.h"
 
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/text.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kKey = "kit";
 } // namespace
 
-void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps) {
+void runSteps(GameFace& game, const std::function<void(GameFace&)>& steps) {
     if (steps) {
         steps(game);
     }
@@ -38,39 +39,39 @@ void Hooks::install(Clip& clip) {
     frames_.clear();
 }
 
-bool allSet(const GameMc& game, const std::vector<std::string>& flags) {
+bool allSet(const GameFace& game, const std::vector<std::string>& flags) {
     return game.state().allSet(flags);
 }
 
-bool anySet(const GameMc& game, const std::vector<std::string>& flags) {
+bool anySet(const GameFace& game, const std::vector<std::string>& flags) {
     return game.state().anySet(flags);
 }
 
-void setFlag(GameMc& game, const std::string& flag) {
+void setFlag(GameFace& game, const std::string& flag) {
     if (!flag.empty()) {
         game.state().set(flag, true);
     }
 }
 
-void sound(GameMc& game, const std::string& name) {
+void sound(GameFace& game, const std::string& name) {
     if (!name.empty()) {
         game.playsound(name);
     }
 }
 
-bool isFlaggedDone(const GameMc& game, const Common& kit) {
+bool isFlaggedDone(const GameFace& game, const Common& kit) {
     return (!kit.doneFlag.empty() && game.state().flag(kit.doneFlag)) || anySet(game, kit.doneAlso);
 }
 
-bool isDone(const GameMc& game, const Common& kit) {
+bool isDone(const GameFace& game, const Common& kit) {
     return isFlaggedDone(game, kit) || (!kit.doneWhenAll.empty() && allSet(game, kit.doneWhenAll));
 }
 
-bool gateOpen(const GameMc& game, const Gate& gate) {
+bool gateOpen(const GameFace& game, const Gate& gate) {
     return allSet(game, gate.flags) && (!gate.test || gate.test(game));
 }
 
-bool gateHolds(const GameMc& game, const Gate& gate) {
+bool gateHolds(const GameFace& game, const Gate& gate) {
     return gateOpen(game, gate) && (gate.inView.empty() || game.currentLabel() == gate.inView);
 }
 
@@ -122,7 +123,7 @@ void hideNear(const Clip& clip, const std::string& name) {
     }
 }
 
-void consume(GameMc& game, const std::vector<Consume>& items) {
+void consume(GameFace& game, const std::vector<Consume>& items) {
     for (const Consume& c : items) {
         if (c.when.empty() || game.state().flag(c.when)) {
             game.visiblefalse(c.item);
@@ -153,7 +154,7 @@ void startOpening(const Env& env, const Opening& o) {
     if (o.none) {
         return;
     }
-    GameMc* game = &env.game;
+    GameFace* game = &env.game;
     Clip* clip = &env.clip;
     auto open = [game, clip, o] {
         sound(*game, o.sound);
@@ -193,7 +194,7 @@ void solveCommon(const Env& env, const Common& kit) {
 }
 
 void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
-    GameMc* game = &env.game;
+    GameFace* game = &env.game;
     for (const Pickup& p : pickups) {
         auto picture = p.child.empty() ? env.clip.shared_from_this() : env.clip.child(p.child);
         if (!picture) {
@@ -262,7 +263,7 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
 }
 
 void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups) {
-    GameMc* game = &env.game;
+    GameFace* game = &env.game;
     Clip* clip = &env.clip;
     for (const Pickup& p : pickups) {
         if (p.playOnStop > 0) {
@@ -279,7 +280,7 @@ void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups) {
 }
 
 void bindTimeline(const Env& env, const Timeline& t) {
-    GameMc* game = &env.game;
+    GameFace* game = &env.game;
     Clip* clip = &env.clip;
     bindPlayOnStops(env, t.pickups);
     if (t.inputOff > 0) {
@@ -397,7 +398,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
         if (!t.endView.empty() && t.endViewDelay > 0) {
             // Only while the clip's view still shows: the clip owns the wait.
             const std::string from = e.game.currentLabel();
-            GameMc* shown = &e.game;
+            GameFace* shown = &e.game;
             e.clip.after(t.endViewDelay, [shown, from, view = t.endView] {
                 if (shown->currentLabel() == from) {
                     shown->gotoAndStop(view);
@@ -454,7 +455,7 @@ void setTextAt(const Clip& clip, const std::string& name, const std::string& val
     }
 }
 
-void showLanguage(const GameMc& game, const Clip& clip, const std::string& name) {
+void showLanguage(const GameFace& game, const Clip& clip, const std::string& name) {
     auto* shell = game.Mc_root();
     if (auto text = clip.child<Clip>(name); text && shell != nullptr) {
         text->gotoAndStop(shell->languge());
@@ -469,12 +470,12 @@ void armKept(const Clip& clip, const std::string& name, Press press,
     }
 }
 
-bool touches(GameMc& game, int slot, const platform::DisplayObject& target) {
+bool touches(GameFace& game, int slot, const platform::DisplayObject& target) {
     auto s = game.slot(slot);
     return s && target.hitTestObject(*s);
 }
 
-void useItem(GameMc& game, int item, int slot) {
+void useItem(GameFace& game, int item, int slot) {
     if (game.settings().stackKind(item) != 0) {
         game.useStack(item, slot);
     } else {

@@ -1,7 +1,7 @@
 // Shared pieces of the kit's bindings: frame hooks that several rows add to one clip, controls
 // armed and disarmed, flags, the solving extras, the opening and the kit timeline.
 #pragma once
-#include "engine/game_mc.h"
+
 #include "engine/kit/kit.h"
 #include "platform/runtime/clip.h"
 
@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameFace;
+}
 
 namespace engine::kit::detail {
 
@@ -26,23 +30,23 @@ private:
 };
 
 struct Env {
-    GameMc& game;
+    GameFace& game;
     platform::Clip& clip;
     Hooks& hooks;
 };
 
-bool allSet(const GameMc& game, const std::vector<std::string>& flags);
-bool anySet(const GameMc& game, const std::vector<std::string>& flags);
-void setFlag(GameMc& game, const std::string& flag);
-void sound(GameMc& game, const std::string& name);
+bool allSet(const GameFace& game, const std::vector<std::string>& flags);
+bool anySet(const GameFace& game, const std::vector<std::string>& flags);
+void setFlag(GameFace& game, const std::string& flag);
+void sound(GameFace& game, const std::string& name);
 // The level's own steps of a row, if it gave any.
-void runSteps(GameMc& game, const std::function<void(GameMc&)>& steps);
-bool isDone(const GameMc& game, const Common& kit);
+void runSteps(GameFace& game, const std::function<void(GameFace&)>& steps);
+bool isDone(const GameFace& game, const Common& kit);
 // Done by its own flags (the done flag or one of `doneAlso`), not by `doneWhenAll`.
-bool isFlaggedDone(const GameMc& game, const Common& kit);
+bool isFlaggedDone(const GameFace& game, const Common& kit);
 // The gate's flags and the level's own test; `gateHolds` also asks for its view.
-bool gateOpen(const GameMc& game, const Gate& gate);
-bool gateHolds(const GameMc& game, const Gate& gate);
+bool gateOpen(const GameFace& game, const Gate& gate);
+bool gateHolds(const GameFace& game, const Gate& gate);
 
 // A label's frame (0 when missing), else the frame, else the last frame.
 int frameOf(const platform::Clip& clip, const std::string& label, int frame);
@@ -57,17 +61,17 @@ void disarm(platform::DisplayObject& control, Press press);
 void disarm(platform::DisplayObject& control, Press press, const std::string& name);
 // Hides the nearest object of that name among the clip's ancestors' children.
 void hideNear(const platform::Clip& clip, const std::string& name);
-void consume(GameMc& game, const std::vector<Consume>& items);
+void consume(GameFace& game, const std::vector<Consume>& items);
 void setTextAt(const platform::Clip& clip, const std::string& name, const std::string& value);
 // The named child of the clip stops on the shell's language (a dialog's text in every language).
-void showLanguage(const GameMc& game, const platform::Clip& clip, const std::string& name);
+void showLanguage(const GameFace& game, const platform::Clip& clip, const std::string& name);
 // Arms a named control and keeps it (weakly: its handler holds the keeper) for disarming at solving.
 void armKept(const platform::Clip& clip, const std::string& name, Press press,
              std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler);
 // Whether the dragged item's slot touches the target.
-bool touches(GameMc& game, int slot, const platform::DisplayObject& target);
+bool touches(GameFace& game, int slot, const platform::DisplayObject& target);
 // Takes the dragged item: one of its stack, or the slot emptied and the strip compacted.
-void useItem(GameMc& game, int item, int slot);
+void useItem(GameFace& game, int item, int slot);
 
 void applySolve(const Env& env, const Solve& solve);
 void startOpening(const Env& env, const Opening& opening);

@@ -14,7 +14,7 @@ namespace platform {
 class Clip;
 }
 namespace engine {
-class GameMc;
+class GameFace;
 }
 
 namespace engine::kit {
@@ -87,9 +87,9 @@ struct FrameStep {
     std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
     bool wireHintButton = false;   // the hint button answers again (a drop rule took it away)
     int hintPanel = 0; // the view's puzzle-hint panel of this number set up again (hidden once solved)
-    std::function<void(GameMc&)> run; // the level's own step (a tutorial's guide armed again)
-    std::string label;                // the frame by its label, instead of `frame`
-    std::string play;                 // a child of the clip that plays from its frame 2
+    std::function<void(GameFace&)> run; // the level's own step (a tutorial's guide armed again)
+    std::string label;                  // the frame by its label, instead of `frame`
+    std::string play;                   // a child of the clip that plays from its frame 2
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
     LentReturn lent;
     SocketView sockets;
@@ -147,7 +147,7 @@ struct Gate {
     bool armOnly = false;          // arm the controls only with the gate (else inert for this visit)
     std::vector<std::string> armWhen; // the controls are armed only once these are all set
     std::string inView;               // acts only while the game shows this view (a reveal bound to one view)
-    std::function<bool(const GameMc&)> test; // the level's own condition besides the flags (a tutorial's)
+    std::function<bool(const GameFace&)> test; // the level's own condition besides the flags (a tutorial's)
 };
 
 // What solving does besides the done flag, in this order.
@@ -156,8 +156,8 @@ struct Solve {
     std::vector<Consume> consume;
     std::vector<std::string> hide; // the view's puzzle-hint button, skip, video
     bool hideOverlays = false;
-    bool inputOff = false;             // input off at once
-    std::function<void(GameMc&)> then; // the level's own steps last (a tutorial's guide held)
+    bool inputOff = false;               // input off at once
+    std::function<void(GameFace&)> then; // the level's own steps last (a tutorial's guide held)
 };
 
 // The opening after solving: after the delay, the sound, then one of: the clip itself (or another

@@ -1,6 +1,6 @@
 // Level 1's hint table: room ranges, the door list, step rules per view, item hint paths, the wheel
 // lock's free puzzle-hint panel and the tile picture's skip.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/level1/level1.h"
 
@@ -200,7 +200,7 @@ HintTable hintTable() {
                 .solvedFlag = "elepuzzlesolved1",
                 .clip = "close9.KAnim",
                 .solve =
-                    [](GameMc& g) {
+                    [](GameFace& g) {
                         if (g.state().flag("key_taken3")) {
                             g.visiblefalse(Keychain);
                         }

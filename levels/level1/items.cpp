@@ -1,11 +1,11 @@
 // Level 1's item rules: the drop rules, the tasks that rest on items and the Book and Keychain that leave
 // the strip once used up.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {
 
-using engine::GameMc;
+using engine::GameFace;
 
 void addItemRules(engine::LevelDefinition& d) {
     d.dropRules = {
@@ -28,7 +28,7 @@ void addItemRules(engine::LevelDefinition& d) {
          .useFlag = "i9_Hit",
          .target = "close11.SAnim",
          .sound = "ObjectFix",
-         .then = [](GameMc& g) { g.enablefalse(); }},
+         .then = [](GameFace& g) { g.enablefalse(); }},
         {.scene = "zoom12", .item = WaterSpray, .useFlag = "i10_Hit", .target = "close12.PAnim"},
         {.scene = "zoom16", .item = Mirror, .useFlag = "i11_Hit", .target = "close16.MAnim"},
         {.scene = "zoom9",

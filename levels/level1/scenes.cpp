@@ -1,6 +1,6 @@
 // Level 1's scenes: hide rules, hint suppression and clue flags on entry; the puzzles of each view are
 // kit rows (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
 #include "levels/level1/level1.h"
@@ -16,7 +16,7 @@ constexpr int kClueMissing = 4; // message page: a lock whose clue was not seen 
 constexpr int kItemMissing = 5; // message page: an item still has to be used here
 constexpr platform::Millis kCaptionTime = 2000;
 
-void main1(GameMc& g) {
+void main1(GameFace& g) {
     if (auto arrows = g.child("room1.DownHintpath_mc1")) {
         arrows->setVisible(false);
         arrows->setPointerInput(false);
@@ -24,7 +24,7 @@ void main1(GameMc& g) {
 }
 
 // The fish tank is lock 1's clue; right after a go-to hint its caption shows for a while, input off.
-void zoom1(GameMc& g) {
+void zoom1(GameFace& g) {
     if (auto caption = g.child<platform::Clip>("close1.txt")) {
         if (auto* shell = g.Mc_root()) {
             caption->gotoAndStop(shell->languge());

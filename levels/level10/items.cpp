@@ -1,5 +1,6 @@
 // Level 10's item rules: the ten drop rules, the hammer's task at its landing and the Tape that leaves
 // the strip once its piece was cut off.
+#include "engine/scene_rules.h"
 #include "levels/level10/level10.h"
 
 namespace level10 {
@@ -11,13 +12,7 @@ namespace {
 
 // A used item on its target, which plays from frame 2 (the target's own frames switch input).
 DropRule use(const char* scene, int item, const char* flag, const char* target, bool step) {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = "",
-            .sound = "ObjectFix",
-            .progress = step};
+    return engine::useOn(scene, item, flag, target, {.hitArea = "", .sound = "ObjectFix", .progress = step});
 }
 
 } // namespace

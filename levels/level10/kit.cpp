@@ -2,7 +2,7 @@
 // the lids, the clue clips, the computer's stages and handle, the light panels, the wheel door and the boat.
 #include "engine/kit/kit.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level10/level10.h"
@@ -10,7 +10,7 @@
 namespace level10 {
 
 using namespace engine::kit;
-using engine::GameMc;
+using engine::GameFace;
 using engine::Press;
 
 namespace {
@@ -38,7 +38,7 @@ Place at(const char* view, const std::string& holder, const char* instance, cons
 }
 
 // A clip of the view moved by its partner there, to a label or a frame.
-template <typename Stop> void moveTo(GameMc& g, const char* path, Stop stop) {
+template <typename Stop> void moveTo(GameFace& g, const char* path, Stop stop) {
     if (auto c = g.child<platform::Clip>(path)) {
         c->gotoAndStop(stop);
     }
@@ -133,10 +133,10 @@ Instances locks() {
 // solved dials run "s3" into the opened "s4", whose handle runs "s5" to the boat.
 Instances computer() {
     const Place place = at("zoom19", "close19", "computer", "Symbol56_205");
-    auto leverDown = [](GameMc& g) { moveTo(g, "close19.blacklever.i1", 2); };
+    auto leverDown = [](GameFace& g) { moveTo(g, "close19.blacklever.i1", 2); };
     // Once the handle was pulled (`open6`, set as the final run starts), every entry runs the final
     // run again on to the boat; the handle's row keeps no done flag, so its entry never jumps to the end.
-    auto replayOnceOpen = [leverDown](GameMc& g) {
+    auto replayOnceOpen = [leverDown](GameFace& g) {
         if (auto c = g.state().flag("open6") ? g.child<platform::Clip>("close19.computer") : nullptr) {
             leverDown(g);
             // After the entry's own stops are through; the clip's timer goes with the view.
@@ -196,7 +196,7 @@ Instances mechanisms() {
                                  .endFrame = 19,
                                  .steps = {{.frame = 18,
                                             .run =
-                                                [](GameMc& g) { moveTo(g, "close19.computer", "m1"); }}}}}},
+                                                [](GameFace& g) { moveTo(g, "close19.computer", "m1"); }}}}}},
         // The yellow lever shows the way to lock 8 while it is shut.
         ItemUseClip{
             .kit = {.at = at("zoom19", "close19", "yelowlever", "Symbol45_215"),
@@ -205,7 +205,7 @@ Instances mechanisms() {
                                  .endFrame = 9,
                                  .steps = {{.frame = 9,
                                             .run =
-                                                [](GameMc& g) {
+                                                [](GameFace& g) {
                                                     if (auto spot = g.child("close19.yelowlever.zoom27")) {
                                                         spot->setVisible(!g.state().flag("num8_Corrected"));
                                                     }
@@ -220,7 +220,7 @@ Instances mechanisms() {
                                           {.frame = 13,
                                            .inputOn = true,
                                            .run =
-                                               [](GameMc& g) {
+                                               [](GameFace& g) {
                                                    if (g.state().flag("num8_Corrected")) {
                                                        moveTo(g, "close19.computer", "s2");
                                                    }
@@ -351,7 +351,7 @@ Instances others() {
                                           {.frame = 40, .inputOn = true},
                                           {.frame = 41,
                                            .setFlags = {"Clue9_Saw"},
-                                           .run = [](GameMc& g) { moveTo(g, "close14.box.S1", 1); }}}}},
+                                           .run = [](GameFace& g) { moveTo(g, "close14.box.S1", 1); }}}}},
     };
 }
 

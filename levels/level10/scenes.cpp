@@ -1,6 +1,6 @@
 // Level 10's scenes: hide rules, hint suppression, clue flags and messages on entry; the clips of each
 // view are kit rows (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level10/level10.h"
 
@@ -11,7 +11,7 @@ using namespace engine::scene_rows;
 namespace {
 
 // The pipe hisses until the tape piece is on it.
-void zoom23(GameMc& g) {
+void zoom23(GameFace& g) {
     if (!on(g, "tapepiece_hit1")) {
         g.playsound("Mair");
     }

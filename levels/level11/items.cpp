@@ -1,25 +1,20 @@
 // Level 11's item rules: the twelve drop rules, message page 5 after every pick-up, the tasks that rest
 // on items and the removal of the two boxes once emptied.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level11/level11.h"
 
 namespace level11 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
 // A drop whose target plays from frame 2; hit area the target itself unless named.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* sound = "",
              const char* hit = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hit,
-            .sound = sound,
-            .progress = true};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .sound = sound, .progress = true});
 }
 
 // A drop whose target goes to frame 2 and stops there.
@@ -36,7 +31,7 @@ void addItemRules(engine::LevelDefinition& d) {
     DropRule bar = use("zoom15", SteelBar, "bar_hit1", "close15.self");
     bar.action = engine::TargetAction::None;
     bar.alsoPlay = "close15.self.bar";
-    bar.then = [](GameMc& g) { openShelf(g, "close15.self"); };
+    bar.then = [](GameFace& g) { openShelf(g, "close15.self"); };
     // The exit door plays from its frame 2, where it stops; half a second later the game is back in main2.
     DropRule door = use("zoom20", Key18, "key_hit5", "close20.door", "KeyOpen");
     d.dropRules = {

@@ -3,7 +3,7 @@
 // the two exit doors.
 #include "engine/kit/kit.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level11/level11.h"
@@ -12,7 +12,7 @@
 namespace level11 {
 
 using namespace engine::kit;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
@@ -215,7 +215,7 @@ StagedClip books(const Place& at, bool closeUp) {
 // A key lock of zoom13: the key turns it to frame 13, where a press on `mc` turns it on to its end;
 // with both keys in, the end shows the sixth clue. The room-view copy only shows the state.
 Instances keyLock(const Place& at, const char* flag, bool closeUp) {
-    FrameStep end{.frame = 30, .run = [](GameMc& g) {
+    FrameStep end{.frame = 30, .run = [](GameFace& g) {
                       if (g.state().flag("key_hit3") && g.state().flag("key_hit4")) {
                           g.state().set("Clue6_saw", true);
                       }
@@ -262,7 +262,7 @@ Instances targets() {
                                           {.frame = 30,
                                            .inputOn = true,
                                            .run =
-                                               [](GameMc& g) {
+                                               [](GameFace& g) {
                                                    if (auto c = g.child<platform::Clip>("close4.cupboard")) {
                                                        c->gotoAndStop(3);
                                                    }
@@ -357,7 +357,7 @@ PressButton shelfButton(const char* view, const char* shelf) {
 
 // The shelf of zoom15: its box opens a moment at each button press and stays open once the bar is in.
 Instances shelf() {
-    FrameStep closesAgain{.frame = 20, .setFlags = {"Clue7_saw"}, .run = [](GameMc& g) {
+    FrameStep closesAgain{.frame = 20, .setFlags = {"Clue7_saw"}, .run = [](GameFace& g) {
                               if (!g.state().flag("bar_hit1")) {
                                   if (auto box = g.child<platform::Clip>("close15.self.box")) {
                                       box->gotoAndStop(1);

@@ -52,6 +52,6 @@ engine::HintTable hintTable();
 engine::kit::Instances kitRows();
 
 // The shelf at `shelf` (a path in the game clip): its button goes down and its box opens.
-void openShelf(engine::GameMc& g, const std::string& shelf);
+void openShelf(engine::GameFace& g, const std::string& shelf);
 
 } // namespace level11

@@ -1,6 +1,6 @@
 // Level 11's scenes: hide rules and hint suppression on room-view entry, the clue views' flags, the
 // messages of the close-ups that still need an item.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level11/level11.h"
 #include "platform/runtime/clip.h"
@@ -9,7 +9,7 @@ namespace level11 {
 
 using namespace engine::scene_rows;
 
-void openShelf(GameMc& g, const std::string& shelf) {
+void openShelf(GameFace& g, const std::string& shelf) {
     if (auto btn = g.child<platform::Clip>(shelf + ".btn")) {
         btn->gotoAndStop(2);
     }
@@ -22,7 +22,7 @@ namespace {
 
 constexpr platform::Millis kMessageTime = 1500;
 
-void zoom20(GameMc& g) {
+void zoom20(GameFace& g) {
     g.playsound("Slide1");
 }
 

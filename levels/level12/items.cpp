@@ -1,6 +1,7 @@
 // Level 12's item rules: the drop rules (the three socket sets among them, one rule per socket, the next
 // free socket taking the item), the message as every pick-up begins and task 1 (the five eggs).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level12/level12.h"
 
 #include <string>
@@ -8,20 +9,15 @@
 namespace level12 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 using engine::TargetAction;
 
 namespace {
 
 // A target `A` on its frame 1 plays from frame 2; its kit row turns input off.
 DropRule use(const char* scene, int item, int k, const char* target, const char* area = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = hit(k),
-            .target = target,
-            .hitArea = area,
-            .sound = "ObjectFix",
-            .progress = true};
+    return engine::useOn(scene, item, hit(k), target,
+                         {.hitArea = area, .sound = "ObjectFix", .progress = true});
 }
 
 // A ball goes to its own socket of the Water Bottle, wherever it touches `A`.
@@ -56,7 +52,7 @@ DropRule egg(int n) {
 DropRule triangle(int n) {
     DropRule r = nextSocket("zoom18", Triangle, "close18.A", 10, n);
     r.sound = "ObjectFix";
-    r.then = [n](GameMc& g) {
+    r.then = [n](GameFace& g) {
         g.state().append("Tkinkhit11", Triangle);
         if (n < 6) {
             return;

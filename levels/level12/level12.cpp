@@ -1,6 +1,6 @@
 #include "levels/level12/level12.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 
 #include <climits>
 
@@ -71,7 +71,7 @@ engine::LevelDefinition definition() {
         d.main2Arr.push_back("zoom" + std::to_string(zoom));
     }
     // "zoom3" opens only while the blue ball lies there; the rooms' second arrows lead to their room.
-    d.nameRule = [](const engine::GameMc& g, const std::string& name) -> std::optional<std::string> {
+    d.nameRule = [](const engine::GameFace& g, const std::string& name) -> std::optional<std::string> {
         if (name == "zoom3" && g.state().flag("blueball_taken")) {
             return std::string();
         }

@@ -1,6 +1,6 @@
 // Level 12's scenes: the hide rules and hint suppressions of the two room views, the door's check on
 // main1, the gate and use messages of the close-ups and inner views.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level12/level12.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 // The door: the first entry after the last key completes task 2; each later one plays the door, whose
 // last frame leads to "final".
-void door(GameMc& g) {
+void door(GameFace& g) {
     if (!on(g, "i19_Hit")) {
         return;
     }

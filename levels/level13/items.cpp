@@ -1,13 +1,14 @@
 // Level 13's item rules: the drop rules in their order (the two Batteries in the remote's view among
 // them), the message after every pick-up, tasks 1 and 2 and the removal of the items that combining
 // used up.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
@@ -15,14 +16,7 @@ constexpr platform::Millis kRemoteDelay = 300;
 
 // A drop on the target (or its hit part) standing on frame 1, playing it from "a2" with a progress step.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hit,
-            .sound = "",
-            .progress = true,
-            .playFrom = "a2"};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .progress = true, .playFrom = "a2"});
 }
 
 // A drop on a target standing on `label` (empty: frame 1), playing it on from a frame.
@@ -40,7 +34,7 @@ DropRule stage(const char* scene, int item, const char* flag, const char* target
 DropRule battery(const char* flag, const char* label, int from) {
     DropRule r = stage("iner1", Battery, flag, "inner1.ranim", label, from);
     r.progress = false;
-    r.then = [](GameMc& g) {
+    r.then = [](GameFace& g) {
         if (!g.state().checkvariables(2, "battery_hit") || g.state().count("Gobj1") > 0) {
             return;
         }

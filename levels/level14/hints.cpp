@@ -1,6 +1,6 @@
 // Level 14's hint table: the room scans of the two room views, the step rules of the close-ups and
 // inner views by the walkthrough's 96 steps, the item hint paths and the clue pages.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level14/level14.h"
@@ -355,7 +355,7 @@ HintTable hintTable() {
                 .gate = isSet("clue4_seen"),
                 .solvedFlag = "puzzlesolved1",
                 .clip = "close10.A",
-                .play = [](GameMc& g) {
+                .play = [](GameFace& g) {
                     g.NProgresscheck();
                     g.playsound("Slide1");
                     if (auto a = g.child<platform::Clip>("close10.A")) {

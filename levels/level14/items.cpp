@@ -1,22 +1,23 @@
 // Level 14's item rules: the drop rules, the Eye's count at zoom4, the tip as every pick-up begins,
 // task 1 and the examinable items that leave once their inner view is used up.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
 // A drop on the view's `hit` (or its child) while it stands on its frame 1, played from frame 2.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit = "",
              int steps = 1) {
-    DropRule r{.scene = scene, .item = item, .useFlag = flag, .target = target, .hitArea = hit};
+    DropRule r = engine::useOn(scene, item, flag, target, {.hitArea = hit});
     r.progress = steps > 0;
     if (steps > 1) {
-        r.then = [steps](GameMc& g) {
+        r.then = [steps](GameFace& g) {
             for (int k = 1; k < steps; ++k) {
                 g.NProgresscheck();
             }
@@ -34,7 +35,7 @@ DropRule at(DropRule r, const char* stop, int from) {
 
 // A placed Eye is listed.
 DropRule eye(DropRule r) {
-    r.then = [](GameMc& g) { g.state().append("Tkinkhit11", Eye); };
+    r.then = [](GameFace& g) { g.state().append("Tkinkhit11", Eye); };
     return r;
 }
 

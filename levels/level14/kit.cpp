@@ -1,7 +1,7 @@
 // Level 14's puzzles and scene clips as kit rows: the four dial locks, the stepper, the mortar jigsaw,
 // the staged clips (smoke, card book, bell, cauldron), the reveals, the drop targets, the pick-ups, the
 // scene copies that hide once taken, the clip that ends the second task and the second copies.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
@@ -10,7 +10,7 @@
 namespace level14 {
 
 using namespace engine::kit;
-using engine::GameMc;
+using engine::GameFace;
 using engine::Press;
 
 namespace {
@@ -31,8 +31,8 @@ FrameStep knifeBack(int frame) {
     return {.frame = frame, .lent = {.item = Knife, .flags = {"i11_Hit", "i88_Hit"}}};
 }
 
-std::function<void(GameMc&)> steps(int n) {
-    return [n](GameMc& g) {
+std::function<void(GameFace&)> steps(int n) {
+    return [n](GameFace& g) {
         for (int k = 0; k < n; ++k) {
             g.NProgresscheck();
         }
@@ -318,7 +318,7 @@ Instances clips() {
                                          .steps = {hintPanelAt(2, 20),
                                                    soundAt(7, "Mfire"),
                                                    {.frame = 35,
-                                                    .run = [](GameMc& g) { g.gotoAndStop("zoom25"); }}}}}},
+                                                    .run = [](GameFace& g) { g.gotoAndStop("zoom25"); }}}}}},
         // The reveals.
         reveal("zoom12", "close12.Symbol3copy_307", "Symbol3copy_307", "click_8", 13,
                {take(Card, "cards_taken")}, "Slide1"),

@@ -1,6 +1,6 @@
 #include "levels/level14/level14.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/bundle_a/bundle_a.h"
 
 namespace level14 {
@@ -85,7 +85,7 @@ engine::FlagTable flags() {
 }
 
 // The start flags, each set and written into the record at once.
-void setAll(engine::GameMc& g, const std::vector<std::string>& names) {
+void setAll(engine::GameFace& g, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         g.state().set(name, true);
     }
@@ -103,8 +103,8 @@ engine::LevelDefinition definition() {
                   "zoom23", "zoom7",  "zoom21", "zoom30", "zoom10", "zoom12", "zoom31"};
     // The set-up frame sets most start flags; every game start takes its progress step and sets them
     // all, with the three the set-up leaves out.
-    d.setUp = [](engine::GameMc& g) { setAll(g, setUpFlags()); };
-    d.gameStart = [](engine::GameMc& g) {
+    d.setUp = [](engine::GameFace& g) { setAll(g, setUpFlags()); };
+    d.gameStart = [](engine::GameFace& g) {
         g.NProgresscheck();
         setAll(g, startFlags());
     };

@@ -1,7 +1,7 @@
 // Level 14's scenes: back targets, hide rules and hint suppression of the room views, the messages of
 // the views whose step is still open, the entry sounds and zoom21's clue; the puzzles of each view are
 // kit rows (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level14/level14.h"
 
@@ -13,8 +13,8 @@ namespace {
 
 constexpr platform::Millis kMessageTime = 4000;
 
-std::function<void(GameMc&)> sound(const char* name, const char* whileFalse = "") {
-    return [name, whileFalse](GameMc& g) {
+std::function<void(GameFace&)> sound(const char* name, const char* whileFalse = "") {
+    return [name, whileFalse](GameFace& g) {
         if (*whileFalse == '\0' || !on(g, whileFalse)) {
             g.playsound(name);
         }
@@ -22,7 +22,7 @@ std::function<void(GameMc&)> sound(const char* name, const char* whileFalse = ""
 }
 
 // zoom21 steps progress on every entry.
-void zoom21(GameMc& g) {
+void zoom21(GameFace& g) {
     g.NProgresscheck();
 }
 

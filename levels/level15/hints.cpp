@@ -2,7 +2,7 @@
 // the 39 steps they hand over to, the leaf hand and the item paths.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level15/level15.h"
@@ -24,7 +24,7 @@ Hint steps(int first, int last) {
 
 // The free leaf-hand hint: the hand on main2 points out the leaf clue.
 Hint leaf() {
-    return run([](GameMc& g) {
+    return run([](GameFace& g) {
         g.state().set("lfhandvar", true);
         g.gotoAndStop("main2");
     });
@@ -219,7 +219,7 @@ HintTable hintTable() {
     t.lists = {walkthrough()};
     t.paths = paths();
     // Every press of the hint button first takes the leaf hand's request back.
-    t.request = [](GameMc& g) {
+    t.request = [](GameFace& g) {
         g.state().set("lfhandvar", false);
         return false;
     };

@@ -1,6 +1,6 @@
 // Level 15's item rules: the Anchor, Key, Bag and Knife on their targets, the Hearts and Crabs each on
 // its own socket, the Balls into the first open hole, and the tasks that rest on the Crabs and Hearts.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level15/level15.h"
 #include "platform/runtime/clip.h"
@@ -8,7 +8,7 @@
 namespace level15 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 using engine::on;
 
 namespace {
@@ -16,15 +16,11 @@ namespace {
 constexpr platform::Millis kOpenDelay = 300;
 
 DropRule use(const char* scene, int item, const char* target, const char* hit, bool progress) {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = "i" + std::to_string(item) + "_Hit",
-            .target = target,
-            .hitArea = hit,
-            .progress = progress};
+    return engine::useOn(scene, item, "i" + std::to_string(item) + "_Hit", target,
+                         {.hitArea = hit, .progress = progress});
 }
 
-bool all(const GameMc& g, int from, int to) {
+bool all(const GameFace& g, int from, int to) {
     for (int k = from; k <= to; ++k) {
         if (!on(g, ("i" + std::to_string(k) + "_Hit").c_str())) {
             return false;
@@ -40,7 +36,7 @@ DropRule socket(const char* scene, int item, int place, const char* hit, const c
     DropRule r = use(scene, item, "", hit, progress);
     r.target = receiver + ".B" + std::to_string(place);
     r.sound = sound;
-    r.then = [receiver, first, last, doneFlag](GameMc& g) {
+    r.then = [receiver, first, last, doneFlag](GameFace& g) {
         if (!all(g, first, last) || on(g, doneFlag)) {
             return;
         }
@@ -63,7 +59,7 @@ DropRule hole(int k) {
                .waitLabel = "open",
                .playFromFrame = 3};
     // With all five in and no Ball held the holes are done and the compartment opens.
-    r.then = [](GameMc& g) {
+    r.then = [](GameFace& g) {
         if (!all(g, 1, 5) || g.state().count("Gobj1") > 0 || on(g, "opened")) {
             return;
         }

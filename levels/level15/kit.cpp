@@ -1,6 +1,6 @@
 // Level 15's clips as kit rows: the nine symbol locks, the slide reveals, the pick-ups, the drop
 // targets, the fish and the whale, the ball holes and sockets, the ten coins, the bag and the gate.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level15/level15.h"
@@ -61,7 +61,7 @@ DialLock pressCopy(const char* room, const char* cls, const char* solved, std::v
 Instances locks() {
     DialLock four = lock("zoom21", "Symbol2copy9_36", "num4_Corrected", {"O_Move"}, {8, 4, 6, 9}, {}, 22,
                          "Slide", {take(Heart3, "heart_taken3")}, false);
-    four.kit.gate.test = [](const engine::GameMc& g) { return g.state().flag("Tpan"); };
+    four.kit.gate.test = [](const engine::GameFace& g) { return g.state().flag("Tpan"); };
     return {
         lock("zoom13", "Symbol27copy_400", "num1_Corrected", {"plant_Seen"}, {2, 4, 3}, {}, 20, "Slide",
              {take(Ball, "bal_taken4")}, false),
@@ -247,7 +247,7 @@ ClickReveal coin(int k, const char* view, const std::string& path, bool progress
                 .pressSound = kPickSound,
                 .doneFlag = flag,
                 .gate = {.flags = {"bag_taken"},
-                         .test = [flag](const engine::GameMc& g) { return !g.state().flag(flag); }},
+                         .test = [flag](const engine::GameFace& g) { return !g.state().flag(flag); }},
                 .solve = {.progress = progress, .hideOverlays = hideGlows},
                 .timeline = {.inputOff = 0, .endFrame = 2, .steps = {{.frame = 2, .run = followCoins}}}},
         .part = ""};
@@ -319,7 +319,7 @@ Instances roomCopies() {
 
 } // namespace
 
-void followCoins(engine::GameMc& g) {
+void followCoins(engine::GameFace& g) {
     int taken = 0;
     for (int k = 1; k <= kCoins; ++k) {
         taken += g.state().flag("coin_taken" + std::to_string(k)) ? 1 : 0;

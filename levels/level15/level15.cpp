@@ -1,6 +1,6 @@
 #include "levels/level15/level15.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 
 #include <climits>
 #include <string>
@@ -76,7 +76,7 @@ engine::LevelDefinition definition() {
                   "zoom28", "zoom18", "zoom40", "zoom36", "zoom37", "zoom34", "zoom13", "zoom11",
                   "zoom22", "zoom10", "zoom38", "zoom12", "zoom17", "zoom19", "zoom15"};
     // Coins are collected into the bag throughout play.
-    d.setUp = [](engine::GameMc& g) { g.state().set("bag_taken", true); };
+    d.setUp = [](engine::GameFace& g) { g.state().set("bag_taken", true); };
     // The walkthrough button keeps the level's class name.
     d.uiClasses = {{"Symbol1copy12_156", "WalkthroughButton"}};
     engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});

@@ -49,6 +49,6 @@ engine::kit::Instances kitRows();
 
 // The coin bag follows the coin flags: its counter `SS` and the `Ghit<k>` stops show how many coins
 // are taken, and ten fill it (`puzzlesolved1`) so that it offers the Bag.
-void followCoins(engine::GameMc& g);
+void followCoins(engine::GameFace& g);
 
 } // namespace level15

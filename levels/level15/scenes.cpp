@@ -1,6 +1,6 @@
 // Level 15's scenes: the hide rules and hint suppression of the four room views, the clue flags and
 // messages of the close-ups, the leaf hand of main2, and the coin bag brought up to date on every entry.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level15/level15.h"
 #include "platform/runtime/clip.h"
@@ -11,11 +11,11 @@ using namespace engine::scene_rows;
 
 namespace {
 
-void main1(GameMc& g) {
+void main1(GameFace& g) {
     g.state().set("Tpan", false);
 }
 
-void main2(GameMc& g) {
+void main2(GameFace& g) {
     if (auto hand = g.child<platform::Clip>("lfhand")) {
         hand->stop();
         hand->setVisible(false);

@@ -1,6 +1,6 @@
 // Level 3's hint table: room ranges, the walkthrough steps the close-ups point at, the close-up
 // dispatch by clip label, item hint paths, the free puzzle-hint panel and the ring board's skip.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/level3/level3.h"
 
@@ -219,7 +219,7 @@ HintTable hintTable() {
                 .testFlag = "roll29",
                 .clip = "close12.mc",
                 // Input stays off until the board's opening ends.
-                .solve = [](GameMc& g) {
+                .solve = [](GameFace& g) {
                     g.state().set("roll29", true);
                     g.enablefalse();
                 }}};

@@ -1,4 +1,5 @@
 // Level 3's item rules: the drop rules and the tasks that rest on items.
+#include "engine/scene_rules.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {
@@ -9,7 +10,7 @@ namespace {
 
 // A drop that plays its target from frame 2 (or a label); the target's kit row turns input off.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* sound = "") {
-    return {.scene = scene, .item = item, .useFlag = flag, .target = target, .sound = sound};
+    return engine::useOn(scene, item, flag, target, {.sound = sound});
 }
 
 // One Diamond of zoom13: dropped on the board, it fills the socket its item belongs to.

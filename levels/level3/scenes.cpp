@@ -1,6 +1,6 @@
 // Level 3's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry, and
 // the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level3/level3.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr platform::Millis kMessageTime = 1500;
 constexpr platform::Millis kDoorEndDelay = 500;
 
-void main1(GameMc& g) {
+void main1(GameFace& g) {
     if (on(g, "Clue_saw1")) {
         engine::setHintSuppressed(g, 4, true);
     }
@@ -29,7 +29,7 @@ void main1(GameMc& g) {
     }
 }
 
-void main2(GameMc& g) {
+void main2(GameFace& g) {
     engine::setHintSuppressed(g, 21, true);
     engine::setHintSuppressed(g, 22, true);
     if (on(g, "num4_Corrected")) {
@@ -56,7 +56,7 @@ void main2(GameMc& g) {
     }
 }
 
-void main3(GameMc& g) {
+void main3(GameFace& g) {
     if (on(g, "Clue_saw7")) {
         engine::setHintSuppressed(g, 28, true);
     }
@@ -66,14 +66,14 @@ void main3(GameMc& g) {
 }
 
 // The torch frame stays dark until the lit torch is at hand.
-void zoom1(GameMc& g) {
+void zoom1(GameFace& g) {
     if (auto frame = g.child("close1.FAnim")) {
         frame->setVisible(on(g, "fire_taken1"));
     }
 }
 
 // The skip button: its caption in the player's language, gone once paid; the board open once solved.
-void zoom12(GameMc& g) {
+void zoom12(GameFace& g) {
     auto skip = g.child<platform::Clip>("close12.skip");
     if (!skip) {
         return;
@@ -89,14 +89,14 @@ void zoom12(GameMc& g) {
 
 // The panel opens its own clue gate on each visit, for the visit alone (the wall of "main3" opens it
 // for good).
-void zoom30(GameMc& g) {
+void zoom30(GameFace& g) {
     g.state().setUnsaved("flower_Saw1", true);
 }
 
 // The door of the Key set: shown with the set complete, it ends the level itself and clears the
 // record at once, so a game left before the score page starts anew. Its step belongs to the clip, so
 // leaving zoom35 first drops it.
-void zoom35(GameMc& g) {
+void zoom35(GameFace& g) {
     auto door = g.child<platform::Clip>("close35.iyucopy2_476");
     if (!door) {
         return;

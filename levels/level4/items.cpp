@@ -1,13 +1,13 @@
 // Level 4's item rules: the drop rules (the mushroom, arrow and star rules among them), the tasks that
 // rest on items and the removal of examined items whose contents are used up.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/level4/level4.h"
 #include "platform/runtime/text_field.h"
 
 namespace level4 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 using engine::TargetAction;
 
 namespace {
@@ -42,7 +42,7 @@ DropRule mushroom(int k) {
         r.action = TargetAction::StopAt;
         r.stopFrame = 19;
     }
-    r.then = [k](GameMc& g) {
+    r.then = [k](GameFace& g) {
         const int left = 5 - k;
         g.state().set("mush", left);
         if (auto text = g.child<platform::TextField>("close5.B.mushanim.mushanim")) {
@@ -67,7 +67,7 @@ DropRule arrow(int k) {
                .progress = true,
                .waitLabel = kStops[k - 1],
                .playFrom = "ss" + std::to_string(k)};
-    r.then = [](GameMc& g) { g.state().append("Tkinkhit12", Arrow); };
+    r.then = [](GameFace& g) { g.state().append("Tkinkhit12", Arrow); };
     return r;
 }
 
@@ -83,7 +83,7 @@ DropRule star(int k) {
                .action = TargetAction::None,
                .set = engine::SetCheck{
                    .prefix = "Bhit", .count = 3, .setFlag = "Bsolved", .receiver = "close7.A", .delay = 0}};
-    r.then = [hole](GameMc& g) {
+    r.then = [hole](GameFace& g) {
         g.state().append("Tkinkhit11", Star);
         if (auto mark = g.child<platform::Clip>("close7.A." + hole)) {
             mark->gotoAndStop(mark->totalFrames());
@@ -110,7 +110,7 @@ void addItemRules(engine::LevelDefinition& d) {
     // The cage starts 300 ms after the Lever, with input off, and only while its view still shows.
     DropRule cage = plain("zoom32", CageLever, "i46_Hit", "", true);
     cage.action = TargetAction::None;
-    cage.then = [](GameMc& g) {
+    cage.then = [](GameFace& g) {
         g.after(kCageDelay, [&g] {
             if (g.currentLabel() != "zoom32") {
                 return;
@@ -155,7 +155,7 @@ void addItemRules(engine::LevelDefinition& d) {
     d.tasksByFlags = {{1, {"bow_taken"}}, {2, {"star_taken1", "star_taken3", "star_taken10"}}};
     // At every start of play the always-taken pick-ups are forced; an examined item whose contents were
     // taken leaves the strip then and when its inner view closes.
-    d.hidingHook = [](GameMc& g) {
+    d.hidingHook = [](GameFace& g) {
         for (const char* used : {"Tkinkhit11", "Tkinkhit12"}) {
             g.state().set(used, g.state().list(used));
         }

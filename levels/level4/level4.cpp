@@ -1,6 +1,6 @@
 #include "levels/level4/level4.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 
 #include <climits>
 
@@ -83,7 +83,7 @@ const std::vector<std::string>& alwaysTaken() {
     return flags;
 }
 
-void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags) {
+void forceTaken(engine::GameFace& g, const std::vector<std::string>& flags) {
     for (const std::string& f : flags) {
         g.state().set(f, true);
     }

@@ -44,7 +44,7 @@ inline constexpr platform::Millis kMessageTime = 3000;
 
 // The pick-ups whose flags every start of play forces, so they never show.
 const std::vector<std::string>& alwaysTaken();
-void forceTaken(engine::GameMc& g, const std::vector<std::string>& flags);
+void forceTaken(engine::GameFace& g, const std::vector<std::string>& flags);
 
 engine::LevelDefinition definition();
 

@@ -1,6 +1,6 @@
 // Level 4's scenes: forced pick-up flags, hide rules and hint suppression on entry; the clips of each
 // view are kit rows (kit.cpp), their starts that hang on story flags are here.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level4/level4.h"
 #include "platform/runtime/text_field.h"
@@ -12,36 +12,36 @@ using namespace engine::scene_rows;
 namespace {
 
 // Plays a story clip from frame 2 when its start condition holds and it still stands on frame 1.
-void startWhen(GameMc& g, const std::string& path, bool start) {
+void startWhen(GameFace& g, const std::string& path, bool start) {
     if (auto clip = start ? g.child<platform::Clip>(path) : nullptr; clip && clip->currentFrame() == 1) {
         clip->gotoAndPlay(2);
     }
 }
 
 // The hub: the eagle flies once the press set it off (the press and the passage are kit rows).
-void main1(GameMc& g) {
+void main1(GameFace& g) {
     startWhen(g, "room1.Symbol63_192", on(g, "Ssolved") && !on(g, "eagle_Fly"));
 }
 
-void main2(GameMc& g) {
+void main2(GameFace& g) {
     startWhen(g, "room2.Symbol53_370", !on(g, "rabbit_Seen"));
 }
 
-void main4(GameMc& g) {
+void main4(GameFace& g) {
     startWhen(g, "room4.B", !on(g, "rabbit_Stopped"));
 }
 
-void zoom1(GameMc& g) {
+void zoom1(GameFace& g) {
     if (auto mark = g.child("close1.Symbol6_136.mc")) {
         mark->setVisible(on(g, "puzzlesolved1"));
     }
 }
 
-void zoom4(GameMc& g) {
+void zoom4(GameFace& g) {
     startWhen(g, "close4.M", on(g, "i15_Hit") && !on(g, "man_Down"));
 }
 
-void zoom5(GameMc& g) {
+void zoom5(GameFace& g) {
     const std::string left = std::to_string(g.state().count("mush"));
     if (auto text = g.child<platform::TextField>("close5.B.mushanim.mushanim")) {
         text->setText(left);
@@ -50,7 +50,7 @@ void zoom5(GameMc& g) {
 }
 
 // Seven of the star board's ten holes are always filled.
-void zoom7(GameMc& g) {
+void zoom7(GameFace& g) {
     for (int h = 4; h <= 10; ++h) {
         if (auto hole = g.child<platform::Clip>("close7.A.H" + std::to_string(h))) {
             hole->gotoAndStop(2);

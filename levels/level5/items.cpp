@@ -1,5 +1,6 @@
 // Level 5's item rules: the drop rules in the order they are tested (the two socket sets among them),
 // the arrival of a picked-up item and the removal of parts that combining has used up.
+#include "engine/scene_rules.h"
 #include "levels/level5/level5.h"
 
 namespace level5 {
@@ -13,13 +14,7 @@ namespace {
 // off and on and gives what it reveals.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* sound = "",
              const char* hitArea = "f") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hitArea,
-            .sound = sound,
-            .progress = true};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hitArea, .sound = sound, .progress = true});
 }
 
 // A tool with two uses: hidden while its target plays, back in its slot or gone at the target's end.

@@ -1,6 +1,6 @@
 // Level 5's scenes: hotspot hide rules and hint suppression of the room views, the close-ups' back
 // arrows and entry messages, and the clue flags of the Cap's and the Japanese Fan's inner views.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level5/level5.h"
 
@@ -12,14 +12,14 @@ namespace {
 
 // The room's own zoom8 shows once the Binocular stands there (until then Symbol37_124 opens it) and
 // goes once lock 1 is open.
-void main1(GameMc& g) {
+void main1(GameFace& g) {
     if (auto spot = g.child("zoom8")) {
         spot->setVisible(on(g, "i26_Hit") && !on(g, "num1_Corrected"));
     }
 }
 
 // Lock 4's close-up waits only while neither of its two clues was seen.
-void zoom26(GameMc& g) {
+void zoom26(GameFace& g) {
     if (!on(g, "Clue_saw4") && !on(g, "Clue_saw5")) {
         g.MTxtFun(4, kEntryMessageTime);
     }

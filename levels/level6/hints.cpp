@@ -1,6 +1,6 @@
 // Level 6's hint table: the room scans with their go-to rows, the walkthrough steps the close-ups and
 // the paper view point at, the close-up rules by clip label, item hint paths and the two board skips.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level6/level6.h"
@@ -274,7 +274,7 @@ HintTable hintTable() {
                 .solvedFlag = "swap_done",
                 .testFlag = "skipee",
                 .clip = "close12.A",
-                .solve = [](GameMc& g) { g.state().set("skipee", true); },
+                .solve = [](GameFace& g) { g.state().set("skipee", true); },
                 .video = 1,
                 .videoUrl = "https://videos.example.invalid/escape/level6/tiles.mp4"},
                {.view = "zoom17",

@@ -1,12 +1,12 @@
 // Level 6's item rules: the drop rules (the Handle, the four Roses, the Torches and the Buttons), the
 // message after every pick-up and the tasks that rest on items.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/level6/level6.h"
 
 namespace level6 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
@@ -41,7 +41,7 @@ DropRule torch(int socket) {
             .sound = kFixSound,
             .progress = true,
             .receiver = "close13.pinkAnim",
-            .then = [](GameMc& g) {
+            .then = [](GameFace& g) {
                 if (g.state().count("Gobj1") <= 0 && g.state().checkvariables(3, "tinkhit")) {
                     g.state().set("tinksolved1", true);
                 }
@@ -67,7 +67,7 @@ DropRule button(int socket) {
                                     .setFlag = "binksolved1",
                                     .receiver = "close19.pinkAnim",
                                     .delay = 500},
-            .then = [path](GameMc& g) {
+            .then = [path](GameFace& g) {
                 if (auto clip = g.child(path)) {
                     clip->setVisible(true);
                 }

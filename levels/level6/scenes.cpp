@@ -1,6 +1,6 @@
 // Level 6's scenes: back targets, hide rules, hint suppression and clue flags on entry, and the
 // messages of the views whose clips wait for items; the puzzles of each view are kit rows (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level6/level6.h"
 
@@ -13,8 +13,8 @@ namespace {
 constexpr platform::Millis kMessageTime = 1500;
 
 // The placed buttons show in the receiver and around the cup; an empty socket is hidden.
-std::function<void(GameMc&)> buttons(const char* holder) {
-    return [holder](GameMc& g) {
+std::function<void(GameFace&)> buttons(const char* holder) {
+    return [holder](GameFace& g) {
         for (int j = 1; j <= 3; ++j) {
             const std::string n = std::to_string(j);
             if (auto socket = g.child(std::string(holder) + ".i" + n)) {
@@ -25,14 +25,14 @@ std::function<void(GameMc&)> buttons(const char* holder) {
 }
 
 // The picture under the board once it is open and its code was seen.
-void zoom12(GameMc& g) {
+void zoom12(GameFace& g) {
     if (auto picture = g.child("close12.hint12")) {
         picture->setVisible(on(g, "swap_done") && on(g, "Clue_saw10"));
     }
 }
 
 // The paper view shows the pieces held.
-void iner2(GameMc& g) {
+void iner2(GameFace& g) {
     for (int j = 1; j <= 2; ++j) {
         if (auto piece = g.child("inner2.Symbol39_420.i" + std::to_string(j))) {
             piece->setVisible(on(g, "paper_taken" + std::to_string(j)));

@@ -2,7 +2,7 @@
 // those views hand over to (shared lists, one per view), the item hint paths and the clue pages.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level7/level7.h"
@@ -22,7 +22,7 @@ Stop at(const char* clip, const char* label) {
 // The magic-stick row: the game moves to "main2" (its entry runs) and the Magic Stick's item hint,
 // paid under its own number, points at the pot.
 Hint toMain2() {
-    return run([](GameMc& g) {
+    return run([](GameFace& g) {
         g.inventory().setExamined(0);
         g.gotoAndStop("main2");
         g.hints().apply(HintChoice{.kind = HintKind::Item, .item = MagicStick, .key = 28});

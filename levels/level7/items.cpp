@@ -1,5 +1,6 @@
 // Level 7's item rules: the drop rules, tasks 1 and 2 that rest on items, the used-up items removed at
 // game start and on closing their inner view.
+#include "engine/scene_rules.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {
@@ -15,13 +16,7 @@ constexpr platform::Millis kSetDelay = 300;
 // The item played into its target from the stop after `wait` (or frame 2 from frame 1).
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* wait = "s1",
              const char* from = "s2") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = "",
-            .waitLabel = wait,
-            .playFrom = from};
+    return engine::useOn(scene, item, flag, target, {.hitArea = "", .waitLabel = wait, .playFrom = from});
 }
 
 DropRule lent(DropRule rule, const char* prefix, int count) {

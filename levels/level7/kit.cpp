@@ -2,7 +2,7 @@
 // drawer, the witch, the chocolates, the exit door and the six dial locks with their room copies.
 #include "engine/kit/kit.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "levels/level7/level7.h"
 
@@ -263,13 +263,13 @@ Instances kitRows() {
                  .replayOnEntry = true},
         // Its copy under the hub's hotspot of "zoom37": once the door is solved, entering the hub
         // sends the game to the door's close-up, where the opening plays.
-        ClueClip{
-            .at = {"main1", "Symbol70copy_371", ""},
-            .playsWhen = {"doorsymbolhitsolved"},
-            .timeline = {.inputOff = 2,
-                         .endFrame = 25,
-                         .steps = {{.frame = 1, .sockets = {"doorsymbol_hit", 4}},
-                                   {.frame = 2, .run = [](engine::GameMc& g) { g.gotoAndStop("zoom37"); }}}}},
+        ClueClip{.at = {"main1", "Symbol70copy_371", ""},
+                 .playsWhen = {"doorsymbolhitsolved"},
+                 .timeline = {.inputOff = 2,
+                              .endFrame = 25,
+                              .steps = {{.frame = 1, .sockets = {"doorsymbol_hit", 4}},
+                                        {.frame = 2,
+                                         .run = [](engine::GameFace& g) { g.gotoAndStop("zoom37"); }}}}},
         // The dial locks.
         lock("zoom12", "num1_Corrected", {"Clue1_Saw"}, {7, 5, 6, 8}, 14,
              take(MagicStick, "magicstick_taken1"), {}),

@@ -1,24 +1,20 @@
 // Level 8's item rules: the single-item drop rules, the pick-up hook (the stacks' count badges
 // redrawn) and tasks 1 and 2 that rest on items; the batteries and coins go into their sockets through
 // the kit's socket sets (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
+#include "engine/scene_rules.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {
 
 using engine::DropRule;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
 // The item, dropped on the target (or its hit part) on its frame 1, plays it from frame 2.
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit = "") {
-    return {.scene = scene,
-            .item = item,
-            .useFlag = flag,
-            .target = target,
-            .hitArea = hit,
-            .sound = "ObjectFix"};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .sound = "ObjectFix"});
 }
 
 } // namespace
@@ -37,7 +33,7 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom24", Key22, "key_hit5", "locker", "hit"),
         use("zoom27", Key24, "key_hit6", "door", "hit"),
     };
-    d.pickupHook = [](GameMc& g) { g.GroupObjShow(); };
+    d.pickupHook = [](GameFace& g) { g.GroupObjShow(); };
     d.tasksByFlags = {{1, {"coin_taken1", "coin_taken2", "coin_taken3"}}, {2, {"dairy_taken1"}}};
 }
 

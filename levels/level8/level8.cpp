@@ -1,6 +1,6 @@
 #include "levels/level8/level8.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/bundle_a/bundle_a.h"
 
 #include <climits>
@@ -58,7 +58,7 @@ engine::LevelDefinition definition() {
                   "zoom9",  "zoom12", "zoom16", "zoom25", "zoom26", "zoom21", "zoom4",
                   "zoom2",  "zoom11", "zoom8",  "zoom14", "zoom17", "zoom24", "zoom27"};
     // The used-item lists are written into the record at every game start.
-    d.setUp = [](engine::GameMc& g) {
+    d.setUp = [](engine::GameFace& g) {
         for (const char* used : {"Tkinkhit11", "Tkinkhit12"}) {
             g.state().set(used, g.state().list(used));
         }

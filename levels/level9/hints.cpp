@@ -2,7 +2,7 @@
 // close-ups and inner views in walkthrough order, and the item hint paths.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level9/level9.h"
@@ -70,7 +70,7 @@ Hint toZoom21(int key) {
 
 // While the Bow and Arrow waits to be used, zoom11 and zoom12 send the player to the hub and ask again.
 Hint toTheHub() {
-    return run([](GameMc& g) {
+    return run([](GameFace& g) {
         g.gotoAndStop("main1");
         g.hints().HintCountFun1();
     });

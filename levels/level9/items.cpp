@@ -1,6 +1,7 @@
 // Level 9's item rules: the twelve drop rules, what a pick-up does (the clue paper's hint entry passed
 // over, tasks 1 and 2, the Bow leaving once the Bow and Arrow is made) and the Bow's removal at the game
 // start and on closing its inner view.
+#include "engine/scene_rules.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {
@@ -12,7 +13,7 @@ namespace {
 // A drop that plays its target from frame 2; `hit` is the target's overlap child ("" the whole clip).
 DropRule use(const char* scene, int item, const char* flag, const char* target, const char* hit,
              const char* sound = "") {
-    return {.scene = scene, .item = item, .useFlag = flag, .target = target, .hitArea = hit, .sound = sound};
+    return engine::useOn(scene, item, flag, target, {.hitArea = hit, .sound = sound});
 }
 
 // A target that takes the item anywhere in its opening stretch, playing or not, and plays on from the

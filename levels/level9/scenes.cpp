@@ -1,6 +1,6 @@
 // Level 9's scenes: the hide rules and hint suppression of the four room views, the clue flags and
 // gate messages of the close-ups and the views nothing leads to.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/level9/level9.h"
 
@@ -12,16 +12,16 @@ using engine::setHintSuppressed;
 namespace {
 
 // A message page for the usual time.
-void page(GameMc& g, int n) {
+void page(GameFace& g, int n) {
     g.MTxtFun(n, kMessageTime);
 }
 
 // The hub's clue-paper entry: passed over until the bow and arrow are in, again once the paper is.
-void main1(GameMc& g) {
+void main1(GameFace& g) {
     setHintSuppressed(g, 7, !on(g, "bowandarrow") || on(g, "cluepaper1"));
 }
 
-void main4(GameMc& g) {
+void main4(GameFace& g) {
     if (on(g, "osymbol_hit")) {
         setHintSuppressed(g, 24, true);
         setHintSuppressed(g, 23, false);
@@ -29,7 +29,7 @@ void main4(GameMc& g) {
 }
 
 // The blade symbol's cover, then the clue paper's pattern.
-void zoom11(GameMc& g) {
+void zoom11(GameFace& g) {
     if (!on(g, "bladesymbol_hit")) {
         page(g, kPageItemMissing);
     } else if (!on(g, "puzzlesolved30")) {
@@ -38,7 +38,7 @@ void zoom11(GameMc& g) {
 }
 
 // The gun's target, then the chain.
-void zoom16(GameMc& g) {
+void zoom16(GameFace& g) {
     if (!on(g, "gun_hit")) {
         page(g, kPageSomethingMissing);
     } else if (!on(g, "silverkey_hit")) {

@@ -1,6 +1,6 @@
 #include "levels/starter/starter.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "engine/text.h"
 
@@ -134,7 +134,7 @@ engine::DropRule dropOn(std::string scene, int item, std::string useFlag, std::s
     r.useFlag = std::move(useFlag);
     r.target = std::move(target);
     r.hitArea = "";
-    r.then = [](engine::GameMc& g) { g.enablefalse(); };
+    r.then = [](engine::GameFace& g) { g.enablefalse(); };
     return r;
 }
 
@@ -175,7 +175,7 @@ engine::kit::KeypadLock keypad(engine::kit::Place at, std::string code, int disp
 void addLevelUi(engine::LevelDefinition& d, std::string captionClip, std::string caption,
                 std::string nextButton) {
     d.setUp = [before = d.setUp, path = std::move(captionClip) + ".txt",
-               caption = std::move(caption)](engine::GameMc& g) {
+               caption = std::move(caption)](engine::GameFace& g) {
         if (auto field = g.child(path)) {
             engine::setText(*field, caption);
         }
@@ -184,7 +184,7 @@ void addLevelUi(engine::LevelDefinition& d, std::string captionClip, std::string
         }
     };
     d.settings.scoreNextButton = std::move(nextButton);
-    d.scorePage = [before = d.scorePage](engine::GameMc& g) {
+    d.scorePage = [before = d.scorePage](engine::GameFace& g) {
         if (auto* shell = g.Mc_root(); shell != nullptr && shell->earnbtn1()) {
             shell->earnbtn1()->setVisible(false);
         }

@@ -1,6 +1,6 @@
 // L1's decision list: by view, the first row that holds decides; it follows the walkthrough's eight
 // steps. The same list serves the hint button in free play and the tutorial's guide.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 
@@ -12,7 +12,7 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide) {
     HintTable t;
     t.settings = starter::hintSettings(kLevelId, kWalkthroughUrl);
     const Condition tutorialMode = unset("tutovar");
-    const Hint demonstration = run([guide](GameMc& g) {
+    const Hint demonstration = run([guide](GameFace& g) {
         if (auto demo = g.child<platform::Clip>("puzhint")) {
             demo->setVisible(true);
             demo->gotoAndPlay(2);
@@ -58,7 +58,7 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide) {
     };
     t.cluePages = {CluePage{.view = "zoom3", .page = 1}};
     // The hint button works in free play only; on the room view the hotspots are brought up to date first.
-    t.request = [](GameMc& g) {
+    t.request = [](GameFace& g) {
         if (!freePlay(g)) {
             return true;
         }
@@ -68,7 +68,7 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide) {
         return false;
     };
     // In tutorial mode the way out of a view opens only while the guide points back.
-    t.shown = [guide](GameMc& g, HintKind kind) {
+    t.shown = [guide](GameFace& g, HintKind kind) {
         if (!freePlay(g)) {
             guide->closecheck = kind == HintKind::Back;
         }

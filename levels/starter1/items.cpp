@@ -1,12 +1,12 @@
 // L1's item use: the Tape opens its inner view; five drop rules, each once per game.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {
 
 void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide) {
     // Input stays off until the target's animation ends; the guide waits for it too.
-    const auto busy = [guide](engine::GameMc& g) {
+    const auto busy = [guide](engine::GameFace& g) {
         g.enablefalse();
         guide->hintcheck = false;
     };
@@ -25,7 +25,7 @@ void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide)
     engine::DropRule towelOnPanel = rule("zoom2", DippedTowel, "towel_hit2", "WAnim", true);
     towelOnPanel.waitLabel = "a3";
     towelOnPanel.action = engine::TargetAction::None;
-    towelOnPanel.then = [busy](engine::GameMc& g) {
+    towelOnPanel.then = [busy](engine::GameFace& g) {
         busy(g);
         // Plays on past the stop, so the stop's own script does not run again.
         if (auto panel = g.child<platform::Clip>("WAnim")) {

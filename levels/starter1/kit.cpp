@@ -4,7 +4,7 @@
 // its stops: those are the rows' own steps.
 #include "engine/kit/kit.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
@@ -12,7 +12,7 @@
 namespace starter1 {
 
 using namespace engine::kit;
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
@@ -22,15 +22,15 @@ const PickupPreset takeStep = starter::pickups(kLevelId, true);
 } // namespace
 
 Instances kitRows(const std::shared_ptr<Guide>& guide) {
-    const auto hold = [guide](GameMc&) { guide->hintcheck = false; };
-    const auto arm = [guide](GameMc&) { guide->hintcheck = true; };
+    const auto hold = [guide](GameFace&) { guide->hintcheck = false; };
+    const auto arm = [guide](GameFace&) { guide->hintcheck = true; };
     const auto armAt = [arm](int frame) { return FrameStep{.frame = frame, .run = arm}; };
     // Stops of the panel: input back and the guide armed.
     const auto stopAt = [arm](const char* label) {
         return FrameStep{.inputOn = true, .run = arm, .label = label};
     };
     const auto orFreePlay = [](const char* flag) {
-        return [flag = std::string(flag)](const GameMc& g) { return freePlay(g) || g.state().flag(flag); };
+        return [flag = std::string(flag)](const GameFace& g) { return freePlay(g) || g.state().flag(flag); };
     };
 
     ClickReveal cone =
@@ -127,7 +127,7 @@ Instances kitRows(const std::shared_ptr<Guide>& guide) {
                          .gate = {.flags = {"towel_hit2"}},
                          .solve = {.hide = {"lock1_211"},
                                    .inputOff = true,
-                                   .then = [](GameMc& g) { g.after(300, [&g] { g.enabletrue(); }); }},
+                                   .then = [](GameFace& g) { g.after(300, [&g] { g.enabletrue(); }); }},
                          .opening = {.none = true},
                          .timeline = {.inputOff = 0}},
                  .target = {7, 8, 5},

@@ -1,6 +1,6 @@
 // L1's views: the room view's hotspots and tutorial, the close-ups' messages; the clips are kit rows
 // (kit.cpp).
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
@@ -8,7 +8,7 @@
 namespace starter1 {
 
 using engine::closeupScene;
-using engine::GameMc;
+using engine::GameFace;
 using engine::on;
 using engine::Scene;
 using engine::SceneKind;
@@ -27,7 +27,7 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
         Scene{.label = "main1",
               .kind = SceneKind::Room,
               .script =
-                  [](GameMc& g) {
+                  [](GameFace& g) {
                       if (auto skip = g.child("tutorialskip")) {
                           skip->setVisible(on(g, "starttuto") && !on(g, "tutovar"));
                       }
@@ -37,7 +37,7 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
         closeupScene(1, "main1"),
         closeupScene(2, "main1", starter::message(5, "hammer_hit")),
         closeupScene(3, "main1", starter::message(4, "towel_hit2"),
-                     [](GameMc& g) {
+                     [](GameFace& g) {
                          if (auto demo = g.child<Clip>("puzhint")) {
                              demo->gotoAndStop(1);
                          }
@@ -45,14 +45,14 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
         closeupScene(4, "main1"),
         closeupScene(5, "main1"),
         closeupScene(6, "main1", starter::message(8, "tape_hit"),
-                     [](GameMc& g) {
+                     [](GameFace& g) {
                          if (on(g, "tape_hit") && !on(g, "card_hit")) {
                              g.MTxtFun(5, kMessageTime);
                          }
                      }),
         Scene{.label = "iner1",
               .kind = SceneKind::Inner,
-              .script = [guide](GameMc&) { guide->hintcheck = true; }},
+              .script = [guide](GameFace&) { guide->hintcheck = true; }},
     };
     d.kit = kitRows(guide);
     // Tape leaves the inventory once its piece was cut: at the game start and on closing its view.

@@ -1,6 +1,6 @@
 #include "levels/starter1/starter1.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/starter/starter.h"
 
 namespace starter1 {
@@ -18,11 +18,11 @@ engine::FlagTable flags() {
 
 } // namespace
 
-bool freePlay(const engine::GameMc& g) {
+bool freePlay(const engine::GameFace& g) {
     return g.state().flag("tutovar");
 }
 
-void zoomfalse(engine::GameMc& g) {
+void zoomfalse(engine::GameFace& g) {
     const auto show = [&g](const char* spot, bool shown) {
         if (auto o = g.child(spot)) {
             o->setVisible(shown);
@@ -64,7 +64,7 @@ engine::LevelDefinition definition() {
     d.hints = hintTable(guide);
     addTutorial(d, guide);
     d.uiClasses = {{"Symbol7copy11_21", "PlayMenuButton"}};
-    d.setUp = [tutorial = d.setUp](engine::GameMc& g) {
+    d.setUp = [tutorial = d.setUp](engine::GameFace& g) {
         // Shown by the task panel's and the tutorial's flags as the game starts.
         const auto& st = g.state();
         if (auto note = g.child("taskpanel.TMC")) {

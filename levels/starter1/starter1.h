@@ -36,8 +36,8 @@ engine::HintTable hintTable(const std::shared_ptr<Guide>& guide);
 void addTutorial(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
 
 // Free play once the tutorial was declined or skipped.
-bool freePlay(const engine::GameMc& g);
+bool freePlay(const engine::GameFace& g);
 // The room view's hotspots for the walkthrough's progress (`zoomfalse`).
-void zoomfalse(engine::GameMc& g);
+void zoomfalse(engine::GameFace& g);
 
 } // namespace starter1

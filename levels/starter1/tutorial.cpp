@@ -1,13 +1,13 @@
 // L1's tutorial: the paged panel on the room view and the skip button's dialog as kit rows, and the
 // guide's gates in the engine's hooks. The guide runs the decision list from the clock in tutorial mode.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/kit.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {
 
-using engine::GameMc;
+using engine::GameFace;
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int kLastIntroPage = 3; // the pages after it up to 11 are never shown
 constexpr int kResumePage = 12;
 
 // While a question is open the shell's coin button is dimmed and takes no input.
-void dimCoinButton(GameMc& g, bool dimmed) {
+void dimCoinButton(GameFace& g, bool dimmed) {
     auto* shell = g.Mc_root();
     if (shell == nullptr || !shell->earnbtn1()) {
         return;
@@ -28,14 +28,14 @@ void dimCoinButton(GameMc& g, bool dimmed) {
     button->setPointerInput(!dimmed);
 }
 
-void hide(GameMc& g, const char* path) {
+void hide(GameFace& g, const char* path) {
     if (auto o = g.child(path)) {
         o->setVisible(false);
     }
 }
 
 // Free play: after No on the panel and after Yes on the skip dialog (their press sound first).
-void toFreePlay(GameMc& g, const GuidePtr& guide) {
+void toFreePlay(GameFace& g, const GuidePtr& guide) {
     g.GlowVisFalseFun();
     g.state().set("tutovar", true);
     guide->closecheck = true;
@@ -47,7 +47,7 @@ void toFreePlay(GameMc& g, const GuidePtr& guide) {
     g.state().set("starttuto", true);
 }
 
-void starttut(GameMc& g, const GuidePtr& guide) {
+void starttut(GameFace& g, const GuidePtr& guide) {
     hide(g, "tutorial");
     g.state().set("starttuto", true);
     if (!g.state().flag("task_show")) {
@@ -74,9 +74,9 @@ engine::kit::Instances tutorialRows(const GuidePtr& guide) {
                                 .noHandler = "tutorial_no",
                                 .doneHandler = "starttutfun",
                                 .pressSound = "ClickSnd1",
-                                .opened = [](GameMc& g) { dimCoinButton(g, true); },
-                                .declined = [guide](GameMc& g) { toFreePlay(g, guide); },
-                                .finished = [guide](GameMc& g) { starttut(g, guide); }},
+                                .opened = [](GameFace& g) { dimCoinButton(g, true); },
+                                .declined = [guide](GameFace& g) { toFreePlay(g, guide); },
+                                .finished = [guide](GameFace& g) { starttut(g, guide); }},
         engine::kit::AskDialog{.at = {"main1", "tutorialskip_mc", ""},
                                .opener = "tutorialskip",
                                .openHandler = "tutskipfun",
@@ -84,16 +84,16 @@ engine::kit::Instances tutorialRows(const GuidePtr& guide) {
                                .yesHandler = "tutorial_yesskip",
                                .answerSound = "ClickSnd1",
                                .opened =
-                                   [guide](GameMc& g) {
+                                   [guide](GameFace& g) {
                                        dimCoinButton(g, true);
                                        guide->hintcheck = false;
                                    },
                                .declined =
-                                   [guide](GameMc& g) {
+                                   [guide](GameFace& g) {
                                        dimCoinButton(g, false);
                                        guide->hintcheck = true;
                                    },
-                               .accepted = [guide](GameMc& g) { toFreePlay(g, guide); }},
+                               .accepted = [guide](GameFace& g) { toFreePlay(g, guide); }},
     };
 }
 
@@ -103,29 +103,29 @@ void addTutorial(engine::LevelDefinition& d, const GuidePtr& guide) {
     for (engine::kit::Instance& row : tutorialRows(guide)) {
         d.kit.push_back(std::move(row));
     }
-    d.setUp = [guide](GameMc& g) {
+    d.setUp = [guide](GameFace& g) {
         guide->closecheck = freePlay(g);
         guide->hintcheck = g.state().flag("starttuto");
         guide->invhintcheck = false;
     };
-    d.backGate = [guide](const GameMc&) { return guide->closecheck; };
-    d.taskButtonGate = [guide](const GameMc&) { return guide->closecheck; };
-    d.pickupStart = [guide](GameMc&) { guide->hintcheck = false; };
-    d.pickupHook = [guide](GameMc& g) {
+    d.backGate = [guide](const GameFace&) { return guide->closecheck; };
+    d.taskButtonGate = [guide](const GameFace&) { return guide->closecheck; };
+    d.pickupStart = [guide](GameFace&) { guide->hintcheck = false; };
+    d.pickupHook = [guide](GameFace& g) {
         g.enabletrue();
         guide->hintcheck = true;
     };
-    d.onRearrange = [guide](GameMc&) { guide->invhintcheck = true; };
-    d.slotPress = [guide](GameMc&) {
+    d.onRearrange = [guide](GameFace&) { guide->invhintcheck = true; };
+    d.slotPress = [guide](GameFace&) {
         guide->hintcheck = false;
         guide->invhintcheck = false;
     };
-    d.slotRelease = [guide](GameMc&) {
+    d.slotRelease = [guide](GameFace&) {
         if (!guide->invhintcheck) {
             guide->hintcheck = true;
         }
     };
-    d.timerFun = [guide](GameMc& g) {
+    d.timerFun = [guide](GameFace& g) {
         if (freePlay(g) || !g.state().flag("task_show") || !guide->hintcheck) {
             return;
         }
@@ -135,7 +135,7 @@ void addTutorial(engine::LevelDefinition& d, const GuidePtr& guide) {
         g.hints().HintCountFun1();
     };
     // A tutorial game left before its task panel was ever closed opens it again, so the guide can start.
-    d.taskPanelAtStart = [](const GameMc& g) {
+    d.taskPanelAtStart = [](const GameFace& g) {
         const auto& s = g.state();
         return s.flag("starttuto") && !s.flag("tutovar") && !s.flag("task_show");
     };

@@ -3,7 +3,7 @@
 // the examined slot again before they point elsewhere.
 #include "engine/hints/hints.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 
@@ -36,7 +36,7 @@ HintTable hintTable() {
                             isSet("karandi_taken") && isSet("knife_taken");
     const auto slotBack = [](Hint h) { return h.showingSlot(); };
     // With everything done in the bowls: the stone out of the inventory, then the keypad's hotspot.
-    const Hint toKeypad = run([](GameMc& g) {
+    const Hint toKeypad = run([](GameFace& g) {
         g.visiblefalse(Stone);
         g.hints().apply(
             HintChoice{.kind = HintKind::GoTo, .hid = 11, .room = "main1", .pre = PreAction::ShowSlot});

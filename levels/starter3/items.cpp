@@ -1,6 +1,6 @@
 // L3's item use: the second Bond opens its inner view; nine drop rules, each once per game. The
 // Knife serves two targets and leaves the inventory at the second.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
@@ -12,7 +12,7 @@ void addItemUse(engine::LevelDefinition& d) {
     engine::DropRule knifeOnWood = dropOn("main1", Knife, "knife2_hit", "wood");
     knifeOnWood.keptUnless = "knife_hit";
     // The hint button stops answering until the wood pile's last frame gives it back.
-    knifeOnWood.then = [](engine::GameMc& g) {
+    knifeOnWood.then = [](engine::GameFace& g) {
         g.enablefalse();
         g.hints().wireButton(false);
     };

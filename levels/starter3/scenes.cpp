@@ -1,6 +1,6 @@
 // L3's views: the room view hides each hotspot once its close-up is done; the keypad's close-up
 // shows a message while the valves are unset; the inner view records no label.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/scene_rules.h"
 #include "levels/starter/starter.h"
@@ -8,7 +8,7 @@
 
 namespace starter3 {
 
-using engine::GameMc;
+using engine::GameFace;
 
 void addScenes(engine::LevelDefinition& d) {
     using starter::closeup;
@@ -37,7 +37,7 @@ void addScenes(engine::LevelDefinition& d) {
     }
     d.scenes.push_back(engine::Scene{.label = "iner1", .kind = engine::SceneKind::Inner});
     // Closing the inner view first ends an item hint's wait for a scroll; no item is used up there.
-    d.closeRules = [](GameMc& g, int) { g.hints().stopScrollWait(); };
+    d.closeRules = [](GameFace& g, int) { g.hints().stopScrollWait(); };
 }
 
 } // namespace starter3

@@ -65,8 +65,29 @@ inline ::testing::AssertionResult toARoom(LevelRun& run) {
     return ::testing::AssertionSuccess();
 }
 
+// The path of a shown hotspot named after the view, on the game clip or on one of its room clips.
+inline std::string hotspotInto(LevelRun& run, const std::string& view) {
+    engine::GameMc* g = run.game();
+    if (g == nullptr || g->child(view) != nullptr) {
+        return view;
+    }
+    for (const auto& room : g->children()) {
+        if (auto spot = room != nullptr ? room->child(view) : nullptr;
+            spot && spot->visible() && room->visible()) {
+            return room->name() + "." + view;
+        }
+    }
+    return view;
+}
+
+// A press of an item in the strip (that opens its inner view): it can be made again at any time.
+inline bool examines(const LevelRun::Step& step) {
+    return step.item != 0 && step.line.rfind("click", 0) == 0;
+}
+
 // The route's own way into the view that step `at` is played in, from the view that shows now: the
-// view-changing steps since the route last left this view, played until that view shows.
+// view-changing steps since the route last left this view, played until that view shows (one that
+// changed the record only where it is played again: an entry whose flags already hold).
 inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     const std::string target = route[at].before;
     std::size_t from = at;
@@ -75,7 +96,14 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
         --from;
     }
     for (std::size_t k = from == 0 ? at : from - 1; k < at && run.view() != target; ++k) {
-        if (route[k].before != route[k].after && route[k].before == run.view() && !route[k].progress) {
+        if (route[k].before != route[k].after && route[k].before == run.view() &&
+            (!route[k].progress || examines(route[k]) || route[k].heldIn(run.record()))) {
+            // A move that showed only in the wait after a press of an item in the strip: that press
+            // made it.
+            if (k > 0 && route[k].line.rfind("wait", 0) == 0 && examines(route[k - 1]) &&
+                route[k - 1].before == run.view() && !run.playStep(route[k - 1])) {
+                break;
+            }
             if (!run.playStep(route[k])) {
                 break;
             }
@@ -84,7 +112,8 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     // A room's own hotspot into the view (hotspots bear the names of the views they open), where the
     // route came in another way: through a move the detour lost.
     if (run.view() != target && !inside(run, run.view())) {
-        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + target + "\nwait 100\n");
+        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + hotspotInto(run, target) +
+                               "\nwait 100\n");
     }
     // An item's inner view opens from its slot in any view, where the view the route opened it from
     // lets the player in no more.
@@ -202,6 +231,18 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             }
         }
         const LevelRun::Step& step = route[k];
+        if (ok && step.progress && taken > 0 && step.lostIn(run.record()) && run.view() == step.before) {
+            // The detour took back what the last press or drag here did (a pick-up left in its
+            // flight): it is done again, as a player would, and what it sets off waited for.
+            std::size_t press = k;
+            while (press > 0 && route[press].line.rfind("wait", 0) == 0 &&
+                   route[press - 1].before == step.before) {
+                --press;
+            }
+            // Where the press no longer shows, what it did is made some other way: the route goes on.
+            for (std::size_t again = press; again <= k && run.playStep(route[again]); ++again) {
+            }
+        }
         if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
             run.view() == step.after && !refused(refusals, step)) {
             const bool input = run.game()->mouseChildren();

@@ -54,6 +54,16 @@ public:
         std::string after;
         bool progress = false;
         json changes = json::object(); // what it changed in the record (a removed key: null), but the view
+        // Whether the record holds nothing of what the step changed.
+        bool lostIn(const json& record) const {
+            for (auto it = changes.begin(); it != changes.end(); ++it) {
+                if (it.value().is_null() ? !record.contains(it.key())
+                                         : record.contains(it.key()) && record[it.key()] == it.value()) {
+                    return false;
+                }
+            }
+            return !changes.empty();
+        }
         // Whether the record holds all that the step changed.
         bool heldIn(const json& record) const {
             for (auto it = changes.begin(); it != changes.end(); ++it) {

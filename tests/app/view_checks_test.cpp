@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -182,7 +183,9 @@ TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
 namespace {
 
 // The shell's pages as a player meets them from the home page: the level grid page by page, the news,
-// the more-games page and the settings panel opened over the grid. On each, nothing a player may press
+// the more-games question, the earn-coins, gift, settings, contact and language panels over the grid;
+// in a level, the pause, walkthrough, hint and skip panels; a level won, its score page with its
+// reward box and, every fifth level, the rate-us panel. On each, nothing a player may press
 // is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
 // panel, what it shows (its backdrop takes the presses of the page under it).
 TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
@@ -199,11 +202,21 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         const platform::DisplayObject* root =
             shown.empty() ? &walk.harness.stage() : walk.harness.stage().child(shown).get();
         if (!root || !root->visible()) {
-            found += page + ": " + shown + " does not show\n";
+            found += page + ": " + shown + " does not show; the main screen shows";
+            if (const auto main = walk.harness.stage().child("MainScreen")) {
+                for (const auto& child : main->children()) {
+                    found += child->visible() && !child->name().empty() ? " " + child->name() : "";
+                }
+            }
+            found += "\n";
             return;
         }
         const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
-        found += listed(page, arttest::coveredPresses(*root, pressable));
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(*root, pressable);
+        // The shell's score page stands over the whole level, the level's own score buttons with it.
+        std::erase_if(covered,
+                      [](const arttest::CoveredPress& f) { return f.what.ends_with(".gameMc.MoreGames"); });
+        found += listed(page, covered);
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*root, names);
         // A tile shows its level's name as the grid gives it ("L1").
         std::erase_if(named, [](const arttest::Finding& f) {
@@ -220,30 +233,107 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         }
     };
     const std::string grid = "MainScreen.gameselection.";
-    // (page, the presses that open it from the home page, what shows of it, the presses that close it)
-    const std::vector<
-        std::tuple<std::string, std::vector<std::string>, std::string, std::vector<std::string>>>
-        pages = {
-            {"home", {}, "", {}},
-            {"grid-2", {grid + "nextBtn"}, "", {grid + "prevBtn"}},
-            {"news", {grid + "news_btn"}, "MainScreen.news_panel", {"MainScreen.news_panel.btnClose"}},
-            {"more-games", {grid + "moregames"}, "MainScreen.promoyes", {"MainScreen.promoyes.no"}},
-            {"settings", {grid + "settingmc"}, "MainScreen.settMC", {}},
+    const std::string level = std::string(apptest::kGamePath) + ".";
+    using Step = std::function<std::string()>;
+    const auto presses = [&walk](std::vector<std::string> paths, int settle = 600) -> Step {
+        return [&walk, paths, settle] {
+            for (const std::string& path : paths) {
+                if (std::string error = walk.harness.click(path); !error.empty()) {
+                    return error;
+                }
+                walk.harness.wait(settle);
+            }
+            return std::string();
         };
-    for (const auto& [page, open, shown, close] : pages) {
-        std::string error;
-        for (const std::string& press : open) {
-            error = error.empty() ? walk.harness.click(press) : error;
-            walk.harness.wait(600);
+    };
+    const Step none = [] { return std::string(); };
+    // A new game of the level, the first room with nothing open over it.
+    const auto newGame = [&walk](int id) -> Step { return [&walk, id] { return walk.newGame(id); }; };
+    // Enters the level's view as the game does.
+    const auto enter = [&walk](std::string label) -> Step {
+        return [&walk, label] {
+            engine::GameMc* game = walk.game();
+            if (game == nullptr) {
+                return std::string("no level runs");
+            }
+            for (const engine::Scene& scene : game->level().scenes) {
+                if (scene.label == label) {
+                    return walk.enter(scene);
+                }
+            }
+            return "no view " + label;
+        };
+    };
+    // The level won as a player wins it: every task done, and the task panel that says so closed. Its
+    // score page shows, with the reward box over it.
+    const Step won = [&walk, &level] {
+        engine::GameMc* game = walk.game();
+        if (game == nullptr) {
+            return std::string("no level runs");
         }
-        if (!error.empty()) {
+        for (int task : game->settings().tasks()) {
+            game->state().set("task" + std::to_string(task), true);
+        }
+        std::string error = walk.harness.click(level + "task");
+        walk.harness.wait(300);
+        error = error.empty() ? walk.harness.click(level + "taskpanel.btclose") : error;
+        walk.harness.wait(4000);
+        if (error.empty() && game->currentLabel() != "cong") {
+            error = "winning shows " + game->currentLabel();
+        }
+        return error;
+    };
+    // (page, what opens it from the page before, what shows of it, what closes it)
+    const std::vector<std::tuple<std::string, Step, std::string, Step>> pages = {
+        {"home", none, "", none},
+        {"grid-2", presses({grid + "nextBtn"}), "", presses({grid + "prevBtn"})},
+        {"news", presses({grid + "news_btn"}), "MainScreen.news_panel",
+         presses({"MainScreen.news_panel.btnClose"})},
+        {"more-games", presses({grid + "moregames"}), "MainScreen.promoyes",
+         presses({"MainScreen.promoyes.no"})},
+        {"earn-coins", presses({grid + "earnbtn"}), "MainScreen.EMc",
+         presses({"MainScreen.EMc.store_mc.btnClose"})},
+        {"gift", presses({"MainScreen.bonus"}), "MainScreen.mcGiftNotFound",
+         presses({"MainScreen.mcGiftNotFound.txt"})},
+        {"settings", presses({grid + "settingmc"}), "MainScreen.settMC", none},
+        {"settings-mail", presses({"MainScreen.settMC.contact"}), "MainScreen.settMC.mailpop",
+         presses({"MainScreen.settMC.mailpop.btnClose"})},
+        {"language", presses({"MainScreen.settMC.languag"}), "MainScreen.languagePanel",
+         presses({"MainScreen.languagePanel.mcClose", "MainScreen.settMC.clos"})},
+        {"level", newGame(3), "", none},
+        {"pause", presses({level + "pausebut"}), "MainScreen.pauseMc", presses({"MainScreen.pauseMc.MC"})},
+        {"walkthrough", presses({level + "walkthrough"}), "MainScreen.mcWalkthrough",
+         presses({"MainScreen.mcWalkthrough.btnClose"})},
+        {"hint", presses({level + "hint_btn"}), "MainScreen.HMc1",
+         presses({"MainScreen.HMc1.hintMc1.mcHint11Puzzle.btnClose"})},
+        // A puzzle's skip, asked and then charged, in the close-up of the level's ring board.
+        {"skip-question",
+         [&] {
+             std::string error = enter("zoom12")();
+             return error.empty() ? presses({level + "close12.skip"})() : error;
+         },
+         "MainScreen.mcSkipyes", none},
+        {"skip-charge", presses({"MainScreen.mcSkipyes.yes_btn"}), "MainScreen.SkMc",
+         presses({"MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnClose"})},
+        {"score-reward", won, "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        {"score", none, "", presses({level + "MoreGames.MainMeneumc"}, 4000)},
+        // Every fifth level won offers the rate-us panel over its score page.
+        {"score-reward-5",
+         [&] {
+             std::string e = newGame(5)();
+             return e.empty() ? won() : e;
+         },
+         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        {"rate-us", none, "MainScreen.rateuspanel", presses({"MainScreen.rateuspanel.btnClose"})},
+    };
+    for (const auto& [page, open, shown, close] : pages) {
+        if (std::string error = open(); !error.empty()) {
             found += page + ": " + error + "\n";
             continue;
         }
         check(page, shown);
-        for (const std::string& press : close) {
-            walk.harness.click(press);
-            walk.harness.wait(600);
+        if (std::string error = close(); !error.empty()) {
+            found += page + ": " + error + "\n";
         }
     }
     EXPECT_TRUE(found.empty()) << found;

@@ -69,7 +69,7 @@ TEST(PickupFlight, LandsWhereItsFormSaysThenPopsBeforeTheHookAndLeavesTheGameCli
         bool messageBeforeHook = false;
         h.tweak = [&](LevelDefinition& d) {
             d.pickupMessage = {2};
-            d.pickupHook = [&](engine::GameMc&) {
+            d.pickupHook = [&](engine::GameFace&) {
                 ++hooks;
                 messageBeforeHook = visible(h, "Mtxt") && frameOf(h, "Mtxt") == 2;
             };
@@ -184,7 +184,7 @@ TEST(Navigation, SecondButtonsAndNameRulesKeepTheCloseUpsEntryMessage) {
         h.tweak = [&c](LevelDefinition& d) {
             sceneOf(d, "zoom1").message = {SceneMessage::Rule::Page, 2, 3500, ""};
             if (c.nameRule) {
-                d.nameRule = [](const engine::GameMc&,
+                d.nameRule = [](const engine::GameFace&,
                                 const std::string& name) -> std::optional<std::string> {
                     return name == "zoom2" ? std::optional<std::string>("zoom1") : std::nullopt;
                 };
@@ -302,7 +302,7 @@ TEST(Scenes, HidesAndHintPassesApplyOnEntryOnceAllTheirFlagsAreSetAndBeforeTheSc
             {"zoom1", {"Key_Taken", "Box_Taken"}}, {"nothing.here", {}}, {"nonemc", {}, {"Gem_Taken"}}};
         main1.hintPasses = {{1, {"i1_Hit", "i4_Hit"}}, {99, {}}};
         auto script = main1.script;
-        main1.script = [script, &scriptSawHidden](engine::GameMc& g) {
+        main1.script = [script, &scriptSawHidden](engine::GameFace& g) {
             script(g);
             auto spot = g.child("zoom1");
             scriptSawHidden = spot && !spot->visible();

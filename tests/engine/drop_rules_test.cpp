@@ -47,7 +47,7 @@ TEST(DropRules, ALentItemHidesInItsSlotComesBackAndLeavesAfterItsLastUse) {
                                                              .lentUntilPrefix = "axe_hit",
                                                              .lentUntilCount = 2,
                                                              .action = TargetAction::None,
-                                                             .then = [&uses](engine::GameMc&) { ++uses; }});
+                                                             .then = [&uses](engine::GameFace&) { ++uses; }});
         }
     };
     h.open(Bundle::Down);
@@ -172,9 +172,11 @@ TEST(TutorialHooks, PickUpStartRearrangeAndTheTaskButtonGate) {
     bool gateOpen = false;
     h.tweak = [&](LevelDefinition& d) {
         d.settings.taskPanelAtFirstStart = false;
-        d.pickupStart = [&](engine::GameMc& g) { steps.push_back(g.pickingUp() ? "flying" : "start"); };
-        d.onRearrange = [&](engine::GameMc&) { steps.push_back("rearrange"); };
-        d.taskButtonGate = [&](const engine::GameMc&) { return gateOpen; };
+        d.pickupStart = [&](engine::GameFace&) {
+            steps.push_back(h.game().pickingUp() ? "flying" : "start");
+        };
+        d.onRearrange = [&](engine::GameFace&) { steps.push_back("rearrange"); };
+        d.taskButtonGate = [&](const engine::GameFace&) { return gateOpen; };
     };
     h.open(Bundle::Down);
     ASSERT_TRUE(h.click("playbtn"));

@@ -1,7 +1,7 @@
 // The fixture level's hint table. Walkthrough: take the key (main1); in zoom1 take the box and three
 // coins; examine the box (iner1) and take the gem; put the coins into the meter (zoom2); set the gem
 // into the socket (zoom3); open the door with the key (main2). Every row kind appears once at least.
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "fixture_level.h"
 
 namespace fixture {
@@ -41,7 +41,7 @@ HintTable hints() {
              {{}, {}, heldItem({kCoin}, 2)},
              {{}, [](const HintQuery& q) { return q.count("coinsIn") < 3; }, list("walk", 1, 1)},
              {{}, unset("i4_Hit"), hotspot(3, 3)},
-             {{}, {}, run([](GameMc& g) { g.MTxtFun(2, 1500); })},
+             {{}, {}, run([](GameFace& g) { g.MTxtFun(2, 1500); })},
          }},
         {"zoom3",
          {

@@ -1,11 +1,11 @@
 #include "fixture_level.h"
 
-#include "engine/game_mc.h"
+#include "engine/game_face.h"
 #include "platform/runtime/clip.h"
 
 namespace fixture {
 
-using engine::GameMc;
+using engine::GameFace;
 using engine::SceneKind;
 using platform::Clip;
 using platform::Pointer;
@@ -13,7 +13,7 @@ using platform::Pointer;
 namespace {
 
 // A pick-up clip of the level: hidden once taken, else one press picks it up.
-void pickup(GameMc& game, const std::string& name, int item, const std::string& flag) {
+void pickup(GameFace& game, const std::string& name, int item, const std::string& flag) {
     auto clip = game.child(name);
     if (!clip) {
         return;
@@ -38,7 +38,7 @@ void pickup(GameMc& game, const std::string& name, int item, const std::string& 
 }
 
 // A drop target that plays once its item is used: input off while it runs, its end completes a task.
-void target(GameMc& game, const std::string& name, const std::string& useFlag, int task) {
+void target(GameFace& game, const std::string& name, const std::string& useFlag, int task) {
     auto clip = game.child<Clip>(name);
     if (!clip) {
         return;
@@ -122,16 +122,16 @@ engine::LevelDefinition level(Bundle bundle) {
         {.label = "main1",
          .kind = SceneKind::Room,
          .backFrame = "",
-         .script = [](GameMc& g) { pickup(g, "key", kKey, "Key_Taken"); }},
+         .script = [](GameFace& g) { pickup(g, "key", kKey, "Key_Taken"); }},
         {.label = "main2",
          .kind = SceneKind::Room,
          .backFrame = "",
-         .script = [](GameMc& g) { target(g, "door", "i1_Hit", 3); }},
+         .script = [](GameFace& g) { target(g, "door", "i1_Hit", 3); }},
         {.label = "zoom1",
          .kind = SceneKind::Closeup,
          .backFrame = "main1",
          .script =
-             [](GameMc& g) {
+             [](GameFace& g) {
                  pickup(g, "box", kBox, "Box_Taken");
                  for (int n = 1; n <= 3; ++n) {
                      pickup(g, "coin" + std::to_string(n), kCoin, "Coin_Taken" + std::to_string(n));
@@ -141,7 +141,7 @@ engine::LevelDefinition level(Bundle bundle) {
          .kind = SceneKind::Closeup,
          .backFrame = "main2",
          .script =
-             [](GameMc& g) {
+             [](GameFace& g) {
                  if (auto meter = g.child<Clip>("meter")) {
                      meter->gotoAndStop(g.state().count("coinsIn") + 1);
                  }
@@ -149,11 +149,11 @@ engine::LevelDefinition level(Bundle bundle) {
         {.label = "zoom3",
          .kind = SceneKind::Closeup,
          .backFrame = "zoom2",
-         .script = [](GameMc& g) { target(g, "socket", "i4_Hit", 1); }},
+         .script = [](GameFace& g) { target(g, "socket", "i4_Hit", 1); }},
         {.label = "iner1",
          .kind = SceneKind::Inner,
          .backFrame = "",
-         .script = [](GameMc& g) { pickup(g, "gem", kGem, "Gem_Taken"); }},
+         .script = [](GameFace& g) { pickup(g, "gem", kGem, "Gem_Taken"); }},
     };
 
     d.dropRules = {
@@ -180,7 +180,7 @@ engine::LevelDefinition level(Bundle bundle) {
          .count = 3,
          .action = engine::TargetAction::StopAtCount,
          .then =
-             [](GameMc& g) {
+             [](GameFace& g) {
                  if (g.state().count("coinsIn") == 3) {
                      g.completeTask(2);
                  }

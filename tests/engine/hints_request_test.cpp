@@ -186,9 +186,9 @@ TEST(HintRequest, LevelHooksForItsSpecialCases) {
     std::vector<HintKind> shown;
     Started h([&](engine::LevelDefinition& d) {
         // The hint button is the level's own while its tutorial runs.
-        d.hints.request = [&tutorial](engine::GameMc&) { return tutorial; };
+        d.hints.request = [&tutorial](engine::GameFace&) { return tutorial; };
         // Its own back arrow on main1, the engine's elsewhere: a frame by the last hotspot hinted.
-        d.hints.backArrow = [](engine::GameMc& g) {
+        d.hints.backArrow = [](engine::GameFace& g) {
             if (g.currentLabel() != "main1") {
                 return false;
             }
@@ -197,7 +197,7 @@ TEST(HintRequest, LevelHooksForItsSpecialCases) {
             arrow->gotoAndStop(g.hints().fields.HID == 1 ? 2 : 1);
             return true;
         };
-        d.hints.shown = [&shown](engine::GameMc&, HintKind kind) { shown.push_back(kind); };
+        d.hints.shown = [&shown](engine::GameFace&, HintKind kind) { shown.push_back(kind); };
     });
     h.press();
     EXPECT_EQ(hintCalls(h), 0);

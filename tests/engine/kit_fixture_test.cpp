@@ -621,7 +621,7 @@ TEST(KitFixture, AClipStartedByItsSceneScriptBeforeItIsShownKeepsItsBehaviour) {
     Rig rig([](engine::LevelDefinition& d) {
         for (auto& scene : d.scenes) {
             if (scene.label == "vStaged") {
-                scene.script = [](engine::GameMc& g) {
+                scene.script = [](engine::GameFace& g) {
                     if (auto staged = g.child<platform::Clip>("staged")) {
                         g.enablefalse();
                         staged->gotoAndPlay(2);

@@ -383,7 +383,7 @@ TEST_P(Variants, FullBarFlagDecidesOverTheTasks) {
 // A level's name rule may read its flags: here "zoom2" leads to "zoom3" until the key is taken.
 TEST_P(Variants, NameRuleReadsTheLevelsFlags) {
     open([](LevelDefinition& d) {
-        d.nameRule = [](const engine::GameMc& g, const std::string& name) -> std::optional<std::string> {
+        d.nameRule = [](const engine::GameFace& g, const std::string& name) -> std::optional<std::string> {
             if (name == "zoom2" && !g.state().flag("Key_Taken")) {
                 return "zoom3";
             }
@@ -410,9 +410,9 @@ TEST_P(Variants, BackGateAndSlotPressHooks) {
     auto gateOpen = std::make_shared<bool>(false);
     auto events = std::make_shared<std::vector<std::string>>();
     open([gateOpen, events](LevelDefinition& d) {
-        d.backGate = [gateOpen](const engine::GameMc&) { return *gateOpen; };
-        d.slotPress = [events](engine::GameMc&) { events->push_back("press"); };
-        d.slotRelease = [events](engine::GameMc& g) {
+        d.backGate = [gateOpen](const engine::GameFace&) { return *gateOpen; };
+        d.slotPress = [events](engine::GameFace&) { events->push_back("press"); };
+        d.slotRelease = [events](engine::GameFace& g) {
             events->push_back(g.state().count("coinsIn") == 0 ? "release" : "release after the use");
         };
     });

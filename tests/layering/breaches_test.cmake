@@ -30,7 +30,8 @@ game_test_suite(low_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/low DEPS low)
 game_test_suite(top_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/top DEPS top)
 game_check_layering()
 ]])
-# low <- mid, side <- top; mid and side stand side by side. top reaches low through both.
+# low <- mid, side <- top; mid and side stand side by side. top reaches low through both, all but
+# low/inner.h, which it is kept from.
 put(low/CMakeLists.txt "game_layer(low)\n")
 put(low/low.h "#pragma once\nint low();\n")
 put(low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
@@ -40,7 +41,8 @@ put(mid/mid.cpp "#include \"mid/mid.h\"\nint mid() { return low(); }\n")
 put(side/CMakeLists.txt "game_layer(side DEPS low)\n")
 put(side/side.h "#pragma once\nint side();\n")
 put(side/side.cpp "#include \"side/side.h\"\n#include \"low/low.h\"\nint side() { return low(); }\n")
-put(top/CMakeLists.txt "game_layer(top DEPS mid side)\n")
+put(low/inner.h "#pragma once\nint inner();\n")
+put(top/CMakeLists.txt "game_layer(top DEPS mid side HIDDEN low/inner.h)\n")
 put(top/top.h "#pragma once\nint top();\n")
 put(top/top.cpp [[
 #include "top/top.h"
@@ -95,7 +97,8 @@ set(breaches
     "mid/mid.h|#include \"../side/side.h\"|mid/mid.h:4: error: #include \"../side/side.h\" reaches side/, which mid does not depend on"
     "side/side.cpp|  #  include <top/top.h>|side/side.cpp:4: error: #include <top/top.h> reaches top/, which side does not depend on"
     "tests/low/low_test.cpp|#include \"tests/top/top_fixture.h\"|tests/low/low_test.cpp:3: error: #include \"tests/top/top_fixture.h\" reaches tests/top/, which tests/low does not depend on"
-    "low/added.cpp|#include \"top/top.h\"|low/added.cpp:1: error: #include \"top/top.h\" reaches top/, which low does not depend on")
+    "low/added.cpp|#include \"top/top.h\"|low/added.cpp:1: error: #include \"top/top.h\" reaches top/, which low does not depend on"
+    "top/top.cpp|#include \"low/inner.h\"|top/top.cpp:6: error: #include \"low/inner.h\" reaches low/inner.h, which top/CMakeLists.txt keeps from top")
 foreach(breach IN LISTS breaches)
     string(REPLACE "|" ";" breach "${breach}")
     list(GET breach 0 file)

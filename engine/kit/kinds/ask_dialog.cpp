@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/ask_dialog.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 namespace engine::kit {
@@ -18,7 +19,7 @@ using platform::Pointer;
 void bindKind(const Env& env, const AskDialog& k) {
     env.clip.setVisible(false);
     showLanguage(env.game, env.clip, k.text);
-    GameMc* g = &env.game;
+    GameFace* g = &env.game;
     Clip* dialog = &env.clip;
     if (auto opener = env.game.child(k.opener)) {
         opener->on(

@@ -16,9 +16,9 @@ struct AskDialog {
     std::string yesHandler;
     std::string answerSound;   // played first by either answer
     std::string text = "txt1"; // the child whose frame is the language
-    std::function<void(GameMc&)> opened;
-    std::function<void(GameMc&)> declined;
-    std::function<void(GameMc&)> accepted;
+    std::function<void(GameFace&)> opened;
+    std::function<void(GameFace&)> declined;
+    std::function<void(GameFace&)> accepted;
 };
 
 // The paths it names besides that of its place: the opener.

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/counting_panel.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void playLight(const Clip& panel, const CountingPanel& k) {
 }
 
 // The panel on its face with input on, counting from 0.
-void armPanel(GameMc& game, Clip& panel, const CountingPanel& k) {
+void armPanel(GameFace& game, Clip& panel, const CountingPanel& k) {
     auto button = panel.child(k.button);
     if (!button || !allSet(game, k.armWhen)) {
         return;
@@ -34,7 +35,7 @@ void armPanel(GameMc& game, Clip& panel, const CountingPanel& k) {
     game.enabletrue();
     auto count = std::make_shared<int>(0);
     Clip* p = &panel;
-    GameMc* g = &game;
+    GameFace* g = &game;
     arm(*button, k.press, k.handler, [g, p, count, &k] {
         const int n = ++*count;
         if (std::find(k.counts.begin(), k.counts.end(), n) != k.counts.end()) {

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/dial_lock.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 #include "engine/kit/models.h"
 
@@ -26,7 +27,7 @@ void bindKind(const Env& env, const DialLock& k) {
         bool handleArmed = false;
     };
     auto st = std::make_shared<State>();
-    GameMc* game = &env.game;
+    GameFace* game = &env.game;
     Env e = env;
     auto disarmAll = [st, &k] {
         for (const auto* list : {&st->dials, &st->steps}) {

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/jigsaw_frame.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 namespace engine::kit {
@@ -15,7 +16,7 @@ namespace detail {
 
 using platform::Clip;
 
-void filled(GameMc& game, Clip& receiver, const JigsawFrame& k) {
+void filled(GameFace& game, Clip& receiver, const JigsawFrame& k) {
     for (const auto& piece : k.pieces) {
         if (!game.state().flag(piece.flag)) {
             return;
@@ -41,7 +42,7 @@ void bindKind(const Env& env, const JigsawFrame& k) {
     bindTimeline(env, k.kit.timeline);
 }
 
-bool dropOn(GameMc& game, int item, int slot, const JigsawFrame& k) {
+bool dropOn(GameFace& game, int item, int slot, const JigsawFrame& k) {
     auto receiver = game.child<Clip>(k.kit.at.path);
     if (!receiver || receiver->currentFrame() != 1 || !touches(game, slot, *receiver)) {
         return false;

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/keypad_lock.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 #include "engine/kit/models.h"
 #include "engine/text.h"

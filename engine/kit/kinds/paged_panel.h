@@ -19,11 +19,11 @@ struct PagedPanel {
     std::string turnHandler; // the handler names of a turn, of No and of the last close
     std::string noHandler;
     std::string doneHandler;
-    std::string pressSound;                // played first by every press
-    std::string text = "txt1";             // the child whose frame is the language
-    std::function<void(GameMc&)> opened;   // the level's own steps at entry, once the panel is open
-    std::function<void(GameMc&)> declined; // ... on No
-    std::function<void(GameMc&)> finished; // ... on the last page's close
+    std::string pressSound;                  // played first by every press
+    std::string text = "txt1";               // the child whose frame is the language
+    std::function<void(GameFace&)> opened;   // the level's own steps at entry, once the panel is open
+    std::function<void(GameFace&)> declined; // ... on No
+    std::function<void(GameFace&)> finished; // ... on the last page's close
 };
 
 // The paths and flags it names besides those of its place.

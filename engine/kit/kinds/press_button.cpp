@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/press_button.h"
 
+#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/common.h"
 
@@ -21,7 +22,7 @@ using platform::Clip;
 
 namespace {
 
-void press(GameMc& game, Clip& clip, platform::DisplayObject& button, const PressButton& k) {
+void press(GameFace& game, Clip& clip, platform::DisplayObject& button, const PressButton& k) {
     if (anySet(game, k.pressUnless)) {
         return;
     }
@@ -63,7 +64,7 @@ void bindKind(const Env& env, const PressButton& k) {
     if (k.pressedFace > 0 && anySet(env.game, k.pressUnless)) {
         setFace(std::dynamic_pointer_cast<Clip>(button), k.pressedFace);
     }
-    GameMc* game = &env.game;
+    GameFace* game = &env.game;
     Clip* clip = &env.clip;
     platform::DisplayObject* b = button.get();
     arm(*button, k.press, k.handler, [game, clip, b, &k] { press(*game, *clip, *b, k); });

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/ring_rotation_board.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/cells.h"
 #include "engine/kit/common.h"
 

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/socket_set.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 namespace engine::kit {
@@ -21,7 +22,7 @@ std::string socketFlag(const SocketSet& k, std::size_t j) {
 }
 } // namespace
 
-void filled(GameMc& game, Clip& receiver, const SocketSet& k) {
+void filled(GameFace& game, Clip& receiver, const SocketSet& k) {
     const int count = static_cast<int>(k.sockets.size());
     if (k.form == SocketSet::Form::Clip) {
         if (isFlaggedDone(game, k.kit)) {
@@ -74,14 +75,14 @@ void bindKind(const Env& env, const SocketSet& k) {
                 filled(e.game, e.clip, k);
             }
         });
-        GameMc* game = &e.game;
+        GameFace* game = &e.game;
         own.at(k.socketInputOff, [game] { game->enablefalse(); });
         own.at(k.socketInputOn, [game] { game->enabletrue(); });
         own.install(*socket);
     }
 }
 
-bool dropOn(GameMc& game, int item, int slot, const SocketSet& k) {
+bool dropOn(GameFace& game, int item, int slot, const SocketSet& k) {
     auto receiver = game.child<Clip>(k.kit.at.path);
     if (!receiver || receiver->currentFrame() != 1) {
         return false;

@@ -27,8 +27,8 @@ void addRefs(Refs& refs, const SocketSet& k);
 namespace detail {
 void bindKind(const Env& env, const SocketSet& k);
 // The check once a socket has been filled (either form), and the engine form's drop (true when used).
-void filled(GameMc& game, platform::Clip& receiver, const SocketSet& k);
-bool dropOn(GameMc& game, int item, int slot, const SocketSet& k);
+void filled(GameFace& game, platform::Clip& receiver, const SocketSet& k);
+bool dropOn(GameFace& game, int item, int slot, const SocketSet& k);
 } // namespace detail
 
 } // namespace engine::kit

@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/staged_clip.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 namespace engine::kit {

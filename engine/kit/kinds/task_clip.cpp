@@ -1,5 +1,6 @@
 #include "engine/kit/kinds/task_clip.h"
 
+#include "engine/game_face.h"
 #include "engine/kit/common.h"
 
 namespace engine::kit {
@@ -46,7 +47,7 @@ void bindKind(const Env& env, const TaskClip& k) {
         if (k.clearsRecord) {
             e.game.clean(); // what follows (progress, the task) is written into the new record
         }
-        GameMc* game = &e.game;
+        GameFace* game = &e.game;
         const auto task = [game, &k] {
             if (k.progress) {
                 game->NProgresscheck();

@@ -158,17 +158,10 @@ TEST(Level1, TheSocialButtonOpensTheMakersPageOnPointerDown) {
 } // namespace
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
-// again, or the level left by the back key and continued: the level is still won. A pick-up left in
-// flight is dropped and its item shows again to be taken, so no detour is taken after a take press.
+// again, or the level left by the back key and continued: the level is still won.
 TEST(Level1, WonWithADetourAfterEachStepInsideAView) {
-    std::vector<apptest::Refusal> refusals;
-    for (const char* view : {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6", "zoom8", "zoom9", "zoom10",
-                             "zoom11", "zoom15", "zoom17", "zoom19", "iner2", "iner3"}) {
-        refusals.push_back(
-            {view, ".oc", "a pick-up left in flight is dropped: its item shows to be taken again"});
-    }
     apptest::expectWinsWithDetours<apptest::LevelRun>(
         1, "set adverts.interstitial.fills false\n" + script("to_level1"),
         [](apptest::LevelRun& run) { return run.play(allStrands() + "wait 3000\nexpect levellabel cong\n"); },
-        refusals);
+        {});
 }

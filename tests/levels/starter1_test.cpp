@@ -508,8 +508,7 @@ TEST(StarterL1, LeftThroughTheMenuAndRestartedStillOffersTheSavedGame) {
 namespace {
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
-// again, or the level left by the back key and continued: the level is still won. No detour is taken
-// after a take press (see `kPickUpInFlight`).
+// again, or the level left by the back key and continued: the level is still won.
 TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
     using namespace starter1;
     using namespace startertest::steps;
@@ -531,12 +530,8 @@ TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
         take("cellotape_234.oc") + "click G.closeBtn\n" + "click G.zoom5\n" + use(TapePiece, "SAnim", 1200) +
         "click G.zoom6\n" + use(AccessCard, "SAnim", 4000) +
         "expect levelflag:task2 true\nclick G.taskpanel.btclose\n" + "wait 2500\nexpect label:G cong\n";
-    std::vector<apptest::Refusal> refusals;
-    for (const char* view : {"zoom1", "zoom3", "zoom4", "iner1"}) {
-        refusals.push_back({view, ".oc", startertest::kPickUpInFlight});
-    }
     apptest::expectWinsWithDetours<apptest::LevelRun>(
-        kLevelId, start, [&route](apptest::LevelRun& run) { return run.play(route); }, refusals);
+        kLevelId, start, [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
 
 } // namespace

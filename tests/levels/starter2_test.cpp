@@ -179,8 +179,7 @@ TEST(StarterL2, WonFromAContinuedRecord) {
 }
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
-// again, or the level left by the back key and continued: the level is still won. No detour is taken
-// after a take press (see `kPickUpInFlight`).
+// again, or the level left by the back key and continued: the level is still won.
 TEST(StarterL2, WonWithADetourAfterEachStepInsideAView) {
     using namespace startertest::steps;
     const auto shown = [](const std::string& clip, int frames) {
@@ -217,14 +216,9 @@ TEST(StarterL2, WonWithADetourAfterEachStepInsideAView) {
     }
     route += "wait 400\nexpect label:G main1\nwait " + std::to_string(framesMs(31) + 100) +
              "\nexpect levelflag:task2 true\nclick G.taskpanel.btclose\nwait 2500\nexpect label:G cong\n";
-    std::vector<apptest::Refusal> refusals;
-    for (const char* view : {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7", "iner2"}) {
-        refusals.push_back({view, ".oc", startertest::kPickUpInFlight});
-    }
-    refusals.push_back({"zoom3", "spray_160", startertest::kPickUpInFlight});
     apptest::expectWinsWithDetours<apptest::LevelRun>(
         kId, apptest::kToTheGameSelection + apptest::newGame(kId),
-        [&route](apptest::LevelRun& run) { return run.play(route); }, refusals);
+        [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
 
 } // namespace

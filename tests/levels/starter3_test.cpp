@@ -383,8 +383,7 @@ TEST(StarterL3, HintsAreFreeAndFollowTheDecisionList) {
 }
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
-// again, or the level left by the back key and continued: the level is still won. No detour is taken
-// after a take press (see `kPickUpInFlight`).
+// again, or the level left by the back key and continued: the level is still won.
 TEST(StarterL3, WonWithADetourAfterEachStepInsideAView) {
     using namespace startertest::steps;
     const auto from = [](const char* view, const char* clip) {
@@ -413,20 +412,9 @@ TEST(StarterL3, WonWithADetourAfterEachStepInsideAView) {
     }
     route += "wait 400\nexpect label:G main1\nwait " + std::to_string(framesMs(32)) +
              "\nexpect levelflag:task2 true\nclick G.taskpanel.btclose\nwait 2500\nexpect label:G cong\n";
-    std::vector<apptest::Refusal> refusals;
-    for (const auto& [view, clip] : {std::pair{"zoom9", "bricks11_144"},
-                                     {"zoom10", "bowl_121"},
-                                     {"zoom8", "bucket_140"},
-                                     {"zoom11", "cemenhand_119"},
-                                     {"zoom1", "knife1_180"},
-                                     {"zoom4", ".oc"},
-                                     {"zoom6", ".oc"},
-                                     {"zoom2", ".oc"}}) {
-        refusals.push_back({view, clip, startertest::kPickUpInFlight});
-    }
     apptest::expectWinsWithDetours<apptest::LevelRun>(
         kId, apptest::kToTheGameSelection + apptest::newGame(kId),
-        [&route](apptest::LevelRun& run) { return run.play(route); }, refusals);
+        [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
 
 } // namespace

@@ -17,11 +17,6 @@ using json = nlohmann::ordered_json;
 
 inline constexpr const char* kGame = "MainScreen.MC1.root.gameMc";
 
-// Why a detour run takes no detour right after a take press: a pick-up left in flight is dropped and
-// its item shows again to be taken.
-inline constexpr const char* kPickUpInFlight =
-    "a pick-up left in flight is dropped: its item shows to be taken again";
-
 struct LevelRun {
     explicit LevelRun(const std::string& dataDir, int levelId = 291)
         : harness(app::createGame, app::CoreOptions{dataDir, {}}), tile(levelId) {}

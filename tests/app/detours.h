@@ -115,6 +115,27 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
         (void)run.playExpanded("click MainScreen.MC1.root.gameMc." + hotspotInto(run, target) +
                                "\nwait 100\n");
     }
+    // An item's inner view opens from its slot in any view, where the view the route opened it from
+    // lets the player in no more.
+    if (run.view() != target && kindOf(run, target) == engine::SceneKind::Inner) {
+        for (std::size_t k = at; k-- > 0;) {
+            const LevelRun::Step& s = route[k];
+            if (s.after == target && s.before != target &&
+                (s.item != 0 || s.line.find(" slot:") != std::string::npos)) {
+                (void)run.playStep(s);
+                break;
+            }
+        }
+    }
+    // Or from the slot of another item the view examines, where the route's item is held no more.
+    if (run.view() != target && kindOf(run, target) == engine::SceneKind::Inner) {
+        for (const engine::Examine& e : run.game()->level().examine) {
+            if (e.inner == target && run.view() != target &&
+                run.slot(e.item) != "G.mcContent.mcContainer.none") {
+                (void)run.play("click " + run.slot(e.item) + "\nwait 100\n");
+            }
+        }
+    }
 }
 
 // After a detour the route goes on from step `at` in the view that step is played in, entered the way

@@ -1,5 +1,6 @@
 // Level 1 won through the shell from a fresh record and from a continued one.
 #include "level1_run.h"
+#include "tests/app/detours.h"
 
 namespace {
 
@@ -155,3 +156,12 @@ TEST(Level1, TheSocialButtonOpensTheMakersPageOnPointerDown) {
 }
 
 } // namespace
+
+// After each step inside a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the level is still won.
+TEST(Level1, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<apptest::LevelRun>(
+        1, "set adverts.interstitial.fills false\n" + script("to_level1"),
+        [](apptest::LevelRun& run) { return run.play(allStrands() + "wait 3000\nexpect levellabel cong\n"); },
+        {});
+}

@@ -1,7 +1,9 @@
 // Starter level L1 through the shell: won with and without its tutorial, resumed, and its refusals
 // and free hints.
 #include "engine/hints/hints.h"
+#include "levels/starter1/starter1.h"
 #include "starter_run.h"
+#include "tests/app/detours.h"
 
 #include <set>
 
@@ -502,3 +504,34 @@ TEST(StarterL1, LeftThroughTheMenuAndRestartedStillOffersTheSavedGame) {
     r.toTitlePage(false);
     EXPECT_TRUE(r.visible("continuebtn"));
 }
+
+namespace {
+
+// After each step inside a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the level is still won.
+TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
+    using namespace starter1;
+    using namespace startertest::steps;
+    const std::string start = apptest::kToTheGameSelection + apptest::toTheTitlePage(kLevelId) +
+                              "click G.playbtn\nclick G.backbtn\nwait 100\nclick G.tutorial.nobtn\n";
+    std::string lock;
+    for (const auto& [button, presses] : {std::pair{"N1", 6}, {"N2", 7}, {"N3", 4}}) {
+        for (int i = 0; i < presses; ++i) {
+            lock += std::string("click G.lock1_61.") + button + "\n";
+        }
+    }
+    const std::string route =
+        take("cloth_49") + reveal("trafficcone_50") + take("trafficcone_50.oc") + "click G.zoom4\n" +
+        reveal("bricks_71") + take("bricks_71.oc") + kBack + "click G.zoom1\n" + use(Towel, "SAnim", 1500) +
+        take("SAnim.oc") + kBack + reveal("woodani_35") + "click G.woodani_35.zoom2\n" +
+        use(Hammer, "WAnim", 2500) + reveal("WAnim") + use(DippedTowel, "WAnim", 3000) + kBack +
+        "click G.zoom3\n" + lock + "wait 1800\n" + take("box.oc") + kBack +
+        "click slot:" + std::to_string(Tape) + "\nexpect label:G iner1\n" + reveal("cellotape_234") +
+        take("cellotape_234.oc") + "click G.closeBtn\n" + "click G.zoom5\n" + use(TapePiece, "SAnim", 1200) +
+        "click G.zoom6\n" + use(AccessCard, "SAnim", 4000) +
+        "expect levelflag:task2 true\nclick G.taskpanel.btclose\n" + "wait 2500\nexpect label:G cong\n";
+    apptest::expectWinsWithDetours<apptest::LevelRun>(
+        kLevelId, start, [&route](apptest::LevelRun& run) { return run.play(route); }, {});
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "levels/starter2/starter2.h"
 #include "platform/runtime/text_field.h"
 #include "starter_run.h"
+#include "tests/app/detours.h"
 
 namespace {
 
@@ -175,6 +176,49 @@ TEST(StarterL2, WonFromAContinuedRecord) {
     cleanAndFrame(r);
     lockToDoor(r);
     finish(r, data);
+}
+
+// After each step inside a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the level is still won.
+TEST(StarterL2, WonWithADetourAfterEachStepInsideAView) {
+    using namespace startertest::steps;
+    const auto shown = [](const std::string& clip, int frames) {
+        return startertest::steps::reveal(clip, 200 + framesMs(frames));
+    };
+    std::string route = "click G.zoom4\n" + shown("ticopy_142", 34) + take("ticopy_142.oc") + kBack +
+                        "click G.zoom5\n" + use(Hammer, "SAnim", framesMs(58)) + take("SAnim.oc1") +
+                        take("SAnim.oc2") + kBack + "click G.zoom6\n" + shown("ston_161", 19) +
+                        take("ston_161.oc1") + take("ston_161.oc2") + kBack + "click G.zoom7\n" +
+                        shown("paper2_151", 36) + take("paper2_151.oc") + kBack + "click G.zoom2\n" +
+                        shown("papers_150", 15) + take("papers_150.oc1") + kBack + "click G.zoom3\n" +
+                        take("spray_160") + kBack + take("cloth2_159");
+    route += "click slot:" + std::to_string(Dirty1 + 5) + "\nexpect label:G iner2\n" +
+             use(OilCan, "SAnim", framesMs(118)) + use(Towel, "SAnim", framesMs(100));
+    for (int k = 1; k <= 6; ++k) {
+        route += take("SAnim.oc" + std::to_string(k));
+    }
+    route += "click G.closeBtn\nexpect label:G main1\nclick G.zoom9\n";
+    for (int clean = Clean1; clean < WeightMachine; ++clean) {
+        route += use(clean, "SAnim");
+    }
+    route += "expect label:G zoom8\nwait " + std::to_string(framesMs(36)) + "\n" + kBack + "click G.zoom1\n";
+    for (const auto& [wheel, n] : {std::pair{1, 9}, {2, 1}, {3, 5}, {4, 8}}) {
+        for (int i = 0; i < n; ++i) {
+            route += startertest::steps::reveal("lock2copy_194.S" + std::to_string(wheel), 300);
+        }
+    }
+    route += "wait " + std::to_string(300 + framesMs(19)) + "\n" + take("box.oc1") + kBack +
+             "click G.zoom3\n" + shown("box_141", 12) + take("box_141.oc") + kBack +
+             "click slot:" + std::to_string(WeightMachine) + "\nexpect label:G iner1\n" +
+             use(Statue, "SAnim", framesMs(17)) + "click G.closeBtn\nclick G.zoom10\n";
+    for (const char* key : {"Le5", "Le5", "Le1", "ok"}) {
+        route += std::string("click G.numberlock_195.") + key + "\n";
+    }
+    route += "wait 400\nexpect label:G main1\nwait " + std::to_string(framesMs(31) + 100) +
+             "\nexpect levelflag:task2 true\nclick G.taskpanel.btclose\nwait 2500\nexpect label:G cong\n";
+    apptest::expectWinsWithDetours<apptest::LevelRun>(
+        kId, apptest::kToTheGameSelection + apptest::newGame(kId),
+        [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "levels/starter3/starter3.h"
 #include "platform/runtime/text_field.h"
 #include "starter_run.h"
+#include "tests/app/detours.h"
 
 namespace {
 
@@ -379,6 +380,41 @@ TEST(StarterL3, HintsAreFreeAndFollowTheDecisionList) {
     frames(r, 60);
     r.click("hint_btn");
     EXPECT_TRUE(r.visible("FreeZoomHintpath_mc")) << "from the pile's last frame on it answers again";
+}
+
+// After each step inside a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the level is still won.
+TEST(StarterL3, WonWithADetourAfterEachStepInsideAView) {
+    using namespace startertest::steps;
+    const auto from = [](const char* view, const char* clip) {
+        return std::string("click G.") + view + "\n" + take(clip) + kBack;
+    };
+    std::string route = from("zoom9", "bricks11_144") + from("zoom10", "bowl_121") +
+                        from("zoom8", "bucket_140") + from("zoom11", "cemenhand_119") +
+                        from("zoom1", "knife1_180") + use(Knife, "wood", framesMs(60)) + take("axe_149") +
+                        "click G.zoom4\n" + use(Axe, "mc4", framesMs(49)) + take("mc4.oc1") + kBack +
+                        "click G.zoom3\n" + reveal("boxclue_188", framesMs(19)) + kBack + "click G.zoom5\n" +
+                        use(Wheel, "mc5", framesMs(10));
+    for (const auto& [valve, presses] : {std::pair{"S1", 2}, {"S2", 3}, {"S3", 1}}) {
+        for (int i = 0; i < presses; ++i) {
+            route += std::string("click G.mc5.") + valve + "\n";
+        }
+    }
+    route += "wait " + std::to_string(framesMs(4)) + "\nexpect label:G zoom6\n" +
+             use(Bucket, "mc6", framesMs(12)) + reveal("mc6.tape", framesMs(5 + 26)) + take("mc6.oc") +
+             kBack + "click G.zoom2\n" + use(Knife, "mc2", framesMs(37)) + use(Bond, "mc2", framesMs(18)) +
+             use(Trowel, "mc2", framesMs(77)) + take("mc2.oc") + kBack +
+             "click slot:" + std::to_string(SecondBond) + "\nexpect label:G iner1\n" +
+             use(BucketOfWater, "imc1", framesMs(45)) + use(Stone, "imc1", framesMs(22)) +
+             "click G.closeBtn\nexpect label:G main1\nclick G.zoom7\n";
+    for (const char* key : {"Le1", "Le4", "Le8", "ok"}) {
+        route += std::string("click G.numberlock_211.") + key + "\n";
+    }
+    route += "wait 400\nexpect label:G main1\nwait " + std::to_string(framesMs(32)) +
+             "\nexpect levelflag:task2 true\nclick G.taskpanel.btclose\nwait 2500\nexpect label:G cong\n";
+    apptest::expectWinsWithDetours<apptest::LevelRun>(
+        kId, apptest::kToTheGameSelection + apptest::newGame(kId),
+        [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
 
 } // namespace

@@ -168,4 +168,28 @@ inline void finish(LevelRun& r, const std::string& data) {
     EXPECT_EQ((*after.value)["completed"][record], true);
 }
 
+// Script text for a route played by apptest::LevelRun ("G." is the game clip).
+namespace steps {
+
+// A take press and the wait for its item to land in its slot.
+inline std::string take(const std::string& clip) {
+    return "click G." + clip + "\nwait 2500\n";
+}
+// A press and the wait for what it plays.
+inline std::string reveal(const std::string& clip, int waitMs = 800) {
+    return "click G." + clip + "\nwait " + std::to_string(waitMs) + "\n";
+}
+// The slot that shows the item dragged onto the target, and the wait for what it plays.
+inline std::string use(int item, const std::string& target, int waitMs = 0) {
+    return "drag slot:" + std::to_string(item) + " G." + target + "\n" +
+           (waitMs > 0 ? "wait " + std::to_string(waitMs) + "\n" : "");
+}
+inline const std::string kBack = "click G.downbtn\nexpect label:G main1\n";
+// The wait for an animation of n frames and the press that follows it.
+inline int framesMs(int n) {
+    return n * 1000 / 24 + 200;
+}
+
+} // namespace steps
+
 } // namespace startertest

@@ -138,6 +138,25 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     }
 }
 
+// A press of a view's close button or back arrow that leads out of it.
+inline bool closes(const LevelRun::Step& step) {
+    const auto ends = [&step](const std::string& button) {
+        return step.line.size() > button.size() &&
+               step.line.compare(step.line.size() - button.size(), button.size(), button) == 0;
+    };
+    return step.line.rfind("click", 0) == 0 && (ends(".closeBtn") || ends(".downbtn"));
+}
+
+// The level's own end sequence ("final" plays on to the score page by itself): waited for where the
+// game is already on it.
+inline ::testing::AssertionResult onToTheScorePage(LevelRun& run) {
+    const std::string& final = run.game()->level().settings.finalLabel;
+    for (int w = 0; w < 200 && run.view() == final; ++w) {
+        APP_STEP(run.playExpanded("wait 100\n"));
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // After a detour the route goes on from step `at` in the view that step is played in, entered the way
 // the route came. A view that no longer lets the player in has had its business done: its steps are
 // played where the game is or passed over; one that changed more than the view and fails there is a
@@ -147,9 +166,18 @@ inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std:
         if (run.view() == route[at].before) {
             return ::testing::AssertionSuccess();
         }
+        APP_STEP(onToTheScorePage(run));
+        if (run.view() == "cong") {
+            return ::testing::AssertionSuccess();
+        }
+        // A close of a view already shut (the game came back to the room it leads to) is passed over.
+        if (closes(route[at]) && !inside(run, run.view())) {
+            continue;
+        }
         APP_STEP(toARoom(run));
         comeBack(run, route, at);
-        if (run.view() == route[at].before) {
+        APP_STEP(onToTheScorePage(run));
+        if (run.view() == route[at].before || run.view() == "cong") {
             return ::testing::AssertionSuccess();
         }
         // A press of what shows over every view (the task panel's close) or a wait is played where

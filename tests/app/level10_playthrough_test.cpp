@@ -1,5 +1,6 @@
 // Level 10 played through the whole app: from the home page through the three machine rooms and the
 // computer's handle to the boat and the score page, from a fresh and from a continued record.
+#include "detours.h"
 #include "level3_run.h"
 #include "levels/level10/level10.h"
 #include "levels/packaged_levels.h"
@@ -124,6 +125,23 @@ std::vector<Step> thirdRoom() {
         play(dial("close19.computer", {2, 6, 7, 9}) + "wait 1000\nclick G.close19.computer.mc\nwait 3000\n" +
              "expect label:G zoom24\nwait 2000\n"),
     };
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level10, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level3Run>(10, level3test::kToTheLevel + kNewGame, [](Level3Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = walk(run, firstRoom());
+        if (ok)
+            ok = walk(run, secondRoom());
+        if (ok)
+            ok = walk(run, thirdRoom());
+        if (ok)
+            ok = run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 
 TEST(Level10, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {

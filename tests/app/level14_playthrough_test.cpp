@@ -1,5 +1,6 @@
 // Level 14 played through the whole app, from the home page tile to the score page.
 #include "app_fixture.h"
+#include "detours.h"
 #include "level_run.h"
 #include "levels/level14/level14.h"
 
@@ -157,6 +158,30 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
     STEP(run.play(take("close31.hit.oc") + "click G.close31.downbtn\n" + room(1) + "click G.zoom32\n"));
     STEP(run.drop(level14::Flask, "G.close32.hit", 3500));
     return run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+}
+
+class Level14Run : public apptest::LevelRun {
+public:
+    explicit Level14Run(const std::string& dataDir) : LevelRun(dataDir, "level14.script") {}
+};
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level14, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level14Run>(14, kToTheLevel + kNewGame, [](Level14Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = eyes(run);
+        if (ok)
+            ok = book(run);
+        if (ok)
+            ok = mortar(run);
+        if (ok)
+            ok = knife(run);
+        if (ok)
+            ok = potion(run);
+        return ok;
+    });
 }
 
 TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {

@@ -26,15 +26,8 @@ void wireCompletePage(LevelCompletePages& pages, const std::shared_ptr<platform:
     setText(page, "txtCoins", std::to_string(s.totalCoins));
 }
 
-class ContainerFamily final : public LevelFamilyHost {
+class ContainerFamily final : public ContainerHostedFamily {
 public:
-    std::optional<LevelRoots> held(const LevelRoots& found) const override { return containerRoot(found); }
-
-    KeptLevel keep(const std::shared_ptr<platform::DisplayObject>& object, const LevelRoots& roots,
-                   contract::ModuleShellHandle&) const override {
-        return keptContainer(object, roots);
-    }
-
     void handOver(RunningLevel& level) const override {
         contract::ModuleLevelRoot* root = level.roots().module;
         if (root == nullptr) {
@@ -121,8 +114,7 @@ public:
 
     bool bannerBackAfterEarnPanel(const LevelCompletePages&, const LevelRoots& roots,
                                   contract::GameClip&) const override {
-        const auto page = congPage(roots.container());
-        return page && page->currentFrame() == 2;
+        return congPageOnSecondFrame(roots);
     }
 };
 

@@ -22,6 +22,24 @@ KeptLevel keptContainer(const std::shared_ptr<platform::DisplayObject>& object, 
 // The level-complete page a level brings (`mcGameCong`) in clip, or null.
 std::shared_ptr<platform::Clip> congPage(contract::GameClip* clip);
 
+// The families whose module root brings a `gamecontainer`: they hold and keep it alike.
+class ContainerHostedFamily : public LevelFamilyHost {
+public:
+    std::optional<LevelRoots> held(const LevelRoots& found) const override { return containerRoot(found); }
+
+    KeptLevel keep(const std::shared_ptr<platform::DisplayObject>& object, const LevelRoots& roots,
+                   contract::ModuleShellHandle&) const override {
+        return keptContainer(object, roots);
+    }
+
+protected:
+    // The container's level-complete page shows its second frame.
+    static bool congPageOnSecondFrame(const LevelRoots& roots) {
+        const auto page = congPage(roots.container());
+        return page && page->currentFrame() == 2;
+    }
+};
+
 // The clip shows one of the pages.
 bool onAnyOf(const contract::GameClip& clip, std::span<const std::string_view> pages);
 

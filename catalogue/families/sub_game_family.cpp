@@ -64,15 +64,8 @@ void wireCompletePage(LevelCompletePages& pages) {
     setText(page, "Congscore", container->gameMc().scoreText());
 }
 
-class SubGameFamily final : public LevelFamilyHost {
+class SubGameFamily final : public ContainerHostedFamily {
 public:
-    std::optional<LevelRoots> held(const LevelRoots& found) const override { return containerRoot(found); }
-
-    KeptLevel keep(const std::shared_ptr<platform::DisplayObject>& object, const LevelRoots& roots,
-                   contract::ModuleShellHandle&) const override {
-        return keptContainer(object, roots);
-    }
-
     void handOver(RunningLevel& level) const override {
         contract::ModuleLevelRoot* root = level.roots().module;
         if (root == nullptr) {

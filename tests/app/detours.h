@@ -166,6 +166,12 @@ inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std:
         if (run.view() == route[at].before) {
             return ::testing::AssertionSuccess();
         }
+        // A move the level makes by itself (the view a wait ended in), made already on the way back (a
+        // solved clip that moves on at once on its entry): the route goes on from that view.
+        if (route[at].line.rfind("wait", 0) == 0 && route[at].before != route[at].after &&
+            run.view() == route[at].after) {
+            continue;
+        }
         APP_STEP(onToTheScorePage(run));
         if (run.view() == "cong") {
             return ::testing::AssertionSuccess();

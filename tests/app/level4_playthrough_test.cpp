@@ -1,5 +1,6 @@
 // Level 4 played through the shell: from the title page, through the story and the five puzzles, to
 // the score page.
+#include "detours.h"
 #include "level_run.h"
 
 namespace {
@@ -403,6 +404,24 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level4Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game4"], true);
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level4, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level4Run>(
+        4, apptest::kToTheGameSelection + apptest::newGame(4), [](Level4Run& run) {
+            auto ok = walk(run, {to("room1.mc", 6000)});
+            if (ok)
+                ok = walk(run, firstHalf());
+            if (ok)
+                ok = walk(run, {to("room4.main1", 500)});
+            if (ok)
+                ok = walk(run, secondHalf());
+            if (ok)
+                ok = run.play("wait 9000\nclick " + kLevel + "taskpanel.btclose\nwait 3000\n");
+            return ok;
+        });
 }
 
 // The steps up to and with the first that matches.

@@ -211,11 +211,13 @@ Instances mechanisms() {
                                                                            p.takeable = false;
                                                                            return p;
                                                                        }()}}}},
-        PickupClip{.at = {"main1", "bag", "Symbol120_142"}, .pickups = {[] {
-                                                                Pickup p = takeNoStep(Bag, "coin_Bags");
-                                                                p.gate = {"puzzlesolved1"};
-                                                                return p;
-                                                            }()}},
+        // The coin bag collects on frame 1 and offers the Bag on frame 2, once full: armed there, so that
+        // a game continued with the bag already full still gives it.
+        StagedClip{
+            .at = {"main1", "bag", "Symbol120_142"},
+            .stages = {{.frame = 1},
+                       {.frame = 2, .when = {"puzzlesolved1"}, .pickups = {takeNoStep(Bag, "coin_Bags")}}},
+            .timeline = {.inputOff = 0}},
     };
     // A hole's cover comes off at the press: the hole stands open, its flag set, in that step.
     const int holeClass[] = {379, 380, 381, 382, 383};

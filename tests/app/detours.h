@@ -269,8 +269,11 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             // The detour took back what the last press or drag here did (a pick-up left in its
             // flight): it is done again, as a player would, and what it sets off waited for.
             std::size_t press = k;
-            while (press > 0 && route[press].line.rfind("wait", 0) == 0 &&
-                   route[press - 1].before == step.before) {
+            // The route's looks at the flight between its waits are passed over on the way back too.
+            const auto waitsOrLooks = [](const LevelRun::Step& s) {
+                return s.line.rfind("wait", 0) == 0 || s.line.rfind("expect", 0) == 0;
+            };
+            while (press > 0 && waitsOrLooks(route[press]) && route[press - 1].before == step.before) {
                 --press;
             }
             // Where the press no longer shows, what it did is made some other way: the route goes on.

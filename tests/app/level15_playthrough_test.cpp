@@ -1,4 +1,5 @@
 // Level 15 played through the whole app, from the home page to the score page.
+#include "detours.h"
 #include "level_run.h"
 #include "levels/level15/level15.h"
 
@@ -223,6 +224,27 @@ TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     ASSERT_TRUE(again.play("expect label:MainScreen gameselection\n"
                            "click MainScreen.gameselection.TotalLevel.L15\nwait 4000\nexpect label:G start\n"
                            "expect visible:G.continuebtn false\n"));
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level15, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level15Run>(15, kToTheLevel + kNewGame, [](Level15Run& run) {
+        auto ok = run.play(firstRound());
+        if (ok)
+            ok = shore(run);
+        if (ok)
+            ok = run.play(cliffs());
+        if (ok)
+            ok = crabs(run);
+        if (ok)
+            ok = run.play(locks());
+        if (ok)
+            ok = ending(run);
+        if (ok)
+            ok = run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 
 TEST(Level15, RefusedLocksAndSocketsLeaveTheRecordAsItWas) {
@@ -487,6 +509,26 @@ TEST(Level15, AHoleCoverComesOffAtThePressWithItsFlagSaved) {
     ASSERT_TRUE(run.play(back("zoom15") + enter("zoom15") +
                          "expect frame:G.close15.B.B1 2\n"
                          "expect frame:G.close15.B.B2 1\nexpect visible:G.close15.B.B2.mc true\n"));
+}
+
+// The bag filled with the tenth coin and the level left before the Bag was taken: the continued game
+// still offers the Bag on the full bag.
+TEST(Level15, AGameContinuedWithTheBagFullStillGivesTheBag) {
+    apptest::ScratchFolder folder;
+    Level15Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    for (int k = 1; k <= kCoins; ++k) {
+        run.game()->state().set("coin_taken" + std::to_string(k), true);
+    }
+    ASSERT_TRUE(
+        run.play("click G.main2\nclick G.downbtn\nexpect label:G main1\nexpect visible:G.bag.oc true\n"));
+    EXPECT_TRUE(run.flag("puzzlesolved1"));
+    ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+    ASSERT_TRUE(apptest::continueFromTheTile(run, kLevelId));
+    ASSERT_TRUE(run.play("expect label:G main1\nexpect frame:G.bag 2\nexpect visible:G.bag.oc true\n" +
+                         take("bag.oc") + "expect visible:G.bag.oc false\n"));
+    EXPECT_TRUE(run.flag("coin_Bags"));
+    EXPECT_NE(run.slot(Bag), "G.mcContent.mcContainer.none");
 }
 
 // The rest of the game from the cliffs on, to the score page.

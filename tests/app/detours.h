@@ -56,8 +56,16 @@ inline ::testing::AssertionResult toARoom(LevelRun& run) {
             break;
         }
         const bool inner = kindOf(run, run.view()) == engine::SceneKind::Inner;
+        const std::string from = run.view();
+        const auto shown = run.game()->children();
         run.game()->navigate(inner ? "closeBtn" : "downbtn");
+        // Left and at once entered again (its clips made anew): the room sends the game straight back
+        // (the copy of a solved exit door), so this view is where the room leads now.
+        const bool againAtOnce = run.view() == from && run.game()->children() != shown;
         APP_STEP(run.playExpanded("wait 100\n"));
+        if (againAtOnce && run.view() == from) {
+            return ::testing::AssertionSuccess();
+        }
     }
     if (inside(run, run.view())) {
         return ::testing::AssertionFailure() << "no way back to a room view from " << run.view();

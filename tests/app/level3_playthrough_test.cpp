@@ -1,4 +1,5 @@
 // Level 3 played through the whole app, from the home page to the score page.
+#include "detours.h"
 #include "level3_run.h"
 
 namespace {
@@ -25,6 +26,25 @@ TEST(Level3, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level3Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     again.expectCompleted("Game3");
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level3, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level3Run>(3, kToTheLevel + kNewGame, [](Level3Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = firstRoom(run);
+        if (ok)
+            ok = secondRoom(run, false);
+        if (ok)
+            ok = thirdRoom(run);
+        if (ok)
+            ok = fourthRoom(run);
+        if (ok)
+            ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 
 TEST(Level3, WonWithTheRingBoardBoughtThroughItsSkip) {

@@ -1,5 +1,6 @@
 // Level 7 played through the whole app, from the home page tile to the score page, by the instance
 // names the level gives its views.
+#include "detours.h"
 #include "engine/game_mc.h"
 #include "level_run.h"
 #include "levels/level7/level7.h"
@@ -190,6 +191,16 @@ std::string theEscape() {
            refused(Symbol32, "door", "doorsymbol_hit1") + use(Symbol32, "door.m", 300) +
            use(Symbol36, "door.m", 300) + use(Symbol38, "door.m", 300) + use(Symbol46, "door.m", 3000) +
            "expect levelflag:task3 true\n";
+}
+
+// After every step in a close-up or inner view that changed the record, the view left and entered
+// again, or the level left by the back key and continued: the game is still won.
+TEST(Level7, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level7Run>(7, kToTheHomePage + kNewGame, [](Level7Run& run) {
+        return run.play(hub() + secondRoomToTheCamphor() + secondRoomFromTheCamphor() +
+                        thirdRoomToTheEyes(0) + thirdRoomFromTheEyes(0) + theEscape() +
+                        "click level.taskpanel.btclose\nwait 3000\nexpect levellabel cong\n");
+    });
 }
 
 TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {

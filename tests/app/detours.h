@@ -284,9 +284,22 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             while (press > 0 && waitsOrLooks(route[press]) && route[press - 1].before == step.before) {
                 --press;
             }
-            // Where the press no longer shows, what it did is made some other way: the route goes on.
-            for (std::size_t again = press; again <= k && run.playStep(route[again]); ++again) {
+            std::size_t again = press;
+            while (again <= k && run.playStep(route[again])) {
+                ++again;
             }
+            // A view whose clip starts afresh at each entry (pages that lie on the first again) takes
+            // the press no more: the route's steps here since it came in are played again, as a
+            // player turns the pages again.
+            if (again == press) {
+                std::size_t entry = press;
+                while (entry > 0 && route[entry - 1].before == step.before) {
+                    --entry;
+                }
+                for (std::size_t j = entry; j <= k && run.playStep(route[j]); ++j) {
+                }
+            }
+            // Where the press no longer shows, what it did is made some other way: the route goes on.
         }
         if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
             run.view() == step.after && !refused(refusals, step)) {

@@ -1,4 +1,5 @@
 // Level 12 played through the whole app, from the home page to the score page.
+#include "detours.h"
 #include "level_run.h"
 #include "levels/level12/level12.h"
 
@@ -214,6 +215,23 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
     Level12Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     again.expectCompleted("Game12");
+}
+
+TEST(Level12, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level12Run>(12, kToTheLevel + kNewGame, [](Level12Run& run) {
+        auto ok = walk(run, gathering());
+        if (ok)
+            ok = walk(run, bottles());
+        if (ok)
+            ok = waterBottle(run);
+        if (ok)
+            ok = wheelAndPump(run);
+        if (ok)
+            ok = secondHalf(run);
+        if (ok)
+            ok = run.play(kToTheScorePage);
+        return ok;
+    });
 }
 
 TEST(Level12, LeftFromACloseUpAndFromAnInnerViewContinuesAndIsWon) {

@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "app/harness/harness.h"
 #include "app_fixture.h"
+#include "detours.h"
 #include "engine/game_mc.h"
 #include "level_run.h"
 #include "shell/main_screen.h"
@@ -219,6 +220,23 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     Level8Run again(data);
     ASSERT_TRUE(again.play("set adverts.interstitial.fills false\nwait 6658\n"));
     again.expectCompleted("Game8");
+}
+
+TEST(Level8, WonWithADetourAfterEachStepInsideAView) {
+    apptest::expectWinsWithDetours<Level8Run>(8, kToTheLevel + kNewGame, [](Level8Run& run) {
+        auto ok = toLockOne(run);
+        if (ok)
+            ok = toTheBatteryHolder(run);
+        if (ok)
+            ok = toTheFirstCoin(run);
+        if (ok)
+            ok = toTheCoinBox(run);
+        if (ok)
+            ok = toTheDoor(run, 3);
+        if (ok)
+            ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 
 TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {

@@ -1,5 +1,7 @@
 #include "kit_fixture.h"
 
+#include "stage_press.h"
+
 #include <gtest/gtest.h>
 
 namespace kitfixture {
@@ -214,14 +216,7 @@ int Rig::face(const std::string& path) {
 }
 
 bool Rig::press(const std::string& path) {
-    auto o = game().child(path);
-    if (!o || !o->visible()) {
-        return false;
-    }
-    const platform::Rect b = o->bounds();
-    stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-    stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-    return true;
+    return fixture::pressCentre(stage, game().child(path));
 }
 
 void Rig::press(const std::string& path, int times) {

@@ -9,13 +9,6 @@ namespace fixture {
 
 using platform::Value;
 
-Harness::~Harness() {
-    if (root) {
-        stage.removeChild(root->display());
-        root.reset();
-    }
-}
-
 void Harness::open(Bundle b) {
     bundle = b;
     auto space = std::make_shared<platform::ClassSpace>("fixture99");

@@ -205,11 +205,6 @@ Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak) {
     root->getAccess(shell, platform::Value::record(), shell.language);
 }
 
-Rig::~Rig() {
-    stage.removeChild(root->display());
-    root.reset();
-}
-
 int Rig::face(const std::string& path) {
     auto c = clip(path);
     return c ? c->currentFrame() : 0;

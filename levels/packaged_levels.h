@@ -20,7 +20,7 @@ struct PackagedLevel {
     std::function<engine::LevelDefinition()> definition;
 };
 
-// Every shipped level, by id.
+// Every shipped level, in the order of the list in levels/CMakeLists.txt (its table is written from it).
 const std::vector<PackagedLevel>& packagedLevels();
 
 // A shipped level's definition with the texts of its folder in resourceDir, as its module plays it.

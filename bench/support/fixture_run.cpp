@@ -2,6 +2,7 @@
 
 #include "engine/packaged_level.h"
 #include "platform/runtime/scroll_bar.h"
+#include "stage_press.h"
 
 namespace benchsupport {
 
@@ -33,14 +34,7 @@ std::string FixtureRun::open(fixture::Bundle bundle) {
 }
 
 bool FixtureRun::click(const std::string& path) {
-    const auto o = game().child(path);
-    if (!o || !o->visible()) {
-        return false;
-    }
-    const platform::Rect b = o->bounds();
-    stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-    stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-    return true;
+    return fixture::pressCentre(stage, game().child(path));
 }
 
 bool FixtureRun::pick(const std::string& path) {
@@ -55,11 +49,8 @@ bool FixtureRun::drag(int slot, const std::string& path) {
     if (!s || !o) {
         return false;
     }
-    const platform::Rect from = s->bounds();
-    const platform::Rect to = o->bounds();
-    stage.pointerDown(from.x + from.width / 2, from.y + from.height / 2);
-    stage.pointerMove(to.x + to.width / 2, to.y + to.height / 2);
-    stage.pointerUp(to.x + to.width / 2, to.y + to.height / 2);
+    const platform::Point to = fixture::centreOf(*o);
+    fixture::dragCentreTo(stage, *s, to.x, to.y);
     return true;
 }
 

@@ -49,10 +49,7 @@ public:
 
     void press(RunningLevel&, platform::PointerEvent&) const override {}
 
-    contract::GameClip* gameClip(const LevelRoots& roots) const override { return roots.container(); }
-    bool showsCoinButton() const override { return false; }
     bool hasOwnLanguageButton() const override { return false; }
-    void hideUnderLanguagePanel(RunningLevel& level) const override { hideContainerPage(level); }
 
     void handLanguage(RunningLevel& level) const override {
         contract::GameContainer* container = level.roots().container();
@@ -96,8 +93,7 @@ public:
     // The level's own page, placed and wired by the shell.
     void completePage(LevelCompletePages& pages) const override {
         const ShellCore& s = pages.state();
-        contract::ModuleLevelRoot* module = pages.host().moduleLevel();
-        const auto page = congPage(module != nullptr ? module->gamecontainer() : nullptr);
+        const auto page = congPage(completedContainer(pages));
         if (!page) {
             return;
         }

@@ -1,6 +1,7 @@
 // The rules several families share.
 #include "catalogue/families/family_parts.h"
 
+#include "catalogue/complete_pages.h"
 #include "catalogue/level_exit.h"
 #include "catalogue/level_hosting.h"
 
@@ -32,6 +33,10 @@ KeptLevel keptContainer(const std::shared_ptr<platform::DisplayObject>& object, 
 std::shared_ptr<platform::Clip> congPage(contract::GameClip* clip) {
     const auto own = clip != nullptr ? clip->clip() : nullptr;
     return own ? own->child<platform::Clip>("mcGameCong") : nullptr;
+}
+
+contract::GameContainer* completedContainer(LevelCompletePages& pages) {
+    return LevelRoots{.module = pages.host().moduleLevel()}.container();
 }
 
 bool onAnyOf(const contract::GameClip& clip, std::span<const std::string_view> pages) {

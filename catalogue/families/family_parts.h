@@ -22,7 +22,15 @@ KeptLevel keptContainer(const std::shared_ptr<platform::DisplayObject>& object, 
 // The level-complete page a level brings (`mcGameCong`) in clip, or null.
 std::shared_ptr<platform::Clip> congPage(contract::GameClip* clip);
 
-// The families whose module root brings a `gamecontainer`: they hold and keep it alike.
+// The running module's `gamecontainer` as its level-complete page finds it; null without one.
+contract::GameContainer* completedContainer(LevelCompletePages& pages);
+
+// The container's page clip hidden under the shell's language panel.
+void hideContainerPage(RunningLevel& level);
+
+// The families whose module root brings a `gamecontainer`: they hold and keep it alike, its clip is
+// their game clip, the shell's coin button does not show over it, and its page hides under the
+// shell's language panel.
 class ContainerHostedFamily : public LevelFamilyHost {
 public:
     std::optional<LevelRoots> held(const LevelRoots& found) const override { return containerRoot(found); }
@@ -31,6 +39,10 @@ public:
                    contract::ModuleShellHandle&) const override {
         return keptContainer(object, roots);
     }
+
+    contract::GameClip* gameClip(const LevelRoots& roots) const override { return roots.container(); }
+    bool showsCoinButton() const override { return false; }
+    void hideUnderLanguagePanel(RunningLevel& level) const override { hideContainerPage(level); }
 
 protected:
     // The container's level-complete page shows its second frame.
@@ -64,9 +76,6 @@ void putSoundFlags(ShellCore& state);
 void pauseGameClip(const PausedLevel& level);
 void resumeGameClip(const PausedLevel& level, bool stopsSounds,
                     std::span<const std::string_view> noInputPages);
-
-// The container's page clip hidden under the shell's language panel.
-void hideContainerPage(RunningLevel& level);
 
 // Leaving the last loaded module root, even when it is no longer in the holder: its clock stopped
 // (on the page clip when clockOnPage, else on the container, else on its game clip), its record

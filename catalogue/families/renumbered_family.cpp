@@ -38,10 +38,7 @@ public:
 
     void press(RunningLevel&, platform::PointerEvent&) const override {}
 
-    contract::GameClip* gameClip(const LevelRoots& roots) const override { return roots.container(); }
-    bool showsCoinButton() const override { return false; }
     bool hasOwnLanguageButton() const override { return true; }
-    void hideUnderLanguagePanel(RunningLevel& level) const override { hideContainerPage(level); }
 
     void handLanguage(RunningLevel& level) const override {
         contract::ModuleLevelRoot* root = level.roots().module;
@@ -88,8 +85,7 @@ public:
     void completePage(LevelCompletePages& pages) const override {
         const ShellCore& s = pages.state();
         const int id = s.ssst;
-        contract::ModuleLevelRoot* module = pages.host().moduleLevel();
-        contract::GameContainer* container = module != nullptr ? module->gamecontainer() : nullptr;
+        contract::GameContainer* container = completedContainer(pages);
         const auto page = congPage(container);
         if (!page) {
             return;

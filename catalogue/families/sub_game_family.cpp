@@ -47,8 +47,7 @@ void playFromStart(RunningLevel& level, contract::GameContainer& container) {
 void wireCompletePage(LevelCompletePages& pages) {
     ShellCore& s = pages.state();
     const auto& page = pages.subGamePage();
-    contract::ModuleLevelRoot* module = pages.host().moduleLevel();
-    contract::GameContainer* container = module != nullptr ? module->gamecontainer() : nullptr;
+    contract::GameContainer* container = completedContainer(pages);
     if (!page || container == nullptr) {
         return;
     }
@@ -128,10 +127,7 @@ public:
         }
     }
 
-    contract::GameClip* gameClip(const LevelRoots& roots) const override { return roots.container(); }
-    bool showsCoinButton() const override { return false; }
     bool hasOwnLanguageButton() const override { return false; }
-    void hideUnderLanguagePanel(RunningLevel& level) const override { hideContainerPage(level); }
 
     void handLanguage(RunningLevel& level) const override {
         contract::GameContainer* container = level.roots().container();
@@ -177,8 +173,7 @@ public:
     // The shell's page (`More1`) on the page clip.
     void completePage(LevelCompletePages& pages) const override {
         const ShellCore& s = pages.state();
-        contract::ModuleLevelRoot* module = pages.host().moduleLevel();
-        contract::GameContainer* container = module != nullptr ? module->gamecontainer() : nullptr;
+        contract::GameContainer* container = completedContainer(pages);
         const auto game = container != nullptr ? container->gameMc().clip() : nullptr;
         if (!game) {
             return;

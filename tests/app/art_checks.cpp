@@ -75,25 +75,6 @@ std::string stemOf(std::string_view name) {
     return letters > 0 && digit < name.size() && isDigit(name[digit]) ? lower(name.substr(0, letters)) : "";
 }
 
-std::optional<Rect> clipped(const Rect& r, const std::optional<Rect>& clip) {
-    if (!clip) {
-        return r;
-    }
-    const double left = std::max(r.x, clip->x);
-    const double top = std::max(r.y, clip->y);
-    const double right = std::min(r.right(), clip->right());
-    const double bottom = std::min(r.bottom(), clip->bottom());
-    if (right - left <= 0 || bottom - top <= 0) {
-        return std::nullopt;
-    }
-    return Rect{left, top, right - left, bottom - top};
-}
-
-std::string pathOf(const std::string& parent, const platform::DisplayObject& object) {
-    const std::string& own = object.name().empty() ? object.className() : object.name();
-    return parent.empty() ? own : parent + "." + own;
-}
-
 // One thing the renderer draws: a box (a fill) or a text, in stage units, in drawing order.
 struct Mark {
     Rect at;
@@ -229,6 +210,25 @@ std::optional<std::string> numberedThing(std::string_view part) {
 }
 
 } // namespace
+
+std::optional<Rect> clipped(const Rect& r, const std::optional<Rect>& clip) {
+    if (!clip) {
+        return r;
+    }
+    const double left = std::max(r.x, clip->x);
+    const double top = std::max(r.y, clip->y);
+    const double right = std::min(r.right(), clip->right());
+    const double bottom = std::min(r.bottom(), clip->bottom());
+    if (right - left <= 0 || bottom - top <= 0) {
+        return std::nullopt;
+    }
+    return Rect{left, top, right - left, bottom - top};
+}
+
+std::string pathOf(const std::string& parent, const platform::DisplayObject& object) {
+    const std::string& own = object.name().empty() ? object.className() : object.name();
+    return parent.empty() ? own : parent + "." + own;
+}
 
 bool overlaps(const Rect& a, const Rect& b) {
     return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kSlack &&

@@ -34,6 +34,11 @@ std::optional<std::string> innerNameIn(std::string_view caption, const InnerName
 bool overlaps(const platform::Rect& a, const platform::Rect& b);
 bool inside(const platform::Rect& in, const platform::Rect& out);
 
+// The part of r inside clip (no clip: all of r); none when they share no area.
+std::optional<platform::Rect> clipped(const platform::Rect& r, const std::optional<platform::Rect>& clip);
+// An object's path under its parent's: its instance name, or its class when it has none.
+std::string pathOf(const std::string& parent, const platform::DisplayObject& object);
+
 struct Finding {
     std::string where; // a path of instance names, or a class of the art
     std::string what;

@@ -36,15 +36,11 @@ TEST(Level11, RefusedActionsLeaveTheItemHomeAndTheStateUnchanged) {
     // The right faces without the handle press: the lock stays shut.
     ASSERT_TRUE(run.play("click G.close3.downbtn\n"));
     setAll(run, {"Clue1_saw"});
-    ASSERT_TRUE(
-        run.play("click G.zoom3\nclick G.close3.KAnim.N1\nclick G.close3.KAnim.N2\n"
-                 "click G.close3.KAnim.N2\nclick G.close3.KAnim.N2\nclick G.close3.KAnim.N2\n"
-                 "click G.close3.KAnim.N2\nclick G.close3.KAnim.N2\nexpect frame:G.close3.KAnim.N2 7\n"));
+    ASSERT_TRUE(run.play("click G.zoom3\n" + apptest::turn("close3.KAnim", {2, 7}) +
+                         "expect frame:G.close3.KAnim.N2 7\n"));
     before = run.record();
-    ASSERT_TRUE(run.play("click G.close3.KAnim.N3\nclick G.close3.KAnim.N3\nclick G.close3.KAnim.N3\n"
-                         "click G.close3.KAnim.N3\nclick G.close3.KAnim.N3\nclick G.close3.KAnim.N4\n"
-                         "click G.close3.KAnim.N4\nclick G.close3.KAnim.N4\nwait 1000\n"
-                         "expect frame:G.close3.KAnim 1\n"));
+    ASSERT_TRUE(
+        run.play(apptest::turn("close3.KAnim", {1, 1, 6, 4}) + "wait 1000\nexpect frame:G.close3.KAnim 1\n"));
     EXPECT_FALSE(run.flag("puzzlesolved1"));
     EXPECT_EQ(run.record(), before);
     // Lock 6 with one key placed: the right faces and the handle change nothing.
@@ -84,34 +80,20 @@ TEST(Level11, TheSecondCopiesOfTheLocksOpenSilentlyOnTheirOwnCodes) {
         const char* view;
         const char* path;
         std::vector<int> code;
-        std::vector<int> closeUpCode; // empty: the same code
-        const char* solved;
+        bool lower; // one face lower than the close-up copy's code, which does nothing here
+        int lock;   // solved: puzzlesolved<lock>
         int item;
         int removed; // 0: none
     };
     const std::vector<Copy> copies = {
-        {"main3", "zoom23", "close23.aacopy_263", {2, 7, 6, 4}, {}, "puzzlesolved1", Plier, 0},
-        {"main2", "zoom26", "close26.sthsssscopy9_208", {4, 7, 6, 9}, {}, "puzzlesolved2", Fan, Clock},
-        {"main1", "zoom31", "close31.ilil_63", {4, 1, 2, 3}, {5, 2, 3, 4}, "puzzlesolved3", Key5, Fan},
-        {"main2", "zoom26", "close26.sthsssscopy6_212", {4, 3, 2, 1}, {5, 4, 3, 2}, "puzzlesolved4", Key9, 0},
-        {"main2",
-         "zoom26",
-         "close26.sthsssscopy8_196",
-         {2, 3, 4, 1},
-         {3, 4, 5, 2},
-         "puzzlesolved5",
-         Key11,
-         CluePaper},
-        {"main1", "zoom31", "close31.dredreddred_74", {2, 3, 6, 9}, {}, "puzzlesolved6", SteelBar, 0},
-        {"main2",
-         "zoom26",
-         "close26.sthsssscopy10_217",
-         {4, 3, 1, 2},
-         {5, 4, 2, 3},
-         "puzzlesolved8",
-         Sheet,
-         Camera},
-        {"main1", "zoom31", "close31.hgyhtuhfgdnjh_77", {5, 7, 3}, {}, "puzzlesolved9", Box17, 0},
+        {"main3", "zoom23", "close23.aacopy_263", {2, 7, 6, 4}, false, 1, Plier, 0},
+        {"main2", "zoom26", "close26.sthsssscopy9_208", {4, 7, 6, 9}, false, 2, Fan, Clock},
+        {"main1", "zoom31", "close31.ilil_63", {4, 1, 2, 3}, true, 3, Key5, Fan},
+        {"main2", "zoom26", "close26.sthsssscopy6_212", {4, 3, 2, 1}, true, 4, Key9, 0},
+        {"main2", "zoom26", "close26.sthsssscopy8_196", {2, 3, 4, 1}, true, 5, Key11, CluePaper},
+        {"main1", "zoom31", "close31.dredreddred_74", {2, 3, 6, 9}, false, 6, SteelBar, 0},
+        {"main2", "zoom26", "close26.sthsssscopy10_217", {4, 3, 1, 2}, true, 8, Sheet, Camera},
+        {"main1", "zoom31", "close31.hgyhtuhfgdnjh_77", {5, 7, 3}, false, 9, Box17, 0},
     };
     apptest::ScratchFolder folder;
     Level11Run run(folder.path() + "/data");
@@ -149,17 +131,21 @@ TEST(Level11, TheSecondCopiesOfTheLocksOpenSilentlyOnTheirOwnCodes) {
             inDesk ? "click G.zoom22\nclick G.close22.zoom23\n" : std::string("click G.") + c.view + "\n";
         const std::string close = std::string("click G.close") + (c.view + 4) + ".downbtn\n" +
                                   (inDesk ? "click G.close22.downbtn\n" : "");
-        if (!c.closeUpCode.empty()) {
+        if (c.lower) {
+            std::vector<int> closeUpCode = c.code;
+            for (int& face : closeUpCode) {
+                ++face;
+            }
             ASSERT_TRUE(run.play(toRoom(c.room) + open));
             const json before = run.record();
-            ASSERT_TRUE(run.play(apptest::turn(c.path, c.closeUpCode) + "wait 1500\n"));
+            ASSERT_TRUE(run.play(apptest::turn(c.path, closeUpCode) + "wait 1500\n"));
             EXPECT_EQ(run.record(), before) << "the close-up copy's code";
             ASSERT_TRUE(run.play(close));
         }
         const int clicks = run.heard("ClickSnd1");
         const int slides = run.heard("Slide") + run.heard("Slide1");
         ASSERT_TRUE(run.play(toRoom(c.room) + open + apptest::turn(c.path, c.code) + "wait 1500\n"));
-        EXPECT_TRUE(run.flag(c.solved));
+        EXPECT_TRUE(run.flag(("puzzlesolved" + std::to_string(c.lock)).c_str()));
         EXPECT_EQ(run.heard("ClickSnd1"), clicks);
         EXPECT_EQ(run.heard("Slide") + run.heard("Slide1"), slides);
         if (c.removed != 0) {

@@ -26,25 +26,6 @@ struct HitBox {
     std::size_t end = 0;   // the order after the owner's subtree
 };
 
-std::string pathOf(const std::string& parent, const DisplayObject& object) {
-    const std::string& own = object.name().empty() ? object.className() : object.name();
-    return parent.empty() ? own : parent + "." + own;
-}
-
-std::optional<Rect> clipped(const Rect& r, const std::optional<Rect>& clip) {
-    if (!clip) {
-        return r;
-    }
-    const double left = std::max(r.x, clip->x);
-    const double top = std::max(r.y, clip->y);
-    const double right = std::min(r.right(), clip->right());
-    const double bottom = std::min(r.bottom(), clip->bottom());
-    if (right - left <= 0 || bottom - top <= 0) {
-        return std::nullopt;
-    }
-    return Rect{left, top, right - left, bottom - top};
-}
-
 class HitBoxes {
 public:
     void walk(const DisplayObject& object, const Transform& toStage, std::optional<Rect> clip,

@@ -1,19 +1,13 @@
 #include "harness.h"
 
 #include "platform/runtime/scroll_bar.h"
+#include "stage_press.h"
 
 #include <gtest/gtest.h>
 
 namespace fixture {
 
 using platform::Value;
-
-Harness::~Harness() {
-    if (root) {
-        stage.removeChild(root->display());
-        root.reset();
-    }
-}
 
 void Harness::open(Bundle b) {
     bundle = b;
@@ -67,32 +61,20 @@ void Harness::foreground() {
 }
 
 bool Harness::click(const std::string& path) {
-    auto o = find(path);
-    if (!o || !o->visible()) {
-        return false;
-    }
-    const platform::Rect b = o->bounds();
-    const double x = b.x + b.width / 2;
-    const double y = b.y + b.height / 2;
-    stage.pointerDown(x, y);
-    stage.pointerUp(x, y);
-    return true;
+    return pressCentre(stage, find(path));
 }
 
 void Harness::drag(int k, const std::string& path) {
     auto o = find(path);
     ASSERT_TRUE(o) << path;
-    const platform::Rect b = o->bounds();
-    dragTo(k, b.x + b.width / 2, b.y + b.height / 2);
+    const platform::Point at = centreOf(*o);
+    dragTo(k, at.x, at.y);
 }
 
 void Harness::dragTo(int k, double x, double y) {
     auto s = game().slot(k);
     ASSERT_TRUE(s);
-    const platform::Rect b = s->bounds();
-    stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-    stage.pointerMove(x, y);
-    stage.pointerUp(x, y);
+    dragCentreTo(stage, *s, x, y);
 }
 
 void Harness::startNewGame() {

@@ -4,8 +4,8 @@
 
 #include "engine/game_mc.h"
 #include "engine/level_root.h"
-#include "fake_shell.h"
 #include "fixture_level.h"
+#include "level_stage.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
@@ -16,18 +16,10 @@
 
 namespace fixture {
 
-class Harness {
+class Harness : public LevelStage {
 public:
-    platform::Scheduler clock;
-    platform::Stage stage{clock};
-    platform::SoundRecorder recorder;
-    platform::Sound sound{recorder};
-    FakeShell shell;
-    std::unique_ptr<engine::LevelRoot> root;
     // Changes to the bundle's definition for one test (another level's setting of a variation point).
     std::function<void(engine::LevelDefinition&)> tweak;
-
-    ~Harness();
 
     // The shell's side of a level load: a first opening gets an empty record, then the module is added,
     // given its id and handed over.

@@ -1,5 +1,7 @@
 #include "kit_fixture.h"
 
+#include "stage_press.h"
+
 #include <gtest/gtest.h>
 
 namespace kitfixture {
@@ -203,25 +205,13 @@ Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak) {
     root->getAccess(shell, platform::Value::record(), shell.language);
 }
 
-Rig::~Rig() {
-    stage.removeChild(root->display());
-    root.reset();
-}
-
 int Rig::face(const std::string& path) {
     auto c = clip(path);
     return c ? c->currentFrame() : 0;
 }
 
 bool Rig::press(const std::string& path) {
-    auto o = game().child(path);
-    if (!o || !o->visible()) {
-        return false;
-    }
-    const platform::Rect b = o->bounds();
-    stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
-    stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
-    return true;
+    return fixture::pressCentre(stage, game().child(path));
 }
 
 void Rig::press(const std::string& path, int times) {

@@ -4,7 +4,7 @@
 
 #include "engine/game_mc.h"
 #include "engine/level_root.h"
-#include "fake_shell.h"
+#include "level_stage.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
@@ -20,18 +20,10 @@ inline constexpr int kSym1 = 7, kSym2 = 8, kSym3 = 9, kPiece1 = 10, kPiece2 = 11
 
 engine::LevelDefinition level();
 
-class Rig {
+class Rig : public fixture::LevelStage {
 public:
-    platform::Scheduler clock;
-    platform::Stage stage{clock};
-    platform::SoundRecorder recorder;
-    platform::Sound sound{recorder};
-    fixture::FakeShell shell;
-    std::unique_ptr<engine::LevelRoot> root;
-
     // Opens the level (a change to the definition first, if given) and stands on the title page.
     explicit Rig(const std::function<void(engine::LevelDefinition&)>& tweak = {});
-    ~Rig();
 
     engine::GameMc& game() { return root->game(); }
     engine::LevelState& state() { return root->state(); }

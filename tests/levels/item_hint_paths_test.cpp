@@ -10,7 +10,7 @@
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
-#include "tests/engine/fake_shell.h"
+#include "tests/engine/level_stage.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,14 +19,7 @@
 namespace {
 
 // One shipped level on the virtual clock behind the fake shell, stopped at a view.
-struct Shipped {
-    platform::Scheduler clock;
-    platform::Stage stage{clock};
-    platform::SoundRecorder recorder;
-    platform::Sound sound{recorder};
-    fixture::FakeShell shell;
-    std::unique_ptr<engine::LevelRoot> root;
-
+struct Shipped : fixture::LevelStage {
     explicit Shipped(const levels::PackagedLevel& shipped) {
         engine::LevelDefinition level = shipped.definition();
         const std::string gameClass = engine::gameClassName(level.settings);
@@ -44,7 +37,6 @@ struct Shipped {
         root->setWalkThrough_url_no(shipped.id);
         root->getAccess(shell, platform::Value::record(), shell.language);
     }
-    ~Shipped() { stage.removeChild(root->display()); }
 
     engine::GameMc& game() { return root->game(); }
 };

@@ -17,7 +17,10 @@ namespace apptest {
 inline constexpr const char* kGamePath = "MainScreen.MC1.root.gameMc";
 
 struct ViewWalk {
-    explicit ViewWalk(const std::string& dataDir) : harness(app::createGame, app::CoreOptions{dataDir, {}}) {}
+    // The app's storage is a folder inside dataDir, so the stand-in device (its game-services account
+    // among it) is the walk's own and not shared with other runs beside dataDir.
+    explicit ViewWalk(const std::string& dataDir)
+        : harness(app::createGame, app::CoreOptions{dataDir + "/data", {}}) {}
 
     engine::GameMc* game() { return harness.stage().child<engine::GameMc>(kGamePath).get(); }
 

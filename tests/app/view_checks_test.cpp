@@ -185,12 +185,13 @@ namespace {
 // The shell's pages as a player meets them from the home page: the level grid page by page, the news,
 // the more-games question, the earn-coins, gift, settings, contact and language panels over the grid;
 // in a level, the pause, walkthrough, hint and skip panels; a level won, its score page with its
-// reward box and, every fifth level, the rate-us panel. On each, nothing a player may press
-// is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
+// reward box, the sign-in prompt and, every fifth level, the rate-us panel. On each, nothing a player may
+// press is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
 // panel, what it shows (its backdrop takes the presses of the page under it).
 TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.harness.set("gameServices.signedIn", "false"), "");
     ASSERT_EQ(walk.toTheHomePage(), "");
     platform::ClassSpace space("shell");
     ASSERT_FALSE(space.loadArtFolder(fs::path(GAME_SOURCE_DIR) / "resources" / "shell"));
@@ -315,7 +316,20 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          "MainScreen.mcSkipyes", none},
         {"skip-charge", presses({"MainScreen.mcSkipyes.yes_btn"}), "MainScreen.SkMc",
          presses({"MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnClose"})},
-        {"score-reward", won, "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        // The reward box has no close: the score page behind it takes no press until it is claimed.
+        {"score-reward",
+         [&] {
+             std::string error = won();
+             const std::string beside =
+                 error.empty() ? walk.harness.click(level + "MoreGames.MainMeneumc") : "";
+             if (error.empty() && beside.find("rewardMc.backdrop") == std::string::npos) {
+                 error = "a press beside the reward box reaches the score page: " + beside;
+             }
+             return error;
+         },
+         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        // A player not signed in to the game services is asked to, under the reward box.
+        {"sign-in", none, "MainScreen.loginpopup", presses({"MainScreen.loginpopup.clbtn"})},
         {"score", none, "", presses({level + "MoreGames.MainMeneumc"}, 4000)},
         // Every fifth level won offers the rate-us panel over its score page.
         {"score-reward-5",
@@ -323,7 +337,7 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
              std::string e = newGame(5)();
              return e.empty() ? won() : e;
          },
-         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm", "MainScreen.loginpopup.clbtn"}, 4500)},
         {"rate-us", none, "MainScreen.rateuspanel", presses({"MainScreen.rateuspanel.btnClose"})},
     };
     for (const auto& [page, open, shown, close] : pages) {

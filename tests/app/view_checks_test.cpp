@@ -213,10 +213,14 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
             return;
         }
         const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
-        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(*root, pressable);
-        // The shell's score page stands over the whole level, the level's own score buttons with it.
-        std::erase_if(covered,
-                      [](const arttest::CoveredPress& f) { return f.what.ends_with(".gameMc.MoreGames"); });
+        // Of a panel, what a player may press in it, hit-tested against the whole stage: whatever is
+        // drawn over the panel counts, what the panel covers does not.
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
+        std::erase_if(covered, [&shown](const arttest::CoveredPress& f) {
+            // The shell's score page stands over the whole level, the level's own score buttons with it.
+            return (!shown.empty() && !f.where.starts_with("stage." + shown + ".")) ||
+                   f.what.ends_with(".gameMc.MoreGames");
+        });
         found += listed(page, covered);
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*root, names);
         // A tile shows its level's name as the grid gives it ("L1").
@@ -248,6 +252,12 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         };
     };
     const Step none = [] { return std::string(); };
+    // The device's back key.
+    const Step back = [&walk] {
+        walk.harness.back();
+        walk.harness.wait(300);
+        return std::string();
+    };
     // A new game of the level, the first room with nothing open over it.
     const auto newGame = [&walk](int id) -> Step { return [&walk, id] { return walk.newGame(id); }; };
     // Enters the level's view as the game does.
@@ -287,6 +297,7 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     // (page, what opens it from the page before, what shows of it, what closes it)
     const std::vector<std::tuple<std::string, Step, std::string, Step>> pages = {
         {"home", none, "", none},
+        {"exit-app", back, "MainScreen.Exmc.exit_mc", presses({"MainScreen.Exmc.exit_mc.enter_inside"})},
         {"grid-2", presses({grid + "nextBtn"}), "", presses({grid + "prevBtn"})},
         {"news", presses({grid + "news_btn"}), "MainScreen.news_panel",
          presses({"MainScreen.news_panel.btnClose"})},
@@ -316,6 +327,15 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          "MainScreen.mcSkipyes", none},
         {"skip-charge", presses({"MainScreen.mcSkipyes.yes_btn"}), "MainScreen.SkMc",
          presses({"MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnClose"})},
+        // The back key in a level asks before leaving it; the level left with a game under way asks
+        // on its title page whether to continue it.
+        {"exit-level", back, "MainScreen.Exmc.exit_mc", presses({"MainScreen.Exmc.exit_mc.exit_btn"}, 3000)},
+        {"continue",
+         [&] {
+             std::string error = presses({grid + "TotalLevel.L3"}, 4000)();
+             return error.empty() ? presses({level + "playbtn"})() : error;
+         },
+         level + "sharedPopup", presses({level + "sharedPopup.btnContinue"})},
         // The reward box has no close: the score page behind it takes no press until it is claimed.
         {"score-reward",
          [&] {
@@ -338,7 +358,29 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
              return e.empty() ? won() : e;
          },
          "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm", "MainScreen.loginpopup.clbtn"}, 4500)},
-        {"rate-us", none, "MainScreen.rateuspanel", presses({"MainScreen.rateuspanel.btnClose"})},
+        {"rate-us", none, "MainScreen.rateuspanel",
+         presses({"MainScreen.rateuspanel.btnClose", level + "MoreGames.MainMeneumc"}, 4000)},
+        // A puzzle's solution video, offered for coins in level 6's swap board.
+        {"solution-video",
+         [&] {
+             std::string error = newGame(6)();
+             error = error.empty() ? enter("zoom12")() : error;
+             return error.empty() ? presses({level + "close12.video"})() : error;
+         },
+         "MainScreen.skipvideocontainer",
+         [&] {
+             std::string error = presses({"MainScreen.skipvideocontainer.btnClose"})();
+             back();
+             return error.empty() ? presses({"MainScreen.Exmc.exit_mc.exit_btn"}, 3000)() : error;
+         }},
+        // Every eighth level won asks the player to follow the game's pages.
+        {"social",
+         [&] {
+             std::string e = newGame(8)();
+             e = e.empty() ? won() : e;
+             return e.empty() ? presses({"MainScreen.RMc.rewardMc.clm"}, 4500)() : e;
+         },
+         "MainScreen.SMc.socialMc", presses({"MainScreen.SMc.socialMc.mcClose"})},
     };
     for (const auto& [page, open, shown, close] : pages) {
         if (std::string error = open(); !error.empty()) {

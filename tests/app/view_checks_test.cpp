@@ -127,6 +127,38 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
                       "");
         }
     }
+    // Left by the back key with the game under way, the level asks on its title page whether to
+    // continue it: nothing in that popup is covered, whatever else the title page shows.
+    walk.harness.back();
+    walk.harness.wait(300);
+    std::string error = walk.harness.click("MainScreen.Exmc.exit_mc.exit_btn");
+    walk.harness.wait(3000);
+    error = error.empty() ? walk.harness.click("MainScreen.gameselection.TotalLevel.L" + std::to_string(id))
+                          : error;
+    walk.harness.wait(4000);
+    error = error.empty() ? walk.harness.click(std::string(apptest::kGamePath) + ".playbtn") : error;
+    walk.harness.wait(600);
+    const std::string popupPath = std::string(apptest::kGamePath) + ".sharedPopup";
+    const auto popup = walk.harness.stage().child(popupPath);
+    if (!error.empty() || !popup || !popup->visible()) {
+        found += module + " continue: the popup does not show " + error + "\n";
+    } else {
+        const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
+        std::erase_if(covered, [&popupPath](const arttest::CoveredPress& f) {
+            return !f.where.starts_with("stage." + popupPath + ".");
+        });
+        found += listed(module + " continue", covered);
+        found += listed(module + " continue", arttest::shownCaptionsThatAreNames(*popup, names));
+        if (fonts.available()) {
+            found += listed(module + " continue", arttest::crossedTexts(fonts, *popup));
+        }
+        if (pictures) {
+            EXPECT_EQ(
+                app::saveScreenshot(walk.harness.stage(), (*pictures / (module + "-continue.png")).string()),
+                "");
+        }
+    }
     EXPECT_TRUE(found.empty()) << found;
 }
 

@@ -412,7 +412,26 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
              e = e.empty() ? won() : e;
              return e.empty() ? presses({"MainScreen.RMc.rewardMc.clm"}, 4500)() : e;
          },
-         "MainScreen.SMc.socialMc", presses({"MainScreen.SMc.socialMc.mcClose"})},
+         "MainScreen.SMc.socialMc",
+         presses({"MainScreen.SMc.socialMc.mcClose", "MainScreen.loginpopup.clbtn",
+                  level + "MoreGames.MainMeneumc"},
+                 4000)},
+        // Signed in, the settings' cloud button looks for a cloud copy of the progress; the first
+        // look writes one, the next offers to choose between it and the progress on the device.
+        {"cloud-retrieve",
+         [&] {
+             std::string error = walk.harness.set("gameServices.signedIn", "true");
+             walk.harness.wait(600);
+             error = error.empty() ? presses({grid + "settingmc"})() : error;
+             return error.empty() ? walk.harness.click("MainScreen.settMC.LoadcloudSave") : error;
+         },
+         "MainScreen.RT_POP",
+         [&] {
+             walk.harness.wait(2000);
+             return std::string();
+         }},
+        {"cloud-sync", presses({"MainScreen.settMC.LoadcloudSave"}, 2000), "MainScreen.SyMc.syncpop_mc",
+         presses({"MainScreen.SyMc.syncpop_mc.btnClose"})},
     };
     for (const auto& [page, open, shown, close] : pages) {
         if (std::string error = open(); !error.empty()) {

@@ -214,17 +214,19 @@ TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
 
 namespace {
 
-// The shell's pages as a player meets them from the home page: the level grid page by page, the news,
-// the more-games question, the earn-coins, gift, settings, contact and language panels over the grid;
-// in a level, the pause, walkthrough, hint and skip panels; a level won, its score page with its
-// reward box, the sign-in prompt and, every fifth level, the rate-us panel. On each, nothing a player may
-// press is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
-// panel, what it shows (its backdrop takes the presses of the page under it).
+// The shell's pages as a player meets them: the first start's language page; the home page with its
+// exit question, the level grid page by page, the news, the more-games question, the earn-coins, gift,
+// settings, contact and language panels and the help page; in a level, the pause, walkthrough, hint
+// and skip panels, the exit question and, the level left, its continue popup; a level won, its score
+// page with the reward box, the sign-in prompt, every fifth level the rate-us panel and every eighth
+// the social popup; a solution video's panel; signed in, the settings' cloud check with its retrieve
+// and sync popups. On each, nothing a player may press is covered, every text shows whole and no
+// caption is an inner name of the shell's art; of a panel, what it shows, its presses hit-tested
+// against the whole stage (its backdrop takes the presses of the page under it).
 TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
     ASSERT_EQ(walk.harness.set("gameServices.signedIn", "false"), "");
-    ASSERT_EQ(walk.toTheHomePage(), "");
     platform::ClassSpace space("shell");
     ASSERT_FALSE(space.loadArtFolder(fs::path(GAME_SOURCE_DIR) / "resources" / "shell"));
     const arttest::InnerNames names = arttest::innerNames(space);
@@ -269,6 +271,8 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
                 "");
         }
     };
+    // The first start asks for the language before anything else.
+    ASSERT_EQ(walk.toTheHomePage([&] { check("first-language", ""); }), "");
     const std::string grid = "MainScreen.gameselection.";
     const std::string level = std::string(apptest::kGamePath) + ".";
     using Step = std::function<std::string()>;
@@ -344,6 +348,8 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          presses({"MainScreen.settMC.mailpop.btnClose"})},
         {"language", presses({"MainScreen.settMC.languag"}), "MainScreen.languagePanel",
          presses({"MainScreen.languagePanel.mcClose", "MainScreen.settMC.clos"})},
+        {"help", presses({grid + "settingmc", "MainScreen.settMC.playbtn"}), "",
+         presses({"MainScreen.helpBack"})},
         {"level", newGame(3), "", none},
         {"pause", presses({level + "pausebut"}), "MainScreen.pauseMc", presses({"MainScreen.pauseMc.MC"})},
         {"walkthrough", presses({level + "walkthrough"}), "MainScreen.mcWalkthrough",

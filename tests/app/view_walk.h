@@ -24,10 +24,14 @@ struct ViewWalk {
 
     engine::GameMc* game() { return harness.stage().child<engine::GameMc>(kGamePath).get(); }
 
-    // The language chosen on a first start; the home page shows.
-    std::string toTheHomePage() {
+    // The language chosen on a first start; the home page shows. onLanguagePage sees the first-start
+    // language page before the choice.
+    std::string toTheHomePage(const std::function<void()>& onLanguagePage = {}) {
         harness.set("adverts.interstitial.fills", "false");
         harness.wait(6658);
+        if (onLanguagePage) {
+            onLanguagePage();
+        }
         std::string error = harness.click("MainScreen.languagePanel.l1");
         return error.empty() ? harness.click("MainScreen.Titlecontinue5") : error;
     }

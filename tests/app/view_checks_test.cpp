@@ -216,10 +216,10 @@ namespace {
 
 // The shell's pages as a player meets them: the first start's language page; the home page with its
 // exit question, the level grid page by page, the news, the more-games question, the earn-coins, gift,
-// settings, contact and language panels and the help page; in a level, the pause, walkthrough, hint
-// and skip panels, the exit question and, the level left, its continue popup; a level won, its score
-// page with the reward box, the sign-in prompt, every fifth level the rate-us panel and every eighth
-// the social popup; a solution video's panel; signed in, the settings' cloud check with its retrieve
+// settings, contact and language panels, the help page and the privacy pages; in a level, the pause,
+// walkthrough, hint and skip panels, the exit question and, the level left, its continue popup; a level won,
+// its score page with the reward box, the sign-in prompt, every fifth level the rate-us panel and every
+// eighth the social popup; a solution video's panel; signed in, the settings' cloud check with its retrieve
 // and sync popups. On each, nothing a player may press is covered, every text shows whole and no
 // caption is an inner name of the shell's art; of a panel, what it shows, its presses hit-tested
 // against the whole stage (its backdrop takes the presses of the page under it).
@@ -350,6 +350,11 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          presses({"MainScreen.languagePanel.mcClose", "MainScreen.settMC.clos"})},
         {"help", presses({grid + "settingmc", "MainScreen.settMC.playbtn"}), "",
          presses({"MainScreen.helpBack"})},
+        // The privacy pages, turned one page on.
+        {"privacy", presses({grid + "settingmc", "MainScreen.settMC.privacy"}), "MainScreen.PMc.privacyMc",
+         none},
+        {"privacy-2", presses({"MainScreen.PMc.privacyMc.nxt"}, 1000), "MainScreen.PMc.privacyMc",
+         presses({"MainScreen.PMc.privacyMc.cls", "MainScreen.settMC.clos"})},
         {"level", newGame(3), "", none},
         {"pause", presses({level + "pausebut"}), "MainScreen.pauseMc", presses({"MainScreen.pauseMc.MC"})},
         {"walkthrough", presses({level + "walkthrough"}), "MainScreen.mcWalkthrough",

@@ -16,8 +16,10 @@ constexpr int kPlainReward = 5;
 constexpr int kDoubledReward = 10;
 constexpr platform::Millis kCloseAfterGrant = 300;
 
-// The reward box is made once and stays hidden until a completion offers it.
-class RewardBoxClip : public platform::Clip {
+// The reward box is made once and stays hidden until a completion offers it. It has no close of its
+// own: until its grant closes it, the score page behind it takes no presses (leaving from there would
+// leave the box standing over the home page).
+class RewardBoxClip : public BackdropPanel {
 public:
     RewardBoxClip() { setVisible(false); }
 };

@@ -119,7 +119,8 @@ platform::ArtResult readLevelArt(const std::string& module, const fs::path& engi
         return failed;
     }
     // The shared parts of the game clip go over the level's own children; a child of the same name in
-    // the level's art replaces the shared one.
+    // the level's art replaces the shared one in its place, so a level's own popup still shows over
+    // the title page's buttons as the shared one does.
     if (classes.contains(gameClass) && classes[gameClass].is_object() && shared.contains("children") &&
         shared["children"].is_array()) {
         json& game = classes[gameClass];
@@ -127,18 +128,37 @@ platform::ArtResult readLevelArt(const std::string& module, const fs::path& engi
             game["children"] = json::array();
         }
         if (game["children"].is_array()) {
-            std::set<std::string> own;
+            const auto nameOf = [](const json& child) {
+                return child.is_object() && child.contains("name") && child["name"].is_string()
+                           ? child["name"].get<std::string>()
+                           : std::string();
+            };
+            std::set<std::string> sharedNames;
+            for (const json& child : shared["children"]) {
+                sharedNames.insert(nameOf(child));
+            }
+            sharedNames.erase("");
+            json merged = json::array();
+            std::map<std::string, std::vector<json>> replacing;
             for (const json& child : game["children"]) {
-                if (child.is_object() && child.contains("name") && child["name"].is_string()) {
-                    own.insert(child["name"].get<std::string>());
+                if (sharedNames.count(nameOf(child)) != 0) {
+                    replacing[nameOf(child)].push_back(child);
+                } else {
+                    merged.push_back(child);
                 }
             }
             for (const json& child : shared["children"]) {
-                if (!child.is_object() || !child.contains("name") || !child["name"].is_string() ||
-                    own.count(child["name"].get<std::string>()) == 0) {
-                    game["children"].push_back(child);
+                const auto own = replacing.find(nameOf(child));
+                if (own == replacing.end()) {
+                    merged.push_back(child);
+                    continue;
                 }
+                for (json& replacement : own->second) {
+                    merged.push_back(std::move(replacement));
+                }
+                replacing.erase(own);
             }
+            game["children"] = std::move(merged);
         }
     }
     json merged = json::object();

@@ -46,7 +46,7 @@ std::shared_ptr<MainScreen> MainScreen::create(ShellEnvironment& env, std::strin
     // The shell's popups and panels over a page take every press beside them while they show.
     for (const char* panel : {"promoyes", "news_panel", "rateuspanel", "loginpopup", "pauseMc", "popupMc",
                               "updatePop", "rewardPanel1", "mailpop", "exit_mc", "privacyMc", "socialMc",
-                              "skipyes_mc", "walkthrough_mc", "skipvideo_mc"}) {
+                              "skipyes_mc", "walkthrough_mc", "skipvideo_mc", "retrievePop", "syncpop_mc"}) {
         coverWithBackdrop(*classes, panel);
     }
     addLanguageClasses(*classes);

@@ -62,15 +62,18 @@ void playRandomly(app::Harness& harness, std::mt19937& random, int steps) {
 
 TEST(RandomPlay, TheShellSurvivesAnyPressesAcrossRestarts) {
     apptest::ScratchFolder folder;
+    // The app's storage inside the scratch folder keeps the stand-in device beside it there too: random
+    // presses may sign in, and that account must not outlive the test.
+    const std::string data = folder.path() + "/data";
     for (const unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
         {
-            app::Harness harness(app::createGame, app::CoreOptions{folder.path(), {}});
+            app::Harness harness(app::createGame, app::CoreOptions{data, {}});
             playRandomly(harness, random, 400);
             EXPECT_NE(harness.stage().child("MainScreen"), nullptr) << "seed " << seed;
         }
         // The next start reads what this one saved.
-        app::Harness again(app::createGame, app::CoreOptions{folder.path(), {}});
+        app::Harness again(app::createGame, app::CoreOptions{data, {}});
         again.wait(8000);
         const auto saved = again.query("file:Quorvex_01.conf");
         EXPECT_TRUE(saved.error.empty()) << "seed " << seed << ": " << saved.error;

@@ -107,7 +107,7 @@ TEST(Screenshot, ScriptCommandWritesAPng) {
 // drawn along its top edge, and a press beside it reaches nothing beneath.
 TEST(Screenshot, APopupDimsThePageBesideItAndKeepsItsCaption) {
     apptest::ScratchFolder data;
-    app::Harness harness(app::createGame, app::CoreOptions{data.path(), {}});
+    app::Harness harness(app::createGame, app::CoreOptions{data.path() + "/data", {}});
     harness.wait(6658);
     ASSERT_EQ(harness.click("MainScreen.languagePanel.l1"), "");
     ASSERT_EQ(harness.click("MainScreen.Titlecontinue5"), "");

@@ -127,6 +127,38 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
                       "");
         }
     }
+    // Left by the back key with the game under way, the level asks on its title page whether to
+    // continue it: nothing in that popup is covered, whatever else the title page shows.
+    walk.harness.back();
+    walk.harness.wait(300);
+    std::string error = walk.harness.click("MainScreen.Exmc.exit_mc.exit_btn");
+    walk.harness.wait(3000);
+    error = error.empty() ? walk.harness.click("MainScreen.gameselection.TotalLevel.L" + std::to_string(id))
+                          : error;
+    walk.harness.wait(4000);
+    error = error.empty() ? walk.harness.click(std::string(apptest::kGamePath) + ".playbtn") : error;
+    walk.harness.wait(600);
+    const std::string popupPath = std::string(apptest::kGamePath) + ".sharedPopup";
+    const auto popup = walk.harness.stage().child(popupPath);
+    if (!error.empty() || !popup || !popup->visible()) {
+        found += module + " continue: the popup does not show " + error + "\n";
+    } else {
+        const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
+        std::erase_if(covered, [&popupPath](const arttest::CoveredPress& f) {
+            return !f.where.starts_with("stage." + popupPath + ".");
+        });
+        found += listed(module + " continue", covered);
+        found += listed(module + " continue", arttest::shownCaptionsThatAreNames(*popup, names));
+        if (fonts.available()) {
+            found += listed(module + " continue", arttest::crossedTexts(fonts, *popup));
+        }
+        if (pictures) {
+            EXPECT_EQ(
+                app::saveScreenshot(walk.harness.stage(), (*pictures / (module + "-continue.png")).string()),
+                "");
+        }
+    }
     EXPECT_TRUE(found.empty()) << found;
 }
 
@@ -182,16 +214,19 @@ TEST(PressChecks, FindsWhatTakesAPressablesPresses) {
 
 namespace {
 
-// The shell's pages as a player meets them from the home page: the level grid page by page, the news,
-// the more-games question, the earn-coins, gift, settings, contact and language panels over the grid;
-// in a level, the pause, walkthrough, hint and skip panels; a level won, its score page with its
-// reward box and, every fifth level, the rate-us panel. On each, nothing a player may press
-// is covered, every text shows whole and no caption is an inner name of the shell's art; of a modal
-// panel, what it shows (its backdrop takes the presses of the page under it).
+// The shell's pages as a player meets them: the first start's language page; the home page with its
+// exit question, the level grid page by page, the news, the more-games question, the earn-coins, gift,
+// settings, contact and language panels, the help page and the privacy pages; in a level, the pause,
+// walkthrough, hint and skip panels, the exit question and, the level left, its continue popup; a level won,
+// its score page with the reward box, the sign-in prompt, every fifth level the rate-us panel and every
+// eighth the social popup; a solution video's panel; signed in, the settings' cloud check with its retrieve
+// and sync popups. On each, nothing a player may press is covered, every text shows whole and no
+// caption is an inner name of the shell's art; of a panel, what it shows, its presses hit-tested
+// against the whole stage (its backdrop takes the presses of the page under it).
 TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    ASSERT_EQ(walk.toTheHomePage(), "");
+    ASSERT_EQ(walk.harness.set("gameServices.signedIn", "false"), "");
     platform::ClassSpace space("shell");
     ASSERT_FALSE(space.loadArtFolder(fs::path(GAME_SOURCE_DIR) / "resources" / "shell"));
     const arttest::InnerNames names = arttest::innerNames(space);
@@ -212,10 +247,14 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
             return;
         }
         const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
-        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(*root, pressable);
-        // The shell's score page stands over the whole level, the level's own score buttons with it.
-        std::erase_if(covered,
-                      [](const arttest::CoveredPress& f) { return f.what.ends_with(".gameMc.MoreGames"); });
+        // Of a panel, what a player may press in it, hit-tested against the whole stage: whatever is
+        // drawn over the panel counts, what the panel covers does not.
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
+        std::erase_if(covered, [&shown](const arttest::CoveredPress& f) {
+            // The shell's score page stands over the whole level, the level's own score buttons with it.
+            return (!shown.empty() && !f.where.starts_with("stage." + shown + ".")) ||
+                   f.what.ends_with(".gameMc.MoreGames");
+        });
         found += listed(page, covered);
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*root, names);
         // A tile shows its level's name as the grid gives it ("L1").
@@ -232,6 +271,8 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
                 "");
         }
     };
+    // The first start asks for the language before anything else.
+    ASSERT_EQ(walk.toTheHomePage([&] { check("first-language", ""); }), "");
     const std::string grid = "MainScreen.gameselection.";
     const std::string level = std::string(apptest::kGamePath) + ".";
     using Step = std::function<std::string()>;
@@ -247,6 +288,12 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         };
     };
     const Step none = [] { return std::string(); };
+    // The device's back key.
+    const Step back = [&walk] {
+        walk.harness.back();
+        walk.harness.wait(300);
+        return std::string();
+    };
     // A new game of the level, the first room with nothing open over it.
     const auto newGame = [&walk](int id) -> Step { return [&walk, id] { return walk.newGame(id); }; };
     // Enters the level's view as the game does.
@@ -286,6 +333,7 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
     // (page, what opens it from the page before, what shows of it, what closes it)
     const std::vector<std::tuple<std::string, Step, std::string, Step>> pages = {
         {"home", none, "", none},
+        {"exit-app", back, "MainScreen.Exmc.exit_mc", presses({"MainScreen.Exmc.exit_mc.enter_inside"})},
         {"grid-2", presses({grid + "nextBtn"}), "", presses({grid + "prevBtn"})},
         {"news", presses({grid + "news_btn"}), "MainScreen.news_panel",
          presses({"MainScreen.news_panel.btnClose"})},
@@ -300,6 +348,13 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          presses({"MainScreen.settMC.mailpop.btnClose"})},
         {"language", presses({"MainScreen.settMC.languag"}), "MainScreen.languagePanel",
          presses({"MainScreen.languagePanel.mcClose", "MainScreen.settMC.clos"})},
+        {"help", presses({grid + "settingmc", "MainScreen.settMC.playbtn"}), "",
+         presses({"MainScreen.helpBack"})},
+        // The privacy pages, turned one page on.
+        {"privacy", presses({grid + "settingmc", "MainScreen.settMC.privacy"}), "MainScreen.PMc.privacyMc",
+         none},
+        {"privacy-2", presses({"MainScreen.PMc.privacyMc.nxt"}, 1000), "MainScreen.PMc.privacyMc",
+         presses({"MainScreen.PMc.privacyMc.cls", "MainScreen.settMC.clos"})},
         {"level", newGame(3), "", none},
         {"pause", presses({level + "pausebut"}), "MainScreen.pauseMc", presses({"MainScreen.pauseMc.MC"})},
         {"walkthrough", presses({level + "walkthrough"}), "MainScreen.mcWalkthrough",
@@ -315,7 +370,29 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
          "MainScreen.mcSkipyes", none},
         {"skip-charge", presses({"MainScreen.mcSkipyes.yes_btn"}), "MainScreen.SkMc",
          presses({"MainScreen.SkMc.skip_mc.mcSkipPuzzle.btnClose"})},
-        {"score-reward", won, "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        // The back key in a level asks before leaving it; the level left with a game under way asks
+        // on its title page whether to continue it.
+        {"exit-level", back, "MainScreen.Exmc.exit_mc", presses({"MainScreen.Exmc.exit_mc.exit_btn"}, 3000)},
+        {"continue",
+         [&] {
+             std::string error = presses({grid + "TotalLevel.L3"}, 4000)();
+             return error.empty() ? presses({level + "playbtn"})() : error;
+         },
+         level + "sharedPopup", presses({level + "sharedPopup.btnContinue"})},
+        // The reward box has no close: the score page behind it takes no press until it is claimed.
+        {"score-reward",
+         [&] {
+             std::string error = won();
+             const std::string beside =
+                 error.empty() ? walk.harness.click(level + "MoreGames.MainMeneumc") : "";
+             if (error.empty() && beside.find("rewardMc.backdrop") == std::string::npos) {
+                 error = "a press beside the reward box reaches the score page: " + beside;
+             }
+             return error;
+         },
+         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
+        // A player not signed in to the game services is asked to, under the reward box.
+        {"sign-in", none, "MainScreen.loginpopup", presses({"MainScreen.loginpopup.clbtn"})},
         {"score", none, "", presses({level + "MoreGames.MainMeneumc"}, 4000)},
         // Every fifth level won offers the rate-us panel over its score page.
         {"score-reward-5",
@@ -323,8 +400,49 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
              std::string e = newGame(5)();
              return e.empty() ? won() : e;
          },
-         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm"}, 4500)},
-        {"rate-us", none, "MainScreen.rateuspanel", presses({"MainScreen.rateuspanel.btnClose"})},
+         "MainScreen.RMc", presses({"MainScreen.RMc.rewardMc.clm", "MainScreen.loginpopup.clbtn"}, 4500)},
+        {"rate-us", none, "MainScreen.rateuspanel",
+         presses({"MainScreen.rateuspanel.btnClose", level + "MoreGames.MainMeneumc"}, 4000)},
+        // A puzzle's solution video, offered for coins in level 6's swap board.
+        {"solution-video",
+         [&] {
+             std::string error = newGame(6)();
+             error = error.empty() ? enter("zoom12")() : error;
+             return error.empty() ? presses({level + "close12.video"})() : error;
+         },
+         "MainScreen.skipvideocontainer",
+         [&] {
+             std::string error = presses({"MainScreen.skipvideocontainer.btnClose"})();
+             back();
+             return error.empty() ? presses({"MainScreen.Exmc.exit_mc.exit_btn"}, 3000)() : error;
+         }},
+        // Every eighth level won asks the player to follow the game's pages.
+        {"social",
+         [&] {
+             std::string e = newGame(8)();
+             e = e.empty() ? won() : e;
+             return e.empty() ? presses({"MainScreen.RMc.rewardMc.clm"}, 4500)() : e;
+         },
+         "MainScreen.SMc.socialMc",
+         presses({"MainScreen.SMc.socialMc.mcClose", "MainScreen.loginpopup.clbtn",
+                  level + "MoreGames.MainMeneumc"},
+                 4000)},
+        // Signed in, the settings' cloud button looks for a cloud copy of the progress; the first
+        // look writes one, the next offers to choose between it and the progress on the device.
+        {"cloud-retrieve",
+         [&] {
+             std::string error = walk.harness.set("gameServices.signedIn", "true");
+             walk.harness.wait(600);
+             error = error.empty() ? presses({grid + "settingmc"})() : error;
+             return error.empty() ? walk.harness.click("MainScreen.settMC.LoadcloudSave") : error;
+         },
+         "MainScreen.RT_POP",
+         [&] {
+             walk.harness.wait(2000);
+             return std::string();
+         }},
+        {"cloud-sync", presses({"MainScreen.settMC.LoadcloudSave"}, 2000), "MainScreen.SyMc.syncpop_mc",
+         presses({"MainScreen.SyMc.syncpop_mc.btnClose"})},
     };
     for (const auto& [page, open, shown, close] : pages) {
         if (std::string error = open(); !error.empty()) {

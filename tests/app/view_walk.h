@@ -17,14 +17,21 @@ namespace apptest {
 inline constexpr const char* kGamePath = "MainScreen.MC1.root.gameMc";
 
 struct ViewWalk {
-    explicit ViewWalk(const std::string& dataDir) : harness(app::createGame, app::CoreOptions{dataDir, {}}) {}
+    // The app's storage is a folder inside dataDir, so the stand-in device (its game-services account
+    // among it) is the walk's own and not shared with other runs beside dataDir.
+    explicit ViewWalk(const std::string& dataDir)
+        : harness(app::createGame, app::CoreOptions{dataDir + "/data", {}}) {}
 
     engine::GameMc* game() { return harness.stage().child<engine::GameMc>(kGamePath).get(); }
 
-    // The language chosen on a first start; the home page shows.
-    std::string toTheHomePage() {
+    // The language chosen on a first start; the home page shows. onLanguagePage sees the first-start
+    // language page before the choice.
+    std::string toTheHomePage(const std::function<void()>& onLanguagePage = {}) {
         harness.set("adverts.interstitial.fills", "false");
         harness.wait(6658);
+        if (onLanguagePage) {
+            onLanguagePage();
+        }
         std::string error = harness.click("MainScreen.languagePanel.l1");
         return error.empty() ? harness.click("MainScreen.Titlecontinue5") : error;
     }

@@ -54,18 +54,21 @@ TEST_F(ArtFolders, TheSharedGamePartsSitOnTheLevelsGameClipUnlessItPlacesItsOwn)
     write("engine/hints.json", R"({"module": "engine", "classes": {
         "GameMc": {"children": [{"name": "hintGlow", "class": "Button", "frames": ["game", "game"]}]}}})");
     write("level/level.json", R"({"module": "level", "classes": {"GameMc_5": {"frames": 2,
-        "labels": {"start": 1, "game": 2}, "children": [{"name": "task", "class": "Button", "x": 9}]}}})");
+        "labels": {"start": 1, "game": 2}, "children": [{"name": "task", "class": "Button", "x": 9},
+                                                       {"name": "room", "class": "Button"}]}}})");
     platform::ClassSpace space("Game5");
     ASSERT_FALSE(load(space).has_value());
     EXPECT_FALSE(space.has("GameMc"));
     const platform::ClassArt* game = space.art("GameMc_5");
     ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->children.size(), 3U);
-    EXPECT_EQ(game->children[0].name, "task");
-    EXPECT_EQ(game->children[0].position.x, 9);
+    ASSERT_EQ(game->children.size(), 4U);
+    EXPECT_EQ(game->children[0].name, "room");
     EXPECT_EQ(game->children[1].name, "playbtn");
     EXPECT_EQ(game->children[1].to, 1);
-    EXPECT_EQ(game->children[2].name, "hintGlow") << "every shared file adds its parts";
+    // The level's own task replaces the shared one where the shared one stands: over the playbtn.
+    EXPECT_EQ(game->children[2].name, "task");
+    EXPECT_EQ(game->children[2].position.x, 9);
+    EXPECT_EQ(game->children[3].name, "hintGlow") << "every shared file adds its parts";
 }
 
 TEST_F(ArtFolders, ErrorsNameTheFileAndAddNothing) {

@@ -41,7 +41,9 @@ struct Hosted {
         main().placedClip("rateuspanel")->setVisible(false);
         main().socialPopup().socialclosefun();
     }
-    // The reward box lies over the page until it is claimed.
+    // The reward box lies over the page, holding every press beside it, until it is claimed or the
+    // level is left by the back key's exit panel, which takes it away unclaimed as here.
+    void setRewardAside() { main().rewardOffers().closeRewardBox(); }
     void claimReward() {
         const auto holder = main().placedClip("RMc");
         ASSERT_EQ(holder->numChildren(), 1u);
@@ -112,6 +114,7 @@ TEST(EnginePage, ShowsTheScoreAndLevelAndItsButtonsLeavePlayAgainOrOpenAGame) {
 TEST(EnginePage, MainMenuGoesHomeOnTheLevelsGridPageWithoutOpeningALevel) {
     Hosted h(road::kPackagedLevel);
     h.complete();
+    h.setRewardAside();
     ASSERT_TRUE(run::press(h.own("MoreGames.MainMeneumc"), false));
     EXPECT_EQ(h.main().currentFrame(), kGameSelection);
     EXPECT_FALSE(h.main().nextFin);
@@ -154,6 +157,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         EXPECT_EQ(h.text(page, "Congscore"), "1000");
         EXPECT_EQ(page->child<Clip>("CongHome")->currentLabel(), "chineses");
         EXPECT_EQ(road::callsStartingWith("page.clearClock").size(), 1u) << "the page clip's clock stops";
+        h.setRewardAside();
         ASSERT_TRUE(run::press(page->child("CongHome"), false));
         EXPECT_EQ(h.main().currentFrame(), kGameSelection);
     }
@@ -167,6 +171,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         EXPECT_EQ(page->x(), 0);
         EXPECT_EQ(std::static_pointer_cast<Clip>(page)->currentFrame(), 1);
         EXPECT_EQ(h.text(page, "leveltxt"), "210");
+        h.setRewardAside();
         ASSERT_TRUE(run::press(page->child("next_level"), false));
         EXPECT_EQ(h.main().ssst, 211);
         EXPECT_EQ(h.main().currentFrame(), kGamePage);
@@ -185,6 +190,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
             scores.insert(std::to_string(static_cast<int>(std::lround(1000000.0 / n))));
         }
         EXPECT_TRUE(scores.count(h.text(page, "score1"))) << h.text(page, "score1");
+        h.setRewardAside();
         h.level.run->recorder.clear();
         ASSERT_TRUE(run::press(page->child("CongRate"), false));
         EXPECT_EQ(h.level.run->recorder.matching("analytics RATE").size(), 1u);
@@ -206,6 +212,7 @@ TEST(CompletePages, EachFamilysPageIsPlacedLabelledAndWired) {
         EXPECT_EQ(road::callsStartingWith("starFun1").size(), 1u);
         EXPECT_TRUE(page->child("mcNext")->visible());
         EXPECT_FALSE(page->child("mccs")->visible());
+        h.setRewardAside();
         // The last id: no next level, the more-games button leads to the grid's more-games page.
         h.main().ssst = 324;
         h.complete();

@@ -175,9 +175,12 @@ inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std:
             return ::testing::AssertionSuccess();
         }
         // A move the level makes by itself (the view a wait ended in), made already on the way back (a
-        // solved clip that moves on at once on its entry): the route goes on from that view.
+        // solved clip that moves on at once on its entry): the route goes on from that view, once the
+        // wait has passed there too, for what the level plays on in it (an exit door that opens, then
+        // the task panel the route closes next).
         if (route[at].line.rfind("wait", 0) == 0 && route[at].before != route[at].after &&
             run.view() == route[at].after) {
+            APP_STEP(run.playStep(route[at]));
             continue;
         }
         APP_STEP(onToTheScorePage(run));

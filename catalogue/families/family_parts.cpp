@@ -85,8 +85,7 @@ void pauseGameClip(const PausedLevel& level) {
     level.state.storeData1(game.sharedobjData());
 }
 
-void resumeGameClip(const PausedLevel& level, bool stopsSounds,
-                    std::span<const std::string_view> noInputPages) {
+void resumeGameClip(const PausedLevel& level, std::span<const std::string_view> noInputPages) {
     if (level.level == nullptr) {
         return;
     }
@@ -96,9 +95,6 @@ void resumeGameClip(const PausedLevel& level, bool stopsSounds,
     }
     // startClock clears a clock still running under the level's handle: never two clocks.
     game.startClock();
-    if (stopsSounds && level.stopAllSounds) {
-        level.stopAllSounds();
-    }
     game.soundreset();
     // The level re-arms its handlers under the events it armed them on itself, so a level that
     // navigates on pointer down keeps doing so after a return from the background.

@@ -103,19 +103,15 @@ public:
     // A new clock and the level's input first, then the shell's sounds stop before the level's own
     // resume restarts its music.
     void resume(const PausedLevel& level) const override {
-        if (level.level == nullptr) {
+        contract::GameClip* game = resumedGameClip(level);
+        if (game == nullptr) {
             return;
         }
-        contract::GameClip& game = level.level->gameMc();
-        if (onAnyOf(game, kUnpausedPages)) {
-            return;
-        }
-        game.startClock();
-        game.reattachInput();
+        game->reattachInput();
         if (level.stopAllSounds) {
             level.stopAllSounds();
         }
-        game.soundreset();
+        game->soundreset();
     }
 
     void leave(ShellCore& s, LevelExitHost& host) const override {

@@ -75,6 +75,8 @@ void putSoundFlags(ShellCore& state);
 // pause flag and music, then its input, unless the clip shows one of noInputPages.
 void pauseGameClip(const PausedLevel& level);
 void resumeGameClip(const PausedLevel& level, std::span<const std::string_view> noInputPages);
+// The root's game clip with a new clock, where a resume reaches it; null where it does not.
+contract::GameClip* resumedGameClip(const PausedLevel& level);
 
 // Leaving the last loaded module root, even when it is no longer in the holder: its clock stopped
 // (on the page clip when clockOnPage, else on the container, else on its game clip), its record

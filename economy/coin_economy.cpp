@@ -125,8 +125,12 @@ CoinEconomy::Pending CoinEconomy::keep(contract::SpendCallback callback) {
 
 void CoinEconomy::answer(Pending& pending, bool paid) {
     Pending taken = std::exchange(pending, {});
-    if (taken.callback && taken.level != nullptr && taken.level == host_.levelIdentity()) {
-        taken.callback(paid);
+    tell(taken, paid);
+}
+
+void CoinEconomy::tell(const Pending& pending, bool paid) {
+    if (pending.callback && pending.level != nullptr && pending.level == host_.levelIdentity()) {
+        pending.callback(paid);
     }
 }
 
@@ -145,12 +149,6 @@ bool CoinEconomy::charge(int price, bool counted) {
 void CoinEconomy::save() {
     s_.sharedobj3.set("tcoin", s_.totalCoins);
     s_.MainStorage();
-}
-
-void CoinEconomy::clearCode(int code) {
-    if (s_.selectedState == code) {
-        s_.selectedState = ShellConstants::JUST_EARN_COINS;
-    }
 }
 
 void CoinEconomy::showInHolder(const std::shared_ptr<platform::Clip>& panel, std::string_view holder) {
@@ -271,7 +269,6 @@ void CoinEconomy::hintPanelPress(const std::string& name) {
             showObject(host_.placed("earnbtn1"), true);
         }
         hideFromHolder(panel);
-        clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
         answer(hint1_, false);
     } else if (name == "chk_box") {
         host_.clickSound();
@@ -299,7 +296,6 @@ void CoinEconomy::Hint1deductCoins() {
 
     if (owned) {
         hideFromHolder(panel);
-        clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
         answer(hint1_, true);
         return;
     }
@@ -321,7 +317,6 @@ void CoinEconomy::Hint1deductCoins() {
     refreshLevelCoins();
     hideFromHolder(panel);
     showObject(host_.placed("earnbtn1"), false);
-    clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
     answer(hint1_, true);
     host_.refreshCoinDisplays();
 }
@@ -371,7 +366,6 @@ void CoinEconomy::puzzleHintPanelPress(const std::string& name) {
     } else if (name == "btnClose") {
         host_.clickSound();
         hideFromHolder(panel);
-        clearCode(ShellConstants::HINT_PUZZLE_EARN_COINS);
         answer(hint_, false);
     } else if (name == "chk_box") {
         host_.clickSound();
@@ -388,7 +382,6 @@ void CoinEconomy::HintdeductCoins() {
     }
     showCoinsOn(inner);
     hideFromHolder(panel);
-    clearCode(ShellConstants::HINT_PUZZLE_EARN_COINS);
     answer(hint_, true);
     showObject(host_.placed("earnbtn1"), false);
     host_.refreshCoinDisplays();
@@ -458,8 +451,8 @@ void CoinEconomy::skipPanelPress(const std::string& name) {
         s_.isEnoughCoinAvaiable ? deductCoins() : earnCoins(ShellConstants::SKIP_PUZZLE_EARN_COINS);
     } else if (name == "btnClose") {
         hideFromHolder(panel);
-        clearCode(ShellConstants::SKIP_PUZZLE_EARN_COINS);
-        answer(skip_, false);
+        // Told, and kept: a later return under the skip's code opens the panel again for it.
+        tell(skip_, false);
     } else if (name == "chk_box") {
         toggleBox(clipIn(panel, "mcSkipPuzzle"), s_.dontshow_skipvar, "dontshow_skipvar");
     }
@@ -479,12 +472,12 @@ void CoinEconomy::deductCoins() {
     charge(price, true);
     showCoinsOn(inner);
     hideFromHolder(panel);
-    clearCode(ShellConstants::SKIP_PUZZLE_EARN_COINS);
     answer(skip_, true);
 }
 
 void CoinEconomy::reopenSkipPanel() {
-    // The stored request runs again only for the level that made it.
+    // The stored request runs again only for the level that made it; a paid one was taken, so a
+    // skipped puzzle is never sold twice.
     if (skip_.level == nullptr || skip_.level != host_.levelIdentity()) {
         drop(skip_);
         return;
@@ -557,7 +550,6 @@ void CoinEconomy::videoPanelPress(const std::string& name) {
         showObject(panel, false);
     } else if (name == "btnClose") {
         showObject(panel, false);
-        clearCode(ShellConstants::ENABLE_SKIPVIDEO_COINS);
     } else if (name == "chk_box") {
         toggleBox(panel, s_.dontshow_videovar, "dontshow_videovar");
     }
@@ -565,10 +557,10 @@ void CoinEconomy::videoPanelPress(const std::string& name) {
 
 void CoinEconomy::payVideo() {
     payPagePanel("skipvideocontainer", s_.REQUIRED_SKIPVIDEO_COINS, s_.isEnoughCoinAvaiable_skipvideo,
-                 ShellConstants::ENABLE_SKIPVIDEO_COINS, &CoinEconomy::gotoskipvideoPage);
+                 &CoinEconomy::gotoskipvideoPage);
 }
 
-void CoinEconomy::payPagePanel(const char* panelName, int price, bool& enough, int code,
+void CoinEconomy::payPagePanel(const char* panelName, int price, bool& enough,
                                void (CoinEconomy::*openPage)()) {
     const auto panel = host_.placed(panelName);
     if (!charge(price, false)) {
@@ -578,7 +570,6 @@ void CoinEconomy::payPagePanel(const char* panelName, int price, bool& enough, i
     showCoinsOn(panel);
     host_.refreshCoinDisplays();
     showObject(panel, false);
-    clearCode(code);
     (this->*openPage)();
     host_.refreshCoinDisplays();
 }
@@ -625,7 +616,6 @@ void CoinEconomy::walkthroughPanelPress(const std::string& name) {
     } else if (name == "btnClose") {
         host_.clickSound();
         showObject(panel, false);
-        clearCode(ShellConstants::ENABLE_WALKTHROUGH_COINS);
     } else if (name == "chk_box") {
         host_.clickSound();
         toggleBox(panel, s_.dontshow_videovar, "dontshow_videovar");
@@ -634,7 +624,7 @@ void CoinEconomy::walkthroughPanelPress(const std::string& name) {
 
 void CoinEconomy::payWalkthrough() {
     payPagePanel("mcWalkthrough", s_.REQUIRED_WALKTHROUGH_COINS, s_.isEnoughCoinAvaiable_Walkthrough,
-                 ShellConstants::ENABLE_WALKTHROUGH_COINS, &CoinEconomy::gotoWalkthroughPage);
+                 &CoinEconomy::gotoWalkthroughPage);
 }
 
 void CoinEconomy::gotoWalkthroughPage() {
@@ -765,7 +755,6 @@ void CoinEconomy::checkYouHaveEnoughCoins() {
         if (s_.totalCoins >= coins::kHintPrice) {
             showCoinsPanel(false);
             closeHintPanelAfterEarning(puzzlePanel, hint_);
-            clearCode(ShellConstants::HINT_PUZZLE_EARN_COINS);
         }
         break;
     case ShellConstants::Hint1_PUZZLE_EARN_COINS:
@@ -774,15 +763,12 @@ void CoinEconomy::checkYouHaveEnoughCoins() {
             showCoinsPanel(false);
             refreshLevelCoins();
             closeHintPanelAfterEarning(hintPanel, hint1_);
-            clearCode(ShellConstants::Hint1_PUZZLE_EARN_COINS);
         }
         break;
     case ShellConstants::ENABLE_SKIPVIDEO_COINS:
         showCoinsOn(host_.placed("skipvideocontainer"));
         host_.refreshCoinDisplays();
         showCoinsPanel(false);
-        // Hidden either way, so nothing is left waiting on it.
-        clearCode(ShellConstants::ENABLE_SKIPVIDEO_COINS);
         if (s_.totalCoins >= s_.REQUIRED_SKIPVIDEO_COINS) {
             deductskipvideoCoins(s_.videoId1);
         }

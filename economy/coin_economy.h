@@ -96,6 +96,8 @@ public:
     void setTotalCoins(int coins);
 
     // --- The return after earning, and the earn-coins panel ---------------------------------------
+    // Acts on the pending spend code, which stays after its panel is paid or closed until the next
+    // opening of the earn-coins panel (or the level is left).
     void checkYouHaveEnoughCoins();
     void showCoinsPanel(bool shown);
     // The level is being left: nothing pending reaches it any more.
@@ -118,13 +120,14 @@ private:
     };
 
     Pending keep(contract::SpendCallback callback);
+    // The level told and the request taken; tell() leaves it kept.
     void answer(Pending& pending, bool paid);
+    void tell(const Pending& pending, bool paid);
     void drop(Pending& pending) { pending = {}; }
 
     // Lowers the wallet, counts the spend when asked and saves; false when it is short.
     bool charge(int price, bool counted);
     void save();
-    void clearCode(int code);
 
     void Hint1deductCoins();
     void HintdeductCoins();
@@ -135,8 +138,7 @@ private:
     std::shared_ptr<platform::Clip> showPagePanel(const char* panelName, bool owned, int price, bool& enough);
     // A solution-video or walkthrough panel's pay button: the short page while the wallet is short,
     // else the charge, the panel closed and the page opened.
-    void payPagePanel(const char* panelName, int price, bool& enough, int code,
-                      void (CoinEconomy::*openPage)());
+    void payPagePanel(const char* panelName, int price, bool& enough, void (CoinEconomy::*openPage)());
     void gotoskipvideoPage();
     void gotoWalkthroughPage();
     std::string videoAddress() const;

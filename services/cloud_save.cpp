@@ -199,8 +199,9 @@ void CloudSave::AutoSave() {
     if (!supported() || core_.isSignInFailed) {
         return;
     }
+    // Dropped while one runs, and while an adoption waits for the level to be left: the next
+    // trigger saves.
     if (core_.isSaving || core_.LoadAndSave || waitingAdoption_) {
-        saveWanted_ = true;
         return;
     }
     core_.isAutoCheck = false;
@@ -254,14 +255,13 @@ bool CloudSave::LoadSavedGames() {
             if (!answered(listing_, id)) {
                 return;
             }
-            const auto named = std::find_if(games.begin(), games.end(), [](const platform::SavedGame& g) {
-                return g.name == kCloudSaveName;
-            });
-            if (named == games.end()) {
+            // The account holds one saved game of this app: the first listed, whatever its name. What
+            // it holds is adopted only once it passes the checks of a main record.
+            if (games.empty()) {
                 CreateSaveGame();
                 return;
             }
-            savedGame_ = *named;
+            savedGame_ = std::move(games.front());
             OpenSaveGame();
         },
         [this, id](const std::string&) {
@@ -275,7 +275,7 @@ bool CloudSave::LoadSavedGames() {
 void CloudSave::OpenSaveGame() {
     const auto id = request(listing_);
     games_->openSavedGame(
-        kCloudSaveName,
+        savedGame_ ? savedGame_->name : std::string(kCloudSaveName),
         [this, id](platform::SavedGame game) {
             if (answered(listing_, id)) {
                 compare(game);
@@ -381,7 +381,6 @@ void CloudSave::CreateSaveGame() {
 
 void CloudSave::UpdateSavedGames() {
     if (core_.isSaving) {
-        saveWanted_ = true;
         return;
     }
     if (!savedGame_ || !supported()) {
@@ -433,10 +432,6 @@ void CloudSave::uploaded() {
     core_.LoadAndSave = false;
     callHook(screen_.savingEnded);
     endRetrieve();
-    if (saveWanted_) {
-        saveWanted_ = false;
-        CheckNetBeforeSave();
-    }
 }
 
 void CloudSave::requestFailed() {
@@ -530,7 +525,6 @@ bool CloudSave::adoptionStillHolds() {
     if (!checked) {
         return false;
     }
-    saveWanted_ = false; // what follows saves
     if (cloudLevelCount(checked.value()) <= core_.levels_completed_totally) {
         UpdateSavedGames();
         return false;

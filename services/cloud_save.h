@@ -1,9 +1,9 @@
-// The cloud copy of the main record: one saved game of the account holding the record as JSON text,
-// reconciled with the local copy by the count of completed levels. Automatic saves upload unless the
-// cloud copy is ahead, the first sign-in of an install takes whichever copy is ahead, and the sync
-// popup lets the player choose. A cloud copy is adopted only once it has been checked, and never
-// while a level runs; the first sign-in's adoption that waited for a level compares again. Every
-// request to the account ends, by its answer or by a time-out.
+// The cloud copy of the main record: the account's first listed saved game, holding the record as
+// JSON text, reconciled with the local copy by the count of completed levels. Automatic saves upload unless
+// the cloud copy is ahead, the first sign-in of an install takes whichever copy is ahead, and the sync popup
+// lets the player choose. A cloud copy is adopted only once it has been checked, and never while a level
+// runs; the first sign-in's adoption that waited for a level compares again. Every request to the account
+// ends, by its answer or by a time-out.
 #pragma once
 
 #include "base/shell_core.h"
@@ -121,7 +121,6 @@ private:
     Track upload_;
     std::optional<platform::SavedGame> savedGame_;
     std::string cloudText_;     // the cloud copy last read, checked
-    bool saveWanted_ = false;   // a save was asked for while one ran
     bool refusalTold_ = false;  // a refused upload is told once per run
     bool retrieveOpen_ = false; // the manual check's popup waits for its end
     std::optional<int> waitingPopup_;

@@ -2,60 +2,53 @@
 
 #include "platform/services/xml.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace shell {
 
 namespace {
-// The numeric parts of a version, none when the text holds anything but digits and dots.
-std::optional<std::vector<unsigned long long>> versionParts(std::string_view text) {
-    std::vector<unsigned long long> parts;
-    if (text.empty()) {
-        return parts;
-    }
-    unsigned long long part = 0;
-    bool digits = false;
-    for (char c : text) {
-        if (c == '.') {
-            if (!digits) {
-                return std::nullopt;
-            }
-            parts.push_back(part);
-            part = 0;
-            digits = false;
-        } else if (c >= '0' && c <= '9') {
-            if (part > 100000000ULL) {
-                return std::nullopt;
-            }
-            part = part * 10 + static_cast<unsigned long long>(c - '0');
-            digits = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits) {
+// A decimal number as its whole part without leading zeros and its fraction without trailing zeros
+// ("053.10" reads as "53" and "1"); none when the text is not one: only digits with at most one point
+// and a digit somewhere. The empty text reads as 0.
+struct Decimal {
+    std::string_view whole;
+    std::string_view fraction;
+};
+
+std::optional<Decimal> decimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(fraction) || (!text.empty() && whole.empty() && fraction.empty())) {
         return std::nullopt;
     }
-    parts.push_back(part);
-    return parts;
+    while (!whole.empty() && whole.front() == '0') {
+        whole.remove_prefix(1);
+    }
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.remove_suffix(1);
+    }
+    return Decimal{whole, fraction};
 }
 } // namespace
 
 bool versionOlder(std::string_view running, std::string_view latest) {
-    const auto a = versionParts(running);
-    const auto b = versionParts(latest);
+    const auto a = decimal(running);
+    const auto b = decimal(latest);
     if (!a || !b) {
         return false;
     }
-    const std::size_t n = std::max(a->size(), b->size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned long long x = i < a->size() ? (*a)[i] : 0;
-        const unsigned long long y = i < b->size() ? (*b)[i] : 0;
-        if (x != y) {
-            return x < y;
-        }
+    // Exact, however long the texts: a longer whole part is larger, fractions compare digit by digit.
+    if (a->whole.size() != b->whole.size()) {
+        return a->whole.size() < b->whole.size();
     }
-    return false;
+    if (a->whole != b->whole) {
+        return a->whole < b->whole;
+    }
+    return a->fraction < b->fraction;
 }
 
 std::optional<std::string> offersLatestVersion(std::string_view xml, const std::string& architecture) {

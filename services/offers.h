@@ -8,8 +8,9 @@
 
 namespace shell {
 
-// Versions compared part by part between the dots ("53.1" is older than "53.10", "1.9" older than
-// "1.10"); a missing part reads as 0. A text with anything but digits and dots never compares older.
+// Versions compared as decimal numbers ("53.1" and "53.10" are one number, "1.10" is older than
+// "1.9"); the empty text reads as 0. A text that is not one decimal number ("1.2.3", "v2", "-1")
+// never compares older.
 bool versionOlder(std::string_view running, std::string_view latest);
 
 // The latest version of the list for the build's architecture ("Gorvanev7" for "armv7", else

@@ -86,7 +86,12 @@ void LanguageChoice::select(Clip& button) {
     host_.logLanguage(s_.languge);
     host_.refreshContactDetails();
     host_.clickSound();
-    saveChoice();
+    // The record takes the language and its number only when a continue confirms them, or when the
+    // app goes to the background.
+    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
+    s_.sharedobj3.set("l_str", s_.l_str);
+    s_.sharedobj3.set("dummyLang", s_.dummyLang);
+    s_.MainStorage();
 }
 
 void LanguageChoice::resetFrames() {
@@ -100,18 +105,16 @@ void LanguageChoice::resetFrames() {
 }
 
 void LanguageChoice::close() {
+    // The continue button stays, and so does a level hidden under the panel: continue is the way back.
     showObject(host_.placed("languagePanel"), false);
-    // On the first choice the continue button is the only way on, so it stays. Elsewhere a continue
-    // left alone would float over the page beneath: closing confirms what the fields already hold.
-    if (!host_.onLanguagePage()) {
-        laterContinue();
-    }
 }
 
 void LanguageChoice::firstContinue() {
     s_.LangEnter = true;
     s_.sharedobj3.set("LangEnter", true);
-    saveChoice();
+    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
+    putLanguageKeys();
+    s_.MainStorage();
     host_.refreshContactDetails();
     // The home page arms its own continue on the same button.
     if (auto button = host_.placed("Titlecontinue5")) {
@@ -172,19 +175,9 @@ void LanguageChoice::relabelPrivacyAndRelease() {
     labelChild(host_.placed("newReleaseButton"), "txt1", s_.languge);
 }
 
-void LanguageChoice::saveChoice() {
-    s_.dummyLang = std::string(platform::shortLanguageKey(s_.languge));
-    // All of the choice in one save: a record written between a selection and its continue never
-    // pairs the new short key with the old language.
-    putLanguageKeys();
-    s_.MainStorage();
-}
-
 void LanguageChoice::putLanguageKeys() {
     s_.sharedobj3.set("languge", s_.languge);
     s_.sharedobj3.set("str3", s_.str3);
-    s_.sharedobj3.set("l_str", s_.l_str);
-    s_.sharedobj3.set("dummyLang", s_.dummyLang);
 }
 
 } // namespace shell

@@ -64,8 +64,7 @@ public:
     void relabelPrivacyAndRelease();
 
 private:
-    // The short key made from the language, then every language key put and saved.
-    void saveChoice();
+    // The language and its number into the main record, unsaved.
     void putLanguageKeys();
 
     ShellCore& s_;

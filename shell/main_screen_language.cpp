@@ -46,8 +46,8 @@ void MainScreen::relabelRunningLevel() {
         return;
     }
     // Shows again what the level's language button hid; handing the new key to the level by its
-    // family is the level host's.
-    stopAllSounds();
+    // family, and silencing it first where the family's hand-over restarts its music, is the level
+    // host's.
     if (hostedLevel_) {
         hostedLevel_->gameMc().setVisible(true);
     }

@@ -121,7 +121,7 @@ public:
     }
 
     void pause(const PausedLevel& level) const override { pauseGameClip(level); }
-    void resume(const PausedLevel& level) const override { resumeGameClip(level, false, kNoInputPages); }
+    void resume(const PausedLevel& level) const override { resumeGameClip(level, kNoInputPages); }
 
     void leave(ShellCore& state, LevelExitHost& host) const override { leaveModule(state, host, false); }
 

@@ -100,7 +100,19 @@ public:
     }
 
     void pause(const PausedLevel& level) const override { pauseGameClip(level); }
-    void resume(const PausedLevel& level) const override { resumeGameClip(level, true, {}); }
+    // A new clock and the level's input first, then the shell's sounds stop before the level's own
+    // resume restarts its music.
+    void resume(const PausedLevel& level) const override {
+        contract::GameClip* game = resumedGameClip(level);
+        if (game == nullptr) {
+            return;
+        }
+        game->reattachInput();
+        if (level.stopAllSounds) {
+            level.stopAllSounds();
+        }
+        game->soundreset();
+    }
 
     void leave(ShellCore& s, LevelExitHost& host) const override {
         if (!host.levelLoaded() || host.engineLevel() == nullptr) {

@@ -85,25 +85,29 @@ void pauseGameClip(const PausedLevel& level) {
     level.state.storeData1(game.sharedobjData());
 }
 
-void resumeGameClip(const PausedLevel& level, bool stopsSounds,
-                    std::span<const std::string_view> noInputPages) {
+contract::GameClip* resumedGameClip(const PausedLevel& level) {
     if (level.level == nullptr) {
-        return;
+        return nullptr;
     }
     contract::GameClip& game = level.level->gameMc();
     if (onAnyOf(game, kUnpausedPages)) {
-        return;
+        return nullptr;
     }
     // startClock clears a clock still running under the level's handle: never two clocks.
     game.startClock();
-    if (stopsSounds && level.stopAllSounds) {
-        level.stopAllSounds();
+    return &game;
+}
+
+void resumeGameClip(const PausedLevel& level, std::span<const std::string_view> noInputPages) {
+    contract::GameClip* game = resumedGameClip(level);
+    if (game == nullptr) {
+        return;
     }
-    game.soundreset();
+    game->soundreset();
     // The level re-arms its handlers under the events it armed them on itself, so a level that
     // navigates on pointer down keeps doing so after a return from the background.
-    if (!onAnyOf(game, noInputPages)) {
-        game.reattachInput();
+    if (!onAnyOf(*game, noInputPages)) {
+        game->reattachInput();
     }
 }
 

@@ -71,11 +71,12 @@ bool duringPlay(const std::string& page);
 // The two sound switches into the main record, unsaved.
 void putSoundFlags(ShellCore& state);
 
-// Pausing and resuming a level through its root's game clip. Its input comes back unless the clip
-// shows one of noInputPages; stopsSounds: the shell's sounds stop before the level's come back.
+// Pausing and resuming a level through its root's game clip: a new clock, the level's own resume of
+// pause flag and music, then its input, unless the clip shows one of noInputPages.
 void pauseGameClip(const PausedLevel& level);
-void resumeGameClip(const PausedLevel& level, bool stopsSounds,
-                    std::span<const std::string_view> noInputPages);
+void resumeGameClip(const PausedLevel& level, std::span<const std::string_view> noInputPages);
+// The root's game clip with a new clock, where a resume reaches it; null where it does not.
+contract::GameClip* resumedGameClip(const PausedLevel& level);
 
 // Leaving the last loaded module root, even when it is no longer in the holder: its clock stopped
 // (on the page clip when clockOnPage, else on the container, else on its game clip), its record

@@ -347,7 +347,8 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         {"settings-mail", presses({"MainScreen.settMC.contact"}), "MainScreen.settMC.mailpop",
          presses({"MainScreen.settMC.mailpop.btnClose"})},
         {"language", presses({"MainScreen.settMC.languag"}), "MainScreen.languagePanel",
-         presses({"MainScreen.languagePanel.mcClose", "MainScreen.settMC.clos"})},
+         presses(
+             {"MainScreen.languagePanel.mcClose", "MainScreen.Titlecontinue5", "MainScreen.settMC.clos"})},
         {"help", presses({grid + "settingmc", "MainScreen.settMC.playbtn"}), "",
          presses({"MainScreen.helpBack"})},
         // The privacy pages, turned one page on.

@@ -8,6 +8,7 @@
 #include "tests/support/storage_folder.h"
 #include "tests/support/values.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -453,7 +454,11 @@ TEST_F(Coins, ReturnAfterEarningBringsBackThePendingSpend) {
     economy->skipPanelPress("btnConfirm");
     EXPECT_EQ(skip.paid, true);
     EXPECT_EQ(core->totalCoins, 0);
-    EXPECT_EQ(core->selectedState, ShellConstants::JUST_EARN_COINS) << "paid: nothing pending";
+    EXPECT_EQ(core->selectedState, ShellConstants::SKIP_PUZZLE_EARN_COINS) << "the code stays";
+    rewardedVideo(20);
+    EXPECT_FALSE(shown(host->skip)) << "a skipped puzzle is not sold again";
+    EXPECT_EQ(skip.calls, 1);
+    core->totalCoins = 0;
 
     // Hint with an empty wallet: both panels close and the level hears nothing.
     Answer hint;
@@ -507,6 +512,71 @@ TEST_F(Coins, ReturnAfterEarningBringsBackThePendingSpend) {
     economy->earnPanelPress("btnClose");
     EXPECT_FALSE(shown(host->earn));
     EXPECT_EQ(host->game.tutorials, 1);
+}
+
+// A spend panel closed after a visit of the earn-coins panel leaves its code; a later return (a
+// rewarded video watched from elsewhere) that finds the wallet at the price brings the panel back on
+// its payable page, for the same request.
+TEST_F(Coins, AClosedPanelsCodeStaysAndALaterReturnBringsItBack) {
+    using Panel = std::function<std::shared_ptr<platform::Clip>(Host&)>;
+    struct Case {
+        const char* name;
+        int wallet;
+        std::function<void(CoinEconomy&, Answer&)> askAndClose; // short: to the earn panel, both closed
+        int code;
+        Panel panel;
+        const char* inner;
+    };
+    const Case cases[] = {
+        {"skip", 15,
+         [](CoinEconomy& e, Answer& heard) {
+             e.deductSkipPuzzleCoins(4, heard.callback());
+             e.skipPanelPress("btnConfirm");
+             e.earnPanelPress("btnClose");
+             e.skipPanelPress("btnClose");
+         },
+         ShellConstants::SKIP_PUZZLE_EARN_COINS, [](Host& h) { return h.skip; }, "mcSkipPuzzle"},
+        {"walkthrough", 95,
+         [](CoinEconomy& e, Answer&) {
+             e.deductWalkthroughCoins();
+             e.walkthroughPanelPress("btnConfirm");
+             e.earnPanelPress("btnClose");
+             e.walkthroughPanelPress("btnClose");
+         },
+         ShellConstants::ENABLE_WALKTHROUGH_COINS, [](Host& h) { return h.placed("mcWalkthrough"); },
+         nullptr},
+        {"solution video", 15,
+         [](CoinEconomy& e, Answer&) {
+             e.deductskipvideoCoins(2);
+             e.videoPanelPress("btnConfirm");
+             e.earnPanelPress("btnClose");
+         },
+         ShellConstants::ENABLE_SKIPVIDEO_COINS, [](Host& h) { return h.placed("skipvideocontainer"); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshInstall();
+        level(6, c.wallet);
+        core->arrskipvideoUrl.at(6).setAt(2, "https://video.example/6-2");
+        Answer heard;
+        c.askAndClose(*economy, heard);
+        const auto panel = c.panel(*host);
+        EXPECT_FALSE(panel->visible());
+        EXPECT_FALSE(shown(host->earn));
+        EXPECT_EQ(core->selectedState, c.code) << "the code stays";
+        rewardedVideo();
+        EXPECT_TRUE(panel->visible());
+        EXPECT_EQ(page(panel, c.inner), 1) << "payable";
+        if (c.code == ShellConstants::SKIP_PUZZLE_EARN_COINS) {
+            // The skip's own request came back with it: paying now answers the level that was told no.
+            EXPECT_EQ(heard.paid, false);
+            economy->skipPanelPress("btnConfirm");
+            EXPECT_EQ(heard.calls, 2);
+            EXPECT_EQ(heard.paid, true);
+            EXPECT_EQ(core->totalCoins, 0);
+        }
+    }
 }
 
 TEST_F(Coins, ALeftLevelHearsNothingAndLeavesNothingPending) {

@@ -104,11 +104,11 @@ struct Install {
         const auto checked = checkedCloudRecord(cloudText());
         return checked ? cloudLevelCount(checked.value()) : -1;
     }
-    void seedCloud(const std::string& text) {
-        games.createSavedGame(kCloudSaveName, {}, {});
+    void seedCloud(const std::string& text, const std::string& name = kCloudSaveName) {
+        games.createSavedGame(name, {}, {});
         cloud.advance(300);
         platform::SavedGame game;
-        games.openSavedGame(kCloudSaveName, [&](platform::SavedGame g) { game = std::move(g); }, {});
+        games.openSavedGame(name, [&](platform::SavedGame g) { game = std::move(g); }, {});
         cloud.advance(300);
         game.data.assign(text.begin(), text.end());
         games.saveSavedGame(game, {}, {}, {});
@@ -224,17 +224,33 @@ TEST(CloudSave, AnAbsentCopyIsCreatedAndWrittenTwice) {
     EXPECT_TRUE(a.idle());
 }
 
-TEST(CloudSave, TheCopyUsedIsTheOneByItsNameWhateverIsListedFirst) {
-    Cloud cloud;
-    Install a(cloud);
-    a.signIn();
-    a.games.createSavedGame("someOtherGame", {}, {});
-    cloud.advance(300);
-    a.seedCloud(jsonOf(progress(4, 90)));
-    a.hold(progress(1, 5));
-    a.firstSignInCheck();
-    EXPECT_EQ(a.core.levels_completed_totally, 4) << "adopted from tessalySaveFile";
-    EXPECT_EQ(cloud.recorder.matching("gameServices openSavedGame someOtherGame").size(), 0u);
+// The account holds one saved game of this app: the first one listed is the cloud copy, whatever its
+// name, and what it holds is adopted only as a whole main record.
+TEST(CloudSave, TheFirstListedCopyIsUsedWhateverItsNameAndStillChecked) {
+    struct Case {
+        const char* name;
+        std::string first; // what the first listed saved game holds
+        int levelsAfter;
+    };
+    const Case cases[] = {
+        {"ahead", jsonOf(progress(4, 90)), 4},
+        {"not a main record", R"({"levels_completed_totally": "9"})", 1},
+        {"not JSON", "<save/>", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cloud cloud;
+        Install a(cloud);
+        a.signIn();
+        a.seedCloud(c.first, "someOtherGame");
+        a.seedCloud(jsonOf(progress(7, 5)));
+        a.hold(progress(1, 5));
+        a.firstSignInCheck();
+        EXPECT_EQ(a.core.levels_completed_totally, c.levelsAfter);
+        EXPECT_EQ(cloud.recorder.matching("gameServices openSavedGame tessalySaveFile").size(), 1u)
+            << "only the seeding's own";
+        EXPECT_TRUE(a.idle());
+    }
 }
 
 TEST(CloudSave, DamagedCopiesAreRefusedAndTheLocalRecordStays) {
@@ -475,7 +491,7 @@ TEST(CloudSave, TriggersDuringAProbeJoinItAndItsTimeOutEndsIt) {
     EXPECT_EQ(cloud.recorder.matching("gameServices listSavedGames").size(), 1u);
 }
 
-TEST(CloudSave, ASaveAskedForDuringAnUploadRunsOnceItEnds) {
+TEST(CloudSave, ASaveAskedForDuringAnUploadIsDroppedAndTheNextOneSaves) {
     Cloud cloud;
     Install a(cloud);
     a.signIn();
@@ -487,8 +503,10 @@ TEST(CloudSave, ASaveAskedForDuringAnUploadRunsOnceItEnds) {
     a.hold(progress(2, 10));
     a.save->CheckNetBeforeSave();
     cloud.advance(5000);
-    EXPECT_EQ(a.cloudCount(), 2);
+    EXPECT_EQ(a.cloudCount(), 1) << "not queued";
     EXPECT_TRUE(a.idle());
+    a.autoSave();
+    EXPECT_EQ(a.cloudCount(), 2);
 }
 
 TEST(CloudSave, AManualCheckDuringAListingTakesItOver) {

@@ -444,7 +444,7 @@ TEST(HomePage, EveryVisitResetsPendingSpendsAndSetsTheBannerList) {
     m.Reward_ADS = true;
     m.Tlevels1 = 40;
     m.IsUpdateClicked = true;
-    m.version1 = "1.0.0"; // this app's version in the test run
+    m.version1 = "1.0"; // this app's version in the test run
     home.visitAgain();
 
     EXPECT_FALSE(m.isEnoughCoinAvaiable || m.isEnoughCoinAvaiable_Walkthrough ||
@@ -476,7 +476,7 @@ TEST(HomePage, EveryVisitResetsPendingSpendsAndSetsTheBannerList) {
         EXPECT_FALSE(ids.count(id)) << id;
     }
 
-    m.version1 = "2.0.0";
+    m.version1 = "2.0";
     home.visitAgain();
     EXPECT_FALSE(m.placedClip("rewardPanel1")->visible());
 }

@@ -100,7 +100,9 @@ TEST(LanguagePage, ConfirmingWithoutAChoiceKeepsTheDefaultItemNames) {
     EXPECT_EQ(run.main->dummyLang, "english");
 }
 
-TEST(LanguagePanel, EachChoiceWritesAllItsKeysInOneSave) {
+// A choice saves its number and short key; the language and its number text wait for a continue or
+// for the app going to the background.
+TEST(LanguagePanel, EachChoiceSavesItsNumberAndShortKeyAndTheBackgroundTheRest) {
     struct Case {
         int number;
         const char* key;
@@ -123,12 +125,16 @@ TEST(LanguagePanel, EachChoiceWritesAllItsKeysInOneSave) {
         EXPECT_EQ(main.dummyLang, c.shortKey);
         // Read back as the next start would, had the app been killed before continue.
         const Value saved = savedRecord(folder.storage());
-        EXPECT_EQ(saved.get("languge"), Value(c.key)) << c.number;
-        EXPECT_EQ(saved.get("str3"), Value(std::to_string(c.number))) << c.number;
+        EXPECT_FALSE(saved.present("languge")) << c.number;
+        EXPECT_FALSE(saved.present("str3")) << c.number;
         EXPECT_EQ(saved.get("l_str").asNumber(), c.number);
         EXPECT_EQ(saved.get("dummyLang"), Value(c.shortKey)) << c.number;
         EXPECT_EQ(marked(main), std::vector<int>{c.number});
     }
+    main.deActivate();
+    EXPECT_EQ(savedRecord(folder.storage()).get("languge"), Value("indonesia"));
+    EXPECT_EQ(savedRecord(folder.storage()).get("str3"), Value("25"));
+    main.continueFun();
     // Pressing the marked language again logs and saves again.
     run.recorder.clear();
     ASSERT_TRUE(press(languageButton(main, 25)));
@@ -178,7 +184,11 @@ TEST(LanguagePanel, ContinueOnTheHomePageRelabelsTheNamedLabelsAtOnce) {
     ASSERT_TRUE(press(languageButton(main, 4)));
     ASSERT_TRUE(press(panel->child("mcClose")));
     EXPECT_FALSE(panel->visible());
-    EXPECT_FALSE(proceed->visible()) << "closing takes the continue button with it and confirms";
+    EXPECT_TRUE(proceed->visible()) << "closing leaves the continue button, the way back";
+    EXPECT_EQ(savedRecord(folder.storage()).get("languge"), Value("english")) << "not confirmed yet";
+    EXPECT_EQ(settings->child<Clip>("txt1")->currentLabel(), "english");
+    ASSERT_TRUE(press(proceed));
+    EXPECT_FALSE(proceed->visible());
     EXPECT_EQ(main.currentFrame(), kGameSelection);
     EXPECT_EQ(savedRecord(folder.storage()).get("languge"), Value("french"));
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/text_field.h"
 #include "tests/shell/level_road.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace shell {
@@ -250,15 +251,18 @@ TEST(SubGame, StartPageNewGameChooserAndMusicButton) {
     EXPECT_EQ(road::callsStartingWith("gamesound").size(), 2U);
 }
 
+// Only a packaged level, whose hand-over starts its music again, has the sounds stopped first.
 TEST(LanguageInALevel, TheLevelIsHandedTheNewKeyByFamily) {
     const struct {
         int id;
         Calls steps;
+        bool stopsSounds;
     } cases[] = {
-        {road::kPackagedLevel, {"packaged getAccess french"}},
-        {road::kContainer, {}},
-        {road::kCommonUi, {"getAccess french 250", "singleton languge french"}},
-        {road::kRenumbered, {"getAccess french 300"}},
+        {road::kPackagedLevel, {"packaged getAccess french"}, true},
+        {road::kSubGame, {}, false},
+        {road::kContainer, {}, false},
+        {road::kCommonUi, {"getAccess french 250", "singleton languge french"}, false},
+        {road::kRenumbered, {"getAccess french 300"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -276,7 +280,10 @@ TEST(LanguageInALevel, TheLevelIsHandedTheNewKeyByFamily) {
         EXPECT_FALSE(hidden->visible());
         main.languge = "french";
         road::calls().clear();
+        road.run->sounds.clear();
         main.Titlecontinuefun15(); // the language panel's continue
+        const auto& sounds = road.run->sounds.log();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stopAll"), c.stopsSounds ? 1 : 0);
         Calls steps;
         for (const auto& call : road::calls()) {
             if (call.find("getAccess") != std::string::npos || call.rfind("singleton", 0) == 0) {

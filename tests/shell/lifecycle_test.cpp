@@ -35,7 +35,8 @@ using run::StorageFolder;
 
 // A level's game clip (or container, or page clip) as the shell sees it: a clip that fills the level
 // holder, a 1-second clock on it that counts while not paused, view navigation armed under the
-// level's own press kind, and a list of what the shell asked of it.
+// level's own press kind, and a list of what the shell asked of it (with "stopAll" where the shell
+// stopped every sound in between, once given the sound log).
 class FakeGame : public contract::GameClip {
 public:
     explicit FakeGame(Pointer press) : clip_(std::make_shared<Clip>()), press_(press) {
@@ -54,39 +55,43 @@ public:
         clock_ = clip_->every(1000, [this] { tick(); });
     }
     bool armedUnder(Pointer event) const { return clip_->hasListener(event, "zoomFun"); }
+    void listenTo(const platform::SoundRecorder& log) {
+        sounds_ = &log;
+        soundsSeen_ = log.log().size();
+    }
 
     std::shared_ptr<Clip> clip() override { return clip_; }
     std::string currentLabel() const override { return page; }
     Value sharedobjData() const override {
-        calls.push_back("store");
+        note("store");
         return record;
     }
     void sharedobjClear() override {}
     void clearClock() override {
-        calls.push_back("clearClock");
+        note("clearClock");
         clip_->cancelTimer(clock_);
         clock_ = 0;
     }
     void startClock() override {
-        calls.push_back("startClock");
+        note("startClock");
         clip_->cancelTimer(clock_);
         clock_ = clip_->every(1000, [this] { tick(); });
     }
     bool pausevar() const override { return paused_; }
     void setPausevar(bool paused) override {
-        calls.push_back(paused ? "pause" : "unpause");
+        note(paused ? "pause" : "unpause");
         paused_ = paused;
     }
     void removel() override {
-        calls.push_back("removel");
+        note("removel");
         clip_->off(press_, "zoomFun");
     }
     void reattachInput() override {
-        calls.push_back("reattachInput");
+        note("reattachInput");
         clip_->on(press_, "zoomFun", [this] { ++views; });
     }
     void soundreset() override {
-        calls.push_back("soundreset");
+        note("soundreset");
         paused_ = false;
     }
     void gotoPage(const std::string& label) override { page = label; }
@@ -100,6 +105,18 @@ public:
     void setVisible(bool visible) override { clip_->setVisible(visible); }
 
 private:
+    void note(const char* call) const {
+        if (sounds_ != nullptr) {
+            const auto& log = sounds_->log();
+            for (std::size_t i = std::min(soundsSeen_, log.size()); i < log.size(); ++i) {
+                if (log[i] == "stopAll") {
+                    calls.push_back("stopAll");
+                }
+            }
+            soundsSeen_ = log.size();
+        }
+        calls.push_back(call);
+    }
     void tick() {
         if (!paused_) {
             ++seconds;
@@ -109,6 +126,8 @@ private:
     Pointer press_;
     platform::TimerId clock_ = 0;
     bool paused_ = false;
+    const platform::SoundRecorder* sounds_ = nullptr;
+    mutable std::size_t soundsSeen_ = 0;
 };
 
 class FakeRoot : public contract::LevelRoot {
@@ -277,7 +296,8 @@ TEST_F(Background, ALevelOnItsTitleOrScorePageIsStoredButNotPaused) {
 }
 
 // The calls of one background and one continue, for each family, on a page where it is paused and on
-// one where it is not. Families hosted in a `gamecontainer` are asked through it and its page clip.
+// one where it is not, in the family's own order. Families hosted in a `gamecontainer` are asked
+// through it and its page clip.
 TEST_F(Background, EachFamilyIsPausedAndResumedThroughItsOwnMembers) {
     using Calls = std::vector<std::string>;
     struct Case {
@@ -287,6 +307,11 @@ TEST_F(Background, EachFamilyIsPausedAndResumedThroughItsOwnMembers) {
         Calls pageClip;
     };
     const Case cases[] = {
+        {5,
+         "main1",
+         {"stopAll", "pause", "removel", "clearClock", "store", "stopAll", "startClock", "reattachInput",
+          "stopAll", "soundreset"},
+         {}},
         {250,
          "main1",
          {"pause", "removel", "clearClock", "store", "startClock", "soundreset", "reattachInput"},
@@ -310,12 +335,16 @@ TEST_F(Background, EachFamilyIsPausedAndResumedThroughItsOwnMembers) {
         auto root = std::make_shared<FakeRoot>(Pointer::Click);
         auto container = std::make_shared<FakeGame>(Pointer::Click);
         auto pageClip = std::make_shared<FakeGame>(Pointer::Click);
-        const bool inContainer = c.id < 240 || c.id > 290;
+        const bool engine = c.id <= 101 || (c.id >= 291 && c.id <= 294);
+        const bool inContainer = !engine && (c.id < 240 || c.id > 290);
         main().placedClip("MC1")->addChild(inContainer ? container->clip() : root->display());
         LifecycleTestAccess::host(main(), inContainer ? nullptr : root);
         LifecycleTestAccess::hostInContainer(main(), inContainer ? container : nullptr,
                                              inContainer ? pageClip : nullptr);
         FakeGame& asked = inContainer ? *container : *root->game;
+        if (engine) {
+            asked.listenTo(run->sounds); // its resume order holds the sound stop
+        }
         asked.page = c.page;
         pageClip->page = c.page;
 

@@ -197,24 +197,31 @@ TEST(Panels, TheHomePagesPanelsCloseWhenTheGamePageOpens) {
     }
 }
 
-TEST(Panels, ClosingTheLanguagePanelTakesItsContinueAlongExceptOnTheFirstChoice) {
+TEST(Panels, ClosingTheLanguagePanelLeavesItsContinueAsTheWayBack) {
     StorageFolder folder;
     ShellRun run(folder);
     MainScreen& main = *run.main;
     ASSERT_GT(run.runUntilFrame(kLangPage), -1);
+    const auto proceed = main.placedClip("Titlecontinue5");
     ASSERT_TRUE(press(main.placedClip("languagePanel")->child("mcClose")));
-    EXPECT_TRUE(main.placedClip("Titlecontinue5")->visible()) << "the only way on from the language page";
-    ASSERT_TRUE(press(main.placedClip("Titlecontinue5")));
+    EXPECT_TRUE(proceed->visible()) << "the only way on from the language page";
+    ASSERT_TRUE(press(proceed));
     ASSERT_EQ(main.currentFrame(), kGameSelection);
 
     main.settingmcfun();
     ASSERT_TRUE(press(main.placedClip("settMC")->child("languag"), false));
     ASSERT_TRUE(press(main.placedClip("languagePanel")->child("mcClose")));
+    EXPECT_FALSE(main.placedClip("languagePanel")->visible());
+    EXPECT_TRUE(proceed->visible());
+    ASSERT_TRUE(press(proceed));
+    EXPECT_FALSE(proceed->visible()) << "the continue takes itself away";
+
+    ASSERT_TRUE(press(main.placedClip("settMC")->child("languag"), false));
+    ASSERT_TRUE(press(main.placedClip("languagePanel")->child("mcClose")));
     ASSERT_TRUE(press(main.placedClip("settMC")->child("clos"), false));
-    EXPECT_FALSE(main.placedClip("Titlecontinue5")->visible()) << "no continue left over the bottom bar";
     main.ssst = 1;
     main.loadnext();
-    EXPECT_FALSE(main.placedClip("Titlecontinue5")->visible()) << "nor over Retry and Home";
+    EXPECT_FALSE(proceed->visible()) << "not over Retry and Home";
 }
 
 } // namespace

@@ -11,19 +11,27 @@
 namespace shell {
 namespace {
 
-TEST(PromoOffersVersion, ComparesPartByPart) {
+TEST(PromoOffersVersion, ComparesAsDecimalNumbers) {
     struct Case {
         const char* running;
         const char* latest;
         bool older;
     };
-    for (const Case c :
-         {Case{"52.0", "53.1", true}, Case{"53.1", "53.10", true}, Case{"1.9", "1.10", true},
-          Case{"1.10", "1.9", false}, Case{"53", "53.0", false}, Case{"53.0", "53", false},
-          Case{"53.1", "53.1", false}, Case{"", "1", true}, Case{"1.0", "", false}, Case{"1.0", "2.x", false},
-          Case{"1..2", "3", false}, Case{"1.0", "-2", false}, Case{"1.0", "99999999999999999999", false}}) {
+    for (const Case c : {Case{"52.0", "53.1", true}, Case{"53.1", "53.10", false}, // one number
+                         Case{"1.9", "1.10", false}, Case{"1.10", "1.9", true}, Case{"53", "53.0", false},
+                         Case{"53.0", "53", false}, Case{"53.1", "53.1", false}, Case{"7.05", "007.1", true},
+                         Case{"0.5", ".6", true}, Case{"", "1", true}, Case{"1.0", "", false},
+                         Case{"1.0", "99999999999999999999", true},
+                         Case{"99999999999999999999.5", "99999999999999999999.51", true},
+                         // Not a decimal number on either side: never older.
+                         Case{"1.0", "2.x", false}, Case{"1.2.3", "2", false}, Case{"1", "2.0.1", false},
+                         Case{"1..2", "3", false}, Case{".", "3", false}, Case{"1.0", "-2", false},
+                         Case{"-2", "1", false}, Case{"1", " 2", false}}) {
         EXPECT_EQ(versionOlder(c.running, c.latest), c.older) << c.running << " vs " << c.latest;
     }
+    // The app's own version is one the rule can compare.
+    EXPECT_TRUE(versionOlder(GAME_VERSION, "999999")) << GAME_VERSION;
+    EXPECT_FALSE(versionOlder(GAME_VERSION, GAME_VERSION));
 }
 
 TEST(PromoOffersVersion, RewardOnlyForTheAnnouncedTextAfterThePopup) {
@@ -32,6 +40,8 @@ TEST(PromoOffersVersion, RewardOnlyForTheAnnouncedTextAfterThePopup) {
     EXPECT_TRUE(decideUpdate("53.1", "53.1", true).rewardDue);
     EXPECT_FALSE(decideUpdate("53.1", "53.1", false).rewardDue);
     EXPECT_FALSE(decideUpdate("53", "53.0", true).rewardDue);
+    EXPECT_FALSE(decideUpdate("53.1", "53.10", true).showPopup);
+    EXPECT_FALSE(decideUpdate("53.1", "53.10", true).rewardDue);
     EXPECT_FALSE(decideUpdate("53.1", "", true).rewardDue);
 }
 

@@ -29,9 +29,9 @@ public:
     // it offers none. configure runs before the main screen is made (settings, HTTP, modules).
     using Configure = std::function<void(platform::Settings&, ShellEnvironment&)>;
     explicit ShellRun(StorageFolder& folder, bool standIns = true, const Configure& configure = {})
-        : stage_(std::make_shared<platform::Stage>(scheduler_)),
-          app_("com.example.escape", "1.0.0", recorder), clock_(behaviours),
-          adverts_(scheduler_, behaviours, recorder), analytics_(folder.deviceFolder(), behaviours, recorder),
+        : stage_(std::make_shared<platform::Stage>(scheduler_)), app_("com.example.escape", "1.0", recorder),
+          clock_(behaviours), adverts_(scheduler_, behaviours, recorder),
+          analytics_(folder.deviceFolder(), behaviours, recorder),
           games_(scheduler_, folder.deviceFolder(), behaviours, recorder),
           push_(scheduler_, folder.deviceFolder(), behaviours, recorder),
           env_{scheduler_, folder.storage(), settings_, {}, nullptr, nullptr, GAME_SOURCE_DIR "/resources"} {

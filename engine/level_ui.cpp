@@ -78,14 +78,22 @@ void addLevelUiClips(platform::ClassSpace& space, const std::map<std::string, st
         }
         b->setHandCursor(true);
         b->on(pointerOf(g.level().hints.settings.languagePress), "main_langfun", [&g] {
+            const HintSettings& s = g.level().hints.settings;
+            const auto click = [&g, &s] {
+                if (s.languageOwnPlayer) {
+                    g.playsound1(s.languageSound);
+                } else {
+                    g.playsound(s.languageSound);
+                }
+            };
+            if (s.languageSoundFirst) {
+                click();
+            }
             if (auto* shell = g.Mc_root()) {
                 shell->main_langfun();
             }
-            const HintSettings& s = g.level().hints.settings;
-            if (s.languageOwnPlayer) {
-                g.playsound1(s.languageSound);
-            } else {
-                g.playsound(s.languageSound);
+            if (!s.languageSoundFirst) {
+                click();
             }
         });
     });

@@ -437,6 +437,7 @@ struct HintSettings {
     std::string languageSound = "ClickSnd1";       // empty: the language button is silent
     std::string silentLanguageSound = "ClickSnd1"; // the click of the title page's silent form
     bool languageOwnPlayer = false;     // the language button clicks through `playsound1`, not `playsound`
+    bool languageSoundFirst = false;    // the language button clicks before the shell's panel opens
     std::string menuSound = "CloseBtn"; // after the play screen's menu button left the level
     Press menuPress = Press::Click;     // the event the play screen's menu button acts on
     bool menuSoundFirst = false;        // the menu button clicks before it leaves rather than after

@@ -114,13 +114,17 @@ void disarm(platform::DisplayObject& c, Press press, const std::string& name) {
     c.off(pointerOf(press), name);
 }
 
-void hideNear(const Clip& clip, const std::string& name) {
+void showNear(const Clip& clip, const std::string& name, bool visible) {
     for (const platform::DisplayObject* p = clip.parent(); p != nullptr; p = p->parent()) {
         if (auto o = p->child(name)) {
-            o->setVisible(false);
+            o->setVisible(visible);
             return;
         }
     }
+}
+
+void hideNear(const Clip& clip, const std::string& name) {
+    showNear(clip, name, false);
 }
 
 void consume(GameFace& game, const std::vector<Consume>& items) {
@@ -157,6 +161,9 @@ void startOpening(const Env& env, const Opening& o) {
     GameFace* game = &env.game;
     Clip* clip = &env.clip;
     auto open = [game, clip, o] {
+        for (int k = 0; k < o.progress; ++k) {
+            game->NProgresscheck();
+        }
         sound(*game, o.sound);
         if (!o.view.empty()) {
             game->gotoAndStop(o.view);
@@ -337,6 +344,11 @@ void bindTimeline(const Env& env, const Timeline& t) {
             for (const auto& name : s.hide) {
                 hideNear(*clip, name);
             }
+            if (allSet(*game, s.showWhen)) {
+                for (const auto& name : s.show) {
+                    showNear(*clip, name, true);
+                }
+            }
             if (s.lent.item != 0) {
                 const LentReturn& l = s.lent;
                 const bool prefixed = l.count == 0 || game->state().checkvariables(l.count, l.prefix);
@@ -356,6 +368,10 @@ void bindTimeline(const Env& env, const Timeline& t) {
             }
             if (auto child = s.play.empty() ? nullptr : clip->child<Clip>(s.play)) {
                 child->gotoAndPlay(2);
+            }
+            if (auto other = s.start.empty() ? nullptr : game->child<Clip>(s.start);
+                other && other->currentFrame() == 1 && !game->state().flag(s.startUntil)) {
+                other->gotoAndPlay(2);
             }
             if (auto* parent = s.parentFrame > 0 ? dynamic_cast<Clip*>(clip->parent()) : nullptr) {
                 parent->gotoAndStop(s.parentFrame);

@@ -59,8 +59,9 @@ void arm(platform::DisplayObject& control, Press press, const std::string& name,
          std::function<void()> handler);
 void disarm(platform::DisplayObject& control, Press press);
 void disarm(platform::DisplayObject& control, Press press, const std::string& name);
-// Hides the nearest object of that name among the clip's ancestors' children.
+// Hides (shows) the nearest object of that name among the clip's ancestors' children.
 void hideNear(const platform::Clip& clip, const std::string& name);
+void showNear(const platform::Clip& clip, const std::string& name, bool visible);
 void consume(GameFace& game, const std::vector<Consume>& items);
 void setTextAt(const platform::Clip& clip, const std::string& name, const std::string& value);
 // The named child of the clip stops on the shell's language (a dialog's text in every language).

@@ -84,12 +84,18 @@ struct FrameStep {
     bool hideOverlays = false;
     std::vector<std::string> setFlags;
     std::vector<Consume> consume;
-    std::vector<std::string> hide; // siblings hidden (skip, video, coin tag)
-    bool wireHintButton = false;   // the hint button answers again (a drop rule took it away)
+    std::vector<std::string> hide;     // siblings hidden (skip, video, coin tag)
+    std::vector<std::string> show;     // siblings shown (a picture under an opened board) ...
+    std::vector<std::string> showWhen; // ... while these flags all hold
+    bool wireHintButton = false;       // the hint button answers again (a drop rule took it away)
     int hintPanel = 0; // the view's puzzle-hint panel of this number set up again (hidden once solved)
     std::function<void(GameFace&)> run; // the level's own step (a tutorial's guide armed again)
     std::string label;                  // the frame by its label, instead of `frame`
     std::string play;                   // a child of the clip that plays from its frame 2
+    // A clip elsewhere in the game clip (its path) that plays from its frame 2 while it stands on frame 1
+    // and `startUntil` (the flag its own end sets) is unset.
+    std::string start;
+    std::string startUntil;
     int parentFrame = 0; // the clip's parent clip stops on this frame (a socket ending its device)
     LentReturn lent;
     SocketView sockets;
@@ -164,6 +170,7 @@ struct Solve {
 // clip) plays from frame 2 or a label, or the game goes to a view.
 struct Opening {
     Millis delay = 0;
+    int progress = 0; // progress steps once the delay has passed, before the sound
     std::string sound;
     std::string playFrom;  // a label; empty: playFromFrame
     int playFromFrame = 2; // a panel armed at a later stop opens from the frame after it

@@ -52,6 +52,11 @@ void Refs::timeline(const Timeline& t) {
         flags(step.lent.flags);
         numberedFlags(step.lent.prefix, step.lent.count);
         numberedFlags(step.sockets.prefix, step.sockets.count);
+        if (!step.start.empty()) {
+            paths.push_back(step.start);
+        }
+        flag(step.startUntil);
+        flags(step.showWhen);
     }
 }
 

@@ -269,15 +269,14 @@ Instances others() {
                    .pickups = {takeNoStep(Scissor, "scissor_taken1")}},
         PickupClip{.at = {"main3", "Symbol71copy_210", "Symbol71copy_210"},
                    .pickups = {takeNoStep(Tape, "tape_taken1")}},
-        // The two-stage drawer: each press plays on to its next stop; the open one holds the Cap.
+        // The two-stage drawer: each press sets its flag and plays on to its next stop; the open one
+        // holds the Cap.
         StagedClip{.at = at("zoom12", "close12", "Symbol24_173"),
-                   .stages = {{.frame = 1, .part = "mc"},
-                              {.label = "s1", .when = {"open1"}, .part = "mc", .sets = {"open1"}},
-                              {.frame = 70,
-                               .when = {"open1", "open2"},
-                               .sets = {"open2"},
-                               .pickups = {capPickup()}}},
+                   .stages = {{.frame = 1, .part = "mc", .pressSets = {"open1"}},
+                              {.label = "s1", .when = {"open1"}, .part = "mc", .pressSets = {"open2"}},
+                              {.frame = 70, .when = {"open1", "open2"}, .pickups = {capPickup()}}},
                    .press = Press::Click,
+                   .pressHidesOverlays = true,
                    .timeline = {.inputOff = 0}},
         DrawerClip{
             .kit = {.at = at("iner1", "inner1", "Symbol26_255"),

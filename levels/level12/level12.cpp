@@ -37,6 +37,7 @@ engine::Settings settings() {
     s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true};
     s.pauseExtras = {.callApp = true};
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
+    s.hintnumSaved = false;
     return s;
 }
 

@@ -186,9 +186,12 @@ Instances lamps() {
                {{.frame = 29, .inputOff = true, .setFlags = {"puzzlesolved3"}},
                 soundAt(29, "bulb"),
                 soundAt(53, "lamp"),
+                inputOnAt(77),
                 {.frame = 91, .inputOn = true}}),
+        // Lit, the lamp stops on frame 77 and shows its end "end2" at once.
         StagedClip{.at = {"zoom18", "close18.banim", "Symbol53copy2_316"},
-                   .stages = {{.label = "end2", .when = {"bulb_hit"}, .sets = {"puzzlesolved3"}}},
+                   .stages = {{.frame = 77},
+                              {.label = "end2", .when = {"puzzlesolved3"}, .sets = {"puzzlesolved3"}}},
                    .timeline = {.inputOff = 0}},
         copy,
         StagedClip{.at = {"main1", "Symbol53_28", "Symbol53_28"},

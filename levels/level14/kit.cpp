@@ -40,18 +40,20 @@ std::function<void(GameFace&)> steps(int n) {
 }
 
 // A four-dial lock of ten faces: its handle `lockMc` checks the faces and, 300 ms later, the opening
-// plays to the end frame that offers the reward; the opening sets up the view's panel again.
+// (its progress steps and sound first) plays to the end frame that offers the reward; the opening sets
+// up the view's panel again.
 DialLock lock(const char* view, const char* path, const char* done, const char* clue, int panel,
-              std::vector<int> code, Pickup reward, Solve solve = {.inputOff = true},
+              std::vector<int> code, Pickup reward, Solve solve, Opening opening,
               std::vector<int> start = {}) {
     const std::string p = path;
+    opening.delay = kOpenDelay;
     return DialLock{.kit = {.at = {view, p, p.substr(p.find('.') + 1)},
                             .press = Press::Click,
                             .pressSound = "ClickSnd1",
                             .doneFlag = done,
                             .gate = {.flags = {clue}},
                             .solve = std::move(solve),
-                            .opening = {.delay = kOpenDelay, .sound = "Slide1"},
+                            .opening = std::move(opening),
                             .timeline = {.inputOn = 11,
                                          .endFrame = 12,
                                          .pickups = {std::move(reward)},
@@ -97,13 +99,14 @@ ClickReveal reveal(const char* view, const char* path, const char* cls, const ch
 Instances locks() {
     return {
         lock("zoom3", "close3.Symbol17copy_452", "num1_Corrected", "clue1_seen", 1, {8, 3, 7, 2},
-             take(BottleWithEye, "bottle_taken")),
+             take(BottleWithEye, "bottle_taken"), {}, {.sound = "Slide1"}),
         lock("zoom5", "close5.Symbol18copy2_459", "num2_Corrected", "clue2_seen", 2, {10, 2, 5, 9},
-             take(Book, "book_taken"), {.consume = {{Bell, ""}}, .inputOff = true, .then = steps(4)}),
+             take(Book, "book_taken"), {.consume = {{Bell, ""}}, .inputOff = true},
+             {.progress = 4, .sound = "Slide1"}),
         lock("zoom7", "close7.Symbol26copy_463", "num3_Corrected", "clue3_seen", 3, {6, 4, 3, 5},
-             take(Stick, "wand_taken"), {.progress = true, .inputOff = true}),
+             take(Stick, "wand_taken"), {.inputOff = true}, {.progress = 1, .sound = "Slide1"}),
         lock("zoom30", "close30.Symbol33copy_539", "num5_Corrected", "clue6_seen", 5, {2, 3, 1, 4},
-             take(FrogBottle, "bottle2_taken"), {.inputOff = true, .then = steps(9)}, {5, 5, 5, 5}),
+             take(FrogBottle, "bottle2_taken"), {.then = steps(9)}, {}, {5, 5, 5, 5}),
         StepperPanel{
             .kit = {.at = {"zoom10", "close10.A", "Symbol39copy6_470"},
                     .press = Press::Click,
@@ -116,14 +119,15 @@ Instances locks() {
                                  .pickups = {take(Stone, "wandpiece_taken")},
                                  .steps = {hintPanelAt(2, 4), {.frame = 2, .hide = {"skip1", "skipcoin1"}}}}},
             .target = {3, 5, 7, 4, 5, 3, 7, 5, 4, 3}},
-        // The mortar: the eight pieces anywhere on the frame, a progress step each; the eighth opens it
-        // on the Mortar.
+        // The mortar: the eight pieces anywhere on the frame, a progress step each, each holder playing
+        // its piece in; the eighth holder's end opens it on the Mortar.
         JigsawFrame{.kit = {.at = {"zoom22", "close22.hit", "Symbol105copy3_506"},
                             .doneFlag = "d_open",
                             .opening = {.sound = "Slide1"},
                             .timeline = {.inputOn = 10,
                                          .endFrame = 11,
                                          .pickups = {take(Mortar, "grinding_taken")},
+                                         .endFlags = {"d_open"},
                                          .steps = {hintPanelAt(2, 12)}}},
                     .pieces = {{Piece40, "hit1", "i40_Hit"},
                                {Piece13, "hit2", "i13_Hit"},
@@ -134,7 +138,8 @@ Instances locks() {
                                {Piece18, "hit7", "i18_Hit"},
                                {Piece19, "hit8", "i19_Hit"}},
                     .fillSound = "",
-                    .pieceProgress = true},
+                    .pieceProgress = true,
+                    .piecesPlay = true},
     };
 }
 
@@ -351,9 +356,8 @@ DialLock quietLock(const char* view, const char* cls, const char* done, const ch
                    std::vector<int> code, Pickup reward, std::vector<FrameStep> frameSteps = {},
                    std::vector<Consume> consume = {}, std::vector<int> start = {}) {
     DialLock d = lock(view, cls, done, clue, 0, std::move(code), std::move(reward),
-                      {.consume = std::move(consume)}, std::move(start));
+                      {.consume = std::move(consume)}, {}, std::move(start));
     d.kit.pressSound.clear();
-    d.kit.opening.sound.clear();
     d.kit.timeline.steps = std::move(frameSteps);
     d.handle.clear();
     d.checkOnPress = true;

@@ -29,23 +29,11 @@ bool all(const GameFace& g, int from, int to) {
     return true;
 }
 
-// The socket of an item on a receiver `B`; the receiver plays once all its sockets are filled.
-DropRule socket(const char* scene, int item, int place, const char* hit, const char* sound, bool progress,
-                int first, int last, const char* doneFlag) {
-    const std::string receiver = std::string("close") + (scene + 4) + ".B";
+// The socket of an item on a receiver `B`; the socket's end tests the set (kit.cpp).
+DropRule socket(const char* scene, int item, int place, const char* hit, const char* sound, bool progress) {
     DropRule r = use(scene, item, "", hit, progress);
-    r.target = receiver + ".B" + std::to_string(place);
+    r.target = std::string("close") + (scene + 4) + ".B.B" + std::to_string(place);
     r.sound = sound;
-    r.then = [receiver, first, last, doneFlag](GameFace& g) {
-        if (!all(g, first, last) || on(g, doneFlag)) {
-            return;
-        }
-        g.state().set(doneFlag, true);
-        if (auto b = g.child<platform::Clip>(receiver)) {
-            g.enablefalse();
-            b->gotoAndPlay(2);
-        }
-    };
     return r;
 }
 
@@ -81,13 +69,13 @@ void addItemRules(engine::LevelDefinition& d) {
         use("zoom43", Key, "close43.B", "f", false),
         use("zoom42", Bag, "close42.B", "", true),
         use("zoom36", Knife, "close36.B", "f", false),
-        socket("zoom22", Heart1, 1, "", "ObjectFix", true, 10, 12, "opened1"),
-        socket("zoom22", Heart2, 2, "", "ObjectFix", true, 10, 12, "opened1"),
-        socket("zoom22", Heart3, 3, "", "ObjectFix", false, 10, 12, "opened1"),
-        socket("zoom11", Crab1, 1, "f", "tick", false, 6, 9, "ball_Came"),
-        socket("zoom11", Crab2, 2, "", "tick", false, 6, 9, "ball_Came"),
-        socket("zoom11", Crab3, 3, "", "tick", false, 6, 9, "ball_Came"),
-        socket("zoom11", Crab4, 4, "", "tick", false, 6, 9, "ball_Came"),
+        socket("zoom22", Heart1, 1, "", "ObjectFix", true),
+        socket("zoom22", Heart2, 2, "", "ObjectFix", true),
+        socket("zoom22", Heart3, 3, "", "ObjectFix", false),
+        socket("zoom11", Crab1, 1, "f", "tick", false),
+        socket("zoom11", Crab2, 2, "", "tick", false),
+        socket("zoom11", Crab3, 3, "", "tick", false),
+        socket("zoom11", Crab4, 4, "", "tick", false),
         hole(1),
         hole(2),
         hole(3),

@@ -92,13 +92,15 @@ Instances locks() {
 
 // A cover slid aside by a press on `mc`, again at every press; its end may offer a Ball.
 ClickReveal slide(const char* view, const char* cls, const char* flag, int end, const char* sound,
-                  std::vector<Pickup> ball) {
+                  std::vector<Pickup> ball, int inputOn = 0) {
     return {.kit = {.at = {view, closeup(view) + "." + cls, cls},
                     .press = kPress,
                     .pressSound = sound,
                     .doneFlag = flag,
                     .solve = {.hideOverlays = true},
-                    .timeline = {.inputOn = end, .endFrame = end, .pickups = std::move(ball)}},
+                    .timeline = {.inputOn = inputOn > 0 ? inputOn : end,
+                                 .endFrame = end,
+                                 .pickups = std::move(ball)}},
             .part = "mc"};
 }
 
@@ -119,10 +121,21 @@ ItemUseClip target(const char* view, const char* cls, const char* useFlag, int e
 }
 
 // A socket: empty on frame 1, filled on frame 2 once its use flag holds.
-StagedClip socket(const char* view, const std::string& path, const char* cls, const std::string& flag) {
-    return {.at = {view, closeup(view) + ".B." + path, cls},
-            .stages = {{.frame = 1}, {.frame = 2, .when = {flag}}},
-            .timeline = {.inputOff = 0}};
+// A crab receiver: each socket's end tests the set, the receiver plays once all four Crabs are in, and
+// its end gives the fifth Ball, with no progress step. The drop rules fill the sockets.
+SocketSet crabSockets(const char* view, const char* path, const char* cls, int inputOn) {
+    return SocketSet{.kit = {.at = {view, path, cls},
+                             .doneFlag = "ball_Came",
+                             .timeline = {.inputOn = inputOn,
+                                          .endFrame = 11,
+                                          .pickups = {takeNoStep(Ball, "ball_taken5")},
+                                          .endFlags = {"ball_Came"}}},
+                     .sockets = {{"B1", Crab1}, {"B2", Crab2}, {"B3", Crab3}, {"B4", Crab4}},
+                     .flags = {"i6_Hit", "i7_Hit", "i8_Hit", "i9_Hit"},
+                     .form = SocketSet::Form::Clip,
+                     .socketInputOff = 2,
+                     .socketInputOn = -1,
+                     .kitDrops = false};
 }
 
 Instances mechanisms() {
@@ -131,7 +144,7 @@ Instances mechanisms() {
         slide("zoom2", "Symbol11_86", "C1_Move", 14, "", {take(Ball, "ball_taken1")}),
         slide("zoom3", "Symbol26_32", "P_Move", 14, "stone", {take(Ball, "ball_taken2")}),
         slide("zoom4", "Symbol70_396", "S_Move", 13, "snail", {take(Ball, "ball_taken3")}),
-        slide("zoom18", "Symbol45_316", "F_Move", 29, "", {}),
+        slide("zoom18", "Symbol45_316", "F_Move", 29, "", {}, 28),
         slide("zoom20", "Symbol49_258", "O_Move", 29, "", {}),
         pickup("zoom6", "_copy_398", Crab1, "crab_taken1"),
         pickup("zoom7", "Symbol11copy_108", Crab2, "crab_taken2"),
@@ -168,20 +181,19 @@ Instances mechanisms() {
                  .playsWhen = ballsIn,
                  .timeline = {.inputOn = 18, .endFrame = 18}},
         // The crab sockets bring out the fifth Ball, the heart sockets coin 2.
-        ItemUseClip{
-            .kit = {.at = {"zoom11", "close11.B", "Symbol25copy4_399"},
-                    .doneFlag = "ball_Came",
-                    .timeline = {.inputOn = 11, .endFrame = 11, .pickups = {take(Ball, "ball_taken5")}}}},
-        ItemUseClip{.kit = {.at = {"zoom22", "close22.B", "Symbol50_327"},
-                            .doneFlag = "opened1",
-                            .timeline = {.inputOn = 26, .endFrame = 26, .steps = {soundAt(3, "Slide")}}}},
-        socket("zoom11", "B1", "Symbol4copy_296", "i6_Hit"),
-        socket("zoom11", "B2", "Symbol3copy5_283", "i7_Hit"),
-        socket("zoom11", "B3", "Symbol1copy21_276", "i8_Hit"),
-        socket("zoom11", "B4", "Symbol2copy12_280", "i9_Hit"),
-        socket("zoom22", "B1", "Symbol93_331", "i10_Hit"),
-        socket("zoom22", "B2", "Symbol4copy3_329", "i11_Hit"),
-        socket("zoom22", "B3", "Symbol4copy4_330", "i12_Hit"),
+        crabSockets("zoom11", "close11.B", "Symbol25copy4_399", 11),
+        SocketSet{.kit = {.at = {"zoom22", "close22.B", "Symbol50_327"},
+                          .doneFlag = "opened1",
+                          .timeline = {.inputOn = 26,
+                                       .endFrame = 26,
+                                       .endFlags = {"opened1"},
+                                       .steps = {soundAt(3, "Slide")}}},
+                  .sockets = {{"B1", Heart1}, {"B2", Heart2}, {"B3", Heart3}},
+                  .flags = {"i10_Hit", "i11_Hit", "i12_Hit"},
+                  .form = SocketSet::Form::Clip,
+                  .socketInputOff = 2,
+                  .socketInputOn = -1,
+                  .kitDrops = false},
         // The gate of main2: the level's main2 script starts it once the key has turned.
         TaskClip{.kit = {.at = {"main2", "Symbol3_253", "Symbol3_253"},
                          .doneFlag = "puzzlesolved3",
@@ -315,7 +327,7 @@ Instances roomCopies() {
         StagedClip{.at = {"main1", "Symbol63copy3_72.oc", "ShownCoin10"},
                    .stages = {{.frame = 1}, {.frame = 2, .when = {"coin_taken10"}}},
                    .timeline = {.inputOff = 0}},
-        use("main3", "Symbol25copy_274", "ball_Came", 10, 11, {takeNoStep(Ball, "ball_taken5")}),
+        crabSockets("main3", "Symbol25copy_274", "Symbol25copy_274", 10),
     };
 }
 

@@ -442,6 +442,8 @@ HintTable hintTable() {
     t.settings.clueHidesMessage = true;
     t.settings.panels = PanelForm::Free;
     t.settings.languageSound = "arrowsnd_4";
+    t.settings.languageOwnPlayer = true;
+    t.settings.languageSoundFirst = true;
     t.settings.menuSound = "arrowsnd_4";
     t.settings.walkthroughUrl = "https://video.example/escape-4";
     t.main1Arr = {"",   "25", "8",  "10", "17", "15", "26", "16", "22", "27", "30", "12",

@@ -92,11 +92,9 @@ DropRule star(int k) {
     return r;
 }
 
-// The Wood lights the fire and the tribesman falls asleep beside it.
+// The Wood lights the fire; the trigger's end makes the tribesman fall asleep beside it (kit.cpp).
 DropRule fire() {
-    DropRule r = plain("zoom4", Wood, "i15_Hit", "", false);
-    r.alsoPlay = "close4.M";
-    return r;
+    return plain("zoom4", Wood, "i15_Hit", "", false);
 }
 
 } // namespace
@@ -152,6 +150,8 @@ void addItemRules(engine::LevelDefinition& d) {
     bundle.playFrom = "ss6";
     d.dropRules.push_back(bundle);
 
+    // Every pick-up shows message page 4 as it begins.
+    d.pickupMessage = {.page = 4, .ms = kMessageTime, .atStart = true};
     d.tasksByFlags = {{1, {"bow_taken"}}, {2, {"star_taken1", "star_taken3", "star_taken10"}}};
     // At every start of play the always-taken pick-ups are forced; an examined item whose contents were
     // taken leaves the strip then and when its inner view closes.

@@ -174,8 +174,14 @@ Instances mechanisms() {
                {soundAt(18, "chain"), soundAt(37, "Slide1")}, "main3"),
         target("zoom21", "close21.oanim", "Symbol40copy_328", "osymbol_hit", 17, {},
                {soundAt(2, "ObjectFix")}),
-        target("zoom22", "close22.hanim", "Symbol38copy_329", "fishhook_hit", 61, {take(Fish, "fish")},
-               {soundAt(2, "fish")}),
+        // The fishing line: taking the fish leaves it on "end1", as every later entry shows it.
+        [] {
+            Pickup fish = take(Fish, "fish");
+            fish.playOnFrom = "end1";
+            fish.playOnStop = 62;
+            return target("zoom22", "close22.hanim", "Symbol38copy_329", "fishhook_hit", 61, {fish},
+                          {soundAt(2, "fish")});
+        }(),
         target("iner3", "inner3.aanim", "Symbol86copy2_343", "arrow_hit", 13,
                {take(BowAndArrow, "bowandarrow")}),
         // The coin machine takes the coin up to frame 65 and sends the game back to main2 at its end.

@@ -83,8 +83,8 @@ std::vector<Step> secondRoom() {
     }
     light += "wait 5000\n";
     return {
-        play(visit("zoom12", "click G.close12.Symbol24_173.mc\nwait 3000\nclick G.close12.Symbol24_173.mc\n"
-                             "wait 3000\n" +
+        play(visit("zoom12", "click G.close12.Symbol24_173.mc\nexpect levelflag:open1 true\nwait 3000\n"
+                             "click G.close12.Symbol24_173.mc\nexpect levelflag:open2 true\nwait 3000\n" +
                                  take("close12.Symbol24_173.pt1"))),
         look(Cap,
              "expect label:G iner1\nclick G.inner1.Symbol26_255.mc\nwait 1500\nclick G.inner1.closeBtn\n"),
@@ -601,6 +601,24 @@ TEST(Level10, TheSocialLinkOpensTheMakersPageAndTheWalkthroughButtonItsLink) {
                          "expect visible:G.walkthrough false\n"
                          "down G.Symbol1copy12_99\n"));
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[10], "https://video.example/escape-10");
+}
+
+// Each press on the drawer hides a showing hint glow at once, as its flag is set.
+TEST(Level10, TheDrawersPressesHideTheHintGlows) {
+    apptest::ScratchFolder folder;
+    Level3Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(level3test::kToTheLevel + kNewGame));
+    run.game()->navigate("zoom12");
+    auto glow = run.game()->child("BGHintpath_mc");
+    ASSERT_TRUE(glow);
+    for (const char* flag : {"open1", "open2"}) {
+        SCOPED_TRACE(flag);
+        glow->setVisible(true);
+        ASSERT_TRUE(run.play("wait 100\nclick G.close12.Symbol24_173.mc\n"));
+        EXPECT_FALSE(glow->visible());
+        EXPECT_EQ(run.record()[flag], true);
+        ASSERT_TRUE(run.play("wait 3000\n"));
+    }
 }
 
 // The drawer's cap hides the hint glows when taken; the pipe in "main2" shows the taped pipe once the

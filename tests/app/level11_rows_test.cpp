@@ -192,6 +192,27 @@ TEST(Level11, WrongKeysAnExaminedItemInAnInnerViewAndASecondGalleryPressAreRefus
     EXPECT_TRUE(run.flag("key_taken5"));
 }
 
+// The Clock answers every click with its tick: two move its hands to the clue, later ones only tick,
+// then and on a later visit.
+TEST(Level11, TheClockTicksAtEveryClickAndStaysOnItsClue) {
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    run.game()->gotoAndStop("iner1");
+    ASSERT_TRUE(run.play("wait 100\n"));
+    for (int frame : {2, 3, 3}) {
+        ASSERT_TRUE(run.play("click G.inner1.Clocopy_321.clock_btn\nwait 100\n"));
+        EXPECT_EQ(run.answer("frame:G.inner1.Clocopy_321"), frame);
+    }
+    EXPECT_EQ(run.heard("clock"), 3);
+    EXPECT_TRUE(run.flag("Clue2_saw"));
+    run.game()->gotoAndStop("main1");
+    run.game()->gotoAndStop("iner1");
+    ASSERT_TRUE(run.play("wait 100\nexpect frame:G.inner1.Clocopy_321 3\n"
+                         "click G.inner1.Clocopy_321.clock_btn\nwait 100\n"));
+    EXPECT_EQ(run.heard("clock"), 4);
+}
+
 // The close-up books and the Clock hide a showing hint glow at each press; the room view's books leave it.
 TEST(Level11, PressesOfTheBooksAndTheClockHideTheHintGlowsButTheRoomsBooksLeaveThem) {
     apptest::ScratchFolder folder;

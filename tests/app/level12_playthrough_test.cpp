@@ -198,6 +198,8 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
                              "click G.hint7\nexpect frame:G.hint7 1\nclick G.close6.downbtn\n"));
         EXPECT_EQ(run.coins(), wallet - 5);
         EXPECT_TRUE(run.flag("roll7"));
+        EXPECT_EQ(run.count("hintnum"), 7);
+        EXPECT_FALSE(run.record().contains("hintnum")) << "the last panel pressed is never saved";
         ASSERT_TRUE(walk(run, bottles()));
         ASSERT_TRUE(waterBottle(run));
         EXPECT_TRUE(run.flag("puzzlesolved1"));

@@ -102,7 +102,11 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(13);
     STEP(run.play(back("zoom14") + "click G.main2\n" +
                   visit("zoom17", order + "wait 1500\n" + take("close17.Symbol42copy2_314.mc")) +
                   "click G.main1\n" + enter("zoom18") + press("close18.banim", 2000)));
-    STEP(run.drop(Bulb, "G.close18.banim", 4000));
+    // Lit, the lamp stops on frame 77 and shows its end at once, with input on.
+    STEP(run.drop(Bulb, "G.close18.banim", 2100));
+    STEP(run.play("expect label:G.close18.banim end2\n"));
+    if (!run.game()->mouseChildren())
+        return ::testing::AssertionFailure() << "the lit lamp left input off";
     STEP(run.play(back("zoom18") + "click G.main3\n" + openLock("zoom21", "Symbol55_320", {5, 4, 2, 3}) +
                   "click G.main1\n" + enter("zoom22")));
     STEP(run.drop(YellowKey, "G.close22.yanim", 6000));

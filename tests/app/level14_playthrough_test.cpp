@@ -85,7 +85,7 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
                   visit("zoom21", take("close21.Symbol29copy6_504.oc")) + room(1) + "click G.zoom22\n"));
     for (int piece : {17, 18, 19}) {
         const int steps = run.count("pcount");
-        STEP(run.drop(piece, "G.close22.hit", 600));
+        STEP(run.drop(piece, "G.close22.hit", 900));
         if (run.count("pcount") != steps + 1) {
             return ::testing::AssertionFailure() << "piece " << piece << " takes one progress step";
         }
@@ -95,10 +95,17 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(level14::k
                   visit("zoom17", take("close17.Symbol66copy11_497.oc")) +
                   visit("zoom18", take("close18.Symbol32copy2_499.oc")) +
                   visit("zoom27", take("close27.Symbol67copy2_523.oc")) + "click G.zoom22\n"));
-    for (int piece : {40, 13, 15, 16, 14}) {
-        STEP(run.drop(piece, "G.close22.hit", 600));
+    for (int piece : {40, 13, 15, 16}) {
+        STEP(run.drop(piece, "G.close22.hit", 900));
     }
-    return run.play("wait 1500\n" + take("close22.hit.oc") +
+    // The eighth piece's holder plays it in; its end opens the frame, whose end sets `d_open`.
+    STEP(run.drop(14, "G.close22.hit", 100));
+    STEP(run.play("expect frame:G.close22.hit 1\nwait 900\n"));
+    if (run.flag("d_open") || run.answer("frame:G.close22.hit").get<int>() < 2) {
+        return ::testing::AssertionFailure()
+               << "the frame opens at its last holder's end, and only sets its flag at its own";
+    }
+    return run.play("wait 1500\nexpect levelflag:d_open true\n" + take("close22.hit.oc") +
                     "click G.taskpanel.btclose\nclick G.close22.downbtn\n");
 }
 
@@ -164,6 +171,44 @@ class Level14Run : public apptest::LevelRun {
 public:
     explicit Level14Run(const std::string& dataDir) : LevelRun(dataDir, "level14.script") {}
 };
+
+// Each close-up lock at its handle press: input off at once or only from the opening, progress steps at
+// once or when the 300 ms have passed, and the opening's sound.
+TEST(Level14, TheCloseUpLocksSolveWithTheirOwnInputStepsAndSound) {
+    struct Case {
+        const char* view;
+        const char* lock;
+        std::vector<int> code;
+        int start;
+        const char* gate;
+        bool inputOffAtOnce;
+        int stepsAtOnce;
+        int stepsLater;
+        int slides;
+    };
+    for (const Case& c :
+         {Case{"zoom3", "close3.Symbol17copy_452", {8, 3, 7, 2}, 1, "clue1_seen", false, 0, 0, 1},
+          Case{"zoom5", "close5.Symbol18copy2_459", {10, 2, 5, 9}, 1, "clue2_seen", true, 0, 4, 1},
+          Case{"zoom30", "close30.Symbol33copy_539", {2, 3, 1, 4}, 5, "clue6_seen", false, 9, 0, 0}}) {
+        SCOPED_TRACE(c.view);
+        apptest::ScratchFolder folder;
+        Level14Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        run.game()->state().set(c.gate, true);
+        run.game()->navigate(c.view);
+        ASSERT_TRUE(run.play("wait 100\n" +
+                             apptest::turn(c.lock, c.code, "N", std::vector<int>(c.code.size(), c.start))));
+        const int steps = run.count("pcount");
+        const int slides = run.heard("Slide1");
+        ASSERT_TRUE(run.play("click G." + std::string(c.lock) + ".lockMc\n"));
+        EXPECT_EQ(run.game()->mouseChildren(), !c.inputOffAtOnce);
+        EXPECT_EQ(run.count("pcount"), steps + c.stepsAtOnce);
+        ASSERT_TRUE(run.play("wait 350\n"));
+        EXPECT_EQ(run.count("pcount"), steps + c.stepsAtOnce + c.stepsLater);
+        EXPECT_EQ(run.heard("Slide1"), slides + c.slides);
+        EXPECT_FALSE(run.game()->mouseChildren()) << "the opening plays with input off";
+    }
+}
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.

@@ -65,13 +65,27 @@ std::string firstRound() {
            visit("zoom16") + visit("zoom33") + visit("zoom20", slide("zoom20", "Symbol49_258"));
 }
 
+// The F cover gives input back on its frame 28, one before its last.
+::testing::AssertionResult fCover(Level15Run& run) {
+    auto ok = run.play("click G.zoom18\nclick G.close18.Symbol45_316.mc\n");
+    for (int k = 0; ok && k < 100 && run.answer("frame:G.close18.Symbol45_316").get<int>() < 28; ++k) {
+        ok = run.play("wait 20\n");
+    }
+    if (!ok)
+        return ok;
+    if (run.answer("frame:G.close18.Symbol45_316").get<int>() != 28 || !run.game()->mouseChildren())
+        return ::testing::AssertionFailure() << "input is not back on the cover's frame 28";
+    return run.play("wait 1000\nclick G.close18.downbtn\n");
+}
+
 // main3: the clues, the F cover, the fungus lock; the Knife and the fish, the Anchor and its coin.
 ::testing::AssertionResult shore(Level15Run& run) {
-    auto ok = run.play("click G.main3\nexpect label:G main3\n" + visit("zoom28") + visit("zoom30") +
-                       visit("zoom18", slide("zoom18", "Symbol45_316")) +
-                       visit("zoom34", openLock("zoom34", "Symbol27copy_362", {3, 5, 4, 2}) +
-                                           take("close34.Symbol27copy_362.oc")) +
-                       enter("zoom36"));
+    auto ok = run.play("click G.main3\nexpect label:G main3\n" + visit("zoom28") + visit("zoom30"));
+    if (!ok || !(ok = fCover(run)))
+        return ok;
+    ok = run.play(visit("zoom34", openLock("zoom34", "Symbol27copy_362", {3, 5, 4, 2}) +
+                                      take("close34.Symbol27copy_362.oc")) +
+                  enter("zoom36"));
     if (!ok)
         return ok;
     if (!(ok = run.dropScrolled(Knife, "G.close36.B.f", 3000)))
@@ -109,11 +123,19 @@ std::string cliffs(bool coin9 = true) {
         return ok;
     if (!(ok = run.dropScrolled(Crab3, "G.close11.B.B3")))
         return ok;
-    if (!(ok = run.dropScrolled(Crab4, "G.close11.B.B4", 3000)))
+    if (!(ok = run.dropScrolled(Crab4, "G.close11.B.B4", 100)))
         return ok;
-    // The receiver stops on its frame 11 with the Ball.
-    return run.play("expect frame:G.close11.B 11\n" + take("close11.B.oc") + back("zoom11") +
-                    "click G.downbtn\nclick G.downbtn\nexpect label:G main1\n");
+    // The receiver waits for the fourth socket's animation, then stops on its frame 11 with the Ball.
+    if (!(ok = run.play("expect frame:G.close11.B 1\n")) || run.flag("ball_Came"))
+        return ok ? ::testing::AssertionFailure() << "the Ball came before the fourth Crab was in" : ok;
+    if (!(ok = run.play("wait 2900\nexpect frame:G.close11.B 11\n")))
+        return ok;
+    if (!run.flag("ball_Came"))
+        return ::testing::AssertionFailure() << "the receiver's end sets ball_Came";
+    const int steps = run.count("pcount");
+    if (!(ok = run.play(take("close11.B.oc"))) || run.count("pcount") != steps)
+        return ok ? ::testing::AssertionFailure() << "the fifth Ball takes no progress step" : ok;
+    return run.play(back("zoom11") + "click G.downbtn\nclick G.downbtn\nexpect label:G main1\n");
 }
 
 // main1's locks: the third Heart, coins 3 to 5.
@@ -431,7 +453,7 @@ TEST(Level15, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
         at("main2", "expect frame:G.Symbol109_240 82\nexpect visible:G.Symbol109_240.oc true\n"
                     "expect frame:G.Symbol70copy_268 32\nexpect visible:G.Symbol70copy_268.oc true\n"),
         at("main3", "expect frame:G.Symbol25copy_274 11\nexpect visible:G.Symbol25copy_274.oc true\n"
-                    "expect frame:G.Symbol25copy_274.B1 2\nexpect frame:G.Symbol11copy3_332 102\n"
+                    "expect frame:G.Symbol25copy_274.B1 38\nexpect frame:G.Symbol11copy3_332 102\n"
                     "expect frame:G.Symbol45copy_403 12\nexpect frame:G.Symbol62_342.oc 1\n"
                     "expect visible:G.zoom36 false\nexpect visible:G.zoom37 true\n"),
     };

@@ -12,7 +12,13 @@ TEST(Level3, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     {
         Level3Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-        ASSERT_TRUE(firstRoom(run)) << run.view();
+        // The torch catches at the drop and again as its stand plays on from frame 3.
+        const Checks torch{{"lit torch", [&run] {
+                                return run.heard("firetorch") == 2
+                                           ? ::testing::AssertionSuccess()
+                                           : ::testing::AssertionFailure() << run.heard("firetorch");
+                            }}};
+        ASSERT_TRUE(firstRoom(run, false, torch)) << run.view();
         EXPECT_TRUE(run.flag("flower_Saw"));
         ASSERT_TRUE(secondRoom(run, false)) << run.view();
         EXPECT_TRUE(run.flag("task2"));
@@ -172,18 +178,22 @@ TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
     EXPECT_EQ(run.coins(), wallet);
 }
 
-// Left in zoom35 with the Keys set, the continued game ends there through the door, once; the door
-// clears the saved game at once, so a game left before the score page starts anew.
+// The Key set's progress step is saved with its flag, before the door opens. Left in zoom35 with the
+// Keys set, the continued game ends there through the door, once; the door clears the saved game at
+// once, so a game left before the score page starts anew.
 TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
     {
         Level3Run run(data);
         ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-        ASSERT_TRUE(firstRoom(run) && secondRoom(run, false) && thirdRoom(run) && fourthRoom(run))
+        ASSERT_TRUE(firstRoom(run) && secondRoom(run, false) && thirdRoom(run) && fourthRoom(run, 3))
             << run.view();
-        ASSERT_TRUE(run.flag("kinksolved1"));
-        ASSERT_TRUE(run.play("background\n"));
+        const int before = run.record()["pcount"].get<int>();
+        ASSERT_TRUE(run.drop(23, "G.close35.pinkAnim.i4", 0));
+        EXPECT_TRUE(run.flag("kinksolved1"));
+        EXPECT_GT(run.record()["pcount"].get<int>(), before) << "the set's step comes with its flag";
+        ASSERT_TRUE(run.play("expect frame:G.close35.pinkAnim 1\nwait 2500\nbackground\n"));
     }
     Level3Run run(data);
     ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));

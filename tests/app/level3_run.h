@@ -121,8 +121,8 @@ inline ::testing::AssertionResult thirdRoom(Level3Run& run, const Checks& checks
     return run.play("click G.close27.pinkAnim.main4\nexpect label:G main4\n");
 }
 
-// "main4": the four Keys, then the door.
-inline ::testing::AssertionResult fourthRoom(Level3Run& run) {
+// "main4": the Keys (the first `keys` of them), then the door.
+inline ::testing::AssertionResult fourthRoom(Level3Run& run, int keys = 4) {
     APP_STEP(run.play(visit("zoom29", dial("close29.KAnim", {3, 9, 6, 1}) + take("close29.KAnim.oc")) +
                       visit("zoom30", press("close30.KAnim", {"S2", "S5", "S1", "S6", "S3", "S4"}) +
                                           take("close30.KAnim.oc")) +
@@ -130,7 +130,7 @@ inline ::testing::AssertionResult fourthRoom(Level3Run& run) {
                       visit("zoom34", press("close34.KAnim", {"N1", "N4", "N6", "N7", "N9", "N12"}) +
                                           take("close34.KAnim.oc")) +
                       "click G.zoom35\n"));
-    for (int j = 1; j <= 4; ++j) {
+    for (int j = 1; j <= keys; ++j) {
         APP_STEP(run.drop(19 + j, "G.close35.pinkAnim.i" + std::to_string(j), j == 4 ? 2500 : 300));
     }
     return ::testing::AssertionSuccess();

@@ -320,6 +320,67 @@ TEST(Level4, TheRoomsTheTribesmanAndTheWheelLockOpenThePassageToTheHub) {
     EXPECT_EQ(run.label(), "main1");
 }
 
+// The first half as far as the step for which `at` holds, that step left out.
+::testing::AssertionResult walkUpTo(Level4Run& run, std::vector<Step>& steps,
+                                    const std::function<bool(const Step&)>& at) {
+    const auto found = std::find_if(steps.begin(), steps.end(), at);
+    if (found == steps.end()) {
+        return ::testing::AssertionFailure() << "no such step";
+    }
+    auto ok = walk(run, std::vector<Step>(steps.begin(), found));
+    steps.erase(steps.begin(), found + 1);
+    return ok;
+}
+
+// Every pick-up shows message page 4 as it begins; the Wood's trigger makes the tribesman fall only
+// from its own last frame; the wheel lock's copy in zoom3 opens on the same code and gives the Screw.
+TEST(Level4, PickupsShowPageFourTheTriggerEndStartsTheFallAndTheWheelLockCopyGivesTheScrew) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    ASSERT_TRUE(walk(run, newGame({to("room1.mc", 6000)})));
+    std::vector<Step> rest = firstHalf();
+    ASSERT_TRUE(walkUpTo(run, rest, [](const Step& s) { return s.kind == Step::Take; }));
+    ASSERT_TRUE(run.click("close8.Symbol62_196.oc", 100));
+    ASSERT_TRUE(
+        run.play("expect visible:" + kLevel + "Mtxt true\nexpect frame:" + kLevel + "Mtxt 4\nwait 2400\n"));
+    ASSERT_TRUE(walkUpTo(run, rest, [](const Step& s) { return s.item == Wood; }));
+    ASSERT_TRUE(run.drag(Wood, "close4.B", 100));
+    ASSERT_TRUE(run.play("expect frame:" + kLevel + "close4.M 1\nwait 1000\n"));
+    EXPECT_EQ(run.answer("frame:" + kLevel + "close4.B").get<int>(), 10);
+    EXPECT_GT(run.answer("frame:" + kLevel + "close4.M").get<int>(), 1)
+        << "the trigger's end starts the fall";
+    ASSERT_TRUE(run.play("wait 2000\n"));
+    ASSERT_TRUE(walkUpTo(run, rest, [](const Step& s) { return s.path == "close3.zoom18"; }));
+    for (auto [dial, clicks] : std::vector<std::pair<int, int>>{{1, 4}, {2, 5}, {3, 2}, {4, 3}}) {
+        for (int c = 0; c < clicks; ++c) {
+            ASSERT_TRUE(run.click("close3.Symbol71copy2_313.N" + std::to_string(dial)));
+        }
+    }
+    ASSERT_TRUE(run.play("wait 1000\n"));
+    EXPECT_TRUE(run.flag("num3_Corrected"));
+    ASSERT_TRUE(run.take("close3.Symbol71copy2_313.oc"));
+    EXPECT_TRUE(run.flag("cutting_plier"));
+    EXPECT_NE(run.slotOf(Screw), 0);
+}
+
+// The language button clicks through the level's own sound player, which stops no other sound.
+TEST(Level4, TheLanguageButtonClicksWithoutStoppingTheCurrentSound) {
+    apptest::ScratchFolder folder;
+    Level4Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.toTitlePage(true));
+    const auto stops = [&run] {
+        const json sounds = run.answer("sounds");
+        return std::count_if(sounds.begin(), sounds.end(),
+                             [](const json& line) { return line.get<std::string>().starts_with("stop #"); });
+    };
+    const auto stopped = stops();
+    ASSERT_TRUE(run.click("Symbol13copy_5.lan_btn"));
+    EXPECT_EQ(run.heard("arrowsnd_4"), 1);
+    EXPECT_EQ(stops(), stopped);
+    EXPECT_EQ(run.answer("visible:MainScreen.languagePanel"), true);
+}
+
 TEST(Level4, LeftInACloseUpContinuesThereWithTheSavedItemsAndCounts) {
     apptest::ScratchFolder folder;
     {

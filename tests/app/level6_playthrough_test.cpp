@@ -92,9 +92,11 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(6);
 // The tile board (solved by hand unless skipped), lock 10, the torches and lock 3.
 ::testing::AssertionResult torches(Level6Run& run, bool boardSkipped) {
     const std::string board = boardSkipped ? "" : swaps({{1, 3}, {2, 4}, {3, 9}, {4, 9}, {5, 8}});
+    // The board's clue was seen first: its picture shows as soon as the board stands open.
     auto ok = run.play(room(2) + visit("zoom11") + room(1) + room(3) + "click G.zoom12\n" + board +
-                       dial("close12.A.B", {5, 3, 7, 4}) + take("close12.A.B.oc") +
-                       "click G.close12.downbtn\n" + room(1) + room(2) + "click G.zoom13\n");
+                       "expect visible:G.close12.hint12 true\n" + dial("close12.A.B", {5, 3, 7, 4}) +
+                       take("close12.A.B.oc") + "click G.close12.downbtn\n" + room(1) + room(2) +
+                       "click G.zoom13\n");
     if (!ok)
         return ok;
     for (int socket = 1; socket <= 3; ++socket) {

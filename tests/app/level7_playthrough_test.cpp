@@ -173,7 +173,7 @@ std::string thirdRoomFromTheEyes(int eyesIn) {
     return eyes(eyesIn + 1, 8) + "expect levelflag:eyehitsolved true\n" + use(Rope5, "pumpkin", 1500) +
            take("pumpkin.pt1") + to("closeBtn") + examine(Symbol24) + to("closeBtn") +
            visit("zoom28", dial("KAnim", {3, 4, 5, 6}, kLock) + take("KAnim.pt1")) + examine(Scroll) +
-           to("Symbol14copy_394.mc", 1000) + to("closeBtn") +
+           to("Symbol14copy_394.mc", 0) + "expect levelflag:Clue3_Saw true\n" + wait(1000) + to("closeBtn") +
            visit("zoom29", dial("KAnim", {8, 10, 5}, kLock) + take("KAnim.pt1")) + examine(Chocolate9) +
            to("Symbol163_395.N1") + to("Symbol163_395.N2") + to("Symbol163_395.N3") + to("Symbol163_395.N4") +
            to("Symbol163_395.N5") + to("closeBtn") +

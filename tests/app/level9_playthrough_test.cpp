@@ -114,7 +114,8 @@ const std::string kAgainToTheTitlePage = apptest::againToTheTitlePage(9);
         return ok;
     if (!(ok = run.drop(12, "G.close22.hanim.hit", 3000)))
         return ok;
-    if (!(ok = run.play(take("close22.hanim.mc") + "click G.close22.downbtn\nclick G.zoom23\n")))
+    if (!(ok = run.play(take("close22.hanim.mc") + "expect label:G.close22.hanim end1\n" +
+                        "click G.close22.downbtn\nclick G.zoom23\n")))
         return ok;
     if (!(ok = run.drop(13, "G.close23.fanim", 3500)))
         return ok;

@@ -8,6 +8,7 @@ namespace engine::kit {
 void addRefs(Refs& refs, const DrawerClip& k) {
     refs.child(k.part);
     refs.consume(k.consume);
+    refs.flags(k.sets);
 }
 
 namespace detail {
@@ -23,6 +24,9 @@ void bindKind(const Env& env, const DrawerClip& k) {
                 consume(e.game, k.consume);
                 const bool open = e.game.state().flag(k.kit.doneFlag);
                 e.game.state().set(k.kit.doneFlag, !open);
+                for (const auto& flag : k.sets) {
+                    setFlag(e.game, flag);
+                }
                 e.game.GlowVisFalseFun();
                 if (k.progressPerPress) {
                     e.game.NProgresscheck();

@@ -9,7 +9,8 @@ struct DrawerClip {
     std::string part = "mc";
     bool progressPerPress = false;
     std::string sound;
-    std::vector<Consume> consume; // used up on every press, opening or closing
+    std::vector<Consume> consume;  // used up on every press, opening or closing
+    std::vector<std::string> sets; // set at every press with the flag (a clue seen as it unrolls)
 };
 
 // The paths and flags it names besides those of its place and common part.

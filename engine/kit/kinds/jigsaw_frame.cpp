@@ -3,6 +3,8 @@
 #include "engine/game_face.h"
 #include "engine/kit/common.h"
 
+#include <vector>
+
 namespace engine::kit {
 
 void addRefs(Refs& refs, const JigsawFrame& k) {
@@ -17,16 +19,23 @@ namespace detail {
 using platform::Clip;
 
 void filled(GameFace& game, Clip& receiver, const JigsawFrame& k) {
+    if (k.piecesPlay && isDone(game, k.kit)) {
+        receiver.gotoAndStop(endOf(receiver, k.kit.timeline));
+        return;
+    }
     for (const auto& piece : k.pieces) {
         if (!game.state().flag(piece.flag)) {
             return;
         }
     }
-    if (!isDone(game, k.kit)) {
-        setFlag(game, k.kit.doneFlag);
-        Hooks none;
-        startOpening(Env{game, receiver, none}, k.kit.opening);
+    if (isDone(game, k.kit) || (k.piecesPlay && receiver.currentFrame() != 1)) {
+        return; // done, or already opening (holders shown at entry each test it)
     }
+    if (!k.piecesPlay) {
+        setFlag(game, k.kit.doneFlag);
+    }
+    Hooks none;
+    startOpening(Env{game, receiver, none}, k.kit.opening);
 }
 
 void bindKind(const Env& env, const JigsawFrame& k) {
@@ -38,6 +47,28 @@ void bindKind(const Env& env, const JigsawFrame& k) {
             }
         }
     });
+    for (const auto& piece : k.piecesPlay ? k.pieces : std::vector<JigsawFrame::Piece>{}) {
+        auto holder = control(env.clip, piece.picture);
+        if (!holder || holder->totalFrames() < 3) {
+            continue;
+        }
+        Hooks own;
+        Clip* h = holder.get();
+        GameFace* game = &e.game;
+        own.at(1, [game, h, flag = piece.flag] {
+            h->stop();
+            if (game->state().flag(flag)) {
+                h->gotoAndStop(h->totalFrames());
+            }
+        });
+        own.at(2, [game] { game->enablefalse(); });
+        own.at(holder->totalFrames() - 1, [game] { game->enabletrue(); });
+        own.at(holder->totalFrames(), [e, h, &k] {
+            h->stop();
+            filled(e.game, e.clip, k);
+        });
+        own.install(*holder);
+    }
     bindEntry(env, k.kit, [] {});
     bindTimeline(env, k.kit.timeline);
 }
@@ -60,7 +91,11 @@ bool dropOn(GameFace& game, int item, int slot, const JigsawFrame& k) {
         if (k.pieceProgress) {
             game.NProgresscheck();
         }
-        filled(game, *receiver, k);
+        if (auto holder = k.piecesPlay ? control(*receiver, piece.picture) : nullptr) {
+            holder->gotoAndPlay(2);
+        } else {
+            filled(game, *receiver, k);
+        }
         return true;
     }
     return false;

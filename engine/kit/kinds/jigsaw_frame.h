@@ -14,6 +14,10 @@ struct JigsawFrame {
     std::vector<Piece> pieces;
     std::string fillSound = "ObjectFix";
     bool pieceProgress = false; // each piece placed takes a progress step
+    // Each piece's picture is a holder that plays in from its frame 2 (input off, on again one frame
+    // before its last); its last frame, also shown on entry once placed, tests the frame, which then
+    // opens (its done flag comes from its own timeline) or shows its end.
+    bool piecesPlay = false;
 };
 
 // The paths and flags it names besides those of its place and common part.

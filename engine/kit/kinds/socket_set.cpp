@@ -3,12 +3,30 @@
 #include "engine/game_face.h"
 #include "engine/kit/common.h"
 
+#include <utility>
+
 namespace engine::kit {
 
+namespace {
+std::string socketFlag(const SocketSet& k, std::size_t j) {
+    return j < k.flags.size() ? k.flags[j] : k.prefix + std::to_string(j + 1);
+}
+
+bool allFilled(const GameFace& game, const SocketSet& k) {
+    for (std::size_t j = 0; j < k.sockets.size(); ++j) {
+        if (!game.state().flag(socketFlag(k, j))) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 void addRefs(Refs& refs, const SocketSet& k) {
-    for (const auto& s : k.sockets)
-        refs.child(s.child);
-    refs.numberedFlags(k.prefix, static_cast<int>(k.sockets.size()));
+    for (std::size_t j = 0; j < k.sockets.size(); ++j) {
+        refs.child(k.sockets[j].child);
+        refs.flag(socketFlag(k, j));
+    }
     refs.flag(k.usedList);
 }
 
@@ -16,18 +34,11 @@ namespace detail {
 
 using platform::Clip;
 
-namespace {
-std::string socketFlag(const SocketSet& k, std::size_t j) {
-    return k.prefix + std::to_string(j + 1);
-}
-} // namespace
-
 void filled(GameFace& game, Clip& receiver, const SocketSet& k) {
-    const int count = static_cast<int>(k.sockets.size());
     if (k.form == SocketSet::Form::Clip) {
         if (isFlaggedDone(game, k.kit)) {
             receiver.gotoAndStop(endOf(receiver, k.kit.timeline));
-        } else if (game.state().checkvariables(count, k.prefix)) {
+        } else if (allFilled(game, k)) {
             if (k.kit.opening.stopOn) {
                 receiver.gotoAndStop(2);
             } else {
@@ -36,7 +47,7 @@ void filled(GameFace& game, Clip& receiver, const SocketSet& k) {
         }
         return;
     }
-    if (isFlaggedDone(game, k.kit) || !game.state().checkvariables(count, k.prefix)) {
+    if (isFlaggedDone(game, k.kit) || !allFilled(game, k)) {
         return;
     }
     if (k.stackedItem != 0) {
@@ -45,9 +56,16 @@ void filled(GameFace& game, Clip& receiver, const SocketSet& k) {
             return;
         }
     }
+    // The set's progress step comes before its flag, so no moment between them can lose it.
+    Solve rest = k.kit.solve;
+    if (std::exchange(rest.progress, false)) {
+        game.NProgresscheck();
+    }
     setFlag(game, k.kit.doneFlag);
     Hooks none;
-    startOpening(Env{game, receiver, none}, k.kit.opening);
+    const Env env{game, receiver, none};
+    applySolve(env, rest);
+    startOpening(env, k.kit.opening);
 }
 
 void bindKind(const Env& env, const SocketSet& k) {
@@ -77,13 +95,14 @@ void bindKind(const Env& env, const SocketSet& k) {
         });
         GameFace* game = &e.game;
         own.at(k.socketInputOff, [game] { game->enablefalse(); });
-        own.at(k.socketInputOn, [game] { game->enabletrue(); });
+        own.at(k.socketInputOn < 0 ? socket->totalFrames() + k.socketInputOn : k.socketInputOn,
+               [game] { game->enabletrue(); });
         own.install(*socket);
     }
 }
 
 bool dropOn(GameFace& game, int item, int slot, const SocketSet& k) {
-    auto receiver = game.child<Clip>(k.kit.at.path);
+    auto receiver = k.kitDrops ? game.child<Clip>(k.kit.at.path) : nullptr;
     if (!receiver || receiver->currentFrame() != 1) {
         return false;
     }

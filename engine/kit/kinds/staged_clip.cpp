@@ -93,7 +93,10 @@ void bindKind(const Env& env, const StagedClip& k) {
             if (auto part = e.clip.child(stage.part)) {
                 platform::DisplayObject* p = part.get();
                 arm(*part, k.press, [e, &k, s, p, pressed, &stage, stopFrame] {
-                    disarm(*p, k.press);
+                    const bool last = s + 1 == k.stages.size();
+                    if (!k.pressGoesToNextStop || !last) {
+                        disarm(*p, k.press);
+                    }
                     for (const auto& f : stage.pressSets) {
                         setFlag(e.game, f);
                     }
@@ -101,8 +104,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                     if (k.pressHidesOverlays) {
                         e.game.GlowVisFalseFun();
                     }
-                    if (k.pressGoesToNextStop && s + 1 < k.stages.size()) {
-                        e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
+                    if (k.pressGoesToNextStop) {
+                        if (!last) {
+                            e.clip.gotoAndStop(stopFrame(e.clip, s + 1));
+                        }
                         return;
                     }
                     if (!k.pressKeepsInput) {

@@ -27,9 +27,11 @@ struct StagedClip {
     bool playsAtStart = false; // frame 1 does not stop
     Press press = Press::Down;
     std::string pressSound;
-    bool pressKeepsInput = false;     // a press plays on with input left on (else off until the next stop)
-    bool pressHidesOverlays = false;  // a press also hides the hint overlays, after its sound
-    bool pressGoesToNextStop = false; // a press shows the next stop at once, its flags set, input left on
+    bool pressKeepsInput = false;    // a press plays on with input left on (else off until the next stop)
+    bool pressHidesOverlays = false; // a press also hides the hint overlays, after its sound
+    // A press shows the next stop at once, its flags set, input left on; on the last stop it only sounds
+    // and the part stays armed.
+    bool pressGoesToNextStop = false;
     // Played once each time the clip comes to rest on a stop that its flags reached (an entry, or a
     // drop rule moving it on), not on each stop it passes on the way.
     std::string passSound;

@@ -150,6 +150,9 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
             for (const auto& f : arttest::silentHotspots(fonts, *game, views)) {
                 found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
             }
+            for (const auto& f : arttest::smallCodes(fonts, *game)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
             for (const auto& f : arttest::shownInstructions(*game)) {
                 found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
             }
@@ -248,6 +251,27 @@ TEST(ArtCaptions, CaptionsThatTellWhatToDoAreToldFromOnesThatDescribe) {
     for (const auto& [caption, tells] : cases) {
         EXPECT_EQ(arttest::instructionIn(caption).has_value(), tells) << caption;
     }
+}
+
+TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Card": { "size": [500, 160], "look": { "fill": "#f0e8c8" } },
+        "View": { "size": [1160, 720], "look": { "caption": "a note reads 4 3 2" }, "children": [
+            { "name": "card", "class": "Card", "x": 300, "y": 200, "look": { "caption": "the dust reads 8 3 7 2" } },
+            { "name": "big", "class": "TextField", "x": 320, "y": 420, "text": "4 3 2", "textSize": 48 },
+            { "name": "small", "class": "TextField", "x": 320, "y": 500, "text": "the clock: 10 2 5 9" },
+            { "name": "time", "class": "TextField", "x": 320, "y": 560, "text": "00:02 zoom3 4", "textSize": 12 } ] } } })",
+                               "fixture.json"));
+    // The title's code is also drawn large; the card's and the small field's are not; a time, a
+    // numbered name and a lone number are no code.
+    EXPECT_EQ(listed(arttest::smallCodes(fonts, *space.create("View"))),
+              "View.card: the code 8 3 7 2 in \"the dust reads 8 3 7 2\" is drawn at 22 px only\n"
+              "View.small: the code 10 2 5 9 in \"the clock: 10 2 5 9\" is drawn at 20 px only\n");
 }
 
 TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {

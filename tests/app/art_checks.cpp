@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace arttest {
@@ -377,6 +378,93 @@ std::vector<Finding> shownInstructions(const platform::DisplayObject& root) {
             }
         };
     walk(root, "");
+    return out;
+}
+
+namespace {
+
+// The codes of a text: runs of two numbers or more with only blanks between them ("4 3 2", "2 5 8
+// 10"), each as its numbers joined by single blanks.
+std::vector<std::string> codesIn(std::string_view text) {
+    std::vector<std::string> codes;
+    std::vector<std::string_view> run;
+    const auto close = [&] {
+        if (run.size() >= 2) {
+            std::string code;
+            for (const auto number : run) {
+                code += (code.empty() ? "" : " ") + std::string(number);
+            }
+            codes.push_back(code);
+        }
+        run.clear();
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (!isDigit(text[at])) {
+            if (text[at] != ' ') {
+                close();
+            }
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isDigit(text[end])) {
+            ++end;
+        }
+        // A number inside a word or a time ("zoom3", "00:02") is no number of a code.
+        const bool alone = (at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' ');
+        if (!alone) {
+            close();
+        } else {
+            run.push_back(text.substr(at, end - at));
+        }
+        at = end;
+    }
+    close();
+    return codes;
+}
+
+} // namespace
+
+std::vector<Finding> smallCodes(app::Fonts& fonts, const platform::DisplayObject& root) {
+    std::set<std::string> large;
+    std::vector<std::pair<Finding, std::string>> small;
+    const std::function<void(const platform::DisplayObject&, const std::string&)> walk =
+        [&](const platform::DisplayObject& object, const std::string& parent) {
+            if (!object.visible()) {
+                return;
+            }
+            const std::string path = pathOf(parent, object);
+            std::string text;
+            int pixels = 0;
+            if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
+                text = field->text();
+                pixels = static_cast<int>(field->style().fontSize);
+            } else if (!(text = object.caption()).empty()) {
+                const auto layout =
+                    app::layOutCaption(fonts, text, object.size(), app::showsCaptionAsLabel(object));
+                pixels = layout.shown ? layout.pixels : 0;
+            }
+            for (const std::string& code : codesIn(text)) {
+                if (pixels >= kClueTextSize) {
+                    large.insert(code);
+                } else {
+                    small.push_back({{path, "the code " + code + " in \"" + text + "\" is drawn at " +
+                                                std::to_string(pixels) + " px only"},
+                                     code});
+                }
+            }
+            for (const auto& child : object.children()) {
+                walk(*child, path);
+            }
+        };
+    walk(root, "");
+    std::vector<Finding> out;
+    for (const auto& [finding, code] : small) {
+        if (large.count(code) == 0) {
+            out.push_back(finding);
+        }
+    }
     return out;
 }
 

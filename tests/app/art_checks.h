@@ -58,6 +58,11 @@ std::vector<Finding> shownCaptionsThatAreNames(const platform::DisplayObject& ro
 // Every caption and text the tree shows now that tells a player what to do.
 std::vector<Finding> shownInstructions(const platform::DisplayObject& root);
 
+// The size a code that a player needs (two numbers or more in a row: "4 3 2") is drawn at, at least.
+inline constexpr double kClueTextSize = 24;
+// Codes the tree shows now only in letters smaller than that (a view's title, a small label).
+std::vector<Finding> smallCodes(app::Fonts& fonts, const platform::DisplayObject& root);
+
 // Texts the tree shows now that a player cannot read whole: a text drawn across another one, or
 // across the edge of a box drawn under or over it (a hotspot's caption over the clip it stands on).
 // A text that a box drawn later hides wholly (a panel over a view) is not shown and not reported.

@@ -161,6 +161,34 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
     EXPECT_TRUE(found.empty()) << found;
 }
 
+// Every code a level's art shows, on any frame, is also written large where it shows; the panels that
+// hints and messages open, its puzzle-hint panels and the engine's own art aside.
+TEST(ArtCaptions, EveryCodeInALevelsArtIsWrittenLarge) {
+    std::string found;
+    const std::set<std::string> engineClasses = classesIn(resources() / "engine");
+    for (const auto& shipped : levels::packagedLevels()) {
+        const std::string module = engine::moduleName(shipped.id);
+        const engine::LevelDefinition level = shipped.definition();
+        const platform::ClassSpace space = levelSpace(shipped, level);
+        const platform::ClassArt* game = space.art(engine::gameClassName(level.settings));
+        ASSERT_NE(game, nullptr);
+        std::set<std::string> panels = overlays(*game, level);
+        for (const auto& panel : level.hints.panels) {
+            panels.insert("hint" + std::to_string(panel.number));
+        }
+        std::set<std::string> skip = engineClasses;
+        for (const platform::ChildArt& child : game->children) {
+            if (panels.count(child.name) != 0) {
+                skip.insert(child.className);
+            }
+        }
+        for (const auto& f : arttest::artCodesDrawnSmall(space, skip)) {
+            found += module + ":" + f.where + ": " + f.what + "\n";
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
 // The checks themselves, on small trees and words.
 TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
     platform::ClassSpace space("fixture");
@@ -269,6 +297,18 @@ TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
                                "fixture.json"));
     // The title's code is also drawn large; the card's and the small field's are not; a time, a
     // numbered name and a lone number are no code.
+    // In the art, frame by frame: a code written large on its own frame passes, one on another
+    // frame does not, nor does a copy's code unless the copy is too small to hold it.
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Lock": { "frames": 3, "size": [600, 420], "captions": { "2": "open: 3 4 2 5", "3": "open: 9 9 1" },
+                  "children": [ { "name": "code", "class": "TextField", "frames": [2, 2], "text": "3 4 2 5",
+                                  "textSize": 40 } ] },
+        "Copy": { "size": [200, 150], "look": { "caption": "the lock: 3 4 2 5" } },
+        "Tiny": { "size": [80, 30], "look": { "caption": "the lock: 3 4 2 5" } } } })",
+                               "fixture.json"));
+    EXPECT_EQ(listed(arttest::artCodesDrawnSmall(space, {"View"})),
+              "Copy: the code 3 4 2 5 in \"the lock: 3 4 2 5\" has no large text\n"
+              "Lock frame 3: the code 9 9 1 in \"open: 9 9 1\" has no large text\n");
     EXPECT_EQ(listed(arttest::smallCodes(fonts, *space.create("View"))),
               "View.card: the code 8 3 7 2 in \"the dust reads 8 3 7 2\" is drawn at 22 px only\n"
               "View.small: the code 10 2 5 9 in \"the clock: 10 2 5 9\" is drawn at 20 px only\n");

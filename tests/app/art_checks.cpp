@@ -468,6 +468,50 @@ std::vector<Finding> smallCodes(app::Fonts& fonts, const platform::DisplayObject
     return out;
 }
 
+std::vector<Finding> artCodesDrawnSmall(const platform::ClassSpace& space,
+                                        const std::set<std::string>& skip) {
+    std::vector<Finding> out;
+    for (const auto& name : space.classNames()) {
+        const platform::ClassArt* art = space.art(name);
+        if (art == nullptr || skip.count(name) != 0) {
+            continue;
+        }
+        const int last = std::max(art->frames, 1);
+        // Whether a large text field of the class, or one beside `beside`, shows the code on frame f.
+        const auto large = [&](const std::string& code, int from, int to) {
+            return std::any_of(
+                art->children.begin(), art->children.end(), [&](const platform::ChildArt& child) {
+                    const int childTo = child.to == 0 ? last : child.to;
+                    return child.text && child.textSize && *child.textSize >= kClueTextSize &&
+                           child.from <= to && from <= childTo && child.text->find(code) != std::string::npos;
+                });
+        };
+        const auto check = [&](const std::string& where, const std::string& caption, int from, int to) {
+            for (const std::string& code : codesIn(caption)) {
+                // A small copy that cannot hold the code at that size leaves it to its close-up.
+                const bool roomy = !art->size || (art->size->height >= kClueTextSize * 1.25 &&
+                                                  art->size->width >= kClueTextSize * 0.6 * code.size());
+                if (roomy && !large(code, from, to)) {
+                    out.push_back({where, "the code " + code + " in \"" + caption + "\" has no large text"});
+                }
+            }
+        };
+        for (const auto& [frame, caption] : art->captions) {
+            check(name + " frame " + std::to_string(frame), caption, frame, frame);
+        }
+        if (art->captions.empty()) {
+            check(name, art->look.caption, 1, last);
+        }
+        for (const auto& child : art->children) {
+            if (child.look && skip.count(child.className) == 0) {
+                check(name + "." + (child.name.empty() ? child.className : child.name), child.look->caption,
+                      child.from, child.to == 0 ? last : child.to);
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<Finding> artCaptionsThatAreNames(const platform::ClassSpace& space, const InnerNames& names,
                                              const std::set<std::string>* only) {
     std::vector<Finding> out;

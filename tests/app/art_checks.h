@@ -63,6 +63,11 @@ inline constexpr double kClueTextSize = 24;
 // Codes the tree shows now only in letters smaller than that (a view's title, a small label).
 std::vector<Finding> smallCodes(app::Fonts& fonts, const platform::DisplayObject& root);
 
+// Every caption of the module's art that holds a code on a frame where no text field of its class (or
+// beside it) draws that code at the clue's size; classes in `skip` (panels that hints open) and clips
+// too small to hold the code at that size (a room's copy of a close-up) aside.
+std::vector<Finding> artCodesDrawnSmall(const platform::ClassSpace& space, const std::set<std::string>& skip);
+
 // Texts the tree shows now that a player cannot read whole: a text drawn across another one, or
 // across the edge of a box drawn under or over it (a hotspot's caption over the clip it stands on).
 // A text that a box drawn later hides wholly (a panel over a view) is not shown and not reported.

@@ -1,6 +1,6 @@
 // What the shipped art says to a player: captions in a player's words, never the art's inner names,
 // and in every room view, close-up and inner view one readable text per thing (a hotspot's caption
-// never drawn across the clip it stands over).
+// never drawn across the clip it stands over) that says what the thing is, never what to do with it.
 #include "app/harness/fonts.h"
 #include "art_checks.h"
 #include "engine/kit/kit.h"
@@ -150,6 +150,40 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
             for (const auto& f : arttest::silentHotspots(fonts, *game, views)) {
                 found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
             }
+            for (const auto& f : arttest::smallCodes(fonts, *game)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
+            for (const auto& f : arttest::shownInstructions(*game)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+// Every code a level's art shows, on any frame, is also written large where it shows; the panels that
+// hints and messages open, its puzzle-hint panels and the engine's own art aside.
+TEST(ArtCaptions, EveryCodeInALevelsArtIsWrittenLarge) {
+    std::string found;
+    const std::set<std::string> engineClasses = classesIn(resources() / "engine");
+    for (const auto& shipped : levels::packagedLevels()) {
+        const std::string module = engine::moduleName(shipped.id);
+        const engine::LevelDefinition level = shipped.definition();
+        const platform::ClassSpace space = levelSpace(shipped, level);
+        const platform::ClassArt* game = space.art(engine::gameClassName(level.settings));
+        ASSERT_NE(game, nullptr);
+        std::set<std::string> panels = overlays(*game, level);
+        for (const auto& panel : level.hints.panels) {
+            panels.insert("hint" + std::to_string(panel.number));
+        }
+        std::set<std::string> skip = engineClasses;
+        for (const platform::ChildArt& child : game->children) {
+            if (panels.count(child.name) != 0) {
+                skip.insert(child.className);
+            }
+        }
+        for (const auto& f : arttest::artCodesDrawnSmall(space, skip)) {
+            found += module + ":" + f.where + ": " + f.what + "\n";
         }
     }
     EXPECT_TRUE(found.empty()) << found;
@@ -161,6 +195,11 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
     ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
         "Symbol9_27": { "frames": 2, "labels": { "main2": 2 } },
         "Room": { "children": [ { "name": "zoom18", "class": "Symbol9_27", "look": { "caption": "to main2" } },
+                                { "name": "bg", "class": "Symbol9_27" }, { "name": "txt", "class": "Symbol9_27" },
+                                { "name": "mpan", "class": "Symbol9_27" }, { "name": "mc", "class": "Symbol9_27" },
+                                { "name": "box", "class": "Symbol9_27" }, { "name": "sack", "class": "Symbol9_27" },
+                                { "name": "tree", "class": "Symbol9_27" }, { "name": "snail", "class": "Symbol9_27" },
+                                { "name": "bricks", "class": "Symbol9_27" },
                                 { "name": "btnClose", "class": "Symbol9_27", "visible": false,
                                   "look": { "caption": "zoom18" } },
                                 { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } } ] } } })",
@@ -193,6 +232,15 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         {"close-up 12: the lock", true},
         {"open: clue 6: 2 3 6 9", true},
         {"Skip: 10 coins", false},
+        {"bg", true},
+        {"txt", true},
+        {"mpan", true},
+        {"mc", true},
+        {"box", false},
+        {"sack", false},
+        {"tree", false},
+        {"snail", false},
+        {"bricks", false},
     };
     for (const auto& [caption, isName] : cases) {
         EXPECT_EQ(arttest::innerNameIn(caption, names).has_value(), isName) << caption;
@@ -203,6 +251,67 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
               "Room.btnClose: \"zoom18\" reads as the art's name zoom18\n");
     EXPECT_EQ(listed(arttest::shownCaptionsThatAreNames(*space.create("Room"), names)),
               "Room.zoom18: \"to main2\" reads as the art's name main2\n");
+}
+
+TEST(ArtCaptions, CaptionsThatTellWhatToDoAreToldFromOnesThatDescribe) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Stone: tie a rope", true},
+        {"Fire pit: needs wood", true},
+        {"door: break it", true},
+        {"tape: cut a piece off", true},
+        {"Dig here with a shovel", true},
+        {"an anchor goes here", true},
+        {"a net to cut", true},
+        {"Plant pot: a seed, then water", true},
+        {"press", true},
+        {"Press the stone", true},
+        {"the exit door", false},
+        {"a round stone", false},
+        {"open: Hammer", false},
+        {"the iron lock: 4 7 6 9", false},
+        {"a pressed flower", false},
+        {"the cut net", false},
+        {"a settee", false},
+        {"take Arrow", false},
+        {"back", false},
+        {"", false},
+    };
+    for (const auto& [caption, tells] : cases) {
+        EXPECT_EQ(arttest::instructionIn(caption).has_value(), tells) << caption;
+    }
+}
+
+TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Card": { "size": [500, 160], "look": { "fill": "#f0e8c8" } },
+        "View": { "size": [1160, 720], "look": { "caption": "a note reads 4 3 2" }, "children": [
+            { "name": "card", "class": "Card", "x": 300, "y": 200, "look": { "caption": "the dust reads 8 3 7 2" } },
+            { "name": "big", "class": "TextField", "x": 320, "y": 420, "text": "4 3 2", "textSize": 48 },
+            { "name": "small", "class": "TextField", "x": 320, "y": 500, "text": "the clock: 10 2 5 9" },
+            { "name": "time", "class": "TextField", "x": 320, "y": 560, "text": "00:02 zoom3 4", "textSize": 12 } ] } } })",
+                               "fixture.json"));
+    // The title's code is also drawn large; the card's and the small field's are not; a time, a
+    // numbered name and a lone number are no code.
+    // In the art, frame by frame: a code written large on its own frame passes, one on another
+    // frame does not, nor does a copy's code unless the copy is too small to hold it.
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Lock": { "frames": 3, "size": [600, 420], "captions": { "2": "open: 3 4 2 5", "3": "open: 9 9 1" },
+                  "children": [ { "name": "code", "class": "TextField", "frames": [2, 2], "text": "3 4 2 5",
+                                  "textSize": 40 } ] },
+        "Copy": { "size": [200, 150], "look": { "caption": "the lock: 3 4 2 5" } },
+        "Tiny": { "size": [80, 30], "look": { "caption": "the lock: 3 4 2 5" } } } })",
+                               "fixture.json"));
+    EXPECT_EQ(listed(arttest::artCodesDrawnSmall(space, {"View"})),
+              "Copy: the code 3 4 2 5 in \"the lock: 3 4 2 5\" has no large text\n"
+              "Lock frame 3: the code 9 9 1 in \"open: 9 9 1\" has no large text\n");
+    EXPECT_EQ(listed(arttest::smallCodes(fonts, *space.create("View"))),
+              "View.card: the code 8 3 7 2 in \"the dust reads 8 3 7 2\" is drawn at 22 px only\n"
+              "View.small: the code 10 2 5 9 in \"the clock: 10 2 5 9\" is drawn at 20 px only\n");
 }
 
 TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {

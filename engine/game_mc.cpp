@@ -292,6 +292,9 @@ void GameMc::startgame() {
             FinishAll();
         }
     }
+    if (settings().startHidesEntryMessage) {
+        hideMessage();
+    }
     GroupObjShow();
     if (settings().musicStart.gameStart) {
         levelsound();

@@ -12,6 +12,7 @@
 #include "platform/runtime/sound.h"
 #include "platform/runtime/stage.h"
 #include "tests/engine/level_stage.h"
+#include "tests/levels/hint_query_state.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -122,6 +123,7 @@ struct Glow {
     std::string view;
     int frame = 0;
     std::vector<int> items; // Path: the items it leads
+    engine::Condition when; // Spot: the row's condition
 };
 
 void glowsOf(const engine::HintTable& t, const std::string& view, const engine::HintRows& rows,
@@ -131,13 +133,18 @@ void glowsOf(const engine::HintTable& t, const std::string& view, const engine::
         const engine::Hint& h = r.hint;
         if (h.kind == K::Range) {
             for (int hid = h.first; hid <= h.last; ++hid) {
-                out.push_back({Glow::Kind::Hotspot, view, hid, {}});
+                out.push_back({Glow::Kind::Hotspot, view, hid, {}, {}});
             }
         } else if (h.kind == K::GoTo && !h.room.empty()) {
-            out.push_back({Glow::Kind::Hotspot, h.room, h.hid, {}});
+            out.push_back({Glow::Kind::Hotspot, h.room, h.hid, {}, {}});
         } else if (h.kind == K::Spot) {
-            out.push_back(
-                {Glow::Kind::Spot, h.pre == engine::PreAction::Move ? h.moveTo : view, h.number, {}});
+            out.push_back({Glow::Kind::Spot,
+                           h.pre == engine::PreAction::Move        ? h.moveTo
+                           : h.pre == engine::PreAction::RoomFirst ? h.room
+                                                                   : view,
+                           h.number,
+                           {},
+                           r.when});
         } else if (h.kind == K::List && listsSeen.insert(view + "/" + h.list).second) {
             for (const engine::HintList& l : t.lists) {
                 if (l.name == h.list) {
@@ -184,10 +191,52 @@ targetsOf(engine::GameMc& g, const engine::LevelDefinition& level, const std::st
     return out;
 }
 
+// The kit instances and drop targets of the view that a spot row's condition names: the row holds with
+// every flag set but one of theirs (or with none set) and no longer does once that one is set too.
+std::vector<std::shared_ptr<platform::DisplayObject>> namedBy(engine::GameMc& g,
+                                                              const engine::LevelDefinition& level,
+                                                              const std::string& view,
+                                                              const engine::Condition& when) {
+    std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> byFlag;
+    for (const auto& k : level.kit) {
+        if (auto o = engine::kit::placeOf(k).view == view ? g.child(engine::kit::placeOf(k).path) : nullptr) {
+            for (const std::string& flag : engine::kit::flagsOf(k)) {
+                byFlag.emplace_back(flag, o);
+            }
+        }
+    }
+    for (const engine::DropRule& d : level.dropRules) {
+        if (auto o = d.scene == view ? g.child(d.target) : nullptr) {
+            byFlag.emplace_back(d.useFlag, o);
+        }
+    }
+    hinttest::State all;
+    all.at = view;
+    for (const auto& row : level.flags.rows()) {
+        all.flags.insert(row.name);
+    }
+    std::vector<std::shared_ptr<platform::DisplayObject>> out;
+    if (!static_cast<bool>(when)) {
+        return out;
+    }
+    hinttest::State none;
+    none.at = view;
+    for (const auto& [flag, target] : byFlag) {
+        hinttest::State but = all;
+        but.flags.erase(flag);
+        hinttest::State only = none;
+        only.flags.insert(flag);
+        if (!flag.empty() && ((when(but) && !when(all)) || (when(none) && !when(only)))) {
+            out.push_back(target);
+        }
+    }
+    return out;
+}
+
 // Every glow the hint rows can show stands, with its centre, over what it names in its view: a hotspot
 // glow over the hotspot of its HID, a path's target over the item's drop target (the paths of one item
-// in one view over its drop targets in their order), a spot glow over one of the view's drop targets,
-// kit instances or hotspots.
+// in one view over its drop targets in their order), a spot glow over the pick-up or drop target its
+// row names, else over one of the view's drop targets, kit instances or hotspots.
 TEST(ShippedLevels, EachHintGlowStandsOverWhatItNames) {
     const auto& levels = levels::packagedLevels();
     if (levels.empty()) {
@@ -211,7 +260,7 @@ TEST(ShippedLevels, EachHintGlowStandsOverWhatItNames) {
             if (p.frame > 0) {
                 const int item = p.items.empty() ? 0 : p.items.front();
                 pathIndex[p.frame] = pathsOf[{p.view, item}]++;
-                glows.push_back({Glow::Kind::Path, p.view, p.frame, p.items});
+                glows.push_back({Glow::Kind::Path, p.view, p.frame, p.items, {}});
             }
         }
         std::set<std::tuple<int, std::string, int>> seen;
@@ -249,6 +298,11 @@ TEST(ShippedLevels, EachHintGlowStandsOverWhatItNames) {
             } else {
                 const int item = glow.items.empty() ? 0 : glow.items.front();
                 targets = targetsOf(g, level, glow.view, item);
+                if (glow.kind == Glow::Kind::Spot) {
+                    if (auto named = namedBy(g, level, glow.view, glow.when); !named.empty()) {
+                        targets = named;
+                    }
+                }
                 if (glow.kind == Glow::Kind::Path && pathsOf[{glow.view, item}] > 1 &&
                     static_cast<int>(targets.size()) == pathsOf[{glow.view, item}]) {
                     targets = {targets[static_cast<std::size_t>(pathIndex[glow.frame])]};

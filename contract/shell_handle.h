@@ -71,8 +71,8 @@ public:
     virtual bool bgsoundoff() const = 0;       // true while music is on
     virtual int totalCoins() const = 0;        // the wallet
     virtual void setTotalCoins(int coins) = 0; // a puzzle-hint page paid without a panel; saved
-    // Charges a price the level decides itself (a puzzle-hint page): the wallet falls, the spend is
-    // counted for the current level and saved. False, and nothing charged, when the wallet is short.
+    // Takes a price the level decides itself (a puzzle-hint page): the wallet falls, with no spent-coins
+    // count and no save (the shell's next save stores it). False, and nothing taken, when it is short.
     virtual bool spendCoins(int price) = 0;
     virtual int requiredHintPuzzleCoins() const = 0; // REQUIRED_HINT_PUZZLE_COINS
     virtual bool dontshow_hintvar() const = 0;

@@ -641,8 +641,14 @@ void CoinEconomy::gotoWalkthroughPage() {
 
 // --- Wallet changes a level makes itself -----------------------------------------------------------
 
+// The level takes the coins itself: no spent-coins count and no save, so the wallet reaches the file
+// with the shell's next save.
 bool CoinEconomy::spendCoins(int price) {
-    return charge(price, true);
+    if (price < 0 || s_.totalCoins < price) {
+        return false;
+    }
+    s_.totalCoins -= price;
+    return true;
 }
 
 void CoinEconomy::setTotalCoins(int coins) {

@@ -90,7 +90,8 @@ public:
     void deductskipvideoCoins(int video);
     void deductWalkthroughCoins();
     void earnCoins(int code);
-    // A price the level decides itself: false, and nothing charged, when the wallet is short.
+    // A price the level takes itself, neither counted as spent nor saved: false, and nothing charged,
+    // when the wallet is short.
     bool spendCoins(int price);
     // The wallet set by a level: saved, a fall counted as spent.
     void setTotalCoins(int coins);

@@ -301,6 +301,9 @@ void GameMc::startgame() {
             FinishAll();
         }
     }
+    if (settings().startHidesEntryMessage) {
+        hideMessage();
+    }
     GroupObjShow();
     if (settings().musicStart.gameStart) {
         levelsound();

@@ -121,6 +121,7 @@ public:
     // Message page for a time (`MTxtFun`); 0 ms keeps it up.
     void MTxtFun(int page, platform::Millis ms = 1500) override;
     void hideMessage();
+    bool navigationHidesMessage(const std::string& name, bool byKind) const;
 
     // --- Inventory, drag and drop (game_mc_inventory.cpp) ----------------------------------------
     // Picks an item up into the inventory. Refused (false, the caller leaves the item in the scene)

@@ -100,9 +100,19 @@ void GameMc::zoomFun(platform::PointerEvent& event) {
     }
 }
 
+// Whether a press hides the message clip: the level's names first, then the flag of its kind.
+bool GameMc::navigationHidesMessage(const std::string& name, bool byKind) const {
+    const NavigationMessage& m = settings().navigationMessage;
+    if (std::find(m.keeping.begin(), m.keeping.end(), name) != m.keeping.end()) {
+        return false;
+    }
+    return byKind || std::find(m.hiding.begin(), m.hiding.end(), name) != m.hiding.end();
+}
+
 void GameMc::navigate(const std::string& name) {
     using K = NavAction::Kind;
     const NavAction a = resolveNavigation(name, settings(), nav_);
+    const NavigationMessage& message = settings().navigationMessage;
     if ((a.kind == K::Back || a.kind == K::CloseInner) && level_.backGate && !level_.backGate(*this)) {
         return;
     }
@@ -113,7 +123,7 @@ void GameMc::navigate(const std::string& name) {
         hints_->stopScrollWait();
         GlowVisFalseFun();
         playsound(a.sound);
-        if (settings().backHidesMessage) {
+        if (navigationHidesMessage(name, message.back)) {
             hideMessage();
         }
         gotoAndStop(backFrame_);
@@ -139,7 +149,9 @@ void GameMc::navigate(const std::string& name) {
         }
         inventory_.setExamined(0);
         gotoAndStop(lastFrame_);
-        hideMessage();
+        if (navigationHidesMessage(name, message.closeInner)) {
+            hideMessage();
+        }
         tutorial_fun();
         return;
     }
@@ -147,16 +159,24 @@ void GameMc::navigate(const std::string& name) {
         GlowVisFalseFun();
         playsound(a.sound);
         gotoAndStop(lastFrame_);
+        if (navigationHidesMessage(name, false)) {
+            hideMessage();
+        }
         tutorial_fun();
         return;
     case K::ButtonClick:
         playsound(a.sound);
+        if (navigationHidesMessage(name, false)) {
+            hideMessage();
+        }
         return;
     case K::GoTo:
         playsound(a.sound);
         gotoAndStop(a.label);
         GlowVisFalseFun();
-        hideMessage();
+        if (navigationHidesMessage(name, message.roomArrows)) {
+            hideMessage();
+        }
         tutorial_fun();
         return;
     case K::Closeup:
@@ -171,6 +191,9 @@ void GameMc::navigate(const std::string& name) {
     case K::Strip:
         playsound(a.sound);
         GlowVisFalseFun();
+        if (navigationHidesMessage(name, false)) {
+            hideMessage();
+        }
         return;
     case K::Hotspot:
         if (settings().visitedHotspotRecord) {

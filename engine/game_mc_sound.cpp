@@ -31,7 +31,7 @@ void GameMc::playsound(const std::string& name) {
     if (name.empty() || shell == nullptr || !shell->effectsoundoff()) {
         return;
     }
-    audio_.playEffect(name, 0.8, settings().effects == Effects::Replace);
+    audio_.playEffect(name, settings().effectVolume, settings().effects == Effects::Replace);
 }
 
 void GameMc::playsound1(const std::string& name) {
@@ -68,9 +68,9 @@ void GameMc::playGlowSound(const std::string& name) {
         return;
     }
     if (settings().glowOnEffects) {
-        glowEffect_ = audio_.playEffect(name, 0.8, settings().effects == Effects::Replace);
+        glowEffect_ = audio_.playEffect(name, settings().glowVolume, settings().effects == Effects::Replace);
     } else {
-        audio_.playGlow(name, 0.8);
+        audio_.playGlow(name, settings().glowVolume);
     }
 }
 
@@ -117,6 +117,9 @@ void GameMc::bgsoundActions() {
 }
 
 void GameMc::pauseGame() {
+    if (settings().pauseExtras.cancelsItemHint) {
+        hints_->stopScrollWait();
+    }
     GlowVisFalseFun();
     pausevar_ = true;
     if (auto* shell = Mc_root()) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/pointer.h"
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ struct MusicStart {
 struct PauseExtras {
     bool callApp = false;
     bool clickSound = false;
+    bool cancelsItemHint = false; // a pending item hint stops waiting for the strip's scroll (`reomvFin`)
+};
+
+// Which navigation presses hide the message clip `Mtxt`, as the level's navigation table gives them: a
+// flag per kind of press, and names that differ from their kind.
+struct NavigationMessage {
+    bool back = true;                 // `downbtn`, once it has gone to `backFrame`
+    bool closeInner = true;           // `closeBtn`, once it has gone to `lastFrame`
+    bool roomArrows = true;           // room-view names, their "b"/"d" twins and inner-view buttons
+    std::vector<std::string> hiding;  // further names whose press hides it (`closeBtn1`, the strip)
+    std::vector<std::string> keeping; // names of the kinds above whose press leaves it
 };
 
 struct Settings {
@@ -94,13 +106,19 @@ struct Settings {
     bool finalOnResume = false;
     std::vector<std::string> notResumed; // close-ups whose entry never makes them the scene to resume at
     bool levelNumber = false;            // `txt` of `levelname` shows the shell's current id
+    // The game start hides the message clip again once it has gone to the saved scene, so the scene's
+    // entry message does not show on a resume.
+    bool startHidesEntryMessage = false;
 
     // Navigation.
     Press navigationPress = Press::Down;
     bool visitedHotspotRecord = true;
     bool buttonsClickInNavigation = false; // the buttons below play `buttonSound` in zoomFun
     std::vector<std::string> navigationButtons = {"btnMute", "btnSound", "pausebut"};
-    bool backHidesMessage = true; // the back arrow hides the message clip (else the view's entry decides)
+    NavigationMessage navigationMessage;
+    // A press's sound by name where the level's table gives another than its kind ("": none), such as
+    // the strip's and its scroll arrows'.
+    std::map<std::string, std::string> navigationSounds;
     bool startClearsBackFrame = false;
     std::string arrowSound;                // empty: "arrowsnd_" + the level id
     std::string closeSound = "CloseBtn";   // some levels use their arrow sound
@@ -168,7 +186,9 @@ struct Settings {
     Effects effects = Effects::Replace;
     // `playsound1` follows the effects flag the root copied at the hand-over, not the shell's flag of now.
     bool ownSoundsFromHandOver = false;
+    double effectVolume = 0.8;   // the volume of `playsound`
     double ownSoundVolume = 0.8; // the volume of `playsound1`
+    double glowVolume = 0.8;     // the volume of the hint glow sounds
     // The hint glow sounds go through `playsound`, so they follow the effect overlap and interrupt an
     // effect in progress; otherwise they have a channel of their own.
     bool glowOnEffects = false;

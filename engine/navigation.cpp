@@ -24,9 +24,7 @@ std::optional<std::string> secondCloseupButton(const std::string& name) {
     return std::nullopt;
 }
 
-} // namespace
-
-NavAction resolveNavigation(const std::string& name, const Settings& settings, const NavTable& table) {
+NavAction resolveKind(const std::string& name, const Settings& settings, const NavTable& table) {
     using K = NavAction::Kind;
     const std::string arrow =
         settings.arrowSound.empty() ? "arrowsnd_" + std::to_string(settings.levelId) : settings.arrowSound;
@@ -78,6 +76,17 @@ NavAction resolveNavigation(const std::string& name, const Settings& settings, c
         return {K::Hotspot, name, arrow};
     }
     return {};
+}
+
+} // namespace
+
+NavAction resolveNavigation(const std::string& name, const Settings& settings, const NavTable& table) {
+    NavAction a = resolveKind(name, settings, table);
+    if (const auto it = settings.navigationSounds.find(name);
+        it != settings.navigationSounds.end() && a.kind != NavAction::Kind::None) {
+        a.sound = it->second;
+    }
+    return a;
 }
 
 } // namespace engine

@@ -424,6 +424,8 @@ struct HintSettings {
     bool itemHidesHotspot = false;
     bool inputOffDuringHand = false;
     bool itemSound = true; // "glSound1" with the hand
+    // The item hint's scroll-arrow glow and its glow on the slot alone play "glSound" too.
+    bool itemGlowSound = false;
     PanelForm panels = PanelForm::None;
     Press panelPress = Press::Click;
     HintButtonSound buttonSound = HintButtonSound::Before;

@@ -632,6 +632,9 @@ void Hints::InvenHintVis(bool scrollArrow) {
     if (scrollArrow) {
         fields.reomvFin = true;
         putInto(ghintGlow_, fields.kMLL == 1 ? vis : vis1);
+        if (table().settings.itemGlowSound) {
+            game_.glowsound();
+        }
         return;
     }
     fields.reomvFin = false;
@@ -648,7 +651,7 @@ void Hints::InvenHintVis(bool scrollArrow) {
         holder->setVisible(true);
         putInto(ghintGlow_, holder);
     }
-    if (path != nullptr && path->glowSound) {
+    if (table().settings.itemGlowSound || (path != nullptr && path->glowSound)) {
         game_.glowsound();
     }
 }

@@ -65,7 +65,7 @@ void Hints::roll1fun1(int n) {
     }
     const int price = shell->requiredHintPuzzleCoins();
     if (shell->dontshow_hintvar() && shell->totalCoins() >= price) {
-        // The level's own charge: the shell counts and saves it.
+        // The level's own charge: neither counted as spent nor saved by the shell.
         if (shell->spendCoins(price)) {
             updateCoins();
             toggle();

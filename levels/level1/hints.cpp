@@ -177,6 +177,7 @@ HintTable hintTable() {
     s.hideFirst = false;
     s.cluePages = CluePageChoice::Fixed;
     s.closeShowsCoinButton = true;
+    s.hintcloseSound = "CloseBtn";
     s.refreshBeforeShow = true;
     s.panels = PanelForm::Free;
     s.panelPress = Press::Down;

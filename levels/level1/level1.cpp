@@ -12,6 +12,7 @@ engine::Settings settings() {
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.levelNumber = true;
     s.visitedHotspotRecord = false;
+    s.buttonsClickInNavigation = true;
     s.backButtonPress = engine::Press::Down;
     s.emptySlotFrame = 31;
     s.itemFrames = 15;
@@ -20,7 +21,7 @@ engine::Settings settings() {
     s.taskCount = 3;
     s.taskScrollBar = engine::TaskScrollBar::Hide;
     s.musicStart = {.handOver = true, .gameStart = true};
-    s.pauseExtras = {.callApp = true};
+    s.pauseExtras = {.callApp = true, .cancelsItemHint = true};
     s.effectsButtonPress = engine::Press::Down;
     s.storeLinkButton = "linkbtn";
     return s;

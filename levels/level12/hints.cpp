@@ -255,6 +255,7 @@ HintTable hintTable() {
     t.settings.cluePages = CluePageChoice::Table;
     t.settings.clueClose = ClueClose::But;
     t.settings.panels = PanelForm::Paid;
+    t.settings.itemGlowSound = true;
     t.settings.walkthroughUrl = kWalkthroughUrl;
     t.main1Arr = {""};
     for (int zoom : kHintZooms) {

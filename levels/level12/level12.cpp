@@ -36,6 +36,9 @@ engine::Settings settings() {
     s.musicVolume = 0.6;
     s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true};
     s.pauseExtras = {.callApp = true};
+    s.effectVolume = 1.0;
+    s.ownSoundVolume = 1.0;
+    s.glowVolume = 1.0;
     s.coinRefresh = engine::CoinRefresh::AfterSetUp;
     s.hintnumSaved = false;
     return s;

@@ -16,6 +16,12 @@ engine::Settings settings() {
     s.navigationPress = engine::Press::Click;
     s.arrowSound = "arrowsnd_13";
     s.closeSound = "arrowsnd_13";
+    s.buttonsClickInNavigation = true;
+    s.buttonSound = "arrowsnd_13";
+    s.navigationMessage = {
+        .closeInner = false,
+        .roomArrows = false,
+        .hiding = {"btnMute", "btnSound", "pausebut", "mcContent", "mcUpLeft", "mcDownRight"}};
     s.hoverShowsField = true;
     s.scrollHidesHints = true;
     s.emptySlotFrame = 31;

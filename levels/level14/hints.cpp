@@ -195,7 +195,8 @@ std::vector<ViewHints> views() {
     return {
         {"main1", {always(range(1, 18))}},
         {"main2",
-         {always(range(19, 19)), always(range(21, 29)), always(range(20, 20)), always(range(30, 30))}},
+         {always(range(19, 19)), always(range(21, 29)), always(range(20, 20)), always(range(30, 30)),
+          always(back())}},
         {"zoom1", {row(open(93), spot(2)), row(met(93) && open(2), spot(3)), row(all({2, 93}), back())}},
         {"zoom2",
          {row(open(2), to(3, 1)), row(met(2) && open(3), item(Broom, 2)), row(met(3) && open(5), to(15, 3))}},

@@ -18,6 +18,11 @@ engine::Settings settings() {
     s.landingPopScale = 1.2;
     s.arrowSound = "arrowsnd";
     s.closeSound = "arrowsnd";
+    s.navigationSounds = {{"mcContent", "ClickSnd1"},
+                          {"mcContainer", "ClickSnd1"},
+                          {"mcUpLeft", "ClickSnd1"},
+                          {"mcDownRight", "ClickSnd1"}};
+    s.startHidesEntryMessage = true;
     s.effectsButtonClick = false;
     s.pauseExtras = {.callApp = true, .clickSound = false};
     s.finalOnResume = true;

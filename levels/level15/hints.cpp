@@ -111,7 +111,7 @@ ViewHints fishView(const char* view, int self) {
 
 std::vector<ViewHints> views() {
     return {
-        {"main1", {always(range(1, 14))}},
+        {"main1", {always(range(1, 14)), always(back())}},
         {"main2", {always(range(15, 22)), always(back())}},
         {"main3", {always(range(23, 32)), always(back())}},
         {"main4", {always(range(33, 38)), always(back())}},

@@ -17,6 +17,7 @@ engine::Settings settings() {
     s.navigationPress = engine::Press::Click;
     s.arrowSound = "arrowsnd_15";
     s.closeSound = "arrowsnd_15";
+    s.navigationMessage = {.roomArrows = false, .hiding = {"closeBtn1"}};
     s.emptySlotFrame = 31;
     s.itemFrames = 26;
     s.stackFrames = {Ball};
@@ -31,7 +32,7 @@ engine::Settings settings() {
     s.musicFromShell = true;
     s.musicStart = {.handOver = true, .gameStart = true, .handOverWhenOff = true, .stopOthersFirst = true};
     s.effects = engine::Effects::Overlap;
-    s.pauseExtras = {.callApp = true, .clickSound = true};
+    s.pauseExtras = {.callApp = true, .clickSound = true, .cancelsItemHint = true};
     return s;
 }
 

@@ -18,7 +18,9 @@ engine::Settings settings() {
     s.buttonsClickInNavigation = true;
     s.navigationButtons = {"btnMute", "pausebut"};
     s.buttonSound = "arrowsnd_3";
-    s.backHidesMessage = false; // "main1" to "main3" hide it on entry, "main4" leaves it
+    // No press hides the message: "main1" to "main3" hide it on entry, "main4" leaves it.
+    s.navigationMessage = {.back = false, .closeInner = false, .roomArrows = false};
+    s.navigationSounds = {{"mcContent", ""}};
     s.emptySlotFrame = 31;
     s.itemFrames = 24;
     s.hiddenSlotFollow = true;

@@ -18,9 +18,8 @@ engine::Settings settings() {
     s.landing = engine::Landing::Fixed;
     s.landingPopScale = 1.2;
     s.stackFrames = {Arrow, Star, Mushroom};
-    // The examined item's slot stays hidden and tracked while the strip moves under an inner view.
-    s.hiddenSlotFollow = true;
-    s.hiddenSlotFollowOnCompact = true;
+    s.navigationSounds = {{"mcContainer", "CloseBtn"}, {"mcDownRight", "CloseBtn"}, {"mcUpLeft", "CloseBtn"}};
+    s.startHidesEntryMessage = true;
     s.cframeL = true;
     s.stackPickupCountsAtStart = true;
     s.progressStep = engine::ProgressStep{{{INT_MAX, 2}}};

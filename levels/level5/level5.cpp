@@ -19,6 +19,9 @@ engine::Settings settings() {
     s.navigationPress = engine::Press::Click;
     s.arrowSound = "arrowsnd_5";
     s.closeSound = "arrowsnd_5";
+    // The strip's presses are silent, so the scroll's own sound plays out.
+    s.navigationSounds = {{"mcContent", ""}, {"mcContainer", ""}, {"mcUpLeft", ""}, {"mcDownRight", ""}};
+    s.navigationMessage.roomArrows = false;
     s.emptySlotFrame = 50;
     s.itemFrames = 30;
     s.hiddenSlotFollowOnCompact = true;
@@ -32,6 +35,7 @@ engine::Settings settings() {
     s.ownSoundVolume = 1.0;
     s.scrollHidesHints = true;
     s.scrollSound = "arrowsnd";
+    s.pauseExtras = {.clickSound = true};
     s.hoverShowsField = true;
     return s;
 }

@@ -255,6 +255,7 @@ HintTable hintTable() {
     h.clueClose = ClueClose::BtnClose;
     h.hintcloseSound = "ClickSnd1";
     h.clueHidesMessage = true;
+    h.itemGlowSound = true;
     h.buttonSound = HintButtonSound::Both;
     h.goToBackFrames = {{19, "main1"}, {20, "main2"}, {22, "main2"},
                         {18, "main3"}, {21, "main3"}, {23, "main3"}};

@@ -14,6 +14,7 @@ engine::Settings settings() {
     s.coinRefresh = engine::CoinRefresh::GameStart;
     s.navigationPress = engine::Press::Click;
     s.arrowSound = "arrowsnd_6";
+    s.navigationMessage = {.closeInner = false, .roomArrows = false, .hiding = {"closeBtn1"}};
     s.emptySlotFrame = 30;
     s.itemFrames = 14;
     s.pickupCount = engine::PickupCount::End;

@@ -18,9 +18,7 @@ engine::Settings settings() {
     s.hoverShowsField = true;
     s.emptySlotFrame = 18;
     s.itemFrames = 15;
-    // The examined Bow's slot is followed through the compaction too, so closing its view shows the
-    // Bow's own slot and never one that another item or nothing took over.
-    s.hiddenSlotFollowOnCompact = true;
+    s.navigationMessage.keeping = {"bmain2"};
     s.progressStep = engine::ProgressStep{{{70, 7}, {INT_MAX, 5}}};
     s.barFramePlusOne = true;
     s.taskScrollBar = engine::TaskScrollBar::Hide;

@@ -69,7 +69,7 @@ engine::Settings settings(int levelId, int itemFrames, std::string scoreClip) {
     }
     s.effects = engine::Effects::Replace;
     s.glowOnEffects = true;
-    s.pauseExtras = {.callApp = true, .clickSound = true};
+    s.pauseExtras = {.callApp = true, .clickSound = true, .cancelsItemHint = true};
     s.effectsButtonPress = engine::Press::Click;
     s.effectsButtonClick = true;
     return s;

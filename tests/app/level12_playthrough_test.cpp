@@ -636,11 +636,11 @@ TEST(Level12, HintsAreChargedOncePerKeyAndPanelsOnceEach) {
     // Every pick-up shows message page 4.
     ASSERT_TRUE(run.play("click G.close1.Symbol54copy10_298\nwait 100\nexpect visible:G.Mtxt true\n"
                          "expect frame:G.Mtxt 4\nwait 2500\n"));
-    // A panel bought with the don't-ask state set: at once, 5 coins, saved with the wallet.
+    // A panel bought with the don't-ask state set: at once, 5 coins, saved only with the shell's next save.
     ASSERT_TRUE(run.play("click G.close1.downbtn\nclick G.zoom6\nclick G.hint7\nwait 100\n"
                          "expect frame:G.hint7 2\n"));
     EXPECT_EQ(run.coins(), wallet - 15);
-    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 15);
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 10);
     EXPECT_TRUE(run.flag("roll7"));
 }
 

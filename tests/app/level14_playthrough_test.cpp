@@ -508,8 +508,9 @@ TEST(Level14, RefusedDropsAndCodesLeaveTheRecordAsItWas) {
     EXPECT_TRUE(run.flag("i39_Hit"));
 }
 
-// zoom2's puzzle-hint panel bought while the shell asks no more: 5 coins charged through the shell and
-// saved; in the continued game the panel opens and closes free, without its badge.
+// zoom2's puzzle-hint panel bought while the shell asks no more: 5 coins taken through the shell, saved
+// with its next save (leaving the level); in the continued game the panel opens and closes free,
+// without its badge.
 TEST(Level14, ABoughtPanelIsChargedThroughTheShellAndFreeAfterAContinue) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
@@ -524,7 +525,7 @@ TEST(Level14, ABoughtPanelIsChargedThroughTheShellAndFreeAfterAContinue) {
                              "expect frame:G.hint6 2\nexpect visible:G.hint6.reduced false\n"));
         EXPECT_TRUE(run.flag("roll6"));
         EXPECT_EQ(run.coins(), wallet - 5);
-        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5) << "the shell saved the charge";
+        EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet) << "the charge waits for a save";
         ASSERT_TRUE(run.play("background\n"));
     }
     LevelRun run(data, "level14.script");

@@ -728,9 +728,10 @@ TEST(Level4, ARecordWithFlagsButNoSaveMarkerStartsFresh) {
     EXPECT_FALSE(run.answer("levelrecord").contains("shovel_taken"));
 }
 
-// The Rope used in the Stone's inner view moves the Stone up the strip: its slot stays hidden there,
-// and closing the view shows the slot that holds it, not the emptied one.
-TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsIt) {
+// The Rope used in the Stone's inner view moves the Stone up the strip, which shows every item it moves
+// (no hidden-slot follow in this level): the Stone shows in slot 1 at once, and closing the view shows
+// no emptied slot.
+TEST(Level4, CompactionInsideAnInnerViewShowsTheMovedStoneAndCloseShowsNoEmptySlot) {
     apptest::ScratchFolder folder;
     Level4Run run(folder.path() + "/data");
     ASSERT_TRUE(run.toTitlePage(true));
@@ -740,7 +741,7 @@ TEST(Level4, CompactionInsideAnInnerViewKeepsTheExaminedSlotHiddenAndCloseShowsI
     ASSERT_EQ(run.slotOf(Rope), 1);
     ASSERT_EQ(run.slotOf(BigStone), 2);
     ASSERT_TRUE(walk(run, {open(BigStone), use(Rope, "inner2.B", 1500)}));
-    EXPECT_EQ(run.slotOf(BigStone), 0) << "still hidden while examined";
+    EXPECT_EQ(run.slotOf(BigStone), 1) << "moved up and shown";
     ASSERT_TRUE(walk(run, {to("inner2.closeBtn")}));
     EXPECT_EQ(run.slotOf(BigStone), 1);
     bool emptyShown = false;

@@ -302,7 +302,7 @@ TEST(Level8, TheBatteryHolderSellsItsPanelAtOnceAndRefusesACoinAndAFilledSocket)
                          "expect frame:G.hint13 2\nexpect visible:G.hint13.reduced false\n"));
     EXPECT_TRUE(run.flag("roll13"));
     EXPECT_EQ(run.answer("field:totalCoins").get<int>(), wallet - 5);
-    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet - 5) << "the shell saved the charge";
+    EXPECT_EQ(run.answer("file:Quorvex_01.conf")["tcoin"], wallet) << "the charge waits for a save";
     ASSERT_TRUE(drop(run, Battery, "led.b1", 100));
     EXPECT_FALSE(run.game()->mouseChildren()) << "input is off while the socket fills";
     ASSERT_TRUE(run.play("wait 700\n"));

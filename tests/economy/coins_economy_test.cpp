@@ -606,14 +606,27 @@ TEST_F(Coins, ALeftLevelHearsNothingAndLeavesNothingPending) {
     EXPECT_EQ(hint.calls, 0);
 }
 
-TEST_F(Coins, ALevelsOwnChargesAreCountedAndSaved) {
+// A level's own charge (a puzzle-hint page) is neither counted as spent nor saved: the shell's next save
+// stores the wallet. A wallet the level sets is counted and saved.
+TEST_F(Coins, ALevelsOwnChargeWaitsForTheNextSaveAndIsNotCounted) {
     level(9, 12);
+    core->MainStorage();
     EXPECT_FALSE(economy->spendCoins(13));
     EXPECT_TRUE(economy->spendCoins(5));
+    EXPECT_EQ(core->totalCoins, 7);
+    start();
+    EXPECT_EQ(core->totalCoins, 12) << "not saved by the charge";
+    level(9, 12);
+    ASSERT_TRUE(economy->spendCoins(5));
+    core->MainStorage();
+    start();
+    EXPECT_EQ(core->totalCoins, 7) << "the next save stores it";
+    EXPECT_EQ(core->SpentCount.at(9).asInt(), 0) << "no spent-coins count";
+    level(9, 7);
     economy->setTotalCoins(2);
     start();
     EXPECT_EQ(core->totalCoins, 2);
-    EXPECT_EQ(core->SpentCount.at(9).asInt(), 10);
+    EXPECT_EQ(core->SpentCount.at(9).asInt(), 5);
 }
 
 } // namespace

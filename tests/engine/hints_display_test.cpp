@@ -39,6 +39,22 @@ struct Level : Harness {
     }
 };
 
+// Four items with the key last, out of the window: the key's item hint on main2 glows a scroll arrow.
+void scrollArrowHint(Level& h) {
+    h.pick("key");
+    h.go("zoom1");
+    h.pick("box");
+    h.pick("coin1");
+    h.go("iner1");
+    h.pick("gem");
+    h.state().set("Key_Taken", true);
+    h.state().set("i4_Hit", true);
+    h.go("main2");
+    h.recorder.clear();
+    h.press();
+    ASSERT_EQ(frameOf(h, "InvenHintpath_mc"), 7);
+}
+
 TEST(HintDisplay, ItemInTheWindowGetsOneHandMoveWithTheButtonLocked) {
     Level h;
     h.go("zoom1");
@@ -328,6 +344,50 @@ TEST(HintDisplay, AHintMayFirstReturnFromTheInnerView) {
     EXPECT_EQ(h.game().inventory().examined(), 0);
     EXPECT_TRUE(visible(h, "FreeZoomHintpath_mc"));
     EXPECT_EQ(frameOf(h, "FreeZoomHintpath_mc"), 2);
+}
+
+// The scroll-arrow glow and the glow on the slot alone play "glSound" where the level's hint settings
+// say so; without the setting only a slot glow's path row asks for it.
+TEST(HintDisplay, ItemGlowsPlayTheGlowSoundWhereTheLevelSaysSo) {
+    for (const bool levelWide : {false, true}) {
+        SCOPED_TRACE(levelWide ? "the level's setting" : "no setting");
+        const auto change = [levelWide](engine::LevelDefinition& d) {
+            d.hints.settings.itemGlowSound = levelWide;
+            d.hints.paths.back().glowSound = false; // zoom3's slot glow row
+        };
+        Level slot(change);
+        slot.go("zoom1");
+        slot.pick("box");
+        slot.go("zoom3");
+        slot.recorder.clear();
+        slot.press();
+        ASSERT_EQ(slot.game().hints().ghintGlow()->parent(), slot.find("mcContent.mcContainer.i1.mj").get());
+        EXPECT_EQ(slot.sounds("play glSound "), levelWide ? 1 : 0) << "the slot alone";
+
+        Level arrow(change);
+        scrollArrowHint(arrow);
+        EXPECT_EQ(arrow.sounds("play glSound "), levelWide ? 1 : 0) << "the scroll arrow";
+    }
+}
+
+// A pause ends the hint overlays; where the level says so it also cancels the item hint that waits for
+// the strip's scroll, so the scroll after the pause shows nothing.
+TEST(HintDisplay, PauseCancelsAWaitingItemHintWhereTheLevelSaysSo) {
+    for (const bool cancels : {false, true}) {
+        SCOPED_TRACE(cancels ? "cancelled" : "kept");
+        Level h([cancels](engine::LevelDefinition& d) { d.settings.pauseExtras.cancelsItemHint = cancels; });
+        scrollArrowHint(h);
+        ASSERT_TRUE(h.fields().reomvFin);
+        ASSERT_TRUE(h.click("pausebut"));
+        EXPECT_FALSE(visible(h, "InvenHintpath_mc"));
+        EXPECT_EQ(h.fields().reomvFin, !cancels);
+        h.shell.pauseMc()->setVisible(false);
+        h.game().soundreset();
+        auto strip = h.find("mcContent.mcContainer");
+        h.game().update(90.0 / (strip->height() - 280));
+        h.wait(600);
+        EXPECT_EQ(visible(h, "InvenHintpath_mc"), !cancels) << "the scroll's end runs a waiting hint again";
+    }
 }
 
 } // namespace

@@ -149,11 +149,11 @@ TEST(PuzzleHintPanel, PaidOnceThenToggles) {
     EXPECT_FALSE(visible(h, "hint1.reduced")) << "bought: no badge";
 }
 
-TEST(PuzzleHintPanel, DontShowChargesThroughTheShellsCountedSpend) {
+TEST(PuzzleHintPanel, DontShowTakesTheCoinsThroughTheShellsUncountedCharge) {
     AtSocket h;
     h.shell.dontShow = true;
     ASSERT_TRUE(h.click("hint1"));
-    EXPECT_EQ(h.shell.calls.back(), "spendCoins 5") << "a charge the shell saves and counts";
+    EXPECT_EQ(h.shell.calls.back(), "spendCoins 5") << "the level's own charge";
     EXPECT_EQ(h.shell.coins, 45);
     EXPECT_EQ(engine::text(*h.find("Nearnbtn1.txtCoins")), "45");
     EXPECT_EQ(frameOf(h, "hint1"), 2);

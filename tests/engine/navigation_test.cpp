@@ -79,6 +79,14 @@ TEST(Navigation, NameTable) {
     settings.buttonsClickInNavigation = false;
     EXPECT_EQ(resolveNavigation("btnMute", settings, table).kind, K::None);
 
+    // A name's own sound where the level's table gives one ("": silent); a name that leads nowhere
+    // stays silent.
+    settings.navigationSounds = {{"mcContent", ""}, {"mcUpLeft", "CloseBtn"}, {"lamp", "ClickSnd1"}};
+    EXPECT_EQ(resolveNavigation("mcContent", settings, table).sound, "");
+    EXPECT_EQ(resolveNavigation("mcUpLeft", settings, table).sound, "CloseBtn");
+    EXPECT_EQ(resolveNavigation("mcDownRight", settings, table).sound, "arrowsnd_7");
+    EXPECT_EQ(resolveNavigation("lamp", settings, table).sound, "");
+
     // A level that names no arrow sound gets the one of its id.
     settings.arrowSound.clear();
     settings.levelId = 13;

@@ -1,6 +1,7 @@
 // Variation points that only some levels set, tried on the fixture level with that one setting changed.
 #include "engine/clock.h"
 #include "engine/hints/hints.h"
+#include "engine/scene_rules.h"
 #include "harness.h"
 #include "platform/runtime/text_field.h"
 
@@ -242,6 +243,113 @@ TEST(SoundVariants, MusicStaysOffOnTheGatedPages) {
             h.game().levelsound();
             EXPECT_EQ(h.sounds("loop bgSound"), std::string(page) == "start" || pages ? 0 : 1);
         }
+    }
+}
+
+// The effect, own and glow players at the level's volumes.
+TEST(SoundVariants, PlayersAtTheLevelsVolumes) {
+    for (const double volume : {0.8, 1.0}) {
+        Harness h;
+        h.tweak = [volume](LevelDefinition& d) {
+            d.settings.effectVolume = volume;
+            d.settings.ownSoundVolume = volume;
+            d.settings.glowVolume = volume;
+        };
+        h.open(Bundle::Down);
+        h.recorder.clear();
+        h.game().playsound("KeyOpen");
+        h.game().playsound1("ObjectFix");
+        h.game().glowsound();
+        const std::string at = volume == 1.0 ? " 1 " : " 0.8 ";
+        for (const char* name : {"KeyOpen", "ObjectFix", "glSound"}) {
+            EXPECT_EQ(h.sounds(std::string("play ") + name + at), 1) << name << " at" << at;
+        }
+    }
+}
+
+// A navigation press hides the message clip where the level's table says so: by the kind of press,
+// with names that differ from their kind. Every entry here leaves the message, so only the press acts.
+TEST(NavigationVariants, PressesHideTheMessageWhereTheLevelsTableSaysSo) {
+    using Set = std::function<void(engine::Settings&)>;
+    struct Case {
+        const char* what;
+        Set set;
+        const char* from;
+        const char* press;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"back arrow", {}, "zoom1", "downbtn", true},
+        {"back arrow kept", [](auto& s) { s.navigationMessage.back = false; }, "zoom1", "downbtn", false},
+        {"room arrow", {}, "main1", "bmain2", true},
+        {"room arrows kept", [](auto& s) { s.navigationMessage.roomArrows = false; }, "main1", "bmain2",
+         false},
+        {"one arrow keeps it", [](auto& s) { s.navigationMessage.keeping = {"bmain2"}; }, "main1", "bmain2",
+         false},
+        {"the other arrow hides", [](auto& s) { s.navigationMessage.keeping = {"bmain2"}; }, "main2", "main1",
+         true},
+        {"close", {}, "iner1", "closeBtn", true},
+        {"close kept", [](auto& s) { s.navigationMessage.closeInner = false; }, "iner1", "closeBtn", false},
+        {"strip", {}, "main1", "mcUpLeft", false},
+        {"strip hides", [](auto& s) { s.navigationMessage.hiding = {"mcUpLeft"}; }, "main1", "mcUpLeft",
+         true},
+        {"button hides",
+         [](auto& s) {
+             s.buttonsClickInNavigation = true;
+             s.navigationMessage.hiding = {"btnMute"};
+         },
+         "main1", "btnMute", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.tweak = [&c](LevelDefinition& d) {
+            for (engine::Scene& scene : d.scenes) {
+                scene.message = engine::kKeep;
+            }
+            if (c.set) {
+                c.set(d.settings);
+            }
+        };
+        h.open(Bundle::Click);
+        h.startNewGame();
+        if (std::string(c.from) == "iner1") {
+            ASSERT_TRUE(h.click("zoom1"));
+            h.pick("box");
+            ASSERT_TRUE(h.click("mcContent.mcContainer.i1"));
+            ASSERT_EQ(h.label(), "iner1");
+        } else {
+            h.game().gotoAndStop(c.from);
+        }
+        h.game().MTxtFun(1, 0);
+        ASSERT_TRUE(h.click(c.press));
+        EXPECT_EQ(visible(h, "Mtxt"), !c.hides);
+    }
+}
+
+// A resume in a view whose entry shows a message hides it again where the level says so.
+TEST(SetUpMoments, ResumeHidesTheSavedViewsEntryMessageWhereTheLevelSaysSo) {
+    for (const bool hides : {false, true}) {
+        SCOPED_TRACE(hides ? "hidden" : "shown");
+        Harness h;
+        h.tweak = [hides](LevelDefinition& d) {
+            d.settings.startHidesEntryMessage = hides;
+            for (engine::Scene& scene : d.scenes) {
+                if (scene.label == "zoom1") {
+                    scene.message = {.rule = engine::SceneMessage::Rule::Page, .page = 2};
+                }
+            }
+        };
+        h.open(Bundle::Down);
+        h.startNewGame();
+        ASSERT_TRUE(h.click("zoom1"));
+        h.pick("coin1");
+        h.leave();
+        h.open(Bundle::Down);
+        ASSERT_TRUE(h.click("continuebtn"));
+        h.wait(5);
+        ASSERT_EQ(h.label(), "zoom1");
+        EXPECT_EQ(visible(h, "Mtxt"), !hides);
     }
 }
 

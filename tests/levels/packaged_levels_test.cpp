@@ -1,6 +1,7 @@
 // Every shipped level's art reads over the shared engine art and its definition, with its texts, reports
 // nothing.
 #include "engine/definition_check.h"
+#include "engine/navigation.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
 
@@ -31,6 +32,54 @@ TEST(ShippedLevels, EachDefinitionIsCleanAgainstItsFlagsAndArt) {
             problems.push_back(p.text());
         }
         EXPECT_EQ(problems, std::vector<std::string>());
+    }
+}
+
+// The sounds of the strip, its scroll arrows and the sound and pause buttons, as each level's navigation
+// table gives them ("-": the name does nothing in navigation).
+TEST(ShippedLevels, StripAndButtonPressesSoundAsTheLevelsTableSays) {
+    struct Case {
+        int level;
+        const char* name;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {1, "btnMute", "ClickSnd1"},
+        {1, "btnSound", "ClickSnd1"},
+        {1, "pausebut", "ClickSnd1"},
+        {3, "mcContent", ""},
+        {3, "mcUpLeft", "arrowsnd_3"},
+        {3, "pausebut", "arrowsnd_3"},
+        {4, "mcContainer", "CloseBtn"},
+        {4, "mcDownRight", "CloseBtn"},
+        {4, "mcUpLeft", "CloseBtn"},
+        {4, "btnMute", "-"},
+        {5, "mcContent", ""},
+        {5, "mcUpLeft", ""},
+        {5, "mcDownRight", ""},
+        {13, "btnMute", "arrowsnd_13"},
+        {13, "btnSound", "arrowsnd_13"},
+        {13, "pausebut", "arrowsnd_13"},
+        {13, "mcUpLeft", "arrowsnd_13"},
+        {14, "mcContent", "ClickSnd1"},
+        {14, "mcUpLeft", "ClickSnd1"},
+        {14, "mcDownRight", "ClickSnd1"},
+        {15, "mcUpLeft", "arrowsnd_15"},
+    };
+    if (levels::packagedLevels().empty()) {
+        GTEST_SKIP() << "no level is packaged";
+    }
+    const std::filesystem::path resources = std::filesystem::path(GAME_SOURCE_DIR) / "resources";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.name);
+        const engine::LevelDefinition level = levels::packagedDefinition(c.level, resources);
+        const engine::NavAction a = engine::resolveNavigation(c.name, level.settings, engine::NavTable{});
+        if (std::string(c.sound) == "-") {
+            EXPECT_EQ(a.kind, engine::NavAction::Kind::None);
+        } else {
+            EXPECT_NE(a.kind, engine::NavAction::Kind::None);
+            EXPECT_EQ(a.sound, c.sound);
+        }
     }
 }
 

@@ -170,8 +170,8 @@ struct Parser {
             return fail(entry, "a child is an object");
         }
         if (!onlyKeys(v, entry,
-                      {"name", "class", "frames", "x", "y", "size", "look", "text", "textColour", "visible",
-                       "drawing", "captionAs"})) {
+                      {"name", "class", "frames", "x", "y", "size", "look", "text", "textColour", "textSize",
+                       "visible", "drawing", "captionAs"})) {
             return false;
         }
         if (const json* name = member(v, "name")) {
@@ -241,6 +241,15 @@ struct Parser {
             if (!colour(*colourOf, entry.at(".textColour"), out.textColour)) {
                 return false;
             }
+        }
+        if (const json* sizeOf = member(v, "textSize")) {
+            if (out.className != kTextFieldClass) {
+                return fail(entry.at(".textSize"), "only a TextField child has a text size");
+            }
+            if (!sizeOf->is_number() || sizeOf->get<double>() <= 0 || sizeOf->get<double>() > 200) {
+                return fail(entry.at(".textSize"), "a text size is a number above 0 and at most 200");
+            }
+            out.textSize = sizeOf->get<double>();
         }
         if (const json* visible = member(v, "visible")) {
             if (!visible->is_boolean()) {

@@ -54,6 +54,7 @@ struct ChildArt {
     std::optional<Look> look;
     std::optional<std::string> text;  // initial text of a TextField
     std::optional<Colour> textColour; // a TextField's text colour; black when the file gives none
+    std::optional<double> textSize;   // a TextField's font size in stage units; the field's own otherwise
     bool visible = true;
     std::optional<Drawing> drawing;
     std::optional<CaptionAs> captionAs;

@@ -23,9 +23,10 @@ DisplayObject::Ptr ClassSpace::makeChild(const std::shared_ptr<Registry>& regist
         if (art.text) {
             text->setText(*art.text);
         }
-        if (art.textColour) {
+        if (art.textColour || art.textSize) {
             TextField::Style style = text->style();
-            style.colour = *art.textColour;
+            style.colour = art.textColour.value_or(style.colour);
+            style.fontSize = art.textSize.value_or(style.fontSize);
             text->setStyle(style);
         }
         made = text;

@@ -1,6 +1,6 @@
 // What the shipped art says to a player: captions in a player's words, never the art's inner names,
 // and in every room view, close-up and inner view one readable text per thing (a hotspot's caption
-// never drawn across the clip it stands over).
+// never drawn across the clip it stands over) that says what the thing is, never what to do with it.
 #include "app/harness/fonts.h"
 #include "art_checks.h"
 #include "engine/kit/kit.h"
@@ -150,6 +150,9 @@ TEST(ArtCaptions, EveryViewShowsEachTextWhole) {
             for (const auto& f : arttest::silentHotspots(fonts, *game, views)) {
                 found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
             }
+            for (const auto& f : arttest::shownInstructions(*game)) {
+                found += module + " " + label + ": " + f.where + ": " + f.what + "\n";
+            }
         }
     }
     EXPECT_TRUE(found.empty()) << found;
@@ -161,6 +164,11 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
     ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
         "Symbol9_27": { "frames": 2, "labels": { "main2": 2 } },
         "Room": { "children": [ { "name": "zoom18", "class": "Symbol9_27", "look": { "caption": "to main2" } },
+                                { "name": "bg", "class": "Symbol9_27" }, { "name": "txt", "class": "Symbol9_27" },
+                                { "name": "mpan", "class": "Symbol9_27" }, { "name": "mc", "class": "Symbol9_27" },
+                                { "name": "box", "class": "Symbol9_27" }, { "name": "sack", "class": "Symbol9_27" },
+                                { "name": "tree", "class": "Symbol9_27" }, { "name": "snail", "class": "Symbol9_27" },
+                                { "name": "bricks", "class": "Symbol9_27" },
                                 { "name": "btnClose", "class": "Symbol9_27", "visible": false,
                                   "look": { "caption": "zoom18" } },
                                 { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } } ] } } })",
@@ -193,6 +201,15 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         {"close-up 12: the lock", true},
         {"open: clue 6: 2 3 6 9", true},
         {"Skip: 10 coins", false},
+        {"bg", true},
+        {"txt", true},
+        {"mpan", true},
+        {"mc", true},
+        {"box", false},
+        {"sack", false},
+        {"tree", false},
+        {"snail", false},
+        {"bricks", false},
     };
     for (const auto& [caption, isName] : cases) {
         EXPECT_EQ(arttest::innerNameIn(caption, names).has_value(), isName) << caption;
@@ -203,6 +220,34 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
               "Room.btnClose: \"zoom18\" reads as the art's name zoom18\n");
     EXPECT_EQ(listed(arttest::shownCaptionsThatAreNames(*space.create("Room"), names)),
               "Room.zoom18: \"to main2\" reads as the art's name main2\n");
+}
+
+TEST(ArtCaptions, CaptionsThatTellWhatToDoAreToldFromOnesThatDescribe) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Stone: tie a rope", true},
+        {"Fire pit: needs wood", true},
+        {"door: break it", true},
+        {"tape: cut a piece off", true},
+        {"Dig here with a shovel", true},
+        {"an anchor goes here", true},
+        {"a net to cut", true},
+        {"Plant pot: a seed, then water", true},
+        {"press", true},
+        {"Press the stone", true},
+        {"the exit door", false},
+        {"a round stone", false},
+        {"open: Hammer", false},
+        {"the iron lock: 4 7 6 9", false},
+        {"a pressed flower", false},
+        {"the cut net", false},
+        {"a settee", false},
+        {"take Arrow", false},
+        {"back", false},
+        {"", false},
+    };
+    for (const auto& [caption, tells] : cases) {
+        EXPECT_EQ(arttest::instructionIn(caption).has_value(), tells) << caption;
+    }
 }
 
 TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {

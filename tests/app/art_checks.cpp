@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <utility>
 
 namespace arttest {
@@ -189,6 +190,29 @@ void walkShown(std::vector<Finding>& out, const platform::DisplayObject& object,
     }
 }
 
+// A lower-case name no word is spelt like: no vowel ("bg", "txt") or an opening no word has ("mpan").
+bool unspeakable(std::string_view word) {
+    const auto vowel = [](char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; };
+    const std::string w = lower(word);
+    if (w.size() < 2 || std::none_of(w.begin(), w.end(), vowel)) {
+        return !w.empty();
+    }
+    if (vowel(w[0]) || vowel(w[1])) {
+        return false;
+    }
+    const std::string_view opening(w.data(), 2);
+    return std::string_view("hlrw").find(w[1]) == std::string_view::npos && w[0] != 's' && opening != "kn" &&
+           opening != "gn" && opening != "ps" && opening != "qu" && opening != "pt";
+}
+
+// The words that tell a player what to do, at the start of a caption or of a part after a colon
+// ("Stone: tie a rope"), and the phrases that say what a thing is for ("needs wood", "goes here").
+constexpr std::string_view kCommands[] = {"press", "pull", "push",   "turn", "tie",   "cut",  "use",
+                                          "put",   "feed", "fill",   "hang", "break", "lift", "move",
+                                          "shoot", "drag", "insert", "give", "try",   "find", "open it"};
+constexpr std::string_view kTelling[] = {"needs",     "goes here", "go here", "fits",   "then",
+                                         "here with", "to cut",    "to open", "to use", "to press"};
+
 // A word or two with a bare number after them and nothing else.
 std::optional<std::string> numberedThing(std::string_view part) {
     while (!part.empty() && part.front() == ' ') {
@@ -266,6 +290,11 @@ InnerNames innerNames(const platform::ClassSpace& space) {
 
 std::optional<std::string> innerNameIn(std::string_view caption, const InnerNames& names) {
     const std::vector<std::string_view> words = wordsOf(caption);
+    // A caption that is a whole name of the art in plain letters no word is spelt with ("bg", "mpan").
+    if (words.size() == 1 && words.front().size() == caption.size() && names.names.count(caption) != 0 &&
+        std::all_of(caption.begin(), caption.end(), isLetter) && unspeakable(caption)) {
+        return std::string(caption);
+    }
     // A thing numbered as the art numbers it, and no more: "close-up 8", "Key 17", "inner view 2",
     // alone or before a colon ("close-up 12: the lock").
     for (std::size_t from = 0; from <= caption.size();) {
@@ -300,6 +329,55 @@ std::optional<std::string> innerNameIn(std::string_view caption, const InnerName
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> instructionIn(std::string_view caption) {
+    const std::string text = lower(caption);
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(":;", from), text.size());
+        std::string_view part(text.data() + from, end - from);
+        while (!part.empty() && part.front() == ' ') {
+            part.remove_prefix(1);
+        }
+        for (const std::string_view command : kCommands) {
+            if (part.substr(0, command.size()) == command &&
+                (part.size() == command.size() || !isLetter(part[command.size()]))) {
+                return std::string(command);
+            }
+        }
+        from = end + 1;
+    }
+    for (const std::string_view phrase : kTelling) {
+        for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
+            const bool starts = at == 0 || !isLetter(text[at - 1]);
+            const bool ends = at + phrase.size() == text.size() || !isLetter(text[at + phrase.size()]);
+            if (starts && ends) {
+                return std::string(phrase);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Finding> shownInstructions(const platform::DisplayObject& root) {
+    std::vector<Finding> out;
+    const std::function<void(const platform::DisplayObject&, const std::string&)> walk =
+        [&](const platform::DisplayObject& object, const std::string& parent) {
+            if (!object.visible()) {
+                return;
+            }
+            const std::string path = pathOf(parent, object);
+            const auto* field = dynamic_cast<const platform::TextField*>(&object);
+            const std::string caption = field ? field->text() : object.caption();
+            if (const auto why = instructionIn(caption)) {
+                out.push_back({path, "\"" + caption + "\" tells what to do (" + *why + ")"});
+            }
+            for (const auto& child : object.children()) {
+                walk(*child, path);
+            }
+        };
+    walk(root, "");
+    return out;
 }
 
 std::vector<Finding> artCaptionsThatAreNames(const platform::ClassSpace& space, const InnerNames& names,

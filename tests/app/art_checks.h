@@ -29,6 +29,10 @@ InnerNames innerNames(const platform::ClassSpace& space);
 // player's words.
 std::optional<std::string> innerNameIn(std::string_view caption, const InnerNames& names);
 
+// Why a caption tells a player what to do or what a thing is for rather than what it is (the words
+// that do: "Stone: tie a rope", "Fire pit: needs wood"); none when it describes.
+std::optional<std::string> instructionIn(std::string_view caption);
+
 // Rectangles in one space that share more than a sliver, and one that lies within another; art laid
 // edge to edge neither overlaps nor sticks out.
 bool overlaps(const platform::Rect& a, const platform::Rect& b);
@@ -50,6 +54,9 @@ std::vector<Finding> artCaptionsThatAreNames(const platform::ClassSpace& space, 
                                              const std::set<std::string>* only = nullptr);
 // Every caption and text the tree shows now that reads as an inner name.
 std::vector<Finding> shownCaptionsThatAreNames(const platform::DisplayObject& root, const InnerNames& names);
+
+// Every caption and text the tree shows now that tells a player what to do.
+std::vector<Finding> shownInstructions(const platform::DisplayObject& root);
 
 // Texts the tree shows now that a player cannot read whole: a text drawn across another one, or
 // across the edge of a box drawn under or over it (a hotspot's caption over the clip it stands on).

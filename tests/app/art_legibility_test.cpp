@@ -9,6 +9,7 @@
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
 #include "platform/runtime/class_space.h"
+#include "platform/runtime/text_field.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -32,7 +33,10 @@ using platform::Look;
 using platform::Rect;
 using platform::Size;
 
-constexpr double kDefaultFieldSize = 20; // a text field's size unless code sets one
+// A text field's size: the art's, else the field's own unless code sets one.
+double fieldSize(const ChildArt& child) {
+    return child.textSize.value_or(platform::TextField::Style{}.fontSize);
+}
 
 std::string hex(std::uint32_t c) {
     std::ostringstream out;
@@ -154,7 +158,7 @@ private:
         for (const std::string& text : s.texts) {
             Rect at;
             if (s.field) {
-                const auto e = fonts_.measure(text, static_cast<int>(kDefaultFieldSize),
+                const auto e = fonts_.measure(text, static_cast<int>(fieldSize(child)),
                                               size.width > 0 ? static_cast<int>(size.width) : 0);
                 at = {0, 0, static_cast<double>(e.width), static_cast<double>(e.height)};
             } else {
@@ -256,7 +260,7 @@ private:
             report(path, what.str());
         }
         for (const std::string& text : s.texts) {
-            const int pixels = s.field ? static_cast<int>(kDefaultFieldSize)
+            const int pixels = s.field ? static_cast<int>(fieldSize(*s.art))
                                        : app::fittedCaptionSize(fonts_, text, size, holds(s));
             if (pixels < app::kMinTextSize) {
                 report(path, "text size " + std::to_string(pixels) + " is too small");

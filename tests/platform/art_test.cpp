@@ -124,6 +124,12 @@ TEST(Art, LoadingReportsTheFileAndTheWrongEntry) {
          "classes.A.children[0].textColour"},
         {R"({"module": "m", "classes": {"A": {"children": [{"class": "TextField", "textColour": "white"}]}}})",
          "classes.A.children[0].textColour"},
+        {R"({"module": "m", "classes": {"A": {"children": [{"class": "Clip", "textSize": 30}]}}})",
+         "classes.A.children[0].textSize"},
+        {R"({"module": "m", "classes": {"A": {"children": [{"class": "TextField", "textSize": 0}]}}})",
+         "classes.A.children[0].textSize"},
+        {R"({"module": "m", "classes": {"A": {"children": [{"class": "TextField", "textSize": "big"}]}}})",
+         "classes.A.children[0].textSize"},
         {R"({"module": "m", "classes": {"A": {"captions": {"99999999999": "x"}}}})",
          "classes.A.captions.99999999999"},
         {R"({"module": "m", "classes": {"A": {"drawing": "Door.svg"}}})", "classes.A.drawing"},
@@ -149,15 +155,20 @@ TEST(Art, LoadingReportsTheFileAndTheWrongEntry) {
     EXPECT_EQ(missing->file, "/nonexistent/art.json");
 }
 
-TEST(Art, ATextFieldTakesItsTextColourFromTheFile) {
+TEST(Art, ATextFieldTakesItsTextColourAndSizeFromTheFile) {
     ClassSpace space("m");
     ASSERT_FALSE(space.loadArt(R"({"module": "m", "classes": {"A": {"children": [
         {"name": "light", "class": "TextField", "text": "7", "textColour": "#f0e8d0"},
+        {"name": "big", "class": "TextField", "text": "4 3 2", "textSize": 32},
         {"name": "plain", "class": "TextField"}]}}})",
                                "m/art.json"));
     const auto a = space.create("A");
     ASSERT_TRUE(a);
+    const double own = platform::TextField::Style{}.fontSize;
     EXPECT_EQ(a->child<platform::TextField>("light")->style().colour, 0xf0e8d0u);
+    EXPECT_EQ(a->child<platform::TextField>("light")->style().fontSize, own);
+    EXPECT_EQ(a->child<platform::TextField>("big")->style().fontSize, 32);
+    EXPECT_EQ(a->child<platform::TextField>("big")->style().colour, 0x000000u);
     EXPECT_EQ(a->child<platform::TextField>("plain")->style().colour, 0x000000u);
 }
 

@@ -165,6 +165,10 @@ platform::ArtResult readLevelArt(const std::string& module, const fs::path& engi
     merged["module"] = module;
     merged["classes"] = std::move(classes);
     platform::ArtResult whole = platform::artFromJson(merged, levelArt.string());
+    if (whole.ok()) {
+        // A level's own drawing of a name goes before the engine's shared one.
+        whole.error = platform::findDrawings(whole.art, {levelArt, engineArt});
+    }
     if (!whole.ok()) {
         const std::string& entry = whole.error->entry;
         if (entry.rfind("classes.", 0) == 0) {

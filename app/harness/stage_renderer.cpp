@@ -4,6 +4,7 @@
 #include "platform/runtime/text_field.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,7 +17,8 @@ using platform::Rect;
 using platform::Transform;
 
 constexpr double kOutlinePixels = 2.0;
-constexpr std::uint64_t kTextKeptFrames = 240; // texts unused this long are dropped
+constexpr std::uint64_t kTextKeptFrames = 240; // texts and drawings unused this long are dropped
+constexpr double kLabelPlate = 3.0;            // the plate's margin round a caption over a drawing
 
 SDL_Color colourOf(std::uint32_t rgb, double alpha) {
     return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
@@ -70,6 +72,8 @@ void StageRenderer::draw(const platform::Stage& stage, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::erase_if(texts_,
                   [&](const auto& entry) { return entry.second.lastUsed + kTextKeptFrames < frame_; });
+    std::erase_if(drawings_,
+                  [&](const auto& entry) { return entry.second.lastUsed + kTextKeptFrames < frame_; });
 }
 
 void StageRenderer::applyClip(const Clip& clip) {
@@ -98,11 +102,17 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
     const platform::Look& look = object.look();
     const platform::Size size = object.size();
     const Rect own{0, 0, size.width, size.height};
+    // A drawing stands in for the placeholder's fill and outline; the fill stays the colour its
+    // caption and its children's are set against.
+    const std::string& file = object.drawing();
+    const bool drawn = !file.empty() && drawing(t, own, file, alpha);
     if (look.fill) {
-        fill(t, own, *look.fill, alpha);
+        if (!drawn) {
+            fill(t, own, *look.fill, alpha);
+        }
         under = *look.fill;
     }
-    if (look.outline) {
+    if (look.outline && !drawn) {
         outline(t, own, *look.outline, alpha, kOutlinePixels, -kOutlinePixels);
     }
     if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
@@ -111,11 +121,18 @@ void StageRenderer::drawObject(const platform::DisplayObject& object, const Tran
         // A clip with children keeps its caption along its top edge, clear of what it holds.
         const bool asLabel = showsCaptionAsLabel(object);
         const CaptionLayout& layout = captionLayout(caption, size, asLabel);
-        if (const auto ink = captionInk(layout, object, asLabel); ink && asLabel) {
-            text(t, {layout.box.x, ink->y, layout.box.width, ink->height}, caption, layout.pixels,
-                 captionColour(under), TextAlign::Centre, false, alpha);
-        } else if (ink) {
-            text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true, alpha);
+        if (const auto ink = captionInk(layout, object, asLabel)) {
+            if (drawn) {
+                // On a plate of the colour it is set against, so it reads over any drawing.
+                fill(t, grown(*ink, kLabelPlate, kLabelPlate), under, alpha);
+            }
+            if (asLabel) {
+                text(t, {layout.box.x, ink->y, layout.box.width, ink->height}, caption, layout.pixels,
+                     captionColour(under), TextAlign::Centre, false, alpha);
+            } else {
+                text(t, layout.box, caption, layout.pixels, captionColour(under), TextAlign::Centre, true,
+                     alpha);
+            }
         }
     }
 
@@ -258,19 +275,23 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
                      : align == TextAlign::Right ? box.right() - w
                                                  : box.x + (box.width - w) / 2;
     const double y = centreVertically ? box.y + (box.height - h) / 2 : box.y;
+    copy(cached.texture.get(), t, {x, y, w, h}, alpha);
+}
+
+void StageRenderer::copy(SDL_Texture* texture, const Transform& t, const Rect& r, double alpha) {
     if (axisAligned(t)) {
-        SDL_SetTextureAlphaMod(cached.texture.get(), colourOf(0, alpha).a);
-        // Whole output pixels: glyphs made at their shown size stay sharp.
-        SDL_FRect o = outputRect(t, {x, y, w, h});
+        SDL_SetTextureAlphaMod(texture, colourOf(0, alpha).a);
+        // Whole output pixels: images made at their shown size stay sharp.
+        SDL_FRect o = outputRect(t, r);
         o.x = std::round(o.x);
         o.y = std::round(o.y);
-        SDL_RenderCopyF(renderer_, cached.texture.get(), nullptr, &o);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &o);
         return;
     }
-    SDL_SetTextureAlphaMod(cached.texture.get(), 255);
-    const platform::Point corners[4] = {t.apply(platform::Point{x, y}), t.apply(platform::Point{x + w, y}),
-                                        t.apply(platform::Point{x, y + h}),
-                                        t.apply(platform::Point{x + w, y + h})};
+    SDL_SetTextureAlphaMod(texture, 255);
+    const platform::Point corners[4] = {
+        t.apply(platform::Point{r.x, r.y}), t.apply(platform::Point{r.right(), r.y}),
+        t.apply(platform::Point{r.x, r.bottom()}), t.apply(platform::Point{r.right(), r.bottom()})};
     static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     const SDL_Color c = colourOf(0xFFFFFF, alpha);
     SDL_Vertex v[4];
@@ -278,7 +299,45 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
         v[i] = SDL_Vertex{{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, c, kUv[i]};
     }
     static constexpr int kIndices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(renderer_, cached.texture.get(), v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+bool StageRenderer::drawing(const Transform& t, const Rect& r, const std::string& file, double alpha) {
+    const double sx = scaleX(t);
+    const double sy = scaleY(t);
+    const int width = static_cast<int>(std::lround(r.width * sx));
+    const int height = static_cast<int>(std::lround(r.height * sy));
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    std::string key = std::to_string(width) + 'x' + std::to_string(height) + ':' + file;
+    auto found = drawings_.find(key);
+    if (found == drawings_.end()) {
+        // Read and rasterised at the size it shows, the first time it shows at that size.
+        CachedDrawing cached;
+        if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+            SurfacePtr surface(IMG_LoadSizedSVG_RW(in, width, height));
+            SDL_RWclose(in);
+            if (surface) {
+                cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+                cached.width = surface->w;
+                cached.height = surface->h;
+                if (cached.texture) {
+                    SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+                }
+            }
+        }
+        found = drawings_.emplace(std::move(key), std::move(cached)).first;
+    }
+    CachedDrawing& cached = found->second;
+    cached.lastUsed = frame_;
+    if (!cached.texture) {
+        return false;
+    }
+    const double w = cached.width / sx;
+    const double h = cached.height / sy;
+    copy(cached.texture.get(), t, {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h}, alpha);
+    return true;
 }
 
 } // namespace app

@@ -1,7 +1,8 @@
 // Draws the display tree into an SDL renderer: the window's and the screenshot's software one alike.
 // The stage is stretched over the whole output (exact fit, aspect not kept). Each object is drawn in
-// depth order with its placeholder look (fill, outline, caption) or its text, honouring visibility,
-// alpha, scale, rotation, masks and the glow flag.
+// depth order with its drawing (an SVG file, rasterised at the size it shows when first drawn and kept)
+// or its placeholder look (fill, outline), its caption or its text, honouring visibility, alpha,
+// scale, rotation, masks and the glow flag.
 #pragma once
 
 #include "app/harness/fonts.h"
@@ -55,6 +56,7 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
+    using CachedDrawing = CachedText; // an empty texture: the file could not be drawn
 
     // under: the fill the object is drawn over (its nearest filled ancestor's, else the background),
     // which a caption without a fill of its own is coloured against.
@@ -66,6 +68,11 @@ private:
     void outline(const platform::Transform& t, const platform::Rect& r, std::uint32_t colour, double alpha,
                  double thickness, double offset);
     void glow(const platform::Transform& t, const platform::Rect& r, double alpha);
+    // The SVG file fitted into r (aspect kept, centred); false when it cannot be drawn.
+    bool drawing(const platform::Transform& t, const platform::Rect& r, const std::string& file,
+                 double alpha);
+    // A texture of w x h pixels laid over r (own units) as it stands.
+    void copy(SDL_Texture* texture, const platform::Transform& t, const platform::Rect& r, double alpha);
     // Text laid into box (own coordinates) at fontSize stage units.
     void text(const platform::Transform& t, const platform::Rect& box, const std::string& utf8,
               double fontSize, std::uint32_t colour, TextAlign align, bool centreVertically, double alpha);
@@ -77,6 +84,7 @@ private:
     SDL_Renderer* renderer_;
     Fonts fonts_;
     std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, CachedDrawing> drawings_; // by file and pixel size
     std::unordered_map<std::string, CaptionLayout> captionLayouts_;
     std::uint64_t frame_ = 0;
 };

@@ -131,13 +131,16 @@ void coveringRects(const platform::DisplayObject& holder, const platform::Transf
 } // namespace
 
 bool showsCaptionAsLabel(const platform::DisplayObject& object) {
+    if (!object.drawing().empty() && object.captionAs() == platform::CaptionAs::Label) {
+        return true;
+    }
     return viewSized(object.size()) || std::any_of(object.children().begin(), object.children().end(),
                                                    [](const auto& child) { return child->visible(); });
 }
 
 std::optional<platform::Rect> captionInk(const CaptionLayout& layout, const platform::DisplayObject& object,
                                          bool asLabel) {
-    if (!layout.shown) {
+    if (!layout.shown || (!object.drawing().empty() && object.captionAs() == platform::CaptionAs::None)) {
         return std::nullopt;
     }
     if (!asLabel) {

@@ -48,12 +48,12 @@ CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const plat
 // edge; none when its children cover both (it would not show).
 std::optional<platform::Rect> placeHolderLabel(const CaptionLayout& layout,
                                                const std::vector<platform::Rect>& children);
-// Whether the renderer shows an object's caption as a holder's label: a view, or a clip with a child
-// that shows.
+// Whether the renderer shows an object's caption as a holder's label: a view, a clip with a child
+// that shows, or a drawing whose caption is its label.
 bool showsCaptionAsLabel(const platform::DisplayObject& object);
 // Where the renderer draws an object's laid-out caption, in the object's own units: the lines
 // centred in the caption box, or a holder's label clear of the children that show and cover it;
-// none when the caption is not drawn.
+// none when the caption is not drawn (nor one a drawing shows as none).
 std::optional<platform::Rect> captionInk(const CaptionLayout& layout, const platform::DisplayObject& object,
                                          bool asLabel);
 // Whether the text, wrapped at the box's width, keeps every word whole and its lines within `height`

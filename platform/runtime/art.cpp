@@ -49,6 +49,11 @@ const json* member(const json& object, std::string_view key) {
     return found != object.end() ? &*found : nullptr;
 }
 
+// A key of a per-frame map that gives the frame by number ("12") rather than by label.
+bool numericKey(const std::string& key) {
+    return !key.empty() && key.size() <= 6 && key.find_first_not_of("0123456789") == std::string::npos;
+}
+
 struct Parser {
     std::string file;
     std::optional<ArtError> error;
@@ -113,6 +118,30 @@ struct Parser {
         return true;
     }
 
+    bool drawingName(const json& v, const Path& entry, std::optional<Drawing>& out) {
+        const std::string* name = v.get_ptr<const std::string*>();
+        if (name == nullptr || name->empty() ||
+            name->find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos) {
+            return fail(entry, "a drawing is named in lower-case letters, digits and '-'");
+        }
+        out = Drawing{*name, {}};
+        return true;
+    }
+
+    bool captionAs(const json& v, const Path& entry, std::optional<CaptionAs>& out) {
+        const std::string* as = v.get_ptr<const std::string*>();
+        if (as != nullptr && *as == "label") {
+            out = CaptionAs::Label;
+        } else if (as != nullptr && *as == "text") {
+            out = CaptionAs::Text;
+        } else if (as != nullptr && *as == "none") {
+            out = CaptionAs::None;
+        } else {
+            return fail(entry, "captionAs is \"label\", \"text\" or \"none\"");
+        }
+        return true;
+    }
+
     // A frame given by number or by one of the class's labels.
     bool frame(const json& v, const Path& entry, const ClassArt& c, int& out) {
         if (v.is_number_integer()) {
@@ -142,7 +171,7 @@ struct Parser {
         }
         if (!onlyKeys(v, entry,
                       {"name", "class", "frames", "x", "y", "size", "look", "text", "textColour", "textSize",
-                       "visible"})) {
+                       "visible", "drawing", "captionAs"})) {
             return false;
         }
         if (const json* name = member(v, "name")) {
@@ -228,6 +257,14 @@ struct Parser {
             }
             out.visible = visible->get<bool>();
         }
+        if (const json* d = member(v, "drawing");
+            d != nullptr && !drawingName(*d, entry.at(".drawing"), out.drawing)) {
+            return false;
+        }
+        if (const json* as = member(v, "captionAs");
+            as != nullptr && !captionAs(*as, entry.at(".captionAs"), out.captionAs)) {
+            return false;
+        }
         return true;
     }
 
@@ -253,7 +290,8 @@ struct Parser {
             return fail(entry, "a class is an object");
         }
         if (!onlyKeys(v, entry,
-                      {"frames", "labels", "size", "look", "captions", "stop", "children", "localised"})) {
+                      {"frames", "labels", "size", "look", "captions", "stop", "children", "localised",
+                       "drawing", "drawings", "captionAs"})) {
             return false;
         }
         const json* localised = member(v, "localised");
@@ -315,9 +353,7 @@ struct Parser {
                 if (!text.is_string()) {
                     return fail(at, "a caption is text");
                 }
-                const bool numeric = !key.empty() && key.size() <= 6 &&
-                                     key.find_first_not_of("0123456789") == std::string::npos;
-                if (!frame(numeric ? json(std::stoi(key)) : json(key), at, c, f)) {
+                if (!frame(numericKey(key) ? json(std::stoi(key)) : json(key), at, c, f)) {
                     return false;
                 }
                 c.captions[f] = text.get<std::string>();
@@ -328,6 +364,33 @@ struct Parser {
                     c.captions.try_emplace(f, english->second);
                 }
             }
+        }
+        if (const json* d = member(v, "drawing");
+            d != nullptr && !drawingName(*d, entry.at(".drawing"), c.drawing)) {
+            return false;
+        }
+        if (const json* drawings = member(v, "drawings")) {
+            if (!drawings->is_object()) {
+                return fail(entry.at(".drawings"), "drawings map a label or frame to a drawing");
+            }
+            const Path drawingsAt = entry.at(".drawings.");
+            for (const auto& [key, drawn] : drawings->items()) {
+                const Path at = drawingsAt.at(key);
+                int f = 0;
+                std::optional<Drawing> d;
+                if (!frame(numericKey(key) ? json(std::stoi(key)) : json(key), at, c, f) ||
+                    !drawingName(drawn, at, d)) {
+                    return false;
+                }
+                c.drawings[f] = *d;
+            }
+        }
+        if (const json* as = member(v, "captionAs")) {
+            std::optional<CaptionAs> shown;
+            if (!captionAs(*as, entry.at(".captionAs"), shown)) {
+                return false;
+            }
+            c.captionAs = *shown;
         }
         if (const json* children = member(v, "children")) {
             if (!children->is_array()) {
@@ -559,6 +622,9 @@ ArtResult loadArtFolder(const std::filesystem::path& folder) {
         }
     }
     ArtResult whole = artFromJson(merged, folder.string());
+    if (whole.ok()) {
+        whole.error = findDrawings(whole.art, {folder});
+    }
     if (!whole.ok()) {
         // Name the file that holds the wrong class.
         const std::string& entry = whole.error->entry;
@@ -583,7 +649,49 @@ ArtResult loadArtFile(const std::filesystem::path& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parseArt(text.str(), path.string());
+    ArtResult result = parseArt(text.str(), path.string());
+    if (result.ok()) {
+        result.error = findDrawings(result.art, {path.parent_path()});
+    }
+    return result;
+}
+
+std::optional<ArtError> findDrawings(ArtModule& art, const std::vector<std::filesystem::path>& artFolders) {
+    // Listed once per load; the first folder that has a name keeps it.
+    std::map<std::string, std::string, std::less<>> files;
+    for (const auto& folder : artFolders) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / kDrawingsFolder, ec)) {
+            if (entry.path().extension() == ".svg") {
+                files.try_emplace(entry.path().stem().string(), entry.path().string());
+            }
+        }
+    }
+    std::optional<ArtError> error;
+    const auto find = [&](Drawing& d, const std::string& entry) {
+        if (const auto found = files.find(d.name); found != files.end()) {
+            d.file = found->second;
+        } else if (!error) {
+            error = ArtError{art.file, entry,
+                             "no drawing \"" + d.name + "\" (" + d.name + ".svg in a " +
+                                 std::string(kDrawingsFolder) + " folder)"};
+        }
+    };
+    for (auto& [name, c] : art.classes) {
+        const std::string at = "classes." + name;
+        if (c.drawing) {
+            find(*c.drawing, at + ".drawing");
+        }
+        for (auto& [frame, d] : c.drawings) {
+            find(d, at + ".drawings." + std::to_string(frame));
+        }
+        for (std::size_t i = 0; i < c.children.size(); ++i) {
+            if (c.children[i].drawing) {
+                find(*c.children[i].drawing, at + ".children[" + std::to_string(i) + "].drawing");
+            }
+        }
+    }
+    return error;
 }
 
 } // namespace platform

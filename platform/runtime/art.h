@@ -14,6 +14,12 @@
 //                                     { "name": "score", "class": "TextField", "text": "0" } ] },
 //       "DemoTitle": { "localised": "full", "captions": { "english": "Play", "french": "Jouer" } } } }
 //
+// A class may carry a vector drawing in place of its placeholder look, by name ("drawing": "door"),
+// and per frame or label where its frames look different ("drawings": { "open": "door-open" }); a
+// child may give its own ("drawing": "key"). "captionAs" says how an object with a drawing shows its
+// caption: "label" (the default), "text" or "none". A name is the SVG file <name>.svg of a drawings/
+// folder: the module's own first, then the engine's shared ones (see findDrawings).
+//
 // Child classes are the module's own classes or the built-in "Clip" and "TextField". A localised
 // class ("full" or "short" keys) has one frame per language key, labelled by it, and starts stopped
 // at "english"; a key without a caption shows the English one.
@@ -31,6 +37,13 @@
 
 namespace platform {
 
+// A drawing as the art names it, and the SVG file it was found as (empty until findDrawings).
+struct Drawing {
+    std::string name;
+    std::string file;
+    bool operator==(const Drawing&) const = default;
+};
+
 struct ChildArt {
     std::string name;
     std::string className;
@@ -43,6 +56,8 @@ struct ChildArt {
     std::optional<Colour> textColour; // a TextField's text colour; black when the file gives none
     std::optional<double> textSize;   // a TextField's font size in stage units; the field's own otherwise
     bool visible = true;
+    std::optional<Drawing> drawing;
+    std::optional<CaptionAs> captionAs;
 };
 
 struct ClassArt {
@@ -52,6 +67,9 @@ struct ClassArt {
     std::optional<Size> size;
     Look look;
     std::map<int, std::string> captions; // by frame
+    std::optional<Drawing> drawing;
+    std::map<int, Drawing> drawings; // by frame, over `drawing`
+    CaptionAs captionAs = CaptionAs::Label;
     bool stopped = false;
     std::vector<ChildArt> children;
 };
@@ -86,10 +104,18 @@ ArtResult parseArt(std::string_view json, const std::string& fileLabel);
 // The same for art already read as JSON (an object of "module" and "classes", as a file holds), so that
 // files merged as JSON are turned into art once, never written out and read again.
 ArtResult artFromJson(const nlohmann::json& root, const std::string& fileLabel);
+// One art file; the drawings it names are those of the folder that holds it.
 ArtResult loadArtFile(const std::filesystem::path& path);
 // Every *.json file of a folder as one module, so a module's art can be split by page: a child may
 // name a class of any file of the folder. Files are read in name order; all must name the same
-// module, and a class defined in two files is an error naming both.
+// module, and a class defined in two files is an error naming both. Its drawings are the folder's.
 ArtResult loadArtFolder(const std::filesystem::path& folder);
+
+// The folder of a module's drawings, inside its art folder.
+inline constexpr std::string_view kDrawingsFolder = "drawings";
+// Gives every drawing the art names its SVG file: <name>.svg in the drawings/ folder of the first of
+// `artFolders` that has one (a level's own folder before the engine's). Only the folders are listed
+// here; the files are read when first drawn. An unknown name is an error naming its entry.
+std::optional<ArtError> findDrawings(ArtModule& art, const std::vector<std::filesystem::path>& artFolders);
 
 } // namespace platform

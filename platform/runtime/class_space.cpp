@@ -43,6 +43,12 @@ DisplayObject::Ptr ClassSpace::makeChild(const std::shared_ptr<Registry>& regist
     if (art.look) {
         made->setLook(*art.look);
     }
+    if (art.drawing) {
+        made->setDrawing(art.drawing->file);
+    }
+    if (art.captionAs) {
+        made->setCaptionAs(*art.captionAs);
+    }
     made->setVisible(art.visible);
     return made;
 }
@@ -75,6 +81,13 @@ std::shared_ptr<Clip> ClassSpace::instantiate(const std::shared_ptr<Registry>& r
     for (const auto& [frame, caption] : art->captions) {
         clip->setFrameCaption(frame, caption);
     }
+    if (art->drawing) {
+        clip->setDrawing(art->drawing->file);
+    }
+    for (const auto& [frame, drawn] : art->drawings) {
+        clip->setFrameDrawing(frame, drawn.file);
+    }
+    clip->setCaptionAs(art->captionAs);
     if (art->stopped) {
         clip->stop();
     }

@@ -83,6 +83,16 @@ std::string Clip::caption() const {
     return found != captions_.end() ? found->second : DisplayObject::caption();
 }
 
+void Clip::setFrameDrawing(int frame, std::string file) {
+    drawings_[frame] = std::move(file);
+    changed();
+}
+
+const std::string& Clip::drawing() const {
+    const auto found = drawings_.find(frame_);
+    return found != drawings_.end() ? found->second : DisplayObject::drawing();
+}
+
 std::string Clip::currentLabel() const {
     auto found = labels_.upper_bound(frame_);
     if (found == labels_.begin()) {
@@ -251,8 +261,9 @@ void Clip::changeTo(int frame) {
     const auto keep = weak_from_this().lock(); // an action may remove this clip
     const int from = frame_;
     beginChange();
-    if (!captions_.empty() && captions_.find(from) != captions_.find(frame)) {
-        changed(); // the caption shown may differ
+    if ((!captions_.empty() && captions_.find(from) != captions_.find(frame)) ||
+        (!drawings_.empty() && drawings_.find(from) != drawings_.find(frame))) {
+        changed(); // the caption or drawing shown may differ
     }
     frame_ = frame;
     for (std::size_t i = placed_.size(); i-- > 0;) {

@@ -63,6 +63,10 @@ public:
     // Per-frame caption of the placeholder look (a localised clip shows each key's text).
     void setFrameCaption(int frame, std::string caption);
     std::string caption() const override;
+    // Per-frame drawing (an SVG file): a door open and shut, a dial's faces. Frames without one show
+    // the object's own drawing.
+    void setFrameDrawing(int frame, std::string file);
+    const std::string& drawing() const override;
 
     // --- Playhead -----------------------------------------------------------------------------
     int currentFrame() const { return frame_; }
@@ -139,6 +143,7 @@ private:
     std::map<int, Action> actions_;
     std::map<std::string, Action, std::less<>> labelActions_;
     std::map<int, std::string> captions_;
+    std::map<int, std::string> drawings_;
     std::vector<Placed> placed_;
 };
 

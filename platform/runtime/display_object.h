@@ -31,6 +31,11 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+// How an object with a drawing shows its caption: as a small label by the drawing (its name, where a
+// player wants words), as text over it at the caption's own size (a dial's digit, a note's code), or
+// not at all (the drawing says it all; the caption stays the object's name for scripts and checks).
+enum class CaptionAs { Label, Text, None };
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     using Ptr = std::shared_ptr<DisplayObject>;
@@ -122,6 +127,12 @@ public:
     void setLook(Look look) { update(look_, std::move(look)); }
     // The caption the renderer shows now (a clip's frame may override its look's caption).
     virtual std::string caption() const { return look_.caption; }
+    // The vector drawing (an SVG file) the renderer shows in the object's rectangle in place of its
+    // placeholder fill and outline; empty for none. A clip's frame may override it.
+    virtual const std::string& drawing() const { return drawing_; }
+    void setDrawing(std::string file) { update(drawing_, std::move(file)); }
+    CaptionAs captionAs() const { return captionAs_; }
+    void setCaptionAs(CaptionAs as) { update(captionAs_, as); }
     // Own rectangle united with every child's bounds, hidden ones included, in own coordinates.
     Rect localBounds() const;
     // Bounds in stage coordinates.
@@ -246,6 +257,8 @@ private:
     int tickingBelow_ = 0; // objects that tick in this subtree, this one included
     Size size_;
     Look look_;
+    std::string drawing_;
+    CaptionAs captionAs_ = CaptionAs::Label;
     std::optional<Rect> mask_;
     std::uint64_t changes_ = 0; // read on the root only
 };

@@ -411,6 +411,9 @@ TEST(ArtLegibility, EveryPlacedTextReadsFitsAndKeepsClear) {
     // In a level, the engine's parts and the level's UI clips are controls; the rest is scenery.
     std::set<std::string> engineClasses;
     for (const auto& file : fs::directory_iterator(resources / "engine")) {
+        if (file.path().extension() != ".json") {
+            continue; // its drawings
+        }
         std::ifstream in(file.path());
         const auto art = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(art.is_object() && art.contains("classes")) << file.path();

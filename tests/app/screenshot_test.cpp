@@ -86,6 +86,55 @@ TEST(Screenshot, StretchesTheStageToFitExactly) {
     EXPECT_EQ(app::pixelAt(*shot, 75, 402), app::StageRenderer::kBackground);
 }
 
+// A drawing stands in for the box: its own pixels where it paints, nothing of the placeholder's fill or
+// outline where it does not; a caption over it sits on a plate of the fill; a file that cannot be
+// drawn leaves the placeholder.
+TEST(Screenshot, ADrawingShowsInPlaceOfItsPlaceholderBox) {
+    apptest::ScratchFolder dir;
+    const std::string half = dir.path() + "/half.svg";
+    std::ofstream(half) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                        << R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/></svg>)";
+    const std::string whole = dir.path() + "/whole.svg";
+    std::ofstream(whole) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                         << R"(<rect width="100" height="100" fill="#ff0000"/></svg>)";
+    app::Harness harness([&](app::Core& core) -> std::unique_ptr<app::Game> {
+        platform::Stage& stage = core.stage();
+        const auto drawn = [&](const char* name, double x, const std::string& file, const char* caption,
+                               platform::CaptionAs as) {
+            auto object = box(stage, name, x, 100, 200, 200, 0x00FF00);
+            object->setLook(Look{0xFFFFFF, 0x0000FF, caption});
+            object->setDrawing(file);
+            object->setCaptionAs(as);
+        };
+        drawn("half", 100, half, "", platform::CaptionAs::Label);
+        drawn("digit", 400, whole, "8", platform::CaptionAs::Text);
+        drawn("silent", 700, whole, "8", platform::CaptionAs::None);
+        drawn("missing", 1000, dir.path() + "/none.svg", "", platform::CaptionAs::Label);
+        return nullptr;
+    });
+    const app::SurfacePtr shot = app::renderStage(harness.stage());
+    ASSERT_TRUE(shot);
+    const auto at = [&](int x, int y) { return app::pixelAt(*shot, x, y); };
+    const std::uint32_t bg = app::StageRenderer::kBackground;
+    EXPECT_EQ(at(150, 200), 0xFF0000u);
+    EXPECT_EQ(at(250, 200), bg); // no fill where the drawing paints nothing
+    EXPECT_EQ(at(299, 200), bg); // nor an outline
+    const auto whiteNear = [&](int cx, int cy) {
+        for (int y = cy - 20; y <= cy + 20; ++y) {
+            for (int x = cx - 20; x <= cx + 20; ++x) {
+                if (at(x, y) == 0xFFFFFFu) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(whiteNear(500, 200)); // the digit's plate
+    EXPECT_FALSE(whiteNear(800, 200));
+    EXPECT_EQ(at(1100, 200), 0xFFFFFFu); // the placeholder's fill
+    EXPECT_EQ(at(1001, 200), 0x0000FFu); // and outline
+}
+
 TEST(Screenshot, ScriptCommandWritesAPng) {
     apptest::ScratchFolder data;
     const std::string file = data.path() + "/room.png";

@@ -132,6 +132,12 @@ TEST(Art, LoadingReportsTheFileAndTheWrongEntry) {
          "classes.A.children[0].textSize"},
         {R"({"module": "m", "classes": {"A": {"captions": {"99999999999": "x"}}}})",
          "classes.A.captions.99999999999"},
+        {R"({"module": "m", "classes": {"A": {"drawing": "Door.svg"}}})", "classes.A.drawing"},
+        {R"({"module": "m", "classes": {"A": {"drawings": {"open": "door"}}}})", "classes.A.drawings.open"},
+        {R"({"module": "m", "classes": {"A": {"frames": 2, "drawings": {"2": 7}}}})", "classes.A.drawings.2"},
+        {R"({"module": "m", "classes": {"A": {"captionAs": "below"}}})", "classes.A.captionAs"},
+        {R"({"module": "m", "classes": {"A": {"children": [{"class": "Clip", "drawing": ""}]}}})",
+         "classes.A.children[0].drawing"},
         {R"({"classes": {}})", "module"},
         {R"({"module": "m", "classes": [)", "(file)"},
     };
@@ -229,4 +235,52 @@ TEST(Art, AFolderIsOneModuleWhoseFilesMayNameEachOthersClasses) {
         EXPECT_EQ(std::filesystem::path(error->file).filename(), c.file);
         std::filesystem::remove(dir / c.file);
     }
+}
+
+TEST(Art, DrawingsAreTheSvgFilesOfTheirFoldersByName) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::path(testing::TempDir()) / "art_drawings";
+    fs::remove_all(dir);
+    const fs::path own = dir / "Game7";
+    const fs::path shared = dir / "engine";
+    for (const fs::path& folder : {own, shared}) {
+        fs::create_directories(folder / platform::kDrawingsFolder);
+    }
+    const auto svg = [](const fs::path& file) { std::ofstream(file) << "<svg/>"; };
+    svg(own / "drawings" / "door-open.svg");
+    svg(own / "drawings" / "key.svg"); // the level's own key goes before the shared one
+    svg(shared / "drawings" / "key.svg");
+    svg(shared / "drawings" / "door.svg");
+    platform::ArtResult art = platform::parseArt(R"({ "module": "Game7", "classes": {
+        "Door": { "frames": 3, "labels": { "open": 3 }, "drawing": "door", "drawings": { "open": "door-open" },
+                  "captionAs": "none" },
+        "Room": { "children": [ { "name": "door", "class": "Door" },
+                                { "name": "key", "class": "Clip", "drawing": "key", "captionAs": "text" },
+                                { "name": "box", "class": "Clip" } ] } } })",
+                                                 "Game7/art.json");
+    ASSERT_TRUE(art.ok()) << art.error->text();
+    ASSERT_FALSE(platform::findDrawings(art.art, {own, shared}).has_value());
+
+    ClassSpace space("Game7");
+    for (auto& [name, c] : art.art.classes) {
+        space.addArt(c);
+    }
+    const auto room = space.create("Room");
+    const auto door = room->child<Clip>("door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->drawing(), (shared / "drawings" / "door.svg").string());
+    EXPECT_EQ(door->captionAs(), platform::CaptionAs::None);
+    door->gotoAndStop("open");
+    EXPECT_EQ(door->drawing(), (own / "drawings" / "door-open.svg").string());
+    door->gotoAndStop(2);
+    EXPECT_EQ(door->drawing(), (shared / "drawings" / "door.svg").string());
+    EXPECT_EQ(room->child("key")->drawing(), (own / "drawings" / "key.svg").string());
+    EXPECT_EQ(room->child("key")->captionAs(), platform::CaptionAs::Text);
+    EXPECT_EQ(room->child("box")->drawing(), "");
+    EXPECT_EQ(room->child("box")->captionAs(), platform::CaptionAs::Label);
+
+    art.art.classes["Door"].drawings[2] = platform::Drawing{"lamp", ""};
+    const auto unknown = platform::findDrawings(art.art, {own, shared});
+    ASSERT_TRUE(unknown.has_value());
+    EXPECT_EQ(unknown->entry, "classes.Door.drawings.2");
 }

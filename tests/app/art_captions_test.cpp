@@ -163,7 +163,8 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         "Room": { "children": [ { "name": "zoom18", "class": "Symbol9_27", "look": { "caption": "to main2" } },
                                 { "name": "btnClose", "class": "Symbol9_27", "visible": false,
                                   "look": { "caption": "zoom18" } },
-                                { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } } ] } } })",
+                                { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } },
+                                { "name": "bg", "class": "Clip", "look": { "caption": "the hall" } } ] } } })",
                                "fixture.json"));
     const arttest::InnerNames names = arttest::innerNames(space);
     const std::vector<std::pair<std::string, bool>> cases = {
@@ -193,6 +194,10 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
         {"close-up 12: the lock", true},
         {"open: clue 6: 2 3 6 9", true},
         {"Skip: 10 coins", false},
+        {"bg", true},
+        {"the hall bg", true},
+        {"txt", false}, // a short name, but not one of this art's
+        {"a big bag", false},
     };
     for (const auto& [caption, isName] : cases) {
         EXPECT_EQ(arttest::innerNameIn(caption, names).has_value(), isName) << caption;
@@ -203,6 +208,59 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
               "Room.btnClose: \"zoom18\" reads as the art's name zoom18\n");
     EXPECT_EQ(listed(arttest::shownCaptionsThatAreNames(*space.create("Room"), names)),
               "Room.zoom18: \"to main2\" reads as the art's name main2\n");
+}
+
+// A caption says what a thing is; one that tells what to do with it gives the solution away.
+TEST(ArtCaptions, ACaptionThatInstructsIsFound) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Stone: tie a rope", true},
+        {"Fire pit: needs wood", true},
+        {"door: break it", true},
+        {"tape: cut a piece off", true},
+        {"the panel: press 1 2 3 4 5", true},
+        {"Use the net", true},
+        {"a stone", false},
+        {"a user's guide", false},
+        {"the iron lock: 3 4 2 5", false},
+        {"a pressed flower", false},
+        {"", false},
+        {"a tap", false},
+        {"a ball cut open", false},
+        {"a net to cut", true},
+        {"press", true},
+    };
+    for (const auto& [caption, instructs] : cases) {
+        EXPECT_EQ(arttest::instructionIn(caption).has_value(), instructs) << caption;
+    }
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Room": { "children": [ { "name": "stone", "class": "Clip", "look": { "caption": "Stone: tie a rope" } },
+                                { "name": "hidden", "class": "Clip", "visible": false,
+                                  "look": { "caption": "use it" } } ] } } })",
+                               "fixture.json"));
+    EXPECT_EQ(listed(arttest::shownInstructions(*space.create("Room"))),
+              "Room.stone: \"Stone: tie a rope\" tells what to do (\"tie\")\n");
+}
+
+// What a player presses or picks up is drawn: a box with only a caption or a fill is found, a bare hit
+// area over a drawing and a clip whose part is drawn are not.
+TEST(ArtCaptions, APressableBoxWithNoDrawingIsFound) {
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Room": { "children": [
+            { "name": "box", "class": "Clip", "look": { "fill": "#806040", "caption": "a box" } },
+            { "name": "spot", "class": "Clip", "size": [50, 50] },
+            { "name": "lock", "class": "Lock" },
+            { "name": "wall", "class": "Clip", "look": { "caption": "the wall" } },
+            { "name": "gone", "class": "Clip", "visible": false, "look": { "caption": "a key" } } ] },
+        "Lock": { "size": [100, 100], "look": { "caption": "a lock" },
+                  "children": [ { "name": "face", "class": "Clip", "size": [40, 40] } ] } } })",
+                               "fixture.json"));
+    const auto room = space.create("Room");
+    room->child("lock.face")->setDrawing("lock.svg");
+    const auto pressable = [](const platform::DisplayObject& o) { return o.name() != "wall"; };
+    EXPECT_EQ(listed(arttest::undrawnThings(*room, pressable)),
+              "Room.box: \"a box\" is a box with no drawing\n");
 }
 
 TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {

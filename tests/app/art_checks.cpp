@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <utility>
 
 namespace arttest {
@@ -29,6 +30,16 @@ std::string lower(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
+
+// Short names the art gives its instances that are no player's words ("bg", "txt", "mpan"): a
+// caption word that is one of them and an instance name of the art reads as that name.
+const std::set<std::string, std::less<>> kShortNames = {"bg",  "txt", "mpan", "btn", "mc",  "lbl",
+                                                        "obj", "img", "pic",  "spr", "tmp", "inv"};
+
+// Words that tell a player what to do or what a thing is for: a caption says what a thing is.
+const std::set<std::string, std::less<>> kInstructionWords = {
+    "use", "tie",   "needs", "break", "cut",     "press", "push",   "pull",  "insert", "turn",
+    "try", "click", "tap",   "drag",  "combine", "pour",  "unlock", "solve", "feed",   "dig"};
 
 // A word as players write it: letters only, capital at most at its start ("Coins", "door").
 bool plainWord(std::string_view word) {
@@ -285,8 +296,9 @@ std::optional<std::string> innerNameIn(std::string_view caption, const InnerName
         }
         const bool underscored = hasLetter && word.find('_') != std::string_view::npos;
         // A name written in its own capitals ("btnClose") or a numbered family's letters with a
-        // number after them ("Symbol 8", "item 2").
-        const bool named = !plainWord(word) && hasLetter && names.names.count(word) != 0;
+        // number after them ("Symbol 8", "item 2"); in plain lower case, the art's short names.
+        const bool named = hasLetter && names.names.count(word) != 0 &&
+                           (!plainWord(word) || kShortNames.count(lower(word)) != 0);
         // (Only blanks between the two: "the iron lock: 4 7 6 9" names a lock and gives its code.)
         const bool stemmed =
             k + 1 < words.size() && names.stems.count(lower(word)) != 0 &&
@@ -393,6 +405,87 @@ std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayOb
                 {spot.path, "opens \"" + spot.words + "\" and shows no caption, nor does what it stands on"});
         }
     }
+    return out;
+}
+
+} // namespace arttest
+
+namespace arttest {
+
+std::optional<std::string> instructionIn(std::string_view caption) {
+    // An instruction leads the caption or a part of it ("Stone: tie a rope", "a net to cut"); the same
+    // word inside a description names a thing ("a tap", "a ball cut open").
+    const std::vector<std::string_view> words = wordsOf(caption);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string_view before =
+            caption.substr(0, static_cast<std::size_t>(words[k].data() - caption.data()));
+        const std::size_t last = before.find_last_not_of(' ');
+        const bool leads = last == std::string_view::npos || before[last] == ':' || before[last] == ',' ||
+                           (k > 0 && lower(words[k - 1]) == "to");
+        if (leads && kInstructionWords.count(lower(words[k])) != 0) {
+            return std::string(words[k]);
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the object or one below it that shows has a drawing.
+bool drawnWithin(const platform::DisplayObject& object) {
+    if (!object.visible()) {
+        return false;
+    }
+    return !object.drawing().empty() || std::any_of(object.children().begin(), object.children().end(),
+                                                    [](const auto& child) { return drawnWithin(*child); });
+}
+
+void walkUndrawn(std::vector<Finding>& out, const platform::DisplayObject& object,
+                 const std::string& parentPath,
+                 const std::function<bool(const platform::DisplayObject&)>& counts) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    const std::string path = pathOf(parentPath, object);
+    const platform::Look& look = object.look();
+    const bool placeholder = look.fill || look.outline || !object.caption().empty();
+    if (counts(object) && placeholder && !drawnWithin(object)) {
+        out.push_back({path, "\"" + object.caption() + "\" is a box with no drawing"});
+        return;
+    }
+    for (const auto& child : object.children()) {
+        walkUndrawn(out, *child, path, counts);
+    }
+}
+
+void walkInstructions(std::vector<Finding>& out, const platform::DisplayObject& object,
+                      const std::string& parentPath) {
+    if (!object.visible()) {
+        return;
+    }
+    const std::string path = pathOf(parentPath, object);
+    const auto* field = dynamic_cast<const platform::TextField*>(&object);
+    const std::string caption = field ? field->text() : object.caption();
+    if (const auto word = instructionIn(caption)) {
+        out.push_back({path, "\"" + caption + "\" tells what to do (\"" + *word + "\")"});
+    }
+    for (const auto& child : object.children()) {
+        walkInstructions(out, *child, path);
+    }
+}
+
+} // namespace
+
+std::vector<Finding> undrawnThings(const platform::DisplayObject& root,
+                                   const std::function<bool(const platform::DisplayObject&)>& counts) {
+    std::vector<Finding> out;
+    walkUndrawn(out, root, "", counts);
+    return out;
+}
+
+std::vector<Finding> shownInstructions(const platform::DisplayObject& root) {
+    std::vector<Finding> out;
+    walkInstructions(out, root, "");
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/display_object.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,5 +61,16 @@ std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObje
 // tree shows no text: neither a caption of their own nor one of the clip they stand on.
 std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayObject& root,
                                     const std::set<std::string>& scenes);
+
+// The word that makes a caption an instruction or a solution ("tie", "use", "press"), none when it
+// only says what a thing is.
+std::optional<std::string> instructionIn(std::string_view caption);
+// Every caption and text the tree shows now that tells a player what to do.
+std::vector<Finding> shownInstructions(const platform::DisplayObject& root);
+
+// Shown objects that `counts` (something a player presses or picks up) that show a placeholder box
+// (a fill, an outline or a caption) with no drawing of their own or below them.
+std::vector<Finding> undrawnThings(const platform::DisplayObject& root,
+                                   const std::function<bool(const platform::DisplayObject&)>& counts);
 
 } // namespace arttest

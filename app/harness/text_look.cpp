@@ -1,5 +1,7 @@
 #include "app/harness/text_look.h"
 
+#include "platform/runtime/text_field.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -130,12 +132,33 @@ void coveringRects(const platform::DisplayObject& holder, const platform::Transf
 
 } // namespace
 
+namespace {
+
+// Whether anything of the object is drawn: a child that draws nothing (an empty text, a language
+// holder with no words) leaves its parent's caption where it stands.
+bool showsSomething(const platform::DisplayObject& object) {
+    if (!object.visible()) {
+        return false;
+    }
+    const platform::Look& look = object.look();
+    if (look.fill || look.outline || !object.caption().empty() || !object.drawing().empty()) {
+        return true;
+    }
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
+        return !field->text().empty();
+    }
+    return std::any_of(object.children().begin(), object.children().end(),
+                       [](const auto& child) { return showsSomething(*child); });
+}
+
+} // namespace
+
 bool showsCaptionAsLabel(const platform::DisplayObject& object) {
     if (!object.drawing().empty() && object.captionAs() == platform::CaptionAs::Label) {
         return true;
     }
     return viewSized(object.size()) || std::any_of(object.children().begin(), object.children().end(),
-                                                   [](const auto& child) { return child->visible(); });
+                                                   [](const auto& child) { return showsSomething(*child); });
 }
 
 std::optional<platform::Rect> captionInk(const CaptionLayout& layout, const platform::DisplayObject& object,

@@ -26,7 +26,7 @@ namespace apptest {
 // Levels whose objects are not drawn yet: the drawing check passes over them. Remove a level once
 // its every pressable thing and item is drawn; the list only shrinks.
 inline const std::set<std::string> kNotYetDrawn = {
-    "Game1",  "Game3",  "Game4",  "Game5",  "Game6",   "Game7",   "Game8",   "Game9",  "Game10",
+    "Game3",  "Game4",  "Game5",  "Game6",  "Game7",  "Game8",   "Game9",   "Game10",
     "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
 };
 
@@ -40,8 +40,8 @@ inline const std::set<std::string> kCaptionsStillInstructing = {
 // not drawn yet, whose captions cross the scroll bar): their routes are walked without the checks
 // until those are mended. The list only shrinks.
 inline const std::set<std::string> kStatesNotYetChecked = {
-    "Game1",  "Game3",  "Game4",  "Game5",   "Game7",   "Game8",   "Game9",  "Game10", "Game11",
-    "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
+    "Game1",  "Game3",  "Game4",  "Game5",  "Game7",  "Game8",   "Game9",   "Game10",
+    "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
 };
 
 // The level's name as its tile on the level grid reads it ("L1"), which its views may show.
@@ -81,7 +81,9 @@ public:
     // What is wrong with what the stage shows now, a line each, each led by `where`.
     std::string check(const platform::DisplayObject& stage, const std::string& where) {
         std::string found;
-        const auto pressable = [this](const platform::DisplayObject& o) { return pressableInLevel(&game_, o); };
+        const auto pressable = [this](const platform::DisplayObject& o) {
+            return pressableInLevel(&game_, o);
+        };
         std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(stage, pressable);
         std::erase_if(covered, [this](const arttest::CoveredPress& f) { return uncoveredInPlay(f); });
         found += listed(where, covered);
@@ -107,7 +109,8 @@ public:
         return found;
     }
 
-    template <class Found> static std::string listed(const std::string& where, const std::vector<Found>& findings) {
+    template <class Found>
+    static std::string listed(const std::string& where, const std::vector<Found>& findings) {
         std::string out;
         for (const auto& f : findings) {
             out += where + ": " + f.where + ": " + f.what + "\n";

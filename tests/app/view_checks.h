@@ -36,9 +36,10 @@ inline const std::set<std::string> kCaptionsStillInstructing = {
     "Game1", "Game3", "Game4", "Game5", "Game6", "Game10", "Game11", "Game12", "Game15", "Game291", "Game293",
 };
 
-// Levels whose playthrough passes through states that fail the checks (mostly the strip's items,
-// not drawn yet, whose captions cross the scroll bar): their routes are walked without the checks
-// until those are mended. The list only shrinks.
+// Levels whose playthrough passes through states that fail the checks: items in the strip whose
+// captions cross the scroll bar (not drawn yet), slots below the strip's window taken as covering
+// the buttons under it, hotspots under a task panel that a pick-up opens. Their routes are walked
+// without the checks until those are mended; the list only shrinks.
 inline const std::set<std::string> kStatesNotYetChecked = {
     "Game1",  "Game3",  "Game4",  "Game5",  "Game7",  "Game8",   "Game9",   "Game10",
     "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",

@@ -1,5 +1,7 @@
 #include "app/harness/text_look.h"
 
+#include "platform/runtime/text_field.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -130,12 +132,41 @@ void coveringRects(const platform::DisplayObject& holder, const platform::Transf
 
 } // namespace
 
+namespace {
+
+// Whether anything of the object is drawn over what lies under it: a child that draws nothing (an
+// empty text, a language holder with no words) or only an outline (a selection mark) leaves its
+// parent's caption where it stands.
+bool showsSomething(const platform::DisplayObject& object) {
+    if (!object.visible()) {
+        return false;
+    }
+    const platform::Look& look = object.look();
+    if (look.fill || !object.caption().empty() || !object.drawing().empty()) {
+        return true;
+    }
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
+        return !field->text().empty();
+    }
+    return std::any_of(object.children().begin(), object.children().end(),
+                       [](const auto& child) { return showsSomething(*child); });
+}
+
+} // namespace
+
 bool showsCaptionAsLabel(const platform::DisplayObject& object) {
     if (!object.drawing().empty() && object.captionAs() == platform::CaptionAs::Label) {
         return true;
     }
-    return viewSized(object.size()) || std::any_of(object.children().begin(), object.children().end(),
-                                                   [](const auto& child) { return child->visible(); });
+    // A child beside the box (a switch's name above it) leaves the box's caption whole too.
+    const platform::Rect own{0, 0, object.size().width, object.size().height};
+    return viewSized(object.size()) ||
+           std::any_of(object.children().begin(), object.children().end(), [&own](const auto& child) {
+               const platform::Rect at = child->localTransform().apply(child->localBounds());
+               const bool within = std::min(at.right(), own.right()) - std::max(at.x, own.x) > 0.5 &&
+                                   std::min(at.bottom(), own.bottom()) - std::max(at.y, own.y) > 0.5;
+               return within && showsSomething(*child);
+           });
 }
 
 std::optional<platform::Rect> captionInk(const CaptionLayout& layout, const platform::DisplayObject& object,

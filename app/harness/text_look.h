@@ -49,7 +49,7 @@ CaptionLayout layOutCaption(Fonts& fonts, const std::string& caption, const plat
 std::optional<platform::Rect> placeHolderLabel(const CaptionLayout& layout,
                                                const std::vector<platform::Rect>& children);
 // Whether the renderer shows an object's caption as a holder's label: a view, a clip with a child
-// that shows, or a drawing whose caption is its label.
+// that draws something, or a drawing whose caption is its label.
 bool showsCaptionAsLabel(const platform::DisplayObject& object);
 // Where the renderer draws an object's laid-out caption, in the object's own units: the lines
 // centred in the caption box, or a holder's label clear of the children that show and cover it;

@@ -202,7 +202,8 @@ TEST(ArtCaptions, InnerNamesAreToldFromAPlayersWords) {
                                 { "name": "bricks", "class": "Symbol9_27" },
                                 { "name": "btnClose", "class": "Symbol9_27", "visible": false,
                                   "look": { "caption": "zoom18" } },
-                                { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } } ] } } })",
+                                { "name": "door", "class": "Symbol9_27", "look": { "caption": "the door" } },
+                                { "name": "bg", "class": "Clip", "look": { "caption": "the hall" } } ] } } })",
                                "fixture.json"));
     const arttest::InnerNames names = arttest::innerNames(space);
     const std::vector<std::pair<std::string, bool>> cases = {
@@ -312,6 +313,27 @@ TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
     EXPECT_EQ(listed(arttest::smallCodes(fonts, *space.create("View"))),
               "View.card: the code 8 3 7 2 in \"the dust reads 8 3 7 2\" is drawn at 22 px only\n"
               "View.small: the code 10 2 5 9 in \"the clock: 10 2 5 9\" is drawn at 20 px only\n");
+}
+
+// What a player presses or picks up is drawn: a box with only a caption or a fill is found, a bare hit
+// area over a drawing and a clip whose part is drawn are not.
+TEST(ArtCaptions, APressableBoxWithNoDrawingIsFound) {
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Room": { "children": [
+            { "name": "box", "class": "Clip", "look": { "fill": "#806040", "caption": "a box" } },
+            { "name": "spot", "class": "Clip", "size": [50, 50] },
+            { "name": "lock", "class": "Lock" },
+            { "name": "wall", "class": "Clip", "look": { "caption": "the wall" } },
+            { "name": "gone", "class": "Clip", "visible": false, "look": { "caption": "a key" } } ] },
+        "Lock": { "size": [100, 100], "look": { "caption": "a lock" },
+                  "children": [ { "name": "face", "class": "Clip", "size": [40, 40] } ] } } })",
+                               "fixture.json"));
+    const auto room = space.create("Room");
+    room->child("lock.face")->setDrawing("lock.svg");
+    const auto pressable = [](const platform::DisplayObject& o) { return o.name() != "wall"; };
+    EXPECT_EQ(listed(arttest::undrawnThings(*room, pressable)),
+              "Room.box: \"a box\" is a box with no drawing\n");
 }
 
 TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {

@@ -32,6 +32,11 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+// Short names the art gives its instances that are no player's words ("bg", "txt", "mpan"): a
+// caption word that is one of them and an instance name of the art reads as that name.
+const std::set<std::string, std::less<>> kShortNames = {"bg",  "txt", "mpan", "btn", "mc",  "lbl",
+                                                        "obj", "img", "pic",  "spr", "tmp", "inv"};
+
 // A word as players write it: letters only, capital at most at its start ("Coins", "door").
 bool plainWord(std::string_view word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), isLetter) &&
@@ -315,8 +320,9 @@ std::optional<std::string> innerNameIn(std::string_view caption, const InnerName
         }
         const bool underscored = hasLetter && word.find('_') != std::string_view::npos;
         // A name written in its own capitals ("btnClose") or a numbered family's letters with a
-        // number after them ("Symbol 8", "item 2").
-        const bool named = !plainWord(word) && hasLetter && names.names.count(word) != 0;
+        // number after them ("Symbol 8", "item 2"); in plain lower case, the art's short names.
+        const bool named = hasLetter && names.names.count(word) != 0 &&
+                           (!plainWord(word) || kShortNames.count(lower(word)) != 0);
         // (Only blanks between the two: "the iron lock: 4 7 6 9" names a lock and gives its code.)
         const bool stemmed =
             k + 1 < words.size() && names.stems.count(lower(word)) != 0 &&
@@ -605,5 +611,48 @@ std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayOb
     }
     return out;
 }
+
+} // namespace arttest
+
+namespace arttest {
+
+namespace {
+
+// Whether the object or one below it that shows has a drawing.
+bool drawnWithin(const platform::DisplayObject& object) {
+    if (!object.visible()) {
+        return false;
+    }
+    return !object.drawing().empty() || std::any_of(object.children().begin(), object.children().end(),
+                                                    [](const auto& child) { return drawnWithin(*child); });
+}
+
+void walkUndrawn(std::vector<Finding>& out, const platform::DisplayObject& object,
+                 const std::string& parentPath,
+                 const std::function<bool(const platform::DisplayObject&)>& counts) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    const std::string path = pathOf(parentPath, object);
+    const platform::Look& look = object.look();
+    const bool placeholder = look.fill || look.outline || !object.caption().empty();
+    if (counts(object) && placeholder && !drawnWithin(object)) {
+        out.push_back({path, "\"" + object.caption() + "\" is a box with no drawing"});
+        return;
+    }
+    for (const auto& child : object.children()) {
+        walkUndrawn(out, *child, path, counts);
+    }
+}
+
+} // namespace
+
+std::vector<Finding> undrawnThings(const platform::DisplayObject& root,
+                                   const std::function<bool(const platform::DisplayObject&)>& counts) {
+    std::vector<Finding> out;
+    walkUndrawn(out, root, "", counts);
+    return out;
+}
+
 
 } // namespace arttest

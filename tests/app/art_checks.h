@@ -8,6 +8,7 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/display_object.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -77,5 +78,10 @@ std::vector<Finding> crossedTexts(app::Fonts& fonts, const platform::DisplayObje
 // tree shows no text: neither a caption of their own nor one of the clip they stand on.
 std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayObject& root,
                                     const std::set<std::string>& scenes);
+
+// Shown objects that `counts` (something a player presses or picks up) that show a placeholder box
+// (a fill, an outline or a caption) with no drawing of their own or below them.
+std::vector<Finding> undrawnThings(const platform::DisplayObject& root,
+                                   const std::function<bool(const platform::DisplayObject&)>& counts);
 
 } // namespace arttest

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -501,3 +502,65 @@ TEST(ArtLegibility, NoPlacedClipShowsThePlaceholderText) {
 }
 
 } // namespace
+
+// A box's caption moves to a small label only when something is drawn over the box: a selection mark
+// (an outline alone), a name set beside the box, an empty text or holder leave it whole at its size.
+TEST(ArtLegibility, ACaptionBecomesALabelOnlyUnderWhatCoversItsBox) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::DisplayObject&)> add;
+        bool label;
+    };
+    const auto child = [](platform::DisplayObject& box, double x, double y, platform::Look look) {
+        auto c = std::make_shared<platform::DisplayObject>();
+        c->setPosition(x, y);
+        c->setSize({40, 20});
+        c->setLook(std::move(look));
+        box.addChild(c);
+        return c;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](platform::DisplayObject&) {}, false},
+        {"a filled part",
+         [&](platform::DisplayObject& b) {
+             child(b, 10, 10, {0x202020, std::nullopt, ""});
+         },
+         true},
+        {"a captioned part",
+         [&](platform::DisplayObject& b) {
+             child(b, 10, 10, {std::nullopt, std::nullopt, "1"});
+         },
+         true},
+        {"a selection mark",
+         [&](platform::DisplayObject& b) {
+             child(b, 0, 0, {std::nullopt, 0xFFE000, ""});
+         },
+         false},
+        {"a name above the box",
+         [&](platform::DisplayObject& b) {
+             child(b, 0, -40, {std::nullopt, std::nullopt, "Music"});
+         },
+         false},
+        {"a hidden part",
+         [&](platform::DisplayObject& b) {
+             child(b, 10, 10, {0x202020, std::nullopt, ""})->setVisible(false);
+         },
+         false},
+        {"an empty text",
+         [](platform::DisplayObject& b) {
+             auto t = std::make_shared<platform::TextField>();
+             t->setSize({40, 20});
+             b.addChild(t);
+         },
+         false},
+        {"a drawing whose caption is its label", [](platform::DisplayObject& b) { b.setDrawing("box.svg"); },
+         true},
+    };
+    for (const Case& c : cases) {
+        platform::DisplayObject box;
+        box.setSize({240, 64});
+        box.setLook({0x40607a, 0xFFFFFF, "On"});
+        c.add(box);
+        EXPECT_EQ(app::showsCaptionAsLabel(box), c.label) << c.what;
+    }
+}

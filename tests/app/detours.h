@@ -6,9 +6,12 @@
 #pragma once
 
 #include "level_run.h"
+#include "view_checks.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -339,8 +342,9 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
     return ::testing::AssertionSuccess();
 }
 
-// The route that `win` plays from `start` (the way into a new game), recorded, then played again with
-// each kind of detour, each from a fresh app-storage folder.
+// The route that `win` plays from `start` (the way into a new game), recorded with the view checks
+// run on each state it passes through (each view once per level record), then played again with each
+// kind of detour, each from a fresh app-storage folder.
 template <class Run, class Win>
 void expectWinsWithDetours(int levelId, const std::string& start, Win win,
                            const std::vector<Refusal>& refusals = {}) {
@@ -350,8 +354,26 @@ void expectWinsWithDetours(int levelId, const std::string& start, Win win,
         Run run(folder.path() + "/data");
         ASSERT_TRUE(run.play(start));
         run.record(&route);
+        std::unique_ptr<ViewChecker> checker;
+        std::set<std::string> seen;
+        std::string found;
+        const std::string module = engine::moduleName(levelId);
+        const std::string title = tileTitle(run.stage(), levelId);
+        run.watch([&] {
+            engine::GameMc* game = run.game();
+            if (game == nullptr || kStatesNotYetChecked.count(module) != 0 ||
+                detours::kindOf(run, run.view()) == engine::SceneKind::End ||
+                !seen.insert(run.view() + run.record().dump()).second) {
+                return;
+            }
+            if (checker == nullptr || !checker->checks(*game)) {
+                checker = std::make_unique<ViewChecker>(*game, module, title);
+            }
+            found += checker->check(run.stage(), module + " " + run.view());
+        });
         ASSERT_TRUE(win(run)) << run.view();
         ASSERT_EQ(run.view(), "cong");
+        EXPECT_TRUE(found.empty()) << found;
     }
     for (const Detour how : {Detour::LeaveTheView, Detour::LeaveTheLevel}) {
         SCOPED_TRACE(how == Detour::LeaveTheView ? "each view left and entered again"

@@ -11,6 +11,7 @@
 #include "shell/main_screen.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
@@ -77,6 +78,10 @@ public:
     };
     // From now on each line played is kept in `steps`, in order; null stops the recording.
     void record(std::vector<Step>* steps) { steps_ = steps; }
+    // While recording, called after each line that lets the game settle (a wait), so that a check
+    // sees every state the route passes through.
+    void watch(std::function<void()> settled) { settled_ = std::move(settled); }
+    platform::Stage& stage() { return harness_.stage(); }
 
     ::testing::AssertionResult play(const std::string& text) {
         if (steps_ != nullptr) {
@@ -279,6 +284,9 @@ private:
             if (!ok) {
                 return ok;
             }
+            if (settled_ && line.rfind("wait", 0) == 0) {
+                settled_();
+            }
         }
         return ::testing::AssertionSuccess();
     }
@@ -328,6 +336,7 @@ private:
     std::string scriptName_;
     std::string game_ = "MainScreen.MC1.root.gameMc";
     std::vector<Step>* steps_ = nullptr;
+    std::function<void()> settled_;
 };
 
 // The close-up clip of view "zoomN": "closeN".

@@ -11,6 +11,7 @@
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
 #include "press_checks.h"
+#include "view_checks.h"
 #include "view_walk.h"
 
 #include <algorithm>
@@ -26,28 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class Found> std::string listed(const std::string& where, const std::vector<Found>& findings) {
-    std::string out;
-    for (const auto& f : findings) {
-        out += where + ": " + f.where + ": " + f.what + "\n";
-    }
-    return out;
-}
-
-// Things that lie under another until it is moved away, as the level plays: (module, the covered
-// thing, what covers it).
-const std::set<std::tuple<std::string, std::string, std::string>> kUncoveredInPlay = {
-    {"Game293", "axe_149", "wood.pile"},                   // the axe, until the knife cuts the wood pile
-    {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
-};
-
-bool uncoveredInPlay(const std::string& module, const arttest::CoveredPress& f) {
-    const auto endsWith = [](const std::string& text, const std::string& end) {
-        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-    };
-    return std::any_of(kUncoveredInPlay.begin(), kUncoveredInPlay.end(), [&](const auto& known) {
-        return std::get<0>(known) == module && endsWith(f.where, "." + std::get<1>(known)) &&
-               endsWith(f.what, "." + std::get<2>(known));
-    });
+    return apptest::ViewChecker::listed(where, findings);
 }
 
 // The folder the pictures go to, when one is asked for.
@@ -75,26 +55,16 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
     ASSERT_EQ(walk.toTheHomePage(), "");
-    // The level's name as its tile on the level grid reads it ("L1"): the name players know it by.
-    const auto number = walk.harness.stage().child<platform::TextField>(
-        "MainScreen.gameselection.TotalLevel.L" + std::to_string(id) + ".Txt");
-    const std::string title = number ? number->text() : "";
+    const std::string title = apptest::tileTitle(walk.harness.stage(), id);
     ASSERT_EQ(walk.newGame(id), "");
     engine::GameMc* game = walk.game();
     ASSERT_NE(game, nullptr);
     const std::string module = engine::moduleName(id);
     const auto pictures = picturesFolder();
+    apptest::ViewChecker checker(*game, module, title);
+    ASSERT_TRUE(checker.loaded());
     app::Fonts fonts;
-    // The level's own names, as its art gives them: a caption that shows one reads as inner workings.
-    platform::ClassSpace space(module);
-    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
-    ASSERT_FALSE(engine::loadLevelArt(space, resources / "engine", resources / module,
-                                      engine::gameClassName(game->settings())));
-    const arttest::InnerNames names = arttest::innerNames(space);
-    std::set<std::string> views;
-    for (const engine::Scene& scene : game->level().scenes) {
-        views.insert(scene.label);
-    }
+    const arttest::InnerNames& names = checker.names();
     std::string found;
     for (const engine::Scene& scene : game->level().scenes) {
         if (scene.kind == engine::SceneKind::End) {
@@ -105,20 +75,7 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
             found += module + " " + scene.label + ": " + error + "\n";
             continue;
         }
-        const auto pressable = [&walk](const platform::DisplayObject& o) { return walk.pressable(o); };
-        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(walk.harness.stage(), pressable);
-        std::erase_if(covered,
-                      [&module](const arttest::CoveredPress& f) { return uncoveredInPlay(module, f); });
-        found += listed(module + " " + scene.label, covered);
-        std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(*game, names);
-        std::erase_if(named, [&title](const arttest::Finding& f) {
-            return !title.empty() && f.what.rfind("\"" + title + "\" ", 0) == 0;
-        });
-        found += listed(module + " " + scene.label, named);
-        if (fonts.available()) {
-            found += listed(module + " " + scene.label, arttest::crossedTexts(fonts, *game));
-            found += listed(module + " " + scene.label, arttest::silentHotspots(fonts, *game, views));
-        }
+        found += checker.check(walk.harness.stage(), module + " " + scene.label);
         const app::SurfacePtr shot = app::renderStage(walk.harness.stage());
         EXPECT_TRUE(shot) << scene.label;
         if (pictures) {

@@ -16,6 +16,21 @@ namespace apptest {
 
 inline constexpr const char* kGamePath = "MainScreen.MC1.root.gameMc";
 
+// Whether a press on the object does something in the level: it listens to presses itself, or the
+// game clip reads its name as a move.
+inline bool pressableInLevel(const engine::GameMc* g, const platform::DisplayObject& object) {
+    if (object.hasListeners(platform::Pointer::Down) || object.hasListeners(platform::Pointer::Click) ||
+        object.hasListeners(platform::Pointer::Up)) {
+        return &object != g;
+    }
+    if (g == nullptr || !g->contains(object) || object.name().empty()) {
+        return false;
+    }
+    using K = engine::NavAction::Kind;
+    const K kind = engine::resolveNavigation(object.name(), g->settings(), g->navTable()).kind;
+    return kind != K::None && kind != K::Strip;
+}
+
 struct ViewWalk {
     // The app's storage is a folder inside dataDir, so the stand-in device (its game-services account
     // among it) is the walk's own and not shared with other runs beside dataDir.
@@ -82,19 +97,7 @@ struct ViewWalk {
 
     // Whether a press on the object does something in the level: it listens to presses itself, or the
     // game clip reads its name as a move.
-    bool pressable(const platform::DisplayObject& object) {
-        engine::GameMc* g = game();
-        if (object.hasListeners(platform::Pointer::Down) || object.hasListeners(platform::Pointer::Click) ||
-            object.hasListeners(platform::Pointer::Up)) {
-            return &object != g;
-        }
-        if (g == nullptr || !g->contains(object) || object.name().empty()) {
-            return false;
-        }
-        using K = engine::NavAction::Kind;
-        const K kind = engine::resolveNavigation(object.name(), g->settings(), g->navTable()).kind;
-        return kind != K::None && kind != K::Strip;
-    }
+    bool pressable(const platform::DisplayObject& object) { return pressableInLevel(game(), object); }
 
     app::Harness harness;
 };

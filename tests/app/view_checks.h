@@ -1,0 +1,168 @@
+// The checks of what a level's view shows a player, run on the view the game shows now: nothing a
+// player may press is covered; no caption is an inner name of the art or an instruction; every text
+// reads whole; a hotspot says what it opens; and what a player presses or picks up in the play area
+// is drawn as what it is. The view walk runs them as a new game first shows each view, a level's
+// playthrough at every state its route passes through.
+#pragma once
+
+#include "app/harness/fonts.h"
+#include "art_checks.h"
+#include "engine/game_mc.h"
+#include "engine/packaged_level.h"
+#include "platform/runtime/class_space.h"
+#include "platform/runtime/text_field.h"
+#include "press_checks.h"
+#include "view_walk.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace apptest {
+
+// Levels whose objects are not drawn yet: the drawing check passes over them. Remove a level once
+// its every pressable thing and item is drawn; the list only shrinks.
+inline const std::set<std::string> kNotYetDrawn = {
+    "Game3",  "Game4",  "Game5",  "Game6",  "Game7",  "Game8",   "Game9",   "Game10",
+    "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
+};
+
+// Levels whose captions still tell what to do: the instruction check passes over them while their
+// captions are rewritten. The list only shrinks.
+inline const std::set<std::string> kCaptionsStillInstructing = {
+    "Game1", "Game3", "Game4", "Game5", "Game6", "Game10", "Game11", "Game12", "Game15", "Game291", "Game293",
+};
+
+// Levels whose playthrough passes through states that fail the checks: items in the strip whose
+// captions cross the scroll bar (not drawn yet), slots below the strip's window taken as covering
+// the buttons under it, hotspots under a task panel that a pick-up opens. Their routes are walked
+// without the checks until those are mended; the list only shrinks.
+inline const std::set<std::string> kStatesNotYetChecked = {
+    "Game1",  "Game3",  "Game4",  "Game5",  "Game7",  "Game8",   "Game9",   "Game10",
+    "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
+};
+
+// The level's name as its tile on the level grid reads it ("L1"), which its views may show.
+inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) {
+    const auto number = stage.child<platform::TextField>("MainScreen.gameselection.TotalLevel.L" +
+                                                         std::to_string(levelId) + ".Txt");
+    return number ? number->text() : "";
+}
+
+// Things that lie under another until it is moved away, as the level plays: (module, the covered
+// thing, what covers it).
+inline const std::set<std::tuple<std::string, std::string, std::string>> kUncoveredInPlay = {
+    {"Game293", "axe_149", "wood.pile"},                   // the axe, until the knife cuts the wood pile
+    {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
+};
+
+class ViewChecker {
+public:
+    // `title`: the level's name as its tile reads it, which its views may show.
+    ViewChecker(engine::GameMc& game, std::string module, std::string title)
+        : game_(game), module_(std::move(module)), title_(std::move(title)), space_(module_) {
+        const std::filesystem::path resources = std::filesystem::path(GAME_SOURCE_DIR) / "resources";
+        loaded_ = !engine::loadLevelArt(space_, resources / "engine", resources / module_,
+                                        engine::gameClassName(game.settings()))
+                       .has_value();
+        names_ = arttest::innerNames(space_);
+        for (const engine::Scene& scene : game.level().scenes) {
+            views_.insert(scene.label);
+        }
+    }
+
+    bool loaded() const { return loaded_; }
+    bool checks(const engine::GameMc& game) const { return &game == &game_; }
+    // The level's own names, as its art gives them: a caption that shows one reads as inner workings.
+    const arttest::InnerNames& names() const { return names_; }
+
+    // What is wrong with what the stage shows now, a line each, each led by `where`.
+    std::string check(const platform::DisplayObject& stage, const std::string& where) {
+        std::string found;
+        const auto pressable = [this](const platform::DisplayObject& o) {
+            return pressableInLevel(&game_, o);
+        };
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(stage, pressable);
+        std::erase_if(covered, [this](const arttest::CoveredPress& f) { return uncoveredInPlay(f); });
+        found += listed(where, covered);
+        std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(game_, names_);
+        std::erase_if(named, [this](const arttest::Finding& f) {
+            return !title_.empty() && f.what.rfind("\"" + title_ + "\" ", 0) == 0;
+        });
+        found += listed(where, named);
+        if (fonts_.available()) {
+            found += listed(where, arttest::crossedTexts(fonts_, game_));
+            found += listed(where, arttest::silentHotspots(fonts_, game_, views_));
+        }
+        for (const platform::DisplayObject* part : playArea()) {
+            if (kCaptionsStillInstructing.count(module_) == 0) {
+                found += listed(where, arttest::shownInstructions(*part));
+            }
+            if (kNotYetDrawn.count(module_) == 0) {
+                found += listed(where, arttest::undrawnThings(*part, [&](const platform::DisplayObject& o) {
+                                    return pressable(o) || isItem(o);
+                                }));
+            }
+        }
+        return found;
+    }
+
+    template <class Found>
+    static std::string listed(const std::string& where, const std::vector<Found>& findings) {
+        std::string out;
+        for (const auto& f : findings) {
+            out += where + ": " + f.where + ": " + f.what + "\n";
+        }
+        return out;
+    }
+
+private:
+    bool uncoveredInPlay(const arttest::CoveredPress& f) const {
+        const auto endsWith = [](const std::string& text, const std::string& end) {
+            return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+        };
+        return std::any_of(kUncoveredInPlay.begin(), kUncoveredInPlay.end(), [&](const auto& known) {
+            return std::get<0>(known) == module_ && endsWith(f.where, "." + std::get<1>(known)) &&
+                   endsWith(f.what, "." + std::get<2>(known));
+        });
+    }
+
+    // An item the strip holds: a shown slot's frame.
+    bool isItem(const platform::DisplayObject& object) const {
+        const auto strip = game_.child("mcContent.mcContainer");
+        return strip != nullptr && object.parent() == strip.get() && !object.caption().empty();
+    }
+
+    // What of the game clip is the view's own (placed for its frames, not over the whole game as the
+    // bar, the strip and the panels are), and the strip's slots.
+    std::vector<const platform::DisplayObject*> playArea() const {
+        std::vector<const platform::DisplayObject*> parts;
+        const int first = game_.frameOf("game");
+        const int last = game_.frameOf("final");
+        for (const auto& child : game_.children()) {
+            const bool wholeGame = first != 0 && last != 0 && game_.placesAt(child->name(), first) &&
+                                   game_.placesAt(child->name(), last);
+            if (!wholeGame) {
+                parts.push_back(child.get());
+            }
+        }
+        if (const auto strip = game_.child("mcContent.mcContainer")) {
+            parts.push_back(strip.get());
+        }
+        return parts;
+    }
+
+    engine::GameMc& game_;
+    std::string module_;
+    std::string title_;
+    platform::ClassSpace space_;
+    bool loaded_ = false;
+    arttest::InnerNames names_;
+    std::set<std::string> views_;
+    app::Fonts fonts_;
+};
+
+} // namespace apptest

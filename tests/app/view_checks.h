@@ -25,16 +25,11 @@ namespace apptest {
 
 // Levels whose objects are not drawn yet: the drawing check passes over them. Remove a level once
 // its every pressable thing and item is drawn; the list only shrinks.
-inline const std::set<std::string> kNotYetDrawn = {
-    "Game3",  "Game4",  "Game5",  "Game6",  "Game7",  "Game8",   "Game9",   "Game10",
-    "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
-};
+inline const std::set<std::string> kNotYetDrawn = {"Game4", "Game14"};
 
 // Levels whose captions still tell what to do: the instruction check passes over them while their
 // captions are rewritten. The list only shrinks.
-inline const std::set<std::string> kCaptionsStillInstructing = {
-    "Game1", "Game3", "Game4", "Game5", "Game6", "Game10", "Game11", "Game12", "Game15", "Game291", "Game293",
-};
+inline const std::set<std::string> kCaptionsStillInstructing = {};
 
 // Levels whose playthrough passes through states that fail the checks: items in the strip whose
 // captions cross the scroll bar (not drawn yet), slots below the strip's window taken as covering

@@ -29,6 +29,8 @@ public:
     // and hands that to the shell.
     virtual platform::Value sharedobjData() const = 0;
     virtual void sharedobjClear() = 0;
+    // The level is about to be left: what the record is still owed is made now, before it is stored.
+    virtual void leaving() {}
 
     // The 1-second clock `id` running `timerfun`, and the pause flag.
     virtual void clearClock() = 0;

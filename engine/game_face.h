@@ -7,6 +7,7 @@
 #include "engine/inventory.h"
 #include "engine/level.h"
 #include "engine/level_state.h"
+#include "engine/owed_steps.h"
 #include "platform/runtime/clip.h"
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
     virtual std::string currentLabel() const = 0;
     virtual void gotoAndStop(std::string_view label) = 0;
     virtual platform::TimerId after(platform::Millis delay, platform::Scheduler::Task task) = 0;
+    // A step the record needs, owed from now: made by its handle, or at the leave of the owner's view
+    // or of the level, whichever comes first (engine/owed_steps.h).
+    virtual std::shared_ptr<OwedSteps::Step> owe(const platform::DisplayObject& owner,
+                                                 std::function<void()> make) = 0;
 
     // --- Input, scenes and messages -------------------------------------------------------------
     virtual void enablefalse() = 0;

@@ -288,7 +288,16 @@ void GameMc::startgame() {
         gotoAndStop(settings().finalLabel);
     } else {
         gotoAndStop(state_.text("currentlabel"));
-        if (taskPanelDue(state_, settings()) || (level_.taskPanelAtStart && level_.taskPanelAtStart(*this))) {
+        // A pick-up's task comes at the end of its slot's pop, which a level left during it never saw:
+        // the taken flags in the record still owe it (its completion opens the panel).
+        bool owed = false;
+        for (const TaskByFlags& row : level_.tasksByFlags) {
+            owed = owed || (state_.allSet(row.flags) && !state_.flag("task" + std::to_string(row.task)));
+        }
+        if (owed) {
+            completeTasksByFlags();
+        } else if (taskPanelDue(state_, settings()) ||
+                   (level_.taskPanelAtStart && level_.taskPanelAtStart(*this))) {
             FinishAll();
         }
     }

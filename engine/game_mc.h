@@ -48,6 +48,7 @@ public:
     std::string currentLabel() const override { return Clip::currentLabel(); }
     platform::Value sharedobjData() const override { return state_.record(); }
     void sharedobjClear() override { clean(); }
+    void leaving() override { owed_.makeAll(); }
     void clearClock() override;
     void startClock() override;
     bool pausevar() const override { return pausevar_; }
@@ -73,6 +74,10 @@ public:
     void gotoAndStop(std::string_view label) override { Clip::gotoAndStop(label); }
     platform::TimerId after(platform::Millis delay, platform::Scheduler::Task task) override {
         return Clip::after(delay, std::move(task));
+    }
+    std::shared_ptr<OwedSteps::Step> owe(const platform::DisplayObject& owner,
+                                         std::function<void()> make) override {
+        return owed_.owe(owner, std::move(make));
     }
 
     // --- Start and record (game_mc.cpp) ---------------------------------------------------------
@@ -183,6 +188,8 @@ public:
     void armMenuButton(const std::shared_ptr<platform::DisplayObject>& button, MenuForm form);
 
 private:
+    // The tasks of the tasks-by-flags table whose flags are all set (each completes once).
+    void completeTasksByFlags();
     // Pages.
     void titleFrame();
     void instructionsFrame();
@@ -250,6 +257,7 @@ private:
     std::vector<platform::Point> homes_;      // index k = slot k's home; index 0 unused
     std::shared_ptr<platform::Clip> tween12_; // the flying copy of a slot
     std::unique_ptr<Hints> hints_;
+    OwedSteps owed_;
 };
 
 } // namespace engine

@@ -301,12 +301,16 @@ void GameMc::finishPickup() {
         level_.pickupHook(*this);
     }
     passHints(level_.pickupHintPasses);
+    completeTasksByFlags();
+    hideUsedUp(UsedUpCheck::PickUp);
+}
+
+void GameMc::completeTasksByFlags() {
     for (const TaskByFlags& row : level_.tasksByFlags) {
         if (state_.allSet(row.flags)) {
             completeTask(row.task);
         }
     }
-    hideUsedUp(UsedUpCheck::PickUp);
 }
 
 void GameMc::hideUsedUp(UsedUpCheck when, int closedItem) {

@@ -32,6 +32,7 @@ std::string GameMc::lastobj() const {
 }
 
 void GameMc::enterScene(const Scene& s) {
+    owed_.makeLeft(); // the view left took its clips' timers with it
     GlowVisFalseFun();
     if (s.message.rule == SceneMessage::Rule::Hide || s.message.rule == SceneMessage::Rule::HideThenPage) {
         hideMessage();
@@ -73,6 +74,11 @@ void GameMc::enterScene(const Scene& s) {
     if (pages && (m.whileFalse.empty() || !state_.flag(m.whileFalse)) &&
         (m.untilAll.empty() || !state_.allSet(m.untilAll))) {
         MTxtFun(m.page, m.ms);
+    }
+    // A delayed move out of this view that a leave dropped: this entry makes it, once.
+    if (const std::string owed = OwedSteps::owedMove(state_, s.label); !owed.empty()) {
+        OwedSteps::madeMove(state_, s.label);
+        gotoAndStop(owed);
     }
 }
 

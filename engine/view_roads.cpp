@@ -41,7 +41,7 @@ bool leadsInto(const NavAction& a, const std::string& view) {
 struct Move {
     std::string from;
     std::string into;
-    bool droppable = false; // a delayed opening, dropped when its view is left first
+    bool droppable = false; // delayed: dropped when its view is left first, owed when no press leads in
 };
 
 struct Rows {
@@ -53,6 +53,18 @@ void addPickups(std::set<std::string>& flags, const std::vector<kit::Pickup>& pi
     for (const kit::Pickup& p : pickups) {
         if (p.takeable && !p.takenFlag.empty()) {
             flags.insert(p.takenFlag);
+        }
+    }
+}
+
+// A timeline's moves: its end's, at once or after a wait, and its frame steps' delayed ones.
+void addTimelineMoves(std::vector<Move>& moves, const std::string& view, const kit::Timeline& t) {
+    if (!t.endView.empty()) {
+        moves.push_back({view, t.endView, t.endViewDelay > 0});
+    }
+    for (const kit::FrameStep& step : t.steps) {
+        if (step.after > 0 && !step.afterView.empty()) {
+            moves.push_back({view, step.afterView, true});
         }
     }
 }
@@ -76,9 +88,7 @@ Rows readRows(const LevelDefinition& level) {
                     if (!r.kit.opening.view.empty()) {
                         rows.moves.push_back({view, r.kit.opening.view, r.kit.opening.delay > 0});
                     }
-                    if (!r.kit.timeline.endView.empty()) {
-                        rows.moves.push_back({view, r.kit.timeline.endView, false});
-                    }
+                    addTimelineMoves(rows.moves, view, r.kit.timeline);
                 }
                 if constexpr (std::is_same_v<T, kit::TaskClip>) {
                     flags.insert("task" + std::to_string(r.task));
@@ -91,9 +101,7 @@ Rows readRows(const LevelDefinition& level) {
                         addPickups(flags, s.pickups);
                         flags.insert(s.sets.begin(), s.sets.end());
                     }
-                    if (!r.timeline.endView.empty()) {
-                        rows.moves.push_back({view, r.timeline.endView, false});
-                    }
+                    addTimelineMoves(rows.moves, view, r.timeline);
                 }
             },
             row);
@@ -206,7 +214,8 @@ std::vector<RoadProblem> checkRoads(const LevelDefinition& level, const std::vec
                 continue;
             }
             hasMove = true;
-            // A delayed opening into a view with a hotspot of its own is not made again on entry.
+            // A delayed move that a leave dropped is owed, and made by the next entry of its view, only
+            // into a view that no press leads into.
             const bool again = !m.droppable || pressed.count(s.label) == 0;
             open = open || (again && openPress(m.from, need));
         }

@@ -1,9 +1,10 @@
 // The roads into a level's views. The player's own roads: a press on an object whose instance name the
 // navigation reads as leading into the view (a hotspot, a room arrow, a second close-up button, an
 // inner-view button, at any depth of the game clip's art) or an examined item that opens it. The game's
-// own moves lead into views too: a solved clip's opening, an animation's end. A delayed one is dropped
-// when the view or the level is left first, so it may not be a needed view's only road; nor may a hide
-// rule close a view's only hotspot while the view still holds something the level needs.
+// own moves lead into views too: a solved clip's opening, an animation's end, a frame step's wait. A
+// delayed one that the view or the level is left before stays owed, and the next entry of its view
+// makes it, when no press leads into the view it goes to; a hide rule may not close a view's only
+// hotspot while the view still holds something the level needs.
 #pragma once
 
 #include "engine/level.h"

@@ -107,7 +107,8 @@ public:
             return;
         }
         contract::GameClip& game = host.engineLevel()->gameMc();
-        // The record goes to its range file before the level goes away.
+        // The record goes to its range file before the level goes away, with what it is still owed.
+        game.leaving();
         s.storeData1(game.sharedobjData());
         game.clearClock();
         const std::string page = game.currentLabel();

@@ -131,6 +131,7 @@ void leaveModule(ShellCore& state, LevelExitHost& host, bool clockOnPage) {
     }
     if (host.levelLoaded()) {
         if (record != nullptr) {
+            record->leaving();
             state.storeData1(record->sharedobjData());
         }
         if (const auto holder = host.placed("MC1")) {

@@ -739,20 +739,9 @@ void Hints::leaveView() {
             fields.reomvFin1 = false;
             TYROncompleteFunction();
         }
-        if (coinTween_ != 0) {
-            tw->cancel(coinTween_);
-            coinTween_ = 0;
-            if (auto coin = game_.child("coin5")) {
-                coin->setPosition(startX_, startY_);
-                coin->setVisible(false);
-            }
-            if (table().settings.inputOffDuringFlight) {
-                game_.enabletrue();
-            }
-        }
     }
+    // A paid coin flight goes on: its hint shows when it lands, wherever the player stands by then.
     handTween_ = 0;
-    coinTween_ = 0;
 }
 
 void Hints::enterView(const std::string& label) {

@@ -176,12 +176,33 @@ void startOpening(const Env& env, const Opening& o) {
             target->gotoAndPlay(o.playFrom);
         }
     };
-    if (o.delay > 0) {
+    if (o.delay > 0 && !o.view.empty()) {
+        delayedMove(*game, *clip, o.delay, o.view, [game, sound = o.sound] { detail::sound(*game, sound); });
+    } else if (o.delay > 0) {
         // Owned by the clip: leaving the view drops the opening, the flag brings the end back.
         clip->after(o.delay, open);
     } else {
         open();
     }
+}
+
+void delayedMove(GameFace& game, Clip& clip, Millis delay, const std::string& view,
+                 std::function<void()> before) {
+    GameFace* shown = &game;
+    const std::string from = game.currentLabel();
+    if (!game.hasOwnRoad(view)) {
+        OwedSteps::oweMove(game.state(), from, view);
+    }
+    clip.after(delay, [shown, from, view, before = std::move(before)] {
+        if (shown->currentLabel() != from) {
+            return;
+        }
+        OwedSteps::madeMove(shown->state(), from);
+        if (before) {
+            before();
+        }
+        shown->gotoAndStop(view);
+    });
 }
 
 void solveCommon(const Env& env, const Common& kit) {
@@ -361,13 +382,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 clip->stop();
             }
             if (s.after > 0 && !s.afterView.empty()) {
-                // Owned by the clip, and only while its view still shows.
-                const std::string from = game->currentLabel();
-                clip->after(s.after, [game, from, view = s.afterView] {
-                    if (game->currentLabel() == from) {
-                        game->gotoAndStop(view);
-                    }
-                });
+                delayedMove(*game, *clip, s.after, s.afterView);
             } else if (s.after > 0) {
                 // Owned by the clip: a clip no longer shown takes no step.
                 clip->after(s.after, [clip, s] {
@@ -396,14 +411,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
             e.game.NProgresscheck();
         }
         if (!t.endView.empty() && t.endViewDelay > 0) {
-            // Only while the clip's view still shows: the clip owns the wait.
-            const std::string from = e.game.currentLabel();
-            GameFace* shown = &e.game;
-            e.clip.after(t.endViewDelay, [shown, from, view = t.endView] {
-                if (shown->currentLabel() == from) {
-                    shown->gotoAndStop(view);
-                }
-            });
+            delayedMove(e.game, e.clip, t.endViewDelay, t.endView);
         } else if (!t.endView.empty()) {
             e.game.gotoAndStop(t.endView);
         }
@@ -424,13 +432,6 @@ void bindEntry(const Env& env, const Common& kit, Action armControls) {
                 e.clip.gotoAndStop(endOf(e.clip, kit.timeline));
             } else if (auto other = e.clip.child<Clip>(kit.opening.other)) {
                 other->gotoAndStop(endOf(*other, kit.timeline)); // the clip it opens stands on its end
-            }
-            // A delayed move into a view that no press leads into was dropped if the view or the level
-            // was left first: each entry of the solved clip makes it, so the view is never out of reach.
-            const Opening& o = kit.opening;
-            if (o.delay > 0 && !o.view.empty() && e.game.currentLabel() == kit.at.view &&
-                !e.game.hasOwnRoad(o.view)) {
-                e.game.gotoAndStop(o.view);
             }
             return;
         }

@@ -75,6 +75,10 @@ void useItem(GameFace& game, int item, int slot);
 
 void applySolve(const Env& env, const Solve& solve);
 void startOpening(const Env& env, const Opening& opening);
+// A delayed move of the game's own into `view`, on the clip's timer and only while the view it starts in
+// still shows. One into a view that no press leads into is owed until made (engine/owed_steps.h).
+void delayedMove(GameFace& game, platform::Clip& clip, Millis delay, const std::string& view,
+                 std::function<void()> before = {});
 // Done flag, the extras and the opening; disarming is the kind's, before this.
 void solveCommon(const Env& env, const Common& kit);
 void armPickups(const Env& env, const std::vector<Pickup>& pickups);

@@ -279,6 +279,22 @@ TEST(Level11, HintsFollowTheViewDispatchAndAreChargedOnceUnderTheirKeys) {
     EXPECT_EQ(run.answer("field:arrWalkthroughUrl")[11], "https://video.example/escape-11");
 }
 
+// A paid hint's coin flies to the counter before the hint shows, with input on: a back press during
+// the flight still shows the hint that was paid for, in the view the player is in by then.
+TEST(Level11, AHintPaidAndLeftDuringItsCoinFlightStillShowsItsGlow) {
+    apptest::ScratchFolder folder;
+    Level11Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    run.game()->gotoAndStop("main3");
+    const int wallet = run.coins();
+    ASSERT_TRUE(
+        run.play("click G.zoom3\nclick G.hint_btn\n" + kConfirm +
+                 "wait 100\nclick G.close3.downbtn\nexpect label:G main3\n"
+                 "expect visible:G.BGHintpath_mc false\n"
+                 "wait 1000\nexpect visible:G.BGHintpath_mc true\nexpect frame:G.BGHintpath_mc 14\n"));
+    EXPECT_EQ(run.coins(), wallet - 5);
+}
+
 // Hints that need held items: iner1 after its clue shows the Clock's slot and leads to zoom5 (key 45);
 // zoom13 with both keys held points at the key in the lower slot (key 111).
 TEST(Level11, InnerViewAndHeldKeyHintsShowTheSlotAndNameTheItem) {

@@ -540,20 +540,20 @@ TEST(Level14, TheStepperIsSkippedThroughTheShell) {
     EXPECT_TRUE(run.flag("wandpiece_taken"));
 }
 
-// The task clip's wait before the second task belongs to the clip: leaving zoom32 during it drops it,
-// and the next entry, which shows the clip's end, waits again and completes the task. The room's copy
-// below the hotspot waits on its own clip too, so passing through the room drops its wait as well.
-TEST(Level14, TheTaskClipsWaitEndsWithItsView) {
+// The task clip's wait before the second task belongs to the clip, the task does not: leaving zoom32
+// during the wait completes the task at the leave, and a later entry, which shows the clip's end and
+// waits again, opens no second panel. The room's copy below the hotspot, with its own wait, neither.
+TEST(Level14, LeavingTheTaskClipsWaitCompletesTheTaskAtTheLeave) {
     apptest::ScratchFolder folder;
     LevelRun run(folder.path() + "/data", "level14.script");
     ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
     run.game()->state().set("i29_Hit", true);
-    ASSERT_TRUE(run.play("click G.zoom32\nwait 300\nclick G.close32.downbtn\n" + room(2) + "wait 1000\n"));
-    EXPECT_FALSE(run.flag("task2"));
-    ASSERT_TRUE(run.play("expect visible:G.taskpanel false\n" + room(1) +
-                         "click G.zoom32\nwait 300\n"
-                         "expect visible:G.taskpanel false\nwait 300\nexpect visible:G.taskpanel true\n"));
+    ASSERT_TRUE(run.play("click G.zoom32\nwait 300\nexpect visible:G.taskpanel false\n"
+                         "click G.close32.downbtn\nexpect visible:G.taskpanel true\n"));
     EXPECT_TRUE(run.flag("task2"));
+    ASSERT_TRUE(run.play("click G.taskpanel.btclose\n" + room(2) + "wait 1000\n" + room(1) +
+                         "wait 1000\nexpect visible:G.taskpanel false\n"
+                         "click G.zoom32\nwait 1000\nexpect visible:G.taskpanel false\n"));
 }
 
 // The second copies under the room views' hotspots (the cat's in zoom29) show what their flags say on

@@ -762,4 +762,32 @@ TEST(Level4, AStoneClueLeftBeforeItsRevealOpensTheGateOnTheNextEntry) {
     EXPECT_TRUE(run.flag("left_Click"));
 }
 
+// Task 3 comes half a second after the Arrows' flight, with input already on: a player who leaves
+// zoom31 in that half second, by its back arrow or out of the level, still has the task.
+TEST(Level4, LeavingZoom31BeforeTaskThreeStillCompletesIt) {
+    for (const bool level : {false, true}) {
+        SCOPED_TRACE(level ? "the level left by the back key" : "the back arrow");
+        apptest::ScratchFolder folder;
+        Level4Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.toTitlePage(true));
+        ASSERT_TRUE(walk(run, newGame({})));
+        run.game()->state().set("i43_Hit", true); // the arrow target's finale, which moves on to zoom31
+        run.game()->gotoAndStop("zoom31");
+        const std::string flight = "frame:" + kLevel + "close31.Symbol9copy_469";
+        for (int k = 0; k < 200 && run.answer(flight).get<int>() < 157; ++k) {
+            ASSERT_TRUE(run.play("wait 50\n"));
+        }
+        ASSERT_TRUE(run.play("wait 100\n"));
+        ASSERT_FALSE(run.flag("task3"));
+        if (level) {
+            ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+            ASSERT_TRUE(apptest::continueFromTheTile(run, 4));
+        } else {
+            ASSERT_TRUE(run.click("close31.downbtn"));
+            EXPECT_NE(run.label(), "zoom31");
+        }
+        EXPECT_TRUE(run.flag("task3"));
+    }
+}
+
 } // namespace

@@ -487,6 +487,36 @@ TEST(Level8, SilentLockCopiesArmOnlyWithTheirClueAndOpenQuietly) {
 }
 
 // A record whose flags were saved without the save marker is no game in progress: play starts afresh.
+// The exit door gives input back on its frame 33 and completes task 3 on frame 34, and main3 hides
+// zoom27 once the door's key is in: a player who leaves on frame 33, by the back arrow or out of the
+// level, still has the task and the key used up.
+TEST(Level8, TheExitDoorLeftOnTheFrameInputComesBackStillCompletesTaskThree) {
+    for (const bool level : {false, true}) {
+        SCOPED_TRACE(level ? "the level left by the back key" : "the back arrow");
+        apptest::ScratchFolder folder;
+        Level8Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+        ASSERT_TRUE(run.game()->clickFunction(Key24, "")); // the key the phone book's lock gives
+        ASSERT_TRUE(run.play("wait 2500\n"));
+        run.game()->gotoAndStop("zoom27");
+        ASSERT_TRUE(drop(run, Key24, "door.hit", 0));
+        const std::string door = "frame:MainScreen.MC1.root.gameMc.door";
+        for (int k = 0; k < 600 && run.answer(door).get<int>() < 33; ++k) {
+            ASSERT_TRUE(run.play("wait 5\n"));
+        }
+        ASSERT_EQ(run.answer(door).get<int>(), 33);
+        ASSERT_FALSE(run.flag("task3"));
+        if (level) {
+            ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+            ASSERT_TRUE(apptest::continueFromTheTile(run, 8));
+        } else {
+            ASSERT_TRUE(run.play("click G.downbtn\nexpect label:G main3\nexpect visible:G.zoom27 false\n"));
+        }
+        EXPECT_TRUE(run.flag("task3"));
+        EXPECT_EQ(run.slot(Key24), "G.mcContent.mcContainer.none");
+    }
+}
+
 TEST(Level8, ARecordWithoutTheSaveMarkerStartsANewGame) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";

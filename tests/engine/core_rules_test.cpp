@@ -469,5 +469,26 @@ TEST(TaskRows, ThePickUpThatSetsTheLastFlagCompletesTheTask) {
     EXPECT_TRUE(h.find("taskpanel")->visible()) << "completing opens the panel";
 }
 
+// The task comes at the end of the slot's pop: a level left during it (the item landed and saved) gets
+// the task from the taken flags when it is continued.
+TEST(TaskRows, ALevelLeftDuringTheLastPickUpsPopCompletesTheTaskWhenContinued) {
+    Harness h;
+    h.tweak = [](LevelDefinition& d) { d.tasksByFlags = {{3, {"Key_Taken"}}}; };
+    h.open(Bundle::Click);
+    h.startNewGame();
+    ASSERT_TRUE(h.click("key"));
+    for (int ms = 0; ms < 3000 && !h.state().flag("Key_Taken"); ms += 10) {
+        h.wait(10);
+    }
+    ASSERT_TRUE(h.state().flag("Key_Taken"));
+    ASSERT_TRUE(h.game().pickingUp()) << "the slot still pops";
+    h.leave();
+    h.open(Bundle::Click);
+    ASSERT_TRUE(h.click("continuebtn"));
+    h.wait(5);
+    EXPECT_TRUE(h.state().flag("task3"));
+    EXPECT_TRUE(h.find("taskpanel")->visible()) << "completing opens the panel";
+}
+
 } // namespace
 } // namespace fixture

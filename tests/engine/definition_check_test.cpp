@@ -199,6 +199,38 @@ TEST(DefinitionCheck, AViewsOnlyHotspotClosedBeforeItsBusinessIsDoneIsReported) 
     }
 }
 
+// With zoom3's hotspot closed for good, a move of the game's own from zoom2 is its only road: one made
+// at once holds; a delayed one, at the end of a timeline or after a frame step, is dropped by a leave
+// and not owed (zoom3 has a hotspot of its own), so it is reported.
+TEST(DefinitionCheck, AViewReachedOnlyByADelayedMoveThatALeaveDropsIsReported) {
+    const std::string dropped = "level 99: roads: zoom3: reached only by a move the game may drop, or from a "
+                                "view whose hotspots close before this view's business is done";
+    using engine::kit::Timeline;
+    const struct {
+        const char* move;
+        Timeline timeline;
+        bool reported;
+    } cases[] = {
+        {"the end's, at once", {.endView = "zoom3"}, false},
+        {"the end's, after a wait", {.endView = "zoom3", .endViewDelay = 300}, true},
+        {"a frame step's, after a wait", {.steps = {{.frame = 2, .after = 300, .afterView = "zoom3"}}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move);
+        LevelDefinition d = level(Bundle::Down);
+        for (engine::Scene& s : d.scenes) {
+            if (s.label == "zoom2") {
+                s.hides.push_back({"zoom3"});
+            }
+        }
+        d.kit.push_back(
+            engine::kit::ItemUseClip{.kit = {.at = {"zoom2", "lamp", "Lamp"}, .timeline = c.timeline}});
+        const auto found = check(d, engine::contributedRefs(d));
+        EXPECT_EQ(std::find(found.begin(), found.end(), dropped) != found.end(), c.reported)
+            << testing::PrintToString(found);
+    }
+}
+
 TEST(DefinitionCheck, OtherTablesContributeTheirPathsAndFlags) {
     DefinitionRefs refs;
     refs.paths = {

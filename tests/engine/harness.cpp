@@ -35,6 +35,7 @@ void Harness::open(Bundle b) {
 
 void Harness::leave() {
     shell.MainMenu();
+    game().leaving();
     shell.storeData1(game().sharedobjData());
     game().clearClock();
     stage.removeChild(root->display());

@@ -256,7 +256,7 @@ TEST(HintDisplay, AnEarlierHintIsHiddenFirstWhereTheLevelSaysSo) {
     }
 }
 
-TEST(HintDisplay, LeavingTheViewEndsTheHandAndTheCoinFlight) {
+TEST(HintDisplay, LeavingTheViewEndsTheHandButThePaidCoinFlightLandsAndShowsItsHint) {
     {
         Level h;
         h.go("zoom1");
@@ -279,13 +279,12 @@ TEST(HintDisplay, LeavingTheViewEndsTheHandAndTheCoinFlight) {
         h.shell.pay();
         h.wait(300);
         ASSERT_TRUE(h.click("bmain2"));
-        EXPECT_FALSE(visible(h, "coin5"));
-        EXPECT_FALSE(h.game().hints().coinFlying());
+        EXPECT_TRUE(h.game().hints().coinFlying()) << "5 coins paid: the flight goes on";
+        EXPECT_FALSE(visible(h, "BGHintpath_mc"));
         h.wait(1000);
-        EXPECT_FALSE(visible(h, "BGHintpath_mc")) << "the hint of the left view is not shown in this one";
-        ASSERT_TRUE(h.click("main1"));
-        h.press();
-        EXPECT_TRUE(visible(h, "BGHintpath_mc")) << "paid: the next request shows it free";
+        EXPECT_FALSE(visible(h, "coin5"));
+        EXPECT_TRUE(visible(h, "BGHintpath_mc")) << "the paid hint shows where the player now stands";
+        EXPECT_EQ(h.shell.coins, 45) << "charged once";
     }
 }
 

@@ -192,16 +192,34 @@ engine::LevelDefinition level() {
     return d;
 }
 
-Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak) {
+Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak) : tweak_(tweak) {
+    open(false);
+}
+
+void Rig::leaveAndContinue() {
+    game().leaving();
+    shell.storeData1(game().sharedobjData());
+    game().clearClock();
+    stage.removeChild(root->display());
+    root.reset();
+    open(true);
+    game().continuefun();
+    wait(10);
+}
+
+void Rig::open(bool again) {
     auto space = std::make_shared<platform::ClassSpace>("kit98");
     const auto error = space->loadArt(std::string(GAME_SOURCE_DIR) + "/tests/engine/fixture/kit/kit98.json");
     EXPECT_FALSE(error.has_value()) << (error ? error->text() : "");
     engine::LevelDefinition d = level();
-    if (tweak) {
-        tweak(d);
+    if (tweak_) {
+        tweak_(d);
     }
     root = std::make_unique<engine::LevelRoot>(std::move(d), space, "GameMc_98", sound);
     stage.addChild(root->display());
+    if (again) {
+        root->setWalkThrough_url_no(shell.current); // the stored record is read back
+    }
     root->getAccess(shell, platform::Value::record(), shell.language);
 }
 

@@ -40,8 +40,15 @@ public:
     void wait(platform::Millis ms) { clock.advance(ms); }
     bool played(const std::string& name) const; // the recorder played that sound
     bool inputOn() { return game().mouseChildren(); }
+    // Leaves the level as the shell does (what the record is owed made, the record stored), opens it
+    // again with the same definition and continues the saved game.
+    void leaveAndContinue();
     // Picks up an item by its pick-up picture and puts its slot over the object at path.
     void hold(int slot, const std::string& over);
+
+private:
+    void open(bool again);
+    std::function<void(engine::LevelDefinition&)> tweak_;
 };
 
 } // namespace kitfixture

@@ -117,18 +117,22 @@ TEST(Level1, WonWithTheTilePictureBoughtThroughItsSkip) {
     EXPECT_EQ(run.answer("file:Quorvex_01.conf")["completed"]["Game1"], true);
 }
 
+// The level played up to the wheel lock's last press in zoom20, not yet made.
+std::string toTheWheelLocksLastPress() {
+    const std::string strand = script("sockets_to_door");
+    const auto solving = strand.find("click level.close20.AAnim.S3\nwait 600\n");
+    EXPECT_NE(solving, std::string::npos);
+    return script("to_level1") +
+           level1test::scripts({"jug_to_symbol8", "star_to_symbol12", "tank_to_symbol13"}) +
+           strand.substr(0, solving);
+}
+
 // The wheel lock's last press in zoom20 takes its puzzle-hint button away at once; half a second
 // later the game shows the open lock in zoom19.
 TEST(Level1, TheWheelLockHidesItsHintButtonAtTheSolvingPress) {
     ScratchFolder folder;
     LevelRun run(folder.data());
-    const std::string strand = script("sockets_to_door");
-    const std::string last = "click level.close20.AAnim.S3\nwait 600\n";
-    const auto solving = strand.find(last);
-    ASSERT_NE(solving, std::string::npos);
-    ASSERT_TRUE(run.play(script("to_level1") +
-                         level1test::scripts({"jug_to_symbol8", "star_to_symbol12", "tank_to_symbol13"}) +
-                         strand.substr(0, solving) + "expect visible:level.hint9 true\n"));
+    ASSERT_TRUE(run.play(toTheWheelLocksLastPress() + "expect visible:level.hint9 true\n"));
     ASSERT_TRUE(run.play("click level.close20.AAnim.S3\n"
                          "expect levelflag:num5_Corrected true\n"
                          "expect visible:level.hint9 false\n"
@@ -137,6 +141,26 @@ TEST(Level1, TheWheelLockHidesItsHintButtonAtTheSolvingPress) {
                          "expect visible:level.hint9 false\n"
                          "wait 150\n"
                          "expect levellabel zoom19\n"));
+}
+
+// Solved and left by its back arrow before its half second, the wheel lock still opens into zoom19:
+// the next entry of zoom20 makes the move, once. From then on zoom20 shows the open lock.
+TEST(Level1, TheWheelLockLeftBeforeItsMoveLeadsOnToZoom19AtTheNextEntryOnly) {
+    ScratchFolder folder;
+    LevelRun run(folder.data());
+    ASSERT_TRUE(run.play(toTheWheelLocksLastPress()));
+    ASSERT_TRUE(run.play("click level.close20.AAnim.S3\n"
+                         "expect levelflag:num5_Corrected true\n"
+                         "wait 200\n"
+                         "click level.close20.downbtn\n"
+                         "wait 600\n"
+                         "expect levellabel main4\n"
+                         "click level.zoom20\n"
+                         "expect levellabel zoom19\n"
+                         "click level.close19.downbtn\n"
+                         "click level.zoom20\n"
+                         "wait 1000\n"
+                         "expect levellabel zoom20\n"));
 }
 
 TEST(Level1, TheLinkButtonOpensTheAppsOwnStorePage) {

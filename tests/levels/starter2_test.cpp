@@ -326,6 +326,8 @@ TEST(StarterL2, ItemUsesAndLocksAreRefusedBeforeTheirGates) {
     r.game()->state().set("num_Typed1", false);
     r.game()->gotoAndStop("main1");
     r.game()->gotoAndStop("zoom10");
+    EXPECT_EQ(r.label(), "main1") << "the opening's move, left in its wait, is made by the next entry";
+    r.game()->gotoAndStop("zoom10");
     type({"Le2", "Le1", "Le10", "Le3", "ok"});
     EXPECT_FALSE(r.flag("num_Typed1"));
     EXPECT_EQ(r.game()->child<platform::TextField>("numberlock_195.password_txt")->text(), "210");

@@ -409,18 +409,9 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
 namespace {
-// Detours after which the game drops what it still owed, until the engine keeps it (each a fault
-// to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom31", "wait 9000",
-     "the task clip gives input back at frame 157 and sets task3 500 ms later; leaving in between drops task "
-     "3 for good"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<Level4Run>(
-        how, 4, apptest::kToTheGameSelection + apptest::newGame(4),
-        [](Level4Run& run) {
+        how, 4, apptest::kToTheGameSelection + apptest::newGame(4), [](Level4Run& run) {
             auto ok = walk(run, {to("room1.mc", 6000)});
             if (ok)
                 ok = walk(run, firstHalf());
@@ -431,8 +422,7 @@ void wonWithDetours(const apptest::DetourPart& how) {
             if (ok)
                 ok = run.play("wait 9000\nclick " + kLevel + "taskpanel.btclose\nwait 3000\n");
             return ok;
-        },
-        kNotKeptYet);
+        });
 }
 } // namespace
 

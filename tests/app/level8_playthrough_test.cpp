@@ -223,31 +223,21 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
 }
 
 namespace {
-// Detours after which the game drops what it still owed, until the engine keeps it (each a fault
-// to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom27", "wait 2500",
-     "the exit door gives input back on frame 33 and sets task 3 on frame 34; main3 hides zoom27 after that"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
-    apptest::expectWinsWithDetours<Level8Run>(
-        how, 8, kToTheLevel + kNewGame,
-        [](Level8Run& run) {
-            auto ok = toLockOne(run);
-            if (ok)
-                ok = toTheBatteryHolder(run);
-            if (ok)
-                ok = toTheFirstCoin(run);
-            if (ok)
-                ok = toTheCoinBox(run);
-            if (ok)
-                ok = toTheDoor(run, 3);
-            if (ok)
-                ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
-            return ok;
-        },
-        kNotKeptYet);
+    apptest::expectWinsWithDetours<Level8Run>(how, 8, kToTheLevel + kNewGame, [](Level8Run& run) {
+        auto ok = toLockOne(run);
+        if (ok)
+            ok = toTheBatteryHolder(run);
+        if (ok)
+            ok = toTheFirstCoin(run);
+        if (ok)
+            ok = toTheCoinBox(run);
+        if (ok)
+            ok = toTheDoor(run, 3);
+        if (ok)
+            ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 } // namespace
 

@@ -7,10 +7,12 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,20 +178,31 @@ void Amf3RecordKeys(benchmark::State& state, Keys kind) {
     state.SetComplexityN(state.range(0));
 }
 
+// The sizes measured; the test command (GAME_BENCH_SMALL set) runs each case once at two small sizes,
+// only to show that it still does its work.
+std::vector<std::int64_t> sizes() {
+    if (std::getenv("GAME_BENCH_SMALL") != nullptr) {
+        return {500, 1000};
+    }
+    return {10000, 20000, 40000, 80000};
+}
+
+template <class Reader> void registerCases(const char* name, Reader reader) {
+    for (const auto& [kind, label] : {std::pair{Keys::Ordinary, "Ordinary"},
+                                      {Keys::Repeated, "Repeated"},
+                                      {Keys::Colliding, "Colliding"}}) {
+        auto* b = benchmark::RegisterBenchmark((std::string(name) + "/" + label).c_str(), reader, kind);
+        for (const std::int64_t n : sizes()) {
+            b->Arg(n);
+        }
+        b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    }
+}
+
+const bool registered = [] {
+    registerCases("JsonRecordKeys", JsonRecordKeys);
+    registerCases("Amf3RecordKeys", Amf3RecordKeys);
+    return true;
+}();
+
 } // namespace
-
-#define RECORD_KEYS_CASE(reader, kind)                                                                       \
-    BENCHMARK_CAPTURE(reader, kind, Keys::kind)                                                              \
-        ->Arg(10000)                                                                                         \
-        ->Arg(20000)                                                                                         \
-        ->Arg(40000)                                                                                         \
-        ->Arg(80000)                                                                                         \
-        ->Unit(benchmark::kMillisecond)                                                                      \
-        ->Complexity(benchmark::oN)
-
-RECORD_KEYS_CASE(JsonRecordKeys, Ordinary);
-RECORD_KEYS_CASE(JsonRecordKeys, Repeated);
-RECORD_KEYS_CASE(JsonRecordKeys, Colliding);
-RECORD_KEYS_CASE(Amf3RecordKeys, Ordinary);
-RECORD_KEYS_CASE(Amf3RecordKeys, Repeated);
-RECORD_KEYS_CASE(Amf3RecordKeys, Colliding);

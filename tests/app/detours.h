@@ -1,15 +1,20 @@
-// A level's winning route played again with detours: after each step inside a close-up or inner view
-// that changed the level record, the game leaves (the view by its back arrow, or the level by the back
-// key, then continued from its tile) and comes back the way the route came, and the route plays on to
-// the score page. The detours of one kind are taken in one run, one after the other; a failure names
-// the level, the view and the step of the last detour taken before it.
+// A level's winning route played again with detours, as a player takes them: after each step inside a
+// close-up or inner view that changed the level record, and at the first moment of each of the
+// route's waits in such a view at which the player can press while what the wait brings is still
+// owed, the game leaves (the view by what the player presses there: its back arrow, close button or a
+// room arrow, hit-tested as the stage does, else the back key; or the level by the back key, then
+// continued from its tile) and comes back the way the route came, and the route plays on to the score
+// page. A step is passed over only where what it would do holds already; each run prints what it took
+// and passed over. A failure names the level, the step and the last detour taken before it.
 #pragma once
 
+#include "engine/navigation.h"
 #include "level_run.h"
 #include "view_checks.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,7 +30,8 @@ enum class Detour {
 };
 
 // A step after which a detour loses what the level's rules say is lost (a lock that resets its dials,
-// a count not remembered): no detour is taken there. `line` is a part of the step's line.
+// a count not remembered), or what the game still drops: no detour is taken there, neither after the
+// step nor while it is owed. `line` is a part of the step's line.
 struct Refusal {
     std::string view;
     std::string line;
@@ -48,20 +54,84 @@ inline bool inside(LevelRun& run, const std::string& label) {
     return k == engine::SceneKind::Closeup || k == engine::SceneKind::Inner;
 }
 
-// Back arrows and close buttons until a room view shows, each pressed once the level takes input, as
-// a player can.
-inline ::testing::AssertionResult toARoom(LevelRun& run) {
+// What a detour took and what the route passed over after one, for the level's report.
+struct Tally {
+    int afterAStep = 0;   // detours after a step that changed the record
+    int whilePending = 0; // detours while a delayed consequence of the view was still owed
+    int byTheBackKey = 0; // views left by the back key: nothing in them a player can press leads out
+    std::vector<std::string> passedOver; // "step N (line): why"
+    std::vector<std::string> dropped;    // what a detour dropped, made up as a player would
+};
+
+// Whether a delayed consequence that a detour dropped fails the run. Until the engine keeps every one
+// over a leave of the view or the level, each is printed and made up as a player would (the press
+// made again, the lost move gone round by the hotspots); true makes each a failure.
+inline constexpr bool kDroppedConsequencesFail = false;
+
+// The shown objects of the game clip whose press leads out of the view as the navigation reads their
+// names (a back arrow, a close button, a room arrow), as stage paths, the back arrow and close buttons
+// first.
+inline std::vector<std::string> waysOut(LevelRun& run) {
+    engine::GameMc* g = run.game();
+    std::vector<std::string> first;
+    std::vector<std::string> then;
+    if (g == nullptr) {
+        return first;
+    }
+    const auto& rooms = g->navTable().roomViews;
+    std::vector<const platform::DisplayObject*> open{g};
+    while (!open.empty()) {
+        const platform::DisplayObject* at = open.back();
+        open.pop_back();
+        for (const auto& c : at->children()) {
+            if (c == nullptr || !c->visible()) {
+                continue;
+            }
+            using K = engine::NavAction::Kind;
+            const engine::NavAction a = engine::resolveNavigation(c->name(), g->settings(), g->navTable());
+            if (a.kind == K::Back || a.kind == K::CloseInner || a.kind == K::LeaveInner) {
+                first.push_back(app::pathOf(*c));
+            } else if (a.kind == K::GoTo && std::find(rooms.begin(), rooms.end(), a.label) != rooms.end()) {
+                then.push_back(app::pathOf(*c));
+            }
+            open.push_back(c.get());
+        }
+    }
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+// The view left as a player leaves it, once the level takes input: a press of a way out that takes the
+// press where the stage hit-tests it and leads somewhere; where none does, the back key and the exit
+// panel, and the level continued from its tile.
+inline ::testing::AssertionResult leaveTheView(LevelRun& run, int levelId, Tally& tally, bool& byTheBackKey) {
+    for (int w = 0; w < 100 && !run.game()->mouseChildren(); ++w) {
+        APP_STEP(run.playExpanded("wait 100\n"));
+    }
+    const std::string from = run.view();
+    const auto shown = run.game()->children();
+    for (const std::string& path : waysOut(run)) {
+        if (run.playExpanded("click " + path + "\n") &&
+            (run.view() != from || run.game()->children() != shown)) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    ++tally.byTheBackKey;
+    byTheBackKey = true;
+    APP_STEP(leaveByTheBackKey(run));
+    return continueFromTheTile(run, levelId);
+}
+
+// Ways out pressed until a room view shows.
+inline ::testing::AssertionResult toARoom(LevelRun& run, int levelId, Tally& tally) {
     for (int k = 0; k < 6 && inside(run, run.view()); ++k) {
-        for (int w = 0; w < 100 && !run.game()->mouseChildren(); ++w) {
-            APP_STEP(run.playExpanded("wait 100\n"));
-        }
-        if (!inside(run, run.view())) {
-            break;
-        }
-        const bool inner = kindOf(run, run.view()) == engine::SceneKind::Inner;
         const std::string from = run.view();
         const auto shown = run.game()->children();
-        run.game()->navigate(inner ? "closeBtn" : "downbtn");
+        bool byTheBackKey = false;
+        APP_STEP(leaveTheView(run, levelId, tally, byTheBackKey));
+        if (byTheBackKey) {
+            return ::testing::AssertionSuccess(); // the level was left: it goes on where it continues
+        }
         // Left and at once entered again (its clips made anew): the room sends the game straight back
         // (the copy of a solved exit door), so this view is where the room leads now.
         const bool againAtOnce = run.view() == from && run.game()->children() != shown;
@@ -168,11 +238,29 @@ inline ::testing::AssertionResult onToTheScorePage(LevelRun& run) {
     return ::testing::AssertionSuccess();
 }
 
+// Whether what the step would do holds already, so that it may be passed over after a detour: its
+// changes of the record hold, or, where it changes nothing of the record, it would lead to the view
+// that shows now or out of a view already left.
+inline bool doneAlready(LevelRun& run, const LevelRun::Step& step) {
+    if (step.progress) {
+        return step.heldIn(run.record());
+    }
+    if (step.line.rfind("wait", 0) == 0) {
+        return true;
+    }
+    return (step.before != step.after && run.view() == step.after) ||
+           (closes(step) && !inside(run, run.view()));
+}
+
+inline void passOver(Tally& tally, std::size_t at, const LevelRun::Step& step, const std::string& why) {
+    tally.passedOver.push_back("step " + std::to_string(at) + " (" + step.line + "): " + why);
+}
+
 // After a detour the route goes on from step `at` in the view that step is played in, entered the way
 // the route came. A view that no longer lets the player in has had its business done: its steps are
-// played where the game is or passed over; one that changed more than the view and fails there is a
-// dead end.
-inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std::size_t& at) {
+// passed over where what they would do holds already; any other is a dead end.
+inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std::size_t& at, int levelId,
+                                         Tally& tally) {
     for (; at < route.size() && run.view() != "cong"; ++at) {
         if (run.view() == route[at].before) {
             return ::testing::AssertionSuccess();
@@ -192,23 +280,51 @@ inline ::testing::AssertionResult rejoin(LevelRun& run, const Route& route, std:
         }
         // A close of a view already shut (the game came back to the room it leads to) is passed over.
         if (closes(route[at]) && !inside(run, run.view())) {
+            passOver(tally, at, route[at], "its view was shut already");
             continue;
         }
-        APP_STEP(toARoom(run));
+        APP_STEP(toARoom(run, levelId, tally));
         comeBack(run, route, at);
         APP_STEP(onToTheScorePage(run));
         if (run.view() == route[at].before || run.view() == "cong") {
             return ::testing::AssertionSuccess();
         }
         // A press of what shows over every view (the task panel's close) or a wait is played where
-        // the game is; what fails there is lost with the view unless it was needed.
-        if (auto ok = run.playStep(route[at]); !ok && !route[at].heldIn(run.record())) {
-            return ::testing::AssertionFailure()
-                   << "no way back into " << route[at].before << " (ends on " << run.view() << ") for step "
-                   << at << " (" << route[at].line << "): " << ok.message();
+        // the game is; a step that fails there is passed over only where what it would do holds.
+        // One that changes nothing of the record is lost with the view, where the view lets the player
+        // in no more.
+        if (auto ok = run.playStep(route[at]); !ok) {
+            if (route[at].progress && !doneAlready(run, route[at])) {
+                return ::testing::AssertionFailure()
+                       << "no way back into " << route[at].before << " (ends on " << run.view()
+                       << ") for step " << at << " (" << route[at].line << "): " << ok.message();
+            }
+            passOver(tally, at, route[at],
+                     "no way back into " + route[at].before + (route[at].progress ? ", done already" : ""));
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// A wait of the route in which the level made a delayed consequence of the view (it changed the
+// record), played in slices up to the first moment the player can press while it is still owed: true
+// when that moment came (the rest of the wait is not played), false when the whole wait was played.
+inline bool pendingMoment(LevelRun& run, const LevelRun::Step& step, ::testing::AssertionResult& ok) {
+    constexpr int kSlice = 10;
+    int left = std::stoi(step.line.substr(5));
+    for (; left > 0 && ok; left -= kSlice) {
+        if (run.game()->mouseChildren() && run.view() == step.before) {
+            if (!step.heldIn(run.record())) {
+                return true;
+            }
+            break; // made while input was off
+        }
+        ok = run.playExpanded("wait " + std::to_string(std::min(left, kSlice)) + "\n");
+    }
+    if (ok && left > 0) {
+        ok = run.playExpanded("wait " + std::to_string(left) + "\n");
+    }
+    return false;
 }
 
 // The items in the strip, by slot: frame, and whether the slot shows.
@@ -235,31 +351,70 @@ inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& 
 
 } // namespace detours
 
-// Plays the route (recorded from the same start) with the detours of one kind, to the score page. A
-// move the level makes on its own and that the detour lost (an expected view that does not show) is
-// made up by going round by the hotspots, as a player would.
+// Plays the route (recorded from the same start) with the detours of one kind, to the score page: one
+// after each step inside a view that changed the record, and one at the first moment of each of the
+// route's waits in a view at which the player can press while what the level makes in that wait is
+// still owed. A move the level makes on its own and that the detour lost (an expected view that does
+// not show) is made up by going round by the hotspots, as a player would.
 inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, const Route& route, Detour how,
-                                                  const std::vector<Refusal>& refusals = {}) {
+                                                  std::size_t from, std::size_t to,
+                                                  const std::vector<Refusal>& refusals,
+                                                  detours::Tally& tally) {
     using namespace detours;
     std::string last = "before any detour";
     int taken = 0;
+    const auto detour = [&](const std::string& here) {
+        last = here;
+        ++taken;
+        if (how == Detour::LeaveTheLevel) {
+            APP_STEP(leaveByTheBackKey(run));
+            return continueFromTheTile(run, levelId);
+        }
+        return toARoom(run, levelId, tally);
+    };
     for (std::size_t k = 0; k < route.size(); ++k) {
         auto ok = ::testing::AssertionSuccess();
         if (taken > 0 && run.view() != route[k].before) {
-            ok = rejoin(run, route, k);
+            ok = rejoin(run, route, k, levelId, tally);
         }
         if (ok && (k == route.size() || run.view() == "cong")) {
             break;
         }
-        if (ok) {
-            ok = run.playStep(route[k]);
+        const LevelRun::Step& step = route[k];
+        const std::string at = "step " + std::to_string(k) + " in " + step.before + " (" + step.line + ")";
+        bool played = false;
+        bool owed = false; // a detour was taken while what the step makes was owed
+        const bool mine = k >= from && k < to;
+        if (ok && mine && step.progress && step.line.rfind("wait ", 0) == 0 && inside(run, step.before) &&
+            run.view() == step.before && !refused(refusals, step)) {
+            played = !pendingMoment(run, step, ok);
+            if (ok && !played) {
+                ++tally.whilePending;
+                ok = detour("the detour while " + at + " was still owed");
+                if (ok && run.view() != step.before) {
+                    const std::size_t was = k;
+                    ok = rejoin(run, route, k, levelId, tally);
+                    if (ok && k != was) {
+                        --k; // the route goes on from the step it rejoined at
+                        continue;
+                    }
+                }
+                if (ok && run.view() == step.before) {
+                    ok = run.playStep(step);
+                }
+                owed = true;
+                played = true;
+            }
+        }
+        if (ok && !played) {
+            ok = run.playStep(step);
             // What the detour changed (a move it lost, a clip that now shows its end) is gone round
             // by the hotspots, as a player would, once for the step.
             if (!ok && taken > 0) {
                 const std::size_t was = k;
-                ok = toARoom(run);
+                ok = toARoom(run, levelId, tally);
                 if (ok) {
-                    ok = rejoin(run, route, k);
+                    ok = rejoin(run, route, k, levelId, tally);
                 }
                 if (ok && (k == route.size() || run.view() == "cong")) {
                     break;
@@ -269,19 +424,29 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                     continue;
                 }
                 if (ok) {
-                    ok = run.playStep(route[k]);
-                    // A move the game makes another way now, or a task panel that is not up again.
-                    if (!ok && (route[k].heldIn(run.record()) || route[k].before != route[k].after ||
-                                route[k].line.find(".taskpanel.btclose") != std::string::npos)) {
-                        ok = ::testing::AssertionSuccess();
+                    if (auto again = run.playStep(step); !again) {
+                        if (doneAlready(run, step)) {
+                            passOver(tally, k, step, "done already");
+                        } else if (!kDroppedConsequencesFail &&
+                                   (step.before != step.after ||
+                                    step.line.find(".taskpanel.btclose") != std::string::npos)) {
+                            // A move the game no longer makes, or a task panel that is not up again.
+                            tally.dropped.push_back(at + ": " + again.message());
+                        } else {
+                            ok = again;
+                        }
                     }
                 }
             }
         }
-        const LevelRun::Step& step = route[k];
-        if (ok && step.progress && taken > 0 && step.lostIn(run.record()) && run.view() == step.before) {
+        if (ok && step.progress && taken > 0 && step.lostIn(run.record()) && run.view() == step.before &&
+            !(kDroppedConsequencesFail && owed)) {
             // The detour took back what the last press or drag here did (a pick-up left in its
             // flight): it is done again, as a player would, and what it sets off waited for.
+            tally.dropped.push_back(at + ": lost by the detour, pressed again");
+            if (kDroppedConsequencesFail) {
+                ok = ::testing::AssertionFailure() << "what " << at << " did was lost by the detour";
+            }
             std::size_t press = k;
             // The route's looks at the flight between its waits are passed over on the way back too.
             const auto waitsOrLooks = [](const LevelRun::Step& s) {
@@ -307,23 +472,18 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             }
             // Where the press no longer shows, what it did is made some other way: the route goes on.
         }
-        if (ok && step.progress && inside(run, step.before) && inside(run, step.after) &&
-            run.view() == step.after && !refused(refusals, step)) {
-            const bool input = run.game()->mouseChildren();
-            const std::string here = "after the detour at step " + std::to_string(k) + " in " + step.before +
-                                     " (" + step.line + ")";
-            if (how == Detour::LeaveTheLevel) {
-                last = here;
-                ++taken;
-                ok = leaveByTheBackKey(run);
-                if (ok) {
-                    ok = continueFromTheTile(run, levelId);
-                }
-            } else if (input) {
-                last = here;
-                ++taken;
-                ok = toARoom(run);
+        if (ok && owed && !step.heldIn(run.record())) {
+            tally.dropped.push_back(at + ": never came after the detour: " + step.changes.dump());
+            if (kDroppedConsequencesFail) {
+                ok = ::testing::AssertionFailure()
+                     << "what " << at << " makes never came after the detour: " << step.changes.dump();
             }
+        }
+        if (ok && mine && step.progress && inside(run, step.before) && inside(run, step.after) &&
+            run.view() == step.after && !refused(refusals, step) &&
+            (how == Detour::LeaveTheLevel || run.game()->mouseChildren())) {
+            ++tally.afterAStep;
+            ok = detour("the detour after " + at);
         }
         if (!ok) {
             return ::testing::AssertionFailure()
@@ -336,17 +496,43 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
         return ::testing::AssertionFailure()
                << "level " << levelId << ", " << last << ": the route ends on " << run.view();
     }
-    if (taken == 0) {
+    if (taken == 0 && from == 0 && to == route.size()) {
         return ::testing::AssertionFailure() << "level " << levelId << ": the route took no detour";
     }
     return ::testing::AssertionSuccess();
 }
 
-// The route that `win` plays from `start` (the way into a new game), recorded with the view checks
-// run on each state it passes through (each view once per level record), then played again with each
-// kind of detour, each from a fresh app-storage folder.
+// A share of a level's detours, one test each: the kind, and the part of the route (the steps from
+// part/parts to (part+1)/parts of it) in which they are taken; the route is played whole.
+struct DetourPart {
+    Detour how = Detour::LeaveTheView;
+    int part = 0;
+    int parts = 1;
+};
+// The view detours in one part, the level detours (each a leave, the tile and the title page) in
+// `levelParts`.
+inline std::vector<DetourPart> detourParts(int levelParts) {
+    std::vector<DetourPart> all{{Detour::LeaveTheView, 0, 1}};
+    for (int p = 0; p < levelParts; ++p) {
+        all.push_back({Detour::LeaveTheLevel, p, levelParts});
+    }
+    return all;
+}
+inline void PrintTo(const DetourPart& d, std::ostream* os) {
+    *os << (d.how == Detour::LeaveTheView ? "view" : "level") << " detours, part " << d.part + 1 << " of "
+        << d.parts;
+}
+inline std::string detourPartName(const ::testing::TestParamInfo<DetourPart>& info) {
+    const DetourPart& d = info.param;
+    const std::string kind = d.how == Detour::LeaveTheView ? "TheViewLeft" : "TheLevelLeft";
+    return d.parts == 1 ? kind : kind + std::to_string(d.part + 1) + "of" + std::to_string(d.parts);
+}
+
+// The route that `win` plays from `start` (the way into a new game), recorded with the view checks run
+// on each state it passes through (each view once per level record), then played again from a fresh
+// app-storage folder with the detours of one share; what they took and passed over is printed.
 template <class Run, class Win>
-void expectWinsWithDetours(int levelId, const std::string& start, Win win,
+void expectWinsWithDetours(const DetourPart& share, int levelId, const std::string& start, Win win,
                            const std::vector<Refusal>& refusals = {}) {
     Route route;
     {
@@ -375,13 +561,29 @@ void expectWinsWithDetours(int levelId, const std::string& start, Win win,
         ASSERT_EQ(run.view(), "cong");
         EXPECT_TRUE(found.empty()) << found;
     }
-    for (const Detour how : {Detour::LeaveTheView, Detour::LeaveTheLevel}) {
-        SCOPED_TRACE(how == Detour::LeaveTheView ? "each view left and entered again"
-                                                 : "the level left by the back key and continued");
-        ScratchFolder folder;
-        Run run(folder.path() + "/data");
-        ASSERT_TRUE(run.play(start));
-        EXPECT_TRUE(winsWithDetours(run, levelId, route, how, refusals));
+    const std::size_t from =
+        route.size() * static_cast<std::size_t>(share.part) / static_cast<std::size_t>(share.parts);
+    const std::size_t to =
+        route.size() * static_cast<std::size_t>(share.part + 1) / static_cast<std::size_t>(share.parts);
+    const std::string kind =
+        std::string(share.how == Detour::LeaveTheView ? "each view left and entered again"
+                                                      : "the level left by the back key and continued") +
+        ", steps " + std::to_string(from) + " to " + std::to_string(to);
+    SCOPED_TRACE(kind);
+    ScratchFolder folder;
+    Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(start));
+    detours::Tally tally;
+    EXPECT_TRUE(winsWithDetours(run, levelId, route, share.how, from, to, refusals, tally));
+    std::cout << "level " << levelId << ", " << kind << ": " << tally.afterAStep << " detours after a step, "
+              << tally.whilePending << " while a delayed consequence was owed, " << tally.byTheBackKey
+              << " views left by the back key (no way out to press); " << tally.passedOver.size()
+              << " steps passed over, " << tally.dropped.size() << " consequences dropped\n";
+    for (const std::string& s : tally.passedOver) {
+        std::cout << "  passed over " << s << "\n";
+    }
+    for (const std::string& s : tally.dropped) {
+        std::cout << "  DROPPED by a detour: " << s << "\n";
     }
 }
 

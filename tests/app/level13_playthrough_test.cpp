@@ -134,8 +134,9 @@ const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpec
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
-TEST(Level13, WonWithADetourAfterEachStepInsideAView) {
-    apptest::expectWinsWithDetours<Level13Run>(13, kToTheLevel + kNewGame, [](Level13Run& run) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
+    apptest::expectWinsWithDetours<Level13Run>(how, 13, kToTheLevel + kNewGame, [](Level13Run& run) {
         auto ok = ::testing::AssertionSuccess();
         if (ok)
             ok = silverKey(run);
@@ -150,6 +151,19 @@ TEST(Level13, WonWithADetourAfterEachStepInsideAView) {
         return ok;
     });
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 4;
+
+class Level13Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level13Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level13, Level13Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 TEST(Level13, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

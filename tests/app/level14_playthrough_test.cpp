@@ -212,8 +212,9 @@ TEST(Level14, TheCloseUpLocksSolveWithTheirOwnInputStepsAndSound) {
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
-TEST(Level14, WonWithADetourAfterEachStepInsideAView) {
-    apptest::expectWinsWithDetours<Level14Run>(14, kToTheLevel + kNewGame, [](Level14Run& run) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
+    apptest::expectWinsWithDetours<Level14Run>(how, 14, kToTheLevel + kNewGame, [](Level14Run& run) {
         auto ok = ::testing::AssertionSuccess();
         if (ok)
             ok = eyes(run);
@@ -228,6 +229,19 @@ TEST(Level14, WonWithADetourAfterEachStepInsideAView) {
         return ok;
     });
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 6;
+
+class Level14Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level14Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 TEST(Level14, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

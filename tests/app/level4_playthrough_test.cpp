@@ -469,9 +469,10 @@ TEST(Level4, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
-TEST(Level4, WonWithADetourAfterEachStepInsideAView) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<Level4Run>(
-        4, apptest::kToTheGameSelection + apptest::newGame(4), [](Level4Run& run) {
+        how, 4, apptest::kToTheGameSelection + apptest::newGame(4), [](Level4Run& run) {
             auto ok = walk(run, {to("room1.mc", 6000)});
             if (ok)
                 ok = walk(run, firstHalf());
@@ -484,6 +485,19 @@ TEST(Level4, WonWithADetourAfterEachStepInsideAView) {
             return ok;
         });
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 6;
+
+class Level4Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level4Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, Level4Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 // The steps up to and with the first that matches.
 std::size_t through(const std::vector<Step>& steps, Step::Kind kind, const std::string& path) {

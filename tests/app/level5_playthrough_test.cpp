@@ -160,9 +160,10 @@ std::vector<Step> paddleToDoor() {
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
-TEST(Level5, WonWithADetourAfterEachStepInsideAView) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<apptest::LevelRun>(
-        5, kFirstStartToHome + kNewGame,
+        how, 5, kFirstStartToHome + kNewGame,
         [](apptest::LevelRun& run) {
             auto ok = ::testing::AssertionSuccess();
             if (ok)
@@ -173,6 +174,19 @@ TEST(Level5, WonWithADetourAfterEachStepInsideAView) {
         },
         {{"zoom29", "wait 3000", "the exit door's end clears the saved game: there is nothing to continue"}});
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 5;
+
+class Level5Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level5Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level5, Level5Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 TEST(Level5, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

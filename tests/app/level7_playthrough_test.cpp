@@ -195,13 +195,27 @@ std::string theEscape() {
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
-TEST(Level7, WonWithADetourAfterEachStepInsideAView) {
-    apptest::expectWinsWithDetours<Level7Run>(7, kToTheHomePage + kNewGame, [](Level7Run& run) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
+    apptest::expectWinsWithDetours<Level7Run>(how, 7, kToTheHomePage + kNewGame, [](Level7Run& run) {
         return run.play(hub() + secondRoomToTheCamphor() + secondRoomFromTheCamphor() +
                         thirdRoomToTheEyes(0) + thirdRoomFromTheEyes(0) + theEscape() +
                         "click level.taskpanel.btclose\nwait 3000\nexpect levellabel cong\n");
     });
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 5;
+
+class Level7Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level7Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level7, Level7Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

@@ -222,8 +222,9 @@ TEST(Level8, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     again.expectCompleted("Game8");
 }
 
-TEST(Level8, WonWithADetourAfterEachStepInsideAView) {
-    apptest::expectWinsWithDetours<Level8Run>(8, kToTheLevel + kNewGame, [](Level8Run& run) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
+    apptest::expectWinsWithDetours<Level8Run>(how, 8, kToTheLevel + kNewGame, [](Level8Run& run) {
         auto ok = toLockOne(run);
         if (ok)
             ok = toTheBatteryHolder(run);
@@ -238,6 +239,19 @@ TEST(Level8, WonWithADetourAfterEachStepInsideAView) {
         return ok;
     });
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 5;
+
+class Level8Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level8Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level8, Level8Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 TEST(Level8, LeftInTheCoinBoxWithOneCoinInContinuesThereAndIsWon) {
     apptest::ScratchFolder folder;

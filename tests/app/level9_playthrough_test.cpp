@@ -129,8 +129,9 @@ const std::string kToTheScorePage = "click G.taskpanel.btclose\nwait 3000\nexpec
 
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
-TEST(Level9, WonWithADetourAfterEachStepInsideAView) {
-    apptest::expectWinsWithDetours<Level9Run>(9, kToTheLevel + kNewGame, [](Level9Run& run) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
+    apptest::expectWinsWithDetours<Level9Run>(how, 9, kToTheLevel + kNewGame, [](Level9Run& run) {
         auto ok = ::testing::AssertionSuccess();
         if (ok)
             ok = hub(run);
@@ -143,6 +144,19 @@ TEST(Level9, WonWithADetourAfterEachStepInsideAView) {
         return ok;
     });
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 4;
+
+class Level9Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level9Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level9, Level9Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 TEST(Level9, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart) {
     apptest::ScratchFolder folder;

@@ -183,9 +183,23 @@ TEST(Level1, TheSocialButtonOpensTheMakersPageOnPointerDown) {
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the level is still won.
-TEST(Level1, WonWithADetourAfterEachStepInsideAView) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<apptest::LevelRun>(
-        1, "set adverts.interstitial.fills false\n" + script("to_level1"),
+        how, 1, "set adverts.interstitial.fills false\n" + script("to_level1"),
         [](apptest::LevelRun& run) { return run.play(allStrands() + "wait 3000\nexpect levellabel cong\n"); },
         {});
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 4;
+
+class Level1Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(Level1Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, Level1Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);

@@ -509,7 +509,8 @@ namespace {
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the level is still won.
-TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
     using namespace starter1;
     using namespace startertest::steps;
     const std::string start = apptest::kToTheGameSelection + apptest::toTheTitlePage(kLevelId) +
@@ -531,7 +532,20 @@ TEST(StarterL1, WonWithADetourAfterEachStepInsideAView) {
         "click G.zoom6\n" + use(AccessCard, "SAnim", 4000) +
         "expect levelflag:task2 true\nclick G.taskpanel.btclose\n" + "wait 2500\nexpect label:G cong\n";
     apptest::expectWinsWithDetours<apptest::LevelRun>(
-        kLevelId, start, [&route](apptest::LevelRun& run) { return run.play(route); }, {});
+        how, kLevelId, start, [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 2;
+
+class StarterL1Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(StarterL1Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(StarterL1, StarterL1Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 } // namespace

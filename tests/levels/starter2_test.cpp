@@ -180,7 +180,8 @@ TEST(StarterL2, WonFromAContinuedRecord) {
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the level is still won.
-TEST(StarterL2, WonWithADetourAfterEachStepInsideAView) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
     using namespace startertest::steps;
     const auto shown = [](const std::string& clip, int frames) {
         return startertest::steps::reveal(clip, 200 + framesMs(frames));
@@ -217,9 +218,22 @@ TEST(StarterL2, WonWithADetourAfterEachStepInsideAView) {
     route += "wait 400\nexpect label:G main1\nwait " + std::to_string(framesMs(31) + 100) +
              "\nexpect levelflag:task2 true\nclick G.taskpanel.btclose\nwait 2500\nexpect label:G cong\n";
     apptest::expectWinsWithDetours<apptest::LevelRun>(
-        kId, apptest::kToTheGameSelection + apptest::newGame(kId),
+        how, kId, apptest::kToTheGameSelection + apptest::newGame(kId),
         [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 2;
+
+class StarterL2Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(StarterL2Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(StarterL2, StarterL2Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 } // namespace
 

@@ -384,7 +384,8 @@ TEST(StarterL3, HintsAreFreeAndFollowTheDecisionList) {
 
 // After each step inside a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the level is still won.
-TEST(StarterL3, WonWithADetourAfterEachStepInsideAView) {
+namespace {
+void wonWithDetours(const apptest::DetourPart& how) {
     using namespace startertest::steps;
     const auto from = [](const char* view, const char* clip) {
         return std::string("click G.") + view + "\n" + take(clip) + kBack;
@@ -413,8 +414,21 @@ TEST(StarterL3, WonWithADetourAfterEachStepInsideAView) {
     route += "wait 400\nexpect label:G main1\nwait " + std::to_string(framesMs(32)) +
              "\nexpect levelflag:task2 true\nclick G.taskpanel.btclose\nwait 2500\nexpect label:G cong\n";
     apptest::expectWinsWithDetours<apptest::LevelRun>(
-        kId, apptest::kToTheGameSelection + apptest::newGame(kId),
+        how, kId, apptest::kToTheGameSelection + apptest::newGame(kId),
         [&route](apptest::LevelRun& run) { return run.play(route); }, {});
 }
+} // namespace
+
+// The level detours in parts, so that no test runs long.
+constexpr int kLevelParts = 2;
+
+class StarterL3Detours : public ::testing::TestWithParam<apptest::DetourPart> {};
+
+TEST_P(StarterL3Detours, WonWithADetourAfterEachStepInsideAView) {
+    wonWithDetours(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(StarterL3, StarterL3Detours, ::testing::ValuesIn(apptest::detourParts(kLevelParts)),
+                         apptest::detourPartName);
 
 } // namespace

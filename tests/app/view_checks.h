@@ -25,7 +25,7 @@ namespace apptest {
 
 // Levels whose objects are not drawn yet: the drawing check passes over them. Remove a level once
 // its every pressable thing and item is drawn; the list only shrinks.
-inline const std::set<std::string> kNotYetDrawn = {"Game4", "Game14"};
+inline const std::set<std::string> kNotYetDrawn = {};
 
 // Levels whose captions still tell what to do: the instruction check passes over them while their
 // captions are rewritten. The list only shrinks.

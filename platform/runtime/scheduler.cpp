@@ -1,6 +1,7 @@
 #include "platform/runtime/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -11,9 +12,15 @@ TimerId Scheduler::nextId() {
     return lastId_;
 }
 
+Millis Scheduler::later(Millis from, Millis delay) {
+    constexpr Millis kEnd = std::numeric_limits<Millis>::max();
+    delay = std::max<Millis>(delay, 0);
+    return from > kEnd - delay ? kEnd : from + delay;
+}
+
 TimerId Scheduler::after(Millis delay, Task task, Owner owner) {
     const TimerId id = nextId();
-    const Key key{now_ + std::max<Millis>(delay, 0), ++seq_};
+    const Key key{later(now_, delay), ++seq_};
     queue_.emplace(key, Timer{id, 0, owner, std::move(task)});
     byId_.emplace(id, key);
     return id;
@@ -22,7 +29,7 @@ TimerId Scheduler::after(Millis delay, Task task, Owner owner) {
 TimerId Scheduler::every(Millis period, Task task, Owner owner) {
     period = std::max<Millis>(period, 1);
     const TimerId id = nextId();
-    const Key key{now_ + period, ++seq_};
+    const Key key{later(now_, period), ++seq_};
     queue_.emplace(key, Timer{id, period, owner, std::move(task)});
     byId_.emplace(id, key);
     return id;
@@ -119,7 +126,7 @@ void Scheduler::advanceTo(Millis time) {
         now_ = key.due;
         if (timer.period > 0) {
             // Re-queue before running, so the task can cancel its own interval.
-            const Key next{key.due + timer.period, ++seq_};
+            const Key next{later(key.due, timer.period), ++seq_};
             byId_[timer.id] = next;
             queue_.emplace(next, Timer{timer.id, timer.period, timer.owner, timer.task});
         } else {

@@ -133,6 +133,13 @@ TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
         {"tcoin", "many", "'tcoin' holds a text", "totalCoins", 50},
         {"tcoin", std::numeric_limits<std::int32_t>::min(), "never below 0", "totalCoins", 50},
         {"tcoin", -1, "'tcoin' holds the number -1", "totalCoins", 50},
+        // Taken as the field reads it, and told.
+        {"tcoin", 1.5,
+         "'tcoin' holds the number 1.5, which is not a whole number of coins: the wallet takes 1",
+         "totalCoins", 1},
+        {"tcoin", -0.5, "the wallet takes 0", "totalCoins", 0},
+        {"tcoin", "7", "'tcoin' holds a text, which is not a whole number of coins: the wallet takes 7",
+         "totalCoins", 7},
         {"LangEnter", "yes", "'LangEnter' holds a text", "LangEnter", false},
         {"SessionNumber", list({1}), "'SessionNumber' holds a list", "SessionNumber", 0},
         {"SarrShownHint", 4, "'SarrShownHint' holds the number 4", "SarrShownHint", list({})},
@@ -148,6 +155,7 @@ TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
         const auto& notes = core.restoreNotes();
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_NE(notes[0].find(c.told), std::string::npos) << notes[0];
+        EXPECT_EQ(notes[0].rfind("the main save file's '", 0), 0u) << notes[0];
         EXPECT_EQ(*FieldTable::instance().get(core, c.field), c.kept);
         if (std::string(c.key) != "tcoin") {
             EXPECT_EQ(core.totalCoins, 30) << "the rest is taken";
@@ -164,6 +172,17 @@ TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
 
     writeFile(kMainSaveFile, record({{"tcoin", 30}, {"LangEnter", true}}));
     EXPECT_TRUE(start()->restoreNotes().empty()) << "a sound record is taken without a word";
+
+    // A note on a cloud copy says it came from there, and the next start's notes from the file again.
+    core->adoptMainRecord(record({{"tcoin", 2.5}}));
+    ASSERT_EQ(core->restoreNotes().size(), 1u);
+    EXPECT_EQ(core->restoreNotes()[0].rfind("the cloud copy's 'tcoin' holds the number 2.5", 0), 0u)
+        << core->restoreNotes()[0];
+    EXPECT_EQ(core->totalCoins, 2);
+    writeFile(kMainSaveFile, record({{"tcoin", "3"}}));
+    const auto again = start();
+    ASSERT_EQ(again->restoreNotes().size(), 1u);
+    EXPECT_EQ(again->restoreNotes()[0].rfind("the main save file's", 0), 0u);
 }
 
 TEST_F(SaveFiles, UnreadableRangeFileIsKeptAsideOnceAndTheOthersAreRead) {

@@ -217,6 +217,37 @@ TEST(Executable, OddSaveFilesAndNumbersAreToldAndNothingIsLost) {
     }
 }
 
+// A full wallet earns a rewarded video: it stays full, is saved so, and the next start takes it.
+TEST(Executable, AFullWalletStaysFullThroughARewardedVideoAndARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    std::filesystem::create_directories(data);
+    platform::Value record = platform::Value::record();
+    record.set("tcoin", 2147483647);
+    writeSave(data + "/Quorvex_01.conf", record);
+    const std::string script = folder.path() + "/play.txt";
+    std::ofstream(script) << "set adverts.interstitial.fills false\n"
+                             "set adverts.closeAfterMs 5100\n"
+                             "wait 6658\n"
+                             "click MainScreen.languagePanel.l1\n"
+                             "click MainScreen.Titlecontinue5\n"
+                             "click MainScreen.gameselection.earnbtn\n"
+                             "click MainScreen.EMc.store_mc.mcWatchVideo\n"
+                             "wait 8000\n"
+                             "print save:Quorvex_01.conf\n";
+    const std::string restart = folder.path() + "/restart.txt";
+    std::ofstream(restart) << "wait 6658\nprint save:Quorvex_01.conf\n";
+    for (const std::string& play : {script, restart}) {
+        SCOPED_TRACE(play);
+        const auto result = runEscape("--headless --script " + play + " --data-dir " + data,
+                                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.code, 0) << result.output.substr(0, 3000);
+        EXPECT_NE(result.output.find("\"tcoin\":2147483647"), std::string::npos)
+            << result.output.substr(0, 3000);
+        EXPECT_EQ(result.output.find("'tcoin'"), std::string::npos) << "no note: the wallet was taken";
+    }
+}
+
 // A level server whose answers never end: each list download stops at its bound and fails as a
 // failed download does, told, and the game runs on.
 TEST(Executable, EndlessListAnswersStopAtTheirBoundAndTheGameRunsOn) {
@@ -333,6 +364,19 @@ TEST(Executable, OpensASignedDownloadedModuleAndRefusesOneWithAByteChanged) {
                             "Game20.so does not match its bytes"),
         std::string::npos)
         << refused.output;
+
+    // A pipe as the cached module's signature is refused at once, never waited on.
+    server.reset("Game20.so");
+    const std::filesystem::path piped = folder.path() + "/piped";
+    std::filesystem::create_directories(piped);
+    std::filesystem::copy_file(served / "Game20.so", piped / "Game20.so");
+    ASSERT_EQ(::mkfifo((piped / "Game20.so.sig").c_str(), 0600), 0);
+    const auto pipe = play("piped", "");
+    EXPECT_EQ(pipe.code, 0) << pipe.output;
+    EXPECT_NE(pipe.output.find("the module Game20.so has no signature (cannot read 'Game20.so.sig': not a "
+                               "regular file)"),
+              std::string::npos)
+        << pipe.output;
 }
 
 TEST(Executable, TheNoDisplayHintGivesTheCommandAsTheReadmeDoes) {

@@ -123,18 +123,14 @@ bool wholeCoins(const Value& v) {
     return d >= 0 && d <= std::numeric_limits<std::int32_t>::max() && std::trunc(d) == d;
 }
 
+constexpr std::string_view kKept = "the game keeps its own value";
+
 } // namespace
 
 std::string ShellCore::notTaken(std::string_view key, const Value& v, std::string_view kept) const {
     return std::string(restoreSource_) + " '" + std::string(key) + "' holds " + kindOf(v) +
            ", which it cannot take: " + std::string(kept);
 }
-
-namespace {
-
-constexpr std::string_view kKept = "the game keeps its own value";
-
-} // namespace
 
 void ShellCore::restoreIfPresent(const Value& record, std::string_view key) {
     const Value v = record.get(key);

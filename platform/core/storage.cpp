@@ -175,15 +175,7 @@ Result<std::filesystem::path> Storage::pathOf(std::string_view name) const {
 }
 
 bool Storage::exists(std::string_view name) const {
-    auto path = pathOf(name);
-    struct stat st {};
-    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool Storage::isLink(std::string_view name) const {
-    auto path = pathOf(name);
-    struct stat st {};
-    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return entry(name) == Entry::Regular;
 }
 
 Storage::Entry Storage::entry(std::string_view name) const {

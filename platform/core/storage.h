@@ -41,9 +41,7 @@ public:
     static bool validName(std::string_view name);
 
     bool exists(std::string_view name) const; // a regular file of that name
-    // A symbolic link of that name, which is never read through.
-    bool isLink(std::string_view name) const;
-    // What holds the name, as the directory lists it (a link is never followed).
+    // What holds the name, as the directory lists it (a link is never followed, nor read through).
     enum class Entry { None, Regular, Link, Folder, Other };
     Entry entry(std::string_view name) const;
     // Renames a file, link or folder within the directory; fails when `to` is taken.

@@ -18,6 +18,16 @@ Millis Scheduler::later(Millis from, Millis delay) {
     return from > kEnd - delay ? kEnd : from + delay;
 }
 
+Millis Scheduler::frameTime(std::uint64_t frame) {
+    constexpr auto kEnd = static_cast<std::uint64_t>(std::numeric_limits<Millis>::max());
+    const std::uint64_t seconds = frame / kFrameRate;
+    if (seconds > kEnd / 1000) {
+        return static_cast<Millis>(kEnd);
+    }
+    return later(static_cast<Millis>(seconds * 1000),
+                 static_cast<Millis>(frame % kFrameRate * 1000 / kFrameRate));
+}
+
 TimerId Scheduler::after(Millis delay, Task task, Owner owner) {
     const TimerId id = nextId();
     const Key key{later(now_, delay), ++seq_};
@@ -124,7 +134,8 @@ void Scheduler::advanceTo(Millis time) {
         Timer timer = std::move(first->second);
         queue_.erase(first);
         now_ = key.due;
-        if (timer.period > 0) {
+        // An interval at the end of the clock has no later step to take.
+        if (timer.period > 0 && later(key.due, timer.period) > key.due) {
             // Re-queue before running, so the task can cancel its own interval.
             const Key next{later(key.due, timer.period), ++seq_};
             byId_[timer.id] = next;
@@ -137,8 +148,11 @@ void Scheduler::advanceTo(Millis time) {
     now_ = time;
     // With nobody listening, frames still pass with the clock.
     if (frameListeners_.empty()) {
-        std::uint64_t frame = static_cast<std::uint64_t>(now_) * kFrameRate / 1000;
-        while (frameTime(frame + 1) <= now_) {
+        // In whole seconds and the rest, so that no product passes the end of the clock; the
+        // rounding of frameTime leaves at most one frame more to count.
+        const auto now = static_cast<std::uint64_t>(now_);
+        std::uint64_t frame = now / 1000 * kFrameRate + now % 1000 * kFrameRate / 1000;
+        if (frameTime(frame + 1) <= now_) {
             ++frame;
         }
         frames_ = std::max(frames_, frame);

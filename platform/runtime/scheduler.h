@@ -75,7 +75,8 @@ private:
     // from + delay, held at the end of the clock: a delay meant never to end never comes round early.
     static Millis later(Millis from, Millis delay);
     TimerId nextId();
-    Millis frameTime(std::uint64_t frame) const { return static_cast<Millis>(frame) * 1000 / kFrameRate; }
+    // When a frame falls due, held at the end of the clock like every due time.
+    static Millis frameTime(std::uint64_t frame);
     void runFrame();
 
     Millis now_ = 0;

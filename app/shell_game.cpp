@@ -39,10 +39,19 @@ std::unique_ptr<platform::UrlOpener> urlOpener(Front front, platform::ServiceRec
     return std::make_unique<platform::RecordingUrlOpener>(recorder);
 }
 
+// A download stopped at its limits fails as any failed download does; the player's side is told.
+platform::Http::Options httpOptions() {
+    platform::Http::Options options;
+    options.limitReached = [](const std::string& text) {
+        std::fprintf(stderr, "escape: %s\n", text.c_str());
+    };
+    return options;
+}
+
 class ShellGame final : public Game {
 public:
     ShellGame(Core& core, Front front)
-        : core_(core), http_(core.scheduler()),
+        : core_(core), http_(core.scheduler(), httpOptions()),
           lifecycle_(kAppIdentifier, GAME_VERSION, core.serviceLog(), [&core] { core.requestExit(); }),
           clock_(core.behaviours()), adverts_(core.scheduler(), core.behaviours(), core.serviceLog()),
           analytics_(deviceFolder(core), core.behaviours(), core.serviceLog()),

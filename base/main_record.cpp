@@ -6,11 +6,18 @@
 #include "platform/core/amf3.h"
 #include "platform/core/value_json.h"
 
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace shell {
 
 namespace {
+
+using Entry = platform::Storage::Entry;
+
+// Far above any save the game writes; a larger file is damaged or not ours, and is not read.
+constexpr std::uint64_t kLargestSaveFile = 16u << 20;
 
 // Keys that a field takes whenever the record holds them. The key is the field's own name.
 constexpr std::string_view kRestoredIfPresent[] = {
@@ -107,14 +114,23 @@ std::string kindOf(const Value& v) {
     }
 }
 
-std::string notTaken(std::string_view key, const Value& v, std::string_view kept) {
-    return "the main save file's '" + std::string(key) + "' holds " + kindOf(v) +
-           ", which it cannot take: " + std::string(kept);
+// A whole number of coins as the record holds it, with nothing cut off on the way.
+bool wholeCoins(const Value& v) {
+    if (v.kind() == Value::Kind::Int) {
+        return true;
+    }
+    const double d = v.kind() == Value::Kind::Number ? v.asNumber() : -1;
+    return d >= 0 && d <= std::numeric_limits<std::int32_t>::max() && std::trunc(d) == d;
 }
 
 constexpr std::string_view kKept = "the game keeps its own value";
 
 } // namespace
+
+std::string ShellCore::notTaken(std::string_view key, const Value& v, std::string_view kept) const {
+    return std::string(restoreSource_) + " '" + std::string(key) + "' holds " + kindOf(v) +
+           ", which it cannot take: " + std::string(kept);
+}
 
 void ShellCore::restoreIfPresent(const Value& record, std::string_view key) {
     const Value v = record.get(key);
@@ -144,33 +160,22 @@ void ShellCore::readSavedState() {
     sharedobj3 = Value::record();
     sharedobj3.set("data", Value::record());
 
-    if (storage().isLink(old_f)) {
-        // A link in its place is never read through; it is moved aside like a damaged file, and the
-        // game starts afresh.
-        keptAside_ = moveAside(old_f);
-        if (keptAside_.empty()) {
-            restoreNotes_.push_back("the main save file '" + std::string(old_f) +
-                                    "' is a link and could not be moved aside");
-        }
+    const auto entry = storage().entry(old_f);
+    if (entry == Entry::None || entry == Entry::Folder) {
+        // A folder in its place makes every save fail, which is told when it happens.
         (void)storage().createEmpty(old_f);
-    } else if (storage().exists(old_f)) {
-        const auto bytes = storage().read(old_f);
-        if (bytes.ok() && !bytes.value().empty()) {
-            auto decoded = platform::amf3::decode(bytes.value());
-            if (decoded.ok() && decoded.value().isRecord()) {
-                sharedobj3 = std::move(decoded).value();
-                if (sharedobj3.present("tcoin")) {
-                    retriveDatas1();
-                } else {
-                    // Unapplied until the next start; the write below puts it back with `tcoin`.
-                    (void)storage().createEmpty(old_f);
-                }
-            } else {
-                // The first write would overwrite what may still be someone's progress.
-                keptAside_ = keepAside(old_f, bytes.value());
-            }
+    } else if (auto problem = unreadable(old_f, entry, sharedobj3)) {
+        if (const std::string why = moveAside(old_f, keptAside_); !why.empty()) {
+            mainHeld_ = true;
+            heldFiles_.push_back({old_f, *problem, why});
+        } else {
+            (void)storage().createEmpty(old_f);
         }
+    } else if (sharedobj3.present("tcoin")) {
+        retriveDatas1();
     } else {
+        // Empty, or a record without a wallet, which is unapplied until the next start; the write
+        // below puts it back with `tcoin`.
         (void)storage().createEmpty(old_f);
     }
 
@@ -183,35 +188,65 @@ void ShellCore::readSavedState() {
 }
 
 Value ShellCore::decodedFile(std::string_view name) const {
-    const auto bytes = storage().read(name);
+    const auto bytes = storage().read(name, kLargestSaveFile);
     if (!bytes.ok() || bytes.value().empty()) {
         return Value();
     }
     return platform::amf3::decode(bytes.value()).valueOr(Value());
 }
 
-std::string ShellCore::keepAside(const std::string& file, const platform::Storage::Bytes& bytes) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string name = file + ".damaged" + std::to_string(n);
-        if (!storage().exists(name) && !storage().isLink(name)) {
-            return storage().write(name, bytes).ok() ? name : std::string();
-        }
+std::optional<std::string> ShellCore::unreadable(const std::string& file, platform::Storage::Entry entry,
+                                                 Value& record) const {
+    if (entry == Entry::Link) {
+        return std::string("it is a link, which is never read through");
     }
-    return {};
+    if (entry != Entry::Regular) {
+        return std::string("it is not a regular file");
+    }
+    const auto bytes = storage().read(file, kLargestSaveFile);
+    if (!bytes) {
+        return bytes.error();
+    }
+    if (bytes.value().empty()) {
+        return std::nullopt; // an empty file holds nothing yet
+    }
+    auto decoded = platform::amf3::decode(bytes.value());
+    if (!decoded.ok() || !decoded.value().isRecord()) {
+        return std::string("it holds no save record");
+    }
+    record = std::move(decoded).value();
+    return std::nullopt;
 }
 
-std::string ShellCore::moveAside(const std::string& file) {
+std::string ShellCore::moveAside(const std::string& file, std::string& keptAs) {
     for (int n = 1; n < 1000; ++n) {
         const std::string name = file + ".damaged" + std::to_string(n);
-        if (!storage().exists(name) && !storage().isLink(name)) {
-            return storage().rename(file, name).ok() ? name : std::string();
+        if (storage().entry(name) == Entry::None) {
+            const auto moved = storage().rename(file, name);
+            if (!moved) {
+                return moved.error();
+            }
+            keptAs = name;
+            return {};
         }
     }
-    return {};
+    return "the names '" + file + ".damaged1' to '.damaged999' are all taken";
+}
+
+bool ShellCore::clearOfHeldFile(const std::string& file, bool& held) {
+    if (!held) {
+        return true;
+    }
+    std::string keptAs;
+    if (!moveAside(file, keptAs).empty()) {
+        return false;
+    }
+    held = false;
+    return true;
 }
 
 void ShellCore::MainStorage() {
-    if (!sharedobj3.isRecord()) {
+    if (!sharedobj3.isRecord() || !clearOfHeldFile(old_f, mainHeld_)) {
         return;
     }
     sharedobj3.set("tcoin", totalCoins);
@@ -248,10 +283,16 @@ void ShellCore::retriveDatas1() {
     } else if (!assignField(LangEnter, entered)) {
         restoreNotes_.push_back(notTaken("LangEnter", entered, kKept));
     }
-    // A wallet is a whole number of coins, never below 0.
+    // A wallet is a whole number of coins, never below 0; one read from a value of another form is
+    // taken as the field reads it, and the player is told what it became.
     const Value wallet = record.get("tcoin");
     if (std::int32_t coins = 0; assignField(coins, wallet) && coins >= 0) {
         totalCoins = coins;
+        if (!wholeCoins(wallet)) {
+            restoreNotes_.push_back(std::string(restoreSource_) + " 'tcoin' holds " + kindOf(wallet) +
+                                    ", which is not a whole number of coins: the wallet takes " +
+                                    std::to_string(coins));
+        }
     } else if (wallet.isNumber()) {
         restoreNotes_.push_back(notTaken(
             "tcoin", wallet, "a wallet is never below 0 coins; it keeps " + std::to_string(totalCoins)));

@@ -8,23 +8,27 @@ namespace shell {
 void ShellCore::CreateFile(std::size_t index) {
     rangeObjects[index] = Value::record();
     const std::string file = kLevelRanges[index].fileName();
-    if (!storage().exists(file)) {
+    const auto entry = storage().entry(file);
+    if (entry == platform::Storage::Entry::None || entry == platform::Storage::Entry::Folder) {
         (void)storage().createEmpty(file);
         return;
     }
-    // An empty or damaged file leaves the range empty; the next store of the range rewrites it. A
-    // damaged one is kept aside first, and emptied so the next start does not keep it again.
-    const auto bytes = storage().read(file);
-    if (!bytes.ok() || bytes.value().empty()) {
+    // An empty file leaves the range empty. One that cannot be taken is moved aside first, and an
+    // empty one put in its place; the next store of the range rewrites it.
+    Value record = Value::record();
+    const auto problem = unreadable(file, entry, record);
+    if (!problem) {
+        rangeObjects[index] = std::move(record);
         return;
     }
-    auto decoded = platform::amf3::decode(bytes.value());
-    if (decoded.ok() && decoded.value().isRecord()) {
-        rangeObjects[index] = std::move(decoded).value();
-    } else if (std::string kept = keepAside(file, bytes.value()); !kept.empty()) {
-        keptAsideRanges_.push_back({file, std::move(kept)});
-        (void)storage().createEmpty(file);
+    std::string keptAs;
+    if (const std::string why = moveAside(file, keptAs); !why.empty()) {
+        rangeHeld_[index] = true;
+        heldFiles_.push_back({file, *problem, why});
+        return;
     }
+    keptAsideRanges_.push_back({file, std::move(keptAs)});
+    (void)storage().createEmpty(file);
 }
 
 void ShellCore::storeData1(const Value& record) {
@@ -48,9 +52,13 @@ void ShellCore::writeRange(std::size_t index, const Value& record) {
 }
 
 void ShellCore::writeRangeFile(std::size_t index) {
+    const std::string file = kLevelRanges[index].fileName();
+    if (!clearOfHeldFile(file, rangeHeld_[index])) {
+        return;
+    }
     const auto bytes = platform::amf3::encode(rangeObjects[index]);
     if (bytes.ok()) {
-        (void)storage().write(kLevelRanges[index].fileName(), bytes.value());
+        (void)storage().write(file, bytes.value());
     }
 }
 
@@ -63,7 +71,9 @@ void ShellCore::adoptMainRecord(const Value& record) {
     if (!record.present("tcoin")) {
         return;
     }
+    restoreSource_ = "the cloud copy's";
     retriveDatas1();
+    restoreSource_ = kMainFileSource;
     for (std::size_t index = 0; index < kLevelRanges.size(); ++index) {
         const Value carried = record.get(kLevelRanges[index].objectName());
         if (carried.isRecord() && rangeObjects[index].sameObject(carried)) {

@@ -7,6 +7,8 @@
 #include "base/shell_state.h"
 #include "platform/core/storage.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +40,8 @@ public:
     // One save file's value as it is on disk, for the tests of what was saved (the headless runner
     // decodes files itself): undefined when the file is missing, empty or cannot be decoded.
     Value decodedFile(std::string_view name) const;
-    // Where a main save file that could not be read as a record was kept aside at start ("" if none).
+    // Where a main save file that could not be read as a record (or a link or pipe in its place)
+    // was moved aside at start ("" if none).
     const std::string& keptAsideFile() const { return keptAside_; }
     // What the last restore of the main record did not take, and why, for the player to be told:
     // fields of a kind they cannot hold, a wallet below 0.
@@ -49,6 +52,14 @@ public:
         std::string keptAs;
     };
     const std::vector<KeptAside>& keptAsideRangeFiles() const { return keptAsideRanges_; }
+    // The save files that could not be read nor moved aside at start: the run keeps their records in
+    // memory and writes nothing over them until they can be moved aside.
+    struct Held {
+        std::string file;
+        std::string unreadable; // why it could not be read
+        std::string notMoved;   // why it could not be moved aside
+    };
+    const std::vector<Held>& heldFiles() const { return heldFiles_; }
 
     // Range files and level records (base/range_files.cpp).
 
@@ -71,18 +82,30 @@ protected:
     const platform::Storage& storage() const { return storage_; }
 
 private:
-    // Copies a damaged file to the first free `<file>.damagedN`; "" when it could not be kept.
-    std::string keepAside(const std::string& file, const platform::Storage::Bytes& bytes);
-    // Renames the link that holds the file's name to the first free `<file>.damagedN`.
-    std::string moveAside(const std::string& file);
+    // Why what holds a save file's name cannot be taken (a link, no regular file, too large, no
+    // record), or none: then `record` holds what the file holds (left alone for an empty file).
+    std::optional<std::string> unreadable(const std::string& file, platform::Storage::Entry entry,
+                                          Value& record) const;
+    // Renames the file to the first free `<file>.damagedN`, into keptAs: "" when done, else why not.
+    std::string moveAside(const std::string& file, std::string& keptAs);
+    // A held file stands in the way of a write until it has been moved aside: true once it is clear.
+    bool clearOfHeldFile(const std::string& file, bool& held);
     void restoreIfPresent(const Value& record, std::string_view key);
+    // A note on a value the restore did not take, naming the record it came from.
+    std::string notTaken(std::string_view key, const Value& v, std::string_view kept) const;
     void writeRange(std::size_t index, const Value& record);
     void writeRangeFile(std::size_t index);
 
     platform::Storage& storage_;
     std::string keptAside_;
+    static constexpr const char* kMainFileSource = "the main save file's";
+    // Whose record the restore is taking, in the words of its notes.
+    const char* restoreSource_ = kMainFileSource;
     std::vector<std::string> restoreNotes_;
     std::vector<KeptAside> keptAsideRanges_;
+    std::vector<Held> heldFiles_;
+    bool mainHeld_ = false;
+    std::array<bool, kRangeCount> rangeHeld_{};
 };
 
 } // namespace shell

@@ -9,6 +9,7 @@
 
 #include "platform/core/value.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,14 @@ using platform::Value;
 inline constexpr double kUnsetNumber = std::numeric_limits<double>::quiet_NaN();
 inline constexpr int kLevelCount = 324;
 inline constexpr int kRangeCount = 19;
+
+// A number of coins after a change of `amount` (a spend is negative): held between 0 and the top of
+// its type, so no grant wraps a wallet below 0 and no saved count is lost to an overflow.
+inline std::int32_t coinsAdded(std::int32_t coins, std::int32_t amount) {
+    const std::int64_t sum = std::int64_t{coins} + amount;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+}
 
 // Prices and the pending-spend codes that `selectedState` takes.
 struct ShellConstants {

@@ -80,7 +80,7 @@ void LevelCompletion::CalculateCoinsSpent(int coins) {
         s_.SpentCount = Value::array();
     }
     const auto entry = static_cast<std::size_t>(s_.ssst);
-    s_.SpentCount.setAt(entry, s_.SpentCount.at(entry).asInt() + coins);
+    s_.SpentCount.setAt(entry, coinsAdded(s_.SpentCount.at(entry).asInt(), coins));
     s_.sharedobj3.set("SpentCount", s_.SpentCount);
 }
 

@@ -295,12 +295,13 @@ void LevelLoader::DownloadFile() {
     }
     followDownloadProgress_ = true;
     followedGet(
-        *http, s_.serverURL + *file, downloadLoader,
+        *http, s_.serverURL + *file, platform::kModuleDownload, downloadLoader,
         [this](platform::HttpProgress progress) { displayDownloadprogress(progress); },
         [this](platform::Bytes bytes) { DownloadComplete_handler(std::move(bytes)); });
 }
 
-void LevelLoader::followedGet(platform::Http& http, const std::string& url, platform::HttpRequestId& slot,
+void LevelLoader::followedGet(platform::Http& http, const std::string& url,
+                              const platform::HttpLimits& limits, platform::HttpRequestId& slot,
                               std::function<void(platform::HttpProgress)> progress,
                               std::function<void(platform::Bytes)> complete) {
     std::weak_ptr<LevelLoader> alive = weak_from_this();
@@ -325,7 +326,7 @@ void LevelLoader::followedGet(platform::Http& http, const std::string& url, plat
             jusDownloadDisplayError(error);
         }
     };
-    *request = slot = http.getBytes(url, std::move(handlers));
+    *request = slot = http.getBytes(url, limits, std::move(handlers));
 }
 
 void LevelLoader::displayDownloadprogress(platform::HttpProgress progress) {
@@ -354,8 +355,8 @@ void LevelLoader::downloadSignature() {
         jusDownloadDisplayError({0, "no download possible"});
         return;
     }
-    followedGet(*http, s_.serverURL + *file + kSignatureExtension, signatureLoader_, nullptr,
-                [this](platform::Bytes signature) {
+    followedGet(*http, s_.serverURL + *file + kSignatureExtension, platform::kSignatureDownload,
+                signatureLoader_, nullptr, [this](platform::Bytes signature) {
                     signatureLoader_ = 0;
                     storeDownload(signature);
                 });

@@ -102,8 +102,8 @@ private:
     void downloadSignature();
     // A download of the visit: its answers come only while the loader lives and `slot` still holds
     // the request, and its failure is the download's failure.
-    void followedGet(platform::Http& http, const std::string& url, platform::HttpRequestId& slot,
-                     std::function<void(platform::HttpProgress)> progress,
+    void followedGet(platform::Http& http, const std::string& url, const platform::HttpLimits& limits,
+                     platform::HttpRequestId& slot, std::function<void(platform::HttpProgress)> progress,
                      std::function<void(platform::Bytes)> complete);
     void storeDownload(const platform::Bytes& signature);
     std::shared_ptr<platform::Clip> levelHolder() { return host_.placed("MC1"); }

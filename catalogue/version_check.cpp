@@ -35,7 +35,7 @@ void LevelVersionList::levelVersionCheckFun() {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    http->getText(s_.serverURL + "LevelVersionCheck.xml",
+    http->getText(s_.serverURL + "LevelVersionCheck.xml", platform::kListDownload,
                   {.progress = nullptr,
                    .complete =
                        [this, alive](std::string text) {

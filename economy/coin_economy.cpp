@@ -141,7 +141,7 @@ bool CoinEconomy::charge(int price, bool counted) {
     if (counted) {
         host_.countSpent(price);
     }
-    s_.totalCoins -= price;
+    s_.totalCoins = coinsAdded(s_.totalCoins, -price);
     save();
     return true;
 }
@@ -652,6 +652,7 @@ bool CoinEconomy::spendCoins(int price) {
 }
 
 void CoinEconomy::setTotalCoins(int coins) {
+    coins = std::max(coins, 0); // a wallet is never below 0 coins
     if (coins < s_.totalCoins) {
         host_.countSpent(s_.totalCoins - coins);
     }

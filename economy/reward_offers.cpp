@@ -244,7 +244,7 @@ void RewardOffers::rewardAfterClaim() {
         done.set("Rew" + std::to_string(rewardOfferId_), true);
         s_.sharedobj3.set("completed", done);
     }
-    s_.totalCoins += s_.claimrewArr;
+    s_.totalCoins = coinsAdded(s_.totalCoins, s_.claimrewArr);
     host_.refreshCoinDisplays();
     setText(box, "coinTxt", std::to_string(s_.totalCoins));
     if (box) {
@@ -267,7 +267,7 @@ void RewardOffers::WatchVideoSuccess() {
     const auto earn = host_.earnPanel();
     const auto hint = host_.hintPanel();
     if (showingOnPage(hint) && !showingOnPage(earn)) {
-        s_.totalCoins += s_.WATCH_VIDEO_COINS;
+        s_.totalCoins = coinsAdded(s_.totalCoins, s_.WATCH_VIDEO_COINS);
     } else if (box && box->visible() && s_.Reward_ADS) {
         // The box's doubled claim takes the reward; its coins come with that claim's grant.
         s_.Reward_ADS = false;
@@ -276,7 +276,7 @@ void RewardOffers::WatchVideoSuccess() {
     } else if (giftTakesVideoReward()) {
         // The gift box's doubled claim took the reward.
     } else {
-        s_.totalCoins += s_.WATCH_VIDEO_COINS;
+        s_.totalCoins = coinsAdded(s_.totalCoins, s_.WATCH_VIDEO_COINS);
     }
     // Refreshes and saves, then brings back the spend that waited for these coins.
     host_.coinsEarned();
@@ -438,7 +438,7 @@ void RewardOffers::newcoingetfun2() {
 }
 
 void RewardOffers::getCoinFromGiftBox(int amount) {
-    s_.totalCoins += amount;
+    s_.totalCoins = coinsAdded(s_.totalCoins, amount);
     s_.sharedobj3.set("totalCoins", s_.totalCoins);
     host_.refreshCoinDisplays();
 }

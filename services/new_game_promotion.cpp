@@ -73,7 +73,7 @@ void NewGamePromotion::requestPromotionList(PromotionPhase phase) {
     }
     http->getText(
         uncachedAddress(host_.settings().text("promotionFolderURL") + "newGamePromotion.xml", host_.now()),
-        std::move(handlers));
+        platform::kListDownload, std::move(handlers));
 }
 
 void NewGamePromotion::newGamePromotionNew() {
@@ -146,9 +146,10 @@ void NewGamePromotion::fetchPromotionModule(std::function<bool()> wanted,
                 done(module, std::move(signature));
             }
         };
-        http->getBytes(url + kSignatureExtension + "?", {.complete = std::move(complete)});
+        http->getBytes(url + kSignatureExtension + "?", platform::kSignatureDownload,
+                       {.complete = std::move(complete)});
     };
-    http->getBytes(url + "?", {.complete = std::move(withSignature)});
+    http->getBytes(url + "?", platform::kModuleDownload, {.complete = std::move(withSignature)});
 }
 
 void NewGamePromotion::downloadFullPromotionString() {

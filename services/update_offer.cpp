@@ -15,6 +15,7 @@ void UpdateOffer::LoadExternalOffers() {
     const std::weak_ptr<const void> alive = host_.lifetime();
     http->getText(
         uncachedAddress(host_.settings().text("offersFolderURL") + "SeasonalOfferXML.xml", host_.now()),
+        platform::kListDownload,
         {.complete =
              [this, alive](std::string xml) {
                  if (!alive.expired()) {
@@ -86,7 +87,7 @@ void UpdateOffer::ClaimBonus() {
     if (!s_.IsUpdateClicked) {
         return;
     }
-    s_.totalCoins += kUpdateReward;
+    s_.totalCoins = coinsAdded(s_.totalCoins, kUpdateReward);
     showObject(host_.placed("rewardPanel1"), false);
     if (const auto coinTxt = host_.homeCoinText()) {
         coinTxt->setText(std::to_string(s_.totalCoins));

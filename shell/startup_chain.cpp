@@ -65,6 +65,14 @@ void StartupChain::declarationPage() {
         host_.report("the range file '" + file + "' could not be read: it was kept aside as '" + keptAs +
                      "' in the data folder, and the levels in progress it held start afresh");
     }
+    for (const auto& [file, unreadable, notMoved] : s_.heldFiles()) {
+        const bool main = file == s_.old_f;
+        host_.report(
+            std::string(main ? "the main save file '" : "the range file '") + file + "' could not be read (" +
+            unreadable + ") nor kept aside (" + notMoved + "): " +
+            (main ? "the game runs on a fresh record" : "the levels in progress it held start afresh") +
+            " and saves nothing over it until it can be kept aside");
+    }
 
     s_.PromoRange = 6;
     s_.CheckPromoNum();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
+#include <string>
 #include <utility>
 
 namespace app {
@@ -41,6 +43,8 @@ constexpr std::array kGrammar{
     Grammar{"expect", CommandKind::Expect, Shape::WordRest, "expect QUERY VALUE"},
     Grammar{"screenshot", CommandKind::Screenshot, Shape::Rest, "screenshot FILE"},
 };
+
+constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -140,10 +144,13 @@ Script parseScript(std::string_view text, std::string name) {
             const auto* first = rest.data();
             const auto* last = rest.data() + rest.size();
             const auto [ptr, ec] = std::from_chars(first, last, value);
+            // Both fit the runner's clock and frame count; a larger one is a mistake, never wrapped.
             const bool zeroAllowed = grammar->kind == CommandKind::Wait;
-            if (parts.size() != 1 || ec != std::errc{} || ptr != last || value < (zeroAllowed ? 0 : 1)) {
+            if (parts.size() != 1 || ec != std::errc{} || ptr != last || value < (zeroAllowed ? 0 : 1) ||
+                value > kLargestNumber) {
                 fail(usage +
-                     (zeroAllowed ? " (MS a whole number, 0 or more)" : " (N a whole number, 1 or more)"));
+                     (zeroAllowed ? " (MS a whole number from 0 to " : " (N a whole number from 1 to ") +
+                     std::to_string(kLargestNumber) + ")");
                 continue;
             }
             command.number = value;

@@ -3,8 +3,8 @@
 //   click PATH        down and up at the centre of PATH (a dotted instance path from the stage)
 //   down PATH / up PATH
 //   drag FROM TO      down on FROM, move, up over TO
-//   wait MS           move the clock on
-//   frames N          let N stage frames pass
+//   wait MS           move the clock on (MS up to 2147483647)
+//   frames N          let N stage frames pass (N from 1 to 2147483647)
 //   background / foreground / back
 //   set NAME VALUE    a stand-in's behaviour or a setting
 //   print QUERY       one JSON line with the answer

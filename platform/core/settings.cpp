@@ -76,6 +76,17 @@ std::string listing(const std::vector<std::string>& values) {
     return out;
 }
 
+// A parsed number above the signed range is held unsigned; it is still compared as the number it is.
+bool within(const nlohmann::json& value, const SettingDefault::Range& range) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        return range.high >= 0 && n <= static_cast<std::uint64_t>(range.high) &&
+               (range.low <= 0 || n >= static_cast<std::uint64_t>(range.low));
+    }
+    const auto n = value.get<std::int64_t>();
+    return n >= range.low && n <= range.high;
+}
+
 } // namespace
 
 Status checkSettingValue(std::string_view key, const nlohmann::json& value) {
@@ -89,6 +100,14 @@ Status checkSettingValue(std::string_view key, const nlohmann::json& value) {
     }
     if (!jsonTextsAreUtf8(value)) {
         return Error{"setting '" + std::string(key) + "' takes texts in UTF-8, not " + jsonText(value)};
+    }
+    if (row->range && value.is_number_integer()) {
+        const bool inRange = within(value, *row->range);
+        if (!inRange) {
+            return Error{"setting '" + std::string(key) + "' takes a whole number from " +
+                         std::to_string(row->range->low) + " to " + std::to_string(row->range->high) +
+                         ", not " + jsonText(value)};
+        }
     }
     if (!value.is_string()) {
         return {};

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,19 @@ struct SettingDefault {
     std::string about;                     // one line for the reader of a settings file
     std::vector<std::string> allowed = {}; // the only texts it takes; empty: any of its form
     TextForm form = TextForm::Any;
+    // The whole numbers a whole-number setting takes (both ends included); none: any.
+    struct Range {
+        std::int64_t low;
+        std::int64_t high;
+    };
+    std::optional<Range> range = std::nullopt;
 };
 
 // The table of every setting and its default, grouped by the code that reads it.
 const std::vector<SettingDefault>& settingDefaults();
 
-// Whether value suits the setting key: its type, and for a text its allowed values or form. The
+// Whether value suits the setting key: its type, for a text its allowed values or form, for a whole
+// number its range. The
 // error names what it takes; an unknown key is an error too.
 Status checkSettingValue(std::string_view key, const nlohmann::json& value);
 

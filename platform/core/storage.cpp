@@ -94,6 +94,47 @@ void removeStaleTemporaries(const std::filesystem::path& directory) {
 
 } // namespace
 
+Result<std::vector<std::uint8_t>> readRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    const std::string name = path.filename().string();
+    // Not following links: one placed in the directory could point anywhere. Not waiting on a pipe
+    // either: its writer might never come.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (fd.get() < 0) {
+        return Error{describe("cannot open", name, errno)};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return Error{"cannot read '" + name + "': not a regular file"};
+    }
+    const auto tooLarge = [&] {
+        return Error{"cannot read '" + name + "': larger than " + std::to_string(maxBytes) +
+                     " bytes, the most it may be"};
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        return tooLarge();
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Error{describe("cannot read", name, errno)};
+        }
+        if (n == 0) {
+            return out;
+        }
+        // A file that grows while it is read is held to the same bound.
+        if (static_cast<std::uint64_t>(n) > maxBytes - out.size()) {
+            return tooLarge();
+        }
+        out.insert(out.end(), buffer, buffer + n);
+    }
+}
+
 Result<std::filesystem::path> Storage::defaultDirectory(const std::optional<std::filesystem::path>& chosen) {
     if (chosen && !chosen->empty()) {
         return *chosen;
@@ -134,15 +175,22 @@ Result<std::filesystem::path> Storage::pathOf(std::string_view name) const {
 }
 
 bool Storage::exists(std::string_view name) const {
-    auto path = pathOf(name);
-    struct stat st {};
-    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return entry(name) == Entry::Regular;
 }
 
-bool Storage::isLink(std::string_view name) const {
+Storage::Entry Storage::entry(std::string_view name) const {
     auto path = pathOf(name);
     struct stat st {};
-    return path && ::lstat(path.value().c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (!path || ::lstat(path.value().c_str(), &st) != 0) {
+        return Entry::None;
+    }
+    if (S_ISREG(st.st_mode)) {
+        return Entry::Regular;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return Entry::Link;
+    }
+    return S_ISDIR(st.st_mode) ? Entry::Folder : Entry::Other;
 }
 
 Status Storage::rename(std::string_view from, std::string_view to) {
@@ -161,36 +209,12 @@ Status Storage::rename(std::string_view from, std::string_view to) {
     return {};
 }
 
-Result<Storage::Bytes> Storage::read(std::string_view name) const {
+Result<Storage::Bytes> Storage::read(std::string_view name, std::uint64_t maxBytes) const {
     auto path = pathOf(name);
     if (!path) {
         return Error{path.error()};
     }
-    // No following of links: a link placed in the directory could point anywhere.
-    Descriptor fd(::open(path.value().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (fd.get() < 0) {
-        return Error{describe("cannot open", name, errno)};
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return Error{"cannot read '" + std::string(name) + "': not a regular file"};
-    }
-    Bytes out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Error{describe("cannot read", name, errno)};
-        }
-        if (n == 0) {
-            return out;
-        }
-        out.insert(out.end(), buffer, buffer + n);
-    }
+    return readRegularFile(path.value(), maxBytes);
 }
 
 Status Storage::write(std::string_view name, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace platform {
+
+// Reads a regular file whole, never through a symbolic link, and refuses one larger than maxBytes
+// before reading anything: a link, a pipe or a huge file placed where a small file goes can neither
+// hang the reader nor fill its memory.
+Result<std::vector<std::uint8_t>> readRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes);
 
 class Storage {
 public:
@@ -35,11 +41,14 @@ public:
     static bool validName(std::string_view name);
 
     bool exists(std::string_view name) const; // a regular file of that name
-    // A symbolic link of that name, which is never read through.
-    bool isLink(std::string_view name) const;
+    // What holds the name, as the directory lists it (a link is never followed, nor read through).
+    enum class Entry { None, Regular, Link, Folder, Other };
+    Entry entry(std::string_view name) const;
     // Renames a file, link or folder within the directory; fails when `to` is taken.
     Status rename(std::string_view from, std::string_view to);
-    Result<Bytes> read(std::string_view name) const;
+    // A regular file of at most maxBytes; a larger one is refused before it is read.
+    Result<Bytes> read(std::string_view name,
+                       std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max()) const;
     Status write(std::string_view name, std::span<const std::uint8_t> bytes);
     Status write(std::string_view name, std::string_view text);
     Status createEmpty(std::string_view name) { return write(name, std::string_view{}); }

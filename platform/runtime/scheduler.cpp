@@ -1,6 +1,7 @@
 #include "platform/runtime/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -11,9 +12,25 @@ TimerId Scheduler::nextId() {
     return lastId_;
 }
 
+Millis Scheduler::later(Millis from, Millis delay) {
+    constexpr Millis kEnd = std::numeric_limits<Millis>::max();
+    delay = std::max<Millis>(delay, 0);
+    return from > kEnd - delay ? kEnd : from + delay;
+}
+
+Millis Scheduler::frameTime(std::uint64_t frame) {
+    constexpr auto kEnd = static_cast<std::uint64_t>(std::numeric_limits<Millis>::max());
+    const std::uint64_t seconds = frame / kFrameRate;
+    if (seconds > kEnd / 1000) {
+        return static_cast<Millis>(kEnd);
+    }
+    return later(static_cast<Millis>(seconds * 1000),
+                 static_cast<Millis>(frame % kFrameRate * 1000 / kFrameRate));
+}
+
 TimerId Scheduler::after(Millis delay, Task task, Owner owner) {
     const TimerId id = nextId();
-    const Key key{now_ + std::max<Millis>(delay, 0), ++seq_};
+    const Key key{later(now_, delay), ++seq_};
     queue_.emplace(key, Timer{id, 0, owner, std::move(task)});
     byId_.emplace(id, key);
     return id;
@@ -22,7 +39,7 @@ TimerId Scheduler::after(Millis delay, Task task, Owner owner) {
 TimerId Scheduler::every(Millis period, Task task, Owner owner) {
     period = std::max<Millis>(period, 1);
     const TimerId id = nextId();
-    const Key key{now_ + period, ++seq_};
+    const Key key{later(now_, period), ++seq_};
     queue_.emplace(key, Timer{id, period, owner, std::move(task)});
     byId_.emplace(id, key);
     return id;
@@ -117,9 +134,10 @@ void Scheduler::advanceTo(Millis time) {
         Timer timer = std::move(first->second);
         queue_.erase(first);
         now_ = key.due;
-        if (timer.period > 0) {
+        // An interval at the end of the clock has no later step to take.
+        if (timer.period > 0 && later(key.due, timer.period) > key.due) {
             // Re-queue before running, so the task can cancel its own interval.
-            const Key next{key.due + timer.period, ++seq_};
+            const Key next{later(key.due, timer.period), ++seq_};
             byId_[timer.id] = next;
             queue_.emplace(next, Timer{timer.id, timer.period, timer.owner, timer.task});
         } else {
@@ -130,8 +148,11 @@ void Scheduler::advanceTo(Millis time) {
     now_ = time;
     // With nobody listening, frames still pass with the clock.
     if (frameListeners_.empty()) {
-        std::uint64_t frame = static_cast<std::uint64_t>(now_) * kFrameRate / 1000;
-        while (frameTime(frame + 1) <= now_) {
+        // In whole seconds and the rest, so that no product passes the end of the clock; the
+        // rounding of frameTime leaves at most one frame more to count.
+        const auto now = static_cast<std::uint64_t>(now_);
+        std::uint64_t frame = now / 1000 * kFrameRate + now % 1000 * kFrameRate / 1000;
+        if (frameTime(frame + 1) <= now_) {
             ++frame;
         }
         frames_ = std::max(frames_, frame);

@@ -47,7 +47,7 @@ public:
     std::uint64_t frameCount() const { return frames_; }
 
     // Moves the clock forward, running everything that falls due, each at its own time.
-    void advance(Millis ms) { advanceTo(now_ + ms); }
+    void advance(Millis ms) { advanceTo(later(now_, ms)); }
     void advanceTo(Millis time);
     // Runs what is due now (posted tasks) without moving the clock.
     void runDue() { advanceTo(now_); }
@@ -72,8 +72,11 @@ private:
         Task task;
     };
 
+    // from + delay, held at the end of the clock: a delay meant never to end never comes round early.
+    static Millis later(Millis from, Millis delay);
     TimerId nextId();
-    Millis frameTime(std::uint64_t frame) const { return static_cast<Millis>(frame) * 1000 / kFrameRate; }
+    // When a frame falls due, held at the end of the clock like every due time.
+    static Millis frameTime(std::uint64_t frame);
     void runFrame();
 
     Millis now_ = 0;

@@ -38,8 +38,9 @@ void ProbeMonitor::stop() {
 
 void ProbeMonitor::probe() {
     next_ = 0;
-    request_ = http_.getText(address_, {nullptr, [this](std::string) { answered(true); },
-                                        [this](const HttpError& error) { answered(error.status != 0); }});
+    request_ = http_.getText(address_, kListDownload,
+                             {nullptr, [this](std::string) { answered(true); },
+                              [this](const HttpError& error) { answered(error.status != 0); }});
 }
 
 void ProbeMonitor::answered(bool available) {

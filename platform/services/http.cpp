@@ -14,6 +14,8 @@ struct HttpTransfer {
     std::string body;
     HttpHandlers<std::string> handlers;
     HttpProgress reported;
+    HttpLimits limits{"", 0, 0};
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -33,6 +35,10 @@ void initialiseCurlOnce() {
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<HttpTransfer*>(user);
+    if (size * count > transfer->limits.maxBytes - transfer->body.size()) {
+        transfer->tooLarge = true;
+        return 0; // ends the transfer with a write error
+    }
     transfer->body.append(data, size * count);
     return size * count;
 }
@@ -67,6 +73,28 @@ bool placeholderHost(const std::string& url) {
     return name == kReserved.substr(1) || name.ends_with(kReserved);
 }
 
+// What stopped a download at its limits, or "" when something else ended it.
+std::string limitMessage(const HttpTransfer& transfer, CURLcode code, Millis connectTimeout) {
+    std::string url;
+    if (char* effective = nullptr;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) {
+        url = effective;
+    }
+    const std::string kind = transfer.limits.what;
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return "the download of " + url + " was stopped: it is larger than " +
+               std::to_string(transfer.limits.maxBytes) + " bytes, the most " + kind + " may be";
+    }
+    // The same code ends a connection that never came about, which has a limit of its own.
+    curl_off_t connected = 0;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_CONNECT_TIME_T, &connected);
+    if (code == CURLE_OPERATION_TIMEDOUT && (connected > 0 || transfer.limits.totalTime <= connectTimeout)) {
+        return "the download of " + url + " was stopped: it took longer than " +
+               std::to_string(transfer.limits.totalTime) + " ms, the longest " + kind + " may take";
+    }
+    return {};
+}
+
 } // namespace
 
 Http::Http(Scheduler& scheduler, Options options) : scheduler_(scheduler), options_(options) {
@@ -86,21 +114,22 @@ Http::~Http() {
     }
 }
 
-HttpRequestId Http::getText(const std::string& url, TextHandlers handlers) {
-    return start(url, std::move(handlers));
+HttpRequestId Http::getText(const std::string& url, const HttpLimits& limits, TextHandlers handlers) {
+    return start(url, limits, std::move(handlers));
 }
 
-HttpRequestId Http::getBytes(const std::string& url, BytesHandlers handlers) {
+HttpRequestId Http::getBytes(const std::string& url, const HttpLimits& limits, BytesHandlers handlers) {
     HttpHandlers<std::string> text{std::move(handlers.progress), nullptr, std::move(handlers.error)};
     if (handlers.complete) {
         text.complete = [complete = std::move(handlers.complete)](std::string body) {
             complete(Bytes(body.begin(), body.end()));
         };
     }
-    return start(url, std::move(text));
+    return start(url, limits, std::move(text));
 }
 
-HttpRequestId Http::start(const std::string& url, HttpHandlers<std::string> handlers) {
+HttpRequestId Http::start(const std::string& url, const HttpLimits& limits,
+                          HttpHandlers<std::string> handlers) {
     do {
         ++lastId_;
     } while (lastId_ == 0 || transfers_.count(lastId_) != 0);
@@ -109,6 +138,7 @@ HttpRequestId Http::start(const std::string& url, HttpHandlers<std::string> hand
     auto transfer = std::make_unique<HttpTransfer>();
     transfer->id = id;
     transfer->handlers = std::move(handlers);
+    transfer->limits = limits;
     transfer->easy.reset(curl_easy_init());
     CURL* easy = transfer->easy.get();
     const char* refused = nullptr;
@@ -139,6 +169,9 @@ HttpRequestId Http::start(const std::string& url, HttpHandlers<std::string> hand
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime));
+    // Refused at once when the answer announces more; the write callback holds the line otherwise.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -229,16 +262,24 @@ void Http::pump() {
             if (transfer->handlers.complete) {
                 transfer->handlers.complete(std::move(transfer->body));
             }
-        } else if (transfer->handlers.error) {
+        } else {
             HttpError error;
-            if (code != CURLE_OK) {
+            if (const std::string limit = limitMessage(*transfer, code, options_.connectTimeout);
+                !limit.empty()) {
+                error.message = limit;
+                if (options_.limitReached) {
+                    options_.limitReached(limit);
+                }
+            } else if (code != CURLE_OK) {
                 error.message =
                     transfer->errorText[0] != '\0' ? transfer->errorText : curl_easy_strerror(code);
             } else {
                 error.status = status;
                 error.message = "HTTP status " + std::to_string(status);
             }
-            transfer->handlers.error(error);
+            if (transfer->handlers.error) {
+                transfer->handlers.error(error);
+            }
         }
         if (alive.expired()) {
             return;

@@ -36,15 +36,31 @@ using BytesHandlers = HttpHandlers<Bytes>;
 
 using HttpRequestId = std::uint32_t; // 0 is never a live request
 
+// What one download may take: the body it may grow to and the real time the whole transfer may last.
+// A download that passes either fails as a network failure does, with no body handed back.
+struct HttpLimits {
+    const char* what; // the kind of download, in the words of a message ("a module")
+    std::uint64_t maxBytes;
+    Millis totalTime;
+};
+// A level or promotion module: far above any packaged one, far below the memory of a phone.
+inline constexpr HttpLimits kModuleDownload{"a module", 64u << 20, 15 * 60 * 1000};
+// A detached signature is 64 bytes; a little room for a server that adds a line end.
+inline constexpr HttpLimits kSignatureDownload{"a signature", 1024, 2 * 60 * 1000};
+// The XML lists (level versions, offers, promotion) and the connectivity probe.
+inline constexpr HttpLimits kListDownload{"a list", 1u << 20, 2 * 60 * 1000};
+
 struct HttpTransfer;
 
 class Http {
 public:
     struct Options {
-        // Slow mobile links need a long time to connect; once connected, a transfer may take as long
-        // as it needs (there is no overall limit).
+        // Slow mobile links need a long time to connect; the whole transfer is bounded by the limits
+        // of each request.
         Millis connectTimeout = 60000;
         Millis pollInterval = 10;
+        // Told of every download stopped by its limits (the error handler hears of it too).
+        std::function<void(const std::string&)> limitReached;
     };
 
     explicit Http(Scheduler& scheduler) : Http(scheduler, Options{}) {}
@@ -55,8 +71,8 @@ public:
 
     // Only a 2xx answer completes; anything else, and every network failure, is an error. Progress
     // is only reported for the body of a 2xx answer.
-    HttpRequestId getText(const std::string& url, TextHandlers handlers);
-    HttpRequestId getBytes(const std::string& url, BytesHandlers handlers);
+    HttpRequestId getText(const std::string& url, const HttpLimits& limits, TextHandlers handlers);
+    HttpRequestId getBytes(const std::string& url, const HttpLimits& limits, BytesHandlers handlers);
     // Harmless for unknown or finished ids; nothing is reported for a cancelled request.
     void cancel(HttpRequestId id);
 
@@ -66,7 +82,7 @@ public:
     void waitForActivity(Millis maxWait);
 
 private:
-    HttpRequestId start(const std::string& url, HttpHandlers<std::string> handlers);
+    HttpRequestId start(const std::string& url, const HttpLimits& limits, HttpHandlers<std::string> handlers);
     void pump();
 
     Scheduler& scheduler_;

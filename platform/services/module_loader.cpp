@@ -1,12 +1,11 @@
 #include "platform/services/module_loader.h"
 
 #include "platform/core/settings.h"
+#include "platform/core/storage.h"
 #include "platform/runtime/class_space.h"
 
 #include <cerrno>
 #include <dlfcn.h>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -16,15 +15,6 @@
 namespace platform {
 
 namespace {
-
-bool readWhole(const std::filesystem::path& path, Bytes& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 bool writeAll(int fd, const Bytes& bytes) {
     std::size_t done = 0;
@@ -102,23 +92,26 @@ void ModuleLoader::loadFile(const std::filesystem::path& path) {
     state_ = State::Loading;
     scheduler_.post(
         [this, path] {
-            auto bytes = std::make_shared<Bytes>();
-            if (!readWhole(path, *bytes)) {
-                fail("cannot read the module " + path.string());
-                return;
-            }
+            // Nothing is read that could not be checked, and nothing larger than a download may be.
             if (!publisherKey_) {
                 fail("no publisher key to check the module " + path.filename().string() + " against");
                 return;
             }
-            Bytes signature;
-            std::filesystem::path signaturePath = path;
-            signaturePath += ".sig";
-            if (!readWhole(signaturePath, signature)) {
-                fail("the module " + path.filename().string() + " has no signature");
+            auto read = readRegularFile(path, kModuleDownload.maxBytes);
+            if (!read) {
+                fail("cannot read the module " + path.string() + ": " + read.error());
                 return;
             }
-            if (!verifySignature(*bytes, signature, *publisherKey_)) {
+            auto bytes = std::make_shared<Bytes>(std::move(read).value());
+            std::filesystem::path signaturePath = path;
+            signaturePath += ".sig";
+            const auto signature = readRegularFile(signaturePath, kSignatureDownload.maxBytes);
+            if (!signature) {
+                fail("the module " + path.filename().string() + " has no signature (" + signature.error() +
+                     ")");
+                return;
+            }
+            if (!verifySignature(*bytes, signature.value(), *publisherKey_)) {
                 fail("the signature of the module " + path.filename().string() + " does not match its bytes");
                 return;
             }

@@ -1,12 +1,15 @@
 // The escape executable as a user runs it: exit codes and messages.
 #include "app_fixture.h"
+#include "platform/core/amf3.h"
 #include "tests/support/level_server.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -125,6 +128,159 @@ TEST(Executable, ADamagedSaveKeptAsideAndAFailedSaveAreTold) {
     EXPECT_NE(failed.output.find("\"passed\":false"), std::string::npos) << failed.output;
 }
 
+void writeSave(const std::string& file, const platform::Value& record) {
+    const auto bytes = platform::amf3::encode(record).value();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string fileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What stands where a save file goes, and numbers past what a script or a setting can mean: each is
+// told, nothing that may hold progress is lost, and nothing is wrapped.
+TEST(Executable, OddSaveFilesAndNumbersAreToldAndNothingIsLost) {
+    namespace fs = std::filesystem;
+    apptest::ScratchFolder folder;
+    const auto wallet = [](const platform::Value& coins) {
+        platform::Value record = platform::Value::record();
+        record.set("tcoin", coins);
+        return record;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string& data)> arrange;
+        std::string script;
+        int code;
+        std::string said;
+        std::function<void(const std::string& data)> check = nullptr;
+    } cases[] = {
+        {"a pipe as the main save",
+         [](const std::string& data) { ASSERT_EQ(::mkfifo((data + "/Quorvex_01.conf").c_str(), 0600), 0); },
+         "wait 5000\n", 0, "kept aside as 'Quorvex_01.conf.damaged1'",
+         [](const std::string& data) { EXPECT_TRUE(fs::is_fifo(data + "/Quorvex_01.conf.damaged1")); }},
+        {"a link as a range file",
+         [](const std::string& data) {
+             std::ofstream(data + "/other.conf") << "other";
+             fs::create_symlink(data + "/other.conf", data + "/File1to20.conf");
+         },
+         "wait 5000\n", 0,
+         "the range file 'File1to20.conf' could not be read: it was kept aside as "
+         "'File1to20.conf.damaged1'",
+         [](const std::string& data) { EXPECT_EQ(fileText(data + "/other.conf"), "other"); }},
+        {"a main save of 1 GB",
+         [](const std::string& data) {
+             std::ofstream(data + "/Quorvex_01.conf") << "x";
+             fs::resize_file(data + "/Quorvex_01.conf", 1u << 30);
+         },
+         "wait 5000\n", 0, "kept aside as 'Quorvex_01.conf.damaged1'",
+         [](const std::string& data) {
+             EXPECT_EQ(fs::file_size(data + "/Quorvex_01.conf.damaged1"), 1u << 30) << "moved, not copied";
+         }},
+        {"a damaged main save with every kept-aside name taken",
+         [](const std::string& data) {
+             std::ofstream(data + "/Quorvex_01.conf") << "not a save";
+             for (int n = 1; n < 1000; ++n) {
+                 std::ofstream(data + "/Quorvex_01.conf.damaged" + std::to_string(n));
+             }
+         },
+         "wait 5000\n", 0, "the game runs on a fresh record and saves nothing over it",
+         [](const std::string& data) { EXPECT_EQ(fileText(data + "/Quorvex_01.conf"), "not a save"); }},
+        {"a wallet of 1.5",
+         [&](const std::string& data) { writeSave(data + "/Quorvex_01.conf", wallet(1.5)); }, "wait 5000\n",
+         0,
+         "the main save file's 'tcoin' holds the number 1.5, which is not a whole number of coins: the "
+         "wallet takes 1"},
+        {"a frame count of 2^31", [](const std::string&) {}, "frames 2147483648\n", 1,
+         "frames N (N a whole number from 1 to 2147483647)"},
+        {"a stand-in delay of 2^63-1", [](const std::string&) {},
+         "set gameServices.answerMs 9223372036854775807\nwait 10\n", 1,
+         "takes a whole number from 0 to 2147483647"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = folder.path() + "/data" + std::to_string(++n);
+        fs::create_directories(data);
+        c.arrange(data);
+        const std::string script = folder.path() + "/s" + std::to_string(n) + ".txt";
+        std::ofstream(script) << c.script;
+        const auto result = runEscape("--headless --script " + script + " --data-dir " + data,
+                                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.code, c.code) << result.output.substr(0, 3000);
+        EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output.substr(0, 3000);
+        if (c.check) {
+            c.check(data);
+        }
+    }
+}
+
+// A full wallet earns a rewarded video: it stays full, is saved so, and the next start takes it.
+TEST(Executable, AFullWalletStaysFullThroughARewardedVideoAndARestart) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    std::filesystem::create_directories(data);
+    platform::Value record = platform::Value::record();
+    record.set("tcoin", 2147483647);
+    writeSave(data + "/Quorvex_01.conf", record);
+    const std::string script = folder.path() + "/play.txt";
+    std::ofstream(script) << "set adverts.interstitial.fills false\n"
+                             "set adverts.closeAfterMs 5100\n"
+                             "wait 6658\n"
+                             "click MainScreen.languagePanel.l1\n"
+                             "click MainScreen.Titlecontinue5\n"
+                             "click MainScreen.gameselection.earnbtn\n"
+                             "click MainScreen.EMc.store_mc.mcWatchVideo\n"
+                             "wait 8000\n"
+                             "print save:Quorvex_01.conf\n";
+    const std::string restart = folder.path() + "/restart.txt";
+    std::ofstream(restart) << "wait 6658\nprint save:Quorvex_01.conf\n";
+    for (const std::string& play : {script, restart}) {
+        SCOPED_TRACE(play);
+        const auto result = runEscape("--headless --script " + play + " --data-dir " + data,
+                                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(result.code, 0) << result.output.substr(0, 3000);
+        EXPECT_NE(result.output.find("\"tcoin\":2147483647"), std::string::npos)
+            << result.output.substr(0, 3000);
+        EXPECT_EQ(result.output.find("'tcoin'"), std::string::npos) << "no note: the wallet was taken";
+    }
+}
+
+// A level server whose answers never end: each list download stops at its bound and fails as a
+// failed download does, told, and the game runs on.
+TEST(Executable, EndlessListAnswersStopAtTheirBoundAndTheGameRunsOn) {
+    apptest::ScratchFolder folder;
+    const std::string served = folder.path() + "/server";
+    std::filesystem::create_directories(served);
+    for (const char* file : {"LevelVersionCheck.xml", "SeasonalOfferXML.xml"}) {
+        std::ofstream(served + "/" + file) << "<list>";
+    }
+    test_support::LevelServer server(served);
+    server.endless("LevelVersionCheck.xml", {});
+    server.endless("SeasonalOfferXML.xml", {});
+    const std::string settings = folder.path() + "/settings.json";
+    std::ofstream(settings) << "{\"serverURL\": \"" << server.baseUrl() << "\", \"offersFolderURL\": \""
+                            << server.baseUrl() << "\"}";
+    const std::string script = folder.path() + "/play.txt";
+    std::ofstream(script) << "wait 8000\nclick MainScreen.languagePanel.l1\nwait 1000\n";
+    const auto result = runEscape("--headless --script " + script + " --settings " + settings +
+                                      " --data-dir " + folder.path() + "/data",
+                                  "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(result.code, 0) << result.output.substr(0, 3000);
+    EXPECT_GE(server.requests("LevelVersionCheck.xml"), 1);
+    for (const char* file : {"LevelVersionCheck.xml", "SeasonalOfferXML.xml"}) {
+        if (server.requests(file) > 0) {
+            EXPECT_NE(
+                result.output.find("escape: the download of " + server.baseUrl() + file +
+                                   " was stopped: it is larger than 1048576 bytes, the most a list may be"),
+                std::string::npos)
+                << result.output.substr(0, 3000);
+        }
+    }
+}
+
 // Input the game did not write ends a run with its exit code and a message, never a crash: a settings
 // file nested past what is read, and a script setting a text that is not UTF-8.
 TEST(Executable, DeepSettingsAndTextThatIsNotUtf8AreRefusedWithTheirExitCodes) {
@@ -208,6 +364,19 @@ TEST(Executable, OpensASignedDownloadedModuleAndRefusesOneWithAByteChanged) {
                             "Game20.so does not match its bytes"),
         std::string::npos)
         << refused.output;
+
+    // A pipe as the cached module's signature is refused at once, never waited on.
+    server.reset("Game20.so");
+    const std::filesystem::path piped = folder.path() + "/piped";
+    std::filesystem::create_directories(piped);
+    std::filesystem::copy_file(served / "Game20.so", piped / "Game20.so");
+    ASSERT_EQ(::mkfifo((piped / "Game20.so.sig").c_str(), 0600), 0);
+    const auto pipe = play("piped", "");
+    EXPECT_EQ(pipe.code, 0) << pipe.output;
+    EXPECT_NE(pipe.output.find("the module Game20.so has no signature (cannot read 'Game20.so.sig': not a "
+                               "regular file)"),
+              std::string::npos)
+        << pipe.output;
 }
 
 TEST(Executable, TheNoDisplayHintGivesTheCommandAsTheReadmeDoes) {

@@ -153,7 +153,7 @@ TEST(HeadlessRunner, ScriptWithParseErrorsRunsNothing) {
     ScratchFolder data;
     const auto run = playDemo("click demo.playbtn\nwait soon\n", data.path());
     EXPECT_EQ(run.outcome.commands, 0);
-    EXPECT_EQ(run.outcome.error, "t.txt:2: usage: wait MS (MS a whole number, 0 or more)");
+    EXPECT_EQ(run.outcome.error, "t.txt:2: usage: wait MS (MS a whole number from 0 to 2147483647)");
 }
 
 TEST(HeadlessRunner, BackOnTheTitlePageEndsTheRun) {

@@ -70,6 +70,36 @@ TEST(ScriptParser, ReportsEveryBadLineWithItsNumber) {
     EXPECT_EQ(script.commands.size(), 1u);
 }
 
+// A number past what the clock and the frame count hold is refused, never wrapped or cut down.
+TEST(ScriptParser, WaitsAndFrameCountsAreTakenOnlyWithinTheirBounds) {
+    const struct {
+        std::string line;
+        bool taken;
+    } cases[] = {
+        {"wait 0", true},
+        {"wait 2147483647", true},
+        {"wait 2147483648", false},
+        {"wait 9223372036854775807", false},
+        {"wait 99999999999999999999", false},
+        {"frames 1", true},
+        {"frames 2147483647", true},
+        {"frames 2147483648", false},
+        {"frames 4294967297", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const app::Script script = app::parseScript(c.line, "t");
+        EXPECT_EQ(script.errors.empty(), c.taken);
+        if (c.taken) {
+            ASSERT_EQ(script.commands.size(), 1u);
+            EXPECT_EQ(std::to_string(script.commands[0].number), c.line.substr(c.line.find(' ') + 1));
+        } else {
+            EXPECT_NE(script.errors[0].message.find("to 2147483647"), std::string::npos)
+                << script.errors[0].message;
+        }
+    }
+}
+
 TEST(ScriptParser, TheReadmeAndHelpGiveEveryCommandAsTheParserTakesIt) {
     std::ifstream readme(std::string(GAME_SOURCE_DIR) + "/README.md");
     const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());

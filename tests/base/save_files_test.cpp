@@ -8,10 +8,13 @@
 #include "tests/support/values.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <random>
+#include <sys/stat.h>
 
 namespace shell {
 namespace {
@@ -119,6 +122,95 @@ TEST_F(SaveFiles, AMainFileThatIsALinkIsMovedAsideAndTheRunStartsFresh) {
     EXPECT_EQ(readFile("elsewhere.conf"), record({{"tcoin", 900}})) << "what it pointed at is untouched";
 }
 
+// Whatever stands in a save file's place and cannot be taken is moved aside whole, never read
+// through, never copied and never replaced unsaid: the run starts that file afresh.
+TEST_F(SaveFiles, WhatCannotBeTakenIsMovedAsideBeforeAnythingIsWrittenThere) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> place;
+        std::function<bool(const fs::path&)> kept; // what the kept-aside name holds
+    } cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+        {"a link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere.conf", p); },
+         [](const fs::path& p) { return fs::is_symlink(p); }},
+        {"a file larger than any save",
+         [](const fs::path& p) {
+             std::ofstream(p) << "x";
+             fs::resize_file(p, 17u << 20);
+         },
+         [](const fs::path& p) { return fs::file_size(p) == (17u << 20); }},
+        {"damaged bytes", [](const fs::path& p) { std::ofstream(p) << "not a save"; },
+         [](const fs::path& p) { return fs::file_size(p) == 10; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run::StorageFolder folder;
+        const fs::path dir = folder.storage().directory();
+        ASSERT_TRUE(folder.storage().write("elsewhere.conf", "kept").ok());
+        c.place(dir / kMainSaveFile);
+        c.place(dir / "File21to40.conf");
+        Core core(folder.storage());
+        run::startUp(core);
+
+        EXPECT_EQ(core.keptAsideFile(), std::string(kMainSaveFile) + ".damaged1");
+        EXPECT_TRUE(c.kept(dir / core.keptAsideFile()));
+        ASSERT_EQ(core.keptAsideRangeFiles().size(), 1u);
+        EXPECT_EQ(core.keptAsideRangeFiles()[0].keptAs, "File21to40.conf.damaged1");
+        EXPECT_TRUE(c.kept(dir / "File21to40.conf.damaged1"));
+        EXPECT_TRUE(core.heldFiles().empty());
+        EXPECT_EQ(core.totalCoins, 50);
+        EXPECT_EQ(core.decodedFile(kMainSaveFile), record({{"data", Value::record()}, {"tcoin", 50}}));
+        EXPECT_TRUE(folder.storage().exists("File21to40.conf"));
+        EXPECT_EQ(folder.storage().read("File21to40.conf").valueOr({1}).size(), 0u);
+        EXPECT_EQ(folder.storage().read("elsewhere.conf").valueOr({}).size(), 4u)
+            << "a link's target is left";
+    }
+}
+
+// A file that may hold progress and cannot be moved aside is not written over: the run goes on a
+// fresh record in memory, says why, and writes the file again only once it has been moved aside.
+TEST_F(SaveFiles, AFileThatCannotBeMovedAsideIsNotWrittenOverUntilItCanBe) {
+    const std::string damaged = "not a save";
+    const std::string range = "File1to20.conf";
+    for (const std::string& file : {std::string(kMainSaveFile), range}) {
+        ASSERT_TRUE(storage_.write(file, damaged).ok());
+        for (int n = 1; n < 1000; ++n) {
+            ASSERT_TRUE(storage_.createEmpty(file + ".damaged" + std::to_string(n)).ok());
+        }
+    }
+    auto core = start();
+    ASSERT_EQ(core->heldFiles().size(), 2u);
+    EXPECT_EQ(core->heldFiles()[0].file, kMainSaveFile);
+    EXPECT_EQ(core->heldFiles()[0].unreadable, "it holds no save record");
+    EXPECT_NE(core->heldFiles()[0].notMoved.find("are all taken"), std::string::npos);
+    EXPECT_EQ(core->heldFiles()[1].file, range);
+    EXPECT_TRUE(core->keptAsideFile().empty());
+    EXPECT_EQ(core->totalCoins, 50);
+
+    core->frame = 11;
+    core->ssst = 7;
+    core->storeData1(record({{"saved", true}}));
+    core->MainStorage();
+    for (const std::string& file : {std::string(kMainSaveFile), range}) {
+        EXPECT_EQ(bytes(file), platform::Storage::Bytes(damaged.begin(), damaged.end())) << file;
+    }
+    EXPECT_EQ(core->levelRecords.at(7).get("saved"), Value(true)) << "the run goes on in memory";
+
+    // Once a name is free, the next save moves the file there and writes.
+    for (const std::string& file : {std::string(kMainSaveFile), range}) {
+        ASSERT_TRUE(storage_.remove(file + ".damaged500").ok());
+    }
+    core->storeData1(record({{"saved", 2}}));
+    core->MainStorage();
+    EXPECT_EQ(readFile(kMainSaveFile).get("tcoin"), Value(50));
+    EXPECT_EQ(readFile(range).get(levelRecordName(7)).get("saved"), Value(2));
+    for (const std::string& file : {std::string(kMainSaveFile), range}) {
+        EXPECT_EQ(bytes(file + ".damaged500"), platform::Storage::Bytes(damaged.begin(), damaged.end()));
+    }
+}
+
 // A field of the main record of a kind it cannot hold, or a wallet below 0, is not taken: the field
 // keeps the value it had, the rest of the record is applied, and the player is told which.
 TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
@@ -133,6 +225,13 @@ TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
         {"tcoin", "many", "'tcoin' holds a text", "totalCoins", 50},
         {"tcoin", std::numeric_limits<std::int32_t>::min(), "never below 0", "totalCoins", 50},
         {"tcoin", -1, "'tcoin' holds the number -1", "totalCoins", 50},
+        // Taken as the field reads it, and told.
+        {"tcoin", 1.5,
+         "'tcoin' holds the number 1.5, which is not a whole number of coins: the wallet takes 1",
+         "totalCoins", 1},
+        {"tcoin", -0.5, "the wallet takes 0", "totalCoins", 0},
+        {"tcoin", "7", "'tcoin' holds a text, which is not a whole number of coins: the wallet takes 7",
+         "totalCoins", 7},
         {"LangEnter", "yes", "'LangEnter' holds a text", "LangEnter", false},
         {"SessionNumber", list({1}), "'SessionNumber' holds a list", "SessionNumber", 0},
         {"SarrShownHint", 4, "'SarrShownHint' holds the number 4", "SarrShownHint", list({})},
@@ -148,6 +247,7 @@ TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
         const auto& notes = core.restoreNotes();
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_NE(notes[0].find(c.told), std::string::npos) << notes[0];
+        EXPECT_EQ(notes[0].rfind("the main save file's '", 0), 0u) << notes[0];
         EXPECT_EQ(*FieldTable::instance().get(core, c.field), c.kept);
         if (std::string(c.key) != "tcoin") {
             EXPECT_EQ(core.totalCoins, 30) << "the rest is taken";
@@ -164,6 +264,17 @@ TEST_F(SaveFiles, FieldsThatCannotBeAreToldAndNotTaken) {
 
     writeFile(kMainSaveFile, record({{"tcoin", 30}, {"LangEnter", true}}));
     EXPECT_TRUE(start()->restoreNotes().empty()) << "a sound record is taken without a word";
+
+    // A note on a cloud copy says it came from there, and the next start's notes from the file again.
+    core->adoptMainRecord(record({{"tcoin", 2.5}}));
+    ASSERT_EQ(core->restoreNotes().size(), 1u);
+    EXPECT_EQ(core->restoreNotes()[0].rfind("the cloud copy's 'tcoin' holds the number 2.5", 0), 0u)
+        << core->restoreNotes()[0];
+    EXPECT_EQ(core->totalCoins, 2);
+    writeFile(kMainSaveFile, record({{"tcoin", "3"}}));
+    const auto again = start();
+    ASSERT_EQ(again->restoreNotes().size(), 1u);
+    EXPECT_EQ(again->restoreNotes()[0].rfind("the main save file's", 0), 0u);
 }
 
 TEST_F(SaveFiles, UnreadableRangeFileIsKeptAsideOnceAndTheOthersAreRead) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/scheduler.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,4 +69,24 @@ TEST(Scheduler, FramesTickAtTheStageRate) {
     s.cancel(id);
     s.advance(1000);
     EXPECT_EQ(frames, Scheduler::kFrameRate);
+}
+
+// A delay meant never to end stays at the end of the clock: it neither wraps into the past and runs
+// at once nor moves the clock backwards.
+TEST(Scheduler, DelaysPastTheEndOfTheClockNeverComeRound) {
+    constexpr platform::Millis kEnd = std::numeric_limits<platform::Millis>::max();
+    Scheduler s;
+    s.advance(1000);
+    int ran = 0;
+    const auto once = s.after(kEnd, [&] { ++ran; });
+    const auto every = s.every(kEnd - 10, [&] { ++ran; });
+    s.advance(kEnd - 5000);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(s.pending(once));
+    EXPECT_TRUE(s.pending(every));
+    EXPECT_EQ(s.nextDue(), kEnd);
+    s.advance(kEnd);
+    EXPECT_EQ(s.now(), kEnd);
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(s.pending(every)) << "an interval has no step after the end";
 }

@@ -152,6 +152,13 @@ TEST(SettingValues, OnlyTheAllowedOnesAreTakenAndTheRefusalNamesThem) {
         {"modulePublicKey", "", nullptr},
         {"standIn.device.date", "2026-13-01", "YYYY-MM-DD"},
         {"standIn.device.date", "2026-02-28", nullptr},
+        // Delays fit the clock: none past what a script can wait, none below what it can mean.
+        {"standIn.gameServices.answerMs", 9223372036854775807LL, "from 0 to 2147483647"},
+        {"standIn.gameServices.answerMs", std::uint64_t{18446744073709551615ULL}, "from 0 to 2147483647"},
+        {"standIn.push.answerMs", -1, "from 0 to 2147483647"},
+        {"standIn.push.answerMs", 2147483647, nullptr},
+        {"standIn.adverts.closeAfterMs", -1, nullptr},
+        {"standIn.adverts.closeAfterMs", -2, "from -1 to 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());

@@ -50,11 +50,12 @@ protected:
         bool ended() const { return body || error; }
     };
 
-    Outcome fetch(const std::string& url) {
+    Outcome fetch(const std::string& url, const platform::HttpLimits& limits = platform::kModuleDownload) {
         Outcome outcome;
-        http_.getBytes(url, {[&](HttpProgress p) { outcome.progress.push_back(p); },
-                             [&](Bytes body) { outcome.body = std::move(body); },
-                             [&](const HttpError& e) { outcome.error = e; }});
+        http_.getBytes(url, limits,
+                       {[&](HttpProgress p) { outcome.progress.push_back(p); },
+                        [&](Bytes body) { outcome.body = std::move(body); },
+                        [&](const HttpError& e) { outcome.error = e; }});
         EXPECT_TRUE(runUntil(scheduler_, http_, [&] { return outcome.ended(); }));
         return outcome;
     }
@@ -82,7 +83,7 @@ TEST_F(HttpTest, DownloadReportsGrowingProgressThenTheWholeBody) {
 
 TEST_F(HttpTest, TextRequestCompletesWithTheDocument) {
     std::optional<std::string> text;
-    http_.getText(server_->baseUrl() + "LevelVersionCheck.xml",
+    http_.getText(server_->baseUrl() + "LevelVersionCheck.xml", platform::kListDownload,
                   {nullptr, [&](std::string t) { text = t; }, nullptr});
     ASSERT_TRUE(runUntil(scheduler_, http_, [&] { return text.has_value(); }));
     EXPECT_EQ(*text, "<list><L16>2</L16></list>");
@@ -115,6 +116,61 @@ TEST_F(HttpTest, FailuresAreErrorsAndNeverHandBackABody) {
     }
 }
 
+// An answer past what its kind of download may be, or one that never ends, fails as a network
+// failure does: no body, the limit named in the error and told to whoever listens for limits.
+TEST_F(HttpTest, ADownloadPastItsLimitsFailsWithNoBodyAndIsTold) {
+    std::vector<std::string> told;
+    Http http(scheduler_, {.limitReached = [&](const std::string& text) { told.push_back(text); }});
+    const struct {
+        const char* what;
+        std::string file;
+        std::function<void(LevelServer&)> arrange;
+        platform::HttpLimits limits;
+        const char* said;
+    } cases[] = {
+        {"announced too long",
+         "Game16.so",
+         [](LevelServer&) {},
+         {"a module", 1000, 20000},
+         "larger than 1000 bytes, the most a module may be"},
+        {"endless", "LevelVersionCheck.xml", [](LevelServer& s) { s.endless("LevelVersionCheck.xml", {}); },
+         platform::kListDownload, "larger than 1048576 bytes, the most a list may be"},
+        {"endless and slow",
+         "LevelVersionCheck.xml",
+         [](LevelServer& s) { s.endless("LevelVersionCheck.xml", std::chrono::milliseconds(20)); },
+         {"a list", 1u << 30, 300},
+         "took longer than 300 ms, the longest a list may take"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        c.arrange(*server_);
+        Outcome outcome;
+        http.getBytes(server_->baseUrl() + c.file, c.limits,
+                      {nullptr, [&](Bytes body) { outcome.body = std::move(body); },
+                       [&](const HttpError& e) { outcome.error = e; }});
+        ASSERT_TRUE(runUntil(scheduler_, http, [&] { return outcome.ended(); }));
+        EXPECT_FALSE(outcome.body);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->status, 0);
+        EXPECT_NE(outcome.error->message.find(c.said), std::string::npos) << outcome.error->message;
+        EXPECT_NE(outcome.error->message.find(c.file), std::string::npos) << outcome.error->message;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], outcome.error->message);
+        server_->reset(c.file);
+    }
+    // Within its limits the same list comes whole, and nothing is told.
+    told.clear();
+    Outcome whole;
+    http.getBytes(server_->baseUrl() + "LevelVersionCheck.xml", {"a list", 25, 20000},
+                  {nullptr, [&](Bytes body) { whole.body = std::move(body); },
+                   [&](const HttpError& e) { whole.error = e; }});
+    ASSERT_TRUE(runUntil(scheduler_, http, [&] { return whole.ended(); }));
+    ASSERT_TRUE(whole.body) << whole.error->message;
+    EXPECT_EQ(whole.body->size(), 25u);
+    EXPECT_TRUE(told.empty());
+}
+
 TEST_F(HttpTest, ConnectionRefusedIsANetworkError) {
     const std::string url = server_->baseUrl() + "Game16.so";
     server_.reset(); // nobody listens on that port any more
@@ -129,8 +185,9 @@ TEST_F(HttpTest, ReportsOnlyOnLaterTurnsAndNothingAfterCancel) {
     int events = 0;
     const auto counting = platform::BytesHandlers{[&](HttpProgress) { ++events; }, [&](Bytes) { ++events; },
                                                   [&](const HttpError&) { ++events; }};
-    const auto cancelled = http_.getBytes(server_->baseUrl() + "Game16.so", counting);
-    http_.getBytes("not a url", counting); // fails, but not inside this call
+    const auto cancelled =
+        http_.getBytes(server_->baseUrl() + "Game16.so", platform::kModuleDownload, counting);
+    http_.getBytes("not a url", platform::kModuleDownload, counting); // fails, but not inside this call
     EXPECT_EQ(events, 0);
     http_.cancel(cancelled);
     EXPECT_TRUE(runUntil(scheduler_, http_, [&] { return events == 1; }));
@@ -145,7 +202,8 @@ TEST_F(HttpTest, PlaceholderHostsFailAtOnceWithoutALookup) {
          {"https://levels.example.invalid/levels/Game16.so", "http://INVALID/", "https://a.Invalid./x"}) {
         SCOPED_TRACE(url);
         std::optional<HttpError> error;
-        http_.getText(url, {nullptr, nullptr, [&](const HttpError& e) { error = e; }});
+        http_.getText(url, platform::kListDownload,
+                      {nullptr, nullptr, [&](const HttpError& e) { error = e; }});
         EXPECT_FALSE(error);
         scheduler_.runDue();
         ASSERT_TRUE(error);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -108,7 +109,9 @@ TEST_F(ModuleLoaderTest, RefusesUncheckedBytesWithoutOpeningThem) {
         const char* what;
         std::function<void(const fs::path& module)> arrange;
         bool withKey;
+        const char* said = ""; // in the error
     };
+    const auto signatureOf = [](const fs::path& module) { return fs::path(module) += ".sig"; };
     const std::vector<Case> cases = {
         {"a tampered byte",
          [](const fs::path& module) {
@@ -129,6 +132,30 @@ TEST_F(ModuleLoaderTest, RefusesUncheckedBytesWithoutOpeningThem) {
         {"a truncated signature",
          [](const fs::path& module) { fs::resize_file(fs::path(module) += ".sig", 63); }, true},
         {"no publisher key", [](const fs::path&) {}, false},
+        // Read as the save files are: no pipe waited on, no link followed, nothing past its size.
+        {"a pipe as the signature",
+         [&](const fs::path& module) {
+             fs::remove(signatureOf(module));
+             ASSERT_EQ(::mkfifo(signatureOf(module).c_str(), 0600), 0);
+         },
+         true, "not a regular file"},
+        {"a link to an endless file as the signature",
+         [&](const fs::path& module) {
+             fs::remove(signatureOf(module));
+             fs::create_symlink("/dev/zero", signatureOf(module));
+         },
+         true, "cannot open 'Game16.so.sig'"},
+        {"a signature of 50 MB",
+         [&](const fs::path& module) { fs::resize_file(signatureOf(module), 50u << 20); }, true,
+         "larger than 1024 bytes"},
+        {"a module of 1 GB", [](const fs::path& module) { fs::resize_file(module, 1u << 30); }, true,
+         "larger than 67108864 bytes"},
+        {"a pipe as the module and no key",
+         [](const fs::path& module) {
+             fs::remove(module);
+             ASSERT_EQ(::mkfifo(module.c_str(), 0600), 0);
+         },
+         false, "no publisher key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +174,7 @@ TEST_F(ModuleLoaderTest, RefusesUncheckedBytesWithoutOpeningThem) {
         scheduler_.runDue();
         ASSERT_EQ(log.events.size(), 1u);
         EXPECT_EQ(log.events[0].rfind("error ", 0), 0u) << log.events[0];
+        EXPECT_NE(log.events[0].find(c.said), std::string::npos) << log.events[0];
         EXPECT_EQ(loader.state(), ModuleLoader::State::Failed);
         EXPECT_EQ(loader.root(), nullptr);
         EXPECT_TRUE(fs::exists(module)) << "a refused module stays where it is";

@@ -1,10 +1,13 @@
 // The coin panels on the real main screen, pressed through the stage while the packaged fixture level
 // runs, with the rewarded video of the advert stand-in and the save file read back from disk.
 #include "platform/runtime/text_field.h"
+#include "services/update_offer.h"
 #include "tests/shell/level_road.h"
 #include "tests/shell/press.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace shell {
@@ -75,6 +78,35 @@ TEST_F(CoinRoad, LeavingTheLevelWithASpendWaitingLeavesNothingPending) {
     main().totalCoins = 10;
     main().rewardOffers().WatchVideoSuccess();
     EXPECT_EQ(calls, 0);
+}
+
+// A full wallet stays full: every grant stops at the top of the wallet's type, and the save holds
+// what the wallet shows, so the next start takes it back.
+TEST_F(CoinRoad, EveryGrantStopsAtTheTopOfTheWalletAndIsSavedSo) {
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* grant;
+        std::function<void()> give;
+    } cases[] = {
+        {"rewarded video", [&] { main().rewardOffers().WatchVideoSuccess(); }},
+        {"gift box", [&] { main().rewardOffers().getCoinFromGiftBox(25); }},
+        {"update offer",
+         [&] {
+             main().IsUpdateClicked = true;
+             main().updateOffer().ClaimBonus();
+         }},
+        {"a level's own change", [&] { main().shellHandle().setTotalCoins(kTop); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grant);
+        main().totalCoins = kTop - 2;
+        c.give();
+        EXPECT_EQ(main().totalCoins, kTop);
+        main().MainStorage();
+        EXPECT_EQ(saved("tcoin").asInt(), kTop);
+    }
+    main().shellHandle().setTotalCoins(-5);
+    EXPECT_EQ(main().totalCoins, 0) << "a level cannot take a wallet below 0";
 }
 
 TEST_F(CoinRoad, TheHomePageCoinButtonOpensTheEarnPanelWithTheWallet) {

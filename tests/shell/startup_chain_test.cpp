@@ -185,6 +185,28 @@ TEST(StartupChain, DamagedSaveFilesKeptAsideAreTold) {
                   "start afresh"}));
 }
 
+TEST(StartupChain, ASaveFileThatCannotBeKeptAsideIsToldAndLeftAsItIs) {
+    StorageFolder folder;
+    const platform::Storage::Bytes damaged{0x0A, 0x0B, 0x01};
+    ASSERT_TRUE(folder.storage().write(kMainSaveFile, damaged).ok());
+    for (int n = 1; n < 1000; ++n) {
+        ASSERT_TRUE(
+            folder.storage().createEmpty(std::string(kMainSaveFile) + ".damaged" + std::to_string(n)).ok());
+    }
+    std::vector<std::string> told;
+    ShellRun run(folder, true, [&](platform::Settings&, ShellEnvironment& env) {
+        env.report = [&](const std::string& text) { told.push_back(text); };
+    });
+    startToTheEnd(run);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{
+                  "the main save file 'Quorvex_01.conf' could not be read (it holds no save record) nor "
+                  "kept aside (the names 'Quorvex_01.conf.damaged1' to '.damaged999' are all taken): the "
+                  "game runs on a fresh record and saves nothing over it until it can be kept aside"}));
+    EXPECT_EQ(folder.storage().read(kMainSaveFile).valueOr({}), damaged);
+    EXPECT_EQ(run.main->totalCoins, 50);
+}
+
 TEST(StartupChain, LevelRecordsStoredOnTheEndPageAreThereAfterARestart) {
     StorageFolder folder;
     const int ids[] = {1, 20, 21, 101, 102, 202, 203, 239, 240, 290, 291, 294, 295, 324};

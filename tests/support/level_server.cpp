@@ -43,6 +43,25 @@ LevelServer::LevelServer(std::filesystem::path folder)
         if (behaviour.wrongBytes && !body.empty()) {
             body[body.size() / 2] = static_cast<char>(body[body.size() / 2] ^ 0x5a);
         }
+        if (behaviour.endless) {
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this, body = std::move(body), pause = behaviour.pause](
+                                                std::size_t offset, httplib::DataSink& sink) {
+                    if (offset > 0 && pause.count() > 0 && !waitOrStop(pause)) {
+                        return false;
+                    }
+                    {
+                        std::lock_guard lock(mutex_);
+                        if (stopping_) {
+                            return false;
+                        }
+                    }
+                    static const std::string kFiller(4096, ' ');
+                    return offset == 0 ? sink.write(body.data(), body.size())
+                                       : sink.write(kFiller.data(), kFiller.size());
+                });
+            return;
+        }
         if (behaviour.cut) {
             const std::size_t full = body.size();
             const std::size_t cutAt = std::min(behaviour.cutAt, full);
@@ -96,6 +115,12 @@ void LevelServer::cutShort(const std::string& name, std::size_t bytes) {
     std::lock_guard lock(mutex_);
     behaviours_[name].cut = true;
     behaviours_[name].cutAt = bytes;
+}
+
+void LevelServer::endless(const std::string& name, std::chrono::milliseconds pause) {
+    std::lock_guard lock(mutex_);
+    behaviours_[name].endless = true;
+    behaviours_[name].pause = pause;
 }
 
 void LevelServer::serveWrongBytes(const std::string& name) {

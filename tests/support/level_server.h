@@ -34,6 +34,8 @@ public:
     void fail(const std::string& name, int status);
     void cutShort(const std::string& name, std::size_t bytes); // announces the full length, sends fewer
     void serveWrongBytes(const std::string& name);             // same length, one byte changed
+    // An answer without a length that never ends: the file's bytes, then more, a chunk after each pause.
+    void endless(const std::string& name, std::chrono::milliseconds pause);
     void reset(const std::string& name);
 
     int requests(const std::string& name) const;
@@ -45,6 +47,8 @@ private:
         std::size_t cutAt = 0;
         bool cut = false;
         bool wrongBytes = false;
+        bool endless = false;
+        std::chrono::milliseconds pause{0};
     };
 
     Behaviour behaviourOf(const std::string& name);

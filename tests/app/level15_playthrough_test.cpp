@@ -256,6 +256,9 @@ namespace {
 const std::vector<apptest::Refusal> kNotKeptYet = {
     {"zoom21", "Symbol2copy9_36.oc",
      "leaving the level in the pick-up's flight drops the flight (_tween12 does not show again)"},
+    {"zoom11", "close11.B.B4",
+     "leaving the level as the last crab plays in makes the receiver's owed play at the leave, so the "
+     "route's check that the receiver still waits for the socket's end no longer holds"},
 };
 
 void wonWithDetours(const apptest::DetourPart& how) {

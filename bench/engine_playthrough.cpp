@@ -1,5 +1,5 @@
 // The fixture level played from its title page to its score page on the virtual clock, and one engine
-// frame with all 30 inventory slots held.
+// frame with all 30 inventory slots held while the strip scrolls.
 #include "bench/support/fixture_run.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +58,9 @@ void BM_FixturePlaythrough(benchmark::State& state) {
 }
 BENCHMARK(BM_FixturePlaythrough)->Unit(benchmark::kMillisecond);
 
-// One stage frame (1/24 s) of a running game with all 30 slots held.
+// One stage frame (1/24 s) of a running game with all 30 slots held, the strip scrolling: the scroll
+// bar is sent from one end to the other and back every half second, as a player dragging it would,
+// so that every frame moves the strip. The counter says how many of the frames it moved in.
 void BM_FrameWithFullInventory(benchmark::State& state) {
     FixtureRun r;
     Value rec = Value::record();
@@ -76,13 +78,30 @@ void BM_FrameWithFullInventory(benchmark::State& state) {
     }
     r.click("continuebtn");
     r.clock.advance(10);
-    if (r.game().inventory().heldCount() != 30) {
+    const auto strip = r.game().child("mcContent.mcContainer");
+    if (r.game().inventory().heldCount() != 30 || !strip) {
         state.SkipWithError("the inventory is not full");
         return;
     }
+    constexpr int kFramesPerSweep = platform::Stage::kFrameRate / 2;
+    int frame = 0;
+    double lastY = strip->y();
+    double moved = 0;
     for (auto _ : state) {
+        if (frame++ % kFramesPerSweep == 0) {
+            r.game().update((frame / kFramesPerSweep) % 2 == 0 ? 1.0 : 0.0);
+        }
         r.clock.advance(1000 / platform::Stage::kFrameRate);
+        if (strip->y() != lastY) {
+            lastY = strip->y();
+            ++moved;
+        }
     }
+    if (moved == 0) {
+        state.SkipWithError("the strip did not scroll");
+        return;
+    }
+    state.counters["movedFrames"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameWithFullInventory)->Unit(benchmark::kMicrosecond);
 

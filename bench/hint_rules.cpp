@@ -1,5 +1,7 @@
 // The hint evaluator on a table of a large level's size: 40 views of 20 step rules each over flags,
-// a shared walkthrough list of 40 rows, held items and stop labels.
+// a shared walkthrough list of 40 rows, held items and stop labels. The state is one in which every row
+// of the last view fails and the walkthrough is read to its last row, whose hint is checked before the
+// evaluator is timed.
 #include "engine/hints/hint_rules.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +54,12 @@ void BM_ChooseHintLastViewLastRow(benchmark::State& state) {
     }
     for (int r = 1; r <= 18; ++r) {
         q.flags.insert("z40_" + std::to_string(r));
+    }
+    // Row 40 of the walkthrough: go to hotspot 1 of main1 with key 2.
+    const HintChoice first = chooseHint(t, q);
+    if (first.kind != HintKind::GoTo || first.room != "main1" || first.hid != 1 || first.key != 2) {
+        state.SkipWithError("the hint chosen is not the walkthrough's last row");
+        return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(chooseHint(t, q));

@@ -320,87 +320,90 @@ Value Record::get(std::string_view key) const {
 
 namespace {
 
-// SipHash-1-3 under a key drawn once per process: a file cannot be made whose keys collide, since
-// which keys do depends on a key the file's maker never sees.
-struct SipKey {
-    std::uint64_t k0;
-    std::uint64_t k1;
+// A keyed multiply-and-fold hash (two words of 128-bit products per sixteen bytes) under secrets drawn
+// once per process: which keys share a slot depends on secrets a file's maker never sees, so no file
+// can be made whose keys collide, and a key costs a few multiplications rather than SipHash's rounds.
+struct Secrets {
+    std::uint64_t seed;
+    std::uint64_t s0;
+    std::uint64_t s1;
 };
 
-SipKey drawKey() {
-    std::uint64_t words[2] = {0, 0};
+std::uint64_t randomWord(std::random_device& device) {
+    return static_cast<std::uint64_t>(device()) << 32 | device();
+}
+
+// A product of two words folded to one; neither half is lost, so every input bit reaches the result.
+inline std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+Secrets drawSecrets() {
+    Secrets secrets{0, 0, 0};
     try {
         std::random_device device;
-        for (std::uint64_t& word : words) {
-            word = static_cast<std::uint64_t>(device()) << 32 | device();
-        }
+        secrets = {randomWord(device), randomWord(device), randomWord(device)};
     } catch (const std::exception&) {
         // No entropy source: the clock and an address still differ between runs.
-        words[0] = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        words[1] = reinterpret_cast<std::uintptr_t>(&words) * 0x9E3779B97F4A7C15ull;
+        secrets.seed =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        secrets.s0 = reinterpret_cast<std::uintptr_t>(&secrets) * 0x9E3779B97F4A7C15ull;
+        secrets.s1 = secrets.seed * 0xBF58476D1CE4E5B9ull ^ secrets.s0;
     }
-    return {words[0], words[1]};
+    secrets.seed = mix(secrets.seed ^ secrets.s0, secrets.s1);
+    return secrets;
 }
 
-const SipKey& processKey() {
-    static const SipKey key = drawKey();
-    return key;
+const Secrets& processSecrets() {
+    static const Secrets secrets = drawSecrets();
+    return secrets;
 }
 
-constexpr std::uint64_t rotl(std::uint64_t x, int b) {
-    return (x << b) | (x >> (64 - b));
+inline std::uint64_t word8(const char* p) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    return w;
 }
 
-struct SipState {
-    std::uint64_t v0, v1, v2, v3;
-
-    void round() {
-        v0 += v1;
-        v1 = rotl(v1, 13);
-        v1 ^= v0;
-        v0 = rotl(v0, 32);
-        v2 += v3;
-        v3 = rotl(v3, 16);
-        v3 ^= v2;
-        v0 += v3;
-        v3 = rotl(v3, 21);
-        v3 ^= v0;
-        v2 += v1;
-        v1 = rotl(v1, 17);
-        v1 ^= v2;
-        v2 = rotl(v2, 32);
-    }
-    void absorb(std::uint64_t m) {
-        v3 ^= m;
-        round();
-        v0 ^= m;
-    }
-};
+inline std::uint64_t word4(const char* p) {
+    std::uint32_t w = 0;
+    std::memcpy(&w, p, 4);
+    return w;
+}
 
 } // namespace
 
 std::size_t hashText(std::string_view s) {
-    const SipKey& key = processKey();
-    SipState st{key.k0 ^ 0x736f6d6570736575ull, key.k1 ^ 0x646f72616e646f6dull,
-                key.k0 ^ 0x6c7967656e657261ull, key.k1 ^ 0x7465646279746573ull};
+    const Secrets& secrets = processSecrets();
     const char* p = s.data();
     const std::size_t n = s.size();
-    std::size_t at = 0;
-    for (; at + 8 <= n; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p + at, 8);
-        st.absorb(word);
+    std::uint64_t seed = secrets.seed;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (n <= 16) {
+        // Up to sixteen bytes as two pairs of overlapping reads; the length, mixed in below, tells
+        // apart keys that the overlap makes alike.
+        if (n >= 4) {
+            const std::size_t step = (n >> 3) << 2;
+            a = word4(p) << 32 | word4(p + step);
+            b = word4(p + n - 4) << 32 | word4(p + n - 4 - step);
+        } else if (n > 0) {
+            a = static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16 |
+                static_cast<std::uint64_t>(static_cast<unsigned char>(p[n >> 1])) << 8 |
+                static_cast<unsigned char>(p[n - 1]);
+        }
+    } else {
+        std::size_t left = n;
+        for (; left > 16; left -= 16, p += 16) {
+            seed = mix(word8(p) ^ secrets.s1, word8(p + 8) ^ seed);
+        }
+        a = word8(p + left - 16);
+        b = word8(p + left - 8);
     }
-    std::uint64_t last = static_cast<std::uint64_t>(n) << 56;
-    for (std::size_t i = 0; at + i < n; ++i) {
-        last |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[at + i])) << (8 * i);
-    }
-    st.absorb(last);
-    st.v2 ^= 0xff;
-    st.round();
-    st.round();
-    st.round();
-    return static_cast<std::size_t>(st.v0 ^ st.v1 ^ st.v2 ^ st.v3);
+    const std::uint64_t folded = mix(a ^ secrets.s1, b ^ seed);
+    return static_cast<std::size_t>(mix(folded ^ secrets.s0 ^ n, seed ^ secrets.s1));
 }
 
 std::size_t Record::position(std::string_view key) const {
@@ -480,31 +483,50 @@ void Record::set(std::string_view key, Value v) {
 }
 
 void Record::assign(std::vector<Entry> entries) {
-    clear();
-    if (entries.size() <= kScanLimit) {
-        for (auto& [key, value] : entries) {
-            set(key, std::move(value));
-        }
-        return;
+    // The given vector becomes the record's own and is compacted in place: a wide record read from a
+    // file is neither copied nor moved entry by entry into a second buffer.
+    index_.clear();
+    entries_ = std::move(entries);
+    const std::size_t given = entries_.size();
+    const bool indexed = given > kScanLimit;
+    std::size_t mask = 0;
+    if (indexed) {
+        index_.assign(tableSizeFor(given), 0);
+        mask = index_.size() - 1;
     }
     // One pass over a table sized for every entry given: a repeated key finds its first copy at once,
     // however often a file repeats it.
-    entries_.reserve(entries.size());
-    index_.assign(tableSizeFor(entries.size()), 0);
-    const std::size_t mask = index_.size() - 1;
-    for (auto& entry : entries) {
-        std::size_t slot = hashText(entry.first) & mask;
-        while (index_[slot] != 0 && entries_[index_[slot] - 1].first != entry.first) {
-            slot = (slot + 1) & mask;
-        }
-        if (index_[slot] != 0) {
-            entries_[index_[slot] - 1].second = std::move(entry.second);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < given; ++i) {
+        const std::string& key = entries_[i].first;
+        std::size_t first = kept;
+        std::size_t slot = 0;
+        if (indexed) {
+            slot = hashText(key) & mask;
+            while (index_[slot] != 0 && entries_[index_[slot] - 1].first != key) {
+                slot = (slot + 1) & mask;
+            }
+            first = index_[slot] != 0 ? index_[slot] - 1 : kept;
         } else {
-            entries_.push_back(std::move(entry));
-            index_[slot] = static_cast<std::uint32_t>(entries_.size());
+            first = static_cast<std::size_t>(
+                std::find_if(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(kept),
+                             [&](const Entry& e) { return e.first == key; }) -
+                entries_.begin());
+        }
+        if (first < kept) {
+            entries_[first].second = std::move(entries_[i].second);
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+        }
+        ++kept;
+        if (indexed) {
+            index_[slot] = static_cast<std::uint32_t>(kept);
         }
     }
-    if (entries_.size() < entries.size()) {
+    if (kept < given) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
         rebuildIndex(); // a table fit for the keys that remain
     }
 }

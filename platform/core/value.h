@@ -246,8 +246,9 @@ private:
 // An unset array slot equals only an unset slot. Safe on shared and cyclic structures.
 bool operator==(const Value& a, const Value& b);
 
-// The hash of record keys and of the save writer's text table: SipHash-1-3 under a key drawn at random
-// once per process, so no file can hold keys chosen to collide. Stable within a run only.
+// The hash of record keys and of the save writer's text table: a keyed multiply-and-fold hash under
+// secrets drawn at random once per process, so no file can hold keys chosen to collide. Stable within
+// a run only.
 std::size_t hashText(std::string_view s);
 
 // Text keys in insertion order. Setting an existing key keeps its place; erasing and adding again

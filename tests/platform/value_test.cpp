@@ -129,21 +129,25 @@ TEST(Value, RecordKeepsInsertionOrder) {
 }
 
 // Filling a record from a file's entries: a repeated key keeps its first place and its last value,
-// in small records and wide ones, however often it repeats, and the record works as one after.
+// in small records and wide ones, however often it repeats, and the record works as one after. Keys
+// given twice in a row leave gaps that the keys after them close up.
 TEST(Value, AssignedEntriesKeepFirstPlaceAndLastValue) {
     struct Case {
         const char* name;
-        int distinct; // keys k0 .. k<distinct-1>, in that order
-        int repeats;  // then k0 and k<distinct-1> given again this often, each time with a new value
+        int distinct;       // keys k0 .. k<distinct-1>, in that order
+        int repeats;        // then k0 and k<distinct-1> given again this often, each time with a new value
+        bool twice = false; // each key first given with another value just before its own
     };
-    const Case cases[] = {{"small, no repeat", 4, 0},
-                          {"small, repeated", 3, 5},
-                          {"wide, no repeat", 500, 0},
-                          {"wide, repeated", 500, 20000},
+    const Case cases[] = {{"small, no repeat", 4, 0},        {"small, repeated", 3, 5},
+                          {"small, each twice", 6, 0, true}, {"wide, no repeat", 500, 0},
+                          {"wide, repeated", 500, 20000},    {"wide, each twice", 500, 3, true},
                           {"one key, repeated", 1, 30000}};
     for (const Case& c : cases) {
         std::vector<Record::Entry> entries;
         for (int k = 0; k < c.distinct; ++k) {
+            if (c.twice) {
+                entries.emplace_back("k" + std::to_string(k), -7);
+            }
             entries.emplace_back("k" + std::to_string(k), k);
         }
         const std::string last = "k" + std::to_string(c.distinct - 1);

@@ -255,12 +255,7 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
     if (found == texts_.end()) {
         CachedText cached;
         if (SurfacePtr surface = fonts_.render(utf8, pixels, colour, wrap, align)) {
-            cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            cached.width = surface->w;
-            cached.height = surface->h;
-            if (cached.texture) {
-                SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
-            }
+            keep(*surface, cached);
         }
         found = texts_.emplace(std::move(key), std::move(cached)).first;
     }
@@ -276,6 +271,15 @@ void StageRenderer::text(const Transform& t, const Rect& box, const std::string&
                                                  : box.x + (box.width - w) / 2;
     const double y = centreVertically ? box.y + (box.height - h) / 2 : box.y;
     copy(cached.texture.get(), t, {x, y, w, h}, alpha);
+}
+
+void StageRenderer::keep(SDL_Surface& surface, CachedText& cached) {
+    cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
+    cached.width = surface.w;
+    cached.height = surface.h;
+    if (cached.texture) {
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+    }
 }
 
 void StageRenderer::copy(SDL_Texture* texture, const Transform& t, const Rect& r, double alpha) {
@@ -319,12 +323,7 @@ bool StageRenderer::drawing(const Transform& t, const Rect& r, const std::string
             SurfacePtr surface(IMG_LoadSizedSVG_RW(in, width, height));
             SDL_RWclose(in);
             if (surface) {
-                cached.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-                cached.width = surface->w;
-                cached.height = surface->h;
-                if (cached.texture) {
-                    SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
-                }
+                keep(*surface, cached);
             }
         }
         found = drawings_.emplace(std::move(key), std::move(cached)).first;

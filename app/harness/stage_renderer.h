@@ -72,6 +72,8 @@ private:
     bool drawing(const platform::Transform& t, const platform::Rect& r, const std::string& file,
                  double alpha);
     // A texture of w x h pixels laid over r (own units) as it stands.
+    // The surface as a blended texture of its size, kept in `cached`.
+    void keep(SDL_Surface& surface, CachedText& cached);
     void copy(SDL_Texture* texture, const platform::Transform& t, const platform::Rect& r, double alpha);
     // Text laid into box (own coordinates) at fontSize stage units.
     void text(const platform::Transform& t, const platform::Rect& box, const std::string& utf8,

@@ -63,10 +63,15 @@ struct Tally {
     std::vector<std::string> dropped;    // what a detour dropped, made up as a player would
 };
 
-// Whether a delayed consequence that a detour dropped fails the run. Until the engine keeps every one
-// over a leave of the view or the level, each is printed and made up as a player would (the press
-// made again, the lost move gone round by the hotspots); true makes each a failure.
-inline constexpr bool kDroppedConsequencesFail = false;
+// Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
+// up as a player would (the press made again, the lost move gone round by the hotspots); in every
+// other level a dropped consequence fails the run. The list only shrinks.
+inline const std::set<int> kLevelsStillDropping = {1,  3,  4,  5,  6,  7,   8,   9,  10,
+                                                   11, 12, 13, 14, 15, 291, 292, 293};
+
+inline bool droppedConsequencesFail(int levelId) {
+    return kLevelsStillDropping.count(levelId) == 0;
+}
 
 // The shown objects of the game clip whose press leads out of the view as the navigation reads their
 // names (a back arrow, a close button, a room arrow), as stage paths, the back arrow and close buttons
@@ -427,7 +432,7 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                     if (auto again = run.playStep(step); !again) {
                         if (doneAlready(run, step)) {
                             passOver(tally, k, step, "done already");
-                        } else if (!kDroppedConsequencesFail &&
+                        } else if (!droppedConsequencesFail(levelId) &&
                                    (step.before != step.after ||
                                     step.line.find(".taskpanel.btclose") != std::string::npos)) {
                             // A move the game no longer makes, or a task panel that is not up again.
@@ -440,11 +445,11 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             }
         }
         if (ok && step.progress && taken > 0 && step.lostIn(run.record()) && run.view() == step.before &&
-            !(kDroppedConsequencesFail && owed)) {
+            !(droppedConsequencesFail(levelId) && owed)) {
             // The detour took back what the last press or drag here did (a pick-up left in its
             // flight): it is done again, as a player would, and what it sets off waited for.
             tally.dropped.push_back(at + ": lost by the detour, pressed again");
-            if (kDroppedConsequencesFail) {
+            if (droppedConsequencesFail(levelId)) {
                 ok = ::testing::AssertionFailure() << "what " << at << " did was lost by the detour";
             }
             std::size_t press = k;
@@ -474,7 +479,7 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
         }
         if (ok && owed && !step.heldIn(run.record())) {
             tally.dropped.push_back(at + ": never came after the detour: " + step.changes.dump());
-            if (kDroppedConsequencesFail) {
+            if (droppedConsequencesFail(levelId)) {
                 ok = ::testing::AssertionFailure()
                      << "what " << at << " makes never came after the detour: " << step.changes.dump();
             }

@@ -315,6 +315,50 @@ TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
               "View.small: the code 10 2 5 9 in \"the clock: 10 2 5 9\" is drawn at 20 px only\n");
 }
 
+// A clue reads when it is drawn large, in the play area and not under another thing; a drawn clue when
+// it shows on its frame, in the play area and large enough to see.
+TEST(ArtCaptions, AClueAPlayerCannotReadInItsViewIsFound) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    platform::ClassSpace space("fixture");
+    ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
+        "Card": { "size": [500, 160], "look": { "fill": "#f0e8c8" } },
+        "Door": { "frames": 2, "stop": true, "size": [200, 360], "look": { "fill": "#805030" } },
+        "View": { "size": [1160, 720], "children": [
+            { "name": "note", "class": "TextField", "x": 320, "y": 300, "text": "the note reads\n4 3 2", "textSize": 40 },
+            { "name": "small", "class": "TextField", "x": 320, "y": 400, "text": "7 7 1" },
+            { "name": "title", "class": "TextField", "x": 320, "y": 10, "text": "5 5 5", "textSize": 40 },
+            { "name": "under", "class": "TextField", "x": 600, "y": 500, "text": "8 8 8", "textSize": 40 },
+            { "name": "card", "class": "Card", "x": 560, "y": 480 },
+            { "name": "gone", "class": "TextField", "x": 20, "y": 600, "visible": false, "text": "9 9 9", "textSize": 40 },
+            { "name": "door", "class": "Door", "x": 900, "y": 200 },
+            { "name": "chip", "class": "Clip", "x": 60, "y": 200, "size": [20, 20], "look": { "fill": "#805030" } },
+            { "name": "mark", "class": "Clip", "x": 60, "y": 300, "size": [80, 80] } ] } } })",
+                               "fixture.json"));
+    const auto view = space.create("View");
+    const platform::Rect playArea{0, 72, 1160, 648};
+    const std::vector<std::pair<arttest::ShownClue, std::string>> cases = {
+        {{"4 3 2", "", 0}, ""},
+        {{"7 7 1", "", 0},
+         "\"7 7 1\" shows nowhere large in the play area; View.small is drawn at 20 px only"},
+        {{"5 5 5", "", 0},
+         "\"5 5 5\" shows nowhere large in the play area; View.title lies outside the play area"},
+        {{"8 8 8", "", 0},
+         "\"8 8 8\" shows nowhere large in the play area; View.under is hidden by what is drawn over it"},
+        {{"9 9 9", "", 0}, "\"9 9 9\" shows nowhere large in the play area"},
+        {{"", "door", 0}, ""},
+        {{"", "door", 2}, "door is not on frame 2"},
+        {{"", "chip", 0}, "chip is only 20 px high"},
+        {{"", "mark", 0}, "mark draws nothing"},
+        {{"", "key", 0}, "no key"},
+    };
+    for (const auto& [clue, why] : cases) {
+        EXPECT_EQ(arttest::clueShown(fonts, *view, playArea, clue), why) << clue.text << clue.instance;
+    }
+}
+
 // What a player presses or picks up is drawn: a box with only a caption or a fill is found, a bare hit
 // area over a drawing and a clip whose part is drawn are not.
 TEST(ArtCaptions, APressableBoxWithNoDrawingIsFound) {

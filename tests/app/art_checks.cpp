@@ -1,11 +1,13 @@
 #include "art_checks.h"
 
 #include "app/harness/text_look.h"
+#include "platform/runtime/clip.h"
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -89,6 +91,7 @@ struct Mark {
     const platform::DisplayObject* owner = nullptr;
     std::string path;
     std::string words;
+    double pixels = 0; // a text's letter size on the stage
 };
 
 class Marks {
@@ -115,6 +118,9 @@ public:
         if (const auto ink = inkOf(object)) {
             const auto* field = dynamic_cast<const platform::TextField*>(&object);
             add(t.apply(*ink), clip, object, path, field ? field->text() : object.caption());
+            if (!marks_.empty() && marks_.back().owner == &object && marks_.back().text) {
+                marks_.back().pixels = lastPixels_ * std::hypot(t.c, t.d);
+            }
         }
         if (object.mask()) {
             clip = clipped(t.apply(*object.mask()), clip);
@@ -143,6 +149,7 @@ private:
             const double width = size.width > 0 ? size.width : platform::Stage::kWidth * 4;
             const auto e =
                 fonts_.measure(field->text(), static_cast<int>(style.fontSize), static_cast<int>(width));
+            lastPixels_ = style.fontSize;
             const double x = size.width <= 0 || style.align == platform::TextField::Align::Left ? 0
                              : style.align == platform::TextField::Align::Right ? width - e.width
                                                                                 : (width - e.width) / 2;
@@ -153,7 +160,9 @@ private:
             return std::nullopt;
         }
         const bool asLabel = app::showsCaptionAsLabel(object);
-        return app::captionInk(app::layOutCaption(fonts_, caption, object.size(), asLabel), object, asLabel);
+        const app::CaptionLayout layout = app::layOutCaption(fonts_, caption, object.size(), asLabel);
+        lastPixels_ = layout.pixels;
+        return app::captionInk(layout, object, asLabel);
     }
 
     // A box, or a text when it has words; what a mask cuts off is not drawn.
@@ -165,6 +174,7 @@ private:
     }
 
     app::Fonts& fonts_;
+    double lastPixels_ = 0; // the letter size of the text inkOf laid out last
     std::set<std::string> spotNames_;
     std::vector<Mark> marks_;
     std::vector<Mark> spots_;
@@ -612,6 +622,95 @@ std::vector<Finding> silentHotspots(app::Fonts& fonts, const platform::DisplayOb
     return out;
 }
 
+namespace {
+
+bool drawnWithin(const platform::DisplayObject& object);
+
+// The words of a text with every run of blanks and line breaks as one blank.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (!blank) {
+            out += c;
+        } else if (!out.empty() && out.back() != ' ') {
+            out += ' ';
+        }
+    }
+    if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+// Whether the object and every holder up to root show.
+bool showsUpTo(const platform::DisplayObject& object, const platform::DisplayObject& root) {
+    for (const platform::DisplayObject* o = &object; o != nullptr; o = o->parent()) {
+        if (!o->visible() || o->alpha() <= 0) {
+            return false;
+        }
+        if (o == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string clueShown(app::Fonts& fonts, const platform::DisplayObject& root, const Rect& area,
+                      const ShownClue& clue) {
+    if (!clue.instance.empty()) {
+        const auto object = root.child(clue.instance);
+        if (!object) {
+            return "no " + clue.instance;
+        }
+        if (!showsUpTo(*object, root)) {
+            return clue.instance + " does not show";
+        }
+        const auto* clip = dynamic_cast<const platform::Clip*>(object.get());
+        if (clue.frame != 0 && (clip == nullptr || clip->currentFrame() != clue.frame)) {
+            return clue.instance + " is not on frame " + std::to_string(clue.frame);
+        }
+        const Rect at =
+            object->globalTransform().apply(Rect{0, 0, object->size().width, object->size().height});
+        if (!inside(at, area)) {
+            return clue.instance + " lies outside the play area";
+        }
+        if (at.height < kClueTextSize) {
+            return clue.instance + " is only " + std::to_string(static_cast<int>(at.height)) + " px high";
+        }
+        if (!drawnWithin(*object) && !object->look().fill) {
+            return clue.instance + " draws nothing";
+        }
+        return "";
+    }
+    Marks marks(fonts);
+    const Transform toStage = root.parent() != nullptr ? root.parent()->globalTransform() : Transform{};
+    marks.walk(root, toStage, std::nullopt, "");
+    const std::vector<Mark>& all = marks.marks();
+    const std::string words = oneLine(clue.text);
+    std::string seen;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Mark& text = all[i];
+        if (!text.text || oneLine(text.words).find(words) == std::string::npos) {
+            continue;
+        }
+        std::string why;
+        if (!shown(all, i)) {
+            why = "is hidden by what is drawn over it";
+        } else if (!inside(text.at, area)) {
+            why = "lies outside the play area";
+        } else if (text.pixels < kClueTextSize) {
+            why = "is drawn at " + std::to_string(static_cast<int>(text.pixels)) + " px only";
+        } else {
+            return "";
+        }
+        seen += "; " + text.path + " " + why;
+    }
+    return "\"" + words + "\" shows nowhere large in the play area" + seen;
+}
+
 } // namespace arttest
 
 namespace arttest {
@@ -653,6 +752,5 @@ std::vector<Finding> undrawnThings(const platform::DisplayObject& root,
     walkUndrawn(out, root, "", counts);
     return out;
 }
-
 
 } // namespace arttest

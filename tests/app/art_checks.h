@@ -64,6 +64,18 @@ inline constexpr double kClueTextSize = 24;
 // Codes the tree shows now only in letters smaller than that (a view's title, a small label).
 std::vector<Finding> smallCodes(app::Fonts& fonts, const platform::DisplayObject& root);
 
+// A clue as a view shows it: words a text field or a caption shows ("4 3 2"), or, with `instance`,
+// a thing drawn at that path under the tree's root, on `frame` when it is not 0.
+struct ShownClue {
+    std::string text;
+    std::string instance;
+    int frame = 0;
+};
+// Why a player cannot read the clue in `area` (stage units) of what the tree shows now: it is not
+// there, hidden, outside the area or smaller than kClueTextSize; empty when it reads.
+std::string clueShown(app::Fonts& fonts, const platform::DisplayObject& root, const platform::Rect& area,
+                      const ShownClue& clue);
+
 // Every caption of the module's art that holds a code on a frame where no text field of its class (or
 // beside it) draws that code at the clue's size; classes in `skip` (panels that hints open) and clips
 // too small to hold the code at that size (a room's copy of a close-up) aside.

@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "art_checks.h"
 #include "engine/packaged_level.h"
+#include "level_clues.h"
 #include "levels/packaged_levels.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/text_field.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -120,6 +122,72 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
+                         [](const auto& test) { return engine::moduleName(test.param); });
+
+// What of the stage a view plays on: below the top bar, left of the strip.
+constexpr platform::Rect kPlayArea{0, 72, 1160, 648};
+
+class ViewClues : public ::testing::TestWithParam<int> {};
+
+// Every clue the level gives in a view shows there as the view shows it once the flags of its row
+// hold (a lock's code on its note, a panel's order on the thing that tells it): in the play area,
+// not covered, and large enough to read.
+TEST_P(ViewClues, EveryClueReadsLargeInItsView) {
+    const int id = GetParam();
+    const std::string module = engine::moduleName(id);
+    std::vector<apptest::LevelClue> rows;
+    std::copy_if(apptest::levelClues().begin(), apptest::levelClues().end(), std::back_inserter(rows),
+                 [&module](const apptest::LevelClue& c) { return c.module == module; });
+    ASSERT_FALSE(rows.empty()) << module << " has no clue in the table";
+    app::Fonts fonts;
+    ASSERT_TRUE(fonts.available());
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.toTheHomePage(), "");
+    ASSERT_EQ(walk.newGame(id), "");
+    engine::GameMc* game = walk.game();
+    ASSERT_NE(game, nullptr);
+    const auto firstRoom =
+        std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
+                     [](const engine::Scene& s) { return s.kind == engine::SceneKind::Room; });
+    ASSERT_NE(firstRoom, game->level().scenes.end());
+    const auto pictures = picturesFolder();
+    int shots = 0;
+    std::string found;
+    for (const apptest::LevelClue& clue : rows) {
+        const auto scene = std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
+                                        [&clue](const engine::Scene& s) { return s.label == clue.view; });
+        if (scene == game->level().scenes.end()) {
+            found += clue.view + ": no such view\n";
+            continue;
+        }
+        for (const std::string& flag : clue.state) {
+            game->state().set(flag, true);
+        }
+        // From the first room, so that each row's view is entered anew.
+        std::string error = walk.enter(*firstRoom);
+        error = error.empty() ? walk.enter(*scene) : error;
+        for (const std::string& press : clue.presses) {
+            if (error.empty()) {
+                error = walk.harness.click(std::string(apptest::kGamePath) + "." + press);
+                walk.harness.wait(1000);
+            }
+        }
+        if (error.empty()) {
+            error = arttest::clueShown(fonts, *game, kPlayArea, clue.shown);
+        }
+        if (!error.empty()) {
+            found += clue.view + " (" + clue.what + "): " + error + "\n";
+        }
+        if (pictures) {
+            const std::string name = module + "-" + clue.view + "-clue" + std::to_string(++shots) + ".png";
+            EXPECT_EQ(app::saveScreenshot(walk.harness.stage(), (*pictures / name).string()), "");
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ViewClues, ::testing::ValuesIn(shippedIds()),
                          [](const auto& test) { return engine::moduleName(test.param); });
 
 } // namespace

@@ -24,6 +24,9 @@ inline arttest::ShownClue words(std::string text) {
     return {.text = std::move(text), .instance = "", .frame = 0};
 }
 
+inline const std::vector<std::string> kChocolates = {
+    "chocolate_taken1", "chocolate_taken2", "chocolate_taken3", "chocolate_taken4", "chocolate_taken5"};
+
 inline const std::vector<LevelClue>& levelClues() {
     // clang-format off
     static const std::vector<LevelClue> clues = {
@@ -83,6 +86,16 @@ inline const std::vector<LevelClue>& levelClues() {
         {"Game7", "iner5", "the symbols' code of the second lock",
          {"symbol_taken1", "symbol_taken2", "symbol_taken3", "symbol_taken4"}, {}, words("3 4 5 6")},
         {"Game7", "iner6", "the scroll's code of the third lock", {"open1"}, {}, words("8 10 5")},
+        {"Game7", "iner7", "the first wrapper's number of the five-dial lock", kChocolates,
+         {"Symbol163_395.N1"}, words("5")},
+        {"Game7", "iner7", "the second wrapper's number of the five-dial lock", kChocolates,
+         {"Symbol163_395.N2"}, words("8")},
+        {"Game7", "iner7", "the third wrapper's number of the five-dial lock", kChocolates,
+         {"Symbol163_395.N3"}, words("3")},
+        {"Game7", "iner7", "the fourth wrapper's number of the five-dial lock", kChocolates,
+         {"Symbol163_395.N4"}, words("6")},
+        {"Game7", "iner7", "the fifth wrapper's number of the five-dial lock", kChocolates,
+         {"Symbol163_395.N5"}, words("10")},
         {"Game7", "iner8", "the paper's code of the fifth lock", {}, {}, words("2 4 5 6")},
         {"Game7", "iner9", "the pumpkins' code of the sixth lock",
          {"pumpkin_hit1", "pumpkin_hit2"}, {}, words("2 5 1")},
@@ -94,6 +107,9 @@ inline const std::vector<LevelClue>& levelClues() {
         {"Game8", "zoom11", "the battery holder's code",
          {"battery_hit1", "battery_hit2"}, {}, words("4 3 1 2")},
         {"Game8", "iner3", "the paper's code of the three-dial lock", {}, {}, words("7 3 5")},
+        {"Game8", "iner4", "the first egg's number of the three-dial lock", {"open6"}, {}, words("10")},
+        {"Game8", "iner4", "the second egg's number of the three-dial lock", {"open7"}, {}, words("2")},
+        {"Game8", "iner4", "the third egg's number of the three-dial lock", {"open8"}, {}, words("4")},
         {"Game8", "iner5", "the paper's code", {}, {}, words("2 3 2 4")},
         {"Game8", "zoom18", "the note's code", {}, {}, words("1 2 3 4")},
         {"Game8", "zoom21", "the TV's code", {"remote_hit1"}, {}, words("3 6 9 2")},
@@ -113,6 +129,8 @@ inline const std::vector<LevelClue>& levelClues() {
         {"Game10", "iner3", "the box's code", {"open4"}, {}, words("2 6 7 9")},
         {"Game10", "zoom22", "the taped wall's number of the gold lock",
          {"tapepiece_hit1"}, {}, words("the gold lock 4")},
+        {"Game10", "zoom14", "the light panel's code of the bronze lock",
+         {"button_hit1"}, std::vector<std::string>(17, "close14.box.button1"), words("2 5 8 10")},
         // Level 11.
         {"Game11", "zoom2", "the books' code of the first lock",
          {"toy_hit1"}, {"close2.books.mc", "close2.books.mc", "close2.books.mc", "close2.books.mc"},

@@ -96,7 +96,7 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
                           : error;
     walk.harness.wait(4000);
     error = error.empty() ? walk.harness.click(std::string(apptest::kGamePath) + ".playbtn") : error;
-    walk.harness.wait(600);
+    walk.harness.wait(1000);
     const std::string popupPath = std::string(apptest::kGamePath) + ".sharedPopup";
     const auto popup = walk.harness.stage().child(popupPath);
     if (!error.empty() || !popup || !popup->visible()) {
@@ -173,8 +173,14 @@ TEST_P(ViewClues, EveryClueReadsLargeInItsView) {
                 walk.harness.wait(1000);
             }
         }
-        if (error.empty()) {
-            error = arttest::clueShown(fonts, *game, kPlayArea, clue.shown);
+        // What a press starts (a page turning, a light's last run) is given a few seconds to show.
+        for (int waited = 0; error.empty(); waited += 250) {
+            const std::string unread = arttest::clueShown(fonts, *game, kPlayArea, clue.shown);
+            if (unread.empty() || clue.presses.empty() || waited >= 5000) {
+                error = unread;
+                break;
+            }
+            walk.harness.wait(250);
         }
         if (!error.empty()) {
             found += clue.view + " (" + clue.what + "): " + error + "\n";
@@ -458,7 +464,7 @@ TEST(PageChecks, NothingPressableIsCoveredAndEveryCaptionReadsOnAnyPage) {
         {"cloud-retrieve",
          [&] {
              std::string error = walk.harness.set("gameServices.signedIn", "true");
-             walk.harness.wait(600);
+             walk.harness.wait(1000);
              error = error.empty() ? presses({grid + "settingmc"})() : error;
              return error.empty() ? walk.harness.click("MainScreen.settMC.LoadcloudSave") : error;
          },

@@ -119,6 +119,10 @@ inline const std::vector<LevelClue>& levelClues() {
         {"Game9", "zoom6", "the note's code of the second lock", {}, {}, words("8 7 6 4")},
         {"Game9", "zoom9", "the note's code of the third lock", {}, {}, words("5 3 4 2")},
         {"Game9", "zoom13", "the note's code of the ball lock", {}, {}, words("3 7 5 4")},
+        {"Game9", "zoom21", "the lit socket's code of the six-dial lock",
+         {"osymbol_hit"}, {}, words("5 4 3 7 6 2")},
+        {"Game9", "iner1", "the clue paper's switches of the switch grid",
+         {"puzzlesolved30"}, {}, words("3 6 8 9 11 12 15")},
         // Level 10.
         {"Game10", "zoom25", "the wall's code of the brass lock", {}, {}, words("6 7 5")},
         {"Game10", "zoom2", "the floor's code of the iron lock", {}, {}, words("1 2 3 4")},

@@ -121,18 +121,13 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
     EXPECT_TRUE(found.empty()) << found;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
-                         [](const auto& test) { return engine::moduleName(test.param); });
-
 // What of the stage a view plays on: below the top bar, left of the strip.
 constexpr platform::Rect kPlayArea{0, 72, 1160, 648};
-
-class ViewClues : public ::testing::TestWithParam<int> {};
 
 // Every clue the level gives in a view shows there as the view shows it once the flags of its row
 // hold (a lock's code on its note, a panel's order on the thing that tells it): in the play area,
 // not covered, and large enough to read.
-TEST_P(ViewClues, EveryClueReadsLargeInItsView) {
+TEST_P(ViewChecks, EveryClueReadsLargeInItsView) {
     const int id = GetParam();
     const std::string module = engine::moduleName(id);
     std::vector<apptest::LevelClue> rows;
@@ -193,7 +188,7 @@ TEST_P(ViewClues, EveryClueReadsLargeInItsView) {
     EXPECT_TRUE(found.empty()) << found;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ViewClues, ::testing::ValuesIn(shippedIds()),
+INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
                          [](const auto& test) { return engine::moduleName(test.param); });
 
 } // namespace

@@ -66,7 +66,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {1, 4, 6, 7, 8, 9, 10, 12, 14, 15, 291, 292, 293};
+inline const std::set<int> kLevelsStillDropping = {6, 7, 8, 9, 12, 14, 292};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;

@@ -198,6 +198,7 @@ void GameMc::setUpFrame() {
     }
     nums_ = 0;
     flying_ = false;
+    flight_ = {};
     homes_.assign(1, platform::Point{});
     if (auto bar = child<platform::ScrollBar>("mcScrollbar")) {
         if (auto strip = child("mcContent.mcContainer")) {
@@ -410,6 +411,11 @@ std::shared_ptr<platform::Clip> GameMc::libraryClip(const std::string& name) con
 std::shared_ptr<platform::DisplayObject> GameMc::getClass(const std::string& name) const {
     auto* shell = Mc_root();
     return shell != nullptr ? shell->getClass(name) : nullptr;
+}
+
+void GameMc::leaving() {
+    finishFlightNow();
+    owed_.makeAll();
 }
 
 void GameMc::enablefalse() {

@@ -48,7 +48,7 @@ public:
     std::string currentLabel() const override { return Clip::currentLabel(); }
     platform::Value sharedobjData() const override { return state_.record(); }
     void sharedobjClear() override { clean(); }
-    void leaving() override { owed_.makeAll(); }
+    void leaving() override;
     void clearClock() override;
     void startClock() override;
     bool pausevar() const override { return pausevar_; }
@@ -215,7 +215,8 @@ private:
     void checkSet(const SetCheck& set);
     void returnHome(int k);
     void landInSlot(int k, int frame, const std::string& flag);
-    void popSlot(int k, double scale);
+    void landFlight();
+    void finishFlightNow();
     void finishPickup();
     bool showItem(int frame, bool shown);
     enum class UsedUpCheck { Start, PickUp, Close };
@@ -243,6 +244,17 @@ private:
     bool stoparrow_ = false;
     bool clicked_ = false;
     bool flying_ = false;
+    // The pick-up under way: where and what it lands, and its timer and pop, so a leave can end it.
+    struct Flight {
+        int slot = 0;
+        int frame = 0;
+        std::string flag;
+        double popScale = 1;
+        bool landed = false;
+        platform::TimerId shown = 0; // the wait while the item's name shows
+        platform::TweenId pop = 0;
+    };
+    Flight flight_;
     int globalMc_ = 0;     // the slot pressed or dragged
     int examinedItem_ = 0; // the item whose inner view is open
     int cframeL_ = 0;

@@ -166,6 +166,10 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
         level_.pickupStart(*this);
     }
     flying_ = true;
+    flight_ = {.slot = toStack ? stackSlot : 1,
+               .frame = frame,
+               .flag = flag,
+               .popScale = toStack ? 1.0 : settings().landingPopScale};
     enablefalse();
     GlowVisFalseFun();
     if (settings().pickupCount == PickupCount::Start || (toStack && settings().stackPickupCountsAtStart)) {
@@ -198,10 +202,7 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
         // Whatever the landing form, a stack flight goes to the stack's slot, which then pops.
         const platform::Point to = slotLandingPoint(stackSlot);
         tweens.to(fly, {{TweenProperty::X, to.x}, {TweenProperty::Y, to.y}}, 200, platform::Ease::QuadOut,
-                  [this, stackSlot, frame, flag] {
-                      landInSlot(stackSlot, frame, flag);
-                      popSlot(stackSlot, 1.0);
-                  });
+                  [this] { landFlight(); });
         return true;
     }
 
@@ -221,7 +222,7 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
                           setText(*t, itemName(frame));
                       }
                   }
-                  after(1000, [this, frame, flag, fly] {
+                  flight_.shown = after(1000, [this, fly] {
                       if (auto box = fly->child("txtbox")) {
                           box->setVisible(false);
                       }
@@ -235,28 +236,55 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
                                        {TweenProperty::Y, to.y},
                                        {TweenProperty::ScaleX, 1},
                                        {TweenProperty::ScaleY, 1}},
-                                      300, platform::Ease::QuadOut, [this, frame, flag] {
-                                          landInSlot(1, frame, flag);
+                                      300, platform::Ease::QuadOut, [this] {
                                           if (auto s = slot(1)) {
-                                              s->setScale(0);
+                                              s->setScale(0); // it grows in its pop
                                           }
-                                          popSlot(1, settings().landingPopScale);
+                                          landFlight();
                                       });
                   });
               });
     return true;
 }
 
-// The landed slot grows to its scale in 0.2 s; the pick-up ends after that.
-void GameMc::popSlot(int k, double scale) {
-    auto s = slot(k);
+// The flight's end: the item lands, then its slot grows to its scale in 0.2 s and the pick-up ends.
+void GameMc::landFlight() {
+    landInSlot(flight_.slot, flight_.frame, flight_.flag);
+    flight_.landed = true;
+    auto s = slot(flight_.slot);
     auto* st = stage();
     if (!s || st == nullptr) {
         finishPickup();
         return;
     }
-    st->tweens().to(s, {{TweenProperty::ScaleX, scale}, {TweenProperty::ScaleY, scale}}, 200,
-                    platform::Ease::QuadOut, [this] { finishPickup(); });
+    const double scale = flight_.popScale;
+    flight_.pop = st->tweens().to(s, {{TweenProperty::ScaleX, scale}, {TweenProperty::ScaleY, scale}}, 200,
+                                  platform::Ease::QuadOut, [this] { finishPickup(); });
+}
+
+// A leave during a pick-up: the flight and the pop run on the game clip's own tweens and timer, which a
+// level left takes with it and a view left would let land in another view. Either way the pick-up is
+// made at the leave: the item lands in the strip and the record, and what its end sets off follows.
+void GameMc::finishFlightNow() {
+    if (!flying_) {
+        return;
+    }
+    auto* st = stage();
+    if (st != nullptr && tween12_) {
+        st->tweens().cancelFor(*tween12_);
+    }
+    cancelTimer(flight_.shown);
+    if (!flight_.landed) {
+        landInSlot(flight_.slot, flight_.frame, flight_.flag);
+        flight_.landed = true;
+    }
+    if (st != nullptr) {
+        st->tweens().cancel(flight_.pop);
+    }
+    if (auto s = slot(flight_.slot)) {
+        s->setScale(flight_.popScale);
+    }
+    finishPickup();
 }
 
 // The landing moment: the slot holds the item and everything is saved at once.
@@ -290,6 +318,7 @@ void GameMc::landInSlot(int k, int frame, const std::string& flag) {
 
 void GameMc::finishPickup() {
     flying_ = false;
+    flight_ = {};
     enabletrue();
     if (settings().pickupCount == PickupCount::End) {
         NProgresscheck();

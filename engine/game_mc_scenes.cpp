@@ -32,6 +32,7 @@ std::string GameMc::lastobj() const {
 }
 
 void GameMc::enterScene(const Scene& s) {
+    finishFlightNow();
     owed_.makeLeft(); // the view left took its clips' timers with it
     GlowVisFalseFun();
     if (s.message.rule == SceneMessage::Rule::Hide || s.message.rule == SceneMessage::Rule::HideThenPage) {

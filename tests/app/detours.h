@@ -66,7 +66,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {1, 4, 6, 7, 8, 9, 10, 12, 14, 15, 291, 292, 293};
+inline const std::set<int> kLevelsStillDropping = {6, 7, 9, 12, 14};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;
@@ -344,6 +344,36 @@ inline std::string held(LevelRun& run) {
     return text;
 }
 
+// Whether the record holds what the step makes, once a detour was taken while it was owed: every
+// flag and item it gave, and the progress count it reached or more (a level that steps the bar at
+// each start or at each entry of a view takes that step again after a detour). The strip's order is
+// not compared: a detour may lawfully have taken a used-up item out of the strip sooner (its inner
+// view closed, the level started again); the item the step gave shows in its slot entry.
+inline bool madeAfterADetour(const LevelRun::Step& step, const json& record) {
+    for (auto it = step.changes.begin(); it != step.changes.end(); ++it) {
+        const std::string& key = it.key();
+        const bool has = record.contains(key);
+        if (key == "invFrameHint" ||
+            (key == "pcount" && has && it.value().is_number() && record[key].is_number() &&
+             record[key].get<int>() >= it.value().get<int>())) {
+            continue;
+        }
+        if (it.value().is_null() ? has : !has || record[key] != it.value()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The record's values of the keys the step changed (null: absent).
+inline json heldOf(const LevelRun::Step& step, const json& record) {
+    json held = json::object();
+    for (auto it = step.changes.begin(); it != step.changes.end(); ++it) {
+        held[it.key()] = record.contains(it.key()) ? record[it.key()] : json(nullptr);
+    }
+    return held;
+}
+
 inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& step) {
     for (const Refusal& r : refusals) {
         if (r.view == step.before && step.line.find(r.line) != std::string::npos) {
@@ -476,11 +506,12 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             }
             // Where the press no longer shows, what it did is made some other way: the route goes on.
         }
-        if (ok && owed && !step.heldIn(run.record())) {
+        if (ok && owed && !madeAfterADetour(step, run.record())) {
             tally.dropped.push_back(at + ": never came after the detour: " + step.changes.dump());
             if (droppedConsequencesFail(levelId)) {
                 ok = ::testing::AssertionFailure()
-                     << "what " << at << " makes never came after the detour: " << step.changes.dump();
+                     << "what " << at << " makes never came after the detour: " << step.changes.dump()
+                     << " (the record holds " << heldOf(step, run.record()).dump() << ")";
             }
         }
         if (ok && mine && step.progress && inside(run, step.before) && inside(run, step.after) &&

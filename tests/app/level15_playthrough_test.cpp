@@ -254,8 +254,6 @@ namespace {
 // Detours after which the game drops what it still owed, until the engine keeps it (each a fault
 // to mend, not a rule of the level).
 const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom21", "Symbol2copy9_36.oc",
-     "leaving the level in the pick-up's flight drops the flight (_tween12 does not show again)"},
     {"zoom11", "close11.B.B4",
      "leaving the level as the last crab plays in makes the receiver's owed play at the leave, so the "
      "route's check that the receiver still waits for the socket's end no longer holds"},

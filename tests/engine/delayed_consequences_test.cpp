@@ -161,3 +161,64 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
 }
 
 } // namespace
+
+// A pick-up runs on the game clip's tweens and timer: the flying copy grows, shows the item's name,
+// flies to slot 1, and the slot pops. A leave at any moment of it makes the pick-up at once (the level
+// left would take the flight with it, and the item with its flag, step and task).
+TEST(DelayedConsequences, APickUpUnderWayIsMadeAtTheLeave) {
+    struct Moment {
+        const char* name;
+        std::function<void(Rig&)> wait;
+    };
+    const Moment moments[] = {
+        {"as the item grows", [](Rig& rig) { rig.wait(400); }},
+        {"while its name shows", [](Rig& rig) { rig.wait(1300); }},
+        {"on its way to the slot", [](Rig& rig) { rig.wait(1950); }},
+        {"in the slot's pop",
+         [](Rig& rig) {
+             for (int ms = 0; ms < 3000 && !rig.flag("keyTaken"); ms += 10) {
+                 rig.wait(10);
+             }
+             ASSERT_TRUE(rig.flag("keyTaken")) << "landed";
+         }},
+    };
+    for (const Moment& m : moments) {
+        for (const bool level : {false, true}) {
+            SCOPED_TRACE(std::string(m.name) + (level ? ", the level left" : ", the view left"));
+            Rig rig([](LevelDefinition& d) { d.tasksByFlags = {{3, {"keyTaken"}}}; }, true);
+            rig.startGame();
+            rig.enter("vPick");
+            ASSERT_TRUE(rig.press("pick.oc"));
+            m.wait(rig);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            ASSERT_TRUE(rig.game().pickingUp());
+            ASSERT_FALSE(rig.inputOn());
+            if (level) {
+                rig.leaveAndContinue();
+            } else {
+                rig.enter("vOther");
+            }
+            const auto made = [&rig](const char* when) {
+                SCOPED_TRACE(when);
+                EXPECT_TRUE(rig.flag("keyTaken"));
+                EXPECT_EQ(rig.game().inventory().heldCount(), 1);
+                EXPECT_TRUE(holds(rig, kitfixture::kKey));
+                EXPECT_EQ(rig.state().count("pcount"), 2) << "the engine's step and the pick-up's, once each";
+                EXPECT_TRUE(rig.flag("task3")) << "what the pick-up's end sets off";
+                EXPECT_FALSE(rig.game().pickingUp());
+                EXPECT_TRUE(rig.inputOn());
+                ASSERT_NE(rig.game().slot(1), nullptr);
+                EXPECT_EQ(rig.game().slot(1)->scaleX(), 1.0) << "the slot at its full size";
+                const auto copy = rig.game().child("_tween12");
+                EXPECT_TRUE(copy == nullptr || !copy->visible()) << "no flying copy left over";
+            };
+            made("at the leave");
+            rig.wait(3000); // what the flight would still have done
+            made("later");
+            rig.enter("vPick");
+            EXPECT_FALSE(rig.game().child("pick.oc")->visible()) << "not offered again";
+        }
+    }
+}

@@ -192,8 +192,14 @@ engine::LevelDefinition level() {
     return d;
 }
 
-Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak) : tweak_(tweak) {
+Rig::Rig(const std::function<void(engine::LevelDefinition&)>& tweak, bool flights)
+    : tweak_(tweak), flights_(flights) {
     open(false);
+}
+
+void Rig::startGame() {
+    enter("game");
+    wait(10);
 }
 
 void Rig::leaveAndContinue() {
@@ -217,6 +223,11 @@ void Rig::open(bool again) {
     }
     root = std::make_unique<engine::LevelRoot>(std::move(d), space, "GameMc_98", sound);
     stage.addChild(root->display());
+    if (flights_) {
+        auto copy = space->create("Slot");
+        copy->setName("_tween12");
+        game().addChild(copy);
+    }
     if (again) {
         root->setWalkThrough_url_no(shell.current); // the stored record is read back
     }

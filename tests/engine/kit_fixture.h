@@ -22,8 +22,11 @@ engine::LevelDefinition level();
 
 class Rig : public fixture::LevelStage {
 public:
-    // Opens the level (a change to the definition first, if given) and stands on the title page.
-    explicit Rig(const std::function<void(engine::LevelDefinition&)>& tweak = {});
+    // Opens the level (a change to the definition first, if given) and stands on the title page. With
+    // `flights` the game clip has a flying copy, so a picked-up item flies to the strip before it lands
+    // (without one it lands at once); the game must then be started (`startGame`).
+    explicit Rig(const std::function<void(engine::LevelDefinition&)>& tweak = {}, bool flights = false);
+    void startGame();
 
     engine::GameMc& game() { return root->game(); }
     engine::LevelState& state() { return root->state(); }
@@ -49,6 +52,7 @@ public:
 private:
     void open(bool again);
     std::function<void(engine::LevelDefinition&)> tweak_;
+    bool flights_ = false;
 };
 
 } // namespace kitfixture

@@ -430,10 +430,10 @@ TEST_P(Playthrough, LeavingCancelsTheLevelsDelayedSteps) {
     ASSERT_TRUE(h.click("key"));
     h.wait(900); // mid-flight: the name delay is pending
     h.leave();
+    EXPECT_TRUE(h.shell.records[kLevelId].get("Key_Taken").asBool()) << "the pick-up was made at the leave";
     const int stores = h.shell.count("storeData1");
     h.wait(10000);
-    EXPECT_FALSE(h.shell.records[kLevelId].get("Key_Taken").asBool()) << "the landing never came";
-    EXPECT_EQ(h.shell.count("storeData1"), stores);
+    EXPECT_EQ(h.shell.count("storeData1"), stores) << "nothing of the level ran after it";
 }
 
 } // namespace

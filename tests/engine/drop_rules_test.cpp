@@ -152,7 +152,9 @@ TEST(DropRules, ATimedStepActsInItsOwnVisitOnlyAndItsMoveIsOwedOverALeave) {
         SCOPED_TRACE(c.kind);
         Harness h;
         h.tweak = [&c](LevelDefinition& d) {
-            d.leadNowhere.push_back("zoom3");
+            if (!c.step.view.empty()) {
+                d.leadNowhere.push_back("zoom3");
+            }
             d.dropRules.front().action = TargetAction::None;
             d.dropRules.front().later = {c.step};
         };

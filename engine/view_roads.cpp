@@ -135,6 +135,9 @@ Rows readRows(const LevelDefinition& level) {
                     }
                     addTimelineMoves(rows.moves, view, r.timeline);
                 }
+                if constexpr (std::is_same_v<T, kit::ClueClip>) {
+                    addTimelineMoves(rows.moves, view, r.timeline);
+                }
             },
             row);
     }

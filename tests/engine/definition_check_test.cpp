@@ -230,6 +230,14 @@ TEST(DefinitionCheck, AViewReachedOnlyByAMoveThatALeaveDropsIsReported) {
          clip({.inputOn = 5, .steps = {{.frame = 9, .afterView = "zoom3"}}}), true},
         {"a frame step's, at once as input comes back",
          clip({.steps = {{.frame = 9, .inputOn = true, .afterView = "zoom3"}}}), false},
+        {"a clue clip's frame step, at once with input back before it",
+         [](LevelDefinition& d) {
+             d.kit.push_back(engine::kit::ClueClip{
+                 .at = {"zoom2", "lamp", "Lamp"},
+                 .playsWhen = {"Key_Taken"},
+                 .timeline = {.inputOn = 5, .steps = {{.frame = 9, .afterView = "zoom3"}}}});
+         },
+         true},
         {"a drop's timed step", [&later](LevelDefinition& d) { d.dropRules.back().later = {later}; }, true},
         {"an entry's timed step",
          [&later](LevelDefinition& d) {

@@ -77,10 +77,13 @@ struct TimedStep {
 // flag of `whileSet` is set and none of `whileUnset` is. The first route of a name that holds decides;
 // a name that none holds for resolves as every other name does.
 struct NameRoute {
+    NameRoute(std::string n, std::string v, std::vector<std::string> set = {},
+              std::vector<std::string> unset = {})
+        : name(std::move(n)), view(std::move(v)), whileSet(std::move(set)), whileUnset(std::move(unset)) {}
     std::string name;
     std::string view;
-    std::vector<std::string> whileSet = {};
-    std::vector<std::string> whileUnset = {};
+    std::vector<std::string> whileSet;
+    std::vector<std::string> whileUnset;
 };
 
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene

@@ -139,15 +139,15 @@ TEST(DropRules, SocketsFillOneByOneInTheirOrderAndTheSetPlaysItsReceiverLater) {
 // such a step into a view that no press leads into (zoom3, its hotspot leading nowhere here) is owed
 // once its visit is left first, and the next entry of the view it began in makes it, once.
 TEST(DropRules, ATimedStepActsInItsOwnVisitOnlyAndItsMoveIsOwedOverALeave) {
-    const engine::TimedStep open{.delay = 300, .inputOff = true, .clip = "door", .stop = true};
-    const engine::TimedStep move{.delay = 300, .view = "zoom3"};
+    const engine::TimedStep opens{.delay = 300, .inputOff = true, .clip = "door", .stop = true};
+    const engine::TimedStep moves{.delay = 300, .view = "zoom3"};
     const struct {
         const char* kind;
         engine::TimedStep step;
         bool leave;
-    } cases[] = {{"a clip's step", open, false},
-                 {"a clip's step, left first", open, true},
-                 {"a move, left first", move, true}};
+    } cases[] = {{"a clip's step", opens, false},
+                 {"a clip's step, left first", opens, true},
+                 {"a move, left first", moves, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Harness h;

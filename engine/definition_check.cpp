@@ -196,6 +196,16 @@ public:
         }
     }
 
+    void timed(const std::string& table, const std::vector<TimedStep>& steps, const std::string& scene) {
+        for (const TimedStep& t : steps) {
+            flags(table, t.when);
+            path(table, t.clip, scene);
+            if (!t.view.empty()) {
+                label(table, t.view); // a view or a page ("cong")
+            }
+        }
+    }
+
     void item(const std::string& table, int frame) {
         if (frame < 1 || frame > level_.settings.itemFrames) {
             report(table, std::to_string(frame),
@@ -248,6 +258,12 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
             c.flags("scenes", h.allUnset);
         }
         c.hintPasses("scenes", scene.hintPasses);
+        c.timed("scenes", scene.later, scene.label);
+    }
+    for (const NameRoute& r : level.nameRoutes) {
+        c.scene("nameRoutes", r.view);
+        c.flags("nameRoutes", r.whileSet);
+        c.flags("nameRoutes", r.whileUnset);
     }
     c.hintPasses("pickupHintPasses", level.pickupHintPasses);
     for (const UsedUpItem& u : level.usedUp) {
@@ -310,6 +326,7 @@ std::vector<DefinitionProblem> checkDefinition(const LevelDefinition& level, con
         if (rule.use == ItemUse::Counted && (rule.counter.empty() || rule.count < 1)) {
             c.report("dropRules", rule.target, "a counted rule needs its counter and count");
         }
+        c.timed("dropRules", rule.later, rule.scene);
         if (rule.set) {
             c.flags("dropRules", rule.set->prefix, rule.set->count);
             c.flag("dropRules", rule.set->setFlag);

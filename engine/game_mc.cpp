@@ -26,8 +26,15 @@ GameMc::GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state,
     }
     nav_.innerViewButtons = level_.innerViewButtons;
     nav_.leadNowhere = level_.leadNowhere;
-    if (level_.nameRule) {
-        nav_.nameRule = [this](const std::string& name) { return level_.nameRule(*this, name); };
+    if (!level_.nameRoutes.empty()) {
+        nav_.nameRule = [this](const std::string& name) -> std::optional<std::string> {
+            for (const NameRoute& r : level_.nameRoutes) {
+                if (r.name == name && state_.allSet(r.whileSet) && !state_.anySet(r.whileUnset)) {
+                    return r.view;
+                }
+            }
+            return std::nullopt;
+        };
     }
 
     frameAction("start", [this] { titleFrame(); });

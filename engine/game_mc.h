@@ -198,6 +198,8 @@ private:
     // Arms the button at path (if any) to hand over to the shell on a press down.
     void armShellButton(const std::string& path, const char* key, void (contract::ShellHandle::*handOver)());
     void enterScene(const Scene& scene);
+    // Starts the steps whose `when` flags hold, each on its timer for this visit of the view.
+    void startTimed(const std::vector<TimedStep>& steps);
     void finalFrame();
     // Arms an end clip: its sounds, input on at its last frame, then the given step.
     void runEndClip(const std::shared_ptr<platform::Clip>& end, std::function<void()> atEnd);
@@ -264,6 +266,7 @@ private:
     std::string backFrame_;
     std::string lastFrame_;
     platform::TimerId clock_ = 0;
+    int visits_ = 0;                   // entries into scenes so far: a timed step belongs to one of them
     platform::Channel glowEffect_ = 0; // the glow sound on the effect channel, when it plays there
     platform::Pointer zoomEvent_ = platform::Pointer::Down;
     std::map<int, const DropRule*> lent_;     // item frame -> the rule it is lent to

@@ -601,6 +601,7 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
     if (rule.then) {
         rule.then(*this);
     }
+    startTimed(rule.later);
     return true;
 }
 

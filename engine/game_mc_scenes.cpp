@@ -33,6 +33,7 @@ std::string GameMc::lastobj() const {
 
 void GameMc::enterScene(const Scene& s) {
     finishFlightNow();
+    ++visits_;
     owed_.makeLeft(); // the view left took its clips' timers with it
     GlowVisFalseFun();
     if (s.message.rule == SceneMessage::Rule::Hide || s.message.rule == SceneMessage::Rule::HideThenPage) {
@@ -67,6 +68,7 @@ void GameMc::enterScene(const Scene& s) {
     for (const std::string& f : s.sets) {
         state_.set(f, true);
     }
+    startTimed(s.later);
     if (s.script) {
         s.script(*this);
     }
@@ -80,6 +82,36 @@ void GameMc::enterScene(const Scene& s) {
     if (const std::string owed = OwedSteps::owedMove(state_, s.label); !owed.empty()) {
         OwedSteps::madeMove(state_, s.label);
         gotoAndStop(owed);
+    }
+}
+
+void GameMc::startTimed(const std::vector<TimedStep>& steps) {
+    const std::string from = currentLabel();
+    for (const TimedStep& t : steps) {
+        if (!state_.allSet(t.when)) {
+            continue;
+        }
+        if (!t.view.empty() && !hasOwnRoad(t.view)) {
+            OwedSteps::oweMove(state_, from, t.view);
+        }
+        after(t.delay, [this, t, from, visit = visits_] {
+            if (visits_ != visit) {
+                return; // its visit is over: the clip is gone, an owed move waits for the next entry
+            }
+            if (t.inputOff) {
+                enablefalse();
+            }
+            if (!t.view.empty()) {
+                OwedSteps::madeMove(state_, from);
+                gotoAndStop(t.view);
+                return;
+            }
+            if (auto c = child<platform::Clip>(t.clip); c && t.stop) {
+                c->gotoAndStop(t.frame);
+            } else if (c) {
+                c->gotoAndPlay(t.frame);
+            }
+        });
     }
 }
 

@@ -58,6 +58,34 @@ struct HintPass {
     std::vector<std::string> allSet;
 };
 
+// A step of the game's own `delay` after its moment (a drop, an entry into its view), on the game clip's
+// timer, made only while that same visit of the view still shows and only when the flags of `when` all
+// hold as it starts: input off, then a clip of the game clip plays from `frame` (or stops on it), or the
+// game goes to `view`. A leave first drops a clip's step with the clip (its next entry shows the clip by
+// its flags); a move into a view that no press leads into stays owed (engine/owed_steps.h).
+struct TimedStep {
+    platform::Millis delay = 0;
+    std::vector<std::string> when = {};
+    bool inputOff = false;
+    std::string clip = {}; // path in the game clip
+    int frame = 2;
+    bool stop = false;
+    std::string view = {};
+};
+
+// A navigation name of the level's own: a press on `name` leads into `view` ("": nowhere) while every
+// flag of `whileSet` is set and none of `whileUnset` is. The first route of a name that holds decides;
+// a name that none holds for resolves as every other name does.
+struct NameRoute {
+    NameRoute(std::string n, std::string v, std::vector<std::string> set = {},
+              std::vector<std::string> unset = {})
+        : name(std::move(n)), view(std::move(v)), whileSet(std::move(set)), whileUnset(std::move(unset)) {}
+    std::string name;
+    std::string view;
+    std::vector<std::string> whileSet;
+    std::vector<std::string> whileUnset;
+};
+
 // One labelled scene of the game clip. The engine's part of every entry (hint overlays off, the scene
 // recorded as the one to resume, the save marker, the back arrow's target, the message rule's hiding,
 // then the scene's hides and hint passes, the level's entry step and the scene's flags) runs before the
@@ -73,6 +101,7 @@ struct Scene {
     std::vector<SceneHide> hides;
     std::vector<HintPass> hintPasses;
     std::vector<std::string> sets; // flags set on entry (a clue view marks its clue seen)
+    std::vector<TimedStep> later;  // started on entry, before the script
 };
 
 // An item on the examine list opens an inner view.
@@ -156,6 +185,7 @@ struct DropRule {
     std::optional<SetCheck> set;
 
     std::function<void(GameFace&)> then; // the level's extra steps after the common ones
+    std::vector<TimedStep> later;        // started last (a target that opens a moment after the drop)
 };
 
 // An item that leaves the strip once its flags are all set (what its inner view held was taken, its
@@ -197,9 +227,9 @@ struct LevelDefinition {
     std::vector<std::string> main2Arr;
     // Its hints: settings, room hint ranges, step rules, item paths, clue pages, panels and skips.
     HintTable hints;
-    // The level's own navigation names (see NavTable::nameRule); it may read the level's flags, as a
-    // hotspot that leads elsewhere until a puzzle is solved.
-    std::function<std::optional<std::string>(const GameFace&, const std::string& name)> nameRule;
+    // The level's own navigation names, tested before the close-up rules (see NavTable::nameRule): a
+    // hotspot that leads elsewhere until a puzzle is solved, a second room arrow.
+    std::vector<NameRoute> nameRoutes;
     // Navigation names that lead nowhere (hotspots with no scene of their own).
     std::vector<std::string> leadNowhere;
     // Close-ups the level keeps out of reach on purpose (their hotspots hidden on every entry, and the

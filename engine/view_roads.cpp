@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -32,16 +33,12 @@ std::string lastName(const std::string& path) {
     return dot == std::string::npos ? path : path.substr(dot + 1);
 }
 
-bool leadsInto(const NavAction& a, const std::string& view) {
-    using K = NavAction::Kind;
-    return (a.kind == K::GoTo || a.kind == K::Closeup || a.kind == K::Hotspot) && a.label == view;
-}
-
 // A move of the game's own into a view, made by a row placed in `from`.
 struct Move {
     std::string from;
     std::string into;
-    bool droppable = false; // delayed: dropped when its view is left first, owed when no press leads in
+    bool droppable = false; // dropped when its view is left first
+    bool owed = true;       // ... and then owed when no press leads in (a delayed move is)
 };
 
 struct Rows {
@@ -57,14 +54,49 @@ void addPickups(std::set<std::string>& flags, const std::vector<kit::Pickup>& pi
     }
 }
 
-// A timeline's moves: its end's, at once or after a wait, and its frame steps' delayed ones.
+// Whether the player may press between the timeline's start (frame 2) and `frame`: input is on after
+// the steps of some frame before it, taken in the order the kit binds them.
+bool inputBackBefore(const kit::Timeline& t, int frame) {
+    bool on = true;
+    for (int k = 2; k < frame; ++k) {
+        on = on && t.inputOff != k;
+        on = on || t.inputOn == k;
+        for (const kit::FrameStep& s : t.steps) {
+            if (s.label.empty() && s.frame == k) {
+                on = (on && !s.inputOff) || s.inputOn;
+            }
+        }
+        if (on) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A timeline's moves: its end's, at once or after a wait, and its frame steps', after a wait or at once
+// on a frame that a press may come before (a step bound by label is taken to come at once).
 void addTimelineMoves(std::vector<Move>& moves, const std::string& view, const kit::Timeline& t) {
     if (!t.endView.empty()) {
         moves.push_back({view, t.endView, t.endViewDelay > 0});
     }
     for (const kit::FrameStep& step : t.steps) {
-        if (step.after > 0 && !step.afterView.empty()) {
-            moves.push_back({view, step.afterView, true});
+        if (!step.afterView.empty()) {
+            if (step.after > 0) {
+                moves.push_back({view, step.afterView, true});
+            } else if (step.label.empty() && inputBackBefore(t, step.frame)) {
+                moves.push_back({view, step.afterView, true, false}); // never due: nothing is owed
+            } else {
+                moves.push_back({view, step.afterView});
+            }
+        }
+    }
+}
+
+// Timed steps' moves: each dies with the visit it began in.
+void addTimedMoves(std::vector<Move>& moves, const std::string& view, const std::vector<TimedStep>& steps) {
+    for (const TimedStep& t : steps) {
+        if (!t.view.empty()) {
+            moves.push_back({view, t.view, true});
         }
     }
 }
@@ -103,6 +135,9 @@ Rows readRows(const LevelDefinition& level) {
                     }
                     addTimelineMoves(rows.moves, view, r.timeline);
                 }
+                if constexpr (std::is_same_v<T, kit::ClueClip>) {
+                    addTimelineMoves(rows.moves, view, r.timeline);
+                }
             },
             row);
     }
@@ -110,8 +145,45 @@ Rows readRows(const LevelDefinition& level) {
         if (!rule.useFlag.empty()) {
             rows.sets[rule.scene].insert(rule.useFlag);
         }
+        addTimedMoves(rows.moves, rule.scene, rule.later);
+    }
+    for (const Scene& s : level.scenes) {
+        addTimedMoves(rows.moves, s.label, s.later);
     }
     return rows;
+}
+
+// The views a press on `name` may lead into, whatever the flags: its name routes' views while a route
+// may hold, and the usual reading while none need hold; routes of a name read before them never apply.
+std::set<std::string> roadsOf(const std::string& name, const LevelDefinition& level, NavTable nav) {
+    const std::string routed(1, '\0');
+    bool routes = false;
+    for (const NameRoute& r : level.nameRoutes) {
+        routes = routes || r.name == name;
+    }
+    if (routes) {
+        nav.nameRule = [&routed](const std::string&) { return std::optional<std::string>(routed); };
+    }
+    std::set<std::string> views;
+    NavAction a = resolveNavigation(name, level.settings, nav);
+    if (a.label == routed) {
+        bool always = false;
+        for (const NameRoute& r : level.nameRoutes) {
+            if (r.name == name && !always) {
+                if (!r.view.empty()) {
+                    views.insert(r.view);
+                }
+                always = r.whileSet.empty() && r.whileUnset.empty();
+            }
+        }
+        nav.nameRule = nullptr;
+        a = always ? NavAction{} : resolveNavigation(name, level.settings, nav);
+    }
+    using K = NavAction::Kind;
+    if (a.kind == K::GoTo || a.kind == K::Closeup || a.kind == K::Hotspot) {
+        views.insert(a.label);
+    }
+    return views;
 }
 
 } // namespace
@@ -148,7 +220,15 @@ std::vector<RoadProblem> checkRoads(const LevelDefinition& level, const std::vec
     }
     nav.innerViewButtons = level.innerViewButtons;
     nav.leadNowhere = level.leadNowhere;
-    const std::set<std::string> pressed = pressedViews(names, level, nav);
+    std::map<std::string, std::set<std::string>> roads; // art name -> the views a press may lead into
+    std::set<std::string> pressed;
+    for (const std::string& name : names) {
+        roads[name] = roadsOf(name, level, nav);
+        pressed.insert(roads[name].begin(), roads[name].end());
+    }
+    for (const Examine& e : level.examine) {
+        pressed.insert(e.inner);
+    }
     const Rows rows = readRows(level);
 
     // A view's business: the flags its rows set. The level needs the view while one of them is set by
@@ -188,8 +268,8 @@ std::vector<RoadProblem> checkRoads(const LevelDefinition& level, const std::vec
                 return true;
             }
         }
-        for (const std::string& name : names) {
-            if (leadsInto(resolveNavigation(name, level.settings, nav), view) && !closedEarly(name, need)) {
+        for (const auto& [name, views] : roads) {
+            if (views.count(view) > 0 && !closedEarly(name, need)) {
                 return true;
             }
         }
@@ -216,17 +296,18 @@ std::vector<RoadProblem> checkRoads(const LevelDefinition& level, const std::vec
             hasMove = true;
             // A delayed move that a leave dropped is owed, and made by the next entry of its view, only
             // into a view that no press leads into.
-            const bool again = !m.droppable || pressed.count(s.label) == 0;
+            const bool again = !m.droppable || (m.owed && pressed.count(s.label) == 0);
             open = open || (again && openPress(m.from, need));
         }
-        const bool hotspots = pressed.count(s.label) > 0;
-        if (open || (!hasMove && !hotspots)) {
-            continue; // reached, or reached by a road the level's name rule gives
+        if (open) {
+            continue;
         }
-        problems.push_back({s.label, hasMove ? "reached only by a move the game may drop, or from a view "
-                                               "whose hotspots close before this view's business is done"
-                                             : "its hotspots are hidden by a rule that can hold before "
-                                               "its business is done"});
+        const bool hotspots = pressed.count(s.label) > 0;
+        problems.push_back({s.label, hasMove    ? "reached only by a move the game may drop, or from a view "
+                                                  "whose hotspots close before this view's business is done"
+                                     : hotspots ? "its hotspots are hidden by a rule that can hold before "
+                                                  "its business is done"
+                                                : "no press and no move of the game's own leads into it"});
     }
     return problems;
 }

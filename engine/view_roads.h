@@ -1,10 +1,12 @@
 // The roads into a level's views. The player's own roads: a press on an object whose instance name the
 // navigation reads as leading into the view (a hotspot, a room arrow, a second close-up button, an
-// inner-view button, at any depth of the game clip's art) or an examined item that opens it. The game's
-// own moves lead into views too: a solved clip's opening, an animation's end, a frame step's wait. A
-// delayed one that the view or the level is left before stays owed, and the next entry of its view
-// makes it, when no press leads into the view it goes to; a hide rule may not close a view's only
-// hotspot while the view still holds something the level needs.
+// inner-view button, a name route of the level's own while it may hold, at any depth of the game clip's
+// art) or an examined item that opens it. The game's own moves lead into views too: a solved clip's
+// opening, an animation's end, a frame step's (at once or after a wait), a timed step of a drop or an
+// entry. A delayed one that the view or the level is left before stays owed, and the next entry of its
+// view makes it, when no press leads into the view it goes to; a move at once on a frame that the
+// player may leave the view before is dropped like a delayed one. A hide rule may not close a view's
+// only hotspot while the view still holds something the level needs.
 #pragma once
 
 #include "engine/level.h"

@@ -397,6 +397,9 @@ void bindTimeline(const Env& env, const Timeline& t) {
             if (s.stop) {
                 clip->stop();
             }
+            if (!s.afterView.empty() && !allSet(*game, s.afterViewWhen)) {
+                return;
+            }
             if (s.after > 0 && !s.afterView.empty()) {
                 delayedMove(*game, *clip, s.after, s.afterView);
             } else if (s.after > 0) {
@@ -404,6 +407,8 @@ void bindTimeline(const Env& env, const Timeline& t) {
                 clip->after(s.after, [clip, s] {
                     clip->gotoAndPlay(s.afterFrame > 0 ? s.afterFrame : clip->currentFrame() + 1);
                 });
+            } else if (!s.afterView.empty()) {
+                game->gotoAndStop(s.afterView);
             }
         });
     }

@@ -101,10 +101,12 @@ struct FrameStep {
     SocketView sockets;
     // A slideshow's step: this long after the frame, while the clip is still shown, it plays on from
     // `afterFrame` (0: the next frame); or, with `afterView`, the game goes to that view if the clip's
-    // view still shows.
+    // view still shows (with no wait: at once, the frame's last step), and only while the flags of
+    // `afterViewWhen` all hold.
     Millis after = 0;
     int afterFrame = 0;
     std::string afterView;
+    std::vector<std::string> afterViewWhen;
     bool stop = false;       // the clip stops on this frame (a play that ends where it begins)
     bool pointerOff = false; // neither the clip nor its children take pointer input (an effect)
     // The clip hides itself at this frame, or `hideAfter` later while it is still shown (a coin leaving).

@@ -57,6 +57,7 @@ void Refs::timeline(const Timeline& t) {
         }
         flag(step.startUntil);
         flags(step.showWhen);
+        flags(step.afterViewWhen);
     }
 }
 

@@ -54,16 +54,13 @@ DropRule triangle(int n) {
     r.sound = "ObjectFix";
     r.then = [n](GameFace& g) {
         g.state().append("Tkinkhit11", Triangle);
-        if (n < 6) {
-            return;
+        if (n == 6) {
+            g.enablefalse();
         }
-        g.enablefalse();
-        g.after(300, [&g] {
-            if (auto panel = g.child<platform::Clip>("close18.A")) {
-                panel->gotoAndPlay(3);
-            }
-        });
     };
+    if (n == 6) {
+        r.later = {{.delay = 300, .clip = "close18.A", .frame = 3}};
+    }
     return r;
 }
 

@@ -1,7 +1,6 @@
 // Level 12's clips as kit rows: the seven code locks (both copies of six), the flip clue, the press panel
 // and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the pick-ups,
 // the exit door and the second copies in the room views.
-#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
@@ -255,7 +254,7 @@ Instances scenery() {
         target(at(30, "A", "Symbol1copy46_26"), "i19_Hit", 26, {},
                {hintPanelAt(2, 13),
                 soundAt(12, "KeyOpen"),
-                {.frame = 25, .inputOn = true, .run = [](engine::GameFace& g) { g.gotoAndStop("main1"); }}}),
+                {.frame = 25, .inputOn = true, .afterView = "main1"}}),
         target(at(31, "A", "Symbol29copy8_381"), "i27_Hit", 60, {},
                {hintPanelAt(2, 14),
                 soundAt(5, "Mscrew"), {.frame = 8, .stopEffect = true}, soundAt(16, "Mscrew"),
@@ -266,11 +265,9 @@ Instances scenery() {
                             .timeline = {.inputOn = 26,
                                          .endFrame = 26,
                                          .steps = {soundAt(2, "dooropen_12"),
-                                                   {.frame = 26, .run = [](engine::GameFace& g) {
-                                                        if (g.state().flag("i19_Hit") && g.state().flag("task2_show")) {
-                                                            g.gotoAndStop("final");
-                                                        }
-                                                    }}}}}},
+                                                   {.frame = 26,
+                                                    .afterView = "final",
+                                                    .afterViewWhen = {"i19_Hit", "task2_show"}}}}}},
         reveal(at(4, "Symbol4copy10_252", "Symbol4copy10_252"), "Ahit1", "Slide1", 15,
                {closingAfter(take(RedBall, "redball_taken"), 16, 22)}),
         reveal(at(24, "Symbol18copy7_265", "Symbol18copy7_265"), "Ahit5", "Slide1", 0,

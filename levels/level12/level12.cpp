@@ -1,7 +1,5 @@
 #include "levels/level12/level12.h"
 
-#include "engine/game_face.h"
-
 #include <climits>
 
 namespace level12 {
@@ -75,17 +73,11 @@ engine::LevelDefinition definition() {
         d.main2Arr.push_back("zoom" + std::to_string(zoom));
     }
     // "zoom3" opens only while the blue ball lies there; the rooms' second arrows lead to their room.
-    d.nameRule = [](const engine::GameFace& g, const std::string& name) -> std::optional<std::string> {
-        if (name == "zoom3" && g.state().flag("blueball_taken")) {
-            return std::string();
-        }
-        for (const char* room : {"main1", "main2"}) {
-            if (name == std::string(room) + "A" || name == std::string(room) + "B") {
-                return std::string(room);
-            }
-        }
-        return std::nullopt;
-    };
+    d.nameRoutes = {{"zoom3", "", {"blueball_taken"}},
+                    {"main1A", "main1"},
+                    {"main1B", "main1"},
+                    {"main2A", "main2"},
+                    {"main2B", "main2"}};
     engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;
 }

@@ -1,6 +1,5 @@
 // Level 13's clips as kit rows: the six handle locks, the 13-press panel, the lamp, the three views
 // that combine items, the reveals, the drop targets, the exit door and the plain pick-up.
-#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "engine/kit/row_lists.h"
 #include "levels/level13/level13.h"
@@ -288,8 +287,7 @@ Instances mechanisms() {
                {soundAt(6, "KeyOpen"), soundAt(12, "Slide1")}),
         // The Weight's end moves the game on to zoom12.
         target("zoom11", "close11.wanim", "rtfbgverbgfgvc_310", "weight_hit", 65, {},
-               {soundAt(17, "chain"),
-                {.frame = 64, .inputOn = true, .run = [](engine::GameFace& g) { g.gotoAndStop("zoom12"); }}}),
+               {soundAt(17, "chain"), {.frame = 64, .inputOn = true, .afterView = "zoom12"}}),
         target("zoom14", "close14.ranim", "Symbol41copy2_312", "remote_hit", 29, {},
                {soundAt(2, "button"), soundAt(21, "tvon")}),
         // The yellow Key's box: the Power Glass at "end", then the Button at "end1".

@@ -322,8 +322,7 @@ Instances clips() {
                                          .endFrame = 36,
                                          .steps = {hintPanelAt(2, 20),
                                                    soundAt(7, "Mfire"),
-                                                   {.frame = 35,
-                                                    .run = [](GameFace& g) { g.gotoAndStop("zoom25"); }}}}}},
+                                                   {.frame = 35, .afterView = "zoom25"}}}}},
         // The reveals.
         reveal("zoom12", "close12.Symbol3copy_307", "Symbol3copy_307", "click_8", 13,
                {take(Card, "cards_taken")}, "Slide1"),

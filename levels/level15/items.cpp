@@ -46,18 +46,14 @@ DropRule hole(int k) {
                .hitArea = "",
                .waitLabel = "open",
                .playFromFrame = 3};
-    // With all five in and no Ball held the holes are done and the compartment opens.
+    // With all five in and no Ball held the holes are done and the compartment opens: the drop that
+    // sets `opened` starts the step (a later drop finds the holes used).
     r.then = [](GameFace& g) {
-        if (!all(g, 1, 5) || g.state().count("Gobj1") > 0 || on(g, "opened")) {
-            return;
+        if (all(g, 1, 5) && g.state().count("Gobj1") == 0) {
+            g.state().set("opened", true);
         }
-        g.state().set("opened", true);
-        g.after(kOpenDelay, [&g] {
-            if (auto b = g.child<platform::Clip>("close15.B")) {
-                b->gotoAndStop(2);
-            }
-        });
     };
+    r.later = {{.delay = kOpenDelay, .when = {"opened"}, .clip = "close15.B", .stop = true}};
     return r;
 }
 

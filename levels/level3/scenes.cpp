@@ -93,9 +93,8 @@ void zoom30(GameFace& g) {
     g.state().setUnsaved("flower_Saw1", true);
 }
 
-// The door of the Key set: shown with the set complete, it ends the level itself and clears the
-// record at once, so a game left before the score page starts anew. Its step belongs to the clip, so
-// leaving zoom35 first drops it.
+// The door of the Key set: shown with the set complete, it ends the level itself (the scene's timed
+// step) and clears the record at once, so a game left before the score page starts anew.
 void zoom35(GameFace& g) {
     auto door = g.child<platform::Clip>("close35.iyucopy2_476");
     if (!door) {
@@ -109,7 +108,6 @@ void zoom35(GameFace& g) {
     g.enabletrue();
     g.removel();
     g.clean();
-    door->after(kDoorEndDelay, [&g] { g.gotoAndStop("cong"); });
 }
 
 constexpr MessagePages page{kMessageTime};
@@ -196,7 +194,11 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(32, "main4", page(clueGate, "Clue_saw8")),
         clueScene(33, "main2", "Clue_saw9", kKeep),
         closeupScene(34, "main4", page(clueGate, "Clue_saw9")),
-        closeupScene(35, "main4", page(item, "kinksolved1"), zoom35),
+        // Leaving zoom35 before the door's step drops it with the cleared record.
+        closeupScene(35, "main4",
+                     {.script = zoom35,
+                      .message = page(item, "kinksolved1"),
+                      .later = {{.delay = kDoorEndDelay, .when = {"kinksolved1"}, .view = "cong"}}}),
         {.label = "iner1", .kind = SceneKind::Inner, .message = kKeep},
     };
 }

@@ -108,17 +108,7 @@ void addItemRules(engine::LevelDefinition& d) {
     // The cage starts 300 ms after the Lever, with input off, and only while its view still shows.
     DropRule cage = plain("zoom32", CageLever, "i46_Hit", "", true);
     cage.action = TargetAction::None;
-    cage.then = [](GameFace& g) {
-        g.after(kCageDelay, [&g] {
-            if (g.currentLabel() != "zoom32") {
-                return;
-            }
-            g.enablefalse();
-            if (auto b = g.child<platform::Clip>("close32.B")) {
-                b->gotoAndPlay(2);
-            }
-        });
-    };
+    cage.later = {{.delay = kCageDelay, .inputOff = true, .clip = "close32.B"}};
     d.dropRules.push_back(cage);
     DropRule hub = plain("main4", HubWheel, "i45_Hit", "", false);
     hub.waitLabel = "end";

@@ -1,6 +1,5 @@
 #include "levels/level6/level6.h"
 
-#include "engine/game_face.h"
 #include "levels/bundle_a/bundle_a.h"
 
 namespace level6 {
@@ -61,15 +60,7 @@ engine::LevelDefinition definition() {
                   "zoom15", "zoom12", "zoom22", "zoom3",  "zoom30", "zoom19"};
     // "zoom3" opens lock 1 until it is solved, then the eye; it and "zoom19" record no visit. Names
     // with no scene of their own lead nowhere.
-    d.nameRule = [](const engine::GameFace& g, const std::string& name) -> std::optional<std::string> {
-        if (name == "zoom3") {
-            return std::string(g.state().flag("num1_Corrected") ? "zoom3" : "zoom4");
-        }
-        if (name == "zoom19") {
-            return name;
-        }
-        return std::nullopt;
-    };
+    d.nameRoutes = {{"zoom3", "zoom4", {}, {"num1_Corrected"}}, {"zoom3", "zoom3"}, {"zoom19", "zoom19"}};
     d.leadNowhere = {"zoom32", "bzoom32", "main6", "zoom6"};
     engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     return d;

@@ -2,7 +2,6 @@
 // drawer, the witch, the chocolates, the exit door and the six dial locks with their room copies.
 #include "engine/kit/kit.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/preset.h"
 #include "levels/level7/level7.h"
 
@@ -269,8 +268,7 @@ Instances kitRows() {
                  .timeline = {.inputOff = 2,
                               .endFrame = 25,
                               .steps = {{.frame = 1, .sockets = {"doorsymbol_hit", 4}},
-                                        {.frame = 2,
-                                         .run = [](engine::GameFace& g) { g.gotoAndStop("zoom37"); }}}}},
+                                        {.frame = 2, .afterView = "zoom37"}}}},
         // The dial locks.
         lock("zoom12", "num1_Corrected", {"Clue1_Saw"}, {7, 5, 6, 8}, 14,
              take(MagicStick, "magicstick_taken1"), {}),

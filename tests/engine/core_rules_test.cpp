@@ -184,10 +184,7 @@ TEST(Navigation, SecondButtonsAndNameRulesKeepTheCloseUpsEntryMessage) {
         h.tweak = [&c](LevelDefinition& d) {
             sceneOf(d, "zoom1").message = {SceneMessage::Rule::Page, 2, 3500, ""};
             if (c.nameRule) {
-                d.nameRule = [](const engine::GameFace&,
-                                const std::string& name) -> std::optional<std::string> {
-                    return name == "zoom2" ? std::optional<std::string>("zoom1") : std::nullopt;
-                };
+                d.nameRoutes = {{"zoom2", "zoom1"}};
             }
         };
         h.open(Bundle::Down);

@@ -3,6 +3,7 @@
 #include "engine/definition_check.h"
 #include "fixture_level.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fixture {
@@ -200,20 +201,53 @@ TEST(DefinitionCheck, AViewsOnlyHotspotClosedBeforeItsBusinessIsDoneIsReported) 
 }
 
 // With zoom3's hotspot closed for good, a move of the game's own from zoom2 is its only road: one made
-// at once holds; a delayed one, at the end of a timeline or after a frame step, is dropped by a leave
+// at once holds; one that a leave may come before (delayed, at the end of a timeline, after a frame
+// step, by a drop's or an entry's timed step; or at once on a frame after input came back) is dropped
 // and not owed (zoom3 has a hotspot of its own), so it is reported.
-TEST(DefinitionCheck, AViewReachedOnlyByADelayedMoveThatALeaveDropsIsReported) {
+TEST(DefinitionCheck, AViewReachedOnlyByAMoveThatALeaveDropsIsReported) {
     const std::string dropped = "level 99: roads: zoom3: reached only by a move the game may drop, or from a "
                                 "view whose hotspots close before this view's business is done";
     using engine::kit::Timeline;
+    const auto clip = [](Timeline t) {
+        return [t](LevelDefinition& d) {
+            d.kit.push_back(
+                engine::kit::ItemUseClip{.kit = {.at = {"zoom2", "lamp", "Lamp"}, .timeline = t}});
+        };
+    };
+    const engine::TimedStep later{.delay = 300, .view = "zoom3"};
     const struct {
         const char* move;
-        Timeline timeline;
+        std::function<void(LevelDefinition&)> add;
         bool reported;
     } cases[] = {
-        {"the end's, at once", {.endView = "zoom3"}, false},
-        {"the end's, after a wait", {.endView = "zoom3", .endViewDelay = 300}, true},
-        {"a frame step's, after a wait", {.steps = {{.frame = 2, .after = 300, .afterView = "zoom3"}}}, true},
+        {"the end's, at once", clip({.endView = "zoom3"}), false},
+        {"the end's, after a wait", clip({.endView = "zoom3", .endViewDelay = 300}), true},
+        {"a frame step's, after a wait", clip({.steps = {{.frame = 2, .after = 300, .afterView = "zoom3"}}}),
+         true},
+        {"a frame step's, at once with input off", clip({.steps = {{.frame = 9, .afterView = "zoom3"}}}),
+         false},
+        {"a frame step's, at once with input back before it",
+         clip({.inputOn = 5, .steps = {{.frame = 9, .afterView = "zoom3"}}}), true},
+        {"a frame step's, at once as input comes back",
+         clip({.steps = {{.frame = 9, .inputOn = true, .afterView = "zoom3"}}}), false},
+        {"a clue clip's frame step, at once with input back before it",
+         [](LevelDefinition& d) {
+             d.kit.push_back(engine::kit::ClueClip{
+                 .at = {"zoom2", "lamp", "Lamp"},
+                 .playsWhen = {"Key_Taken"},
+                 .timeline = {.inputOn = 5, .steps = {{.frame = 9, .afterView = "zoom3"}}}});
+         },
+         true},
+        {"a drop's timed step", [&later](LevelDefinition& d) { d.dropRules.back().later = {later}; }, true},
+        {"an entry's timed step",
+         [&later](LevelDefinition& d) {
+             for (engine::Scene& s : d.scenes) {
+                 if (s.label == "zoom2") {
+                     s.later = {later};
+                 }
+             }
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.move);
@@ -223,10 +257,34 @@ TEST(DefinitionCheck, AViewReachedOnlyByADelayedMoveThatALeaveDropsIsReported) {
                 s.hides.push_back({"zoom3"});
             }
         }
-        d.kit.push_back(
-            engine::kit::ItemUseClip{.kit = {.at = {"zoom2", "lamp", "Lamp"}, .timeline = c.timeline}});
+        c.add(d);
         const auto found = check(d, engine::contributedRefs(d));
         EXPECT_EQ(std::find(found.begin(), found.end(), dropped) != found.end(), c.reported)
+            << testing::PrintToString(found);
+    }
+}
+
+// A name route is a road into its view while it may hold: zoom3's only hotspot, turned elsewhere or
+// nowhere for good, leaves the view no road; turned only once zoom3's socket is filled, or another
+// name led into zoom3, the view keeps one.
+TEST(DefinitionCheck, AViewsOnlyHotspotTurnedAwayByANameRouteIsReported) {
+    const std::string noRoad = "level 99: roads: zoom3: no press and no move of the game's own leads into it";
+    const struct {
+        const char* routes;
+        std::vector<engine::NameRoute> table;
+        bool reported;
+    } cases[] = {
+        {"elsewhere", {{"zoom3", "zoom1"}}, true},
+        {"nowhere", {{"zoom3", ""}}, true},
+        {"elsewhere once the socket is filled", {{"zoom3", "zoom1", {"i4_Hit"}}}, false},
+        {"elsewhere, and another name in", {{"zoom3", "zoom1"}, {"meter", "zoom3"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routes);
+        LevelDefinition d = level(Bundle::Down);
+        d.nameRoutes = c.table;
+        const auto found = check(d, engine::contributedRefs(d));
+        EXPECT_EQ(std::find(found.begin(), found.end(), noRoad) != found.end(), c.reported)
             << testing::PrintToString(found);
     }
 }

@@ -135,6 +135,59 @@ TEST(DropRules, SocketsFillOneByOneInTheirOrderAndTheSetPlaysItsReceiverLater) {
     EXPECT_TRUE(h.held().empty());
 }
 
+// The door's rule opens it a moment after the drop: only in the visit the drop was made in. A move of
+// such a step into a view that no press leads into (zoom3, its hotspot leading nowhere here) is owed
+// once its visit is left first, and the next entry of the view it began in makes it, once.
+TEST(DropRules, ATimedStepActsInItsOwnVisitOnlyAndItsMoveIsOwedOverALeave) {
+    const engine::TimedStep opens{.delay = 300, .inputOff = true, .clip = "door", .stop = true};
+    const engine::TimedStep moves{.delay = 300, .view = "zoom3"};
+    const struct {
+        const char* kind;
+        engine::TimedStep step;
+        bool leave;
+    } cases[] = {{"a clip's step", opens, false},
+                 {"a clip's step, left first", opens, true},
+                 {"a move, left first", moves, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Harness h;
+        h.tweak = [&c](LevelDefinition& d) {
+            if (!c.step.view.empty()) {
+                d.leadNowhere.push_back("zoom3");
+            }
+            d.dropRules.front().action = TargetAction::None;
+            d.dropRules.front().later = {c.step};
+        };
+        h.open(Bundle::Down);
+        holdKeyAnd(h, "coin1", "main2");
+        auto door = h.game().child<Clip>("door");
+        ASSERT_TRUE(door);
+        h.drag(2, "door");
+        ASSERT_TRUE(h.state().flag("i1_Hit"));
+        h.wait(100);
+        EXPECT_EQ(door->currentFrame(), 1) << "the step waits its delay";
+        if (c.leave) {
+            h.game().gotoAndStop("main1");
+            h.wait(300);
+            EXPECT_EQ(h.label(), "main1");
+            h.game().gotoAndStop("main2");
+            h.wait(300);
+            if (!c.step.view.empty()) {
+                EXPECT_EQ(h.label(), "zoom3") << "the owed move, made by the next entry";
+                h.game().gotoAndStop("main2");
+                h.wait(300);
+            }
+            EXPECT_EQ(h.label(), "main2") << "made once";
+            EXPECT_TRUE(h.game().mouseEnabled()) << "the step of a visit left is not made in the next";
+            continue;
+        }
+        h.wait(250);
+        EXPECT_EQ(door->currentFrame(), 2);
+        EXPECT_FALSE(door->isPlaying());
+        EXPECT_FALSE(h.game().mouseEnabled());
+    }
+}
+
 TEST(DropRules, ACountedRuleStopsAtTheCountAndRefusesOnceFull) {
     Harness h;
     h.tweak = [](LevelDefinition& d) {

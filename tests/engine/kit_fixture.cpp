@@ -27,6 +27,7 @@ engine::LevelDefinition level() {
           "vHex",    "vRing",     "vTokens",  "vStepper", "vPick",     "vUse",   "vReveal", "vStaged",
           "vDrawer", "vTask",     "vSockets", "vJigsaw",  "vKeyPanel", "vOther"}) {
         d.scenes.push_back({.label = v, .kind = SceneKind::Closeup});
+        d.closedViews.push_back(v); // the rig enters each view itself: no press leads into one
     }
     for (const char* f :
          {"clue1",     "clue2",     "lockDone",   "gemTaken",    "wheelDone",  "keypadDone", "wordDone",

@@ -490,14 +490,7 @@ TEST_P(Variants, FullBarFlagDecidesOverTheTasks) {
 
 // A level's name rule may read its flags: here "zoom2" leads to "zoom3" until the key is taken.
 TEST_P(Variants, NameRuleReadsTheLevelsFlags) {
-    open([](LevelDefinition& d) {
-        d.nameRule = [](const engine::GameFace& g, const std::string& name) -> std::optional<std::string> {
-            if (name == "zoom2" && !g.state().flag("Key_Taken")) {
-                return "zoom3";
-            }
-            return std::nullopt;
-        };
-    });
+    open([](LevelDefinition& d) { d.nameRoutes = {{"zoom2", "zoom3", {}, {"Key_Taken"}}}; });
     h.startNewGame();
     ASSERT_TRUE(h.click("bmain2"));
     ASSERT_TRUE(h.click("zoom2"));

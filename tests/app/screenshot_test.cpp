@@ -175,7 +175,7 @@ TEST(Screenshot, APopupDimsThePageBesideItAndKeepsItsCaption) {
             EXPECT_GT(after[k], before[k] * 0.3 - 2) << x << "," << y << " is blacked out";
         }
     }
-    EXPECT_EQ(app::pixelAt(*dimmed, 460, 300), 0x202020u) << "the popup itself is not dimmed";
+    EXPECT_EQ(app::pixelAt(*dimmed, 460, 300), 0x26384Au) << "the popup's board is not dimmed";
     int light = 0;
     for (int y = 224; y < 242; ++y) { // below the outline
         for (int x = 560; x < 720; ++x) {

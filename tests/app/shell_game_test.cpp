@@ -153,8 +153,8 @@ TEST(ShellGame, ScreenshotOfTheLanguagePageShowsItsArt) {
         const double dimmed = static_cast<double>(page >> shift & 0xFF) * (1 - shell::kBackdropDim);
         EXPECT_NEAR(static_cast<double>(at(20, 20) >> shift & 0xFF), dimmed, 1.5) << shift;
     }
-    EXPECT_EQ(at(300, 500), 0x304860u); // the language panel
-    EXPECT_EQ(at(241, 300), 0xFFFFFFu); // its outline
+    EXPECT_EQ(at(300, 500), 0x26384Au); // the language panel's board
+    EXPECT_EQ(at(241, 300), 0xE8D8A8u); // its rim
     EXPECT_EQ(at(560, 570), 0x3C7A3Cu); // the continue button, inside the panel
 }
 

@@ -1,8 +1,9 @@
 // The checks of what a level's view shows a player, run on the view the game shows now: nothing a
 // player may press is covered; no caption is an inner name of the art or an instruction; every text
 // reads whole; a hotspot says what it opens; and what a player presses or picks up in the play area
-// is drawn as what it is. The view walk runs them as a new game first shows each view, a level's
-// playthrough at every state its route passes through.
+// is drawn as what it is; the level's bar stands where and as it does in every level. The view walk
+// runs them as a new game first shows each view, a level's playthrough at every state its route passes
+// through.
 #pragma once
 
 #include "app/harness/fonts.h"
@@ -15,6 +16,7 @@
 #include "view_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -100,6 +102,64 @@ public:
                 found += listed(where, arttest::undrawnThings(*part, [&](const platform::DisplayObject& o) {
                                     return pressable(o) || isItem(o);
                                 }));
+            }
+        }
+        return found;
+    }
+
+    // The level's bar stands at one place with one look in every level: each of its things, found by
+    // instance name or by UI kind, where the table puts it and drawn as the table says. A line for each
+    // that stands or looks otherwise, or that a level lacks.
+    std::string barOutOfPlace(const std::string& where) const {
+        struct Place {
+            const char* thing; // an instance name, or a UI kind ("kind:WalkthroughButton")
+            platform::Rect at;
+            const char* drawing;
+            bool everyLevel;
+        };
+        static const Place kBar[] = {
+            {"task", {20, 20, 100, 48}, "hud-tasks", true},
+            {"btnMute", {130, 20, 120, 48}, "hud-effects-on", true},
+            {"btnSound", {260, 20, 120, 48}, "hud-music-on", true},
+            {"pausebut", {390, 20, 80, 48}, "hud-pause", true},
+            {"hint_btn", {480, 20, 100, 48}, "hud-hint", true},
+            {"timeText", {600, 20, 120, 40}, "hud-clock", true},
+            {"prog", {860, 20, 160, 50}, "", true},
+            {"kind:WalkthroughButton", {1160, 600, 120, 48}, "hud-walkthrough", true},
+            {"kind:MenuButton", {1160, 660, 120, 48}, "hud-button", false},
+            {"kind:PlayMenuButton", {1160, 660, 120, 48}, "", false},
+        };
+        const auto kindOf = [this](const platform::DisplayObject& o) {
+            const auto& aliases = game_.level().uiClasses;
+            const auto alias = aliases.find(o.className());
+            return alias != aliases.end() ? alias->second : o.className();
+        };
+        std::string found;
+        for (const Place& place : kBar) {
+            const std::string thing = place.thing;
+            const bool byKind = thing.rfind("kind:", 0) == 0;
+            const std::string kind = byKind ? thing.substr(5) : "";
+            std::vector<const platform::DisplayObject*> shown;
+            for (const auto& child : game_.children()) {
+                if (child->visible() && (byKind ? kindOf(*child) == kind : child->name() == thing)) {
+                    shown.push_back(child.get());
+                }
+            }
+            if (shown.empty() && place.everyLevel) {
+                found += where + ": the bar has no " + thing + "\n";
+            }
+            for (const platform::DisplayObject* o : shown) {
+                const platform::Rect r = o->localTransform().apply(o->localBounds());
+                if (std::abs(r.x - place.at.x) > 0.5 || std::abs(r.y - place.at.y) > 0.5 ||
+                    std::abs(r.width - place.at.width) > 0.5 || std::abs(r.height - place.at.height) > 0.5) {
+                    const auto n = [](double v) { return std::to_string(std::lround(v)); };
+                    found += where + ": " + o->name() + " (" + thing + ") stands at " + n(r.x) + "," +
+                             n(r.y) + " " + n(r.width) + "x" + n(r.height) + "\n";
+                }
+                const std::string drawn = std::filesystem::path(o->drawing()).stem().string();
+                if (*place.drawing != '\0' && drawn != place.drawing) {
+                    found += where + ": " + o->name() + " (" + thing + ") is drawn as \"" + drawn + "\"\n";
+                }
             }
         }
         return found;

@@ -68,6 +68,7 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
     app::Fonts fonts;
     const arttest::InnerNames& names = checker.names();
     std::string found;
+    bool barChecked = false;
     for (const engine::Scene& scene : game->level().scenes) {
         if (scene.kind == engine::SceneKind::End) {
             continue;
@@ -78,6 +79,10 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
             continue;
         }
         found += checker.check(walk.harness.stage(), module + " " + scene.label);
+        if (scene.kind == engine::SceneKind::Room && !barChecked) {
+            found += checker.barOutOfPlace(module + " " + scene.label);
+            barChecked = true;
+        }
         const app::SurfacePtr shot = app::renderStage(walk.harness.stage());
         EXPECT_TRUE(shot) << scene.label;
         if (pictures) {

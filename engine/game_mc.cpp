@@ -201,7 +201,7 @@ void GameMc::setUpFrame() {
     homes_.assign(1, platform::Point{});
     if (auto bar = child<platform::ScrollBar>("mcScrollbar")) {
         if (auto strip = child("mcContent.mcContainer")) {
-            bar->attach(strip, 280, [this](double ratio) { update(ratio); });
+            bar->attach(strip, kStripWindow, [this](double ratio) { update(ratio); });
         }
     }
     // The arrows at the bar's ends take it one slot on, pressed as the bar is.

@@ -34,7 +34,7 @@ inline const std::set<std::string> kCaptionsStillInstructing = {};
 
 // Levels whose playthrough passes through states that fail the checks: their routes are walked
 // without the checks until those are mended; the list only shrinks.
-inline const std::set<std::string> kStatesNotYetChecked = {"Game1", "Game8", "Game15"};
+inline const std::set<std::string> kStatesNotYetChecked = {"Game1", "Game15"};
 
 // The level's name as its tile on the level grid reads it ("L1"), which its views may show.
 inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) {
@@ -77,8 +77,10 @@ public:
             return pressableInLevel(&game_, o);
         };
         std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(stage, pressable);
+        // A room's copy of a lock wholly under the hotspot that opens its close-up: a press on the copy
+        // opens the close-up, where the lock is played.
         std::erase_if(covered, [this](const arttest::CoveredPress& f) {
-            return uncoveredInPlay(f) || byTheTaskPanel(f.what);
+            return uncoveredInPlay(f) || byTheTaskPanel(f.what) || f.underAHotspot;
         });
         found += listed(where, covered);
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(game_, names_);

@@ -204,6 +204,10 @@ void GameMc::setUpFrame() {
             bar->attach(strip, kStripWindow, [this](double ratio) { update(ratio); });
         }
     }
+    // The inventory window shows (and takes presses on) only the slots scrolled into it.
+    if (auto window = child("mcContent")) {
+        window->setMask(platform::Rect{0, 0, window->size().width, kStripWindow});
+    }
     // The arrows at the bar's ends take it one slot on, pressed as the bar is.
     for (const auto& [name, slots] : {std::pair{"mcUpLeft", -1}, std::pair{"mcDownRight", 1}}) {
         if (auto arrow = child(name)) {

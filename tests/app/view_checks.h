@@ -34,7 +34,7 @@ inline const std::set<std::string> kCaptionsStillInstructing = {};
 
 // Levels whose playthrough passes through states that fail the checks: their routes are walked
 // without the checks until those are mended; the list only shrinks.
-inline const std::set<std::string> kStatesNotYetChecked = {"Game1", "Game15"};
+inline const std::set<std::string> kStatesNotYetChecked = {};
 
 // The level's name as its tile on the level grid reads it ("L1"), which its views may show.
 inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) {

@@ -209,8 +209,12 @@ void GameMc::setUpFrame() {
     homes_.assign(1, platform::Point{});
     if (auto bar = child<platform::ScrollBar>("mcScrollbar")) {
         if (auto strip = child("mcContent.mcContainer")) {
-            bar->attach(strip, 280, [this](double ratio) { update(ratio); });
+            bar->attach(strip, kStripWindow, [this](double ratio) { update(ratio); });
         }
+    }
+    // The inventory window shows (and takes presses on) only the slots scrolled into it.
+    if (auto window = child("mcContent")) {
+        window->setMask(platform::Rect{0, 0, window->size().width, kStripWindow});
     }
     // The arrows at the bar's ends take it one slot on, pressed as the bar is.
     for (const auto& [name, slots] : {std::pair{"mcUpLeft", -1}, std::pair{"mcDownRight", 1}}) {

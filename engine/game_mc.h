@@ -103,6 +103,8 @@ public:
     std::shared_ptr<platform::Clip> libraryClip(const std::string& name) const;
     // The coin counter's first refresh in levels that draw it after the set-up frame.
     static constexpr platform::Millis kCoinRefreshDelay = 50;
+    // The height of the inventory window: three slots of the strip show at a time.
+    static constexpr double kStripWindow = 280;
 
     // --- Scenes (game_mc_scenes.cpp) -------------------------------------------------------------
     void zoomFun(platform::PointerEvent& event);
@@ -227,6 +229,7 @@ private:
     void passHints(const std::vector<HintPass>& passes);
     platform::Point landingPoint(int k) const;
     platform::Point slotLandingPoint(int k) const;
+    platform::Point slotPlace(int k, double scale) const;
     void playGlowSound(const std::string& name);
     void visitedHotspot(const std::string& name);
     const Scene* scene(const std::string& label) const;

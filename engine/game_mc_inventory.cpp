@@ -148,7 +148,7 @@ platform::Point GameMc::slotLandingPoint(int k) const {
         return {};
     }
     const double scroll = settings().landingCountsScroll ? nums_ : 0;
-    return {window->x() + kSlotX, scroll + s->y() + kSlotY};
+    return {window->x() + kSlotX, scroll + slotPlace(k, 1).y + kSlotY};
 }
 
 bool GameMc::clickFunction(int frame, const std::string& flag) {
@@ -238,6 +238,8 @@ bool GameMc::clickFunction(int frame, const std::string& flag) {
                                        {TweenProperty::ScaleY, 1}},
                                       300, platform::Ease::QuadOut, [this] {
                                           if (auto s = slot(1)) {
+                                              const platform::Point at = slotPlace(1, 0);
+                                              s->setPosition(at.x, at.y);
                                               s->setScale(0); // it grows in its pop
                                           }
                                           landFlight();
@@ -258,8 +260,13 @@ void GameMc::landFlight() {
         return;
     }
     const double scale = flight_.popScale;
-    flight_.pop = st->tweens().to(s, {{TweenProperty::ScaleX, scale}, {TweenProperty::ScaleY, scale}}, 200,
-                                  platform::Ease::QuadOut, [this] { finishPickup(); });
+    const platform::Point at = slotPlace(flight_.slot, scale);
+    flight_.pop = st->tweens().to(s,
+                                  {{TweenProperty::X, at.x},
+                                   {TweenProperty::Y, at.y},
+                                   {TweenProperty::ScaleX, scale},
+                                   {TweenProperty::ScaleY, scale}},
+                                  200, platform::Ease::QuadOut, [this] { finishPickup(); });
 }
 
 // A leave during a pick-up: the flight and the pop run on the game clip's own tweens and timer, which a
@@ -282,9 +289,27 @@ void GameMc::finishFlightNow() {
         st->tweens().cancel(flight_.pop);
     }
     if (auto s = slot(flight_.slot)) {
+        const platform::Point at = slotPlace(flight_.slot, flight_.popScale);
+        s->setPosition(at.x, at.y);
         s->setScale(flight_.popScale);
     }
     finishPickup();
+}
+
+// A slot grows and shrinks about its centre, so a grown one (the newest item in some levels) keeps
+// clear of the scroll bar beside it and of the next slot.
+platform::Point GameMc::slotPlace(int k, double scale) const {
+    auto s = slot(k);
+    if (!s) {
+        return {};
+    }
+    const platform::Size size = s->size();
+    platform::Point home{s->x() - (1 - s->scaleX()) * size.width / 2,
+                         s->y() - (1 - s->scaleY()) * size.height / 2};
+    if (static_cast<std::size_t>(k) < homes_.size()) {
+        home = homes_[static_cast<std::size_t>(k)];
+    }
+    return {home.x + (1 - scale) * size.width / 2, home.y + (1 - scale) * size.height / 2};
 }
 
 // The landing moment: the slot holds the item and everything is saved at once.
@@ -360,7 +385,7 @@ void GameMc::update(double ratio) {
     if (!strip || st == nullptr) {
         return;
     }
-    const double offset = strip->height() - 280;
+    const double offset = strip->height() - kStripWindow;
     const int target = static_cast<int>(std::lround(-offset * std::clamp(ratio, 0.0, 1.0)));
     nums_ = target;
     if (settings().scrollHidesHints) {
@@ -380,7 +405,7 @@ void GameMc::scrollSlots(int slots) {
     if (!bar || !strip || !first || !second || st == nullptr) {
         return;
     }
-    const double range = strip->height() - 280;
+    const double range = strip->height() - kStripWindow;
     if (range <= 0) {
         return;
     }
@@ -670,7 +695,8 @@ bool GameMc::useStack(int frame, int k) {
 void GameMc::returnHome(int k) {
     auto s = slot(k);
     if (s && static_cast<std::size_t>(k) < homes_.size()) {
-        s->setPosition(homes_[static_cast<std::size_t>(k)].x, homes_[static_cast<std::size_t>(k)].y);
+        const platform::Point at = slotPlace(k, s->scaleX());
+        s->setPosition(at.x, at.y);
     }
 }
 

@@ -573,13 +573,21 @@ void expectWinsWithDetours(const DetourPart& share, int levelId, const std::stri
     {
         ScratchFolder folder;
         Run run(folder.path() + "/data");
-        ASSERT_TRUE(run.play(start));
+        // The level's name as its tile reads it, taken while the level grid shows.
+        std::string title;
+        if (start.rfind(kToTheGameSelection, 0) == 0) {
+            ASSERT_TRUE(run.play(kToTheGameSelection));
+            title = tileTitle(run.stage(), levelId);
+            ASSERT_TRUE(run.play(start.substr(kToTheGameSelection.size())));
+        } else {
+            ASSERT_TRUE(run.play(start));
+            title = tileTitle(run.stage(), levelId);
+        }
         run.record(&route);
         std::unique_ptr<ViewChecker> checker;
         std::set<std::string> seen;
         std::string found;
         const std::string module = engine::moduleName(levelId);
-        const std::string title = tileTitle(run.stage(), levelId);
         run.watch([&] {
             engine::GameMc* game = run.game();
             if (game == nullptr || kStatesNotYetChecked.count(module) != 0 ||

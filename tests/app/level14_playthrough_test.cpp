@@ -483,6 +483,13 @@ TEST(Level14, NewItemsLandInSlotOneAndTheOthersMoveOn) {
               json::array({level14::Fork, level14::Bottle, level14::Broom}));
     EXPECT_DOUBLE_EQ(run.game()->slot(1)->scaleX(), 1.2);
     EXPECT_DOUBLE_EQ(run.game()->slot(2)->scaleX(), 1.0);
+    // Grown about its centre: clear of the scroll bar beside it and of the slot below it.
+    const auto box = [](const platform::DisplayObject& o) {
+        return o.globalTransform().apply(platform::Rect{0, 0, o.size().width, o.size().height});
+    };
+    const platform::Rect grown = box(*run.game()->slot(1));
+    EXPECT_LE(grown.right(), box(*run.game()->child("mcScrollbar")).x);
+    EXPECT_LE(grown.bottom(), box(*run.game()->slot(2)).y);
 }
 
 // Refused drops and presses leave the item home and the record as it was.

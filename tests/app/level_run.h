@@ -87,7 +87,21 @@ public:
         if (steps_ != nullptr) {
             return playRecorded(expand(text));
         }
-        return playExpanded(expand(text));
+        const std::string expanded = expand(text);
+        if (expanded.find(".mcContent.mcContainer.i") == std::string::npos &&
+            expanded.find(" slot:") == std::string::npos) {
+            return playExpanded(expanded);
+        }
+        std::istringstream lines(expanded);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') {
+                continue;
+            }
+            if (auto ok = playLine(line, slotItem(line)); !ok) {
+                return ok;
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
     // A recorded step played again (a press or drag of the slot that holds its item now).
     ::testing::AssertionResult playStep(const Step& step) {
@@ -96,7 +110,7 @@ public:
             return ::testing::AssertionSuccess();
         }
         if (step.item == 0) {
-            return playExpanded(step.line + "\n");
+            return playLine(step.line, slotItem(step.line));
         }
         std::istringstream words(step.line);
         std::string verb, from, to;
@@ -110,6 +124,51 @@ public:
             ok = playExpanded(expand(verb + " " + slot(step.item) + rest));
         }
         return ok;
+    }
+
+    // The item of the slot that a line presses or drags first (a slot path or "slot:N"), else 0.
+    int slotItem(const std::string& line) {
+        std::istringstream words(line);
+        std::string verb, from;
+        words >> verb >> from;
+        if (verb != "click" && verb != "drag" && verb != "down") {
+            return 0;
+        }
+        if (from.rfind("slot:", 0) == 0) {
+            return std::atoi(from.c_str() + 5);
+        }
+        const std::string slots = game_ + ".mcContent.mcContainer.i";
+        if (from.rfind(slots, 0) != 0 || game() == nullptr) {
+            return 0;
+        }
+        auto s = game()->slot(std::atoi(from.c_str() + slots.size()));
+        return s ? s->currentFrame() : 0;
+    }
+    // A line played; a press of the slot that holds `item` (not 0) that its window hides is played
+    // again once the strip is scrolled to it, as a player scrolls it.
+    ::testing::AssertionResult playLine(const std::string& line, int item) {
+        auto ok = playExpanded(line + "\n");
+        if (!ok && item != 0 && !slotShows(item)) {
+            scrollTo(item);
+            APP_STEP(playExpanded("wait 600\n"));
+            ok = playExpanded(line + "\n");
+        }
+        return ok;
+    }
+    // Whether the slot that holds the item lies wholly in the strip's window.
+    bool slotShows(int item) {
+        engine::GameMc* g = game();
+        auto window = g != nullptr ? g->child("mcContent") : nullptr;
+        for (int k = 1; window && k <= 30; ++k) {
+            auto s = g->slot(k);
+            if (s && s->visible() && s->currentFrame() == item) {
+                const platform::Rect at = s->bounds();
+                const platform::Rect in = window->globalTransform().apply(
+                    platform::Rect{0, 0, window->size().width, engine::GameMc::kStripWindow});
+                return at.y >= in.y && at.y + at.height <= in.y + in.height;
+            }
+        }
+        return true;
     }
 
     ::testing::AssertionResult playExpanded(const std::string& text) {
@@ -274,7 +333,7 @@ private:
                 step.item = s ? s->currentFrame() : 0;
             }
             const json was = game() != nullptr ? record() : json();
-            auto ok = playExpanded(line + "\n");
+            auto ok = playLine(line, step.item != 0 ? step.item : slotItem(line));
             step.after = view();
             if (game() != nullptr) {
                 step.changes = changesBetween(was, record());

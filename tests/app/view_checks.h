@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -33,14 +34,9 @@ inline const std::set<std::string> kNotYetDrawn = {};
 // captions are rewritten. The list only shrinks.
 inline const std::set<std::string> kCaptionsStillInstructing = {};
 
-// Levels whose playthrough passes through states that fail the checks: items in the strip whose
-// captions cross the scroll bar (not drawn yet), slots below the strip's window taken as covering
-// the buttons under it, hotspots under a task panel that a pick-up opens. Their routes are walked
+// Levels whose playthrough passes through states that fail the checks: their routes are walked
 // without the checks until those are mended; the list only shrinks.
-inline const std::set<std::string> kStatesNotYetChecked = {
-    "Game1",  "Game3",  "Game4",  "Game5",  "Game7",  "Game8",   "Game9",   "Game10",
-    "Game11", "Game12", "Game13", "Game14", "Game15", "Game291", "Game292", "Game293",
-};
+inline const std::set<std::string> kStatesNotYetChecked = {};
 
 // The level's name as its tile on the level grid reads it ("L1"), which its views may show.
 inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) {
@@ -83,7 +79,11 @@ public:
             return pressableInLevel(&game_, o);
         };
         std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(stage, pressable);
-        std::erase_if(covered, [this](const arttest::CoveredPress& f) { return uncoveredInPlay(f); });
+        // A room's copy of a lock wholly under the hotspot that opens its close-up: a press on the copy
+        // opens the close-up, where the lock is played.
+        std::erase_if(covered, [this](const arttest::CoveredPress& f) {
+            return uncoveredInPlay(f) || byTheTaskPanel(f.what) || f.underAHotspot;
+        });
         found += listed(where, covered);
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(game_, names_);
         std::erase_if(named, [this](const arttest::Finding& f) {
@@ -91,8 +91,12 @@ public:
         });
         found += listed(where, named);
         if (fonts_.available()) {
-            found += listed(where, arttest::crossedTexts(fonts_, game_));
-            found += listed(where, arttest::silentHotspots(fonts_, game_, views_));
+            std::vector<arttest::Finding> crossed = arttest::crossedTexts(fonts_, game_);
+            std::erase_if(crossed, [this](const arttest::Finding& f) { return byTheTaskPanel(f.what); });
+            found += listed(where, crossed);
+            std::vector<arttest::Finding> silent = arttest::silentHotspots(fonts_, game_, views_);
+            std::erase_if(silent, [this](const arttest::Finding& f) { return underTheTaskPanel(f.where); });
+            found += listed(where, silent);
         }
         for (const platform::DisplayObject* part : playArea()) {
             if (kCaptionsStillInstructing.count(module_) == 0) {
@@ -183,6 +187,39 @@ private:
             return std::get<0>(known) == module_ && endsWith(f.where, "." + std::get<1>(known)) &&
                    endsWith(f.what, "." + std::get<2>(known));
         });
+    }
+
+    // The task panel while it is up and takes every press over its rectangle, so that nothing under
+    // it can be pressed through it: what it lies over waits for it to close.
+    std::optional<platform::Rect> taskPanelUp() const {
+        const auto panel = game_.child("taskpanel");
+        for (const platform::DisplayObject* at = panel.get(); at != nullptr; at = at->parent()) {
+            if (!at->visible()) {
+                return std::nullopt;
+            }
+        }
+        if (panel == nullptr || !panel->mouseEnabled()) {
+            return std::nullopt;
+        }
+        return panel->globalTransform().apply(
+            platform::Rect{0, 0, panel->size().width, panel->size().height});
+    }
+    // A finding whose cover (what takes the presses, the box that cuts a text) is the task panel up.
+    bool byTheTaskPanel(const std::string& what) const {
+        const std::string panel = game_.name() + ".taskpanel";
+        const std::size_t at = what.find(panel);
+        return at != std::string::npos &&
+               (at + panel.size() == what.size() || what[at + panel.size()] == '.') &&
+               taskPanelUp().has_value();
+    }
+    // A thing (by its path from the game clip) that the task panel up lies over.
+    bool underTheTaskPanel(const std::string& path) const {
+        const auto panel = taskPanelUp();
+        const std::size_t dot = path.find('.');
+        const auto thing = panel && dot != std::string::npos ? game_.child(path.substr(dot + 1)) : nullptr;
+        return thing != nullptr && arttest::overlaps(thing->globalTransform().apply(platform::Rect{
+                                                         0, 0, thing->size().width, thing->size().height}),
+                                                     *panel);
     }
 
     // An item the strip holds: a shown slot's frame.

@@ -7,6 +7,7 @@
 #include "engine/game_mc.h"
 #include "tests/app/app_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -64,8 +65,28 @@ struct LevelRun {
         click(path);
         harness.wait(2500);
     }
+    // Slot k scrolled into the strip's window when the window hides it, as its scroll bar does.
+    void showSlot(int k) {
+        engine::GameMc* g = game();
+        auto strip = g ? g->child("mcContent.mcContainer") : nullptr;
+        auto window = g ? g->child("mcContent") : nullptr;
+        auto s = g ? g->slot(k) : nullptr;
+        if (!strip || !window || !s) {
+            return;
+        }
+        const platform::Rect at = s->bounds();
+        const platform::Rect in = window->globalTransform().apply(
+            platform::Rect{0, 0, window->size().width, engine::GameMc::kStripWindow});
+        if (at.y >= in.y && at.y + at.height <= in.y + in.height) {
+            return;
+        }
+        const double range = strip->height() - engine::GameMc::kStripWindow;
+        g->update(range > 0 ? std::clamp(s->y() / range, 0.0, 1.0) : 0.0);
+        harness.wait(600);
+    }
     // Drags slot k onto the object at the path.
     void drag(int k, const std::string& path) {
+        showSlot(k);
         const std::string error =
             harness.drag(std::string(kGame) + ".mcContent.mcContainer.i" + std::to_string(k),
                          std::string(kGame) + "." + path);
@@ -100,6 +121,7 @@ struct LevelRun {
     void examine(int item) {
         const int k = slotOf(item);
         ASSERT_NE(k, 0) << "item " << item << " is held";
+        showSlot(k);
         click("mcContent.mcContainer.i" + std::to_string(k));
     }
 

@@ -1,9 +1,11 @@
 // The window's drawing cost under SDL's software renderer: a whole frame of the home page and of a
 // level's room view into a 1280x720 surface (the renderer kept from frame to frame, as in the window),
-// and the window's work on a stage frame in which nothing changed, which draws nothing.
+// and the window's work on frames of the home page while a sparkle plays over it.
 #include "app/harness/stage_renderer.h"
 #include "bench/support/app_run.h"
 #include "bench/support/fixture_run.h"
+#include "services/new_game_promotion.h"
+#include "shell/main_screen.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -61,27 +63,63 @@ void HomePageFrame(benchmark::State& state) {
 }
 BENCHMARK(HomePageFrame)->Unit(benchmark::kMillisecond);
 
-// What the window does for a stage frame of the unchanged home page: the frame itself, then the
-// change count says there is nothing to draw.
-void HomePageIdleFrame(benchmark::State& state) {
+// A frame of the home page while something on it plays, as the window spends it: the stage frame,
+// then a redraw when the display tree changed. Nothing of the home page itself animates (its grid,
+// tiles and buttons stand still until pressed); what plays over it is the sparkle that follows the
+// player's answer to the new-game promotion, 12 frames in the holder GL, started again (outside the
+// timing) each time it has gone. The counter gives the share of frames that were redrawn.
+void HomePageSparkleFrame(benchmark::State& state) {
     benchsupport::AppRun home;
     if (!home.error().empty()) {
         state.SkipWithError(home.error().c_str());
         return;
     }
     platform::Stage& stage = home.harness().stage();
-    std::uint64_t presented = stage.changeCount();
-    int drawn = 0;
-    for (auto _ : state) {
-        home.harness().frames(1);
-        if (stage.changeCount() != presented) {
-            presented = stage.changeCount();
-            ++drawn;
-        }
+    const auto main = stage.child<shell::MainScreen>("MainScreen");
+    const auto holder = main != nullptr ? main->child("GL") : nullptr;
+    if (holder == nullptr) {
+        state.SkipWithError("no main screen with the sparkle's holder GL");
+        return;
     }
-    state.counters["drawn"] = drawn;
+    SoftwareOutput output;
+    if (!output.renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        app::StageRenderer painter(output.renderer.get());
+        painter.draw(stage, kWidth, kHeight);
+        std::uint64_t presented = stage.changeCount();
+        std::int64_t drawn = 0;
+        std::weak_ptr<platform::DisplayObject> sparkle;
+        for (auto _ : state) {
+            if (const auto playing = sparkle.lock(); playing == nullptr || playing->parent() == nullptr) {
+                state.PauseTiming();
+                const std::size_t before = holder->numChildren();
+                main->promotion().remindFun(); // the answer "remind me later"
+                const bool started = holder->numChildren() > before;
+                if (started) {
+                    sparkle = holder->childAt(holder->numChildren() - 1);
+                }
+                state.ResumeTiming();
+                if (!started) {
+                    state.SkipWithError("the sparkle did not start");
+                    break;
+                }
+            }
+            home.harness().frames(1);
+            if (stage.changeCount() != presented) {
+                presented = stage.changeCount();
+                painter.draw(stage, kWidth, kHeight);
+                SDL_RenderPresent(output.renderer.get());
+                ++drawn;
+            }
+        }
+        state.counters["redrawn"] =
+            benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    } // textures go before their renderer
 }
-BENCHMARK(HomePageIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HomePageSparkleFrame)->Unit(benchmark::kMillisecond);
 
 // The engine's fixture level in its first room, its inventory strip showing.
 void LevelViewFrame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/packaged_level.h"
 
 #include "platform/core/json_text.h"
+#include "platform/core/json_tree.h"
 #include "platform/runtime/language.h"
 #include "platform/runtime/scroll_bar.h"
 
@@ -57,42 +58,97 @@ std::vector<fs::path> artFiles(const fs::path& folder) {
 }
 
 using FileOfClass = std::map<std::string, std::string, std::less<>>;
+using platform::JsonMember;
+using platform::JsonNode;
+using platform::JsonTree;
+// Keyed by views into the trees of the files, which outlive it.
+using ClassNodes = std::map<std::string_view, const JsonNode*>;
+
+// A file's text; nullopt when the file cannot be read.
+std::optional<std::string> readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+// The level's art as one document put together from the files, its nodes in the files' trees and in
+// `made` (the nodes of the merge); nothing is copied but the lists that the merge changes.
+struct ArtDocument {
+    std::vector<JsonTree> files;
+    JsonTree made;
+};
+
+// An object's members with `key` set to `value` (added when it was not there).
+const JsonNode& withMember(JsonTree& made, const JsonNode& object, std::string_view key,
+                           const JsonNode& value) {
+    std::vector<JsonMember> members(object.members().begin(), object.members().end());
+    members.push_back({key, &value}); // the last of a key is kept
+    return made.makeObject(members);
+}
+
+bool hasChildList(const JsonNode& object) {
+    const JsonNode* children = object.member("children");
+    return children != nullptr && children->isArray();
+}
 
 // The classes of one folder's files into `classes`, over what is there from an earlier folder.
-std::optional<ArtError> readFolder(const std::vector<fs::path>& files, json& classes,
-                                   FileOfClass& fileOfClass) {
+std::optional<ArtError> readFolder(const std::vector<fs::path>& files, ClassNodes& classes,
+                                   FileOfClass& fileOfClass, ArtDocument& document) {
     FileOfClass own;
     for (const auto& path : files) {
-        std::optional<json> read = readJson(path);
-        if (!read) {
+        std::optional<std::string> text = readText(path);
+        if (!text) {
             return ArtError{path.string(), "(file)", "cannot be read"};
         }
-        json& parsed = *read;
-        if (parsed.is_discarded() || !parsed.is_object()) {
+        std::optional<JsonTree> read = JsonTree::parse(std::move(*text), platform::kJsonTextMaxDepth);
+        if (!read || !read->root().isObject()) {
             return ArtError{path.string(), "(file)", "is not a JSON object"};
         }
-        if (!parsed.contains("classes") || !parsed["classes"].is_object()) {
+        const JsonNode* fileClasses = read->root().member("classes");
+        if (fileClasses == nullptr || !fileClasses->isObject()) {
             return ArtError{path.string(), "classes", "the classes are missing"};
         }
-        for (auto& [name, value] : parsed["classes"].items()) {
+        document.files.push_back(std::move(*read));
+        const std::string file = path.string();
+        for (const JsonMember& m : fileClasses->members()) {
+            const std::string_view name = m.key;
+            const JsonNode& value = *m.value;
             // Each file may add its own parts to the game clip.
-            if (name == kSharedGameParts && classes.contains(name) && value.is_object() &&
-                value.contains("children") && value["children"].is_array() &&
-                classes[name].contains("children") && classes[name]["children"].is_array()) {
-                for (auto& part : value["children"]) {
-                    classes[name]["children"].push_back(std::move(part));
+            if (name == kSharedGameParts) {
+                if (const auto there = classes.find(name); there != classes.end() && value.isObject() &&
+                                                           hasChildList(value) &&
+                                                           hasChildList(*there->second)) {
+                    std::vector<const JsonNode*> parts;
+                    for (const JsonNode* part : there->second->member("children")->items()) {
+                        parts.push_back(part);
+                    }
+                    for (const JsonNode* part : value.member("children")->items()) {
+                        parts.push_back(part);
+                    }
+                    there->second = &withMember(document.made, *there->second, "children",
+                                                document.made.makeArray(parts));
+                    continue;
                 }
-                continue;
             }
             if (const auto seen = own.find(name); seen != own.end()) {
-                return ArtError{path.string(), "classes." + name, "is defined in " + seen->second + " too"};
+                return ArtError{file, "classes." + std::string(name),
+                                "is defined in " + seen->second + " too"};
             }
-            own[name] = path.string();
-            fileOfClass[name] = path.string();
-            classes[name] = std::move(value);
+            own[std::string(name)] = file;
+            fileOfClass[std::string(name)] = file;
+            classes[name] = &value;
         }
     }
     return std::nullopt;
+}
+
+std::string childName(const JsonNode* child) {
+    const JsonNode* name = child->isObject() ? child->member("name") : nullptr;
+    return name != nullptr && name->isString() ? std::string(*name->text()) : std::string();
 }
 
 } // namespace
@@ -106,65 +162,68 @@ platform::ArtResult readLevelArt(const std::string& module, const fs::path& engi
         failed.error = ArtError{levelArt.string(), "(folder)", "holds no art file"};
         return failed;
     }
-    json classes = json::object();
+    ArtDocument document;
+    ClassNodes classes;
     FileOfClass fileOfClass;
-    if (auto error = readFolder(artFiles(engineArt), classes, fileOfClass)) {
+    if (auto error = readFolder(artFiles(engineArt), classes, fileOfClass, document)) {
         failed.error = std::move(error);
         return failed;
     }
-    json shared = classes.contains(kSharedGameParts) ? classes[kSharedGameParts] : json::object();
-    classes.erase(kSharedGameParts);
-    if (auto error = readFolder(levelFiles, classes, fileOfClass)) {
+    const JsonNode* shared = nullptr;
+    if (const auto found = classes.find(kSharedGameParts); found != classes.end()) {
+        shared = found->second;
+        classes.erase(found);
+    }
+    if (auto error = readFolder(levelFiles, classes, fileOfClass, document)) {
         failed.error = std::move(error);
         return failed;
     }
     // The shared parts of the game clip go over the level's own children; a child of the same name in
     // the level's art replaces the shared one in its place, so a level's own popup still shows over
     // the title page's buttons as the shared one does.
-    if (classes.contains(gameClass) && classes[gameClass].is_object() && shared.contains("children") &&
-        shared["children"].is_array()) {
-        json& game = classes[gameClass];
-        if (!game.contains("children")) {
-            game["children"] = json::array();
-        }
-        if (game["children"].is_array()) {
-            const auto nameOf = [](const json& child) {
-                return child.is_object() && child.contains("name") && child["name"].is_string()
-                           ? child["name"].get<std::string>()
-                           : std::string();
-            };
+    const auto game = classes.find(gameClass);
+    if (game != classes.end() && game->second->isObject() && shared != nullptr && hasChildList(*shared)) {
+        const JsonNode* ownChildren = game->second->member("children");
+        if (ownChildren == nullptr || ownChildren->isArray()) {
+            const auto sharedChildren = shared->member("children")->items();
             std::set<std::string> sharedNames;
-            for (const json& child : shared["children"]) {
-                sharedNames.insert(nameOf(child));
+            for (const JsonNode* child : sharedChildren) {
+                sharedNames.insert(childName(child));
             }
             sharedNames.erase("");
-            json merged = json::array();
-            std::map<std::string, std::vector<json>> replacing;
-            for (const json& child : game["children"]) {
-                if (sharedNames.count(nameOf(child)) != 0) {
-                    replacing[nameOf(child)].push_back(child);
-                } else {
-                    merged.push_back(child);
+            std::vector<const JsonNode*> merged;
+            std::map<std::string, std::vector<const JsonNode*>> replacing;
+            if (ownChildren != nullptr) {
+                for (const JsonNode* child : ownChildren->items()) {
+                    if (sharedNames.count(childName(child)) != 0) {
+                        replacing[childName(child)].push_back(child);
+                    } else {
+                        merged.push_back(child);
+                    }
                 }
             }
-            for (const json& child : shared["children"]) {
-                const auto own = replacing.find(nameOf(child));
-                if (own == replacing.end()) {
+            for (const JsonNode* child : sharedChildren) {
+                const auto replaced = replacing.find(childName(child));
+                if (replaced == replacing.end()) {
                     merged.push_back(child);
                     continue;
                 }
-                for (json& replacement : own->second) {
-                    merged.push_back(std::move(replacement));
-                }
-                replacing.erase(own);
+                merged.insert(merged.end(), replaced->second.begin(), replaced->second.end());
+                replacing.erase(replaced);
             }
-            game["children"] = std::move(merged);
+            game->second =
+                &withMember(document.made, *game->second, "children", document.made.makeArray(merged));
         }
     }
-    json merged = json::object();
-    merged["module"] = module;
-    merged["classes"] = std::move(classes);
-    platform::ArtResult whole = platform::artFromJson(merged, levelArt.string());
+    std::vector<JsonMember> classMembers;
+    classMembers.reserve(classes.size());
+    for (const auto& [name, node] : classes) {
+        classMembers.push_back({name, node});
+    }
+    const JsonMember rootMembers[] = {{"module", &document.made.makeString(module)},
+                                      {"classes", &document.made.makeObject(classMembers)}};
+    platform::ArtResult whole =
+        platform::artFromTree(document.made.makeObject(rootMembers), levelArt.string());
     if (whole.ok()) {
         // A level's own drawing of a name goes before the engine's shared one.
         whole.error = platform::findDrawings(whole.art, {levelArt, engineArt});
@@ -232,12 +291,19 @@ std::optional<ArtError> readItemNames(const fs::path& levelArt, LevelDefinition&
     return std::nullopt;
 }
 
-LevelDefinition packagedDefinition(const PackagedLevelSource& source) {
-    LevelDefinition definition = source.definition ? source.definition() : LevelDefinition{};
+namespace {
+
+LevelDefinition withTexts(const PackagedLevelSource& source, LevelDefinition definition) {
     if (const auto error = readItemNames(source.levelArt, definition)) {
         throw std::runtime_error("the texts cannot be read: " + error->text());
     }
     return definition;
+}
+
+} // namespace
+
+LevelDefinition packagedDefinition(const PackagedLevelSource& source) {
+    return withTexts(source, source.definition ? source.definition() : LevelDefinition{});
 }
 
 // The class name is read before the definition moves: the private constructor takes the definition
@@ -254,16 +320,22 @@ PackagedLevelModule::PackagedLevelModule(PackagedLevelSource source, platform::S
     : source_(std::move(source)), sound_(sound) {}
 
 void PackagedLevelModule::registerClasses(platform::ClassSpace& space) {
-    const Settings settings = source_.definition ? source_.definition().settings : Settings{};
-    const std::string gameClass = gameClassName(settings);
+    // The definition is made once per load: here for its game class, then for the root.
+    definition_ = source_.definition ? source_.definition() : LevelDefinition{};
+    levelId_ = definition_->settings.levelId;
+    const std::string gameClass = gameClassName(definition_->settings);
     platform::ArtResult whole = readLevelArt(space.module(), source_.engineArt, source_.levelArt, gameClass);
     artError_ = whole.error;
     read_.reset();
     if (whole.ok()) {
-        for (const auto& [name, art] : whole.art.classes) {
-            space.addArt(art);
+        // Both spaces share each class's art: it never changes once read.
+        ReadArt read{gameClass, {}};
+        read.classes.reserve(whole.art.classes.size());
+        for (auto& [name, art] : whole.art.classes) {
+            read.classes.push_back(std::make_shared<const platform::ClassArt>(std::move(art)));
+            space.addArt(read.classes.back());
         }
-        read_ = ReadArt{gameClass, std::move(whole.art)};
+        read_ = std::move(read);
     }
 }
 
@@ -276,12 +348,14 @@ int PackagedLevelModule::levelId() {
 
 std::shared_ptr<platform::DisplayObject> PackagedLevelModule::createRoot() {
     auto space = std::make_shared<platform::ClassSpace>(moduleName(source_.id));
-    LevelDefinition definition = packagedDefinition(source_);
+    std::optional<LevelDefinition> made = std::move(definition_);
+    definition_.reset();
+    LevelDefinition definition = made ? withTexts(source_, std::move(*made)) : packagedDefinition(source_);
     levelId_ = definition.settings.levelId;
     const std::string gameClass = gameClassName(definition.settings);
     if (read_ && read_->gameClass == gameClass) {
         // This load's art, read for the class registration just before.
-        for (auto& [name, art] : read_->art.classes) {
+        for (auto& art : read_->classes) {
             space->addArt(std::move(art));
         }
         artError_.reset();

@@ -101,12 +101,13 @@ private:
     // The art a load read for its class registration, kept for its root (read once per load).
     struct ReadArt {
         std::string gameClass;
-        platform::ArtModule art;
+        std::vector<std::shared_ptr<const platform::ClassArt>> classes;
     };
     int levelId();
 
     PackagedLevelSource source_;
     std::optional<ReadArt> read_;
+    std::optional<LevelDefinition> definition_; // made for the class registration, kept for the root
     platform::Sound& sound_;
     std::optional<int> levelId_;
     std::optional<platform::ArtError> artError_;

@@ -72,6 +72,10 @@ template <class Json> std::string jsonText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// The length of the well-formed UTF-8 sequence at text[i], a byte of 0x80 or more, or 0: no stray
+// continuation byte, no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i);
+
 // Whether every text in the document, keys included, is valid UTF-8.
 bool jsonTextsAreUtf8(const nlohmann::json& value);
 

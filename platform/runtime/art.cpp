@@ -1,6 +1,7 @@
 #include "platform/runtime/art.h"
 
 #include "platform/core/json_text.h"
+#include "platform/core/json_tree.h"
 #include "platform/runtime/language.h"
 
 #include <algorithm>
@@ -40,6 +41,45 @@ struct Path {
     }
 };
 
+// The questions the art reader asks of a document, answered alike for nlohmann's and for the tree's,
+// so that a file read either way gives the same art and the same errors.
+bool isObject(const json& v) {
+    return v.is_object();
+}
+bool isArray(const json& v) {
+    return v.is_array();
+}
+bool isNumber(const json& v) {
+    return v.is_number();
+}
+bool isInteger(const json& v) {
+    return v.is_number_integer();
+}
+bool isBoolean(const json& v) {
+    return v.is_boolean();
+}
+bool isString(const json& v) {
+    return v.is_string();
+}
+double number(const json& v) {
+    return v.get<double>();
+}
+int whole(const json& v) {
+    return v.get<int>();
+}
+bool truth(const json& v) {
+    return v.get<bool>();
+}
+std::optional<std::string_view> text(const json& v) {
+    const std::string* s = v.get_ptr<const std::string*>();
+    return s != nullptr ? std::optional<std::string_view>(*s) : std::nullopt;
+}
+std::size_t count(const json& v) {
+    return v.size();
+}
+const json& item(const json& v, std::size_t i) {
+    return v[i];
+}
 // The member of an object, or nullptr (also for a value that is no object).
 const json* member(const json& object, std::string_view key) {
     if (!object.is_object()) {
@@ -48,13 +88,70 @@ const json* member(const json& object, std::string_view key) {
     const auto found = object.find(key);
     return found != object.end() ? &*found : nullptr;
 }
-
-// A key of a per-frame map that gives the frame by number ("12") rather than by label.
-bool numericKey(const std::string& key) {
-    return !key.empty() && key.size() <= 6 && key.find_first_not_of("0123456789") == std::string::npos;
+// Calls each(key, value) for the members of an object in key order until it returns false.
+template <class Each> bool eachMember(const json& object, Each each) {
+    for (const auto& [key, value] : object.items()) {
+        if (!each(std::string_view(key), value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-struct Parser {
+bool isObject(const JsonNode& v) {
+    return v.isObject();
+}
+bool isArray(const JsonNode& v) {
+    return v.isArray();
+}
+bool isNumber(const JsonNode& v) {
+    return v.isNumber();
+}
+bool isInteger(const JsonNode& v) {
+    return v.isInteger();
+}
+bool isBoolean(const JsonNode& v) {
+    return v.isBoolean();
+}
+bool isString(const JsonNode& v) {
+    return v.isString();
+}
+double number(const JsonNode& v) {
+    return v.number();
+}
+int whole(const JsonNode& v) {
+    return v.toInt();
+}
+bool truth(const JsonNode& v) {
+    return v.boolean();
+}
+std::optional<std::string_view> text(const JsonNode& v) {
+    return v.text();
+}
+std::size_t count(const JsonNode& v) {
+    return v.items().size();
+}
+const JsonNode& item(const JsonNode& v, std::size_t i) {
+    return *v.items()[i];
+}
+const JsonNode* member(const JsonNode& object, std::string_view key) {
+    return object.member(key);
+}
+template <class Each> bool eachMember(const JsonNode& object, Each each) {
+    for (const JsonMember& m : object.members()) {
+        if (!each(m.key, *m.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A key of a per-frame map that gives the frame by number ("12") rather than by label.
+bool numericKey(std::string_view key) {
+    return !key.empty() && key.size() <= 6 && key.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+template <class J> struct Parser {
     std::string file;
     std::optional<ArtError> error;
 
@@ -66,75 +163,75 @@ struct Parser {
     }
     bool fail(const Path& entry, std::string message) { return fail(entry.text(), std::move(message)); }
 
-    bool onlyKeys(const json& object, const Path& entry, std::initializer_list<std::string_view> allowed) {
-        for (const auto& [key, value] : object.items()) {
+    bool onlyKeys(const J& object, const Path& entry, std::initializer_list<std::string_view> allowed) {
+        return eachMember(object, [&](std::string_view key, const J&) {
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-                return fail(entry.text() + "." + key, "unknown entry");
+                return fail(entry.text() + "." + std::string(key), "unknown entry");
             }
-        }
-        return true;
+            return true;
+        });
     }
 
-    bool colour(const json& v, const Path& entry, std::optional<Colour>& out) {
-        const std::string* text = v.get_ptr<const std::string*>();
-        if (text == nullptr || text->size() != 7 || (*text)[0] != '#' ||
-            text->find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+    bool colour(const J& v, const Path& entry, std::optional<Colour>& out) {
+        const std::optional<std::string_view> t = text(v);
+        if (!t || t->size() != 7 || (*t)[0] != '#' ||
+            t->find_first_not_of("0123456789abcdefABCDEF", 1) != std::string_view::npos) {
             return fail(entry, "a colour is written \"#rrggbb\"");
         }
-        out = static_cast<Colour>(std::stoul(text->substr(1), nullptr, 16));
+        out = static_cast<Colour>(std::stoul(std::string(t->substr(1)), nullptr, 16));
         return true;
     }
 
-    bool size(const json& v, const Path& entry, std::optional<Size>& out) {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-            v[0].get<double>() < 0 || v[1].get<double>() < 0) {
+    bool size(const J& v, const Path& entry, std::optional<Size>& out) {
+        if (!isArray(v) || count(v) != 2 || !isNumber(item(v, 0)) || !isNumber(item(v, 1)) ||
+            number(item(v, 0)) < 0 || number(item(v, 1)) < 0) {
             return fail(entry, "a size is [width, height], neither negative");
         }
-        out = Size{v[0].get<double>(), v[1].get<double>()};
+        out = Size{number(item(v, 0)), number(item(v, 1))};
         return true;
     }
 
-    bool look(const json& v, const Path& entry, Look& out) {
-        if (!v.is_object()) {
+    bool look(const J& v, const Path& entry, Look& out) {
+        if (!isObject(v)) {
             return fail(entry, "a look is an object");
         }
         if (!onlyKeys(v, entry, {"fill", "outline", "caption"})) {
             return false;
         }
-        if (const json* fill = member(v, "fill");
+        if (const J* fill = member(v, "fill");
             fill != nullptr && !colour(*fill, entry.at(".fill"), out.fill)) {
             return false;
         }
-        if (const json* line = member(v, "outline");
+        if (const J* line = member(v, "outline");
             line != nullptr && !colour(*line, entry.at(".outline"), out.outline)) {
             return false;
         }
-        if (const json* caption = member(v, "caption")) {
-            if (!caption->is_string()) {
+        if (const J* caption = member(v, "caption")) {
+            if (!isString(*caption)) {
                 return fail(entry.at(".caption"), "a caption is text");
             }
-            out.caption = caption->get<std::string>();
+            out.caption = std::string(*text(*caption));
         }
         return true;
     }
 
-    bool drawingName(const json& v, const Path& entry, std::optional<Drawing>& out) {
-        const std::string* name = v.get_ptr<const std::string*>();
-        if (name == nullptr || name->empty() ||
-            name->find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos) {
+    bool drawingName(const J& v, const Path& entry, std::optional<Drawing>& out) {
+        const std::optional<std::string_view> name = text(v);
+        if (!name || name->empty() ||
+            name->find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string_view::npos) {
             return fail(entry, "a drawing is named in lower-case letters, digits and '-'");
         }
-        out = Drawing{*name, {}};
+        out = Drawing{std::string(*name), {}};
         return true;
     }
 
-    bool captionAs(const json& v, const Path& entry, std::optional<CaptionAs>& out) {
-        const std::string* as = v.get_ptr<const std::string*>();
-        if (as != nullptr && *as == "label") {
+    bool captionAs(const J& v, const Path& entry, std::optional<CaptionAs>& out) {
+        const std::optional<std::string_view> as = text(v);
+        if (as && *as == "label") {
             out = CaptionAs::Label;
-        } else if (as != nullptr && *as == "text") {
+        } else if (as && *as == "text") {
             out = CaptionAs::Text;
-        } else if (as != nullptr && *as == "none") {
+        } else if (as && *as == "none") {
             out = CaptionAs::None;
         } else {
             return fail(entry, "captionAs is \"label\", \"text\" or \"none\"");
@@ -143,30 +240,42 @@ struct Parser {
     }
 
     // A frame given by number or by one of the class's labels.
-    bool frame(const json& v, const Path& entry, const ClassArt& c, int& out) {
-        if (v.is_number_integer()) {
-            out = v.get<int>();
-        } else if (const std::string* label = v.get_ptr<const std::string*>()) {
-            out = 0;
-            for (const auto& [f, name] : c.labels) {
-                if (name == *label) {
-                    out = f;
-                }
-            }
-            if (out == 0) {
-                return fail(entry, "no frame is labelled \"" + *label + "\"");
-            }
-        } else {
-            return fail(entry, "a frame is a number or a label");
-        }
+    bool frameNumber(int n, const Path& entry, const ClassArt& c, int& out) {
+        out = n;
         if (out < 1 || out > c.frames) {
             return fail(entry, "frame " + std::to_string(out) + " is outside 1.." + std::to_string(c.frames));
         }
         return true;
     }
+    bool frameLabel(std::string_view label, const Path& entry, const ClassArt& c, int& out) {
+        out = 0;
+        for (const auto& [f, name] : c.labels) {
+            if (name == label) {
+                out = f;
+            }
+        }
+        if (out == 0) {
+            return fail(entry, "no frame is labelled \"" + std::string(label) + "\"");
+        }
+        return frameNumber(out, entry, c, out);
+    }
+    bool frame(const J& v, const Path& entry, const ClassArt& c, int& out) {
+        if (isInteger(v)) {
+            return frameNumber(whole(v), entry, c, out);
+        }
+        if (const std::optional<std::string_view> label = text(v)) {
+            return frameLabel(*label, entry, c, out);
+        }
+        return fail(entry, "a frame is a number or a label");
+    }
+    // A key of a per-frame map: a frame number written out, or a label.
+    bool frameKey(std::string_view key, const Path& entry, const ClassArt& c, int& out) {
+        return numericKey(key) ? frameNumber(std::stoi(std::string(key)), entry, c, out)
+                               : frameLabel(key, entry, c, out);
+    }
 
-    bool child(const json& v, const Path& entry, const ClassArt& parent, ChildArt& out, bool& placed) {
-        if (!v.is_object()) {
+    bool child(const J& v, const Path& entry, const ClassArt& parent, ChildArt& out, bool& placed) {
+        if (!isObject(v)) {
             return fail(entry, "a child is an object");
         }
         if (!onlyKeys(v, entry,
@@ -174,25 +283,25 @@ struct Parser {
                        "visible", "drawing", "captionAs"})) {
             return false;
         }
-        if (const json* name = member(v, "name")) {
-            if (!name->is_string()) {
+        if (const J* name = member(v, "name")) {
+            if (!isString(*name)) {
                 return fail(entry.at(".name"), "an instance name is text");
             }
-            out.name = name->get<std::string>();
+            out.name = std::string(*text(*name));
         }
-        const json* cls = member(v, "class");
-        const std::string* className = cls != nullptr ? cls->get_ptr<const std::string*>() : nullptr;
-        if (className == nullptr || className->empty()) {
+        const J* cls = member(v, "class");
+        const std::optional<std::string_view> className = cls != nullptr ? text(*cls) : std::nullopt;
+        if (!className || className->empty()) {
             return fail(entry.at(".class"), "every child names its class");
         }
-        out.className = *className;
-        if (const json* span = member(v, "frames")) {
-            if (span->is_array()) {
-                if (span->size() != 2) {
+        out.className = std::string(*className);
+        if (const J* span = member(v, "frames")) {
+            if (isArray(*span)) {
+                if (count(*span) != 2) {
                     return fail(entry.at(".frames"), "a span is [first, last]");
                 }
-                if (!frame((*span)[0], entry.item(".frames", 0), parent, out.from) ||
-                    !frame((*span)[1], entry.item(".frames", 1), parent, out.to)) {
+                if (!frame(item(*span, 0), entry.item(".frames", 0), parent, out.from) ||
+                    !frame(item(*span, 1), entry.item(".frames", 1), parent, out.to)) {
                     return false;
                 }
                 if (out.to < out.from) {
@@ -205,36 +314,36 @@ struct Parser {
                 out.to = out.from;
             }
         }
-        const json* x = member(v, "x");
-        const json* y = member(v, "y");
+        const J* x = member(v, "x");
+        const J* y = member(v, "y");
         placed = x != nullptr || y != nullptr;
-        if (x != nullptr && !x->is_number()) {
+        if (x != nullptr && !isNumber(*x)) {
             return fail(entry.at(".x"), "a position is a number");
         }
-        if (y != nullptr && !y->is_number()) {
+        if (y != nullptr && !isNumber(*y)) {
             return fail(entry.at(".y"), "a position is a number");
         }
-        out.position = {x != nullptr ? x->get<double>() : 0.0, y != nullptr ? y->get<double>() : 0.0};
-        if (const json* s = member(v, "size"); s != nullptr && !size(*s, entry.at(".size"), out.size)) {
+        out.position = {x != nullptr ? number(*x) : 0.0, y != nullptr ? number(*y) : 0.0};
+        if (const J* s = member(v, "size"); s != nullptr && !size(*s, entry.at(".size"), out.size)) {
             return false;
         }
-        if (const json* l = member(v, "look")) {
+        if (const J* l = member(v, "look")) {
             Look shown;
             if (!look(*l, entry.at(".look"), shown)) {
                 return false;
             }
             out.look = shown;
         }
-        if (const json* text = member(v, "text")) {
-            if (!text->is_string()) {
+        if (const J* t = member(v, "text")) {
+            if (!isString(*t)) {
                 return fail(entry.at(".text"), "a text is text");
             }
             if (out.className != kTextFieldClass) {
                 return fail(entry.at(".text"), "only a TextField child has a text");
             }
-            out.text = text->get<std::string>();
+            out.text = std::string(*text(*t));
         }
-        if (const json* colourOf = member(v, "textColour")) {
+        if (const J* colourOf = member(v, "textColour")) {
             if (out.className != kTextFieldClass) {
                 return fail(entry.at(".textColour"), "only a TextField child has a text colour");
             }
@@ -242,35 +351,35 @@ struct Parser {
                 return false;
             }
         }
-        if (const json* sizeOf = member(v, "textSize")) {
+        if (const J* sizeOf = member(v, "textSize")) {
             if (out.className != kTextFieldClass) {
                 return fail(entry.at(".textSize"), "only a TextField child has a text size");
             }
-            if (!sizeOf->is_number() || sizeOf->get<double>() <= 0 || sizeOf->get<double>() > 200) {
+            if (!isNumber(*sizeOf) || number(*sizeOf) <= 0 || number(*sizeOf) > 200) {
                 return fail(entry.at(".textSize"), "a text size is a number above 0 and at most 200");
             }
-            out.textSize = sizeOf->get<double>();
+            out.textSize = number(*sizeOf);
         }
-        if (const json* visible = member(v, "visible")) {
-            if (!visible->is_boolean()) {
+        if (const J* visible = member(v, "visible")) {
+            if (!isBoolean(*visible)) {
                 return fail(entry.at(".visible"), "visible is true or false");
             }
-            out.visible = visible->get<bool>();
+            out.visible = truth(*visible);
         }
-        if (const json* d = member(v, "drawing");
+        if (const J* d = member(v, "drawing");
             d != nullptr && !drawingName(*d, entry.at(".drawing"), out.drawing)) {
             return false;
         }
-        if (const json* as = member(v, "captionAs");
+        if (const J* as = member(v, "captionAs");
             as != nullptr && !captionAs(*as, entry.at(".captionAs"), out.captionAs)) {
             return false;
         }
         return true;
     }
 
-    bool localise(const json& v, const Path& entry, ClassArt& c) {
-        const std::string* kind = v.get_ptr<const std::string*>();
-        if (kind == nullptr || (*kind != "full" && *kind != "short")) {
+    bool localise(const J& v, const Path& entry, ClassArt& c) {
+        const std::optional<std::string_view> kind = text(v);
+        if (!kind || (*kind != "full" && *kind != "short")) {
             return fail(entry.at(".localised"), "localised is \"full\" or \"short\"");
         }
         const auto& keys = *kind == "full" ? kLanguageKeys : kShortLanguageKeys;
@@ -282,11 +391,11 @@ struct Parser {
         return true;
     }
 
-    bool cls(const std::string& name, const json& v, ClassArt& c, std::vector<bool>& placed) {
+    bool cls(std::string_view name, const J& v, ClassArt& c, std::vector<bool>& placed) {
         const Path classes{nullptr, "classes.", std::nullopt};
         const Path entry = classes.at(name);
-        c.name = name;
-        if (!v.is_object()) {
+        c.name = std::string(name);
+        if (!isObject(v)) {
             return fail(entry, "a class is an object");
         }
         if (!onlyKeys(v, entry,
@@ -294,9 +403,9 @@ struct Parser {
                        "drawing", "drawings", "captionAs"})) {
             return false;
         }
-        const json* localised = member(v, "localised");
-        const json* frames = member(v, "frames");
-        const json* labels = member(v, "labels");
+        const J* localised = member(v, "localised");
+        const J* frames = member(v, "frames");
+        const J* labels = member(v, "labels");
         if (localised != nullptr) {
             if (frames != nullptr || labels != nullptr) {
                 return fail(entry.at(".localised"),
@@ -307,56 +416,62 @@ struct Parser {
             }
         }
         if (frames != nullptr) {
-            if (!frames->is_number_integer() || frames->get<int>() < 1) {
+            if (!isInteger(*frames) || whole(*frames) < 1) {
                 return fail(entry.at(".frames"), "a class has at least 1 frame");
             }
-            c.frames = frames->get<int>();
+            c.frames = whole(*frames);
         }
         if (labels != nullptr) {
-            if (!labels->is_object()) {
+            if (!isObject(*labels)) {
                 return fail(entry.at(".labels"), "labels map a label to its frame");
             }
-            for (const auto& item : labels->items()) {
-                const std::string& label = item.key();
-                const json& f = item.value();
-                const auto at = [&] { return entry.text() + ".labels." + label; };
-                if (label.empty() || !f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > c.frames) {
+            const bool labelsOk = eachMember(*labels, [&](std::string_view label, const J& f) {
+                const auto at = [&] { return entry.text() + ".labels." + std::string(label); };
+                if (label.empty() || !isInteger(f) || whole(f) < 1 || whole(f) > c.frames) {
                     return fail(at(), "a label names a frame in 1.." + std::to_string(c.frames));
                 }
-                if (c.labels.count(f.get<int>()) != 0) {
-                    return fail(at(), "frame " + std::to_string(f.get<int>()) + " already has the label \"" +
-                                          c.labels[f.get<int>()] + "\"");
+                if (c.labels.count(whole(f)) != 0) {
+                    return fail(at(), "frame " + std::to_string(whole(f)) + " already has the label \"" +
+                                          c.labels[whole(f)] + "\"");
                 }
-                c.labels[f.get<int>()] = label;
+                c.labels[whole(f)] = std::string(label);
+                return true;
+            });
+            if (!labelsOk) {
+                return false;
             }
         }
-        if (const json* s = member(v, "size"); s != nullptr && !size(*s, entry.at(".size"), c.size)) {
+        if (const J* s = member(v, "size"); s != nullptr && !size(*s, entry.at(".size"), c.size)) {
             return false;
         }
-        if (const json* l = member(v, "look"); l != nullptr && !look(*l, entry.at(".look"), c.look)) {
+        if (const J* l = member(v, "look"); l != nullptr && !look(*l, entry.at(".look"), c.look)) {
             return false;
         }
-        if (const json* stop = member(v, "stop")) {
-            if (!stop->is_boolean()) {
+        if (const J* stop = member(v, "stop")) {
+            if (!isBoolean(*stop)) {
                 return fail(entry.at(".stop"), "stop is true or false");
             }
-            c.stopped = stop->get<bool>() || localised != nullptr;
+            c.stopped = truth(*stop) || localised != nullptr;
         }
-        if (const json* captions = member(v, "captions")) {
-            if (!captions->is_object()) {
+        if (const J* captions = member(v, "captions")) {
+            if (!isObject(*captions)) {
                 return fail(entry.at(".captions"), "captions map a label or frame to its text");
             }
             const Path captionsAt = entry.at(".captions.");
-            for (const auto& [key, text] : captions->items()) {
+            const bool captionsOk = eachMember(*captions, [&](std::string_view key, const J& t) {
                 const Path at = captionsAt.at(key);
                 int f = 0;
-                if (!text.is_string()) {
+                if (!isString(t)) {
                     return fail(at, "a caption is text");
                 }
-                if (!frame(numericKey(key) ? json(std::stoi(key)) : json(key), at, c, f)) {
+                if (!frameKey(key, at, c, f)) {
                     return false;
                 }
-                c.captions[f] = text.get<std::string>();
+                c.captions[f] = std::string(*text(t));
+                return true;
+            });
+            if (!captionsOk) {
+                return false;
             }
             if (localised != nullptr) {
                 const auto english = c.captions.find(1);
@@ -365,42 +480,45 @@ struct Parser {
                 }
             }
         }
-        if (const json* d = member(v, "drawing");
+        if (const J* d = member(v, "drawing");
             d != nullptr && !drawingName(*d, entry.at(".drawing"), c.drawing)) {
             return false;
         }
-        if (const json* drawings = member(v, "drawings")) {
-            if (!drawings->is_object()) {
+        if (const J* drawings = member(v, "drawings")) {
+            if (!isObject(*drawings)) {
                 return fail(entry.at(".drawings"), "drawings map a label or frame to a drawing");
             }
             const Path drawingsAt = entry.at(".drawings.");
-            for (const auto& [key, drawn] : drawings->items()) {
+            const bool drawingsOk = eachMember(*drawings, [&](std::string_view key, const J& drawn) {
                 const Path at = drawingsAt.at(key);
                 int f = 0;
                 std::optional<Drawing> d;
-                if (!frame(numericKey(key) ? json(std::stoi(key)) : json(key), at, c, f) ||
-                    !drawingName(drawn, at, d)) {
+                if (!frameKey(key, at, c, f) || !drawingName(drawn, at, d)) {
                     return false;
                 }
                 c.drawings[f] = *d;
+                return true;
+            });
+            if (!drawingsOk) {
+                return false;
             }
         }
-        if (const json* as = member(v, "captionAs")) {
+        if (const J* as = member(v, "captionAs")) {
             std::optional<CaptionAs> shown;
             if (!captionAs(*as, entry.at(".captionAs"), shown)) {
                 return false;
             }
             c.captionAs = *shown;
         }
-        if (const json* children = member(v, "children")) {
-            if (!children->is_array()) {
+        if (const J* children = member(v, "children")) {
+            if (!isArray(*children)) {
                 return fail(entry.at(".children"), "children are a list");
             }
-            c.children.reserve(children->size());
-            for (std::size_t i = 0; i < children->size(); ++i) {
+            c.children.reserve(count(*children));
+            for (std::size_t i = 0; i < count(*children); ++i) {
                 ChildArt ch;
                 bool hasPosition = false;
-                if (!child((*children)[i], entry.item(".children", i), c, ch, hasPosition)) {
+                if (!child(item(*children, i), entry.item(".children", i), c, ch, hasPosition)) {
                     return false;
                 }
                 c.children.push_back(std::move(ch));
@@ -447,57 +565,38 @@ void layout(ArtModule& art, std::map<std::string, std::vector<bool>>& placed) {
     }
 }
 
-} // namespace
-
-ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
-    json root;
-    if (!jsonNestedWithin(text, kJsonTextMaxDepth)) {
-        ArtResult result;
-        result.art.file = fileLabel;
-        result.error = ArtError{fileLabel, "(file)", "not JSON: " + jsonTooDeep(kJsonTextMaxDepth)};
-        return result;
-    }
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        ArtResult result;
-        result.art.file = fileLabel;
-        result.error = ArtError{fileLabel, "(file)", std::string("not JSON: ") + e.what()};
-        return result;
-    }
-    return artFromJson(root, fileLabel);
-}
-
-ArtResult artFromJson(const json& root, const std::string& fileLabel) {
+template <class J> ArtResult artFrom(const J& root, const std::string& fileLabel) {
     ArtResult result;
     result.art.file = fileLabel;
-    Parser p{fileLabel, std::nullopt};
+    Parser<J> p{fileLabel, std::nullopt};
     std::map<std::string, std::vector<bool>> placed;
     const bool shapeOk = [&] {
-        if (!root.is_object()) {
+        if (!isObject(root)) {
             return p.fail("(file)", "the file holds one object");
         }
         if (!p.onlyKeys(root, Path{nullptr, "(file)", std::nullopt}, {"module", "classes"})) {
             return false;
         }
-        if (!root.contains("module") || !root["module"].is_string()) {
+        const J* module = member(root, "module");
+        if (module == nullptr || !isString(*module)) {
             return p.fail("module", "the module's name is missing");
         }
-        result.art.module = root["module"].get<std::string>();
-        if (!root.contains("classes") || !root["classes"].is_object()) {
+        result.art.module = std::string(*text(*module));
+        const J* classes = member(root, "classes");
+        if (classes == nullptr || !isObject(*classes)) {
             return p.fail("classes", "the classes are missing");
         }
-        for (const auto& [name, value] : root["classes"].items()) {
+        return eachMember(*classes, [&](std::string_view name, const J& value) {
             if (name == kPlainClipClass || name == kTextFieldClass) {
-                return p.fail("classes." + name, "a built-in class cannot be redefined");
+                return p.fail("classes." + std::string(name), "a built-in class cannot be redefined");
             }
             ClassArt c;
-            if (!p.cls(name, value, c, placed[name])) {
+            if (!p.cls(name, value, c, placed[std::string(name)])) {
                 return false;
             }
-            result.art.classes.emplace(name, std::move(c));
-        }
-        return true;
+            result.art.classes.emplace(std::string(name), std::move(c));
+            return true;
+        });
     }();
     if (!shapeOk) {
         result.error = p.error;
@@ -549,6 +648,35 @@ ArtResult artFromJson(const json& root, const std::string& fileLabel) {
     }
     layout(result.art, placed);
     return result;
+}
+
+} // namespace
+
+ArtResult parseArt(std::string_view text, const std::string& fileLabel) {
+    json root;
+    if (!jsonNestedWithin(text, kJsonTextMaxDepth)) {
+        ArtResult result;
+        result.art.file = fileLabel;
+        result.error = ArtError{fileLabel, "(file)", "not JSON: " + jsonTooDeep(kJsonTextMaxDepth)};
+        return result;
+    }
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        ArtResult result;
+        result.art.file = fileLabel;
+        result.error = ArtError{fileLabel, "(file)", std::string("not JSON: ") + e.what()};
+        return result;
+    }
+    return artFromJson(root, fileLabel);
+}
+
+ArtResult artFromJson(const json& root, const std::string& fileLabel) {
+    return artFrom(root, fileLabel);
+}
+
+ArtResult artFromTree(const JsonNode& root, const std::string& fileLabel) {
+    return artFrom(root, fileLabel);
 }
 
 namespace {

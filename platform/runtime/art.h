@@ -37,6 +37,8 @@
 
 namespace platform {
 
+class JsonNode;
+
 // A drawing as the art names it, and the SVG file it was found as (empty until findDrawings).
 struct Drawing {
     std::string name;
@@ -58,6 +60,7 @@ struct ChildArt {
     bool visible = true;
     std::optional<Drawing> drawing;
     std::optional<CaptionAs> captionAs;
+    bool operator==(const ChildArt&) const = default;
 };
 
 struct ClassArt {
@@ -72,6 +75,7 @@ struct ClassArt {
     CaptionAs captionAs = CaptionAs::Label;
     bool stopped = false;
     std::vector<ChildArt> children;
+    bool operator==(const ClassArt&) const = default;
 };
 
 struct ArtModule {
@@ -104,6 +108,9 @@ ArtResult parseArt(std::string_view json, const std::string& fileLabel);
 // The same for art already read as JSON (an object of "module" and "classes", as a file holds), so that
 // files merged as JSON are turned into art once, never written out and read again.
 ArtResult artFromJson(const nlohmann::json& root, const std::string& fileLabel);
+// The same for a document read as a JsonTree (json_tree.h), the faster way for files read on every load;
+// the art and every error are the same as from the same text read by nlohmann::json.
+ArtResult artFromTree(const JsonNode& root, const std::string& fileLabel);
 // One art file; the drawings it names are those of the folder that holds it.
 ArtResult loadArtFile(const std::filesystem::path& path);
 // Every *.json file of a folder as one module, so a module's art can be split by page: a child may

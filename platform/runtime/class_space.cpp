@@ -140,8 +140,14 @@ std::optional<ArtError> ClassSpace::loadArtFolder(const std::filesystem::path& f
 }
 
 void ClassSpace::addArt(ClassArt art) {
-    const std::string name = art.name;
-    registry_->classes[name].art = std::make_shared<const ClassArt>(std::move(art));
+    addArt(std::make_shared<const ClassArt>(std::move(art)));
+}
+
+void ClassSpace::addArt(std::shared_ptr<const ClassArt> art) {
+    if (art != nullptr) {
+        const std::string name = art->name;
+        registry_->classes[name].art = std::move(art);
+    }
 }
 
 void ClassSpace::add(std::string className, Factory factory) {

@@ -31,6 +31,7 @@ public:
     // All art files of a module's folder (see loadArtFolder).
     std::optional<ArtError> loadArtFolder(const std::filesystem::path& folder);
     void addArt(ClassArt art);
+    void addArt(std::shared_ptr<const ClassArt> art); // art that other spaces may share
 
     // The C++ side of a class, e.g. space.add("DialLock", [] { return std::make_shared<DialLock>(); }).
     void add(std::string className, Factory factory);

@@ -1,3 +1,5 @@
+#include "platform/core/json_text.h"
+#include "platform/core/json_tree.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/language.h"
 #include "platform/runtime/stage.h"
@@ -148,6 +150,12 @@ TEST(Art, LoadingReportsTheFileAndTheWrongEntry) {
         EXPECT_EQ(error->file, "m/art.json");
         EXPECT_EQ(error->entry, k.entry) << error->text();
         EXPECT_FALSE(space.has("A")); // nothing of a bad file is taken
+        // The same error from the same text read as a tree.
+        if (const auto tree = platform::JsonTree::parse(k.json, platform::kJsonTextMaxDepth)) {
+            const platform::ArtResult fromTree = platform::artFromTree(tree->root(), "m/art.json");
+            ASSERT_FALSE(fromTree.ok()) << k.json;
+            EXPECT_EQ(fromTree.error->text(), error->text());
+        }
     }
     ClassSpace space("m");
     const auto missing = space.loadArt(std::filesystem::path("/nonexistent/art.json"));

@@ -66,7 +66,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {1, 4, 6, 7, 8, 9, 10, 12, 14, 15, 291, 292, 293};
+inline const std::set<int> kLevelsStillDropping = {1, 4, 7, 8, 10, 12, 14, 15, 291, 292, 293};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;
@@ -344,6 +344,17 @@ inline std::string held(LevelRun& run) {
     return text;
 }
 
+// Whether what a step makes holds after a detour: every change it made to the record, the progress
+// count at least as far (an end that the next entry shows again may step the bar again).
+inline bool made(LevelRun& run, const LevelRun::Step& step) {
+    json record = run.record();
+    if (const auto p = step.changes.find("pcount");
+        p != step.changes.end() && p->is_number() && record.value("pcount", 0) >= p->get<int>()) {
+        record["pcount"] = *p;
+    }
+    return step.heldIn(record);
+}
+
 inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& step) {
     for (const Refusal& r : refusals) {
         if (r.view == step.before && step.line.find(r.line) != std::string::npos) {
@@ -406,12 +417,32 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                 if (ok && run.view() == step.before) {
                     ok = run.playStep(step);
                 }
+                // A move into a view that a press of the player's leads into is not owed: the solved
+                // view stays, and the player goes there by its hotspot, where the wait plays on.
+                if (ok && step.before != step.after && run.view() == step.before && !made(run, step)) {
+                    ok = toARoom(run, levelId, tally);
+                    if (ok && run.view() != step.after && !inside(run, run.view())) {
+                        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." +
+                                               hotspotInto(run, step.after) + "\nwait 100\n");
+                    }
+                    if (ok && run.view() == step.after) {
+                        ok = run.playStep(step);
+                    }
+                }
                 owed = true;
                 played = true;
             }
         }
         if (ok && !played) {
             ok = run.playStep(step);
+            // A press while what the detour's entry plays again keeps input off (an exit door that
+            // opens on every entry): the player waits for input to come back.
+            if (!ok && taken > 0 && step.line.rfind("wait", 0) != 0 && !run.game()->mouseChildren()) {
+                for (int w = 0; w < 100 && !run.game()->mouseChildren(); ++w) {
+                    APP_STEP(run.playExpanded("wait 100\n"));
+                }
+                ok = run.playStep(step);
+            }
             // What the detour changed (a move it lost, a clip that now shows its end) is gone round
             // by the hotspots, as a player would, once for the step.
             if (!ok && taken > 0) {
@@ -476,7 +507,7 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
             }
             // Where the press no longer shows, what it did is made some other way: the route goes on.
         }
-        if (ok && owed && !step.heldIn(run.record())) {
+        if (ok && owed && !made(run, step)) {
             tally.dropped.push_back(at + ": never came after the detour: " + step.changes.dump());
             if (droppedConsequencesFail(levelId)) {
                 ok = ::testing::AssertionFailure()

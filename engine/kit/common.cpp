@@ -221,6 +221,14 @@ void solveCommon(const Env& env, const Common& kit) {
     startOpening(env, kit.opening);
 }
 
+void solveUnseen(GameFace& game, const Common& kit) {
+    setFlag(game, kit.doneFlag);
+    if (kit.solve.progress) {
+        game.NProgresscheck();
+    }
+    consume(game, kit.solve.consume);
+}
+
 void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
     GameFace* game = &env.game;
     for (const Pickup& p : pickups) {

@@ -82,6 +82,9 @@ void delayedMove(GameFace& game, platform::Clip& clip, Millis delay, const std::
                  std::function<void()> before = {});
 // Done flag, the extras and the opening; disarming is the kind's, before this.
 void solveCommon(const Env& env, const Common& kit);
+// What the record keeps of a solve made after its view was left: the done flag, the progress step and
+// the items used up.
+void solveUnseen(GameFace& game, const Common& kit);
 void armPickups(const Env& env, const std::vector<Pickup>& pickups);
 // The stops that the pick-ups' play-ons end on.
 void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups);

@@ -66,7 +66,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {6, 7, 9, 12, 14};
+inline const std::set<int> kLevelsStillDropping = {7, 12, 14};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;
@@ -436,12 +436,32 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                 if (ok && run.view() == step.before) {
                     ok = run.playStep(step);
                 }
+                // A move into a view that a press of the player's leads into is not owed: the solved
+                // view stays, and the player goes there by its hotspot, where the wait plays on.
+                if (ok && step.before != step.after && run.view() == step.before && !made(run, step)) {
+                    ok = toARoom(run, levelId, tally);
+                    if (ok && run.view() != step.after && !inside(run, run.view())) {
+                        (void)run.playExpanded("click MainScreen.MC1.root.gameMc." +
+                                               hotspotInto(run, step.after) + "\nwait 100\n");
+                    }
+                    if (ok && run.view() == step.after) {
+                        ok = run.playStep(step);
+                    }
+                }
                 owed = true;
                 played = true;
             }
         }
         if (ok && !played) {
             ok = run.playStep(step);
+            // A press while what the detour's entry plays again keeps input off (an exit door that
+            // opens on every entry): the player waits for input to come back.
+            if (!ok && taken > 0 && step.line.rfind("wait", 0) != 0 && !run.game()->mouseChildren()) {
+                for (int w = 0; w < 100 && !run.game()->mouseChildren(); ++w) {
+                    APP_STEP(run.playExpanded("wait 100\n"));
+                }
+                ok = run.playStep(step);
+            }
             // What the detour changed (a move it lost, a clip that now shows its end) is gone round
             // by the hotspots, as a player would, once for the step.
             if (!ok && taken > 0) {

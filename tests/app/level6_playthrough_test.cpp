@@ -211,15 +211,61 @@ TEST(Level6, LeftBeforeTheSolvedDoorLockMovesOnTheContinuedLockLeadsToTheDoor) {
     ASSERT_TRUE(run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n"));
 }
 
+// Left by the back key in the 500 ms between lock 1's solving and the move to the eye: the continued
+// game shows the solved lock, and the room's hotspot now leads to the eye, which opens and gives its
+// Torch.
+TEST(Level6, LeftBeforeLockOneMovesTheEyeOpensFromTheRoomsHotspot) {
+    apptest::ScratchFolder folder;
+    Level6Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(photoFrame(run)) << run.view();
+    ASSERT_TRUE(run.play(room(1) + "click G.zoom3\nexpect label:G zoom4\n" +
+                         dial("close4.Symbol1copy_371", {5, 4, 3, 2}, {.waitMs = 0})));
+    ASSERT_TRUE(run.flag("num1_Corrected"));
+    ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+    ASSERT_TRUE(apptest::continueFromTheTile(run, 6));
+    ASSERT_TRUE(run.play("expect label:G zoom4\nexpect frame:G.close4.Symbol1copy_371 13\n"
+                         "click G.close4.downbtn\nexpect label:G main1\nclick G.zoom3\nexpect label:G zoom3\n"
+                         "wait 1000\nexpect frame:G.close3.Symbol1copy3_369 13\n" +
+                         take("close3.Symbol1copy3_369.oc")));
+    EXPECT_TRUE(run.flag("eye_Corrected"));
+    EXPECT_TRUE(run.flag("torch_taken1"));
+}
+
+// The board's last swap pressed and the view left in its 500 ms wait, by the back arrow or by the back
+// key: the swap is made, so the board is solved and shows open on the next entry.
+TEST(Level6, TheBoardsSolvingSwapLeftInItsWaitSolvesTheBoard) {
+    const struct {
+        const char* leave;
+        bool byTheBackKey;
+    } leaves[] = {{"the back arrow", false}, {"the back key", true}};
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.leave);
+        apptest::ScratchFolder folder;
+        Level6Run run(folder.path() + "/data");
+        ASSERT_TRUE(run.play(kToTheLevel + kNewGame + room(3) + "click G.zoom12\n" +
+                             swaps({{1, 3}, {2, 4}, {3, 9}, {4, 9}}) +
+                             "click G.close12.A.M5\nclick G.close12.A.M8\n"));
+        ASSERT_FALSE(run.flag("swap_done"));
+        if (l.byTheBackKey) {
+            ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+            ASSERT_TRUE(apptest::continueFromTheTile(run, 6));
+            ASSERT_TRUE(run.play("click G.close12.downbtn\n"));
+        } else {
+            ASSERT_TRUE(run.play("click G.close12.downbtn\nexpect label:G main3\n"));
+        }
+        EXPECT_TRUE(run.flag("swap_done"));
+        ASSERT_TRUE(run.play("wait 600\nclick G.zoom12\nwait 100\nexpect frame:G.close12.A 18\n"
+                             "expect visible:G.close12.A.B true\nexpect visible:G.close12.skip1 false\n"));
+    }
+}
+
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
 namespace {
 // Detours after which the game drops what it still owed, until the engine keeps it (each a fault
 // to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom12", "wait 600",
-     "the board gives input back on frame 17 before swap_done is set; leaving then drops the solved board"},
-};
+const std::vector<apptest::Refusal> kNotKeptYet = {};
 
 void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<Level6Run>(

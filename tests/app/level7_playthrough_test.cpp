@@ -62,6 +62,7 @@ private:
             return;
         }
         const double travel = strip->height() - 280;
+        keepScroll(item);
         g->update(travel > 0 ? std::min(1.0, (k - 1) * 90.0 / travel) : 0.0);
         LevelRun::play(wait(600));
     }

@@ -235,12 +235,17 @@ public:
     // As `drop`, with the strip first scrolled (as its scroll bar does) so that the item's slot shows
     // at the top of the strip's 280-pixel window.
     ::testing::AssertionResult dropScrolled(int item, const std::string& target, int waitMs = 1500) {
-        if (steps_ != nullptr) {
-            steps_->push_back({.line = "#scroll", .item = item, .before = view(), .after = view()});
-        }
+        keepScroll(item);
         scrollTo(item);
         auto ok = play("wait 600\n");
         return ok ? drop(item, target, waitMs) : ok;
+    }
+    // A scroll of the strip to the item's slot, kept as a step of the route being recorded: the route
+    // played again scrolls there too before it presses the slot.
+    void keepScroll(int item) {
+        if (steps_ != nullptr) {
+            steps_->push_back({.line = "#scroll", .item = item, .before = view(), .after = view()});
+        }
     }
     // The strip scrolled as its scroll bar does, so that the item's slot shows at the top of its window.
     void scrollTo(int item) {

@@ -130,6 +130,21 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
              rig.wait(600);
              EXPECT_EQ(rig.game().currentLabel(), "vUse");
          }},
+        {"a board's swap of the two tiles pressed, the one that solves it",
+         {},
+         [](Rig& rig) {
+             rig.enter("vFaces");
+             ASSERT_TRUE(rig.press("faces.M1"));
+             ASSERT_TRUE(rig.press("faces.M2"));
+             rig.wait(100);
+             ASSERT_FALSE(rig.flag("facesDone")) << "the swap still waits";
+             ASSERT_TRUE(rig.inputOn());
+         },
+         "vFaces",
+         [](Rig& rig) {
+             EXPECT_TRUE(rig.flag("facesDone"));
+             EXPECT_EQ(rig.face("faces"), rig.clip("faces")->totalFrames()) << "shown solved";
+         }},
         {"a delayed opening of the clip's own end",
          {},
          solveLock,

@@ -99,16 +99,29 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
                     marker(j, 2);
                     if (outcome != FaceSwapModel::Outcome::Pending)
                         return;
-                    e.clip.after(kSwapWait, [e, st, &k, marker] {
-                        const auto pair = st->model->commit();
-                        for (int t : pair) {
-                            setFace(cell(st->tiles, t), st->model->face(t));
-                            marker(t, 1);
-                        }
-                        if (st->model->solved(k.target) && gateOpen(e.game, k.kit.gate)) {
-                            solveBoard(e, k.kit, st->tiles);
-                        }
-                    });
+                    // Both tiles pressed, the swap is made: a leave in its wait makes it at once, and a
+                    // swap that solves the board records the solve (the flag shows the end next time).
+                    GameFace* game = &e.game;
+                    auto swap =
+                        e.game.owe(e.clip, [e, game, st, &k, marker, board = e.clip.weak_from_this()] {
+                            const auto pair = st->model->commit();
+                            const bool solves = st->model->solved(k.target) && gateOpen(*game, k.kit.gate);
+                            const auto shown = board.lock();
+                            if (shown == nullptr || shown->stage() == nullptr) {
+                                if (solves) {
+                                    solveUnseen(*game, k.kit);
+                                }
+                                return;
+                            }
+                            for (int t : pair) {
+                                setFace(cell(st->tiles, t), st->model->face(t));
+                                marker(t, 1);
+                            }
+                            if (solves) {
+                                solveBoard(e, k.kit, st->tiles);
+                            }
+                        });
+                    e.clip.after(kSwapWait, [swap] { swap->make(); });
                 });
             }
         });

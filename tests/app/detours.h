@@ -438,7 +438,8 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                 }
                 // A move into a view that a press of the player's leads into is not owed: the solved
                 // view stays, and the player goes there by its hotspot, where the wait plays on.
-                if (ok && step.before != step.after && run.view() == step.before && !madeAfterADetour(step, run.record())) {
+                if (ok && step.before != step.after && run.view() == step.before &&
+                    !madeAfterADetour(step, run.record())) {
                     ok = toARoom(run, levelId, tally);
                     if (ok && run.view() != step.after && !inside(run, run.view())) {
                         (void)run.playExpanded("click MainScreen.MC1.root.gameMc." +

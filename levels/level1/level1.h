@@ -5,7 +5,7 @@
 // inner views, items) and the game clip with the level's hint overlays.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level1 {
 

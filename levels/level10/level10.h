@@ -7,7 +7,7 @@
 // plays at every entry.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level10 {
 

@@ -9,7 +9,7 @@
 // and "s2" with the twenty-four walkthrough steps as shared rows.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level11 {
 

@@ -1,6 +1,6 @@
 #include "levels/level12/level12.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 
 #include <climits>
 

@@ -7,7 +7,7 @@
 // each view giving the runs its own keys.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 // remote's view.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level13 {
 

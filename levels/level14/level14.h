@@ -6,7 +6,7 @@
 // its step hint rules are rows over its 96 walkthrough steps.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level14 {
 

@@ -7,7 +7,7 @@
 // press locks beside the hotspots, the rest under them).
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level15 {
 

@@ -2,7 +2,7 @@
 // the Scroll's inner view "iner1", twenty-four items and three tasks.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level3 {
 

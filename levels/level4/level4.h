@@ -6,7 +6,7 @@
 // before it is shown is bound first), and its step hint rules are shared runs and groups of hint rows.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level4 {
 

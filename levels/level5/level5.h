@@ -8,7 +8,7 @@
 // stand in a row.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level5 {
 

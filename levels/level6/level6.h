@@ -5,7 +5,7 @@
 // It takes settings bundle A (levels/bundle_a/) and adds its click navigation and its two stacks.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level6 {
 

@@ -7,7 +7,7 @@
 // Axe and Knife are lent to several drop targets whose end frames give them back.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level7 {
 

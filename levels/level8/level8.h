@@ -6,7 +6,7 @@
 // stack and fill their socket sets, which keep the used-item lists `Tkinkhit11/12` of the record.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level8 {
 

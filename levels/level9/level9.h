@@ -6,7 +6,7 @@
 // their item in a frame window while they play.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace level9 {
 

@@ -1,5 +1,5 @@
 // L1's item use: the Tape opens its inner view; five drop rules, each once per game.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {

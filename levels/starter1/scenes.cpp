@@ -1,7 +1,7 @@
 // L1's views: the room view's hotspots and tutorial, the close-ups' messages; the clips are kit rows
 // (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 

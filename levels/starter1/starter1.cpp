@@ -1,6 +1,6 @@
 #include "levels/starter1/starter1.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/starter/starter.h"
 
 namespace starter1 {

@@ -7,7 +7,7 @@
 // end, the clock's `timerFun`) and its kit rows' own steps (gate tests, solve and frame steps).
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // a frame; the frame opens a clue box, a wheel lock a cupboard, and a keypad the door.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace starter2 {
 

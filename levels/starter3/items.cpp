@@ -1,7 +1,7 @@
 // L3's item use: the second Bond opens its inner view; nine drop rules, each once per game. The
 // Knife serves two targets and leaves the inventory at the second.
-#include "engine/game_face.h"
-#include "engine/hints/hints.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hints.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 

@@ -4,7 +4,7 @@
 // keypad opens the door.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 namespace starter3 {
 

@@ -1,6 +1,6 @@
 #include "fixture_level.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "platform/runtime/clip.h"
 
 namespace fixture {

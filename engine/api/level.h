@@ -3,9 +3,9 @@
 // the engine is the same for every level.
 #pragma once
 
-#include "engine/hints/hint_table.h"
-#include "engine/kit/kit.h"
-#include "engine/level_settings.h"
+#include "engine/api/hint_table.h"
+#include "engine/api/kit.h"
+#include "engine/api/level_settings.h"
 #include "engine/level_state.h"
 #include "platform/runtime/scheduler.h"
 
@@ -187,7 +187,7 @@ struct LevelDefinition {
     std::vector<DropRule> dropRules;
     std::vector<UsedUpItem> usedUp;
     std::vector<TaskByFlags> tasksByFlags;
-    // The puzzle-kit instances of the level's views, one row each (engine/kit/kit.h).
+    // The puzzle-kit instances of the level's views, one row each (engine/api/kit.h).
     kit::Instances kit;
     std::vector<std::string> innerViewButtons;
     // The level's own art classes of the engine's level UI kinds (class name -> kind, such as

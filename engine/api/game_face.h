@@ -4,8 +4,9 @@
 #pragma once
 
 #include "contract/level_module.h"
-#include "engine/inventory.h"
-#include "engine/level.h"
+#include "engine/api/hints.h"
+#include "engine/api/inventory.h"
+#include "engine/api/level.h"
 #include "engine/level_state.h"
 #include "engine/owed_steps.h"
 #include "platform/runtime/clip.h"
@@ -16,8 +17,6 @@
 
 namespace engine {
 
-class Hints;
-
 class GameFace {
 public:
     virtual ~GameFace() = default;
@@ -27,8 +26,8 @@ public:
     virtual const LevelState& state() const = 0;
     virtual const Settings& settings() const = 0;
     virtual const LevelDefinition& level() const = 0;
-    virtual Inventory& inventory() = 0;
-    virtual Hints& hints() = 0;
+    virtual InventoryFace& inventory() = 0;
+    virtual HintsFace& hints() = 0;
     virtual contract::ShellHandle* Mc_root() const = 0;
 
     // --- The clip's own display -----------------------------------------------------------------

@@ -1,6 +1,9 @@
-// `GameFace`: what a level's hooks and rows and the kit kinds may ask of the game clip. The game clip
-// (engine/game_mc.h) implements it; levels and kit kinds see only this face, so the clip's own
-// pages, slots, tweens and sound channels can change without touching them.
+// `GameFace`: what a level's hooks and rows may ask of the game clip: its record, its hints and
+// inventory through their own faces, the shell, its children, frames and timers, and the few steps a
+// level takes (input off and on, messages, tasks, hiding an item, sounds). The game clip
+// (engine/game_mc.h) implements it through the engine's wider face (engine/kit/kit_face.h); a level
+// sees only this one, so the clip's own pages, slots, tweens and sound channels can change without
+// touching it.
 #pragma once
 
 #include "contract/level_module.h"
@@ -8,7 +11,6 @@
 #include "engine/api/inventory.h"
 #include "engine/api/level.h"
 #include "engine/level_state.h"
-#include "engine/owed_steps.h"
 #include "platform/runtime/clip.h"
 
 #include <memory>
@@ -21,11 +23,9 @@ class GameFace {
 public:
     virtual ~GameFace() = default;
 
-    // --- Record, definition and helpers ---------------------------------------------------------
+    // --- Record, hints, inventory and shell -----------------------------------------------------
     virtual LevelState& state() = 0;
     virtual const LevelState& state() const = 0;
-    virtual const Settings& settings() const = 0;
-    virtual const LevelDefinition& level() const = 0;
     virtual InventoryFace& inventory() = 0;
     virtual HintsFace& hints() = 0;
     virtual contract::ShellHandle* Mc_root() const = 0;
@@ -38,36 +38,22 @@ public:
     virtual std::string currentLabel() const = 0;
     virtual void gotoAndStop(std::string_view label) = 0;
     virtual platform::TimerId after(platform::Millis delay, platform::Scheduler::Task task) = 0;
-    // A step the record needs, owed from now: made by its handle, or at the leave of the owner's view
-    // or of the level, whichever comes first (engine/owed_steps.h).
-    virtual std::shared_ptr<OwedSteps::Step> owe(const platform::DisplayObject& owner,
-                                                 std::function<void()> make) = 0;
 
-    // --- Input, scenes and messages -------------------------------------------------------------
+    // --- Input, messages and the record ---------------------------------------------------------
     virtual void enablefalse() = 0;
     virtual void enabletrue() = 0;
-    virtual void navigate(const std::string& name) = 0;
-    virtual bool hasOwnRoad(const std::string& view) const = 0;
     virtual void MTxtFun(int page, platform::Millis ms = 1500) = 0;
     virtual void removel() = 0;
     virtual void clean() = 0;
 
-    // --- Inventory ------------------------------------------------------------------------------
-    virtual bool clickFunction(int frame, const std::string& flag) = 0;
+    // --- Inventory, tasks, hints and sound ------------------------------------------------------
     virtual bool visiblefalse(int frame) = 0;
-    virtual bool visibletrue(int frame) = 0;
-    virtual bool useStack(int frame, int slot) = 0;
     virtual void GroupObjShow() = 0;
-    virtual std::shared_ptr<platform::Clip> slot(int k) const = 0;
-    virtual void mouseOut() = 0;
-
-    // --- Tasks, hints and sound -----------------------------------------------------------------
     virtual void completeTask(int k) = 0;
     virtual void FinishAll() = 0;
     virtual void NProgresscheck() = 0;
     virtual void GlowVisFalseFun() = 0;
     virtual void playsound(const std::string& name) = 0;
-    virtual void stopSound() = 0;
 
 protected:
     GameFace() = default;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/api/level.h"
+#include "levels/level14/parts.h"
 
 namespace level14 {
 
@@ -69,13 +70,5 @@ inline constexpr int kPagePickedUp = 4;
 // start sets (the set-up's and three more).
 const std::vector<std::string>& setUpFlags();
 const std::vector<std::string>& startFlags();
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level14

@@ -4,7 +4,7 @@
 
 namespace starter1 {
 
-void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide) {
+void addItemRules(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide) {
     // Input stays off until the target's animation ends; the guide waits for it too.
     const auto busy = [guide](engine::GameFace& g) {
         g.enablefalse();

@@ -54,7 +54,6 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
               .kind = SceneKind::Inner,
               .script = [guide](GameFace&) { guide->hintcheck = true; }},
     };
-    d.kit = kitRows(guide);
     // Tape leaves the inventory once its piece was cut: at the game start and on closing its view.
     d.usedUp = {{Tape, {"tape_piece"}}};
 }

@@ -7,7 +7,7 @@
 
 namespace starter3 {
 
-void addItemUse(engine::LevelDefinition& d) {
+void addItemRules(engine::LevelDefinition& d) {
     using starter::dropOn;
     engine::DropRule knifeOnWood = dropOn("main1", Knife, "knife2_hit", "wood");
     knifeOnWood.keptUnless = "knife_hit";

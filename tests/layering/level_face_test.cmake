@@ -1,6 +1,8 @@
 # Plants, in a scratch file checked under the levels' own rules, an include of every engine header
 # beside the ones of the levels' face (engine/api/), of a level's own folder and of the platform, and
 # expects the check to name each engine header outside the face by file and line, and nothing else.
+# Then follows the face's own includes: it reaches no further into the engine than the rows it is made
+# of (the kit kinds' rows and the parts they share) and the record.
 # Run by ctest with -DRULES_DIR (the build's layering folder) -DSCRIPT (cmake/CheckLayering.cmake)
 # -DSOURCE_DIR -DWORK_DIR.
 cmake_minimum_required(VERSION 3.20)
@@ -45,3 +47,21 @@ if(NOT count EQUAL expected_count)
     message(FATAL_ERROR "${count} includes reported, ${expected_count} expected:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
+
+set(queue ${headers})
+list(FILTER queue INCLUDE REGEX "^engine/api/")
+set(seen ${queue})
+while(queue)
+    list(POP_FRONT queue header)
+    file(STRINGS ${SOURCE_DIR}/${header} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]engine/")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "engine/[^>\"]+" included "${line}")
+        if(NOT included MATCHES "^engine/(api/.*|kit/kinds/[a-z_]+\\.h|kit/parts\\.h|level_state\\.h)$")
+            message(FATAL_ERROR "${header} includes ${included}: through it a level reaches past engine/api/")
+        endif()
+        if(NOT included IN_LIST seen)
+            list(APPEND seen ${included})
+            list(APPEND queue ${included})
+        endif()
+    endforeach()
+endwhile()

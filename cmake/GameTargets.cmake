@@ -23,17 +23,18 @@ function(game_part target path)
     set_property(GLOBAL APPEND PROPERTY GAME_PARTS ${target})
 endfunction()
 
-# game_layer(NAME [DEPS ...] [HIDDEN HEADER...]): a static library of every .cpp below the current
-# folder. HIDDEN: headers (paths from the top of the tree) of the layers it depends on that its files
-# may not include, as a layer that is given a narrower face of another.
+# game_layer(NAME [DEPS ...] [FACES PATH...]): a static library of every .cpp below the current
+# folder. FACES: folders or headers (paths from the top of the tree) of the layers it depends on that
+# are all its files may include of the part holding them, as a layer that is given a narrower face of
+# another: of that part, anything else stops the build.
 function(game_layer name)
-    cmake_parse_arguments(ARG "" "" "DEPS;HIDDEN" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;FACES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE game_warnings)
     game_part(${name} ${CMAKE_CURRENT_SOURCE_DIR})
-    set_target_properties(${name} PROPERTIES GAME_PART_HIDDEN "${ARG_HIDDEN}")
+    set_target_properties(${name} PROPERTIES GAME_PART_FACES "${ARG_FACES}")
 endfunction()
 
 # game_test_suite(NAME DIR DEPS ...): one GoogleTest executable of every .cpp in DIR, registered with ctest.
@@ -192,9 +193,9 @@ function(game_check_layering)
             endif()
         endforeach()
         _game_allowed(${part} allowed)
-        get_target_property(hidden ${part} GAME_PART_HIDDEN)
-        if(NOT hidden)
-            set(hidden "")
+        get_target_property(faces ${part} GAME_PART_FACES)
+        if(NOT faces)
+            set(faces "")
         endif()
         # Where the compiler looks for this part's includes, inside the tree.
         _game_visible(${part} visible)
@@ -223,7 +224,7 @@ set(LAYER_SOURCE_DIR [==[@PROJECT_SOURCE_DIR@]==])
 set(LAYER_ROOT [==[@root@]==])
 set(LAYER_PARTS [==[@folders@]==])
 set(LAYER_ALLOWED [==[@allowed@]==])
-set(LAYER_HIDDEN [==[@hidden@]==])
+set(LAYER_FACES [==[@faces@]==])
 set(LAYER_INCLUDE_DIRS [==[@include_dirs@]==])
 set(LAYER_FILES [==[@files@]==])
 ]=])

@@ -8,7 +8,7 @@
 // (table, name) pairs, so the check needs none of their types.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 #include "platform/runtime/class_space.h"
 
 #include <string>

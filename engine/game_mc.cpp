@@ -1,11 +1,11 @@
 // GameMc: pages before play, the level record, the game start and the input lock.
 #include "engine/game_mc.h"
 
+#include "engine/api/text.h"
 #include "engine/clock.h"
 #include "engine/game_rules.h"
 #include "engine/hints/hints.h"
 #include "engine/level_root.h"
-#include "engine/text.h"
 #include "platform/runtime/scroll_bar.h"
 
 namespace engine {

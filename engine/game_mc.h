@@ -7,10 +7,10 @@
 #pragma once
 
 #include "contract/level_module.h"
+#include "engine/api/level.h"
 #include "engine/audio.h"
-#include "engine/game_face.h"
 #include "engine/inventory.h"
-#include "engine/level.h"
+#include "engine/kit/kit_face.h"
 #include "engine/level_state.h"
 #include "engine/navigation.h"
 #include "platform/runtime/clip.h"
@@ -27,7 +27,7 @@ namespace engine {
 class LevelRoot;
 class Hints;
 
-class GameMc : public platform::Clip, public contract::GameClip, public GameFace {
+class GameMc : public platform::Clip, public contract::GameClip, public KitFace {
 public:
     // The root owns the state (it outlives visits of the title page) and the definition.
     GameMc(LevelRoot& root, const LevelDefinition& level, LevelState& state, Audio& audio);

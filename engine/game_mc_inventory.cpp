@@ -1,9 +1,9 @@
 // GameMc: the inventory strip, the pick-up flight, drag, drop and examine.
+#include "engine/api/text.h"
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/binding.h"
 #include "engine/level_root.h"
-#include "engine/text.h"
 #include "platform/runtime/scroll_bar.h"
 #include "platform/runtime/stage.h"
 

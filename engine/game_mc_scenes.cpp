@@ -1,9 +1,9 @@
 // GameMc: scenes and navigation.
+#include "engine/api/text.h"
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/binding.h"
 #include "engine/level_root.h"
-#include "engine/text.h"
 #include "engine/view_roads.h"
 
 #include <algorithm>

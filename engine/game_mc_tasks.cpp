@@ -1,10 +1,10 @@
 // GameMc: task panel, progress bar, clock, the end scene and the score page.
+#include "engine/api/text.h"
 #include "engine/clock.h"
 #include "engine/game_mc.h"
 #include "engine/game_rules.h"
 #include "engine/hints/hints.h"
 #include "engine/level_root.h"
-#include "engine/text.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 // The decisions of the title page and the task panel, apart from the clips that show them.
 #pragma once
 
-#include "engine/level_settings.h"
+#include "engine/api/level_settings.h"
 #include "engine/level_state.h"
 #include "platform/core/value.h"
 

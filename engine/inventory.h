@@ -3,12 +3,14 @@
 // this onto its slot clips; keeping the rules here makes them testable without a display.
 #pragma once
 
+#include "engine/api/inventory.h"
+
 #include <array>
 #include <vector>
 
 namespace engine {
 
-class Inventory {
+class Inventory final : public InventoryFace {
 public:
     static constexpr int kSlots = 30; // inventaryitemcount
 
@@ -64,7 +66,7 @@ public:
     // The slot hidden while its item is examined (`lastobj`), 0 when none. Follows the item when the
     // hidden-slot follow option is on.
     int examined() const { return examined_; }
-    void setExamined(int k) { examined_ = k; }
+    void setExamined(int k) override { examined_ = k; }
 
 private:
     static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "contract/level_module.h"
+#include "engine/api/level.h"
 #include "engine/audio.h"
 #include "engine/definition_check.h"
 #include "engine/game_mc.h"
-#include "engine/level.h"
 #include "engine/level_state.h"
 #include "platform/runtime/class_space.h"
 

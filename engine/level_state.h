@@ -3,7 +3,7 @@
 // flag writes the level-record key of the same name at the same moment (write-through).
 #pragma once
 
-#include "engine/level_settings.h"
+#include "engine/api/level_settings.h"
 #include "platform/core/value.h"
 
 #include <functional>

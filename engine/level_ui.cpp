@@ -1,8 +1,8 @@
 #include "engine/level_ui.h"
 
+#include "engine/api/text.h"
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
-#include "engine/text.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // be checked name by name.
 #pragma once
 
-#include "engine/level_settings.h"
+#include "engine/api/level_settings.h"
 
 #include <functional>
 #include <optional>

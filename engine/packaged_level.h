@@ -4,7 +4,8 @@
 // it: a class of the level replaces the engine's class of that name.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "engine/api/packaging.h"
 #include "engine/level_root.h"
 #include "platform/runtime/art.h"
 #include "platform/runtime/class_space.h"
@@ -23,14 +24,6 @@ class Sound;
 
 namespace engine {
 
-struct PackagedLevelSource {
-    int id = 0; // registered as "Game<id>"
-    std::function<LevelDefinition()> definition;
-    std::filesystem::path engineArt; // the shared engine art folder; a missing folder adds nothing
-    std::filesystem::path levelArt;  // the level's own art folder, with its texts
-};
-
-std::string moduleName(int id);
 std::string gameClassName(int levelId);
 std::string gameClassName(const Settings& settings); // the level's own class name, else by its id
 
@@ -60,9 +53,6 @@ inline constexpr const char* kItemNamesFile = "text/item_names.json";
 // definition's own tables; an unreadable or malformed file is an error and changes nothing.
 std::optional<platform::ArtError> readItemNames(const std::filesystem::path& levelArt,
                                                 LevelDefinition& level);
-
-// The source's definition with its texts read in, as the module plays it; throws on a text error.
-LevelDefinition packagedDefinition(const PackagedLevelSource& source);
 
 // The module's root display object, carrying the level root.
 class PackagedRoot : public platform::DisplayObject, public contract::LevelRoot {
@@ -112,9 +102,5 @@ private:
     std::optional<int> levelId_;
     std::optional<platform::ArtError> artError_;
 };
-
-// Registers "Game<id>"; each load makes the module anew from the source.
-void registerPackagedLevel(platform::ModuleRegistry& registry, PackagedLevelSource source,
-                           platform::Sound& sound);
 
 } // namespace engine

@@ -1,7 +1,7 @@
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 
-#include "engine/game_face.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ bool allOn(const GameFace& game, std::initializer_list<const char*> flags) {
 }
 
 void setHintSuppressed(GameFace& game, int hid, bool suppressed) {
-    game.hints().setSuppressed(hid, suppressed);
+    kitFace(game).hints().setSuppressed(hid, suppressed);
 }
 
 SceneMessage messagePage(int n, std::string flag, platform::Millis ms) {

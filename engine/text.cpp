@@ -1,4 +1,4 @@
-#include "engine/text.h"
+#include "engine/api/text.h"
 
 #include "platform/runtime/text_field.h"
 

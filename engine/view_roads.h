@@ -9,7 +9,7 @@
 // only hotspot while the view still holds something the level needs.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 #include "engine/navigation.h"
 #include "platform/runtime/class_space.h"
 

@@ -1,6 +1,6 @@
 #include "levels/packaged_levels.h"
 
-#include "engine/packaged_level.h"
+#include "engine/api/packaging.h"
 
 #include <stdexcept>
 

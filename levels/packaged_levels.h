@@ -2,7 +2,7 @@
 // its art folder resources/Game<id>/ over the engine's shared art in resources/engine/.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 #include "platform/services/module.h"
 
 #include <filesystem>

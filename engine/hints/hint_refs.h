@@ -1,8 +1,8 @@
 // What a level's hint table names of its flags and its art, for the definition check.
 #pragma once
 
+#include "engine/api/hint_table.h"
 #include "engine/definition_check.h"
-#include "engine/hints/hint_table.h"
 
 namespace engine {
 

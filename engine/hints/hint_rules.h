@@ -2,27 +2,14 @@
 // fits. It changes nothing, so the whole table can be tested without a display.
 #pragma once
 
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
+#include "engine/api/hints.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
-
-struct HintChoice {
-    HintKind kind = HintKind::None; // Hotspot, GoTo, Item, Clue, Spot, Back or None
-    bool scanned = false;           // a hotspot of a room hint range (the hotspot charge)
-    int hid = 0;
-    std::string room;
-    int item = 0;
-    int page = 0; // clue page, or spot page
-    std::optional<int> key;
-    PreAction pre = PreAction::None;
-    std::string moveTo;
-    std::function<void(GameFace&)> action; // Run
-    bool free = false;                     // a hotspot hint shown without a charge
-};
 
 HintChoice chooseHint(const HintTable& table, const HintQuery& query);
 

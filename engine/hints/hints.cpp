@@ -1,8 +1,8 @@
 // Hints: the request, its charge, the coin flight and every hint overlay.
 #include "engine/hints/hints.h"
 
+#include "engine/api/text.h"
 #include "engine/game_mc.h"
-#include "engine/text.h"
 #include "platform/runtime/stage.h"
 
 #include <algorithm>

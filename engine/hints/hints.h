@@ -3,8 +3,8 @@
 // skips. The level's rows (hint_table.h) decide; this class shows and charges.
 #pragma once
 
+#include "engine/api/hint_table.h"
 #include "engine/hints/hint_rules.h"
-#include "engine/hints/hint_table.h"
 #include "platform/runtime/clip.h"
 #include "platform/runtime/tween.h"
 
@@ -43,7 +43,7 @@ struct HintFields {
     int videoId = 0;
 };
 
-class Hints {
+class Hints final : public HintsFace {
 public:
     explicit Hints(GameMc& game);
 
@@ -66,9 +66,9 @@ public:
 
     // --- Request and charge -----------------------------------------------------------------------
     void BghintFun();
-    void HintCountFun1();
+    void HintCountFun1() override;
     // Sets the fields of a chosen hint and charges or shows it.
-    void apply(const HintChoice& choice);
+    void apply(const HintChoice& choice) override;
     void ShowHintCheckzoom();
     void funHintCallBackFunction(bool paid);
     void coinfunction();
@@ -89,7 +89,8 @@ public:
     // Inventory scroll ended; a scroll-arrow hint then follows the item.
     void scrollEnded();
     // Navigation and slot presses end a scroll-arrow hint's wait.
-    void stopScrollWait() { fields.reomvFin = false; }
+    void stopScrollWait() override { fields.reomvFin = false; }
+    int comeId() const override { return fields.ComeId; }
     void hintclose();
     void hideHint();
     void hintfuncom();
@@ -115,7 +116,7 @@ public:
     void videofun(int video);
 
     // The hint button answers presses, or not (a drop rule takes it away while its target plays).
-    void wireButton(bool wired);
+    void wireButton(bool wired) override;
 
     // --- Level UI ---------------------------------------------------------------------------------
     void walkthrough();

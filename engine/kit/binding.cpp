@@ -1,7 +1,7 @@
 #include "engine/kit/binding.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 
@@ -11,7 +11,7 @@ namespace {
 
 using Rows = std::vector<const Instance*>;
 
-void bindRows(GameFace& game, Clip& clip, const Rows& rows) {
+void bindRows(KitFace& game, Clip& clip, const Rows& rows) {
     detail::Hooks hooks;
     const detail::Env env{game, clip, hooks};
     for (const Instance* row : rows) {
@@ -29,7 +29,7 @@ public:
 protected:
     void firstShowing() override {
         for (platform::DisplayObject* p = parent(); p != nullptr; p = p->parent()) {
-            if (auto* game = dynamic_cast<GameFace*>(p)) {
+            if (auto* game = dynamic_cast<KitFace*>(p)) {
                 bindRows(*game, *this, rows_);
                 break;
             }
@@ -108,7 +108,7 @@ void registerClasses(platform::ClassSpace& space, const Instances& rows) {
     }
 }
 
-void bindView(GameFace& game, const std::string& view) {
+void bindView(KitFace& game, const std::string& view) {
     std::map<std::string, Rows> byPath;
     for (const Instance& row : game.level().kit) {
         const Place& at = placeOf(row);
@@ -123,7 +123,7 @@ void bindView(GameFace& game, const std::string& view) {
     }
 }
 
-bool drop(GameFace& game, int item, int slot) {
+bool drop(KitFace& game, int item, int slot) {
     const std::string view = game.currentLabel();
     for (const Instance& row : game.level().kit) {
         if (placeOf(row).view != view) {
@@ -145,7 +145,7 @@ bool drop(GameFace& game, int item, int slot) {
     return false;
 }
 
-void check(GameFace& game, const std::string& path) {
+void check(KitFace& game, const std::string& path) {
     const std::string view = game.currentLabel();
     for (const Instance& row : game.level().kit) {
         const Place& at = placeOf(row);
@@ -163,7 +163,7 @@ void check(GameFace& game, const std::string& path) {
     }
 }
 
-void solve(GameFace& game, const Instance& instance) {
+void solve(KitFace& game, const Instance& instance) {
     const Common* kit = std::visit([](const auto& k) { return commonOf(k); }, instance);
     if (kit == nullptr || game.state().flag(kit->doneFlag)) {
         return;
@@ -181,7 +181,7 @@ void solve(GameFace& game, const Instance& instance) {
     clip->after(kSkipDelay, [raw = clip.get()] { raw->gotoAndPlay(2); });
 }
 
-std::string stopLabel(const GameFace& game, const Instance& instance) {
+std::string stopLabel(const KitFace& game, const Instance& instance) {
     const Place& at = placeOf(instance);
     if (game.currentLabel() != at.view) {
         return {};

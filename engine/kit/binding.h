@@ -2,13 +2,13 @@
 // into a view, the drops of socket sets and jigsaw frames, and what the hint rules and the puzzle
 // skip ask of an instance.
 #pragma once
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 #include "platform/runtime/class_space.h"
 
 #include <string>
 
 namespace engine {
-class GameFace;
+class KitFace;
 class LevelState;
 } // namespace engine
 
@@ -20,18 +20,18 @@ namespace engine::kit {
 // must outlive the space's clips (they live in the level's definition).
 void registerClasses(platform::ClassSpace& space, const Instances& rows);
 // Binds the rows without an art class whose view was just entered (before its clips are shown).
-void bindView(GameFace& game, const std::string& view);
+void bindView(KitFace& game, const std::string& view);
 // The drops the kit's socket sets and jigsaw frames take (engine form); true when used.
-bool drop(GameFace& game, int item, int slot);
+bool drop(KitFace& game, int item, int slot);
 // The completion check of the socket sets and jigsaw frames at path in the current view, for a
 // level whose own drop rules fill them (a drop rule's `then`).
-void check(GameFace& game, const std::string& path);
+void check(KitFace& game, const std::string& path);
 // The board side of a puzzle skip: done flag, the view's skip and video hidden, the solving's
 // consumed items, and 500 ms later the clip plays from frame 2.
-void solve(GameFace& game, const Instance& instance);
+void solve(KitFace& game, const Instance& instance);
 inline constexpr Millis kSkipDelay = 500;
 // The clip's current label when it is on screen in its view, else "".
-std::string stopLabel(const GameFace& game, const Instance& instance);
+std::string stopLabel(const KitFace& game, const Instance& instance);
 bool solved(const LevelState& state, const Instance& instance);
 
 } // namespace engine::kit

@@ -1,6 +1,6 @@
 #include "engine/kit/cells.h"
 
-#include "engine/game_face.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit::detail {
 

@@ -1,8 +1,8 @@
 #include "engine/kit/common.h"
 
-#include "engine/game_face.h"
+#include "engine/api/text.h"
 #include "engine/hints/hints.h"
-#include "engine/text.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit::detail {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kKey = "kit";
 } // namespace
 
-void runSteps(GameFace& game, const std::function<void(GameFace&)>& steps) {
+void runSteps(KitFace& game, const std::function<void(GameFace&)>& steps) {
     if (steps) {
         steps(game);
     }
@@ -39,39 +39,39 @@ void Hooks::install(Clip& clip) {
     frames_.clear();
 }
 
-bool allSet(const GameFace& game, const std::vector<std::string>& flags) {
+bool allSet(const KitFace& game, const std::vector<std::string>& flags) {
     return game.state().allSet(flags);
 }
 
-bool anySet(const GameFace& game, const std::vector<std::string>& flags) {
+bool anySet(const KitFace& game, const std::vector<std::string>& flags) {
     return game.state().anySet(flags);
 }
 
-void setFlag(GameFace& game, const std::string& flag) {
+void setFlag(KitFace& game, const std::string& flag) {
     if (!flag.empty()) {
         game.state().set(flag, true);
     }
 }
 
-void sound(GameFace& game, const std::string& name) {
+void sound(KitFace& game, const std::string& name) {
     if (!name.empty()) {
         game.playsound(name);
     }
 }
 
-bool isFlaggedDone(const GameFace& game, const Common& kit) {
+bool isFlaggedDone(const KitFace& game, const Common& kit) {
     return (!kit.doneFlag.empty() && game.state().flag(kit.doneFlag)) || anySet(game, kit.doneAlso);
 }
 
-bool isDone(const GameFace& game, const Common& kit) {
+bool isDone(const KitFace& game, const Common& kit) {
     return isFlaggedDone(game, kit) || (!kit.doneWhenAll.empty() && allSet(game, kit.doneWhenAll));
 }
 
-bool gateOpen(const GameFace& game, const Gate& gate) {
+bool gateOpen(const KitFace& game, const Gate& gate) {
     return allSet(game, gate.flags) && (!gate.test || gate.test(game));
 }
 
-bool gateHolds(const GameFace& game, const Gate& gate) {
+bool gateHolds(const KitFace& game, const Gate& gate) {
     return gateOpen(game, gate) && (gate.inView.empty() || game.currentLabel() == gate.inView);
 }
 
@@ -127,7 +127,7 @@ void hideNear(const Clip& clip, const std::string& name) {
     showNear(clip, name, false);
 }
 
-void consume(GameFace& game, const std::vector<Consume>& items) {
+void consume(KitFace& game, const std::vector<Consume>& items) {
     for (const Consume& c : items) {
         if (c.when.empty() || game.state().flag(c.when)) {
             game.visiblefalse(c.item);
@@ -158,7 +158,7 @@ void startOpening(const Env& env, const Opening& o) {
     if (o.none) {
         return;
     }
-    GameFace* game = &env.game;
+    KitFace* game = &env.game;
     Clip* clip = &env.clip;
     auto open = [game, clip, o] {
         for (int k = 0; k < o.progress; ++k) {
@@ -193,9 +193,9 @@ void startOpening(const Env& env, const Opening& o) {
     }
 }
 
-void delayedMove(GameFace& game, Clip& clip, Millis delay, const std::string& view,
+void delayedMove(KitFace& game, Clip& clip, Millis delay, const std::string& view,
                  std::function<void()> before) {
-    GameFace* shown = &game;
+    KitFace* shown = &game;
     const std::string from = game.currentLabel();
     if (!game.hasOwnRoad(view)) {
         OwedSteps::oweMove(game.state(), from, view);
@@ -221,7 +221,7 @@ void solveCommon(const Env& env, const Common& kit) {
     startOpening(env, kit.opening);
 }
 
-void solveUnseen(GameFace& game, const Common& kit) {
+void solveUnseen(KitFace& game, const Common& kit) {
     setFlag(game, kit.doneFlag);
     if (kit.solve.progress) {
         game.NProgresscheck();
@@ -230,7 +230,7 @@ void solveUnseen(GameFace& game, const Common& kit) {
 }
 
 void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
-    GameFace* game = &env.game;
+    KitFace* game = &env.game;
     for (const Pickup& p : pickups) {
         auto picture = p.child.empty() ? env.clip.shared_from_this() : env.clip.child(p.child);
         if (!picture) {
@@ -299,7 +299,7 @@ void armPickups(const Env& env, const std::vector<Pickup>& pickups) {
 }
 
 void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups) {
-    GameFace* game = &env.game;
+    KitFace* game = &env.game;
     Clip* clip = &env.clip;
     for (const Pickup& p : pickups) {
         if (p.playOnStop > 0) {
@@ -316,7 +316,7 @@ void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups) {
 }
 
 void bindTimeline(const Env& env, const Timeline& t) {
-    GameFace* game = &env.game;
+    KitFace* game = &env.game;
     Clip* clip = &env.clip;
     bindPlayOnStops(env, t.pickups);
     if (t.inputOff > 0) {
@@ -485,7 +485,7 @@ void setTextAt(const Clip& clip, const std::string& name, const std::string& val
     }
 }
 
-void showLanguage(const GameFace& game, const Clip& clip, const std::string& name) {
+void showLanguage(const KitFace& game, const Clip& clip, const std::string& name) {
     auto* shell = game.Mc_root();
     if (auto text = clip.child<Clip>(name); text && shell != nullptr) {
         text->gotoAndStop(shell->languge());
@@ -500,12 +500,12 @@ void armKept(const Clip& clip, const std::string& name, Press press,
     }
 }
 
-bool touches(GameFace& game, int slot, const platform::DisplayObject& target) {
+bool touches(KitFace& game, int slot, const platform::DisplayObject& target) {
     auto s = game.slot(slot);
     return s && target.hitTestObject(*s);
 }
 
-void useItem(GameFace& game, int item, int slot) {
+void useItem(KitFace& game, int item, int slot) {
     if (game.settings().stackKind(item) != 0) {
         game.useStack(item, slot);
     } else {

@@ -2,7 +2,7 @@
 // armed and disarmed, flags, the solving extras, the opening and the kit timeline.
 #pragma once
 
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 #include "platform/runtime/clip.h"
 
 #include <functional>
@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine {
-class GameFace;
+class KitFace;
 }
 
 namespace engine::kit::detail {
@@ -30,23 +30,23 @@ private:
 };
 
 struct Env {
-    GameFace& game;
+    KitFace& game;
     platform::Clip& clip;
     Hooks& hooks;
 };
 
-bool allSet(const GameFace& game, const std::vector<std::string>& flags);
-bool anySet(const GameFace& game, const std::vector<std::string>& flags);
-void setFlag(GameFace& game, const std::string& flag);
-void sound(GameFace& game, const std::string& name);
+bool allSet(const KitFace& game, const std::vector<std::string>& flags);
+bool anySet(const KitFace& game, const std::vector<std::string>& flags);
+void setFlag(KitFace& game, const std::string& flag);
+void sound(KitFace& game, const std::string& name);
 // The level's own steps of a row, if it gave any.
-void runSteps(GameFace& game, const std::function<void(GameFace&)>& steps);
-bool isDone(const GameFace& game, const Common& kit);
+void runSteps(KitFace& game, const std::function<void(GameFace&)>& steps);
+bool isDone(const KitFace& game, const Common& kit);
 // Done by its own flags (the done flag or one of `doneAlso`), not by `doneWhenAll`.
-bool isFlaggedDone(const GameFace& game, const Common& kit);
+bool isFlaggedDone(const KitFace& game, const Common& kit);
 // The gate's flags and the level's own test; `gateHolds` also asks for its view.
-bool gateOpen(const GameFace& game, const Gate& gate);
-bool gateHolds(const GameFace& game, const Gate& gate);
+bool gateOpen(const KitFace& game, const Gate& gate);
+bool gateHolds(const KitFace& game, const Gate& gate);
 
 // A label's frame (0 when missing), else the frame, else the last frame.
 int frameOf(const platform::Clip& clip, const std::string& label, int frame);
@@ -62,29 +62,29 @@ void disarm(platform::DisplayObject& control, Press press, const std::string& na
 // Hides (shows) the nearest object of that name among the clip's ancestors' children.
 void hideNear(const platform::Clip& clip, const std::string& name);
 void showNear(const platform::Clip& clip, const std::string& name, bool visible);
-void consume(GameFace& game, const std::vector<Consume>& items);
+void consume(KitFace& game, const std::vector<Consume>& items);
 void setTextAt(const platform::Clip& clip, const std::string& name, const std::string& value);
 // The named child of the clip stops on the shell's language (a dialog's text in every language).
-void showLanguage(const GameFace& game, const platform::Clip& clip, const std::string& name);
+void showLanguage(const KitFace& game, const platform::Clip& clip, const std::string& name);
 // Arms a named control and keeps it (weakly: its handler holds the keeper) for disarming at solving.
 void armKept(const platform::Clip& clip, const std::string& name, Press press,
              std::vector<std::weak_ptr<platform::DisplayObject>>& kept, std::function<void()> handler);
 // Whether the dragged item's slot touches the target.
-bool touches(GameFace& game, int slot, const platform::DisplayObject& target);
+bool touches(KitFace& game, int slot, const platform::DisplayObject& target);
 // Takes the dragged item: one of its stack, or the slot emptied and the strip compacted.
-void useItem(GameFace& game, int item, int slot);
+void useItem(KitFace& game, int item, int slot);
 
 void applySolve(const Env& env, const Solve& solve);
 void startOpening(const Env& env, const Opening& opening);
 // A delayed move of the game's own into `view`, on the clip's timer and only while the view it starts in
 // still shows. One into a view that no press leads into is owed until made (engine/owed_steps.h).
-void delayedMove(GameFace& game, platform::Clip& clip, Millis delay, const std::string& view,
+void delayedMove(KitFace& game, platform::Clip& clip, Millis delay, const std::string& view,
                  std::function<void()> before = {});
 // Done flag, the extras and the opening; disarming is the kind's, before this.
 void solveCommon(const Env& env, const Common& kit);
 // What the record keeps of a solve made after its view was left: the done flag, the progress step and
 // the items used up.
-void solveUnseen(GameFace& game, const Common& kit);
+void solveUnseen(KitFace& game, const Common& kit);
 void armPickups(const Env& env, const std::vector<Pickup>& pickups);
 // The stops that the pick-ups' play-ons end on.
 void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups);

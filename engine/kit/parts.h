@@ -2,7 +2,7 @@
 // steps and timeline, its gate, solving and opening, and the common part of every lock, panel and
 // board; and what a row names, for the definition check.
 #pragma once
-#include "engine/level_settings.h"
+#include "engine/api/level_settings.h"
 #include "platform/runtime/scheduler.h"
 
 #include <functional>
@@ -15,6 +15,7 @@ class Clip;
 }
 namespace engine {
 class GameFace;
+class KitFace;
 }
 
 namespace engine::kit {

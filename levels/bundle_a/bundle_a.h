@@ -3,8 +3,8 @@
 // hints that jump to the rule's `backGoLabel`. A level takes the bundle and sets the rest itself.
 #pragma once
 
-#include "engine/hints/hint_table.h"
-#include "engine/level_settings.h"
+#include "engine/api/hint_table.h"
+#include "engine/api/level_settings.h"
 
 namespace bundle_a {
 

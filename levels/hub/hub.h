@@ -4,8 +4,8 @@
 // values (navigation press, sounds, items, progress, music) over it.
 #pragma once
 
-#include "engine/hints/hint_table.h"
-#include "engine/level_settings.h"
+#include "engine/api/hint_table.h"
+#include "engine/api/level_settings.h"
 
 namespace hub {
 

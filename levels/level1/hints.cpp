@@ -1,7 +1,7 @@
 // Level 1's hint table: room ranges, the door list, step rules per view, item hint paths, the wheel
 // lock's free puzzle-hint panel and the tile picture's skip.
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {

@@ -1,6 +1,6 @@
 // Level 1's item rules: the drop rules, the tasks that rest on items and the Book and Keychain that leave
 // the strip once used up.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {

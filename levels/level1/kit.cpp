@@ -1,8 +1,8 @@
 // Level 1's puzzles as kit rows: the locks and press panels, the tile picture, the symbol sockets, the
 // drop targets, the reveals of the examined items and the star spot, the pick-ups and the door.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {

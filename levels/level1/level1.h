@@ -5,7 +5,8 @@
 // inner views, items) and the game clip with the level's hint overlays.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level1/parts.h"
 
 namespace level1 {
 
@@ -29,13 +30,5 @@ enum Item : int {
     Key14,
     Key15,
 };
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level1

@@ -1,8 +1,8 @@
 // Level 1's scenes: hide rules, hint suppression and clue flags on entry; the puzzles of each view are
 // kit rows (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/hints/hints.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hints.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level1/level1.h"
 
 namespace level1 {
@@ -30,7 +30,7 @@ void zoom1(GameFace& g) {
             caption->gotoAndStop(shell->languge());
         }
         caption->setVisible(false);
-        if (g.hints().fields.ComeId == 2 && !on(g, "Clue_saw1")) {
+        if (g.hints().comeId() == 2 && !on(g, "Clue_saw1")) {
             caption->setVisible(true);
             g.enablefalse();
             caption->after(kCaptionTime, [&g, weak = std::weak_ptr<platform::Clip>(caption)] {

@@ -1,6 +1,6 @@
 // Level 10's hint table: the room ranges in hotspot order, each close-up's and inner view's rules in
 // walkthrough order with their paid keys, the item paths and the clue page of each lock.
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level10/level10.h"
 

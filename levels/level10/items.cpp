@@ -1,6 +1,6 @@
 // Level 10's item rules: the ten drop rules, the hammer's task at its landing and the Tape that leaves
 // the strip once its piece was cut off.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level10/level10.h"
 
 namespace level10 {

@@ -1,10 +1,10 @@
 // Level 10's clips as kit rows: the nine code locks, the pick-ups, the drop targets, the drawer and
 // the lids, the clue clips, the computer's stages and handle, the light panels, the wheel door and the boat.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/game_face.h"
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/game_face.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level10/level10.h"
 
 namespace level10 {

@@ -7,7 +7,8 @@
 // plays at every entry.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level10/parts.h"
 
 namespace level10 {
 
@@ -35,13 +36,5 @@ enum Item : int {
 inline constexpr int kPageClueMissing = 4;
 inline constexpr int kPageItemMissing = 5;
 inline constexpr platform::Millis kMessageTime = 3500;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level10

@@ -1,7 +1,7 @@
 // Level 10's scenes: hide rules, hint suppression, clue flags and messages on entry; the clips of each
 // view are kit rows (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level10/level10.h"
 
 namespace level10 {

@@ -1,6 +1,6 @@
 // Level 11's hint table: the room hint ranges with the door of main2 first, the view dispatch by clip
 // label, the twenty-four walkthrough steps the close-ups point at, their own rules and the item paths.
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/level11/level11.h"
 
 namespace level11 {

@@ -1,7 +1,7 @@
 // Level 11's item rules: the twelve drop rules, message page 5 after every pick-up, the tasks that rest
 // on items and the removal of the two boxes once emptied.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level11/level11.h"
 
 namespace level11 {

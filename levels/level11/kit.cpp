@@ -1,11 +1,11 @@
 // Level 11's clips as kit rows: the nine code locks, the pick-ups, the drop targets and the clue clips
 // with their room-view copies, the shelf and its buttons, the gallery and the camera's on button, and
 // the two exit doors.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/game_face.h"
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/game_face.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level11/level11.h"
 #include "platform/runtime/clip.h"
 

@@ -9,7 +9,8 @@
 // and "s2" with the twenty-four walkthrough steps as shared rows.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level11/parts.h"
 
 namespace level11 {
 
@@ -42,14 +43,6 @@ inline constexpr int kPageNothing = 1;
 inline constexpr int kPageItemMissing = 2;
 inline constexpr int kPageClueMissing = 4;
 inline constexpr int kPagePickedUp = 5;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 // The shelf at `shelf` (a path in the game clip): its button goes down and its box opens.
 void openShelf(engine::GameFace& g, const std::string& shelf);

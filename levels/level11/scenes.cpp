@@ -1,7 +1,7 @@
 // Level 11's scenes: hide rules and hint suppression on room-view entry, the clue views' flags, the
 // messages of the close-ups that still need an item.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level11/level11.h"
 #include "platform/runtime/clip.h"
 

@@ -1,9 +1,9 @@
 // Level 12's hint table: the room scans of main1 and main2, the spot rules of zoom1 to zoom3, and the
 // step rules of the other close-ups and inner views, most of them runs of the level's walkthrough order
 // with keys of their own; the clue page table and the item hint paths.
-#include "engine/hints/hints.h"
+#include "engine/api/hints.h"
 
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/level12/level12.h"
 
 #include <functional>

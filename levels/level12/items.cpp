@@ -1,7 +1,7 @@
 // Level 12's item rules: the drop rules (the three socket sets among them, one rule per socket, the next
 // free socket taking the item), the message as every pick-up begins and task 1 (the five eggs).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level12/level12.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // Level 12's clips as kit rows: the seven code locks (both copies of six), the flip clue, the press panel
 // and its sockets, the drop targets, the reveals, the socket clips of the balls and eggs, the pick-ups,
 // the exit door and the second copies in the room views.
-#include "engine/hints/hints.h"
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/hints.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level12/level12.h"
 
 #include <utility>

@@ -7,7 +7,8 @@
 // each view giving the runs its own keys.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level12/parts.h"
 
 #include <string>
 #include <vector>
@@ -60,13 +61,5 @@ inline std::vector<std::string> hits(int from, int to) {
 inline constexpr int kPageGate = 2;
 inline constexpr int kPageUse = 3;
 inline constexpr int kMessageTime = 3000;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level12

@@ -1,7 +1,7 @@
 // Level 12's scenes: the hide rules and hint suppressions of the two room views, the door's check on
 // main1, the gate and use messages of the close-ups and inner views.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level12/level12.h"
 
 namespace level12 {

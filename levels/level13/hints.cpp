@@ -1,8 +1,8 @@
 // Level 13's hint table: the room hint ranges of the three rooms, the routing and step rules of the
 // close-ups and inner views (most lists begin with the shared walkthrough steps), the item hint paths.
-#include "engine/hints/hints.h"
+#include "engine/api/hints.h"
 
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level13/level13.h"
 

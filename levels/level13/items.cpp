@@ -1,8 +1,8 @@
 // Level 13's item rules: the drop rules in their order (the two Batteries in the remote's view among
 // them), the message after every pick-up, tasks 1 and 2 and the removal of the items that combining
 // used up.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {

@@ -1,7 +1,7 @@
 // Level 13's clips as kit rows: the six handle locks, the 13-press panel, the lamp, the three views
 // that combine items, the reveals, the drop targets, the exit door and the plain pick-up.
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {

@@ -7,7 +7,8 @@
 // remote's view.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level13/parts.h"
 
 namespace level13 {
 
@@ -46,13 +47,5 @@ inline constexpr int kPageNothing = 1;
 inline constexpr int kPageNeeded = 2;
 inline constexpr int kPagePicked = 5;
 inline constexpr platform::Millis kMessageTime = 1500;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level13

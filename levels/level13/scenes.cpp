@@ -1,6 +1,6 @@
 // Level 13's scenes: the hide rules and hint suppression of the three room views, the clue view of
 // zoom13, the back targets of the close-ups and the page shown while a close-up waits for its item.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level13/level13.h"
 
 namespace level13 {

@@ -1,7 +1,7 @@
 // Level 14's hint table: the room scans of the two room views, the step rules of the close-ups and
 // inner views by the walkthrough's 96 steps, the item hint paths and the clue pages.
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level14/level14.h"
 

@@ -1,7 +1,7 @@
 // Level 14's item rules: the drop rules, the Eye's count at zoom4, the tip as every pick-up begins,
 // task 1 and the examinable items that leave once their inner view is used up.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {

@@ -1,10 +1,10 @@
 // Level 14's puzzles and scene clips as kit rows: the four dial locks, the stepper, the mortar jigsaw,
 // the staged clips (smoke, card book, bell, cauldron), the reveals, the drop targets, the pick-ups, the
 // scene copies that hide once taken, the clip that ends the second task and the second copies.
-#include "engine/game_face.h"
-#include "engine/hints/hints.h"
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hints.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {

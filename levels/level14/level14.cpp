@@ -1,6 +1,6 @@
 #include "levels/level14/level14.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/bundle_a/bundle_a.h"
 
 namespace level14 {

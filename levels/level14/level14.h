@@ -6,7 +6,8 @@
 // its step hint rules are rows over its 96 walkthrough steps.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level14/parts.h"
 
 namespace level14 {
 
@@ -69,13 +70,5 @@ inline constexpr int kPagePickedUp = 4;
 // start sets (the set-up's and three more).
 const std::vector<std::string>& setUpFlags();
 const std::vector<std::string>& startFlags();
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level14

@@ -1,8 +1,8 @@
 // Level 14's scenes: back targets, hide rules and hint suppression of the room views, the messages of
 // the views whose step is still open, the entry sounds and zoom21's clue; the puzzles of each view are
 // kit rows (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level14/level14.h"
 
 namespace level14 {

@@ -1,9 +1,9 @@
 // Level 15's hint table: the room scans by hotspot range, the close-up rules in walkthrough order with
 // the 39 steps they hand over to, the leaf hand and the item paths.
-#include "engine/hints/hints.h"
+#include "engine/api/hints.h"
 
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level15/level15.h"
 

@@ -1,7 +1,7 @@
 // Level 15's item rules: the Anchor, Key, Bag and Knife on their targets, the Hearts and Crabs each on
 // its own socket, the Balls into the first open hole, and the tasks that rest on the Crabs and Hearts.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level15/level15.h"
 #include "platform/runtime/clip.h"
 

@@ -1,8 +1,8 @@
 // Level 15's clips as kit rows: the nine symbol locks, the slide reveals, the pick-ups, the drop
 // targets, the fish and the whale, the ball holes and sockets, the ten coins, the bag and the gate.
-#include "engine/game_face.h"
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/game_face.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level15/level15.h"
 
 namespace level15 {

@@ -1,6 +1,6 @@
 #include "levels/level15/level15.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 
 #include <climits>
 #include <string>

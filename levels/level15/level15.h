@@ -7,7 +7,8 @@
 // press locks beside the hotspots, the rest under them).
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level15/parts.h"
 
 namespace level15 {
 
@@ -38,14 +39,6 @@ inline constexpr int kPageClueMissing = 4;
 inline constexpr int kPageSocketsWaiting = 5;
 inline constexpr int kPageItemMissing = 7;
 inline constexpr int kMessageTime = 3500;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 // The coin bag follows the coin flags: its counter `SS` and the `Ghit<k>` stops show how many coins
 // are taken, and ten fill it (`puzzlesolved1`) so that it offers the Bag.

@@ -1,7 +1,7 @@
 // Level 15's scenes: the hide rules and hint suppression of the four room views, the clue flags and
 // messages of the close-ups, the leaf hand of main2, and the coin bag brought up to date on every entry.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level15/level15.h"
 #include "platform/runtime/clip.h"
 

@@ -1,7 +1,7 @@
 // Level 3's hint table: room ranges, the walkthrough steps the close-ups point at, the close-up
 // dispatch by clip label, item hint paths, the free puzzle-hint panel and the ring board's skip.
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {

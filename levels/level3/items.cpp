@@ -1,5 +1,5 @@
 // Level 3's item rules: the drop rules and the tasks that rest on items.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {

@@ -1,8 +1,8 @@
 // Level 3's puzzles as kit rows: the dial locks, the switch panel, the press panels, the ring board, the
 // socket sets, the drop targets, the reveals, the falling circle and the pick-ups.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {

@@ -2,7 +2,8 @@
 // the Scroll's inner view "iner1", twenty-four items and three tasks.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level3/parts.h"
 
 namespace level3 {
 
@@ -40,13 +41,5 @@ enum Item : int {
 inline constexpr int kPageItemMissing = 2;
 inline constexpr int kPageClueMissing = 4;
 inline constexpr int kPageSomethingMissing = 6;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level3

@@ -1,7 +1,7 @@
 // Level 3's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry, and
 // the door's own end of the level; the puzzles of each view are kit rows (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level3/level3.h"
 
 namespace level3 {

@@ -2,7 +2,7 @@
 // mushroom feeding, the one-pick-up close-ups, the step hint rules of the puzzle close-ups and inner
 // views (walkthrough order, shared runs with their own keys), the item hint paths and the seventeen
 // free puzzle-hint panels.
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/level4/level4.h"
 
 namespace level4 {

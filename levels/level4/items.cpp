@@ -1,6 +1,6 @@
 // Level 4's item rules: the drop rules (the mushroom, arrow and star rules among them), the tasks that
 // rest on items and the removal of examined items whose contents are used up.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/level4/level4.h"
 #include "platform/runtime/text_field.h"
 

@@ -1,9 +1,9 @@
 // Level 4's clips as kit rows: pick-ups, taken hiders, drop targets and their second copies, the press
 // reveals, the five puzzles, the story clips, the hub's press and passage, and the task clip.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level4/level4.h"
 
 namespace level4 {

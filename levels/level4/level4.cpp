@@ -1,6 +1,6 @@
 #include "levels/level4/level4.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 
 #include <climits>
 

@@ -6,7 +6,8 @@
 // before it is shown is bound first), and its step hint rules are shared runs and groups of hint rows.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level4/parts.h"
 
 namespace level4 {
 
@@ -46,15 +47,7 @@ inline constexpr platform::Millis kMessageTime = 3000;
 const std::vector<std::string>& alwaysTaken();
 void forceTaken(engine::GameFace& g, const std::vector<std::string>& flags);
 
-engine::LevelDefinition definition();
-
 // The clip of the game clip that holds a view's contents: "room<n>", "close<n>" or "inner<n>".
 std::string holderOf(const std::string& view);
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level4

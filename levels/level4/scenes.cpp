@@ -1,7 +1,7 @@
 // Level 4's scenes: forced pick-up flags, hide rules and hint suppression on entry; the clips of each
 // view are kit rows (kit.cpp), their starts that hang on story flags are here.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level4/level4.h"
 #include "platform/runtime/text_field.h"
 

@@ -1,6 +1,6 @@
 // Level 5's step hint lists of the close-ups and inner views (the walkthrough order of each view) and
 // its item hint paths.
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/level5/level5.h"
 
 namespace level5 {

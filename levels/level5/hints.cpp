@@ -1,6 +1,6 @@
 // Level 5's hint table: the room ranges with main1's Binocular rule before them, the step lists of the
 // close-ups and inner views (the walkthrough order), the item hint paths and the hint settings.
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level5/level5.h"
 

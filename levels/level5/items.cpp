@@ -1,6 +1,6 @@
 // Level 5's item rules: the drop rules in the order they are tested (the two socket sets among them),
 // the arrival of a picked-up item and the removal of parts that combining has used up.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level5/level5.h"
 
 namespace level5 {

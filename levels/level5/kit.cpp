@@ -1,9 +1,9 @@
 // Level 5's clips as kit rows: the twelve pick-ups and their taken hiders, the five locks with their
 // copies, the reveals the drop rules start (both copies of each), the two socket sets, the fishing rod,
 // the clue clips, the gate of zoom16 and the exit door.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/level5/level5.h"
 
 #include <utility>

@@ -8,7 +8,8 @@
 // stand in a row.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level5/parts.h"
 
 namespace level5 {
 
@@ -50,15 +51,8 @@ enum Item : int {
 // Entry messages stay up this long; "nonemc" and the pick-up message use the engine's 1500 ms.
 inline constexpr platform::Millis kEntryMessageTime = 3500;
 
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
 // The step lists of the close-ups and inner views, and the item hint paths (hint_steps.cpp).
 std::vector<engine::ViewHints> closeupHints();
 std::vector<engine::ItemPath> itemPaths();
-engine::kit::Instances kitRows();
 
 } // namespace level5

@@ -1,7 +1,7 @@
 // Level 5's scenes: hotspot hide rules and hint suppression of the room views, the close-ups' back
 // arrows and entry messages, and the clue flags of the Cap's and the Japanese Fan's inner views.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level5/level5.h"
 
 namespace level5 {

@@ -1,7 +1,7 @@
 // Level 6's hint table: the room scans with their go-to rows, the walkthrough steps the close-ups and
 // the paper view point at, the close-up rules by clip label, item hint paths and the two board skips.
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level6/level6.h"
 

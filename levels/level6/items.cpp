@@ -1,6 +1,6 @@
 // Level 6's item rules: the drop rules (the Handle, the four Roses, the Torches and the Buttons), the
 // message after every pick-up and the tasks that rest on items.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/level6/level6.h"
 
 namespace level6 {

@@ -1,9 +1,9 @@
 // Level 6's puzzles as kit rows: the seven dial locks and the eye, the press-order panel, the receivers
 // and their sockets, the cup, the handle compartment, the boards, the pick-ups, the joined paper and
 // the exit door.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/level6/level6.h"
 
 #include <utility>

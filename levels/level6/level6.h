@@ -5,7 +5,8 @@
 // It takes settings bundle A (levels/bundle_a/) and adds its click navigation and its two stacks.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level6/parts.h"
 
 namespace level6 {
 
@@ -33,13 +34,5 @@ enum Item : int {
 inline constexpr int kPageItemMissing = 2;
 inline constexpr int kPageClueMissing = 4;
 inline constexpr int kPagePickedUp = 5;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level6

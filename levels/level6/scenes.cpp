@@ -1,7 +1,7 @@
 // Level 6's scenes: back targets, hide rules, hint suppression and clue flags on entry, and the
 // messages of the views whose clips wait for items; the puzzles of each view are kit rows (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level6/level6.h"
 
 namespace level6 {

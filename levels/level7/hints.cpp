@@ -1,9 +1,9 @@
 // Level 7's hint table: the room ranges, the rules of each close-up and inner view, the step rules
 // those views hand over to (shared lists, one per view), the item hint paths and the clue pages.
-#include "engine/hints/hints.h"
+#include "engine/api/hints.h"
 
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level7/level7.h"
 

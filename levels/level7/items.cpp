@@ -1,6 +1,6 @@
 // Level 7's item rules: the drop rules, tasks 1 and 2 that rest on items, the used-up items removed at
 // game start and on closing their inner view.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {

@@ -1,8 +1,8 @@
 // Level 7's clips as kit rows: the pick-ups, the drop targets and their stages, the scroll and the
 // drawer, the witch, the chocolates, the exit door and the six dial locks with their room copies.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {

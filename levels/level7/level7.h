@@ -7,7 +7,8 @@
 // Axe and Knife are lent to several drop targets whose end frames give them back.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level7/parts.h"
 
 namespace level7 {
 
@@ -63,13 +64,5 @@ inline constexpr int kEmptySlot = 48;
 inline constexpr int kPagePlaceHere = 2;
 inline constexpr int kPageClueFirst = 4;
 inline constexpr int kPageMissing = 6;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level7

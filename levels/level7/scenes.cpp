@@ -1,6 +1,6 @@
 // Level 7's scenes: back targets, hide rules, hint suppression, clue flags and entry messages; the
 // clips of each view are kit rows (kit.cpp).
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level7/level7.h"
 
 namespace level7 {

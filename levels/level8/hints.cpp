@@ -1,7 +1,7 @@
 // Level 8's hints: the room hint ranges, the step hint rules of the close-ups and inner views (the
 // walkthrough order of 56 steps, each view pointing at the first step not yet done), the item hint
 // paths, the clue pages by lock and the thirteen paid puzzle-hint panels.
-#include "engine/hints/hint_table.h"
+#include "engine/api/hint_table.h"
 #include "levels/bundle_a/bundle_a.h"
 #include "levels/level8/level8.h"
 

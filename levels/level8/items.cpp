@@ -1,8 +1,8 @@
 // Level 8's item rules: the single-item drop rules, the pick-up hook (the stacks' count badges
 // redrawn) and tasks 1 and 2 that rest on items; the batteries and coins go into their sockets through
 // the kit's socket sets (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {

@@ -1,8 +1,8 @@
 // Level 8's puzzles as kit rows: the ten code locks, the key locks and the door, the drawers and
 // openers, the battery holder and the coin box, the TV, the flower, the two-dial box and the remote.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {

@@ -1,6 +1,6 @@
 #include "levels/level8/level8.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/bundle_a/bundle_a.h"
 
 #include <climits>

@@ -6,7 +6,8 @@
 // stack and fill their socket sets, which keep the used-item lists `Tkinkhit11/12` of the record.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level8/parts.h"
 
 namespace level8 {
 
@@ -45,13 +46,5 @@ inline constexpr int kPageClue = 4;
 inline constexpr int kPageNeeded = 5;
 inline constexpr int kPagePlace = 7;
 inline constexpr platform::Millis kMessageTime = 3500;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level8

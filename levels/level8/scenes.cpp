@@ -1,6 +1,6 @@
 // Level 8's scenes: back targets, hide rules, hint suppression, clue flags and messages on entry; the
 // puzzles of each view are kit rows (kit.cpp) and the panels are set up by the hint table.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level8/level8.h"
 
 namespace level8 {

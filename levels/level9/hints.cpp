@@ -1,9 +1,9 @@
 // Level 9's hint table: the hub's and main4's own steps before their room scans, the step rules of the
 // close-ups and inner views in walkthrough order, and the item hint paths.
-#include "engine/hints/hints.h"
+#include "engine/api/hints.h"
 
-#include "engine/game_face.h"
-#include "engine/hints/hint_table.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hint_table.h"
 #include "levels/hub/hub.h"
 #include "levels/level9/level9.h"
 

@@ -1,7 +1,7 @@
 // Level 9's item rules: the twelve drop rules, what a pick-up does (the clue paper's hint entry passed
 // over, tasks 1 and 2, the Bow leaving once the Bow and Arrow is made) and the Bow's removal at the game
 // start and on closing its inner view.
-#include "engine/scene_rules.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {

@@ -1,10 +1,10 @@
 // Level 9's clips as kit rows: both copies of the code locks and the switch grid, the drop
 // targets, the exit door, the click reveals, the free pick-up, the scene objects that hide once used
 // and the touch panel.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
-#include "engine/kit/row_lists.h"
+#include "engine/api/preset.h"
+#include "engine/api/row_lists.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {

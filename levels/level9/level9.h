@@ -6,7 +6,8 @@
 // their item in a frame window while they play.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/level9/parts.h"
 
 namespace level9 {
 
@@ -38,13 +39,5 @@ inline constexpr int kPageClueMissing = 4;
 inline constexpr int kPageTouchPanel = 6;
 inline constexpr int kPageSomethingMissing = 7;
 inline constexpr int kMessageTime = 3500;
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemRules(engine::LevelDefinition& d);
-engine::HintTable hintTable();
-engine::kit::Instances kitRows();
 
 } // namespace level9

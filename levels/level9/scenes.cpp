@@ -1,7 +1,7 @@
 // Level 9's scenes: the hide rules and hint suppression of the four room views, the clue flags and
 // gate messages of the close-ups and the views nothing leads to.
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/level9/level9.h"
 
 namespace level9 {

@@ -1,8 +1,8 @@
 #include "levels/starter/starter.h"
 
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
-#include "engine/text.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
+#include "engine/api/text.h"
 
 #include <climits>
 

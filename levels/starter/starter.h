@@ -8,10 +8,10 @@
 // level's kit.cpp lists its clips as kit rows, room-view copies beside their working clips.
 #pragma once
 
-#include "engine/hints/hint_table.h"
-#include "engine/kit/preset.h"
-#include "engine/level.h"
-#include "engine/level_settings.h"
+#include "engine/api/hint_table.h"
+#include "engine/api/level.h"
+#include "engine/api/level_settings.h"
+#include "engine/api/preset.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // L1's decision list: by view, the first row that holds decides; it follows the walkthrough's eight
 // steps. The same list serves the hint button in free play and the tutorial's guide.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 

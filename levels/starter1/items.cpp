@@ -1,10 +1,10 @@
 // L1's item use: the Tape opens its inner view; five drop rules, each once per game.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {
 
-void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide) {
+void addItemRules(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide) {
     // Input stays off until the target's animation ends; the guide waits for it too.
     const auto busy = [guide](engine::GameFace& g) {
         g.enablefalse();

@@ -2,10 +2,10 @@
 // the bucket, the lock with its box, the tape, the electric box and the card reader, each room-view
 // copy beside its working clip. The tutorial's guide waits while a clip plays and is armed again at
 // its stops: those are the rows' own steps.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/game_face.h"
-#include "engine/kit/preset.h"
+#include "engine/api/game_face.h"
+#include "engine/api/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 

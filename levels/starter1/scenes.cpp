@@ -1,7 +1,7 @@
 // L1's views: the room view's hotspots and tutorial, the close-ups' messages; the clips are kit rows
 // (kit.cpp).
-#include "engine/game_face.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter1/starter1.h"
 
@@ -54,7 +54,6 @@ void addScenes(engine::LevelDefinition& d, const GuidePtr& guide) {
               .kind = SceneKind::Inner,
               .script = [guide](GameFace&) { guide->hintcheck = true; }},
     };
-    d.kit = kitRows(guide);
     // Tape leaves the inventory once its piece was cut: at the game start and on closing its view.
     d.usedUp = {{Tape, {"tape_piece"}}};
 }

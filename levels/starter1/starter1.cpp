@@ -1,6 +1,6 @@
 #include "levels/starter1/starter1.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/starter/starter.h"
 
 namespace starter1 {
@@ -59,9 +59,7 @@ engine::LevelDefinition definition() {
     d.examine = {{Tape, "iner1"}};
     // Only the entries naming this level's close-ups can match; "zoom3" has none.
     d.main2Arr = {"", "zoom1", "zoom2", "", "zoom4", "zoom5", "", "", "", "", "", "", "zoom6"};
-    addScenes(d, guide);
-    addItemUse(d, guide);
-    d.hints = hintTable(guide);
+    engine::addParts<const std::shared_ptr<Guide>&>(d, {addScenes, addItemRules, hintTable, kitRows}, guide);
     addTutorial(d, guide);
     d.uiClasses = {{"Symbol7copy11_21", "PlayMenuButton"}};
     d.setUp = [tutorial = d.setUp](engine::GameFace& g) {

@@ -7,7 +7,8 @@
 // end, the clock's `timerFun`) and its kit rows' own steps (gate tests, solve and frame steps).
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/starter1/parts.h"
 
 #include <memory>
 
@@ -26,13 +27,12 @@ struct Guide {
     bool invhintcheck = false; // an item was used up since the last slot press
 };
 
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each; each shares the one guide of this definition.
+// Parts of the definition, one file each, that `engine::addParts` adds; each shares the one guide of
+// this definition. The tutorial's own rows and hooks come last.
 void addScenes(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
-engine::kit::Instances kitRows(const std::shared_ptr<Guide>& guide);
-void addItemUse(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
+void addItemRules(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
 engine::HintTable hintTable(const std::shared_ptr<Guide>& guide);
+engine::kit::Instances kitRows(const std::shared_ptr<Guide>& guide);
 void addTutorial(engine::LevelDefinition& d, const std::shared_ptr<Guide>& guide);
 
 // Free play once the tutorial was declined or skipped.

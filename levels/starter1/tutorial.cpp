@@ -1,8 +1,8 @@
 // L1's tutorial: the paged panel on the room view and the skip button's dialog as kit rows, and the
 // guide's gates in the engine's hooks. The guide runs the decision list from the clock in tutorial mode.
-#include "engine/game_face.h"
-#include "engine/hints/hints.h"
-#include "engine/kit/kit.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hints.h"
+#include "engine/api/kit.h"
 #include "levels/starter1/starter1.h"
 
 namespace starter1 {

@@ -5,7 +5,7 @@
 
 namespace starter2 {
 
-void addItemUse(engine::LevelDefinition& d) {
+void addItemRules(engine::LevelDefinition& d) {
     using starter::dropOn;
     const std::vector<std::string> allDirty = {"puzz_piece1", "puzz_piece2", "puzz_piece3",
                                                "puzz_piece4", "puzz_piece5", "puzz_piece6"};

@@ -1,9 +1,9 @@
 // L2's clips as kit rows, in the order the player meets them: the towel and the oil can, five click
 // reveals, the wooden box, the dirty picture, the jigsaw frame, the clue box, the wheel lock with its
 // cupboard, the weight machine, the keypad and the door.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter2/starter2.h"
 

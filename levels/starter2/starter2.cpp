@@ -29,7 +29,7 @@ engine::LevelDefinition definition() {
     }
     // The visited-hotspot table, as L3's; 1 is the towel's spot.
     d.main2Arr = starter::visitedHotspots();
-    engine::addParts(d, {addScenes, addItemUse, hintTable, kitRows});
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     starter::addLevelUi(d, "Symbol1copy18_78", "L2", std::string(kScoreClip) + ".next_level");
     return d;
 }

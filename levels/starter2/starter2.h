@@ -3,7 +3,8 @@
 // a frame; the frame opens a clue box, a wheel lock a cupboard, and a keypad the door.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/starter2/parts.h"
 
 namespace starter2 {
 
@@ -20,13 +21,5 @@ enum Item : int {
     Clean1 = 11, // 11 .. 16: the clean pieces, flags puzz_piece7 .. puzz_piece12
     WeightMachine = 17,
 };
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemUse(engine::LevelDefinition& d);
-engine::kit::Instances kitRows();
-engine::HintTable hintTable();
 
 } // namespace starter2

@@ -1,9 +1,9 @@
 // L3's decision list: one table per view, the first row that holds decides. Rows marked "room view
 // first" send the game to the room view before their hint shows there; the inner view's rows show
 // the examined slot again before they point elsewhere.
-#include "engine/hints/hints.h"
+#include "engine/api/hints.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 

@@ -1,13 +1,13 @@
 // L3's item use: the second Bond opens its inner view; nine drop rules, each once per game. The
 // Knife serves two targets and leaves the inventory at the second.
-#include "engine/game_face.h"
-#include "engine/hints/hints.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hints.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 
 namespace starter3 {
 
-void addItemUse(engine::LevelDefinition& d) {
+void addItemRules(engine::LevelDefinition& d) {
     using starter::dropOn;
     engine::DropRule knifeOnWood = dropOn("main1", Knife, "knife2_hit", "wood");
     knifeOnWood.keptUnless = "knife_hit";

@@ -1,9 +1,9 @@
 // L3's clips as kit rows, by the walkthrough's groups: the loose items, the wood pile, the brick
 // wall, the box, the valves, the tap, the sack, the bowls, the keypad and the door. Most come as a
 // pair: the close-up's working clip and a room-view copy that shows the same flags and arms nothing.
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
-#include "engine/kit/preset.h"
+#include "engine/api/preset.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 

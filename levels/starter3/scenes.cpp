@@ -1,8 +1,8 @@
 // L3's views: the room view hides each hotspot once its close-up is done; the keypad's close-up
 // shows a message while the valves are unset; the inner view records no label.
-#include "engine/game_face.h"
-#include "engine/hints/hints.h"
-#include "engine/scene_rules.h"
+#include "engine/api/game_face.h"
+#include "engine/api/hints.h"
+#include "engine/api/scene_rules.h"
 #include "levels/starter/starter.h"
 #include "levels/starter3/starter3.h"
 

@@ -26,7 +26,7 @@ engine::LevelDefinition definition() {
     d.examine = {{SecondBond, "iner1"}};
     // The visited-hotspot table, as L2's; "zoom11" has no entry.
     d.main2Arr = starter::visitedHotspots();
-    engine::addParts(d, {addScenes, addItemUse, hintTable, kitRows});
+    engine::addParts(d, {addScenes, addItemRules, hintTable, kitRows});
     starter::addLevelUi(d, "Symbol1copy18_74", "L3", std::string(kScoreClip) + ".next_level");
     return d;
 }

@@ -4,7 +4,8 @@
 // keypad opens the door.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
+#include "levels/starter3/parts.h"
 
 namespace starter3 {
 
@@ -13,13 +14,5 @@ inline constexpr const char* kWalkthroughUrl = "https://video.example/escape-L3"
 inline constexpr const char* kScoreClip = "Symbol1copy92_270";
 
 enum Item : int { Stone = 1, Axe, Bond, Trowel, Knife, Wheel, Bucket, SecondBond, BucketOfWater };
-
-engine::LevelDefinition definition();
-
-// Parts of the definition, one file each.
-void addScenes(engine::LevelDefinition& d);
-void addItemUse(engine::LevelDefinition& d);
-engine::kit::Instances kitRows();
-engine::HintTable hintTable();
 
 } // namespace starter3

@@ -3,7 +3,7 @@
 // never drawn across the clip it stands over) that says what the thing is, never what to do with it.
 #include "app/harness/fonts.h"
 #include "art_checks.h"
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"
 #include "platform/runtime/class_space.h"

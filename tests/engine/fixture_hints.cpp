@@ -1,7 +1,7 @@
 // The fixture level's hint table. Walkthrough: take the key (main1); in zoom1 take the box and three
 // coins; examine the box (iner1) and take the gem; put the coins into the meter (zoom2); set the gem
 // into the socket (zoom3); open the door with the key (main2). Every row kind appears once at least.
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
 #include "fixture_level.h"
 
 namespace fixture {

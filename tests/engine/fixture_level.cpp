@@ -1,6 +1,7 @@
 #include "fixture_level.h"
 
-#include "engine/game_face.h"
+#include "engine/api/game_face.h"
+#include "engine/kit/kit_face.h"
 #include "platform/runtime/clip.h"
 
 namespace fixture {
@@ -30,7 +31,7 @@ void pickup(GameFace& game, const std::string& name, int item, const std::string
                      return;
                  }
                  game.playsound("itemcollect_99");
-                 if (game.clickFunction(item, flag)) {
+                 if (engine::kitFace(game).clickFunction(item, flag)) {
                      self->setVisible(false);
                      self->off(Pointer::Down, "takeFun");
                  }

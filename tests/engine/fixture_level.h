@@ -8,7 +8,7 @@
 //   iner1: the gem pick-up (item 4); closing it with the gem taken uses the box up
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 #include "engine/packaged_level.h"
 
 namespace fixture {

@@ -1,7 +1,7 @@
 // Puzzle help on the fixture level: the socket's skip and solution video, its paid puzzle-hint panel,
 // and the walkthrough button.
+#include "engine/api/text.h"
 #include "engine/hints/hints.h"
-#include "engine/text.h"
 #include "hint_checks.h"
 
 #include <algorithm>

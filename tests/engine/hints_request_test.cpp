@@ -1,6 +1,7 @@
 // Hint requests on the fixture level: what the shell is asked, what is free, the coin flight and counter.
+#include "engine/api/text.h"
 #include "engine/hints/hints.h"
-#include "engine/text.h"
+#include "engine/kit/kit_face.h"
 #include "hint_checks.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST(HintRequest, LevelHooksForItsSpecialCases) {
             }
             auto arrow = g.child<platform::Clip>("DownHintpath_mc");
             arrow->setVisible(true);
-            arrow->gotoAndStop(g.hints().fields.HID == 1 ? 2 : 1);
+            arrow->gotoAndStop(engine::kitFace(g).hints().fields.HID == 1 ? 2 : 1);
             return true;
         };
         d.hints.shown = [&shown](engine::GameFace&, HintKind kind) { shown.push_back(kind); };

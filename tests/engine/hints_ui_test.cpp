@@ -1,5 +1,5 @@
 // The level UI clips: each wires its one press on its first frame, wherever a level's art places it.
-#include "engine/text.h"
+#include "engine/api/text.h"
 #include "harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Variation points that only some levels set, tried on the fixture level with that one setting changed.
+#include "engine/api/scene_rules.h"
 #include "engine/clock.h"
 #include "engine/hints/hints.h"
-#include "engine/scene_rules.h"
 #include "harness.h"
 #include "platform/runtime/text_field.h"
 

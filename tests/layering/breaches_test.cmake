@@ -30,8 +30,8 @@ game_test_suite(low_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/low DEPS low)
 game_test_suite(top_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/top DEPS top)
 game_check_layering()
 ]])
-# low <- mid, side <- top; mid and side stand side by side. top reaches low through both, all but
-# low/inner.h, which it is kept from.
+# low <- mid, side <- top; mid and side stand side by side. top reaches low through both, but of low
+# it may include only its face, low/face/ (which itself includes low/low.h).
 put(low/CMakeLists.txt "game_layer(low)\n")
 put(low/low.h "#pragma once\nint low();\n")
 put(low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
@@ -42,11 +42,12 @@ put(side/CMakeLists.txt "game_layer(side DEPS low)\n")
 put(side/side.h "#pragma once\nint side();\n")
 put(side/side.cpp "#include \"side/side.h\"\n#include \"low/low.h\"\nint side() { return low(); }\n")
 put(low/inner.h "#pragma once\nint inner();\n")
-put(top/CMakeLists.txt "game_layer(top DEPS mid side HIDDEN low/inner.h)\n")
+put(low/face/face.h "#pragma once\n#include \"low/low.h\"\n")
+put(top/CMakeLists.txt "game_layer(top DEPS mid side FACES low/face)\n")
 put(top/top.h "#pragma once\nint top();\n")
 put(top/top.cpp [[
 #include "top/top.h"
-#include <low/low.h>
+#include <low/face/face.h>
 #include "../mid/mid.h"
 #include "side/side.h"
 int top() { return low() + mid() + side(); }
@@ -98,7 +99,8 @@ set(breaches
     "side/side.cpp|  #  include <top/top.h>|side/side.cpp:4: error: #include <top/top.h> reaches top/, which side does not depend on"
     "tests/low/low_test.cpp|#include \"tests/top/top_fixture.h\"|tests/low/low_test.cpp:3: error: #include \"tests/top/top_fixture.h\" reaches tests/top/, which tests/low does not depend on"
     "low/added.cpp|#include \"top/top.h\"|low/added.cpp:1: error: #include \"top/top.h\" reaches top/, which low does not depend on"
-    "top/top.cpp|#include \"low/inner.h\"|top/top.cpp:6: error: #include \"low/inner.h\" reaches low/inner.h, which top/CMakeLists.txt keeps from top")
+    "top/top.cpp|#include \"low/inner.h\"|top/top.cpp:6: error: #include \"low/inner.h\" reaches low/inner.h, which top/CMakeLists.txt keeps from top: of low/ it may include only low/face/"
+    "top/top.h|#include \"../low/low.h\"|top/top.h:3: error: #include \"../low/low.h\" reaches low/low.h, which top/CMakeLists.txt keeps from top: of low/ it may include only low/face/")
 foreach(breach IN LISTS breaches)
     string(REPLACE "|" ";" breach "${breach}")
     list(GET breach 0 file)
@@ -127,5 +129,8 @@ if(NOT count EQUAL expected_count)
 endif()
 if(NOT output MATCHES "\nlow may include only low: what the DEPS in low/CMakeLists.txt reach.\n")
     message(FATAL_ERROR "The build does not say what low may include:\n${output}")
+endif()
+if(NOT output MATCHES "\ntop may include only [^\n]*: what the DEPS in top/CMakeLists.txt reach, of low/ only low/face/\.\n")
+    message(FATAL_ERROR "The build does not say what top may include of low:\n${output}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})

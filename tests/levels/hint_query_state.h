@@ -2,8 +2,8 @@
 // of each tested clip, the items the visible slots show, the hidden hotspots and suppressed entries.
 #pragma once
 
+#include "engine/api/level.h"
 #include "engine/hints/hint_rules.h"
-#include "engine/level.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

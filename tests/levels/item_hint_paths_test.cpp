@@ -1,9 +1,9 @@
 // Every item hint path of every shipped level, shown on the level's own art: from a slot in each
 // window zone the hand starts at that zone's start point and moves to the path's target while the
 // slot glows, and once the move ends the hand is gone and the start point is back.
+#include "engine/api/kit.h"
 #include "engine/game_mc.h"
 #include "engine/hints/hints.h"
-#include "engine/kit/kit.h"
 #include "engine/level_root.h"
 #include "engine/packaged_level.h"
 #include "levels/packaged_levels.h"

@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/ask_dialog.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 
@@ -19,7 +19,7 @@ using platform::Pointer;
 void bindKind(const Env& env, const AskDialog& k) {
     env.clip.setVisible(false);
     showLanguage(env.game, env.clip, k.text);
-    GameFace* g = &env.game;
+    KitFace* g = &env.game;
     Clip* dialog = &env.clip;
     if (auto opener = env.game.child(k.opener)) {
         opener->on(

@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/clue_clip.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 

@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/counting_panel.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ void playLight(const Clip& panel, const CountingPanel& k) {
 }
 
 // The panel on its face with input on, counting from 0.
-void armPanel(GameFace& game, Clip& panel, const CountingPanel& k) {
+void armPanel(KitFace& game, Clip& panel, const CountingPanel& k) {
     auto button = panel.child(k.button);
     if (!button || !allSet(game, k.armWhen)) {
         return;
@@ -35,7 +35,7 @@ void armPanel(GameFace& game, Clip& panel, const CountingPanel& k) {
     game.enabletrue();
     auto count = std::make_shared<int>(0);
     Clip* p = &panel;
-    GameFace* g = &game;
+    KitFace* g = &game;
     arm(*button, k.press, k.handler, [g, p, count, &k] {
         const int n = ++*count;
         if (std::find(k.counts.begin(), k.counts.end(), n) != k.counts.end()) {

@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/dial_lock.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 #include "engine/kit/models.h"
 
 namespace engine::kit {
@@ -27,7 +27,7 @@ void bindKind(const Env& env, const DialLock& k) {
         bool handleArmed = false;
     };
     auto st = std::make_shared<State>();
-    GameFace* game = &env.game;
+    KitFace* game = &env.game;
     Env e = env;
     auto disarmAll = [st, &k] {
         for (const auto* list : {&st->dials, &st->steps}) {

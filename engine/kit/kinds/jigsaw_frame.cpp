@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/jigsaw_frame.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace detail {
 
 using platform::Clip;
 
-void filled(GameFace& game, Clip& receiver, const JigsawFrame& k) {
+void filled(KitFace& game, Clip& receiver, const JigsawFrame& k) {
     if (k.piecesPlay && isDone(game, k.kit)) {
         receiver.gotoAndStop(endOf(receiver, k.kit.timeline));
         return;
@@ -54,7 +54,7 @@ void bindKind(const Env& env, const JigsawFrame& k) {
         }
         Hooks own;
         Clip* h = holder.get();
-        GameFace* game = &e.game;
+        KitFace* game = &e.game;
         own.at(1, [game, h, flag = piece.flag] {
             h->stop();
             if (game->state().flag(flag)) {
@@ -73,7 +73,7 @@ void bindKind(const Env& env, const JigsawFrame& k) {
     bindTimeline(env, k.kit.timeline);
 }
 
-bool dropOn(GameFace& game, int item, int slot, const JigsawFrame& k) {
+bool dropOn(KitFace& game, int item, int slot, const JigsawFrame& k) {
     auto receiver = game.child<Clip>(k.kit.at.path);
     if (!receiver || receiver->currentFrame() != 1 || !touches(game, slot, *receiver)) {
         return false;

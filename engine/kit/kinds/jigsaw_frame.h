@@ -26,8 +26,8 @@ void addRefs(Refs& refs, const JigsawFrame& k);
 namespace detail {
 void bindKind(const Env& env, const JigsawFrame& k);
 // The check once a piece has been placed, and the drop of a piece (true when used).
-void filled(GameFace& game, platform::Clip& receiver, const JigsawFrame& k);
-bool dropOn(GameFace& game, int item, int slot, const JigsawFrame& k);
+void filled(KitFace& game, platform::Clip& receiver, const JigsawFrame& k);
+bool dropOn(KitFace& game, int item, int slot, const JigsawFrame& k);
 } // namespace detail
 
 } // namespace engine::kit

@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/paged_panel.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 
@@ -17,8 +17,8 @@ using platform::Pointer;
 namespace {
 
 // The buttons of the page the panel shows (each page has its own).
-void wirePage(GameFace& game, Clip& panel, const PagedPanel& k) {
-    GameFace* g = &game;
+void wirePage(KitFace& game, Clip& panel, const PagedPanel& k) {
+    KitFace* g = &game;
     const auto next =
         [g, weak = std::weak_ptr<Clip>(std::static_pointer_cast<Clip>(panel.shared_from_this())), &k] {
             if (auto p = weak.lock()) {

@@ -1,8 +1,8 @@
 #include "engine/kit/kinds/press_button.h"
 
-#include "engine/game_face.h"
 #include "engine/hints/hints.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 
@@ -22,7 +22,7 @@ using platform::Clip;
 
 namespace {
 
-void press(GameFace& game, Clip& clip, platform::DisplayObject& button, const PressButton& k) {
+void press(KitFace& game, Clip& clip, platform::DisplayObject& button, const PressButton& k) {
     if (anySet(game, k.pressUnless)) {
         return;
     }
@@ -64,7 +64,7 @@ void bindKind(const Env& env, const PressButton& k) {
     if (k.pressedFace > 0 && anySet(env.game, k.pressUnless)) {
         setFace(std::dynamic_pointer_cast<Clip>(button), k.pressedFace);
     }
-    GameFace* game = &env.game;
+    KitFace* game = &env.game;
     Clip* clip = &env.clip;
     platform::DisplayObject* b = button.get();
     arm(*button, k.press, k.handler, [game, clip, b, &k] { press(*game, *clip, *b, k); });

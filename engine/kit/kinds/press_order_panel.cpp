@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/press_order_panel.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 #include "engine/kit/models.h"
 
 namespace engine::kit {

@@ -1,8 +1,8 @@
 #include "engine/kit/kinds/ring_rotation_board.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/cells.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 

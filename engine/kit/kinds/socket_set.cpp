@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/socket_set.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@ std::string socketFlag(const SocketSet& k, std::size_t j) {
     return j < k.flags.size() ? k.flags[j] : k.prefix + std::to_string(j + 1);
 }
 
-bool allFilled(const GameFace& game, const SocketSet& k) {
+bool allFilled(const KitFace& game, const SocketSet& k) {
     for (std::size_t j = 0; j < k.sockets.size(); ++j) {
         if (!game.state().flag(socketFlag(k, j))) {
             return false;
@@ -34,7 +34,7 @@ namespace detail {
 
 using platform::Clip;
 
-void filled(GameFace& game, Clip& receiver, const SocketSet& k) {
+void filled(KitFace& game, Clip& receiver, const SocketSet& k) {
     if (k.form == SocketSet::Form::Clip) {
         if (isFlaggedDone(game, k.kit)) {
             receiver.gotoAndStop(endOf(receiver, k.kit.timeline));
@@ -93,7 +93,7 @@ void bindKind(const Env& env, const SocketSet& k) {
                 filled(e.game, e.clip, k);
             }
         });
-        GameFace* game = &e.game;
+        KitFace* game = &e.game;
         own.at(k.socketInputOff, [game] { game->enablefalse(); });
         own.at(k.socketInputOn < 0 ? socket->totalFrames() + k.socketInputOn : k.socketInputOn,
                [game] { game->enabletrue(); });
@@ -101,7 +101,7 @@ void bindKind(const Env& env, const SocketSet& k) {
     }
 }
 
-bool dropOn(GameFace& game, int item, int slot, const SocketSet& k) {
+bool dropOn(KitFace& game, int item, int slot, const SocketSet& k) {
     auto receiver = k.kitDrops ? game.child<Clip>(k.kit.at.path) : nullptr;
     if (!receiver || receiver->currentFrame() != 1) {
         return false;

@@ -30,8 +30,8 @@ void addRefs(Refs& refs, const SocketSet& k);
 namespace detail {
 void bindKind(const Env& env, const SocketSet& k);
 // The check once a socket has been filled (either form), and the engine form's drop (true when used).
-void filled(GameFace& game, platform::Clip& receiver, const SocketSet& k);
-bool dropOn(GameFace& game, int item, int slot, const SocketSet& k);
+void filled(KitFace& game, platform::Clip& receiver, const SocketSet& k);
+bool dropOn(KitFace& game, int item, int slot, const SocketSet& k);
 } // namespace detail
 
 } // namespace engine::kit

@@ -1,7 +1,7 @@
 #include "engine/kit/kinds/task_clip.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 
 namespace engine::kit {
 
@@ -22,7 +22,7 @@ void bindKind(const Env& env, const TaskClip& k) {
         std::shared_ptr<bool> ended; // the end reached: its consume ran
     };
     auto owed = std::make_shared<Owed>();
-    GameFace* game = &e.game;
+    KitFace* game = &e.game;
     const std::string taskFlag = "task" + std::to_string(k.task);
     const auto task = [game, &k, taskFlag] {
         if (k.progress) {

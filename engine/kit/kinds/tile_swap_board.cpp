@@ -1,8 +1,8 @@
 #include "engine/kit/kinds/tile_swap_board.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/cells.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 #include "engine/kit/models.h"
 
 #include <optional>
@@ -101,7 +101,7 @@ void bindKind(const Env& env, const TileSwapBoard& k) {
                         return;
                     // Both tiles pressed, the swap is made: a leave in its wait makes it at once, and a
                     // swap that solves the board records the solve (the flag shows the end next time).
-                    GameFace* game = &e.game;
+                    KitFace* game = &e.game;
                     auto swap =
                         e.game.owe(e.clip, [e, game, st, &k, marker, board = e.clip.weak_from_this()] {
                             const auto pair = st->model->commit();

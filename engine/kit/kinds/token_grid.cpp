@@ -1,8 +1,8 @@
 #include "engine/kit/kinds/token_grid.h"
 
-#include "engine/game_face.h"
 #include "engine/kit/cells.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 #include "engine/kit/models.h"
 
 namespace engine::kit {

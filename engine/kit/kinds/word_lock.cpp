@@ -1,9 +1,9 @@
 #include "engine/kit/kinds/word_lock.h"
 
-#include "engine/game_face.h"
+#include "engine/api/text.h"
 #include "engine/kit/common.h"
+#include "engine/kit/kit_face.h"
 #include "engine/kit/models.h"
-#include "engine/text.h"
 
 namespace engine::kit {
 

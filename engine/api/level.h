@@ -3,9 +3,9 @@
 // the engine is the same for every level.
 #pragma once
 
-#include "engine/hints/hint_table.h"
-#include "engine/kit/kit.h"
-#include "engine/level_settings.h"
+#include "engine/api/hint_table.h"
+#include "engine/api/kit.h"
+#include "engine/api/level_settings.h"
 #include "engine/level_state.h"
 #include "platform/runtime/scheduler.h"
 
@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -217,7 +218,7 @@ struct LevelDefinition {
     std::vector<DropRule> dropRules;
     std::vector<UsedUpItem> usedUp;
     std::vector<TaskByFlags> tasksByFlags;
-    // The puzzle-kit instances of the level's views, one row each (engine/kit/kit.h).
+    // The puzzle-kit instances of the level's views, one row each (engine/api/kit.h).
     kit::Instances kit;
     std::vector<std::string> innerViewButtons;
     // The level's own art classes of the engine's level UI kinds (class name -> kind, such as
@@ -268,20 +269,23 @@ struct LevelDefinition {
     std::function<bool(const GameFace&)> taskPanelAtStart;
 };
 
-// The parts a level writes in a file each, added to its definition in one place: the scenes,
-// then the item rules, the hint table and the kit rows.
-struct LevelParts {
-    void (*scenes)(LevelDefinition&);
-    void (*itemRules)(LevelDefinition&);
-    HintTable (*hints)();
-    kit::Instances (*kit)();
+// The parts a level writes in a file each, added to its definition in one place: the scenes, then the
+// item rules, the hint table and the kit rows. A level whose parts share something of one definition
+// (a tutorial's guide) hands it to each of them: `addParts<const Guide&>(d, {...}, guide)`.
+template <class... Shared> struct LevelParts {
+    void (*scenes)(LevelDefinition&, Shared...);
+    void (*itemRules)(LevelDefinition&, Shared...);
+    HintTable (*hints)(Shared...);
+    kit::Instances (*kit)(Shared...);
 };
 
-inline void addParts(LevelDefinition& d, const LevelParts& parts) {
-    parts.scenes(d);
-    parts.itemRules(d);
-    d.hints = parts.hints();
-    d.kit = parts.kit();
+template <class... Shared>
+void addParts(LevelDefinition& d, const std::type_identity_t<LevelParts<Shared...>>& parts,
+              std::type_identity_t<Shared>... shared) {
+    parts.scenes(d, shared...);
+    parts.itemRules(d, shared...);
+    d.hints = parts.hints(shared...);
+    d.kit = parts.kit(shared...);
 }
 
 } // namespace engine

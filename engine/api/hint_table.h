@@ -15,7 +15,7 @@
 //   };
 #pragma once
 
-#include "engine/level_settings.h"
+#include "engine/api/level_settings.h"
 
 #include <cstddef>
 #include <functional>

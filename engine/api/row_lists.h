@@ -1,7 +1,7 @@
 // A level's kit rows gathered from the lists its parts write (locks, mechanisms, room copies, ...).
 #pragma once
 
-#include "engine/kit/kit.h"
+#include "engine/api/kit.h"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 // helpers of the scene rows: entry messages, close-ups, inner and clue views.
 #pragma once
 
-#include "engine/level.h"
+#include "engine/api/level.h"
 
 #include <functional>
 #include <initializer_list>

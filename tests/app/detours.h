@@ -40,6 +40,46 @@ struct Refusal {
 
 namespace detours {
 
+// Whether the record holds the value a step gave `key` (null: the key removed), as a detour may
+// lawfully leave it: the progress count at that value or above (a level that steps the bar at each
+// start or at each entry of a view takes that step again after a detour), every other key exactly.
+inline bool holdsAfterADetour(const std::string& key, const json& value, const json& record) {
+    const bool has = record.contains(key);
+    if (value.is_null()) {
+        return !has;
+    }
+    if (key == "pcount" && has && value.is_number() && record[key].is_number()) {
+        return record[key].get<int>() >= value.get<int>();
+    }
+    return has && record[key] == value;
+}
+
+// Whether the record holds all that the step changed.
+inline bool heldAfterADetour(const LevelRun::Step& step, const json& record) {
+    for (auto it = step.changes.begin(); it != step.changes.end(); ++it) {
+        if (!holdsAfterADetour(it.key(), it.value(), record)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the record holds nothing of what the step changed. A count that ran ahead shows nothing of
+// the step itself, so where the step changed more than the count, the rest decides.
+inline bool lostAfterADetour(const LevelRun::Step& step, const json& record) {
+    bool judged = false;
+    for (auto it = step.changes.begin(); it != step.changes.end(); ++it) {
+        if (it.key() == "pcount" && step.changes.size() > 1) {
+            continue;
+        }
+        judged = true;
+        if (holdsAfterADetour(it.key(), it.value(), record)) {
+            return false;
+        }
+    }
+    return judged;
+}
+
 inline engine::SceneKind kindOf(LevelRun& run, const std::string& label) {
     for (const engine::Scene& s : run.game()->level().scenes) {
         if (s.label == label) {
@@ -182,7 +222,7 @@ inline void comeBack(LevelRun& run, const Route& route, std::size_t at) {
     }
     for (std::size_t k = from == 0 ? at : from - 1; k < at && run.view() != target; ++k) {
         if (route[k].before != route[k].after && route[k].before == run.view() &&
-            (!route[k].progress || examines(route[k]) || route[k].heldIn(run.record()))) {
+            (!route[k].progress || examines(route[k]) || heldAfterADetour(route[k], run.record()))) {
             // A move that showed only in the wait after a press of an item in the strip: that press
             // made it.
             if (k > 0 && route[k].line.rfind("wait", 0) == 0 && examines(route[k - 1]) &&
@@ -247,7 +287,7 @@ inline ::testing::AssertionResult onToTheScorePage(LevelRun& run) {
 // that shows now or out of a view already left.
 inline bool doneAlready(LevelRun& run, const LevelRun::Step& step) {
     if (step.progress) {
-        return step.heldIn(run.record());
+        return heldAfterADetour(step, run.record());
     }
     if (step.line.rfind("wait", 0) == 0) {
         return true;
@@ -318,7 +358,7 @@ inline bool pendingMoment(LevelRun& run, const LevelRun::Step& step, ::testing::
     int left = std::stoi(step.line.substr(5));
     for (; left > 0 && ok; left -= kSlice) {
         if (run.game()->mouseChildren() && run.view() == step.before) {
-            if (!step.heldIn(run.record())) {
+            if (!heldAfterADetour(step, run.record())) {
                 return true;
             }
             break; // made while input was off
@@ -351,14 +391,7 @@ inline std::string held(LevelRun& run) {
 // view closed, the level started again); the item the step gave shows in its slot entry.
 inline bool madeAfterADetour(const LevelRun::Step& step, const json& record) {
     for (auto it = step.changes.begin(); it != step.changes.end(); ++it) {
-        const std::string& key = it.key();
-        const bool has = record.contains(key);
-        if (key == "invFrameHint" ||
-            (key == "pcount" && has && it.value().is_number() && record[key].is_number() &&
-             record[key].get<int>() >= it.value().get<int>())) {
-            continue;
-        }
-        if (it.value().is_null() ? has : !has || record[key] != it.value()) {
+        if (it.key() != "invFrameHint" && !holdsAfterADetour(it.key(), it.value(), record)) {
             return false;
         }
     }
@@ -494,13 +527,15 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                 }
             }
         }
-        if (ok && step.progress && taken > 0 && step.lostIn(run.record()) && run.view() == step.before &&
-            !(droppedConsequencesFail(levelId) && owed)) {
+        if (ok && step.progress && taken > 0 && lostAfterADetour(step, run.record()) &&
+            run.view() == step.before && !(droppedConsequencesFail(levelId) && owed)) {
             // The detour took back what the last press or drag here did (a pick-up left in its
             // flight): it is done again, as a player would, and what it sets off waited for.
             tally.dropped.push_back(at + ": lost by the detour, pressed again");
             if (droppedConsequencesFail(levelId)) {
-                ok = ::testing::AssertionFailure() << "what " << at << " did was lost by the detour";
+                ok = ::testing::AssertionFailure()
+                     << "what " << at << " did was lost by the detour: " << step.changes.dump()
+                     << " (the record holds " << heldOf(step, run.record()).dump() << ")";
             }
             std::size_t press = k;
             // The route's looks at the flight between its waits are passed over on the way back too.

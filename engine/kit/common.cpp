@@ -353,12 +353,13 @@ OweAfter bindTimeline(const Env& env, const Timeline& t) {
     auto until = [&t, &frames, end, clip](int from) {
         int last = end > 1 ? end : clip->totalFrames();
         if (t.inputOff > from) {
-            last = std::min(last, t.inputOff);
+            last = std::min(last, t.inputOff - 1);
         }
         for (std::size_t i = 0; i < t.steps.size(); ++i) {
             const FrameStep& s = t.steps[i];
             if (frames[i] > from && (s.inputOff || s.inputOn || s.stop)) {
-                last = std::min(last, frames[i]);
+                // A step that takes input back is the clip's own again: it is not owed.
+                last = std::min(last, s.inputOff ? frames[i] - 1 : frames[i]);
             }
         }
         return last;

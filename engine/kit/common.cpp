@@ -4,6 +4,8 @@
 #include "engine/hints/hints.h"
 #include "engine/kit/kit_face.h"
 
+#include <algorithm>
+
 namespace engine::kit::detail {
 
 using platform::Clip;
@@ -315,10 +317,53 @@ void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups) {
     }
 }
 
-void bindTimeline(const Env& env, const Timeline& t) {
+OweAfter bindTimeline(const Env& env, const Timeline& t) {
     KitFace* game = &env.game;
     Clip* clip = &env.clip;
     bindPlayOnStops(env, t.pickups);
+    const int end = endOf(env.clip, t);
+    std::vector<int> frames;
+    for (const FrameStep& s : t.steps) {
+        frames.push_back(s.label.empty() ? s.frame : env.clip.frameOf(s.label));
+    }
+    using Owed = std::vector<std::shared_ptr<OwedSteps::Step>>;
+    auto owed = std::make_shared<Owed>(t.steps.size());
+    OweAfter oweAfter = [game, clip, owed, frames, steps = t.steps](int from, int until) {
+        if (!clip->isPlaying()) {
+            return; // a frame shown on entry: nothing plays on from it
+        }
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const FrameStep& s = steps[i];
+            const bool record = !s.setFlags.empty() || s.progress;
+            if (!record || frames[i] <= from || frames[i] > until || ((*owed)[i] && !(*owed)[i]->made())) {
+                continue;
+            }
+            (*owed)[i] = game->owe(*clip, [game, flags = s.setFlags, progress = s.progress] {
+                for (const auto& f : flags) {
+                    setFlag(*game, f);
+                }
+                if (progress) {
+                    game->NProgresscheck();
+                }
+            });
+        }
+    };
+    // The last frame that input given back at `from` reaches before a step takes it, stops, or gives it
+    // back again (which owes on from there).
+    auto until = [&t, &frames, end, clip](int from) {
+        int last = end > 1 ? end : clip->totalFrames();
+        if (t.inputOff > from) {
+            last = std::min(last, t.inputOff - 1);
+        }
+        for (std::size_t i = 0; i < t.steps.size(); ++i) {
+            const FrameStep& s = t.steps[i];
+            if (frames[i] > from && (s.inputOff || s.inputOn || s.stop)) {
+                // A step that takes input back is the clip's own again: it is not owed.
+                last = std::min(last, s.inputOff ? frames[i] - 1 : frames[i]);
+            }
+        }
+        return last;
+    };
     if (t.inputOff > 0) {
         env.hooks.at(t.inputOff, [game, clip, t] {
             game->enablefalse();
@@ -328,10 +373,15 @@ void bindTimeline(const Env& env, const Timeline& t) {
         });
     }
     if (t.inputOn > 0) {
-        env.hooks.at(t.inputOn, [game] { game->enabletrue(); });
+        env.hooks.at(t.inputOn, [game, oweAfter, from = t.inputOn, to = until(t.inputOn)] {
+            game->enabletrue();
+            oweAfter(from, to);
+        });
     }
-    for (const FrameStep& s : t.steps) {
-        env.hooks.at(s.label.empty() ? s.frame : env.clip.frameOf(s.label), [game, clip, s] {
+    for (std::size_t i = 0; i < t.steps.size(); ++i) {
+        const FrameStep& s = t.steps[i];
+        const int to = s.inputOn ? until(frames[i]) : 0;
+        env.hooks.at(frames[i], [game, clip, s, i, owed, oweAfter, at = frames[i], to] {
             if (s.stopEffect) {
                 game->stopSound();
             }
@@ -341,12 +391,20 @@ void bindTimeline(const Env& env, const Timeline& t) {
             }
             if (s.inputOn) {
                 game->enabletrue();
+                oweAfter(at, to);
             }
             if (s.hideOverlays) {
                 game->GlowVisFalseFun();
             }
-            for (const auto& f : s.setFlags) {
-                setFlag(*game, f);
+            // Owed since input came back: made here, once.
+            const auto pending = std::exchange((*owed)[i], nullptr);
+            const bool madeOwed = pending && !pending->made();
+            if (madeOwed) {
+                pending->make();
+            } else {
+                for (const auto& f : s.setFlags) {
+                    setFlag(*game, f);
+                }
             }
             consume(*game, s.consume);
             for (const auto& name : s.hide) {
@@ -371,7 +429,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
                     socket->setVisible(game->state().flag(s.sockets.prefix + std::to_string(j)));
                 }
             }
-            if (s.progress) {
+            if (s.progress && !madeOwed) {
                 game->NProgresscheck();
             }
             if (auto child = s.play.empty() ? nullptr : clip->child<Clip>(s.play)) {
@@ -420,9 +478,8 @@ void bindTimeline(const Env& env, const Timeline& t) {
             }
         });
     }
-    const int end = endOf(env.clip, t);
     if (end <= 1) {
-        return;
+        return oweAfter;
     }
     Env e = env;
     env.hooks.at(end, [e, t] {
@@ -445,6 +502,7 @@ void bindTimeline(const Env& env, const Timeline& t) {
             e.game.gotoAndStop(t.endView);
         }
     });
+    return oweAfter;
 }
 
 void bindEntry(const Env& env, const Common& kit, Action armControls) {

@@ -88,8 +88,13 @@ void solveUnseen(KitFace& game, const Common& kit);
 void armPickups(const Env& env, const std::vector<Pickup>& pickups);
 // The stops that the pick-ups' play-ons end on.
 void bindPlayOnStops(const Env& env, const std::vector<Pickup>& pickups);
-// Input frames, frame steps and the end frame of the kit timeline.
-void bindTimeline(const Env& env, const Timeline& timeline);
+// Owes the record part (flags, progress) of the timeline's steps after frame `from` up to `until`: the
+// clip plays on with input on from `from`, so a leave before their frames would drop them. Each is made
+// once: by its own frame, or at the leave of its view or the level.
+using OweAfter = std::function<void(int from, int until)>;
+// Input frames, frame steps and the end frame of the kit timeline; a frame that gives input back owes
+// the steps after it, up to the next that takes input, stops, or gives it back again.
+OweAfter bindTimeline(const Env& env, const Timeline& timeline);
 // The entry test at frame 1 (or armAt): stop; done: the end; else the gate options, then arm.
 void bindEntry(const Env& env, const Common& kit, Action arm);
 

@@ -134,7 +134,8 @@ namespace {
 // to mend, not a rule of the level).
 const std::vector<apptest::Refusal> kNotKeptYet = {
     {"zoom14", "wait 5000",
-     "Clue9_Saw is set after input comes back; leaving then drops it, and zoom15's clue stays shut"},
+     "leaving on the one frame the light gives input back before its last stop drops the counting panel's "
+     "round timer, which runs the light on to Clue9_Saw; zoom15's clue stays shut"},
 };
 
 void wonWithDetours(const apptest::DetourPart& how) {

@@ -224,7 +224,7 @@ namespace {
 // to mend, not a rule of the level).
 const std::vector<apptest::Refusal> kNotKeptYet = {
     {"zoom10", "wait 1500",
-     "Ahit2 is set after input comes back; leaving then drops it and fghjuiobcopy_340 comes back without b2"},
+     "Ahit2 is kept over the leave, but the flip clue comes back on page 1, so the press on b2 finds no b2"},
 };
 
 void wonWithDetours(const apptest::DetourPart& how) {

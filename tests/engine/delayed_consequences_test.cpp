@@ -14,6 +14,7 @@ namespace {
 using engine::LevelDefinition;
 using engine::kit::DialLock;
 using engine::kit::ItemUseClip;
+using engine::kit::StagedClip;
 using engine::kit::TaskClip;
 using kitfixture::Rig;
 
@@ -101,6 +102,26 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
          [](Rig& rig) {
              EXPECT_TRUE(rig.flag("task3"));
              EXPECT_FALSE(holds(rig, kitfixture::kKey)) << "used up with the task";
+         }},
+        {"a frame step's flag and progress step on the frame after input comes back",
+         [](LevelDefinition& d) {
+             rowOf<StagedClip>(d).timeline.steps = {{.frame = 2, .inputOn = true},
+                                                    {.frame = 3, .progress = true, .setFlags = {"clue2"}}};
+         },
+         [](Rig& rig) {
+             rig.enter("vStaged");
+             ASSERT_TRUE(rig.press("staged.mc"));
+             for (int ms = 0; ms < 200 && !rig.inputOn(); ++ms) {
+                 rig.wait(1);
+             }
+             ASSERT_EQ(rig.face("staged"), 2);
+             ASSERT_TRUE(rig.inputOn());
+             ASSERT_FALSE(rig.flag("clue2"));
+         },
+         "vStaged",
+         [](Rig& rig) {
+             EXPECT_TRUE(rig.flag("clue2"));
+             EXPECT_EQ(rig.state().count("pcount"), 1);
          }},
         {"a delayed opening into a view no press leads into",
          [](LevelDefinition& d) { rowOf<DialLock>(d).kit.opening.view = "vLockCopy"; }, solveLock, "vLock",

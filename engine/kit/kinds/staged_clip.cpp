@@ -30,6 +30,7 @@ void bindKind(const Env& env, const StagedClip& k) {
     };
     // Set when a press started the segment, so the next stop turns input on again.
     auto pressed = std::make_shared<bool>(false);
+    auto oweAfter = std::make_shared<OweAfter>(); // the timeline's, bound below
     // The stop whose arrival last sounded `passSound`.
     auto sounded = std::make_shared<int>(0);
     env.hooks.at(1, [e, &k, stopFrame] {
@@ -56,7 +57,7 @@ void bindKind(const Env& env, const StagedClip& k) {
         if (at <= 0) {
             continue;
         }
-        env.hooks.at(at, [e, &k, s, at, pressed, sounded, stopFrame] {
+        env.hooks.at(at, [e, &k, s, at, pressed, sounded, stopFrame, oweAfter] {
             const Stage& stage = k.stages[s];
             e.clip.stop();
             // Only this stop's part takes presses (an earlier stop may have armed another, or the same).
@@ -92,7 +93,7 @@ void bindKind(const Env& env, const StagedClip& k) {
             }
             if (auto part = e.clip.child(stage.part)) {
                 platform::DisplayObject* p = part.get();
-                arm(*part, k.press, [e, &k, s, p, pressed, &stage, stopFrame] {
+                arm(*part, k.press, [e, &k, s, p, pressed, &stage, stopFrame, oweAfter] {
                     const bool last = s + 1 == k.stages.size();
                     if (!k.pressGoesToNextStop || !last) {
                         disarm(*p, k.press);
@@ -114,12 +115,16 @@ void bindKind(const Env& env, const StagedClip& k) {
                         *pressed = true;
                         e.game.enablefalse();
                     }
+                    const int from = e.clip.currentFrame();
                     e.clip.play();
+                    if (k.pressKeepsInput && !last) {
+                        (*oweAfter)(from, stopFrame(e.clip, s + 1)); // input stays on for the run
+                    }
                 });
             }
         });
     }
-    bindTimeline(env, k.timeline);
+    *oweAfter = bindTimeline(env, k.timeline);
 }
 
 } // namespace detail

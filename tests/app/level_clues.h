@@ -27,6 +27,11 @@ inline arttest::ShownClue words(std::string text) {
 inline const std::vector<std::string> kChocolates = {
     "chocolate_taken1", "chocolate_taken2", "chocolate_taken3", "chocolate_taken4", "chocolate_taken5"};
 
+// Level 12's four balls set in the water bottle, and its egg box opened with the five eggs in.
+inline const std::vector<std::string> kBalls = {"i1_Hit", "i2_Hit", "i3_Hit", "i4_Hit"};
+inline const std::vector<std::string> kEggs = {"Bhit3",   "i21_Hit", "i22_Hit",
+                                               "i23_Hit", "i24_Hit", "i25_Hit"};
+
 inline const std::vector<LevelClue>& levelClues() {
     // clang-format off
     static const std::vector<LevelClue> clues = {
@@ -156,6 +161,18 @@ inline const std::vector<LevelClue>& levelClues() {
          {}, {"close10.fghjuiobcopy_340.b1", "close10.fghjuiobcopy_340.b2", "close10.fghjuiobcopy_340.b3"},
          words("2 5 3 4")},
         {"Game12", "iner4", "the remote's code of the steel lock", {"Bhit4"}, {}, words("4 3 2 1")},
+        {"Game12", "zoom8", "the turned wheel's code of the iron lock", {"i7_Hit", "Bhit1"}, {}, words("4 3 10 7")},
+        {"Game12", "iner2", "the cut ball's code of the silver lock", {"i8_Hit", "i16_Hit"}, {}, words("5 7 4 8")},
+        {"Game12", "zoom31", "the unscrewed plate's code of the two-dial lock", {"i27_Hit"}, {}, words("6 10")},
+        {"Game12", "iner1", "the yellow ball's digit of the brass lock", kBalls, {}, words("2")},
+        {"Game12", "iner1", "the lavender ball's digit of the brass lock", kBalls, {}, words("9")},
+        {"Game12", "iner1", "the blue ball's digit of the brass lock", kBalls, {}, words("4")},
+        {"Game12", "iner1", "the red ball's digit of the brass lock", kBalls, {}, words("6")},
+        {"Game12", "iner3", "egg 1's digit of the five-dial lock", kEggs, {}, words("8")},
+        {"Game12", "iner3", "egg 2's digit of the five-dial lock", kEggs, {}, words("2")},
+        {"Game12", "iner3", "egg 3's digit of the five-dial lock", kEggs, {}, words("7")},
+        {"Game12", "iner3", "egg 4's digit of the five-dial lock", kEggs, {}, words("1")},
+        {"Game12", "iner3", "egg 5's digit of the five-dial lock", kEggs, {}, words("3")},
         // Level 13.
         {"Game13", "zoom18", "the lamp's code",
          {"puzzlesolved2", "puzzlesolved3", "bulb_hit"}, {}, words("5 4 2 3")},

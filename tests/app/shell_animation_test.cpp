@@ -39,6 +39,7 @@ TEST(ShellAnimations, EachShowsAnotherPictureAsItPlays) {
         {"RewardSpinner", 2, 2},    // the reward box's
         {"RetrieveSpinner", 2, 2},  // the cloud retrieve popup's
         {"RetrieveProgress", 2, 2}, // and its small-clip twin
+        {"SaveIndicator", 2, 2},    // the cloud-saving indicator
         {"GlitterSparkle", 2, 2},   // the glitter after a promotion is put off
         {"Symbol42copy_546", 2, 2}, // the coin bursts that end a claim
         {"Symbol42copy2_548", 2, 2},

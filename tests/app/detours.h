@@ -4,8 +4,10 @@
 // owed, the game leaves (the view by what the player presses there: its back arrow, close button or a
 // room arrow, hit-tested as the stage does, else the back key; or the level by the back key, then
 // continued from its tile) and comes back the way the route came, and the route plays on to the score
-// page. A step is passed over only where what it would do holds already; each run prints what it took
-// and passed over. A failure names the level, the step and the last detour taken before it.
+// page. A step is passed over only where what it would do holds already; a press that a view shown
+// afresh hides (pages on their first again) is reached through the view's earlier steps, as a player
+// turns the pages again; each run prints what it took, passed over and reached again. A failure names
+// the level, the step and the last detour taken before it.
 #pragma once
 
 #include "engine/navigation.h"
@@ -99,14 +101,15 @@ struct Tally {
     int afterAStep = 0;   // detours after a step that changed the record
     int whilePending = 0; // detours while a delayed consequence of the view was still owed
     int byTheBackKey = 0; // views left by the back key: nothing in them a player can press leads out
-    std::vector<std::string> passedOver; // "step N (line): why"
-    std::vector<std::string> dropped;    // what a detour dropped, made up as a player would
+    std::vector<std::string> passedOver;  // "step N (line): why"
+    std::vector<std::string> turnedAgain; // "step N (line)": the view's steps since its entry played again
+    std::vector<std::string> dropped;     // what a detour dropped, made up as a player would
 };
 
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {7, 12, 14};
+inline const std::set<int> kLevelsStillDropping = {7, 14};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;
@@ -298,6 +301,31 @@ inline bool doneAlready(LevelRun& run, const LevelRun::Step& step) {
 
 inline void passOver(Tally& tally, std::size_t at, const LevelRun::Step& step, const std::string& why) {
     tally.passedOver.push_back("step " + std::to_string(at) + " (" + step.line + "): " + why);
+}
+
+// A view whose clip starts afresh at each entry (pages that lie on the first again) shows the step's
+// press no more: the route's steps in the view since it came in, all of whose doings the record holds
+// already, are played again, then the step, as a player turns the pages again.
+inline bool playedAgainSinceTheEntry(LevelRun& run, const Route& route, std::size_t at) {
+    const std::string& view = route[at].before;
+    std::size_t entry = at;
+    while (entry > 0 && route[entry - 1].before == view) {
+        --entry;
+    }
+    if (entry == at || run.view() != view) {
+        return false;
+    }
+    for (std::size_t j = entry; j < at; ++j) {
+        if (!heldAfterADetour(route[j], run.record())) {
+            return false; // the detour lost what they did: not a face shown afresh
+        }
+    }
+    for (std::size_t j = entry; j < at; ++j) {
+        if (!run.playStep(route[j])) {
+            return false;
+        }
+    }
+    return static_cast<bool>(run.playStep(route[at]));
 }
 
 // After a detour the route goes on from step `at` in the view that step is played in, entered the way
@@ -515,6 +543,8 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                     if (auto again = run.playStep(step); !again) {
                         if (doneAlready(run, step)) {
                             passOver(tally, k, step, "done already");
+                        } else if (playedAgainSinceTheEntry(run, route, k)) {
+                            tally.turnedAgain.push_back("step " + std::to_string(k) + " (" + step.line + ")");
                         } else if (!droppedConsequencesFail(levelId) &&
                                    (step.before != step.after ||
                                     step.line.find(".taskpanel.btclose") != std::string::npos)) {
@@ -677,9 +707,14 @@ void expectWinsWithDetours(const DetourPart& share, int levelId, const std::stri
     std::cout << "level " << levelId << ", " << kind << ": " << tally.afterAStep << " detours after a step, "
               << tally.whilePending << " while a delayed consequence was owed, " << tally.byTheBackKey
               << " views left by the back key (no way out to press); " << tally.passedOver.size()
-              << " steps passed over, " << tally.dropped.size() << " consequences dropped\n";
+              << " steps passed over, " << tally.turnedAgain.size()
+              << " presses reached again through their view's earlier steps, " << tally.dropped.size()
+              << " consequences dropped\n";
     for (const std::string& s : tally.passedOver) {
         std::cout << "  passed over " << s << "\n";
+    }
+    for (const std::string& s : tally.turnedAgain) {
+        std::cout << "  reached again through the view's earlier steps: " << s << "\n";
     }
     for (const std::string& s : tally.dropped) {
         std::cout << "  DROPPED by a detour: " << s << "\n";

@@ -220,31 +220,21 @@ TEST(Level12, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
 }
 
 namespace {
-// Detours after which the game drops what it still owed, until the engine keeps it (each a fault
-// to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom10", "wait 1500",
-     "Ahit2 is kept over the leave, but the flip clue comes back on page 1, so the press on b2 finds no b2"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
-    apptest::expectWinsWithDetours<Level12Run>(
-        how, 12, kToTheLevel + kNewGame,
-        [](Level12Run& run) {
-            auto ok = walk(run, gathering());
-            if (ok)
-                ok = walk(run, bottles());
-            if (ok)
-                ok = waterBottle(run);
-            if (ok)
-                ok = wheelAndPump(run);
-            if (ok)
-                ok = secondHalf(run);
-            if (ok)
-                ok = run.play(kToTheScorePage);
-            return ok;
-        },
-        kNotKeptYet);
+    apptest::expectWinsWithDetours<Level12Run>(how, 12, kToTheLevel + kNewGame, [](Level12Run& run) {
+        auto ok = walk(run, gathering());
+        if (ok)
+            ok = walk(run, bottles());
+        if (ok)
+            ok = waterBottle(run);
+        if (ok)
+            ok = wheelAndPump(run);
+        if (ok)
+            ok = secondHalf(run);
+        if (ok)
+            ok = run.play(kToTheScorePage);
+        return ok;
+    });
 }
 } // namespace
 

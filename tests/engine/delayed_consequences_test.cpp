@@ -57,7 +57,7 @@ void use(Rig& rig, const std::string& view, const std::string& flag, const std::
 struct Case {
     const char* kind;
     std::function<void(LevelDefinition&)> tweak;
-    std::function<void(Rig&)> start; // up to a moment with input on and the consequence pending
+    std::function<void(Rig&)> start; // up to a moment the player can leave with the consequence pending
     std::string back;                // the view a player enters again after leaving it ("" none)
     std::function<void(Rig&)> made;  // the consequence, made once
 };
@@ -122,6 +122,26 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
          [](Rig& rig) {
              EXPECT_TRUE(rig.flag("clue2"));
              EXPECT_EQ(rig.state().count("pcount"), 1);
+         }},
+        {"a frame step's flag and progress step in a press's run with input off",
+         [](LevelDefinition& d) {
+             StagedClip& k = rowOf<StagedClip>(d);
+             k.stages[0].pressSets = {"stagedMid"};
+             k.timeline.steps = {{.frame = 2, .progress = true, .setFlags = {"clue2"}}};
+         },
+         [](Rig& rig) {
+             rig.enter("vStaged");
+             ASSERT_TRUE(rig.press("staged.mc"));
+             ASSERT_FALSE(rig.inputOn()); // only the level can be left by the player now
+             ASSERT_FALSE(rig.flag("clue2"));
+         },
+         "vStaged",
+         [](Rig& rig) {
+             EXPECT_TRUE(rig.flag("clue2"));
+             EXPECT_EQ(rig.state().count("pcount"), 1);
+             rig.wait(200);
+             EXPECT_EQ(rig.clip("staged")->currentLabel(), "s2");
+             EXPECT_EQ(rig.state().count("pcount"), 1) << "made once";
          }},
         {"a delayed opening into a view no press leads into",
          [](LevelDefinition& d) { rowOf<DialLock>(d).kit.opening.view = "vLockCopy"; }, solveLock, "vLock",

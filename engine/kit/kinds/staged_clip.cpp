@@ -117,8 +117,10 @@ void bindKind(const Env& env, const StagedClip& k) {
                     }
                     const int from = e.clip.currentFrame();
                     e.clip.play();
-                    if (k.pressKeepsInput && !last) {
-                        (*oweAfter)(from, stopFrame(e.clip, s + 1)); // input stays on for the run
+                    if (!last) {
+                        // The run's record steps are owed up to the next stop: the level may be left
+                        // at any moment of it (the view too, where input stays on).
+                        (*oweAfter)(from, stopFrame(e.clip, s + 1));
                     }
                 });
             }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,13 @@ public:
     // pressed last shows another frame.
     bool useStack(int frame, int slot) override;
     void GroupObjShow() override;
-    // The end of a lent item's use: it shows in its slot again, or leaves the strip once the rule's
-    // lent-until flags are all set. False when the item is not lent.
+    // The end of a lent item's use, where its target did not make it (the view or the level left while
+    // it played): it shows in its slot again, or leaves the strip once the record holds all its uses
+    // made. False when the item is not lent.
     bool returnLent(int frame);
+    // The lent items whose uses the record holds all made: the rule's lent-until flags or a kit row's
+    // return of the item.
+    std::set<int> lentUsedUp() const;
     void update(double ratio); // the scroll bar's callback
     // A scroll arrow's press: the strip one slot on towards slot 1 (-1) or slot 30 (+1), thumb and all.
     void scrollSlots(int slots);

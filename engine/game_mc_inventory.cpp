@@ -114,6 +114,7 @@ bool GameMc::visibletrue(int frame) {
 
 // The strip compacts around the item's slot either way, so the level's compaction step comes first.
 bool GameMc::showItem(int frame, bool shown) {
+    lent_.erase(frame); // shown again or gone: a lend ends here
     if (inventory_.checkGroupplace(frame) != 0 && level_.onRearrange) {
         level_.onRearrange(*this);
     }
@@ -375,6 +376,12 @@ void GameMc::hideUsedUp(UsedUpCheck when, int closedItem) {
             visiblefalse(row.item);
         }
     }
+    // A record saved while a lent item's last use still played holds it in the strip.
+    if (when == UsedUpCheck::Start) {
+        for (int item : lentUsedUp()) {
+            visiblefalse(item);
+        }
+    }
 }
 
 // --- Scroll ------------------------------------------------------------------------------------
@@ -564,6 +571,8 @@ bool GameMc::tryDropRule(const DropRule& rule, int k, int frame) {
         inventory_.setVisible(k, false);
         s->setVisible(false);
         lent_[frame] = &rule;
+        // Its return is the target's to make; a leave before it comes makes it then.
+        owe(*target, [this, frame] { returnLent(frame); });
     } else if (!stacked && !kept) {
         inventory_.empty(k);
         s->setVisible(false);
@@ -663,16 +672,21 @@ void GameMc::checkSet(const SetCheck& set) {
 }
 
 bool GameMc::returnLent(int frame) {
-    const auto found = lent_.find(frame);
-    if (found == lent_.end()) {
+    if (lent_.count(frame) == 0) {
         return false;
     }
-    const DropRule& rule = *found->second;
-    lent_.erase(found);
-    if (!rule.lentUntilPrefix.empty() && state_.checkvariables(rule.lentUntilCount, rule.lentUntilPrefix)) {
-        return visiblefalse(frame);
+    return lentUsedUp().count(frame) != 0 ? visiblefalse(frame) : visibletrue(frame);
+}
+
+std::set<int> GameMc::lentUsedUp() const {
+    std::set<int> items = kit::lentUsedUp(state_, level_.kit);
+    for (const DropRule& rule : level_.dropRules) {
+        if (rule.use == ItemUse::Lent && !rule.lentUntilPrefix.empty() &&
+            state_.checkvariables(rule.lentUntilCount, rule.lentUntilPrefix)) {
+            items.insert(rule.item);
+        }
     }
-    return visibletrue(frame);
+    return items;
 }
 
 bool GameMc::useStack(int frame, int k) {

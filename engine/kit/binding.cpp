@@ -195,4 +195,21 @@ bool solved(const LevelState& state, const Instance& instance) {
     return !flag.empty() && state.flag(flag);
 }
 
+bool usesMade(const LevelState& state, const LentReturn& lent) {
+    const bool prefixed = lent.count == 0 || state.checkvariables(lent.count, lent.prefix);
+    return prefixed && state.allSet(lent.flags) && (lent.count > 0 || !lent.flags.empty());
+}
+
+std::set<int> lentUsedUp(const LevelState& state, const Instances& rows) {
+    std::set<int> items;
+    for (const Instance& row : rows) {
+        for (const LentReturn& lent : refsOf(row).lentReturns) {
+            if (usesMade(state, lent)) {
+                items.insert(lent.item);
+            }
+        }
+    }
+    return items;
+}
+
 } // namespace engine::kit

@@ -5,6 +5,7 @@
 #include "engine/api/kit.h"
 #include "platform/runtime/class_space.h"
 
+#include <set>
 #include <string>
 
 namespace engine {
@@ -33,5 +34,9 @@ inline constexpr Millis kSkipDelay = 500;
 // The clip's current label when it is on screen in its view, else "".
 std::string stopLabel(const KitFace& game, const Instance& instance);
 bool solved(const LevelState& state, const Instance& instance);
+// Whether the record holds every use that a lent item's return names made: the item leaves the strip.
+bool usesMade(const LevelState& state, const LentReturn& lent);
+// The lent items whose uses the record holds all made, as the rows' frame steps that end a use read it.
+std::set<int> lentUsedUp(const LevelState& state, const Instances& rows);
 
 } // namespace engine::kit

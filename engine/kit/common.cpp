@@ -2,6 +2,7 @@
 
 #include "engine/api/text.h"
 #include "engine/hints/hints.h"
+#include "engine/kit/binding.h"
 #include "engine/kit/kit_face.h"
 
 #include <algorithm>
@@ -416,9 +417,7 @@ OweAfter bindTimeline(const Env& env, const Timeline& t) {
                 }
             }
             if (s.lent.item != 0) {
-                const LentReturn& l = s.lent;
-                const bool prefixed = l.count == 0 || game->state().checkvariables(l.count, l.prefix);
-                if (prefixed && allSet(*game, l.flags) && (l.count > 0 || !l.flags.empty())) {
+                if (usesMade(game->state(), s.lent)) {
                     game->visiblefalse(s.lent.item);
                 } else {
                     game->visibletrue(s.lent.item);

@@ -16,7 +16,7 @@ class Clip;
 namespace engine {
 class GameFace;
 class KitFace;
-}
+} // namespace engine
 
 namespace engine::kit {
 
@@ -201,7 +201,8 @@ struct Common {
     Timeline timeline;
 };
 
-// What a row names: paths in the game clip (its clip and controls) and the flags it reads or sets.
+// What a row names: paths in the game clip (its clip and controls), the flags it reads or sets and
+// the ends of the lent items' uses its frame steps make.
 class Refs {
 public:
     explicit Refs(const Place& at) : base_(at.path), paths{at.path} {}
@@ -221,6 +222,7 @@ private:
 public:
     std::vector<std::string> paths;
     std::vector<std::string> flagNames;
+    std::vector<LentReturn> lentReturns;
 };
 
 namespace detail {

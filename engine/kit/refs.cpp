@@ -51,6 +51,9 @@ void Refs::timeline(const Timeline& t) {
         consume(step.consume);
         flags(step.lent.flags);
         numberedFlags(step.lent.prefix, step.lent.count);
+        if (step.lent.item != 0) {
+            lentReturns.push_back(step.lent);
+        }
         numberedFlags(step.sockets.prefix, step.sockets.count);
         if (!step.start.empty()) {
             paths.push_back(step.start);

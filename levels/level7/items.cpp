@@ -111,15 +111,12 @@ void addItemRules(engine::LevelDefinition& d) {
     };
 
     d.tasksByFlags = {{1, {"hook_taken1"}}, {2, {"key_taken2"}}};
-    // An examined item leaves once its inner view has used it up (what it gave there was taken); at
-    // every start of play also a tool lent for the last time while the game was left.
+    // An examined item leaves once its inner view has used it up (what it gave there was taken).
     d.usedUp = {
         {Broomstick, {"stick_taken1", "rope_taken2"}},
         {Steel, {"steel_taken2"}},
         {Hook42, {"hook_taken1"}},
         {Pumpkin28, {"pumpkinwitheye_taken1"}},
-        {Axe, {"axe_hit1", "axe_hit2", "axe_hit3", "axe_hit4", "axe_hit5"}},
-        {Knife, {"knife_hit1", "knife_hit2"}},
     };
 }
 

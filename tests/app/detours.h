@@ -4,10 +4,11 @@
 // owed, the game leaves (the view by what the player presses there: its back arrow, close button or a
 // room arrow, hit-tested as the stage does, else the back key; or the level by the back key, then
 // continued from its tile) and comes back the way the route came, and the route plays on to the score
-// page. A step is passed over only where what it would do holds already; a press that a view shown
-// afresh hides (pages on their first again) is reached through the view's earlier steps, as a player
-// turns the pages again; each run prints what it took, passed over and reached again. A failure names
-// the level, the step and the last detour taken before it.
+// page. A step is passed over only where what it would do holds already, or, a look at a clip's frame,
+// where the leave played the clip on and the route's next wait still makes what it ends in; a press
+// that a view shown afresh hides (pages on their first again) is reached through the view's earlier
+// steps, as a player turns the pages again; each run prints what it took, passed over and reached
+// again. A failure names the level, the step and the last detour taken before it.
 #pragma once
 
 #include "engine/navigation.h"
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,7 +111,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {7, 14};
+inline const std::set<int> kLevelsStillDropping = {7};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;
@@ -435,6 +437,34 @@ inline json heldOf(const LevelRun::Step& step, const json& record) {
     return held;
 }
 
+// Whether the route's look at a clip's frame (step `at`: "expect frame:PATH N") failed because the
+// detour's leave played the clip on (a holder that waited for its last piece, a receiver before its
+// end, now on a later frame), while what that play ends in is still the route's next wait in the
+// view to make: that wait is then checked as any step.
+inline bool playedOnByTheLeave(LevelRun& run, const Route& route, std::size_t at) {
+    std::istringstream words(route[at].line);
+    std::string verb, look;
+    int frame = 0;
+    if (!(words >> verb >> look >> frame) || verb != "expect" || look.rfind("frame:", 0) != 0 ||
+        run.view() != route[at].before) {
+        return false;
+    }
+    const json now = run.answer(look);
+    if (!now.is_number_integer() || now.get<int>() <= frame) {
+        return false;
+    }
+    for (std::size_t k = at + 1; k < route.size() && route[k].before == route[at].before; ++k) {
+        const LevelRun::Step& s = route[k];
+        if (s.line.rfind("wait", 0) == 0 && s.progress) {
+            return true;
+        }
+        if (s.line.rfind("wait", 0) != 0 && s.line.rfind("expect", 0) != 0) {
+            break;
+        }
+    }
+    return false;
+}
+
 inline bool refused(const std::vector<Refusal>& refusals, const LevelRun::Step& step) {
     for (const Refusal& r : refusals) {
         if (r.view == step.before && step.line.find(r.line) != std::string::npos) {
@@ -516,6 +546,10 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
         }
         if (ok && !played) {
             ok = run.playStep(step);
+            if (!ok && taken > 0 && playedOnByTheLeave(run, route, k)) {
+                passOver(tally, k, step, "the detour's leave played its clip on");
+                ok = ::testing::AssertionSuccess();
+            }
             // A press while what the detour's entry plays again keeps input off (an exit door that
             // opens on every entry): the player waits for input to come back.
             if (!ok && taken > 0 && step.line.rfind("wait", 0) != 0 && !run.game()->mouseChildren()) {

@@ -213,13 +213,6 @@ TEST(Level14, TheCloseUpLocksSolveWithTheirOwnInputStepsAndSound) {
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
 namespace {
-// Detours whose leave makes what the route still checks is waiting.
-const std::vector<apptest::Refusal> kMadeAtTheLeave = {
-    {"zoom22", "close22.hit",
-     "leaving the level as a piece plays into the mortar makes the holder's owed play at the leave, so "
-     "the route's check that the holder still waits no longer holds"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<Level14Run>(how, 14, kToTheLevel + kNewGame, [](Level14Run& run) {
         auto ok = ::testing::AssertionSuccess();
@@ -234,7 +227,7 @@ void wonWithDetours(const apptest::DetourPart& how) {
         if (ok)
             ok = potion(run);
         return ok;
-    }, kMadeAtTheLeave);
+    });
 }
 } // namespace
 

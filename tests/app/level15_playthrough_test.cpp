@@ -251,34 +251,23 @@ TEST(Level15, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestar
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
 namespace {
-// Detours after which the game drops what it still owed, until the engine keeps it (each a fault
-// to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom11", "close11.B.B4",
-     "leaving the level as the last crab plays in makes the receiver's owed play at the leave, so the "
-     "route's check that the receiver still waits for the socket's end no longer holds"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
-    apptest::expectWinsWithDetours<Level15Run>(
-        how, 15, kToTheLevel + kNewGame,
-        [](Level15Run& run) {
-            auto ok = run.play(firstRound());
-            if (ok)
-                ok = shore(run);
-            if (ok)
-                ok = run.play(cliffs());
-            if (ok)
-                ok = crabs(run);
-            if (ok)
-                ok = run.play(locks());
-            if (ok)
-                ok = ending(run);
-            if (ok)
-                ok = run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n");
-            return ok;
-        },
-        kNotKeptYet);
+    apptest::expectWinsWithDetours<Level15Run>(how, 15, kToTheLevel + kNewGame, [](Level15Run& run) {
+        auto ok = run.play(firstRound());
+        if (ok)
+            ok = shore(run);
+        if (ok)
+            ok = run.play(cliffs());
+        if (ok)
+            ok = crabs(run);
+        if (ok)
+            ok = run.play(locks());
+        if (ok)
+            ok = ending(run);
+        if (ok)
+            ok = run.play("expect label:G main2\n" + kClosePanel + "wait 4000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 } // namespace
 

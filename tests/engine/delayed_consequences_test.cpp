@@ -3,6 +3,7 @@
 // owed, in the record too, and made once by the next entry of its view.
 #include "engine/kit/binding.h"
 #include "kit_fixture.h"
+#include "stage_press.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,6 +53,40 @@ void use(Rig& rig, const std::string& view, const std::string& flag, const std::
     rig.enter(view);
     rig.set(flag);
     rig.clip(clip)->gotoAndPlay(2);
+}
+
+// The Key lent to the use clip: its drop rule lends it, and the clip's end gives it back unless the
+// flags name all its uses made.
+std::function<void(LevelDefinition&)> lendTheKey(std::vector<std::string> uses) {
+    return [uses](LevelDefinition& d) {
+        for (auto& rule : d.dropRules) {
+            if (rule.target == "use") {
+                rule.use = engine::ItemUse::Lent;
+            }
+        }
+        rowOf<ItemUseClip>(d).kit.timeline.steps.push_back(
+            {.frame = 4, .lent = {.item = kitfixture::kKey, .flags = uses}});
+    };
+}
+
+// The Key dragged onto the use clip, up to the moment input is back before the clip's end.
+void dropTheLentKey(Rig& rig) {
+    rig.startGame();
+    ASSERT_TRUE(rig.game().clickFunction(kitfixture::kKey, "keyTaken"));
+    rig.enter("vUse");
+    const auto slot = rig.game().slot(1);
+    const auto onto = rig.game().child("use.f");
+    ASSERT_TRUE(slot && onto);
+    const platform::Point at = fixture::centreOf(*onto);
+    fixture::dragCentreTo(rig.stage, *slot, at.x, at.y);
+    ASSERT_TRUE(rig.flag("useHit"));
+    for (int ms = 0; ms < 200 && !rig.inputOn(); ++ms) {
+        rig.wait(1);
+    }
+    ASSERT_EQ(rig.face("use"), 3);
+    ASSERT_TRUE(rig.inputOn());
+    ASSERT_TRUE(holds(rig, kitfixture::kKey));
+    ASSERT_FALSE(rig.game().inventory().slot(1).visible) << "lent, still out of sight";
 }
 
 struct Case {
@@ -186,6 +221,18 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
              EXPECT_TRUE(rig.flag("facesDone"));
              EXPECT_EQ(rig.face("faces"), rig.clip("faces")->totalFrames()) << "shown solved";
          }},
+        {"a lent item's last use, before the clip's end takes it", lendTheKey({"useHit"}), dropTheLentKey, "",
+         [](Rig& rig) {
+             EXPECT_FALSE(holds(rig, kitfixture::kKey)) << "used up: out of the strip";
+             rig.wait(300);
+             EXPECT_FALSE(holds(rig, kitfixture::kKey));
+         }},
+        {"a lent item's first use, before the clip's end gives it back", lendTheKey({"useHit", "clue1"}),
+         dropTheLentKey, "",
+         [](Rig& rig) {
+             EXPECT_TRUE(holds(rig, kitfixture::kKey)) << "still owned";
+             EXPECT_TRUE(rig.game().inventory().slot(1).visible) << "and shown again";
+         }},
         {"a delayed opening of the clip's own end",
          {},
          solveLock,
@@ -217,6 +264,23 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
 }
 
 } // namespace
+
+// A record that holds a lent item in the strip with all its uses made (saved while its last use still
+// played): the continued game has it out of the strip; one with a use still to make keeps it.
+TEST(DelayedConsequences, ALentItemWhoseUsesTheRecordHoldsMadeIsOutOfTheStripOnContinue) {
+    for (const bool allMade : {true, false}) {
+        SCOPED_TRACE(allMade ? "all its uses made" : "a use still to make");
+        Rig rig(lendTheKey({"useHit", "clue1"}));
+        rig.startGame();
+        ASSERT_TRUE(rig.game().clickFunction(kitfixture::kKey, "keyTaken"));
+        rig.set("useHit");
+        if (allMade) {
+            rig.set("clue1");
+        }
+        rig.leaveAndContinue();
+        EXPECT_EQ(holds(rig, kitfixture::kKey), !allMade);
+    }
+}
 
 // A pick-up runs on the game clip's tweens and timer: the flying copy grows, shows the item's name,
 // flies to slot 1, and the slot pops. A leave at any moment of it makes the pick-up at once (the level

@@ -106,7 +106,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {7, 12, 14};
+inline const std::set<int> kLevelsStillDropping = {12, 14};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;

@@ -325,14 +325,15 @@ Instances others() {
                     .timeline = {.inputOff = 0, .endFrame = 10, .pickups = {take(Clue, "clue_taken1")}}}},
         // The counting panel of "zoom14" once the Button sits in it: the 5th, 8th, 15th and 17th press
         // move its light on a stop, and 3000 ms after the 17th its last run shows clue 9 and the count
-        // starts again.
+        // starts again; a leave in those 3000 ms stores clue 9 at once.
         CountingPanel{.at = {"zoom14", "close14.box", ""},
                       .button = "button1",
                       .handler = "clickFun2",
                       .armWhen = {"button_hit1"},
                       .light = "S1",
                       .counts = {5, 8, 15, 17},
-                      .roundWait = 3000},
+                      .roundWait = 3000,
+                      .roundSets = {"Clue9_Saw"}},
         // The light of the counting panel: four stops, then the last run shows clue 9.
         StagedClip{.at = {"zoom14", "close14.box.S1", "Symbol31_180"},
                    .stages = {{.frame = 1}, {.frame = 5}, {.frame = 17}, {.frame = 29}, {.frame = 37}},

@@ -16,6 +16,7 @@
 #include "view_checks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -111,7 +112,7 @@ struct Tally {
 // Levels (by id) in which a detour still drops a delayed consequence: there each is printed and made
 // up as a player would (the press made again, the lost move gone round by the hotspots); in every
 // other level a dropped consequence fails the run. The list only shrinks.
-inline const std::set<int> kLevelsStillDropping = {7};
+inline const std::set<int> kLevelsStillDropping = {};
 
 inline bool droppedConsequencesFail(int levelId) {
     return kLevelsStillDropping.count(levelId) == 0;
@@ -287,14 +288,47 @@ inline ::testing::AssertionResult onToTheScorePage(LevelRun& run) {
     return ::testing::AssertionSuccess();
 }
 
+// Whether the step looks at a stop of a clip (`expect frame:PATH N`), or presses the part of a clip
+// that plays it on from such a stop (`click PATH.part`), where the clip has lawfully run past it:
+// entered again after the detour, it stands on its last frame (a solved lock shown open at once, as
+// its entry shows it) and the part is gone with the stop.
+inline bool ranOnToItsEnd(LevelRun& run, const LevelRun::Step& step) {
+    std::istringstream words(step.line);
+    std::string verb, target, frame;
+    words >> verb >> target >> frame;
+    const std::string look = "frame:";
+    const std::string game = "gameMc.";
+    if (verb == "expect" && target.rfind(look, 0) == 0) {
+        target.erase(0, look.size());
+    } else if (verb != "click" && verb != "down") {
+        return false;
+    }
+    const auto in = target.find(game);
+    if (in == std::string::npos || run.game() == nullptr) {
+        return false;
+    }
+    std::string path = target.substr(in + game.size());
+    if (verb != "expect") {
+        const auto part = run.game()->child(path);
+        const auto dot = path.rfind('.');
+        if ((part != nullptr && part->visible()) || dot == std::string::npos) {
+            return false;
+        }
+        path.erase(dot);
+    }
+    const auto clip = run.game()->child<platform::Clip>(path);
+    return clip != nullptr && !clip->isPlaying() && clip->currentFrame() == clip->totalFrames() &&
+           (verb != "expect" || clip->currentFrame() > std::atoi(frame.c_str()));
+}
+
 // Whether what the step would do holds already, so that it may be passed over after a detour: its
 // changes of the record hold, or, where it changes nothing of the record, it would lead to the view
-// that shows now or out of a view already left.
+// that shows now or out of a view already left, or it looks for a stop its clip has run past.
 inline bool doneAlready(LevelRun& run, const LevelRun::Step& step) {
     if (step.progress) {
         return heldAfterADetour(step, run.record());
     }
-    if (step.line.rfind("wait", 0) == 0) {
+    if (step.line.rfind("wait", 0) == 0 || ranOnToItsEnd(run, step)) {
         return true;
     }
     return (step.before != step.after && run.view() == step.after) ||
@@ -576,7 +610,9 @@ inline ::testing::AssertionResult winsWithDetours(LevelRun& run, int levelId, co
                 if (ok) {
                     if (auto again = run.playStep(step); !again) {
                         if (doneAlready(run, step)) {
-                            passOver(tally, k, step, "done already");
+                            passOver(tally, k, step,
+                                     ranOnToItsEnd(run, step) ? "its clip ran on to its end"
+                                                              : "done already");
                         } else if (playedAgainSinceTheEntry(run, route, k)) {
                             tally.turnedAgain.push_back("step " + std::to_string(k) + " (" + step.line + ")");
                         } else if (!droppedConsequencesFail(levelId) &&

@@ -130,18 +130,9 @@ std::vector<Step> thirdRoom() {
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
 namespace {
-// Detours after which the game drops what it still owed, until the engine keeps it (each a fault
-// to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom14", "wait 5000",
-     "leaving on the one frame the light gives input back before its last stop drops the counting panel's "
-     "round timer, which runs the light on to Clue9_Saw; zoom15's clue stays shut"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<Level3Run>(
-        how, 10, level3test::kToTheLevel + kNewGame,
-        [](Level3Run& run) {
+        how, 10, level3test::kToTheLevel + kNewGame, [](Level3Run& run) {
             auto ok = ::testing::AssertionSuccess();
             if (ok)
                 ok = walk(run, firstRoom());
@@ -152,8 +143,7 @@ void wonWithDetours(const apptest::DetourPart& how) {
             if (ok)
                 ok = run.play("click G.taskpanel.btclose\nwait 4000\nexpect label:G cong\n");
             return ok;
-        },
-        kNotKeptYet);
+        });
 }
 } // namespace
 

@@ -9,34 +9,23 @@ using namespace level11test;
 // After every step in a close-up or inner view that changed the record, the view left and entered
 // again, or the level left by the back key and continued: the game is still won.
 namespace {
-// Detours after which the game drops what it still owed, until the engine keeps it (each a fault
-// to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom13", "close13.lock",
-     "after a detour here the lock shows its frame 30, not 13, when the route comes back (not yet looked "
-     "into)"},
-};
-
 void wonWithDetours(const apptest::DetourPart& how) {
-    apptest::expectWinsWithDetours<Level11Run>(
-        how, 11, kToTheLevel + kNewGame,
-        [](Level11Run& run) {
-            auto ok = ::testing::AssertionSuccess();
-            if (ok)
-                ok = toTheClock(run);
-            if (ok)
-                ok = toTheRemote(run);
-            if (ok)
-                ok = toTheSteelBar(run);
-            if (ok)
-                ok = toTheDoorKey(run);
-            if (ok)
-                ok = throughTheDoor(run);
-            if (ok)
-                ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
-            return ok;
-        },
-        kNotKeptYet);
+    apptest::expectWinsWithDetours<Level11Run>(how, 11, kToTheLevel + kNewGame, [](Level11Run& run) {
+        auto ok = ::testing::AssertionSuccess();
+        if (ok)
+            ok = toTheClock(run);
+        if (ok)
+            ok = toTheRemote(run);
+        if (ok)
+            ok = toTheSteelBar(run);
+        if (ok)
+            ok = toTheDoorKey(run);
+        if (ok)
+            ok = throughTheDoor(run);
+        if (ok)
+            ok = run.play("click G.taskpanel.btclose\nwait 3000\nexpect label:G cong\n");
+        return ok;
+    });
 }
 } // namespace
 

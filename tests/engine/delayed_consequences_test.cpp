@@ -233,6 +233,19 @@ TEST(DelayedConsequences, EachIsMadeAtTheLeaveOrOnceByTheNextEntryOfItsView) {
              EXPECT_TRUE(holds(rig, kitfixture::kKey)) << "still owned";
              EXPECT_TRUE(rig.game().inventory().slot(1).visible) << "and shown again";
          }},
+        {"a counting panel's round, left on the frame its light gives input back before it stops",
+         {},
+         [](Rig& rig) {
+             rig.enter("vCount");
+             rig.press("count.button1", 2);
+             for (int ms = 0; ms < 200 && !rig.inputOn(); ++ms) {
+                 rig.wait(1);
+             }
+             ASSERT_EQ(rig.face("count.S1"), 3);
+             ASSERT_TRUE(rig.inputOn());
+         },
+         "vCount",
+         [](Rig& rig) { EXPECT_TRUE(rig.flag("countClue")) << "what the light's last run stores"; }},
         {"a delayed opening of the clip's own end",
          {},
          solveLock,

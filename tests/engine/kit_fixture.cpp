@@ -25,7 +25,7 @@ engine::LevelDefinition level() {
     for (const char* v :
          {"vLock",   "vLockCopy", "vWheel",   "vKeypad",  "vWord",     "vPanel", "vTiles",  "vFaces",
           "vHex",    "vRing",     "vTokens",  "vStepper", "vPick",     "vUse",   "vReveal", "vStaged",
-          "vDrawer", "vTask",     "vSockets", "vJigsaw",  "vKeyPanel", "vOther"}) {
+          "vDrawer", "vTask",     "vSockets", "vJigsaw",  "vKeyPanel", "vOther", "vCount"}) {
         d.scenes.push_back({.label = v, .kind = SceneKind::Closeup});
         d.closedViews.push_back(v); // the rig enters each view itself: no press leads into one
     }
@@ -35,7 +35,7 @@ engine::LevelDefinition level() {
           "keyTaken",  "coinTaken", "useHit",     "useClue",     "tokenTaken", "revealDone", "starTaken",
           "stagedMid", "stagedEnd", "open1",      "drawerSeen",  "bookTaken",  "doorHit",    "minkhit1",
           "minkhit2",  "minkhit3",  "socketsSet", "socketsClue", "piece1",     "piece2",     "jigsawDone",
-          "keyHit",    "bookPanel", "bookCame",   "book2Taken"}) {
+          "keyHit",    "bookPanel", "bookCame",   "book2Taken",  "countClue"}) {
         d.flags.flag(f);
     }
     const Timeline lockTimeline{.inputOn = 4, .pickups = {pickup("oc", kGem, "gemTaken")}};
@@ -188,6 +188,22 @@ engine::LevelDefinition level() {
                             .timeline = {.endLabel = "ends",
                                          .pickups = {pickup("oc", kBook2, "book2Taken")},
                                          .endFlags = {"bookCame"}}}},
+        // A counting panel: the 2nd press ends the round, whose last run of the light stores its clue.
+        CountingPanel{.at = {"vCount", "count", "KitCount"},
+                      .button = "button1",
+                      .handler = "clickFun2",
+                      .light = "S1",
+                      .counts = {2},
+                      .roundWait = 500,
+                      .roundSets = {"countClue"}},
+        StagedClip{.at = {"vCount", "count.S1", "KitLight"},
+                   .stages = {{.frame = 1}, {.frame = 4}},
+                   .timeline = {.inputOff = 0,
+                                .steps = {{.frame = 2, .inputOff = true},
+                                          {.frame = 3, .inputOn = true},
+                                          {.frame = 4, .inputOff = true},
+                                          {.frame = 5, .inputOn = true},
+                                          {.frame = 6, .setFlags = {"countClue"}, .stop = true}}}},
     };
     d.dropRules.push_back({.scene = "vUse", .item = kKey, .useFlag = "useHit", .target = "use"});
     return d;

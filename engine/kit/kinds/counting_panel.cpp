@@ -11,6 +11,7 @@ void addRefs(Refs& refs, const CountingPanel& k) {
     refs.child(k.button);
     refs.child(k.light);
     refs.flags(k.armWhen);
+    refs.flags(k.roundSets);
 }
 
 namespace detail {
@@ -43,9 +44,22 @@ void armPanel(KitFace& game, Clip& panel, const CountingPanel& k) {
         }
         if (!k.counts.empty() && n == k.counts.back()) {
             g->enablefalse();
-            p->after(k.roundWait, [p, count, &k] {
+            // The round's end is owed: its wait dies with the view, so a leave first stores what the
+            // light's last run would have.
+            auto onTime = std::make_shared<bool>(false);
+            auto end = g->owe(*p, [g, p, count, onTime, &k] {
+                if (!*onTime) {
+                    for (const auto& f : k.roundSets) {
+                        setFlag(*g, f);
+                    }
+                    return;
+                }
                 *count = 0;
                 playLight(*p, k);
+            });
+            p->after(k.roundWait, [end, onTime] {
+                *onTime = true;
+                end->make();
             });
         }
     });

@@ -16,6 +16,9 @@ struct CountingPanel {
     std::string light;                // its child that plays on at each count
     std::vector<int> counts;          // ascending; the last ends the round
     Millis roundWait = 0;             // from the last count to the light's last run and the new count
+    // What the light's last run stores: stored at once where a leave of the view or the level ends the
+    // round before its wait does (the run never plays then).
+    std::vector<std::string> roundSets;
 };
 
 // The paths and flags it names besides those of its place.

@@ -5,7 +5,8 @@
 // room arrow, hit-tested as the stage does, else the back key; or the level by the back key, then
 // continued from its tile) and comes back the way the route came, and the route plays on to the score
 // page. A step is passed over only where what it would do holds already, or, a look at a clip's frame,
-// where the leave played the clip on and the route's next wait still makes what it ends in; a press
+// where the leave played the clip on and the route's next wait still makes what it ends in, or where
+// the clip stands stopped on its end (a look at an earlier frame, a press of a part no longer shown); a press
 // that a view shown afresh hides (pages on their first again) is reached through the view's earlier
 // steps, as a player turns the pages again; each run prints what it took, passed over and reached
 // again. A failure names the level, the step and the last detour taken before it.

@@ -80,7 +80,8 @@ Instances locks() {
              "Slide", {}, false),
         lock("zoom34", "Symbol27copy_362", "num12_Corrected", {"fungs_Seen"}, {3, 5, 4, 2}, {}, 18, "Slide",
              {}, true),
-        // The room views show the press copies of locks 1, 6, 8 and 9 beside their close-ups' hotspots.
+        // The room views show the press copies of locks 1, 6, 8 and 9, their close-ups' hotspots over the
+        // boxes below the dials.
         pressCopy("main3", "Symbol27_357", "num1_Corrected", {"plant_Seen"}, {2, 4, 3}, 19, 20,
                   {takeNoStep(Ball, "bal_taken4")}),
         pressCopy("main1", "Symbol53copy2_50", "num6_Corrected",
@@ -294,8 +295,8 @@ Instances coins() {
 }
 
 // A picture of what a clip holds: shown while not taken, never given.
-// Second copies under their close-ups' hotspots in the room views: they show the state of the same
-// flags, without sound or progress steps.
+// Second copies under their close-ups' hotspots in the room views (beside the hotspot, what takes a
+// copy's own press): they show the state of the same flags, without sound or progress steps.
 Instances roomCopies() {
     auto use = [](const char* room, const char* cls, const char* flag, int on, int end,
                   std::vector<Pickup> inside = {}) {

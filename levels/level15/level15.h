@@ -3,8 +3,8 @@
 // gate's Key; three tasks.
 //
 // It names its own game clip class (`Symbol2_1`, the setting `gameClass`); its coin bag follows the coin
-// flags on every entry and after every coin, and its room views hold the second copies of its clips (four
-// press locks beside the hotspots, the rest under them).
+// flags on every entry and after every coin, and its room views hold the second copies of its clips under
+// the hotspots of their close-ups, with what takes a copy's own press (dials, a cover, a crab) beside them.
 #pragma once
 
 #include "engine/api/level.h"

@@ -1,16 +1,18 @@
 // The checks of what a level's view shows a player, run on the view the game shows now: nothing a
 // player may press is covered; no caption is an inner name of the art or an instruction; every text
-// reads whole; a hotspot says what it opens; and what a player presses or picks up in the play area
-// is drawn as what it is; the level's bar stands where and as it does in every level. The view walk
-// runs them as a new game first shows each view, a level's playthrough at every state its route passes
-// through.
+// reads whole; a hotspot says what it opens and stands at the room's copy of what it opens; and what a
+// player presses or picks up in the play area is drawn as what it is; the level's bar stands where and
+// as it does in every level. The view walk runs them as a new game first shows each view, a level's
+// playthrough at every state its route passes through.
 #pragma once
 
 #include "app/harness/fonts.h"
 #include "art_checks.h"
+#include "engine/api/kit.h"
 #include "engine/game_mc.h"
 #include "engine/packaged_level.h"
 #include "platform/runtime/class_space.h"
+#include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 #include "press_checks.h"
 #include "view_walk.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +53,37 @@ inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) 
 inline const std::set<std::tuple<std::string, std::string, std::string>> kUncoveredInPlay = {
     {"Game293", "axe_149", "wood.pile"},                   // the axe, until the knife cuts the wood pile
     {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
+};
+
+// Room copies of a close-up's clip that still stand apart from the hotspot that opens the close-up:
+// (module, the copy's instance or class name, what it is). The list only shrinks: move the copy to its
+// hotspot, or the hotspot to the copy, and take its row out.
+inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
+    {"Game1", "Symbol130_79", "main1's task clip, set by what zoom22 holds"},
+    {"Game7", "Symbol71copy_43", "the eyes target of main1, which zoom37 shares a flag with"},
+    {"Game7", "pot", "the pot of main2, which zoom13 shares a flag with"},
+    {"Game7", "Symbol44_257", "main2's copy of the code lock of zoom35"},
+    {"Game7", "Symbol27_320", "main3's copy of the code lock of zoom29"},
+    {"Game7", "Symbol24_316", "main3's copy of the code lock of zoom33"},
+    {"Game10", "Symbol59_192", "the wheel door seen from main2, turned in zoom18"},
+    {"Game12", "SS", "the exit door of main1, whose key is used in zoom30"},
+    {"Game14", "Symbol5copy37_38", "the broom along the floor of main1, taken in zoom1"},
+    {"Game14", "Symbol12copy7_39", "the bottle along the floor of main1, taken in zoom1"},
+    {"Game14", "Symbol128copy2_29", "the spider along the floor of main1, taken in zoom25"},
+    {"Game14", "Symbol169copy_110", "the rat along the floor of main1, taken in zoom27"},
+    {"Game14", "Symbol29copy5_270", "a piece in main2, taken in zoom21"},
+    {"Game291", "door_73", "the door of main1, opened in zoom6"},
+    {"Game291", "bucket_52", "the bucket of main1, used in zoom1"},
+    {"Game291", "lock1_211", "the lock of main1, opened in zoom3"},
+    {"Game291", "locker_59", "the locker of main1, opened in zoom3"},
+    {"Game292", "door_185", "the door of main1, opened in zoom10"},
+    {"Game293", "knife1copy_152", "the knife in the row along the foot of main1, taken in zoom1"},
+    {"Game293", "bricks_120", "the bricks in the row along the foot of main1, of zoom4"},
+    {"Game293", "boxclue_122", "the box in the row along the foot of main1, of zoom3"},
+    {"Game293", "walves_136", "the valves in the row along the foot of main1, of zoom5"},
+    {"Game293", "tap_139", "the tap in the row along the foot of main1, of zoom6"},
+    {"Game293", "saakku_127", "the sack in the row along the foot of main1, of zoom2"},
+    {"Game293", "door_153", "the door of main1, opened in zoom7"},
 };
 
 class ViewChecker {
@@ -85,6 +119,7 @@ public:
             return uncoveredInPlay(f) || byTheTaskPanel(f.what) || f.underAHotspot;
         });
         found += listed(where, covered);
+        found += listed(where, copiesApart());
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(game_, names_);
         std::erase_if(named, [this](const arttest::Finding& f) {
             return !title_.empty() && f.what.rfind("\"" + title_ + "\" ", 0) == 0;
@@ -179,6 +214,133 @@ public:
     }
 
 private:
+    // The kit rows shown in the room view the game shows now that copy a close-up's clip (their done
+    // flag is that of the close-up's rows, or they share a flag with the rows of that close-up only),
+    // drawn apart from every shown hotspot that opens such a close-up: a player sees the thing in one
+    // place and opens it in another.
+    std::vector<arttest::Finding> copiesApart() const {
+        const std::string room = game_.currentLabel();
+        const auto& scenes = game_.level().scenes;
+        const auto kindOf = [&scenes](const std::string& label) {
+            const auto s = std::find_if(scenes.begin(), scenes.end(), [&label](const engine::Scene& scene) {
+                return scene.label == label;
+            });
+            return s != scenes.end() ? std::optional(s->kind) : std::nullopt;
+        };
+        if (kindOf(room) != engine::SceneKind::Room) {
+            return {};
+        }
+        // Flag -> the close-ups whose rows use it, and whose rows it is the done flag of.
+        std::map<std::string, std::set<std::string>> closeUpsOf;
+        std::map<std::string, std::set<std::string>> doneIn;
+        for (const engine::kit::Instance& row : game_.level().kit) {
+            const std::string& view = engine::kit::placeOf(row).view;
+            if (kindOf(view) == engine::SceneKind::Closeup) {
+                for (const std::string& flag : engine::kit::flagsOf(row)) {
+                    closeUpsOf[flag].insert(view);
+                }
+                doneIn[engine::kit::doneFlagOf(row)].insert(view);
+            }
+        }
+        doneIn.erase("");
+        std::vector<arttest::Finding> found;
+        std::set<const platform::DisplayObject*> said;
+        for (const engine::kit::Instance& row : game_.level().kit) {
+            const engine::kit::Place& at = engine::kit::placeOf(row);
+            const platform::DisplayObject* copy =
+                at.view == room || at.view.empty() ? drawnCopy(at) : nullptr;
+            if (copy == nullptr || said.count(copy) != 0 || knownApart(*copy)) {
+                continue;
+            }
+            std::set<std::string> opens;
+            if (const auto done = doneIn.find(engine::kit::doneFlagOf(row)); done != doneIn.end()) {
+                opens = done->second;
+            }
+            for (const std::string& flag : engine::kit::flagsOf(row)) {
+                const auto views = closeUpsOf.find(flag);
+                if (views != closeUpsOf.end() && views->second.size() == 1) {
+                    opens.insert(*views->second.begin());
+                }
+            }
+            std::string hotspots;
+            bool together = false;
+            for (const std::string& closeUp : opens) {
+                const auto hotspot = game_.child(closeUp);
+                if (hotspot && shows(*hotspot)) {
+                    hotspots += (hotspots.empty() ? "" : ", ") + closeUp;
+                    together = together || byIt(stageRect(*copy), stageRect(*hotspot));
+                }
+            }
+            if (!hotspots.empty() && !together) {
+                said.insert(copy);
+                found.push_back(
+                    {arttest::pathOf(game_.name(), *copy),
+                     "is drawn apart from the hotspot that opens its close-up (" + hotspots + ")"});
+            }
+        }
+        return found;
+    }
+
+    // The drawn thing a kit row puts in the view shown now: its clip (by path, else by class), or what
+    // holds it there short of the view's own backdrop.
+    const platform::DisplayObject* drawnCopy(const engine::kit::Place& at) const {
+        const platform::DisplayObject* object = nullptr;
+        if (!at.path.empty()) {
+            object = game_.child(at.path).get();
+        } else if (!at.className.empty()) {
+            object = shownOfClass(game_, at.className);
+        }
+        if (object == nullptr || !shows(*object)) {
+            return nullptr;
+        }
+        while (object->parent() != nullptr && object->parent() != &game_ &&
+               object->parent()->size().width * object->parent()->size().height <
+                   platform::Stage::kWidth * platform::Stage::kHeight * 0.6) {
+            object = object->parent();
+        }
+        return object;
+    }
+    static const platform::DisplayObject* shownOfClass(const platform::DisplayObject& in,
+                                                       const std::string& className) {
+        for (const auto& child : in.children()) {
+            if (!child->visible()) {
+                continue;
+            }
+            if (child->className() == className) {
+                return child.get();
+            }
+            if (const auto* deeper = shownOfClass(*child, className)) {
+                return deeper;
+            }
+        }
+        return nullptr;
+    }
+    bool shows(const platform::DisplayObject& object) const {
+        for (const platform::DisplayObject* at = &object; at != nullptr && at != &game_; at = at->parent()) {
+            if (!at->visible()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // A hotspot over the thing, or laid along its edge as its label strip.
+    static bool byIt(const platform::Rect& thing, const platform::Rect& hotspot) {
+        constexpr double kAlong = 8;
+        const double dx = std::max({0.0, hotspot.x - thing.right(), thing.x - hotspot.right()});
+        const double dy = std::max({0.0, hotspot.y - thing.bottom(), thing.y - hotspot.bottom()});
+        return dx <= kAlong && dy <= kAlong;
+    }
+    static platform::Rect stageRect(const platform::DisplayObject& object) {
+        return object.globalTransform().apply(
+            platform::Rect{0, 0, object.size().width, object.size().height});
+    }
+    bool knownApart(const platform::DisplayObject& copy) const {
+        return std::any_of(kCopiesStillApart.begin(), kCopiesStillApart.end(), [&](const auto& known) {
+            return std::get<0>(known) == module_ &&
+                   (std::get<1>(known) == copy.name() || std::get<1>(known) == copy.className());
+        });
+    }
+
     bool uncoveredInPlay(const arttest::CoveredPress& f) const {
         const auto endsWith = [](const std::string& text, const std::string& end) {
             return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

@@ -193,6 +193,45 @@ TEST_P(ViewChecks, EveryClueReadsLargeInItsView) {
     EXPECT_TRUE(found.empty()) << found;
 }
 
+// A room's copy of a close-up's clip and the hotspot that opens the close-up stand together: moved
+// apart, the copy is found (level 15's fish lock in main1, its hotspot moved across the room), and a
+// hotspot laid along the copy's edge as its label passes.
+TEST(RoomCopies, ACopyDrawnApartFromItsHotspotIsFound) {
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.toTheHomePage(), "");
+    ASSERT_EQ(walk.newGame(15), "");
+    engine::GameMc* game = walk.game();
+    ASSERT_NE(game, nullptr);
+    apptest::ViewChecker checker(*game, engine::moduleName(15), "");
+    ASSERT_TRUE(checker.loaded());
+    const auto main1 = std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
+                                    [](const engine::Scene& s) { return s.label == "main1"; });
+    ASSERT_NE(main1, game->level().scenes.end());
+    ASSERT_EQ(walk.enter(*main1), "");
+    const auto copy = game->child("Symbol53copy2_50");
+    const auto hotspot = game->child("zoom29");
+    ASSERT_TRUE(copy && hotspot);
+    const auto finding = [&] {
+        const std::string found = checker.check(walk.harness.stage(), "main1");
+        return found.find(
+                   "Symbol53copy2_50: is drawn apart from the hotspot that opens its close-up (zoom29)") !=
+               std::string::npos;
+    };
+    EXPECT_FALSE(finding());
+    struct Case {
+        double x, y;
+        bool apart;
+    };
+    const platform::Rect box = copy->localTransform().apply(copy->localBounds());
+    for (const Case c :
+         {Case{40, 100, true}, Case{box.x, box.bottom() + 6, false}, Case{box.x, box.bottom() + 40, true}}) {
+        hotspot->setX(c.x);
+        hotspot->setY(c.y);
+        EXPECT_EQ(finding(), c.apart) << c.x << "," << c.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ViewChecks, ::testing::ValuesIn(shippedIds()),
                          [](const auto& test) { return engine::moduleName(test.param); });
 

@@ -8,6 +8,8 @@
 #include "engine/level_root.h"
 #include "platform/runtime/scroll_bar.h"
 
+#include <utility>
+
 namespace engine {
 
 using platform::Pointer;
@@ -427,6 +429,9 @@ std::shared_ptr<platform::DisplayObject> GameMc::getClass(const std::string& nam
 void GameMc::leaving() {
     finishFlightNow();
     owed_.makeAll();
+    if (toScorePage_) {
+        std::exchange(toScorePage_, nullptr)->make(); // last: the score page clears the record
+    }
 }
 
 void GameMc::enablefalse() {

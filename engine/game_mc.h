@@ -207,6 +207,7 @@ private:
     void enterScene(const Scene& scene);
     // Starts the steps whose `when` flags hold, each on its timer for this visit of the view.
     void startTimed(const std::vector<TimedStep>& steps);
+    void scorePageAfter(platform::Millis delay, bool inputOff);
     void finalFrame();
     // Arms an end clip: its sounds, input on at its last frame, then the given step.
     void runEndClip(const std::shared_ptr<platform::Clip>& end, std::function<void()> atEnd);
@@ -282,6 +283,9 @@ private:
     std::shared_ptr<platform::Clip> tween12_; // the flying copy of a slot
     std::unique_ptr<Hints> hints_;
     OwedSteps owed_;
+    // The move to the score page once the level is won: whatever the player leaves meanwhile (a view,
+    // the level), it is made, so a win is never lost with a record the end already cleared.
+    std::shared_ptr<OwedSteps::Step> toScorePage_;
 };
 
 } // namespace engine

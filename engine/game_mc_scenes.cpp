@@ -91,6 +91,10 @@ void GameMc::startTimed(const std::vector<TimedStep>& steps) {
         if (!state_.allSet(t.when)) {
             continue;
         }
+        if (t.view == "cong") {
+            scorePageAfter(t.delay, t.inputOff);
+            continue;
+        }
         if (!t.view.empty() && !hasOwnRoad(t.view)) {
             OwedSteps::oweMove(state_, from, t.view);
         }
@@ -113,6 +117,20 @@ void GameMc::startTimed(const std::vector<TimedStep>& steps) {
             }
         });
     }
+}
+
+void GameMc::scorePageAfter(platform::Millis delay, bool inputOff) {
+    auto step = std::make_shared<OwedSteps::Step>([this] { gotoAndStop("cong"); });
+    toScorePage_ = step;
+    after(delay, [this, step, inputOff] {
+        if (step->made()) {
+            return;
+        }
+        if (inputOff) {
+            enablefalse();
+        }
+        step->make();
+    });
 }
 
 void GameMc::passHints(const std::vector<HintPass>& passes) {

@@ -184,7 +184,7 @@ void GameMc::finalFrame() {
         if (settings().endClipClearsRecord) {
             clean(); // a game left before the score page starts anew
         }
-        after(10, [this] { gotoAndStop("cong"); });
+        scorePageAfter(10, false);
     };
     auto end = child<platform::Clip>(settings().levelCompleteClip);
     if (!end) {

@@ -63,7 +63,8 @@ struct HintPass {
 // timer, made only while that same visit of the view still shows and only when the flags of `when` all
 // hold as it starts: input off, then a clip of the game clip plays from `frame` (or stops on it), or the
 // game goes to `view`. A leave first drops a clip's step with the clip (its next entry shows the clip by
-// its flags); a move into a view that no press leads into stays owed (engine/owed_steps.h).
+// its flags); a move into a view that no press leads into stays owed (engine/owed_steps.h); the move to
+// the score page "cong" is made whatever the player leaves meanwhile, at the latest as the level is left.
 struct TimedStep {
     platform::Millis delay = 0;
     std::vector<std::string> when = {};

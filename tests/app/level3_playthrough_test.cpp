@@ -39,11 +39,7 @@ TEST(Level3, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
 namespace {
 // Detours after which the game drops what it still owed, until the engine keeps it (each a fault
 // to mend, not a rule of the level).
-const std::vector<apptest::Refusal> kNotKeptYet = {
-    {"zoom35", "wait 2500",
-     "the Key door clears the record and moves to the score page 0.5 s later; a game left in between cannot "
-     "be continued"},
-};
+const std::vector<apptest::Refusal> kNotKeptYet = {};
 
 void wonWithDetours(const apptest::DetourPart& how) {
     apptest::expectWinsWithDetours<Level3Run>(
@@ -203,28 +199,46 @@ TEST(Level3, FreeHintsPointAtTheSpotOrTheBackArrowAndZoom3GivesNothing) {
     EXPECT_EQ(run.coins(), wallet);
 }
 
+// Played to the Key set's last Key in zoom35 and sent to the background there: the game stored as it
+// stands, the Keys set.
+void keysSetAndStored(const std::string& data) {
+    Level3Run run(data);
+    ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
+    ASSERT_TRUE(firstRoom(run) && secondRoom(run, false) && thirdRoom(run) && fourthRoom(run, 3))
+        << run.view();
+    const int before = run.record()["pcount"].get<int>();
+    ASSERT_TRUE(run.drop(23, "G.close35.pinkAnim.i4", 0));
+    EXPECT_TRUE(run.flag("kinksolved1"));
+    EXPECT_GT(run.record()["pcount"].get<int>(), before) << "the set's step comes with its flag";
+    ASSERT_TRUE(run.play("expect frame:G.close35.pinkAnim 1\nwait 2500\nbackground\n"));
+}
+
 // The Key set's progress step is saved with its flag, before the door opens. Left in zoom35 with the
 // Keys set, the continued game ends there through the door, once; the door clears the saved game at
 // once, so a game left before the score page starts anew.
 TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
     apptest::ScratchFolder folder;
     const std::string data = folder.path() + "/data";
-    {
-        Level3Run run(data);
-        ASSERT_TRUE(run.play(kToTheLevel + kNewGame));
-        ASSERT_TRUE(firstRoom(run) && secondRoom(run, false) && thirdRoom(run) && fourthRoom(run, 3))
-            << run.view();
-        const int before = run.record()["pcount"].get<int>();
-        ASSERT_TRUE(run.drop(23, "G.close35.pinkAnim.i4", 0));
-        EXPECT_TRUE(run.flag("kinksolved1"));
-        EXPECT_GT(run.record()["pcount"].get<int>(), before) << "the set's step comes with its flag";
-        ASSERT_TRUE(run.play("expect frame:G.close35.pinkAnim 1\nwait 2500\nbackground\n"));
-    }
+    ASSERT_NO_FATAL_FAILURE(keysSetAndStored(data));
     Level3Run run(data);
     ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));
     EXPECT_EQ(run.answer("levelrecord"), json::object()) << "nothing left to continue";
     ASSERT_TRUE(run.play("wait 2900\nexpect label:G cong\n"));
     run.expectCompleted("Game3");
+}
+
+// The door has cleared the saved game and the score page is still to come: a player who leaves the
+// level then has won it all the same, and its tile starts a new game.
+TEST(Level3, LeftBetweenTheDoorAndTheScorePageTheLevelIsStillWon) {
+    apptest::ScratchFolder folder;
+    const std::string data = folder.path() + "/data";
+    ASSERT_NO_FATAL_FAILURE(keysSetAndStored(data));
+    Level3Run run(data);
+    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));
+    ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+    run.expectCompleted("Game3");
+    ASSERT_TRUE(run.play(apptest::toTheTitlePage(3)));
+    EXPECT_EQ(run.answer("levelrecord"), json::object()) << "a new game, not the cleared one";
 }
 
 } // namespace

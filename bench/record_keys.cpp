@@ -2,6 +2,7 @@
 // one key repeated throughout, and keys made to collide in the low bits of an unkeyed hash of the
 // multiply-and-fold kind (what a file's maker could compute offline). Each figure should grow with
 // the number of keys, not with its square.
+#include "bench/support/page_faults.h"
 #include "platform/core/amf3.h"
 #include "platform/core/value_json.h"
 
@@ -151,6 +152,7 @@ std::size_t distinct(Keys kind, std::size_t count) {
 void JsonRecordKeys(benchmark::State& state, Keys kind) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::string text = jsonObject(keysOf(kind, count));
+    const benchsupport::PageFaults faults;
     for (auto _ : state) {
         auto v = valueFromJsonText(text);
         if (!v.ok() || v.value().size() != distinct(kind, count)) {
@@ -160,12 +162,14 @@ void JsonRecordKeys(benchmark::State& state, Keys kind) {
         benchmark::DoNotOptimize(v);
     }
     state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["minorFaults"] = faults.perIteration();
     state.SetComplexityN(state.range(0));
 }
 
 void Amf3RecordKeys(benchmark::State& state, Keys kind) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const amf3::Bytes bytes = amfObject(keysOf(kind, count));
+    const benchsupport::PageFaults faults;
     for (auto _ : state) {
         auto v = amf3::decode(bytes);
         if (!v.ok() || v.value().size() != distinct(kind, count)) {
@@ -175,6 +179,7 @@ void Amf3RecordKeys(benchmark::State& state, Keys kind) {
         benchmark::DoNotOptimize(v);
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["minorFaults"] = faults.perIteration();
     state.SetComplexityN(state.range(0));
 }
 

@@ -31,26 +31,33 @@ struct SoftwareOutput {
                                                                  : nullptr};
 };
 
-// The first frame of a fresh renderer (every text rendered and every caption fitted anew), then the
-// frames measured: the stage redrawn unchanged. The counters give the texts rendered in each.
-void drawFrames(benchmark::State& state, const platform::Stage& stage) {
+// A fresh software renderer with the stage drawn into it once (every text rendered and every caption
+// fitted anew), then measured(painter, renderer) for the frames measured.
+template <typename Measured>
+void afterFirstFrame(benchmark::State& state, const platform::Stage& stage, Measured&& measured) {
     SoftwareOutput output;
     if (!output.renderer) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    {
-        app::StageRenderer painter(output.renderer.get());
-        painter.draw(stage, kWidth, kHeight);
+    app::StageRenderer painter(output.renderer.get()); // its textures go before their renderer
+    painter.draw(stage, kWidth, kHeight);
+    measured(painter, output.renderer.get());
+}
+
+// The first frame, then the frames measured: the stage redrawn unchanged. The counters give the
+// texts rendered in each.
+void drawFrames(benchmark::State& state, const platform::Stage& stage) {
+    afterFirstFrame(state, stage, [&](app::StageRenderer& painter, SDL_Renderer* renderer) {
         const std::uint64_t first = painter.textRenders();
         for (auto _ : state) {
             painter.draw(stage, kWidth, kHeight);
-            SDL_RenderPresent(output.renderer.get());
+            SDL_RenderPresent(renderer);
         }
         state.counters["firstFrameTextRenders"] = static_cast<double>(first);
         state.counters["redrawTextRenders"] = benchmark::Counter(
             static_cast<double>(painter.textRenders() - first), benchmark::Counter::kAvgIterations);
-    } // textures go before their renderer
+    });
 }
 
 void HomePageFrame(benchmark::State& state) {
@@ -81,14 +88,7 @@ void HomePageSparkleFrame(benchmark::State& state) {
         state.SkipWithError("no main screen with the sparkle's holder GL");
         return;
     }
-    SoftwareOutput output;
-    if (!output.renderer) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    {
-        app::StageRenderer painter(output.renderer.get());
-        painter.draw(stage, kWidth, kHeight);
+    afterFirstFrame(state, stage, [&](app::StageRenderer& painter, SDL_Renderer* renderer) {
         std::uint64_t presented = stage.changeCount();
         std::int64_t drawn = 0;
         std::weak_ptr<platform::DisplayObject> sparkle;
@@ -111,13 +111,13 @@ void HomePageSparkleFrame(benchmark::State& state) {
             if (stage.changeCount() != presented) {
                 presented = stage.changeCount();
                 painter.draw(stage, kWidth, kHeight);
-                SDL_RenderPresent(output.renderer.get());
+                SDL_RenderPresent(renderer);
                 ++drawn;
             }
         }
         state.counters["redrawn"] =
             benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
-    } // textures go before their renderer
+    });
 }
 BENCHMARK(HomePageSparkleFrame)->Unit(benchmark::kMillisecond);
 

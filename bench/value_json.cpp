@@ -3,6 +3,8 @@
 // copy may take.
 #include "platform/core/value_json.h"
 
+#include "bench/support/page_faults.h"
+
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -20,6 +22,7 @@ std::string wideObject(int keys) {
 
 void JsonDecodeWideObject(benchmark::State& state) {
     const std::string text = wideObject(static_cast<int>(state.range(0)));
+    const benchsupport::PageFaults faults;
     for (auto _ : state) {
         auto v = valueFromJsonText(text);
         if (!v.ok() || v.value().size() != static_cast<std::size_t>(state.range(0))) {
@@ -29,6 +32,7 @@ void JsonDecodeWideObject(benchmark::State& state) {
         benchmark::DoNotOptimize(v);
     }
     state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["minorFaults"] = faults.perIteration();
     state.SetComplexityN(state.range(0));
 }
 

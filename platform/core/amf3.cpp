@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace platform::amf3 {
 namespace {
@@ -376,6 +377,7 @@ public:
           expectedMembers_(kMaxDepth + 2, 0) {
         // Every text and object takes at least two bytes of input, and most take a few more.
         strings_.reserve(in.size() / 16);
+        textHashes_.reserve(in.size() / 16);
         objects_.reserve(in.size() / 64);
     }
 
@@ -397,6 +399,7 @@ private:
     struct Traits {
         bool dynamic = false;
         std::vector<std::string_view> sealed;
+        std::vector<std::size_t> hashes; // of the sealed names
     };
     struct Entry {
         Value value;
@@ -475,8 +478,10 @@ private:
         return true;
     }
 
-    // A text stays a view into the input until a value or key is made of it.
-    [[gnu::always_inline]] bool text(std::string_view& s) {
+    // A text stays a view into the input until a value or key is made of it. `at` gives its place in
+    // the table of texts, or kNoText for the empty text, which is never entered.
+    static constexpr std::size_t kNoText = ~std::size_t{0};
+    [[gnu::always_inline]] bool text(std::string_view& s, std::size_t* at = nullptr) {
         std::uint32_t u = 0;
         if (!u29(u)) {
             return false;
@@ -490,6 +495,9 @@ private:
                 return false;
             }
             s = strings_[index];
+            if (at != nullptr) {
+                *at = index;
+            }
             return true;
         }
         std::size_t n = u >> 1;
@@ -498,10 +506,35 @@ private:
         }
         s = std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), n);
         pos_ += n;
+        if (at != nullptr) {
+            *at = n != 0 ? strings_.size() : kNoText;
+        }
         if (n != 0) {
             strings_.push_back(s);
+            textHashes_.push_back(0);
         }
         return true;
+    }
+
+    // A new member's value, to be read in place; its key is made once, straight from the view.
+    [[gnu::always_inline]] static Value& member(std::vector<Record::Entry>& members, std::string_view key) {
+        return members
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple())
+            .second;
+    }
+
+    // The keyed hash of a key, worked out once for each text in the table: a save repeats the same
+    // keys in every record, and each wide record's index needs them. 0 stands for not yet known (a
+    // text whose hash is 0 is merely hashed again).
+    std::size_t keyHash(std::string_view key, std::size_t at) {
+        if (at == kNoText) {
+            return hashText(key);
+        }
+        std::size_t& hash = textHashes_[at];
+        if (hash == 0) {
+            hash = hashText(key);
+        }
+        return hash;
     }
 
     // Reads the U29 that starts every object kind; true in `done` when it was a reference, resolved
@@ -685,10 +718,13 @@ private:
                 return false;
             }
             t.sealed.resize(count);
-            for (auto& name : t.sealed) {
-                if (!text(name)) {
+            t.hashes.resize(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                std::size_t at = kNoText;
+                if (!text(t.sealed[i], &at)) {
                     return false;
                 }
+                t.hashes[i] = keyHash(t.sealed[i], at);
             }
             traitsIndex = traits_.size();
             traits_.push_back(std::move(t));
@@ -703,6 +739,8 @@ private:
         std::size_t& expected = expectedMembers_[static_cast<std::size_t>(depth)];
         std::vector<Record::Entry> members;
         members.reserve(std::min(expected, left() / 2));
+        // The members' key hashes go on one stack shared by the records being read, nested ones above.
+        const std::size_t hashesFrom = memberHashes_.size();
         const std::size_t sealed = traits_[traitsIndex].sealed.size();
         if (!need(sealed, "member list")) {
             return false;
@@ -712,26 +750,30 @@ private:
             if (!spend(name.size())) {
                 return false;
             }
-            if (!value(members.emplace_back(std::string(name), Value()).second, depth)) {
+            memberHashes_.push_back(traits_[traitsIndex].hashes[i]);
+            if (!value(member(members, name), depth)) {
                 return false;
             }
         }
         if (traits_[traitsIndex].dynamic) {
             for (;;) {
                 std::string_view key;
-                if (!text(key)) {
+                std::size_t at = kNoText;
+                if (!text(key, &at)) {
                     return false;
                 }
                 if (key.empty()) {
                     break;
                 }
-                if (!value(members.emplace_back(std::string(key), Value()).second, depth)) {
+                memberHashes_.push_back(keyHash(key, at));
+                if (!value(member(members, key), depth)) {
                     return false;
                 }
             }
         }
         expected = members.size();
-        r->assign(std::move(members));
+        r->assign(std::move(members), std::span(memberHashes_).subspan(hashesFrom));
+        memberHashes_.resize(hashesFrom);
         objects_[entry].complete = true;
         return true;
     }
@@ -818,6 +860,8 @@ private:
     std::size_t slotBudget_; // list slots that may still be allocated ahead of reading them
     std::string error_;
     std::vector<std::string_view> strings_; // views into the input
+    std::vector<std::size_t> textHashes_;   // beside strings_: see keyHash
+    std::vector<std::size_t> memberHashes_;
     std::vector<Entry> objects_;
     std::vector<Traits> traits_;
     std::vector<std::size_t> expectedMembers_; // member count of the last record read at each depth

@@ -406,6 +406,18 @@ std::size_t hashText(std::string_view s) {
     return static_cast<std::size_t>(mix(folded ^ secrets.s0 ^ n, seed ^ secrets.s1));
 }
 
+std::size_t Record::slotFor(std::string_view key, std::size_t hash) const {
+    const std::size_t mask = index_.size() - 1;
+    const auto low = static_cast<std::uint32_t>(mask);
+    const std::uint32_t tag = tagOf(hash, low);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = index_[slot];
+        if (held == 0 || ((held & ~low) == tag && entries_[positionIn(held, low)].first == key)) {
+            return slot;
+        }
+    }
+}
+
 std::size_t Record::position(std::string_view key) const {
     if (index_.empty()) {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -415,16 +427,8 @@ std::size_t Record::position(std::string_view key) const {
         }
         return entries_.size();
     }
-    const std::size_t mask = index_.size() - 1;
-    for (std::size_t slot = hashText(key) & mask;; slot = (slot + 1) & mask) {
-        std::uint32_t at = index_[slot];
-        if (at == 0) {
-            return entries_.size();
-        }
-        if (entries_[at - 1].first == key) {
-            return at - 1;
-        }
-    }
+    const std::uint32_t held = index_[slotFor(key, hashText(key))];
+    return held == 0 ? entries_.size() : positionIn(held, positionBits());
 }
 
 std::size_t Record::tableSizeFor(std::size_t count) {
@@ -443,11 +447,12 @@ void Record::rebuildIndex() {
     index_.assign(tableSizeFor(entries_.size()), 0);
     const std::size_t mask = index_.size() - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        std::size_t slot = hashText(entries_[i].first) & mask;
+        const std::size_t hash = hashText(entries_[i].first);
+        std::size_t slot = hash & mask;
         while (index_[slot] != 0) {
             slot = (slot + 1) & mask;
         }
-        index_[slot] = static_cast<std::uint32_t>(i + 1);
+        index_[slot] = static_cast<std::uint32_t>(i + 1) | tagOf(hash, static_cast<std::uint32_t>(mask));
     }
 }
 
@@ -462,51 +467,80 @@ Value* Record::find(std::string_view key) {
 }
 
 void Record::set(std::string_view key, Value v) {
-    if (Value* existing = find(key)) {
-        *existing = std::move(v);
+    if (index_.empty()) {
+        if (Value* existing = find(key)) {
+            *existing = std::move(v);
+            return;
+        }
+        entries_.emplace_back(std::string(key), std::move(v));
+        if (entries_.size() > kScanLimit) {
+            rebuildIndex();
+        }
+        return;
+    }
+    const std::size_t hash = hashText(key);
+    const std::size_t slot = slotFor(key, hash);
+    if (const std::uint32_t held = index_[slot]; held != 0) {
+        entries_[positionIn(held, positionBits())].second = std::move(v);
         return;
     }
     entries_.emplace_back(std::string(key), std::move(v));
-    if (entries_.size() <= kScanLimit) {
-        return;
-    }
     if (index_.size() < entries_.size() * 2) {
         rebuildIndex(); // keeps the table at most half full
         return;
     }
-    const std::size_t mask = index_.size() - 1;
-    std::size_t slot = hashText(key) & mask;
-    while (index_[slot] != 0) {
-        slot = (slot + 1) & mask;
-    }
-    index_[slot] = static_cast<std::uint32_t>(entries_.size());
+    index_[slot] = static_cast<std::uint32_t>(entries_.size()) | tagOf(hash, positionBits());
 }
 
 void Record::assign(std::vector<Entry> entries) {
+    assign(std::move(entries), {});
+}
+
+void Record::assign(std::vector<Entry> entries, std::span<const std::size_t> hashes) {
     // The given vector becomes the record's own and is compacted in place: a wide record read from a
     // file is neither copied nor moved entry by entry into a second buffer.
     index_.clear();
     entries_ = std::move(entries);
     const std::size_t given = entries_.size();
     const bool indexed = given > kScanLimit;
-    std::size_t mask = 0;
     if (indexed) {
         index_.assign(tableSizeFor(given), 0);
-        mask = index_.size() - 1;
     }
+    const bool known = hashes.size() == given;
     // One pass over a table sized for every entry given: a repeated key finds its first copy at once,
-    // however often a file repeats it.
+    // however often a file repeats it. In a table too large for the nearer caches the keys are hashed
+    // a few entries ahead and their slots fetched meanwhile, or each first probe would wait on memory;
+    // reading ahead is safe, as compacting moves entries only to places at or before the one read.
+    constexpr std::size_t kAhead = 8;
+    const bool ahead = index_.size() >= kFetchAheadFrom;
+    const std::uint32_t low = indexed ? positionBits() : 0;
+    std::uint32_t* const table = index_.data();
+    std::size_t aheadHashes[kAhead] = {};
+    const auto hashAhead = [&](std::size_t at) {
+        const std::size_t hash = known ? hashes[at] : hashText(entries_[at].first);
+        __builtin_prefetch(table + (hash & low), 1);
+        aheadHashes[at % kAhead] = hash;
+    };
+    for (std::size_t at = 0; ahead && at < std::min(kAhead, given); ++at) {
+        hashAhead(at);
+    }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < given; ++i) {
         const std::string& key = entries_[i].first;
         std::size_t first = kept;
         std::size_t slot = 0;
+        std::size_t hash = 0;
         if (indexed) {
-            slot = hashText(key) & mask;
-            while (index_[slot] != 0 && entries_[index_[slot] - 1].first != key) {
-                slot = (slot + 1) & mask;
+            if (!ahead) {
+                hash = known ? hashes[i] : hashText(key);
+            } else {
+                hash = aheadHashes[i % kAhead];
+                if (i + kAhead < given) {
+                    hashAhead(i + kAhead);
+                }
             }
-            first = index_[slot] != 0 ? index_[slot] - 1 : kept;
+            slot = slotFor(key, hash);
+            first = table[slot] != 0 ? positionIn(table[slot], low) : kept;
         } else {
             first = static_cast<std::size_t>(
                 std::find_if(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -522,7 +556,7 @@ void Record::assign(std::vector<Entry> entries) {
         }
         ++kept;
         if (indexed) {
-            index_[slot] = static_cast<std::uint32_t>(kept);
+            table[slot] = static_cast<std::uint32_t>(kept) | tagOf(hash, low);
         }
     }
     if (kept < given) {

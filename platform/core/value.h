@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -278,12 +279,26 @@ public:
     // twice keeps its first place and its last value), in one pass over one lookup table whatever the
     // keys: the way to fill a record read from a file.
     void assign(std::vector<Entry> entries);
+    // The same, with the hash of every key already known: hashes[i] is hashText(entries[i].first), as
+    // a reader that meets one key in many records works out once. Hashes of another count are unused.
+    void assign(std::vector<Entry> entries, std::span<const std::size_t> hashes);
 
 private:
-    // Small records are searched in order; larger ones keep an open-addressing table of positions
-    // (0 empty, else position + 1) so a lookup does not copy or allocate keys.
+    // Small records are searched in order; larger ones keep an open-addressing table, at most half
+    // full, so a lookup does not copy or allocate keys. A slot is 0 when empty, else the entry's
+    // position + 1 in the bits below the table's size and, above them, the same bits of the upper half
+    // of the key's hash: most probes that meet another key tell it apart there, without reading that
+    // key's entry (a cache miss in a wide record).
     static constexpr std::size_t kScanLimit = 8;
-    std::size_t position(std::string_view key) const; // size() when missing
+    static constexpr std::size_t kFetchAheadFrom = std::size_t{1} << 14; // slots: 64 KB of table
+    std::size_t position(std::string_view key) const;                    // size() when missing
+    std::uint32_t positionBits() const { return static_cast<std::uint32_t>(index_.size() - 1); }
+    static std::size_t positionIn(std::uint32_t held, std::uint32_t low) { return (held & low) - 1; }
+    static std::uint32_t tagOf(std::size_t hash, std::uint32_t low) {
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32) & ~low;
+    }
+    // The slot that holds key, or the empty slot where it would go; the index is not empty.
+    std::size_t slotFor(std::string_view key, std::size_t hash) const;
     static std::size_t tableSizeFor(std::size_t count);
     // Entries are unique here.
     void rebuildIndex();

@@ -192,6 +192,7 @@ public:
     }
     bool end_object() {
         auto r = std::make_shared<Record>();
+        expected_[frames_.size() - 1] = frames_.back().entries.size();
         r->assign(std::move(frames_.back().entries));
         frames_.pop_back();
         return put(Value(std::move(r)));
@@ -225,6 +226,13 @@ private:
         Frame& frame = frames_.emplace_back();
         if (!record) {
             frame.array = std::make_shared<Array>();
+        } else {
+            // Records at one depth tend to be alike (a save's level records): room for as many
+            // members as the last one had, which the text has already shown to be there.
+            if (expected_.size() < frames_.size()) {
+                expected_.resize(frames_.size(), 0);
+            }
+            frame.entries.reserve(expected_[frames_.size() - 1]);
         }
         return true;
     }
@@ -241,6 +249,7 @@ private:
     }
 
     std::vector<Frame> frames_;
+    std::vector<std::size_t> expected_; // member count of the last record closed at each depth
     Value result_;
     std::string error_;
 };

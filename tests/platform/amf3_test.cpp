@@ -203,6 +203,39 @@ TEST(Amf3, RepeatedKeyInALargeRecord) {
     EXPECT_FALSE(r.has("keyf"));
 }
 
+// A wide typed object and a second one through its traits: each finds its sealed keys, and a dynamic
+// member repeating one of them by text reference takes its place.
+TEST(Amf3, WideSealedMembersThroughTraitsReference) {
+    Bytes bytes = {0x09, 0x05, 0x01, 0x0A, 0x81, 0x2B, 0x03, 'P'}; // a list of two; 10 sealed, dynamic
+    for (int k = 0; k < 10; ++k) {
+        bytes.insert(bytes.end(), {0x05, 's', static_cast<std::uint8_t>('0' + k)});
+    }
+    for (int k = 0; k < 10; ++k) {
+        bytes.insert(bytes.end(), {0x04, static_cast<std::uint8_t>(k)});
+    }
+    bytes.insert(bytes.end(), {0x01, 0x0A, 0x01}); // no dynamic members; the second by traits 0
+    for (int k = 0; k < 10; ++k) {
+        bytes.insert(bytes.end(), {0x04, static_cast<std::uint8_t>(10 + k)});
+    }
+    bytes.insert(bytes.end(), {0x08, 0x04, 0x63, 0x01}); // "s3" (text 4) again: 99
+    const Value list = decoded(bytes);
+    ASSERT_EQ(list.size(), 2u);
+    for (const int second : {0, 1}) {
+        const Value r = list.at(static_cast<std::size_t>(second));
+        ASSERT_EQ(r.size(), 10u) << second;
+        EXPECT_EQ(r.keys()[3], "s3");
+        for (int k = 0; k < 10; ++k) {
+            const int expected = second == 1 && k == 3 ? 99 : 10 * second + k;
+            EXPECT_EQ(r.get("s" + std::to_string(k)).asInt(-1), expected) << second << " s" << k;
+        }
+        r.set("s9", 7);
+        EXPECT_EQ(r.size(), 10u);
+        EXPECT_TRUE(r.erase("s0"));
+        EXPECT_FALSE(r.has("s0"));
+        EXPECT_EQ(r.get("s9").asInt(), 7);
+    }
+}
+
 TEST(Amf3, MainRecordRoundTrip) {
     Value original = mainRecord();
     Bytes bytes = encoded(original);

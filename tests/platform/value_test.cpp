@@ -130,7 +130,8 @@ TEST(Value, RecordKeepsInsertionOrder) {
 
 // Filling a record from a file's entries: a repeated key keeps its first place and its last value,
 // in small records and wide ones, however often it repeats, and the record works as one after. Keys
-// given twice in a row leave gaps that the keys after them close up.
+// given twice in a row leave gaps that the keys after them close up. The same with the keys' hashes
+// given, and in a record wide enough that its keys are hashed ahead of the entry being placed.
 TEST(Value, AssignedEntriesKeepFirstPlaceAndLastValue) {
     struct Case {
         const char* name;
@@ -141,42 +142,53 @@ TEST(Value, AssignedEntriesKeepFirstPlaceAndLastValue) {
     const Case cases[] = {{"small, no repeat", 4, 0},        {"small, repeated", 3, 5},
                           {"small, each twice", 6, 0, true}, {"wide, no repeat", 500, 0},
                           {"wide, repeated", 500, 20000},    {"wide, each twice", 500, 3, true},
-                          {"one key, repeated", 1, 30000}};
+                          {"one key, repeated", 1, 30000},   {"wider, each twice", 9000, 2, true}};
     for (const Case& c : cases) {
-        std::vector<Record::Entry> entries;
-        for (int k = 0; k < c.distinct; ++k) {
-            if (c.twice) {
-                entries.emplace_back("k" + std::to_string(k), -7);
+        for (const bool known : {false, true}) {
+            std::vector<Record::Entry> entries;
+            for (int k = 0; k < c.distinct; ++k) {
+                if (c.twice) {
+                    entries.emplace_back("k" + std::to_string(k), -7);
+                }
+                entries.emplace_back("k" + std::to_string(k), k);
             }
-            entries.emplace_back("k" + std::to_string(k), k);
-        }
-        const std::string last = "k" + std::to_string(c.distinct - 1);
-        for (int r = 1; r <= c.repeats; ++r) {
-            entries.emplace_back("k0", -r);
-            entries.emplace_back(last, 1000000 + r);
-        }
-        Record record;
-        record.set("gone", 1);
-        record.assign(std::move(entries));
-        ASSERT_EQ(record.size(), static_cast<std::size_t>(c.distinct)) << c.name;
-        EXPECT_FALSE(record.has("gone")) << c.name;
-        for (int k = 0; k < c.distinct; ++k) {
-            EXPECT_EQ(record.keys()[static_cast<std::size_t>(k)], "k" + std::to_string(k)) << c.name;
-        }
-        if (c.repeats > 0) {
-            EXPECT_EQ(record.get(last).asInt(), 1000000 + c.repeats) << c.name;
-            if (c.distinct > 1) {
-                EXPECT_EQ(record.get("k0").asInt(), -c.repeats) << c.name;
+            const std::string last = "k" + std::to_string(c.distinct - 1);
+            for (int r = 1; r <= c.repeats; ++r) {
+                entries.emplace_back("k0", -r);
+                entries.emplace_back(last, 1000000 + r);
             }
+            Record record;
+            record.set("gone", 1);
+            if (known) {
+                std::vector<std::size_t> hashes;
+                for (const auto& entry : entries) {
+                    hashes.push_back(hashText(entry.first));
+                }
+                record.assign(std::move(entries), hashes);
+            } else {
+                record.assign(std::move(entries));
+            }
+            ASSERT_EQ(record.size(), static_cast<std::size_t>(c.distinct)) << c.name << known;
+            EXPECT_FALSE(record.has("gone")) << c.name;
+            const std::vector<std::string> keys = record.keys();
+            for (int k = 0; k < c.distinct; ++k) {
+                EXPECT_EQ(keys[static_cast<std::size_t>(k)], "k" + std::to_string(k)) << c.name << known;
+            }
+            if (c.repeats > 0) {
+                EXPECT_EQ(record.get(last).asInt(), 1000000 + c.repeats) << c.name;
+                if (c.distinct > 1) {
+                    EXPECT_EQ(record.get("k0").asInt(), -c.repeats) << c.name;
+                }
+            }
+            for (int k = 1; k + 1 < c.distinct; ++k) {
+                ASSERT_EQ(record.get("k" + std::to_string(k)).asInt(), k) << c.name;
+            }
+            record.set("new", 7);
+            EXPECT_TRUE(record.erase("k0"));
+            EXPECT_EQ(record.get("new").asInt(), 7) << c.name;
+            EXPECT_FALSE(record.has("k0")) << c.name;
+            EXPECT_EQ(record.size(), static_cast<std::size_t>(c.distinct)) << c.name;
         }
-        for (int k = 1; k + 1 < c.distinct; ++k) {
-            ASSERT_EQ(record.get("k" + std::to_string(k)).asInt(), k) << c.name;
-        }
-        record.set("new", 7);
-        EXPECT_TRUE(record.erase("k0"));
-        EXPECT_EQ(record.get("new").asInt(), 7) << c.name;
-        EXPECT_FALSE(record.has("k0")) << c.name;
-        EXPECT_EQ(record.size(), static_cast<std::size_t>(c.distinct)) << c.name;
     }
 }
 

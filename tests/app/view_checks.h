@@ -59,7 +59,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // (module, the copy's instance or class name, what it is). The list only shrinks: move the copy to its
 // hotspot, or the hotspot to the copy, and take its row out.
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game1", "Symbol130_79", "main1's task clip, set by what zoom22 holds"},
     {"Game7", "Symbol71copy_43", "the eyes target of main1, which zoom37 shares a flag with"},
     {"Game7", "pot", "the pot of main2, which zoom13 shares a flag with"},
     {"Game7", "Symbol44_257", "main2's copy of the code lock of zoom35"},

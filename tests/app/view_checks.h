@@ -64,7 +64,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game7", "Symbol44_257", "main2's copy of the code lock of zoom35"},
     {"Game7", "Symbol27_320", "main3's copy of the code lock of zoom29"},
     {"Game7", "Symbol24_316", "main3's copy of the code lock of zoom33"},
-    {"Game10", "Symbol59_192", "the wheel door seen from main2, turned in zoom18"},
     {"Game12", "SS", "the exit door of main1, whose key is used in zoom30"},
     {"Game14", "Symbol5copy37_38", "the broom along the floor of main1, taken in zoom1"},
     {"Game14", "Symbol12copy7_39", "the bottle along the floor of main1, taken in zoom1"},

@@ -64,7 +64,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game7", "Symbol44_257", "main2's copy of the code lock of zoom35"},
     {"Game7", "Symbol27_320", "main3's copy of the code lock of zoom29"},
     {"Game7", "Symbol24_316", "main3's copy of the code lock of zoom33"},
-    {"Game12", "SS", "the exit door of main1, whose key is used in zoom30"},
     {"Game14", "Symbol5copy37_38", "the broom along the floor of main1, taken in zoom1"},
     {"Game14", "Symbol12copy7_39", "the bottle along the floor of main1, taken in zoom1"},
     {"Game14", "Symbol128copy2_29", "the spider along the floor of main1, taken in zoom25"},

@@ -59,14 +59,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // (module, the copy's instance or class name, what it is). The list only shrinks: move the copy to its
 // hotspot, or the hotspot to the copy, and take its row out.
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game1", "Symbol130_79", "main1's task clip, set by what zoom22 holds"},
-    {"Game7", "Symbol71copy_43", "the eyes target of main1, which zoom37 shares a flag with"},
-    {"Game7", "pot", "the pot of main2, which zoom13 shares a flag with"},
-    {"Game7", "Symbol44_257", "main2's copy of the code lock of zoom35"},
-    {"Game7", "Symbol27_320", "main3's copy of the code lock of zoom29"},
-    {"Game7", "Symbol24_316", "main3's copy of the code lock of zoom33"},
-    {"Game10", "Symbol59_192", "the wheel door seen from main2, turned in zoom18"},
-    {"Game12", "SS", "the exit door of main1, whose key is used in zoom30"},
     {"Game14", "Symbol5copy37_38", "the broom along the floor of main1, taken in zoom1"},
     {"Game14", "Symbol12copy7_39", "the bottle along the floor of main1, taken in zoom1"},
     {"Game14", "Symbol128copy2_29", "the spider along the floor of main1, taken in zoom25"},

@@ -64,6 +64,8 @@ struct Shown {
     bool field = false;
     bool ui = false; // a control or panel, whose texts fit inside it; else a placeholder of the scenery
     Rect ink;        // where its texts show, in its parent's units; empty without text
+    // A drawing's caption shows as its label, as text or not at all; without a drawing, as a box's.
+    std::optional<platform::CaptionAs> drawnAs;
 
     bool hasText() const { return !ink.empty(); }
     std::string name() const { return art->name.empty() ? art->className : art->name; }
@@ -150,6 +152,12 @@ private:
             }
         } else if (s.own) {
             s.texts = textsOf(*s.own, s.look);
+            if (child.drawing || s.own->drawing || !s.own->drawings.empty()) {
+                s.drawnAs = child.captionAs.value_or(s.own->captionAs);
+            }
+            if (s.drawnAs == platform::CaptionAs::None) {
+                s.texts.clear();
+            }
         } else if (!s.look.caption.empty()) {
             s.texts.push_back(s.look.caption);
         }
@@ -192,9 +200,10 @@ private:
         return s;
     }
 
-    // Whether a clip shows its caption as a holder's label: it has children that show.
+    // Whether a clip shows its caption as a holder's label: it has children that show, or a drawing
+    // whose caption is its label.
     static bool holds(const Shown& s) {
-        return app::viewSized({s.rect.width, s.rect.height}) ||
+        return app::viewSized({s.rect.width, s.rect.height}) || s.drawnAs == platform::CaptionAs::Label ||
                (s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
                                      [](const ChildArt& c) { return c.visible; }));
     }

@@ -77,13 +77,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game291", "lock1_211", "the lock of main1, opened in zoom3"},
     {"Game291", "locker_59", "the locker of main1, opened in zoom3"},
     {"Game292", "door_185", "the door of main1, opened in zoom10"},
-    {"Game293", "knife1copy_152", "the knife in the row along the foot of main1, taken in zoom1"},
-    {"Game293", "bricks_120", "the bricks in the row along the foot of main1, of zoom4"},
-    {"Game293", "boxclue_122", "the box in the row along the foot of main1, of zoom3"},
-    {"Game293", "walves_136", "the valves in the row along the foot of main1, of zoom5"},
-    {"Game293", "tap_139", "the tap in the row along the foot of main1, of zoom6"},
-    {"Game293", "saakku_127", "the sack in the row along the foot of main1, of zoom2"},
-    {"Game293", "door_153", "the door of main1, opened in zoom7"},
 };
 
 class ViewChecker {

@@ -72,7 +72,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game14", "Symbol128copy2_29", "the spider along the floor of main1, taken in zoom25"},
     {"Game14", "Symbol169copy_110", "the rat along the floor of main1, taken in zoom27"},
     {"Game14", "Symbol29copy5_270", "a piece in main2, taken in zoom21"},
-    {"Game292", "door_185", "the door of main1, opened in zoom10"},
 };
 
 class ViewChecker {

@@ -67,11 +67,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game7", "Symbol24_316", "main3's copy of the code lock of zoom33"},
     {"Game10", "Symbol59_192", "the wheel door seen from main2, turned in zoom18"},
     {"Game12", "SS", "the exit door of main1, whose key is used in zoom30"},
-    {"Game14", "Symbol5copy37_38", "the broom along the floor of main1, taken in zoom1"},
-    {"Game14", "Symbol12copy7_39", "the bottle along the floor of main1, taken in zoom1"},
-    {"Game14", "Symbol128copy2_29", "the spider along the floor of main1, taken in zoom25"},
-    {"Game14", "Symbol169copy_110", "the rat along the floor of main1, taken in zoom27"},
-    {"Game14", "Symbol29copy5_270", "a piece in main2, taken in zoom21"},
 };
 
 class ViewChecker {

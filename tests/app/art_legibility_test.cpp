@@ -510,6 +510,54 @@ TEST(ArtLegibility, NoPlacedClipShowsThePlaceholderText) {
     EXPECT_TRUE(placed.empty()) << placed;
 }
 
+// A hotspot over a room's copy of what it opens: their captions cross only where the renderer draws
+// both over each other, a drawing's caption being its label along the top edge or not drawn at all.
+TEST(ArtLegibility, AHotspotsCaptionCrossesItsCopysOnlyWhereBothAreDrawn) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    struct Case {
+        const char* what;
+        const char* spot; // the hotspot's drawing, if any
+        const char* copy; // the copy's
+        int copyY;        // the copy's top, in the hotspot's frame
+        bool crossed;
+    };
+    const Case cases[] = {
+        {"two boxes, each caption in its middle", "", "", 30, true},
+        {"a label over a copy whose caption is not drawn", R"("drawing": "box",)",
+         R"("drawing": "box", "captionAs": "none",)", 30, false},
+        {"a label over a copy whose label is lower", R"("drawing": "box",)", R"("drawing": "box",)", 30,
+         false},
+        {"two labels along one top edge", R"("drawing": "box",)", R"("drawing": "box",)", 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::string art = R"({"module": "m", "classes": {
+            "Spot": {"size": [140, 140], )" +
+                                std::string(c.spot) +
+                                R"( "look": {"caption": "an old chest", "outline": "#ffff00"}},
+            "Chest": {"size": [140, 100], )" +
+                                std::string(c.copy) +
+                                R"( "look": {"fill": "#806040", "caption": "the chest"}},
+            "Room": {"size": [1160, 720], "children": [
+                {"name": "chest", "class": "Chest", "x": 300, "y": )" +
+                                std::to_string(300 + c.copyY) + R"(},
+                {"name": "zoom1", "class": "Spot", "x": 300, "y": 300}]}}})";
+        platform::ClassSpace space("m");
+        const auto error = space.loadArt(art, "room.json");
+        ASSERT_FALSE(error.has_value()) << c.what << ": " << error->text();
+        Checker checker(fonts);
+        const std::set<std::string> scenery; // no control: the room's things
+        checker.walkSpace("m", space, &scenery);
+        const bool crossed =
+            std::any_of(checker.problems().begin(), checker.problems().end(), [](const auto& p) {
+                return p.second.find("has text over a text of chest") != std::string::npos;
+            });
+        EXPECT_EQ(crossed, c.crossed) << c.what;
+    }
+}
+
 } // namespace
 
 // A box's caption moves to a small label only when something is drawn over the box: a selection mark

@@ -64,6 +64,8 @@ struct Shown {
     bool field = false;
     bool ui = false; // a control or panel, whose texts fit inside it; else a placeholder of the scenery
     Rect ink;        // where its texts show, in its parent's units; empty without text
+    // A drawing's caption shows as its label, as text or not at all; without a drawing, as a box's.
+    std::optional<platform::CaptionAs> drawnAs;
 
     bool hasText() const { return !ink.empty(); }
     std::string name() const { return art->name.empty() ? art->className : art->name; }
@@ -150,6 +152,12 @@ private:
             }
         } else if (s.own) {
             s.texts = textsOf(*s.own, s.look);
+            if (child.drawing || s.own->drawing || !s.own->drawings.empty()) {
+                s.drawnAs = child.captionAs.value_or(s.own->captionAs);
+            }
+            if (s.drawnAs == platform::CaptionAs::None) {
+                s.texts.clear();
+            }
         } else if (!s.look.caption.empty()) {
             s.texts.push_back(s.look.caption);
         }
@@ -192,9 +200,10 @@ private:
         return s;
     }
 
-    // Whether a clip shows its caption as a holder's label: it has children that show.
+    // Whether a clip shows its caption as a holder's label: it has children that show, or a drawing
+    // whose caption is its label.
     static bool holds(const Shown& s) {
-        return app::viewSized({s.rect.width, s.rect.height}) ||
+        return app::viewSized({s.rect.width, s.rect.height}) || s.drawnAs == platform::CaptionAs::Label ||
                (s.own && std::any_of(s.own->children.begin(), s.own->children.end(),
                                      [](const ChildArt& c) { return c.visible; }));
     }
@@ -499,6 +508,54 @@ TEST(ArtLegibility, NoPlacedClipShowsThePlaceholderText) {
         }
     }
     EXPECT_TRUE(placed.empty()) << placed;
+}
+
+// A hotspot over a room's copy of what it opens: their captions cross only where the renderer draws
+// both over each other, a drawing's caption being its label along the top edge or not drawn at all.
+TEST(ArtLegibility, AHotspotsCaptionCrossesItsCopysOnlyWhereBothAreDrawn) {
+    app::Fonts fonts;
+    if (!fonts.available()) {
+        GTEST_SKIP() << "no font to measure text with";
+    }
+    struct Case {
+        const char* what;
+        const char* spot; // the hotspot's drawing, if any
+        const char* copy; // the copy's
+        int copyY;        // the copy's top, in the hotspot's frame
+        bool crossed;
+    };
+    const Case cases[] = {
+        {"two boxes, each caption in its middle", "", "", 30, true},
+        {"a label over a copy whose caption is not drawn", R"("drawing": "box",)",
+         R"("drawing": "box", "captionAs": "none",)", 30, false},
+        {"a label over a copy whose label is lower", R"("drawing": "box",)", R"("drawing": "box",)", 30,
+         false},
+        {"two labels along one top edge", R"("drawing": "box",)", R"("drawing": "box",)", 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::string art = R"({"module": "m", "classes": {
+            "Spot": {"size": [140, 140], )" +
+                                std::string(c.spot) +
+                                R"( "look": {"caption": "an old chest", "outline": "#ffff00"}},
+            "Chest": {"size": [140, 100], )" +
+                                std::string(c.copy) +
+                                R"( "look": {"fill": "#806040", "caption": "the chest"}},
+            "Room": {"size": [1160, 720], "children": [
+                {"name": "chest", "class": "Chest", "x": 300, "y": )" +
+                                std::to_string(300 + c.copyY) + R"(},
+                {"name": "zoom1", "class": "Spot", "x": 300, "y": 300}]}}})";
+        platform::ClassSpace space("m");
+        const auto error = space.loadArt(art, "room.json");
+        ASSERT_FALSE(error.has_value()) << c.what << ": " << error->text();
+        Checker checker(fonts);
+        const std::set<std::string> scenery; // no control: the room's things
+        checker.walkSpace("m", space, &scenery);
+        const bool crossed =
+            std::any_of(checker.problems().begin(), checker.problems().end(), [](const auto& p) {
+                return p.second.find("has text over a text of chest") != std::string::npos;
+            });
+        EXPECT_EQ(crossed, c.crossed) << c.what;
+    }
 }
 
 } // namespace

@@ -59,23 +59,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // (module, the copy's instance or class name, what it is). The list only shrinks: move the copy to its
 // hotspot, or the hotspot to the copy, and take its row out.
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game14", "Symbol5copy37_38", "the broom along the floor of main1, taken in zoom1"},
-    {"Game14", "Symbol12copy7_39", "the bottle along the floor of main1, taken in zoom1"},
-    {"Game14", "Symbol128copy2_29", "the spider along the floor of main1, taken in zoom25"},
-    {"Game14", "Symbol169copy_110", "the rat along the floor of main1, taken in zoom27"},
-    {"Game14", "Symbol29copy5_270", "a piece in main2, taken in zoom21"},
-    {"Game291", "door_73", "the door of main1, opened in zoom6"},
-    {"Game291", "bucket_52", "the bucket of main1, used in zoom1"},
-    {"Game291", "lock1_211", "the lock of main1, opened in zoom3"},
-    {"Game291", "locker_59", "the locker of main1, opened in zoom3"},
-    {"Game292", "door_185", "the door of main1, opened in zoom10"},
-    {"Game293", "knife1copy_152", "the knife in the row along the foot of main1, taken in zoom1"},
-    {"Game293", "bricks_120", "the bricks in the row along the foot of main1, of zoom4"},
-    {"Game293", "boxclue_122", "the box in the row along the foot of main1, of zoom3"},
-    {"Game293", "walves_136", "the valves in the row along the foot of main1, of zoom5"},
-    {"Game293", "tap_139", "the tap in the row along the foot of main1, of zoom6"},
-    {"Game293", "saakku_127", "the sack in the row along the foot of main1, of zoom2"},
-    {"Game293", "door_153", "the door of main1, opened in zoom7"},
 };
 
 class ViewChecker {

@@ -58,8 +58,7 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // Room copies of a close-up's clip that still stand apart from the hotspot that opens the close-up:
 // (module, the copy's instance or class name, what it is). The list only shrinks: move the copy to its
 // hotspot, or the hotspot to the copy, and take its row out.
-inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-};
+inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {};
 
 class ViewChecker {
 public:

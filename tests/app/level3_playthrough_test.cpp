@@ -215,30 +215,29 @@ void keysSetAndStored(const std::string& data) {
 
 // The Key set's progress step is saved with its flag, before the door opens. Left in zoom35 with the
 // Keys set, the continued game ends there through the door, once; the door clears the saved game at
-// once, so a game left before the score page starts anew.
-TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnce) {
-    apptest::ScratchFolder folder;
-    const std::string data = folder.path() + "/data";
-    ASSERT_NO_FATAL_FAILURE(keysSetAndStored(data));
-    Level3Run run(data);
-    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));
-    EXPECT_EQ(run.answer("levelrecord"), json::object()) << "nothing left to continue";
-    ASSERT_TRUE(run.play("wait 2900\nexpect label:G cong\n"));
-    run.expectCompleted("Game3");
-}
-
-// The door has cleared the saved game and the score page is still to come: a player who leaves the
-// level then has won it all the same, and its tile starts a new game.
-TEST(Level3, LeftBetweenTheDoorAndTheScorePageTheLevelIsStillWon) {
-    apptest::ScratchFolder folder;
-    const std::string data = folder.path() + "/data";
-    ASSERT_NO_FATAL_FAILURE(keysSetAndStored(data));
-    Level3Run run(data);
-    ASSERT_TRUE(run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));
-    ASSERT_TRUE(apptest::leaveByTheBackKey(run));
-    run.expectCompleted("Game3");
-    ASSERT_TRUE(run.play(apptest::toTheTitlePage(3)));
-    EXPECT_EQ(run.answer("levelrecord"), json::object()) << "a new game, not the cleared one";
+// once, so a game left before the score page starts anew, and has been won all the same: the score
+// page still to come is made as the level is left.
+TEST(Level3, ContinuedInZoom35AfterTheKeysEndsTheLevelOnceWaitedForOrLeft) {
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left before the score page" : "waited for the score page");
+        apptest::ScratchFolder folder;
+        const std::string data = folder.path() + "/data";
+        ASSERT_NO_FATAL_FAILURE(keysSetAndStored(data));
+        Level3Run run(data);
+        ASSERT_TRUE(
+            run.play(kAgainToTheTitlePage + "click G.continuebtn\nwait 100\nexpect label:G zoom35\n"));
+        EXPECT_EQ(run.answer("levelrecord"), json::object()) << "nothing left to continue";
+        if (left) {
+            ASSERT_TRUE(apptest::leaveByTheBackKey(run));
+        } else {
+            ASSERT_TRUE(run.play("wait 2900\nexpect label:G cong\n"));
+        }
+        run.expectCompleted("Game3");
+        if (left) {
+            ASSERT_TRUE(run.play(apptest::toTheTitlePage(3)));
+            EXPECT_EQ(run.answer("levelrecord"), json::object()) << "a new game, not the cleared one";
+        }
+    }
 }
 
 } // namespace

@@ -301,8 +301,9 @@ public:
     // The shell's saved main record marks the level's module completed and counts it in the total.
     void expectCompleted(const std::string& module, const std::string& total = "1") {
         const json saved = answer("file:Quorvex_01.conf");
-        EXPECT_EQ(saved["completed"][module], true);
-        EXPECT_EQ(saved["levels_completed_totally"], total);
+        // `value` and `/` paths: a save that lacks the keys fails the expectation, not the test binary.
+        EXPECT_EQ(saved.value(json::json_pointer("/completed/" + module), json()), true);
+        EXPECT_EQ(saved.value("levels_completed_totally", json()), total);
     }
 
     // The level opened once from the home page (`toTheLevel` leads there; a first opening is always

@@ -60,25 +60,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // is). The list only shrinks: lay the hotspot over the copy as a bare hit area and take its row out (a
 // row whose copy passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game13", "Symbol12copy3_242",
-     "main2's copy of a screwed plate (zoom2): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol15copy_53",
-     "main1's copy of a chain (zoom11): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol23_65",
-     "main1's copy of a five-dial lock (zoom9): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol38_86",
-     "main1's copy of a four-dial lock (zoom10): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol41_44",
-     "main1's copy of the television (zoom14): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol42_257",
-     "main2's copy of a button panel (zoom17): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol65_255",
-     "main2's copy of a two-dial lock (zoom24): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol70_276",
-     "main3's copy of a three-dial lock (zoom26): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol72_291",
-     "main3's copy of the exit door (zoom28): its hotspot stands apart or only touches it"},
-
     {"Game9", "Symbol27_45",
      "main1's copy of the right four-dial lock (zoom10): its hotspot stands apart or only touches it"},
     {"Game9", "Symbol32_263",

@@ -60,17 +60,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // is). The list only shrinks: lay the hotspot over the copy as a bare hit area and take its row out (a
 // row whose copy passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game10", "Symbol13_49",
-     "main1's copy of the copper lock (zoom6): its hotspot stands apart or only touches it"},
-    {"Game10", "Symbol16copy_222",
-     "main2's copy of a light panel (zoom14): its hotspot stands apart or only touches it"},
-    {"Game10", "Symbol40_200",
-     "main2's copy of the tin lock (zoom17): its hotspot stands apart or only touches it"},
-    {"Game10", "Symbol72copy_185",
-     "main2's copy of a compartment (zoom15): its hotspot stands apart or only touches it"},
-    {"Game10", "Symbol9copy_42",
-     "main1's copy of the iron lock (zoom3): its hotspot stands apart or only touches it"},
-
     {"Game9", "Symbol27_45",
      "main1's copy of the right four-dial lock (zoom10): its hotspot stands apart or only touches it"},
     {"Game9", "Symbol32_263",

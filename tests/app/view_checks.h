@@ -55,10 +55,174 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
     {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
 };
 
-// Room copies of a close-up's clip that still stand apart from the hotspot that opens the close-up:
-// (module, the copy's instance or class name, what it is). The list only shrinks: move the copy to its
-// hotspot, or the hotspot to the copy, and take its row out.
-inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {};
+// Room copies of a close-up's clip that still stand apart from the hotspot that opens the close-up,
+// or whose hotspot draws the thing a second time: (module, the copy's instance or class name, what it
+// is). The list only shrinks: lay the hotspot over the copy as a bare hit area and take its row out (a
+// row whose copy passes is found).
+inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
+    {"Game9", "Symbol27_45",
+     "main1's copy of the right four-dial lock (zoom10): its hotspot stands apart or only touches it"},
+    {"Game9", "Symbol32_263",
+     "main4's copy of a symbol on the floor (zoom18): its hotspot stands apart or only touches it"},
+    {"Game9", "Symbol6_53",
+     "main1's copy of the left four-dial lock (zoom7): its hotspot stands apart or only touches it"},
+    {"Game13", "Symbol22_283",
+     "main3's copy of the left four-dial lock (zoom20): its hotspot stands apart or only touches it"},
+    {"Game13", "Symbol53_28", "main1's copy of a lamp (zoom18): its hotspot stands apart or only touches it"},
+    {"Game13", "Symbol55copy_287",
+     "main3's copy of the right four-dial lock (zoom21): its hotspot stands apart or only touches it"},
+
+    {"Game5", "Symbol19copy3_474",
+     "main1's copy of the second dune (zoom25): its hotspot stands apart or only touches it"},
+    {"Game5", "Symbol55_385",
+     "main3's copy of an umbrella part (zoom18): its hotspot stands apart or only touches it"},
+    {"Game5", "ghjbgcopy_377",
+     "main3's copy of the steel lock (zoom28, zoom29): its hotspot stands apart or only touches it"},
+    {"Game5", "ghjcopy9_347",
+     "main3's copy of the copper lock (zoom23): its hotspot stands apart or only touches it"},
+    {"Game5", "uicopy_431",
+     "main1's copy of the crate (zoom10): its hotspot stands apart or only touches it"},
+    {"Game5", "uyghcopy2_326",
+     "main2's copy of the mossy rock (zoom15): its hotspot stands apart or only touches it"},
+
+    {"Game6", "Symbol122_50",
+     "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
+     "again as \"rose\""},
+    {"Game6", "Symbol1_37",
+     "main1's copy of the eye (zoom3): its hotspot stands apart or only touches it and the hotspot draws it "
+     "again as \"spot-eye\""},
+    {"Game6", "Symbol25_305",
+     "main3's copy of the tile board (zoom12): its hotspot stands apart or only touches it"},
+    {"Game7", "Symbol12copy_71",
+     "main3's copy of the lock (zoom28): its hotspot stands apart or only touches it and the hotspot draws "
+     "it again as \"spot-lock\""},
+    {"Game7", "Symbol71copy_43",
+     "main1's copy of the thing (zoom37): its hotspot stands apart or only touches it"},
+    {"Game8", "Symbol1copy8_55",
+     "main1's copy of the battery box (zoom10): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"spot-battery-box\""},
+    {"Game8", "aghrhethbtrh_43",
+     "main1's copy of a shelf (zoom20): its hotspot stands apart or only touches it and the hotspot draws it "
+     "again as \"spot-shelf\""},
+    {"Game10", "Symbol65copy_57",
+     "main1's copy of the scissors (zoom7): its hotspot stands apart or only touches it"},
+    {"Game10", "Symbol71copy_210",
+     "main3's copy of a tape (zoom21): its hotspot stands apart or only touches it"},
+    {"Game11", "eminemcopy2_275",
+     "main3's copy of the key locks (zoom13): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol11copy5_270",
+     "main2's copy of an iron four-dial lock (zoom9): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol142copy_294",
+     "main2's copy of a blue ball (zoom3): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol14copy_259",
+     "main2's copy of a silver four-dial lock (zoom19): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol16copy2_263",
+     "main2's copy of an egg (zoom21): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol19copy_275",
+     "main2's copy of a five-dial lock (zoom26): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol20copy14_89",
+     "main1's copy of a keyhole box (zoom27): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol22copy_279",
+     "main2's copy of a steel four-dial lock (zoom28): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol25copy6_29",
+     "main1's copy of a two-dial lock (zoom29): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol34copy_66",
+     "main1's copy of a copper four-dial lock (zoom11): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol3copy24_268",
+     "main2's copy of a bottle (zoom5): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol54copy10_251",
+     "main2's copy of a blue ball (zoom3): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol54copy11_36",
+     "main1's copy of a yellow ball (zoom1): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol54copy8_37",
+     "main1's copy of a lavender ball (zoom2): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol5copy25_44",
+     "main1's copy of a triangle (zoom12): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol5copy27_34",
+     "main1's copy of a triangle (zoom13): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol5copy29_45",
+     "main1's copy of a triangle (zoom14): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol5copy38_250",
+     "main2's copy of a triangle (zoom15): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol5copy40_257",
+     "main2's copy of a triangle (zoom16): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol5copy42_258",
+     "main2's copy of a triangle (zoom17): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol6copy9_46",
+     "main1's copy of a panel of six triangles (zoom18): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol7copy3_76",
+     "main1's copy of a brass four-dial lock (zoom7): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol8copy18_65",
+     "main1's copy of an egg (zoom22): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol8copy20_264",
+     "main2's copy of an egg (zoom23): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol8copy23_84",
+     "main1's copy of a rusty wheel (zoom8): its hotspot stands apart or only touches it"},
+    {"Game12", "Symbol8copy_269",
+     "main2's copy of an egg (zoom25): its hotspot stands apart or only touches it"},
+    {"Game14", "Symbol105copy2_77",
+     "main1's copy of the mortar frame (zoom22): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol11copy7_30",
+     "main1's copy of a candle holder (zoom9): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol128copy2_29",
+     "main1's copy of a spider in a corner (zoom25): its hotspot stands apart or only touches it and the "
+     "hotspot draws it again as \"corner\""},
+    {"Game14", "Symbol12copy7_39",
+     "main1's copy of a broom and a bottle (zoom1): its hotspot stands apart or only touches it and the "
+     "hotspot draws it again as \"corner\""},
+    {"Game14", "Symbol169copy_110",
+     "main1's copy of the cat (zoom27): its hotspot stands apart or only touches it and the hotspot draws it "
+     "again as \"cat\""},
+    {"Game14", "Symbol17copy5_44",
+     "main1's copy of the eye-bottle lock (zoom3): its hotspot stands apart or only touches it and the "
+     "hotspot draws it again as \"plaque\""},
+    {"Game14", "Symbol18copy9_47",
+     "main1's copy of the book lock (zoom5): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol29copy5_270",
+     "main2's copy of a wall of signs (zoom21): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"sign-wall\""},
+    {"Game14", "Symbol33_304",
+     "main2's copy of the frog-bottle lock (zoom30): its hotspot stands apart or only touches it and the "
+     "hotspot draws it again as \"plaque\""},
+    {"Game14", "Symbol3copy29_522",
+     "main1's copy of the bell's stand (zoom4): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol55copy3_98",
+     "main1's copy of a stand (zoom11): its hotspot stands apart or only touches it and the hotspot draws it "
+     "again as \"plaque\""},
+    {"Game14", "Symbol56copy9_52",
+     "main1's copy of the card book (zoom13): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol5copy37_38",
+     "main1's copy of a broom and a bottle (zoom1): its hotspot stands apart or only touches it and the "
+     "hotspot draws it again as \"corner\""},
+    {"Game14", "Symbol61copy_25",
+     "main1's copy of a cold fireplace (zoom24): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol87copy5_103",
+     "main1's copy of a bottle on the shelf (zoom32): its hotspot stands apart or only touches it and the "
+     "hotspot draws it again as \"plaque\""},
+    {"Game14", "Symbol8copy37_272",
+     "main2's copy of the cauldron (zoom31): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game14", "Symbol9_89",
+     "main1's copy of a dusty wall (zoom2): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"plaque\""},
+    {"Game291", "door_73",
+     "main1's copy of the card reader (zoom6): its hotspot stands apart or only touches it and the hotspot "
+     "draws it again as \"card-reader\""},
+    {"Game291", "lock1_211",
+     "main1's copy of the lock and box (zoom3): its hotspot stands apart or only touches it"},
+    {"Game292", "door_185",
+     "main1's copy of the keypad (zoom10): its hotspot stands apart or only touches it and the hotspot draws "
+     "it again as \"keypad\""},
+    {"Game293", "door_153",
+     "main1's copy of a keypad (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
+     "again as \"keypad\""},
+};
 
 class ViewChecker {
 public:
@@ -190,8 +354,8 @@ public:
 private:
     // The kit rows shown in the room view the game shows now that copy a close-up's clip (their done
     // flag is that of the close-up's rows, or they share a flag with the rows of that close-up only),
-    // drawn apart from every shown hotspot that opens such a close-up: a player sees the thing in one
-    // place and opens it in another.
+    // drawn apart from every shown hotspot that opens such a close-up, or drawn again by one: a player
+    // sees the thing in one place and opens it in another, or sees it twice.
     std::vector<arttest::Finding> copiesApart() const {
         const std::string room = game_.currentLabel();
         const auto& scenes = game_.level().scenes;
@@ -217,44 +381,89 @@ private:
             }
         }
         doneIn.erase("");
-        std::vector<arttest::Finding> found;
-        std::set<const platform::DisplayObject*> said;
+        // Each copy shown, in the order of its first row, with the close-ups its rows open.
+        std::vector<std::pair<const platform::DisplayObject*, std::set<std::string>>> copies;
         for (const engine::kit::Instance& row : game_.level().kit) {
             const engine::kit::Place& at = engine::kit::placeOf(row);
             const platform::DisplayObject* copy =
                 at.view == room || at.view.empty() ? drawnCopy(at) : nullptr;
-            if (copy == nullptr || said.count(copy) != 0 || knownApart(*copy)) {
+            if (copy == nullptr) {
                 continue;
             }
-            std::set<std::string> opens;
+            auto seen =
+                std::find_if(copies.begin(), copies.end(), [copy](const auto& c) { return c.first == copy; });
+            if (seen == copies.end()) {
+                seen = copies.insert(copies.end(), {copy, {}});
+            }
             if (const auto done = doneIn.find(engine::kit::doneFlagOf(row)); done != doneIn.end()) {
-                opens = done->second;
+                seen->second.insert(done->second.begin(), done->second.end());
             }
             for (const std::string& flag : engine::kit::flagsOf(row)) {
                 const auto views = closeUpsOf.find(flag);
                 if (views != closeUpsOf.end() && views->second.size() == 1) {
-                    opens.insert(*views->second.begin());
+                    seen->second.insert(*views->second.begin());
                 }
             }
-            std::string hotspots;
-            bool together = false;
+        }
+        std::vector<arttest::Finding> found;
+        for (const auto& [copy, opens] : copies) {
+            std::vector<HotspotAt> hotspots;
             for (const std::string& closeUp : opens) {
                 const auto hotspot = game_.child(closeUp);
                 if (hotspot && shows(*hotspot)) {
-                    hotspots += (hotspots.empty() ? "" : ", ") + closeUp;
-                    together = together || byIt(stageRect(*copy), stageRect(*hotspot));
+                    hotspots.push_back({closeUp, stageRect(*hotspot), hotspot->drawing()});
                 }
             }
-            if (!hotspots.empty() && !together) {
-                said.insert(copy);
-                found.push_back(
-                    {arttest::pathOf(game_.name(), *copy),
-                     "is drawn apart from the hotspot that opens its close-up (" + hotspots + ")"});
+            for (const std::string& fault : copyFaults(stageRect(*copy), hotspots, knownApart(*copy))) {
+                found.push_back({arttest::pathOf(game_.name(), *copy), fault});
             }
         }
         return found;
     }
 
+public:
+    // A shown hotspot that opens a room copy's close-up: its name, where it stands on the stage and
+    // the drawing it shows.
+    struct HotspotAt {
+        std::string name;
+        platform::Rect at;
+        std::string drawing;
+    };
+    // What is wrong with a room copy standing at `copy` and the hotspots that open its close-up: the
+    // copy is seen and pressed in one place only when a hotspot lies over most of it (their overlap is
+    // at least half the smaller of the two), and a hotspot over or along the copy draws nothing of its
+    // own, so that the thing is not shown twice. A copy `listed` as still apart reports nothing while
+    // it is, and that its row is stale once it is not.
+    static std::vector<std::string> copyFaults(const platform::Rect& copy,
+                                               const std::vector<HotspotAt>& hotspots, bool listed) {
+        if (hotspots.empty()) {
+            return {};
+        }
+        std::vector<std::string> faults;
+        std::string names;
+        bool over = false;
+        for (const HotspotAt& hotspot : hotspots) {
+            names += (names.empty() ? "" : ", ") + hotspot.name;
+            over = over || liesOver(copy, hotspot.at);
+            const std::string drawn = std::filesystem::path(hotspot.drawing).stem().string();
+            if (byIt(copy, hotspot.at) && !drawn.empty() && drawn != "hit-area") {
+                faults.push_back("is drawn again by its hotspot " + hotspot.name + " (\"" + drawn + "\")");
+            }
+        }
+        if (!over) {
+            faults.insert(faults.begin(),
+                          "is drawn apart from the hotspot that opens its close-up (" + names + ")");
+        }
+        if (listed) {
+            return faults.empty()
+                       ? std::vector<std::string>{"is listed as apart from its hotspot but stands at "
+                                                  "it: take its row out"}
+                       : std::vector<std::string>{};
+        }
+        return faults;
+    }
+
+private:
     // The drawn thing a kit row puts in the view shown now: its clip (by path, else by class), or what
     // holds it there short of the view's own backdrop.
     const platform::DisplayObject* drawnCopy(const engine::kit::Place& at) const {
@@ -297,12 +506,20 @@ private:
         }
         return true;
     }
-    // A hotspot over the thing, or laid along its edge as its label strip.
+    // A hotspot over the thing or laid along its edge (as a label strip would be).
     static bool byIt(const platform::Rect& thing, const platform::Rect& hotspot) {
         constexpr double kAlong = 8;
         const double dx = std::max({0.0, hotspot.x - thing.right(), thing.x - hotspot.right()});
         const double dy = std::max({0.0, hotspot.y - thing.bottom(), thing.y - hotspot.bottom()});
         return dx <= kAlong && dy <= kAlong;
+    }
+    // A hotspot over most of the thing, or the thing within most of the hotspot: their overlap is at
+    // least half the smaller of the two.
+    static bool liesOver(const platform::Rect& thing, const platform::Rect& hotspot) {
+        const double w = std::min(thing.right(), hotspot.right()) - std::max(thing.x, hotspot.x);
+        const double h = std::min(thing.bottom(), hotspot.bottom()) - std::max(thing.y, hotspot.y);
+        const double smaller = std::min(thing.width * thing.height, hotspot.width * hotspot.height);
+        return w > 0 && h > 0 && w * h >= smaller / 2;
     }
     static platform::Rect stageRect(const platform::DisplayObject& object) {
         return object.globalTransform().apply(

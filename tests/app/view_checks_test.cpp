@@ -194,8 +194,8 @@ TEST_P(ViewChecks, EveryClueReadsLargeInItsView) {
 }
 
 // A room's copy of a close-up's clip and the hotspot that opens the close-up stand together: moved
-// apart, the copy is found (level 15's fish lock in main1, its hotspot moved across the room), and a
-// hotspot laid along the copy's edge as its label passes.
+// apart, the copy is found (level 15's fish lock in main1, its hotspot moved across the room or along
+// the copy's edge), and a hotspot laid back over the copy passes.
 TEST(RoomCopies, ACopyDrawnApartFromItsHotspotIsFound) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
@@ -224,11 +224,60 @@ TEST(RoomCopies, ACopyDrawnApartFromItsHotspotIsFound) {
         bool apart;
     };
     const platform::Rect box = copy->localTransform().apply(copy->localBounds());
-    for (const Case c :
-         {Case{40, 100, true}, Case{box.x, box.bottom() + 6, false}, Case{box.x, box.bottom() + 40, true}}) {
+    for (const Case c : {Case{40, 100, true}, Case{box.x, box.bottom() + 6, true}, Case{box.x, box.y, false},
+                         Case{box.x, box.bottom() + 40, true}}) {
         hotspot->setX(c.x);
         hotspot->setY(c.y);
         EXPECT_EQ(finding(), c.apart) << c.x << "," << c.y;
+    }
+}
+
+// The rule a copy and its hotspots are held to, on a copy at 100,100 100x100: a hotspot over most of
+// it passes as a bare hit area or a label; one that only touches it, or overlaps a little, is found;
+// one by it that draws a drawing of its own shows the thing twice; a listed copy says nothing while
+// it fails and is found once it passes, so that its row is taken out.
+TEST(RoomCopies, ACopyPassesOnlyUnderABareHotspotOverMostOfIt) {
+    using Hotspot = apptest::ViewChecker::HotspotAt;
+    const platform::Rect copy{100, 100, 100, 100};
+    const std::string apart = "is drawn apart from the hotspot that opens its close-up (zoom1)";
+    const std::string apartOfTwo = "is drawn apart from the hotspot that opens its close-up (zoom1, zoom2)";
+    const std::string twice = "is drawn again by its hotspot zoom1 (\"padlock\")";
+    const std::string stale = "is listed as apart from its hotspot but stands at it: take its row out";
+    struct Case {
+        const char* what;
+        std::vector<Hotspot> hotspots;
+        bool listed;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"over it, a hit area", {{"zoom1", {110, 110, 80, 80}, "art/hit-area.svg"}}, false, {}},
+        {"over it, drawing nothing", {{"zoom1", {100, 100, 100, 100}, ""}}, false, {}},
+        {"holding it whole", {{"zoom1", {50, 50, 300, 300}, "hit-area"}}, false, {}},
+        {"over its top half", {{"zoom1", {100, 100, 100, 50}, "hit-area"}}, false, {}},
+        {"along its foot as a strip", {{"zoom1", {100, 206, 100, 30}, "hit-area"}}, false, {apart}},
+        {"overlapping a third", {{"zoom1", {100, 167, 100, 100}, "hit-area"}}, false, {apart}},
+        {"across the room", {{"zoom1", {600, 400, 100, 100}, "hit-area"}}, false, {apart}},
+        {"over it, drawing a second one", {{"zoom1", {100, 100, 100, 100}, "padlock"}}, false, {twice}},
+        {"along it, drawing a second one",
+         {{"zoom1", {100, 204, 100, 100}, "art/padlock.svg"}},
+         false,
+         {apart, twice}},
+        {"far off, drawing its own", {{"zoom1", {600, 400, 100, 100}, "padlock"}}, false, {apart}},
+        {"a bare one over it and a drawn one by it",
+         {{"zoom2", {100, 100, 100, 100}, "hit-area"}, {"zoom1", {205, 100, 60, 60}, "padlock"}},
+         false,
+         {twice}},
+        {"two, neither over it",
+         {{"zoom1", {0, 0, 50, 50}, "hit-area"}, {"zoom2", {600, 0, 50, 50}, "hit-area"}},
+         false,
+         {apartOfTwo}},
+        {"none shown", {}, false, {}},
+        {"listed, still apart", {{"zoom1", {600, 400, 100, 100}, "hit-area"}}, true, {}},
+        {"listed, still drawn twice", {{"zoom1", {100, 100, 100, 100}, "padlock"}}, true, {}},
+        {"listed, now over it", {{"zoom1", {100, 100, 100, 100}, "hit-area"}}, true, {stale}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(apptest::ViewChecker::copyFaults(copy, c.hotspots, c.listed), c.faults) << c.what;
     }
 }
 

@@ -93,9 +93,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
      "again as \"spot-eye\""},
     {"Game6", "Symbol25_305",
      "main3's copy of the tile board (zoom12): its hotspot stands apart or only touches it"},
-    {"Game7", "Symbol12copy_71",
-     "main3's copy of the lock (zoom28): its hotspot stands apart or only touches it and the hotspot draws "
-     "it again as \"spot-lock\""},
     {"Game7", "Symbol71copy_43",
      "main1's copy of the thing (zoom37): its hotspot stands apart or only touches it"},
     {"Game8", "Symbol1copy8_55",
@@ -166,24 +163,12 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game14", "Symbol11copy7_30",
      "main1's copy of a candle holder (zoom9): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"plaque\""},
-    {"Game14", "Symbol128copy2_29",
-     "main1's copy of a spider in a corner (zoom25): its hotspot stands apart or only touches it and the "
-     "hotspot draws it again as \"corner\""},
-    {"Game14", "Symbol12copy7_39",
-     "main1's copy of a broom and a bottle (zoom1): its hotspot stands apart or only touches it and the "
-     "hotspot draws it again as \"corner\""},
-    {"Game14", "Symbol169copy_110",
-     "main1's copy of the cat (zoom27): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"cat\""},
     {"Game14", "Symbol17copy5_44",
      "main1's copy of the eye-bottle lock (zoom3): its hotspot stands apart or only touches it and the "
      "hotspot draws it again as \"plaque\""},
     {"Game14", "Symbol18copy9_47",
      "main1's copy of the book lock (zoom5): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"plaque\""},
-    {"Game14", "Symbol29copy5_270",
-     "main2's copy of a wall of signs (zoom21): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"sign-wall\""},
     {"Game14", "Symbol33_304",
      "main2's copy of the frog-bottle lock (zoom30): its hotspot stands apart or only touches it and the "
      "hotspot draws it again as \"plaque\""},
@@ -196,9 +181,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game14", "Symbol56copy9_52",
      "main1's copy of the card book (zoom13): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"plaque\""},
-    {"Game14", "Symbol5copy37_38",
-     "main1's copy of a broom and a bottle (zoom1): its hotspot stands apart or only touches it and the "
-     "hotspot draws it again as \"corner\""},
     {"Game14", "Symbol61copy_25",
      "main1's copy of a cold fireplace (zoom24): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"plaque\""},

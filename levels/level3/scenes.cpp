@@ -94,7 +94,8 @@ void zoom30(GameFace& g) {
 }
 
 // The door of the Key set: shown with the set complete, it ends the level itself (the scene's timed
-// step) and clears the record at once, so a game left before the score page starts anew.
+// step) and clears the record at once; a game left before the score page is won all the same (the
+// engine makes the score page's move at the leave) and its tile starts anew.
 void zoom35(GameFace& g) {
     auto door = g.child<platform::Clip>("close35.iyucopy2_476");
     if (!door) {
@@ -194,7 +195,6 @@ void addScenes(engine::LevelDefinition& d) {
         closeupScene(32, "main4", page(clueGate, "Clue_saw8")),
         clueScene(33, "main2", "Clue_saw9", kKeep),
         closeupScene(34, "main4", page(clueGate, "Clue_saw9")),
-        // Leaving zoom35 before the door's step drops it with the cleared record.
         closeupScene(35, "main4",
                      {.script = zoom35,
                       .message = page(item, "kinksolved1"),

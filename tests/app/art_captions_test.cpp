@@ -282,12 +282,20 @@ TEST(ArtCaptions, CaptionsThatTellWhatToDoAreToldFromOnesThatDescribe) {
     }
 }
 
-TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
-    app::Fonts fonts;
-    if (!fonts.available()) {
-        GTEST_SKIP() << "no font to measure text with";
+// A fixture art space and the fonts a player's texts are measured with: tests that measure text skip
+// where no font is installed.
+class ArtCaptionsMeasured : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fonts.available()) {
+            GTEST_SKIP() << "no font to measure text with";
+        }
     }
-    platform::ClassSpace space("fixture");
+    app::Fonts fonts;
+    platform::ClassSpace space{"fixture"};
+};
+
+TEST_F(ArtCaptionsMeasured, ACodeDrawnOnlyInSmallLettersIsFound) {
     ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
         "Card": { "size": [500, 160], "look": { "fill": "#f0e8c8" } },
         "View": { "size": [1160, 720], "look": { "caption": "a note reads 4 3 2" }, "children": [
@@ -317,12 +325,7 @@ TEST(ArtCaptions, ACodeDrawnOnlyInSmallLettersIsFound) {
 
 // A clue reads when it is drawn large, in the play area and not under another thing; a drawn clue when
 // it shows on its frame, in the play area and large enough to see.
-TEST(ArtCaptions, AClueAPlayerCannotReadInItsViewIsFound) {
-    app::Fonts fonts;
-    if (!fonts.available()) {
-        GTEST_SKIP() << "no font to measure text with";
-    }
-    platform::ClassSpace space("fixture");
+TEST_F(ArtCaptionsMeasured, AClueAPlayerCannotReadInItsViewIsFound) {
     ASSERT_FALSE(space.loadArt(R"({ "module": "fixture", "classes": {
         "Card": { "size": [500, 160], "look": { "fill": "#f0e8c8" } },
         "Door": { "frames": 2, "stop": true, "size": [200, 360], "look": { "fill": "#805030" } },
@@ -380,15 +383,10 @@ TEST(ArtCaptions, APressableBoxWithNoDrawingIsFound) {
               "Room.box: \"a box\" is a box with no drawing\n");
 }
 
-TEST(ArtCaptions, ATextDrawnAcrossAnotherThingIsFound) {
-    app::Fonts fonts;
-    if (!fonts.available()) {
-        GTEST_SKIP() << "no font to measure text with";
-    }
-    platform::ClassSpace space("fixture");
+TEST_F(ArtCaptionsMeasured, ATextDrawnAcrossAnotherThingIsFound) {
     // A captioned lock with two dials and a hotspot over it, a captioned hotspot further off, and a
     // panel drawn at `panelX` (none when negative).
-    const auto view = [&space, &fonts](const std::string& said, int panelX) {
+    const auto view = [this](const std::string& said, int panelX) {
         const std::string panel = panelX < 0 ? ""
                                              : R"(, { "name": "panel", "class": "Panel", "x": )" +
                                                    std::to_string(panelX) + R"(, "y": 50 })";

@@ -157,42 +157,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
      "main1's copy of a rusty wheel (zoom8): its hotspot stands apart or only touches it"},
     {"Game12", "Symbol8copy_269",
      "main2's copy of an egg (zoom25): its hotspot stands apart or only touches it"},
-    {"Game14", "Symbol105copy2_77",
-     "main1's copy of the mortar frame (zoom22): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol11copy7_30",
-     "main1's copy of a candle holder (zoom9): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol17copy5_44",
-     "main1's copy of the eye-bottle lock (zoom3): its hotspot stands apart or only touches it and the "
-     "hotspot draws it again as \"plaque\""},
-    {"Game14", "Symbol18copy9_47",
-     "main1's copy of the book lock (zoom5): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol33_304",
-     "main2's copy of the frog-bottle lock (zoom30): its hotspot stands apart or only touches it and the "
-     "hotspot draws it again as \"plaque\""},
-    {"Game14", "Symbol3copy29_522",
-     "main1's copy of the bell's stand (zoom4): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol55copy3_98",
-     "main1's copy of a stand (zoom11): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"plaque\""},
-    {"Game14", "Symbol56copy9_52",
-     "main1's copy of the card book (zoom13): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol61copy_25",
-     "main1's copy of a cold fireplace (zoom24): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol87copy5_103",
-     "main1's copy of a bottle on the shelf (zoom32): its hotspot stands apart or only touches it and the "
-     "hotspot draws it again as \"plaque\""},
-    {"Game14", "Symbol8copy37_272",
-     "main2's copy of the cauldron (zoom31): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
-    {"Game14", "Symbol9_89",
-     "main1's copy of a dusty wall (zoom2): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"plaque\""},
     {"Game291", "door_73",
      "main1's copy of the card reader (zoom6): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"card-reader\""},

@@ -311,6 +311,11 @@ Place placed(const char* room, const char* cls) {
     return {room, cls, cls};
 }
 
+// A copy on its shelf in main2, whose plank the hotspot of the copy's close-up lies over.
+Place onStand(const char* stand, const char* cls) {
+    return {"main2", std::string(stand) + "." + cls, cls};
+}
+
 // A pick-up's second copy, under its close-up's hotspot in the room view: the same flag, no step of
 // its own.
 PickupClip secondCopy(PickupClip clip, Place at) {
@@ -328,18 +333,21 @@ Instances pickups() {
          placed("main1", "Symbol54copy11_36")},
         {pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
          placed("main1", "Symbol54copy8_37")},
-        {pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"), placed("main2", "Symbol54copy10_251")},
-        {pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"), placed("main2", "Symbol3copy24_268")},
+        {pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"), onStand("stand3", "Symbol54copy10_251")},
+        {pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"), onStand("stand5", "Symbol3copy24_268")},
         {pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"), placed("main1", "Symbol5copy25_44")},
         {pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"), placed("main1", "Symbol5copy27_34")},
         {pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"), placed("main1", "Symbol5copy29_45")},
-        {pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"), placed("main2", "Symbol5copy38_250")},
-        {pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"), placed("main2", "Symbol5copy40_257")},
-        {pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"), placed("main2", "Symbol5copy42_258")},
-        {pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"), placed("main2", "Symbol16copy2_263")},
+        {pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"),
+         onStand("stand15", "Symbol5copy38_250")},
+        {pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"),
+         onStand("stand16", "Symbol5copy40_257")},
+        {pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"),
+         onStand("stand17", "Symbol5copy42_258")},
+        {pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"), onStand("stand21", "Symbol16copy2_263")},
         {pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"), placed("main1", "Symbol8copy18_65")},
-        {pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"), placed("main2", "Symbol8copy20_264")},
-        {pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"), placed("main2", "Symbol8copy_269")},
+        {pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"), onStand("stand23", "Symbol8copy20_264")},
+        {pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"), onStand("stand25", "Symbol8copy_269")},
     };
     Instances out;
     for (const auto& [clip, copy] : rows) {
@@ -353,7 +361,7 @@ Instances pickups() {
 // hotspot of its close-up in the keyhole box's): the same flags, quieter and without steps of their own.
 Instances roomCopies() {
     Instances rows = {
-        TakenHider{.at = {"main2", "Symbol142copy_294", "Symbol142copy_294"}, .hideWhen = {"blueball_taken"}},
+        TakenHider{.at = onStand("stand3", "Symbol142copy_294"), .hideWhen = {"blueball_taken"}},
         // The press panel without its bar: filled only through the close-up's; its Knife takes no step.
         StagedClip{.at = {"main1", "Symbol6copy9_46", "Symbol6copy9_46"},
                    .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},

@@ -415,9 +415,10 @@ TEST(Level12, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
                     "expect frame:G.Symbol20copy14_89 1\nexpect frame:G.Symbol25copy6_29 1\n"
                     "expect frame:G.Symbol5copy_143 1\n"},
           {"zoom27", "expect frame:G.close27.Symbol29copy6_90 1\n"},
-          {"main2", "expect visible:G.Symbol54copy10_251 true\nexpect visible:G.Symbol142copy_294 true\n"
-                    "expect visible:G.Symbol8copy_269 true\nexpect frame:G.Symbol19copy_275.n1 4\n"
-                    "expect frame:G.Symbol22copy_279.n1 5\nexpect frame:G.Symbol11copy5_270 1\n"}}},
+          {"main2",
+           "expect visible:G.stand3.Symbol54copy10_251 true\nexpect visible:G.stand3.Symbol142copy_294 true\n"
+           "expect visible:G.stand25.Symbol8copy_269 true\nexpect frame:G.Symbol19copy_275.n1 4\n"
+           "expect frame:G.Symbol22copy_279.n1 5\nexpect frame:G.Symbol11copy5_270 1\n"}}},
         {{"puzzlesolved1", "i10_Hit", "i11_Hit", "i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit", "Ahit2", "Ahit3",
           "Ahit4", "i7_Hit", "i18_Hit", "i27_Hit", "puzzlesolved2", "puzzlesolved6"},
          {{"main1",
@@ -436,8 +437,9 @@ TEST(Level12, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
                     "expect visible:G.Symbol6copy9_46.mc false\nexpect frame:G.Symbol8copy23_84 97\n"
                     "expect visible:G.Symbol20copy14_89.mc false\nexpect frame:G.Symbol25copy6_29 20\n"
                     "expect visible:G.Symbol25copy6_29.mc true\n"},
-          {"main2", "expect visible:G.Symbol54copy10_251 false\nexpect visible:G.Symbol142copy_294 false\n"
-                    "expect visible:G.Symbol8copy_269 false\nexpect frame:G.Symbol11copy5_270 31\n"
+          {"main2", "expect visible:G.stand3.Symbol54copy10_251 false\nexpect "
+                    "visible:G.stand3.Symbol142copy_294 false\n"
+                    "expect visible:G.stand25.Symbol8copy_269 false\nexpect frame:G.Symbol11copy5_270 31\n"
                     "expect visible:G.Symbol22copy_279.mc1 false\n"}}},
     };
     for (const Phase& p : phases) {
@@ -502,7 +504,7 @@ TEST(Level12, RoomCopiesActWithoutAHandleAndWithoutSteps) {
     };
     const Take takes[] = {
         {"main1", "zoom12", {}, "Symbol5copy25_44", "triangle1_taken", Triangle},
-        {"main2", "zoom21", {}, "Symbol16copy2_263", "egg1_taken", Egg},
+        {"main2", "zoom21", {}, "stand21.Symbol16copy2_263", "egg1_taken", Egg},
         {"main1",
          "zoom18",
          {"i10_Hit", "i11_Hit", "i12_Hit", "i13_Hit", "i14_Hit", "i15_Hit"},

@@ -6,6 +6,7 @@
 #include "engine/api/row_lists.h"
 #include "levels/level12/level12.h"
 
+#include <string>
 #include <utility>
 
 namespace level12 {
@@ -311,7 +312,12 @@ Place placed(const char* room, const char* cls) {
     return {room, cls, cls};
 }
 
-// A pick-up's second copy, under its close-up's hotspot in the room view: the same flag, no step of
+// A pick-up of main1 standing on its shelf, whose front holds the hotspot of its close-up.
+Place onShelf(const char* shelf, const char* cls) {
+    return {"main1", std::string(shelf) + "." + cls, cls};
+}
+
+// A pick-up's second copy, at its close-up's hotspot in the room view: the same flag, no step of
 // its own.
 PickupClip secondCopy(PickupClip clip, Place at) {
     clip.at = std::move(at);
@@ -325,19 +331,22 @@ PickupClip secondCopy(PickupClip clip, Place at) {
 Instances pickups() {
     const std::pair<PickupClip, Place> rows[] = {
         {pickup(1, "Symbol54copy10_298", YellowBall, "yellowball_taken"),
-         placed("main1", "Symbol54copy11_36")},
+         onShelf("yellowBallShelf", "Symbol54copy11_36")},
         {pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
-         placed("main1", "Symbol54copy8_37")},
+         onShelf("lavenderBallShelf", "Symbol54copy8_37")},
         {pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"), placed("main2", "Symbol54copy10_251")},
         {pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"), placed("main2", "Symbol3copy24_268")},
-        {pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"), placed("main1", "Symbol5copy25_44")},
-        {pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"), placed("main1", "Symbol5copy27_34")},
-        {pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"), placed("main1", "Symbol5copy29_45")},
+        {pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"),
+         onShelf("triangleShelf1", "Symbol5copy25_44")},
+        {pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"),
+         onShelf("triangleShelf2", "Symbol5copy27_34")},
+        {pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"),
+         onShelf("triangleShelf3", "Symbol5copy29_45")},
         {pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"), placed("main2", "Symbol5copy38_250")},
         {pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"), placed("main2", "Symbol5copy40_257")},
         {pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"), placed("main2", "Symbol5copy42_258")},
         {pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"), placed("main2", "Symbol16copy2_263")},
-        {pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"), placed("main1", "Symbol8copy18_65")},
+        {pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"), onShelf("eggShelf", "Symbol8copy18_65")},
         {pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"), placed("main2", "Symbol8copy20_264")},
         {pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"), placed("main2", "Symbol8copy_269")},
     };
@@ -349,7 +358,7 @@ Instances pickups() {
     return out;
 }
 
-// The other second copies, under their close-ups' hotspots in the room views (the screw's under the
+// The other second copies, at their close-ups' hotspots in the room views (the screw's under the
 // hotspot of its close-up in the keyhole box's): the same flags, quieter and without steps of their own.
 Instances roomCopies() {
     Instances rows = {

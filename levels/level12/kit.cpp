@@ -6,6 +6,7 @@
 #include "engine/api/row_lists.h"
 #include "levels/level12/level12.h"
 
+#include <string>
 #include <utility>
 
 namespace level12 {
@@ -205,16 +206,20 @@ Instances scenery() {
     Instances rows = {
         // The flip clue: each press turns a page, input left on, and sets its flag; every visit starts
         // on page 1.
-        StagedClip{.at = at(10, "fghjuiobcopy_340", "fghjuiobcopy_340"),
-                   .stages = {{.frame = 1, .part = "b1"}, {.frame = 22, .part = "b2"}, {.frame = 45, .part = "b3"},
-                              {.frame = 64}},
-                   .pressSound = "ClickSnd1",
-                   .pressKeepsInput = true,
-                   .timeline = {.inputOff = 0,
-                                .steps = {soundAt(1, "Mflip"),
-                                          {.frame = 2, .hideOverlays = true, .setFlags = {"Ahit2"}},
-                                          {.frame = 23, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit3"}},
-                                          {.frame = 46, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit4"}}}}},
+        StagedClip{
+            .at = at(10, "fghjuiobcopy_340", "fghjuiobcopy_340"),
+            .stages = {{.frame = 1, .part = "b1"},
+                       {.frame = 22, .part = "b2"},
+                       {.frame = 45, .part = "b3"},
+                       {.frame = 64}},
+            .pressSound = "ClickSnd1",
+            .pressKeepsInput = true,
+            .timeline =
+                {.inputOff = 0,
+                 .steps = {soundAt(1, "Mflip"),
+                           {.frame = 2, .hideOverlays = true, .setFlags = {"Ahit2"}},
+                           {.frame = 23, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit3"}},
+                           {.frame = 46, .sound = "Mflip", .hideOverlays = true, .setFlags = {"Ahit4"}}}}},
         // The press panel fills to "end", sets its flag and stands open on "end1" with the Knife.
         StagedClip{.at = at(18, "A", "Symbol6copy_351"),
                    .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},
@@ -241,8 +246,7 @@ Instances scenery() {
                                           {.frame = 227, .inputOn = true}}}},
         target(at(6, "A", "Symbol2copy25_38"), "i5_Hit", 32, {take(WaterBottle, "waterbattle_taken")},
                {soundAt(2, "Mcan"), hintPanelAt(2, 7)}),
-        target(at(20, "A", "Symbol15copy7_58"), "i17_Hit", 28,
-               {[] {
+        target(at(20, "A", "Symbol15copy7_58"), "i17_Hit", 28, {[] {
                    Pickup p = take(EggBox, "eggbox_taken");
                    p.area = "mc1";
                    return p;
@@ -257,9 +261,14 @@ Instances scenery() {
                 {.frame = 25, .inputOn = true, .afterView = "main1"}}),
         target(at(31, "A", "Symbol29copy8_381"), "i27_Hit", 60, {},
                {hintPanelAt(2, 14),
-                soundAt(5, "Mscrew"), {.frame = 8, .stopEffect = true}, soundAt(16, "Mscrew"),
-                {.frame = 20, .stopEffect = true}, soundAt(30, "Mscrew"), {.frame = 33, .stopEffect = true},
-                soundAt(42, "Mscrew"), {.frame = 50, .stopEffect = true}}),
+                soundAt(5, "Mscrew"),
+                {.frame = 8, .stopEffect = true},
+                soundAt(16, "Mscrew"),
+                {.frame = 20, .stopEffect = true},
+                soundAt(30, "Mscrew"),
+                {.frame = 33, .stopEffect = true},
+                soundAt(42, "Mscrew"),
+                {.frame = 50, .stopEffect = true}}),
         // The exit door on main1: played by the room's script; its end leads to "final".
         ItemUseClip{.kit = {.at = {"main1", "SS.door", "Symbol1copy41_74"},
                             .timeline = {.inputOn = 26,
@@ -311,12 +320,12 @@ Place placed(const char* room, const char* cls) {
     return {room, cls, cls};
 }
 
-// A copy on its shelf in main2, whose plank the hotspot of the copy's close-up lies over.
-Place onStand(const char* stand, const char* cls) {
-    return {"main2", std::string(stand) + "." + cls, cls};
+// A pick-up standing on its shelf in a room view, whose front holds the hotspot of its close-up.
+Place onShelf(const char* room, const char* shelf, const char* cls) {
+    return {room, std::string(shelf) + "." + cls, cls};
 }
 
-// A pick-up's second copy, under its close-up's hotspot in the room view: the same flag, no step of
+// A pick-up's second copy, at its close-up's hotspot in the room view: the same flag, no step of
 // its own.
 PickupClip secondCopy(PickupClip clip, Place at) {
     clip.at = std::move(at);
@@ -330,24 +339,32 @@ PickupClip secondCopy(PickupClip clip, Place at) {
 Instances pickups() {
     const std::pair<PickupClip, Place> rows[] = {
         {pickup(1, "Symbol54copy10_298", YellowBall, "yellowball_taken"),
-         placed("main1", "Symbol54copy11_36")},
+         onShelf("main1", "yellowBallShelf", "Symbol54copy11_36")},
         {pickup(2, "Symbol54copy7_302", LavenderBall, "lavanderball_taken"),
-         placed("main1", "Symbol54copy8_37")},
-        {pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"), onStand("stand3", "Symbol54copy10_251")},
-        {pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"), onStand("stand5", "Symbol3copy24_268")},
-        {pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"), placed("main1", "Symbol5copy25_44")},
-        {pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"), placed("main1", "Symbol5copy27_34")},
-        {pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"), placed("main1", "Symbol5copy29_45")},
+         onShelf("main1", "lavenderBallShelf", "Symbol54copy8_37")},
+        {pickup(3, "Symbol54copy9_303", BlueBall, "blueball_taken"),
+         onShelf("main2", "stand3", "Symbol54copy10_251")},
+        {pickup(5, "Symbol3copy23_306", Bottle, "battle_taken"),
+         onShelf("main2", "stand5", "Symbol3copy24_268")},
+        {pickup(12, "Symbol5copy24_345", Triangle, "triangle1_taken"),
+         onShelf("main1", "triangleShelf1", "Symbol5copy25_44")},
+        {pickup(13, "Symbol5copy26_346", Triangle, "triangle2_taken"),
+         onShelf("main1", "triangleShelf2", "Symbol5copy27_34")},
+        {pickup(14, "Symbol5copy28_347", Triangle, "triangle3_taken"),
+         onShelf("main1", "triangleShelf3", "Symbol5copy29_45")},
         {pickup(15, "Symbol5copy34_348", Triangle, "triangle4_taken"),
-         onStand("stand15", "Symbol5copy38_250")},
+         onShelf("main2", "stand15", "Symbol5copy38_250")},
         {pickup(16, "Symbol5copy39_349", Triangle, "triangle5_taken"),
-         onStand("stand16", "Symbol5copy40_257")},
+         onShelf("main2", "stand16", "Symbol5copy40_257")},
         {pickup(17, "Symbol5copy41_350", Triangle, "triangle6_taken"),
-         onStand("stand17", "Symbol5copy42_258")},
-        {pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"), onStand("stand21", "Symbol16copy2_263")},
-        {pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"), placed("main1", "Symbol8copy18_65")},
-        {pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"), onStand("stand23", "Symbol8copy20_264")},
-        {pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"), onStand("stand25", "Symbol8copy_269")},
+         onShelf("main2", "stand17", "Symbol5copy42_258")},
+        {pickup(21, "Symbol16copy12_370", Egg, "egg1_taken"),
+         onShelf("main2", "stand21", "Symbol16copy2_263")},
+        {pickup(22, "Symbol8copy17_371", Egg, "egg2_taken"),
+         onShelf("main1", "eggShelf", "Symbol8copy18_65")},
+        {pickup(23, "Symbol8copy19_373", Egg, "egg3_taken"),
+         onShelf("main2", "stand23", "Symbol8copy20_264")},
+        {pickup(25, "Symbol8copy21_374", Egg, "egg4_taken"), onShelf("main2", "stand25", "Symbol8copy_269")},
     };
     Instances out;
     for (const auto& [clip, copy] : rows) {
@@ -357,11 +374,11 @@ Instances pickups() {
     return out;
 }
 
-// The other second copies, under their close-ups' hotspots in the room views (the screw's under the
+// The other second copies, at their close-ups' hotspots in the room views (the screw's under the
 // hotspot of its close-up in the keyhole box's): the same flags, quieter and without steps of their own.
 Instances roomCopies() {
     Instances rows = {
-        TakenHider{.at = onStand("stand3", "Symbol142copy_294"), .hideWhen = {"blueball_taken"}},
+        TakenHider{.at = onShelf("main2", "stand3", "Symbol142copy_294"), .hideWhen = {"blueball_taken"}},
         // The press panel without its bar: filled only through the close-up's; its Knife takes no step.
         StagedClip{.at = {"main1", "Symbol6copy9_46", "Symbol6copy9_46"},
                    .stages = {{.label = "end", .when = hits(10, 15), .sets = {"puzzlesolved10"}},

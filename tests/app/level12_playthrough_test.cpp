@@ -408,7 +408,8 @@ TEST(Level12, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
     };
     const Phase phases[] = {
         {{},
-         {{"main1", "expect visible:G.Symbol54copy11_36 true\nexpect visible:G.Symbol5copy25_44 true\n"
+         {{"main1", "expect visible:G.yellowBallShelf.Symbol54copy11_36 true\n"
+                    "expect visible:G.triangleShelf1.Symbol5copy25_44 true\n"
                     "expect frame:G.Symbol7copy3_76 1\nexpect frame:G.Symbol7copy3_76.n1 1\n"
                     "expect frame:G.Symbol6copy9_46 1\nexpect frame:G.Symbol6copy9_46.b1 1\n"
                     "expect frame:G.fghjuiob_100 1\nexpect frame:G.Symbol8copy23_84 1\n"
@@ -432,7 +433,8 @@ TEST(Level12, RoomCopiesShowTheStateOfTheirCloseUpsFlags) {
                     "expect frame:G.Symbol22copy_279 16\nexpect visible:G.Symbol22copy_279.mc1 true\n"}}},
         {{"yellowball_taken", "triangle1_taken", "oilbattle_taken", "knife_taken", "Bhit1", "remote_taken",
           "puzzlesolved7", "blueball_taken", "egg4_taken", "bump_taken", "screwdriver_taken"},
-         {{"main1", "expect visible:G.Symbol54copy11_36 false\nexpect visible:G.Symbol5copy25_44 false\n"
+         {{"main1", "expect visible:G.yellowBallShelf.Symbol54copy11_36 false\n"
+                    "expect visible:G.triangleShelf1.Symbol5copy25_44 false\n"
                     "expect visible:G.Symbol7copy3_76.Symbol52copy9_78.mc false\n"
                     "expect visible:G.Symbol6copy9_46.mc false\nexpect frame:G.Symbol8copy23_84 97\n"
                     "expect visible:G.Symbol20copy14_89.mc false\nexpect frame:G.Symbol25copy6_29 20\n"
@@ -503,7 +505,7 @@ TEST(Level12, RoomCopiesActWithoutAHandleAndWithoutSteps) {
         int item;
     };
     const Take takes[] = {
-        {"main1", "zoom12", {}, "Symbol5copy25_44", "triangle1_taken", Triangle},
+        {"main1", "zoom12", {}, "triangleShelf1.Symbol5copy25_44", "triangle1_taken", Triangle},
         {"main2", "zoom21", {}, "stand21.Symbol16copy2_263", "egg1_taken", Egg},
         {"main1",
          "zoom18",

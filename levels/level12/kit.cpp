@@ -316,10 +316,6 @@ Instances scenery() {
 
 const PickupPreset second = from(take, [](PickupPreset& p) { p.shared.progress = false; });
 
-Place placed(const char* room, const char* cls) {
-    return {room, cls, cls};
-}
-
 // A pick-up standing on its shelf in a room view, whose front holds the hotspot of its close-up.
 Place onShelf(const char* room, const char* shelf, const char* cls) {
     return {room, std::string(shelf) + "." + cls, cls};

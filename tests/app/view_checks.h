@@ -72,19 +72,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game13", "Symbol55copy_287",
      "main3's copy of the right four-dial lock (zoom21): its hotspot stands apart or only touches it"},
 
-    {"Game5", "Symbol19copy3_474",
-     "main1's copy of the second dune (zoom25): its hotspot stands apart or only touches it"},
-    {"Game5", "Symbol55_385",
-     "main3's copy of an umbrella part (zoom18): its hotspot stands apart or only touches it"},
-    {"Game5", "ghjbgcopy_377",
-     "main3's copy of the steel lock (zoom28, zoom29): its hotspot stands apart or only touches it"},
-    {"Game5", "ghjcopy9_347",
-     "main3's copy of the copper lock (zoom23): its hotspot stands apart or only touches it"},
-    {"Game5", "uicopy_431",
-     "main1's copy of the crate (zoom10): its hotspot stands apart or only touches it"},
-    {"Game5", "uyghcopy2_326",
-     "main2's copy of the mossy rock (zoom15): its hotspot stands apart or only touches it"},
-
     {"Game6", "Symbol122_50",
      "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
      "again as \"rose\""},

@@ -60,12 +60,9 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // is). The list only shrinks: lay the hotspot over the copy as a bare hit area and take its row out (a
 // row whose copy passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game9", "Symbol27_45",
-     "main1's copy of the right four-dial lock (zoom10): its hotspot stands apart or only touches it"},
     {"Game9", "Symbol32_263",
-     "main4's copy of a symbol on the floor (zoom18): its hotspot stands apart or only touches it"},
-    {"Game9", "Symbol6_53",
-     "main1's copy of the left four-dial lock (zoom7): its hotspot stands apart or only touches it"},
+     "main4's lock 8 has no close-up of its own: zoom18, the symbol painted on the floor, only gives the same "
+     "Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
     {"Game13", "Symbol22_283",
      "main3's copy of the left four-dial lock (zoom20): its hotspot stands apart or only touches it"},
     {"Game13", "Symbol53_28", "main1's copy of a lamp (zoom18): its hotspot stands apart or only touches it"},

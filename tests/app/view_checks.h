@@ -63,11 +63,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game9", "Symbol32_263",
      "main4's lock 8 has no close-up of its own: zoom18, the symbol painted on the floor, only gives the same "
      "Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
-    {"Game13", "Symbol22_283",
-     "main3's copy of the left four-dial lock (zoom20): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol53_28", "main1's copy of a lamp (zoom18): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol55copy_287",
-     "main3's copy of the right four-dial lock (zoom21): its hotspot stands apart or only touches it"},
 
     {"Game6", "Symbol122_50",
      "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "

@@ -61,8 +61,8 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // row whose copy passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
     {"Game9", "Symbol32_263",
-     "main4's lock 8 has no close-up of its own: zoom18, the symbol painted on the floor, only gives the same "
-     "Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
+     "main4's lock 8 has no close-up of its own: zoom18, the symbol painted on the floor, only gives "
+     "the same Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
 
     {"Game6", "Symbol122_50",
      "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "

@@ -60,30 +60,9 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
 // is). The list only shrinks: lay the hotspot over the copy as a bare hit area and take its row out (a
 // row whose copy passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
-    {"Game9", "Symbol27_45",
-     "main1's copy of the right four-dial lock (zoom10): its hotspot stands apart or only touches it"},
     {"Game9", "Symbol32_263",
-     "main4's copy of a symbol on the floor (zoom18): its hotspot stands apart or only touches it"},
-    {"Game9", "Symbol6_53",
-     "main1's copy of the left four-dial lock (zoom7): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol22_283",
-     "main3's copy of the left four-dial lock (zoom20): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol53_28", "main1's copy of a lamp (zoom18): its hotspot stands apart or only touches it"},
-    {"Game13", "Symbol55copy_287",
-     "main3's copy of the right four-dial lock (zoom21): its hotspot stands apart or only touches it"},
-
-    {"Game5", "Symbol19copy3_474",
-     "main1's copy of the second dune (zoom25): its hotspot stands apart or only touches it"},
-    {"Game5", "Symbol55_385",
-     "main3's copy of an umbrella part (zoom18): its hotspot stands apart or only touches it"},
-    {"Game5", "ghjbgcopy_377",
-     "main3's copy of the steel lock (zoom28, zoom29): its hotspot stands apart or only touches it"},
-    {"Game5", "ghjcopy9_347",
-     "main3's copy of the copper lock (zoom23): its hotspot stands apart or only touches it"},
-    {"Game5", "uicopy_431",
-     "main1's copy of the crate (zoom10): its hotspot stands apart or only touches it"},
-    {"Game5", "uyghcopy2_326",
-     "main2's copy of the mossy rock (zoom15): its hotspot stands apart or only touches it"},
+     "main4's lock 8 has no close-up of its own: zoom18, the symbol painted on the floor, only gives "
+     "the same Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
 
     {"Game6", "Symbol122_50",
      "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "

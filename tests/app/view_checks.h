@@ -85,14 +85,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game5", "uyghcopy2_326",
      "main2's copy of the mossy rock (zoom15): its hotspot stands apart or only touches it"},
 
-    {"Game6", "Symbol122_50",
-     "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"rose\""},
-    {"Game6", "Symbol1_37",
-     "main1's copy of the eye (zoom3): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"spot-eye\""},
-    {"Game6", "Symbol25_305",
-     "main3's copy of the tile board (zoom12): its hotspot stands apart or only touches it"},
     {"Game7", "Symbol71copy_43",
      "main1's copy of the thing (zoom37): its hotspot stands apart or only touches it"},
     {"Game8", "Symbol1copy8_55",

@@ -85,12 +85,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game5", "uyghcopy2_326",
      "main2's copy of the mossy rock (zoom15): its hotspot stands apart or only touches it"},
 
-    {"Game8", "Symbol1copy8_55",
-     "main1's copy of the battery box (zoom10): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"spot-battery-box\""},
-    {"Game8", "aghrhethbtrh_43",
-     "main1's copy of a shelf (zoom20): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"spot-shelf\""},
     {"Game10", "Symbol65copy_57",
      "main1's copy of the scissors (zoom7): its hotspot stands apart or only touches it"},
     {"Game10", "Symbol71copy_210",

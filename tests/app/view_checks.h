@@ -85,8 +85,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game5", "uyghcopy2_326",
      "main2's copy of the mossy rock (zoom15): its hotspot stands apart or only touches it"},
 
-    {"Game11", "eminemcopy2_275",
-     "main3's copy of the key locks (zoom13): its hotspot stands apart or only touches it"},
     {"Game12", "Symbol11copy5_270",
      "main2's copy of an iron four-dial lock (zoom9): its hotspot stands apart or only touches it"},
     {"Game12", "Symbol142copy_294",

@@ -171,11 +171,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game14", "Symbol9_89",
      "main1's copy of a dusty wall (zoom2): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"plaque\""},
-    {"Game291", "door_73",
-     "main1's copy of the card reader (zoom6): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"card-reader\""},
-    {"Game291", "lock1_211",
-     "main1's copy of the lock and box (zoom3): its hotspot stands apart or only touches it"},
     {"Game292", "door_185",
      "main1's copy of the keypad (zoom10): its hotspot stands apart or only touches it and the hotspot draws "
      "it again as \"keypad\""},

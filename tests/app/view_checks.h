@@ -171,9 +171,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
     {"Game14", "Symbol9_89",
      "main1's copy of a dusty wall (zoom2): its hotspot stands apart or only touches it and the hotspot "
      "draws it again as \"plaque\""},
-    {"Game293", "door_153",
-     "main1's copy of a keypad (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"keypad\""},
 };
 
 class ViewChecker {

@@ -55,48 +55,14 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kUncove
     {"Game12", "Symbol54copy10_251", "Symbol142copy_294"}, // the blue ball, until its cover is lifted
 };
 
-// Room copies of a close-up's clip that still stand apart from the hotspot that opens the close-up,
-// or whose hotspot draws the thing a second time: (module, the copy's instance or class name, what it
-// is). The list only shrinks: lay the hotspot over the copy as a bare hit area and take its row out (a
-// row whose copy passes is found).
+// Room clips taken for copies of a close-up's clip that stand apart from the hotspot that opens the
+// close-up, each for the reason its row gives: (module, the clip's instance or class name, why). The
+// list only shrinks: a copy is laid under its hotspot, a bare hit area, and a row whose copy passes
+// is found.
 inline const std::set<std::tuple<std::string, std::string, std::string>> kCopiesStillApart = {
     {"Game9", "Symbol32_263",
      "main4's lock 8 has no close-up of its own: zoom18, the symbol painted on the floor, only gives "
      "the same Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
-
-    {"Game6", "Symbol122_50",
-     "main1's copy of a rose (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"rose\""},
-    {"Game6", "Symbol1_37",
-     "main1's copy of the eye (zoom3): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"spot-eye\""},
-    {"Game6", "Symbol25_305",
-     "main3's copy of the tile board (zoom12): its hotspot stands apart or only touches it"},
-    {"Game7", "Symbol71copy_43",
-     "main1's copy of the thing (zoom37): its hotspot stands apart or only touches it"},
-    {"Game8", "Symbol1copy8_55",
-     "main1's copy of the battery box (zoom10): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"spot-battery-box\""},
-    {"Game8", "aghrhethbtrh_43",
-     "main1's copy of a shelf (zoom20): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"spot-shelf\""},
-    {"Game10", "Symbol65copy_57",
-     "main1's copy of the scissors (zoom7): its hotspot stands apart or only touches it"},
-    {"Game10", "Symbol71copy_210",
-     "main3's copy of a tape (zoom21): its hotspot stands apart or only touches it"},
-    {"Game11", "eminemcopy2_275",
-     "main3's copy of the key locks (zoom13): its hotspot stands apart or only touches it"},
-    {"Game291", "door_73",
-     "main1's copy of the card reader (zoom6): its hotspot stands apart or only touches it and the hotspot "
-     "draws it again as \"card-reader\""},
-    {"Game291", "lock1_211",
-     "main1's copy of the lock and box (zoom3): its hotspot stands apart or only touches it"},
-    {"Game292", "door_185",
-     "main1's copy of the keypad (zoom10): its hotspot stands apart or only touches it and the hotspot draws "
-     "it again as \"keypad\""},
-    {"Game293", "door_153",
-     "main1's copy of a keypad (zoom7): its hotspot stands apart or only touches it and the hotspot draws it "
-     "again as \"keypad\""},
 };
 
 class ViewChecker {

@@ -605,6 +605,22 @@ private:
         return hash;
     }
 
+    // Room for one more member of a record whose members are read from `from` on. A wide record's
+    // list grows to the count its bytes so far foretell for the rest of the input, up to eight times
+    // its size, rather than by doubling: each growth moves every member read so far, and a list of
+    // many megabytes moved again and again is most of the cost of reading it. True when it grew so.
+    bool roomForMember(std::vector<Record::Entry>& members, std::size_t from) const {
+        constexpr std::size_t kForetellFrom = 1024;
+        const std::size_t read = members.size();
+        if (read < members.capacity() || read < kForetellFrom) {
+            return false;
+        }
+        const std::size_t bytesEach = std::max<std::size_t>((pos_ - from) / read, 2);
+        const std::size_t more = std::clamp(left() / bytesEach + 1, read, 8 * read);
+        members.reserve(read + more);
+        return true;
+    }
+
     // Reads the U29 that starts every object kind; true in `done` when it was a reference, resolved
     // into v.
     bool objectHeader(std::uint32_t& u, Value& v, bool& done) {
@@ -807,6 +823,8 @@ private:
         std::size_t& expected = expectedMembers_[static_cast<std::size_t>(depth)];
         std::vector<Record::Entry> members;
         members.reserve(std::min(expected, left() / 2));
+        const std::size_t membersFrom = pos_;
+        bool foretold = false;
         // The members' key hashes go on one stack shared by the records being read, nested ones above.
         const std::size_t hashesFrom = memberHashes_.size();
         const std::size_t sealed = traits_[traitsIndex].sealed.size();
@@ -834,10 +852,14 @@ private:
                     break;
                 }
                 memberHashes_.push_back(keyHash(key, at));
+                foretold |= roomForMember(members, membersFrom);
                 if (!value(member(members, key), depth)) {
                     return false;
                 }
             }
+        }
+        if (foretold && members.capacity() > 2 * members.size()) {
+            members.shrink_to_fit(); // the rest of the input held other things
         }
         expected = members.size();
         r->assign(std::move(members), std::span(memberHashes_).subspan(hashesFrom));

@@ -284,6 +284,33 @@ TEST(Amf3, KeysThatDifferInOneByteStayApart) {
     EXPECT_TRUE(decoded(encoded(all)) == all);
 }
 
+// Wide records read whole and in order, whatever follows them and however their members' sizes change.
+TEST(Amf3, WideRecordsReadWhole) {
+    const auto wide = [](int keys, int longFrom) {
+        Value r = Value::record();
+        for (int k = 0; k < keys; ++k) {
+            r.set("k" + std::to_string(k), k < longFrom ? Value(k) : Value(std::string(100, 'a' + k % 26)));
+        }
+        return r;
+    };
+    Value ints = Value::array();
+    for (int i = 0; i < 20000; ++i) {
+        ints.push(i);
+    }
+    const struct {
+        const char* name;
+        Value value;
+    } cases[] = {
+        {"alone", wide(3000, 3000)},
+        {"followed by a long list", list({wide(3000, 3000), ints})},
+        {"members growing longer", wide(4000, 1500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(decoded(encoded(c.value)) == c.value);
+    }
+}
+
 TEST(Amf3, WritesACycleByReference) {
     Value r = Value::record();
     r.set("self", r);

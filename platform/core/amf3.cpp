@@ -605,20 +605,22 @@ private:
         return hash;
     }
 
-    // Room for one more member of a record whose members are read from `from` on. A wide record's
-    // list grows to the count its bytes so far foretell for the rest of the input, up to eight times
-    // its size, rather than by doubling: each growth moves every member read so far, and a list of
-    // many megabytes moved again and again is most of the cost of reading it. True when it grew so.
-    bool roomForMember(std::vector<Record::Entry>& members, std::size_t from) const {
-        constexpr std::size_t kForetellFrom = 1024;
+    // Room for more members of a full list, for a record whose members are read from `from` on. A
+    // wide record's list grows to the count its bytes so far foretell for the rest of the input, up
+    // to eight times its size, rather than by doubling: each growth moves every member read so far,
+    // and a list of many megabytes moved again and again is most of the cost of reading it.
+    static constexpr std::size_t kForetellFrom = 1024;
+    [[gnu::noinline]] void roomForMembers(std::vector<Record::Entry>& members, std::size_t from) const {
         const std::size_t read = members.size();
-        if (read < members.capacity() || read < kForetellFrom) {
-            return false;
-        }
         const std::size_t bytesEach = std::max<std::size_t>((pos_ - from) / read, 2);
-        const std::size_t more = std::clamp(left() / bytesEach + 1, read, 8 * read);
-        members.reserve(read + more);
-        return true;
+        members.reserve(read + std::clamp(left() / bytesEach + 1, read, 8 * read));
+    }
+
+    // Gives back room foretold beyond twice the members read: the rest of the input held other things.
+    [[gnu::noinline]] static void fitMembers(std::vector<Record::Entry>& members) {
+        if (members.capacity() > 2 * members.size()) {
+            members.shrink_to_fit();
+        }
     }
 
     // Reads the U29 that starts every object kind; true in `done` when it was a reference, resolved
@@ -852,14 +854,17 @@ private:
                     break;
                 }
                 memberHashes_.push_back(keyHash(key, at));
-                foretold |= roomForMember(members, membersFrom);
+                if (members.size() == members.capacity() && members.size() >= kForetellFrom) [[unlikely]] {
+                    roomForMembers(members, membersFrom);
+                    foretold = true;
+                }
                 if (!value(member(members, key), depth)) {
                     return false;
                 }
             }
         }
-        if (foretold && members.capacity() > 2 * members.size()) {
-            members.shrink_to_fit(); // the rest of the input held other things
+        if (foretold) [[unlikely]] {
+            fitMembers(members);
         }
         expected = members.size();
         r->assign(std::move(members), std::span(memberHashes_).subspan(hashesFrom));

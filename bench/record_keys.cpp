@@ -6,12 +6,13 @@
 #include "platform/core/amf3.h"
 #include "platform/core/value_json.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <random>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +60,11 @@ std::string bytesOf(std::uint64_t first, std::uint64_t second) {
 }
 
 // Sixteen printable bytes each, all with the low kCollidingBits of unkeyedHash zero: the hash is
-// undone from a chosen result back to the first word, and kept when that word is printable too.
+// undone from a chosen result back to the first word, and kept when that word is printable too. The
+// words are gathered and told apart first and the keys made at the end, one after another: a set of
+// keys built along the way would leave the heap full of holes between the keys kept, and the reader
+// measured after it would place its own keys in them, far apart, paying cache misses that come from
+// this set-up and not from reading.
 const std::vector<std::string>& collidingKeys(std::size_t count) {
     static std::vector<std::string> keys;
     if (keys.size() >= count) {
@@ -68,24 +73,45 @@ const std::vector<std::string>& collidingKeys(std::size_t count) {
     const std::uint64_t inverse = inverseOf(kMultiplier);
     const std::uint64_t seed = 16 * 0x9E3779B97F4A7C15ull;
     std::mt19937_64 random(7);
-    std::set<std::string> seen(keys.begin(), keys.end());
-    while (keys.size() < count) {
-        const std::uint64_t target = random() << kCollidingBits;
-        const std::uint64_t mixed = fold(target) * inverse; // what the second word met
-        const std::uint64_t bits = random();
-        std::uint64_t second = 0;
-        for (int i = 0; i < 8; ++i) {
-            const auto byte =
-                static_cast<std::uint64_t>(0x23 + ((bits >> (8 * i)) & 0xFF) % 0x39); // '#'..'['
-            second |= byte << (8 * i);
-        }
-        const std::uint64_t first = (fold(mixed ^ second) * inverse) ^ seed;
-        if (plain(first) && unkeyedHash(first, second) == target) {
-            std::string key = bytesOf(first, second);
-            if (seen.insert(key).second) {
-                keys.push_back(std::move(key));
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> words;
+    words.reserve(count);
+    while (words.size() < count) {
+        while (words.size() < words.capacity()) {
+            const std::uint64_t target = random() << kCollidingBits;
+            const std::uint64_t mixed = fold(target) * inverse; // what the second word met
+            const std::uint64_t bits = random();
+            std::uint64_t second = 0;
+            for (int i = 0; i < 8; ++i) {
+                const auto byte =
+                    static_cast<std::uint64_t>(0x23 + ((bits >> (8 * i)) & 0xFF) % 0x39); // '#'..'['
+                second |= byte << (8 * i);
+            }
+            const std::uint64_t first = (fold(mixed ^ second) * inverse) ^ seed;
+            if (plain(first) && unkeyedHash(first, second) == target) {
+                words.emplace_back(first, second);
             }
         }
+        // Drop each word pair met before, keeping the order they were found in.
+        std::vector<std::size_t> order(words.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return words[a] < words[b]; });
+        std::vector<bool> repeated(words.size());
+        for (std::size_t k = 1; k < order.size(); ++k) {
+            repeated[order[k]] = words[order[k]] == words[order[k - 1]];
+        }
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (!repeated[k]) {
+                words[kept++] = words[k];
+            }
+        }
+        words.resize(kept);
+    }
+    keys.clear();
+    keys.reserve(words.size());
+    for (const auto& [first, second] : words) {
+        keys.push_back(bytesOf(first, second));
     }
     return keys;
 }

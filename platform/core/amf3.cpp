@@ -33,6 +33,36 @@ std::size_t vectorItemSize(std::uint8_t marker) {
     }
 }
 
+// Equality of two texts without a call for the short ones a save is made of: equal lengths, then
+// two overlapping reads of each.
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    const auto load = [](const char* p, auto word) {
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    };
+    if (n >= 8 && n <= 16) {
+        return load(a.data(), std::uint64_t{}) == load(b.data(), std::uint64_t{}) &&
+               load(a.data() + n - 8, std::uint64_t{}) == load(b.data() + n - 8, std::uint64_t{});
+    }
+    if (n >= 4 && n < 8) {
+        return load(a.data(), std::uint32_t{}) == load(b.data(), std::uint32_t{}) &&
+               load(a.data() + n - 4, std::uint32_t{}) == load(b.data() + n - 4, std::uint32_t{});
+    }
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // The writer's table of texts already written: open addressing over (hash, text) with the hash kept,
 // since a save looks up every key and text and most lookups hit.
 class TextTable {
@@ -41,8 +71,8 @@ public:
 
     TextTable() : slots_(1024) {}
 
-    // The index of s, or kMissing after entering it as the next index.
-    std::uint32_t findOrAdd(std::string_view s) {
+    // The index of s, and whether it was entered now as the next index.
+    std::pair<std::uint32_t, bool> findOrAdd(std::string_view s) {
         std::uint64_t h = hash(s);
         std::size_t mask = slots_.size() - 1;
         for (std::size_t i = h & mask;; i = (i + 1) & mask) {
@@ -52,10 +82,10 @@ public:
                 if (count_ * 2 > slots_.size()) {
                     grow();
                 }
-                return kMissing;
+                return {count_ - 1, true};
             }
-            if (slot.hash == h && slot.text == s) {
-                return slot.index;
+            if (slot.hash == h && sameText(slot.text, s)) {
+                return {slot.index, false};
             }
         }
     }
@@ -146,6 +176,11 @@ private:
 
 // Writes into out_; on failure error_ holds why and the output is dropped.
 class Encoder {
+    struct KeyAt {
+        std::string_view text; // a key of a record being written, alive for the whole write
+        std::uint32_t index = 0;
+    };
+
 public:
     Encoder() { out_.resize(1 << 16); }
 
@@ -259,12 +294,38 @@ private:
         if (s.size() > kLengthMax) {
             return fail("a text is too long to encode");
         }
-        if (std::uint32_t index = strings_.findOrAdd(s); index != TextTable::kMissing) {
+        const auto [index, added] = strings_.findOrAdd(s);
+        textAt(s, index, added);
+        return true;
+    }
+
+    // A text whose place in the table is known: by reference, or in full the first time.
+    [[gnu::always_inline]] void textAt(std::string_view s, std::uint32_t index, bool added) {
+        if (!added) {
             u29(index << 1);
-            return true;
+            return;
         }
         u29(static_cast<std::uint32_t>(s.size() << 1 | 1));
         put(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    }
+
+    // A record's key. Records at one depth tend to be alike (a save's level records), so each depth
+    // remembers the text index of the key last written at each position: a key equal to it is
+    // written without a table lookup. A key that differs costs one comparison more, then the table.
+    bool key(std::string_view s, std::vector<KeyAt>& last, std::size_t position) {
+        if (position < last.size() && sameText(last[position].text, s)) {
+            u29(last[position].index << 1);
+            return true;
+        }
+        if (s.size() > kLengthMax) {
+            return fail("a text is too long to encode");
+        }
+        const auto [index, added] = strings_.findOrAdd(s);
+        textAt(s, index, added);
+        if (position >= last.size()) {
+            last.resize(position + 1);
+        }
+        last[position] = {s, index};
         return true;
     }
 
@@ -278,11 +339,17 @@ private:
     }
 
     bool members(const Record& record, int depth) {
-        for (const auto& [key, member] : record.entries()) {
-            if (key.empty()) {
+        if (lastKeys_.size() <= static_cast<std::size_t>(depth)) {
+            lastKeys_.resize(static_cast<std::size_t>(depth) + 1);
+        }
+        const auto& entries = record.entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const auto& [name, member] = entries[i];
+            if (name.empty()) {
                 continue;
             }
-            if (!text(key) || !value(member, depth)) {
+            // By index: writing the member may grow the table of depths.
+            if (!key(name, lastKeys_[static_cast<std::size_t>(depth)], i) || !value(member, depth)) {
                 return false;
             }
         }
@@ -366,6 +433,7 @@ private:
     std::size_t used_ = 0;
     std::string error_;
     TextTable strings_;
+    std::vector<std::vector<KeyAt>> lastKeys_; // per depth: see key()
     ObjectTable objects_;
     std::optional<std::uint32_t> dynamicTraits_;
 };
@@ -535,6 +603,24 @@ private:
             hash = hashText(key);
         }
         return hash;
+    }
+
+    // Room for more members of a full list, for a record whose members are read from `from` on. A
+    // wide record's list grows to the count its bytes so far foretell for the rest of the input, up
+    // to eight times its size, rather than by doubling: each growth moves every member read so far,
+    // and a list of many megabytes moved again and again is most of the cost of reading it.
+    static constexpr std::size_t kForetellFrom = 1024;
+    [[gnu::noinline]] void roomForMembers(std::vector<Record::Entry>& members, std::size_t from) const {
+        const std::size_t read = members.size();
+        const std::size_t bytesEach = std::max<std::size_t>((pos_ - from) / read, 2);
+        members.reserve(read + std::clamp(left() / bytesEach + 1, read, 8 * read));
+    }
+
+    // Gives back room foretold beyond twice the members read: the rest of the input held other things.
+    [[gnu::noinline]] static void fitMembers(std::vector<Record::Entry>& members) {
+        if (members.capacity() > 2 * members.size()) {
+            members.shrink_to_fit();
+        }
     }
 
     // Reads the U29 that starts every object kind; true in `done` when it was a reference, resolved
@@ -739,6 +825,8 @@ private:
         std::size_t& expected = expectedMembers_[static_cast<std::size_t>(depth)];
         std::vector<Record::Entry> members;
         members.reserve(std::min(expected, left() / 2));
+        const std::size_t membersFrom = pos_;
+        bool foretold = false;
         // The members' key hashes go on one stack shared by the records being read, nested ones above.
         const std::size_t hashesFrom = memberHashes_.size();
         const std::size_t sealed = traits_[traitsIndex].sealed.size();
@@ -766,10 +854,17 @@ private:
                     break;
                 }
                 memberHashes_.push_back(keyHash(key, at));
+                if (members.size() == members.capacity() && members.size() >= kForetellFrom) [[unlikely]] {
+                    roomForMembers(members, membersFrom);
+                    foretold = true;
+                }
                 if (!value(member(members, key), depth)) {
                     return false;
                 }
             }
+        }
+        if (foretold) [[unlikely]] {
+            fitMembers(members);
         }
         expected = members.size();
         r->assign(std::move(members), std::span(memberHashes_).subspan(hashesFrom));

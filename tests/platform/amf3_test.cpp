@@ -76,6 +76,12 @@ TEST(Amf3, MarkerVectorsBothWays) {
         {"nested records: traits and key by reference",
          record({{"a", 1}, {"b", record({{"a", "x"}})}}),
          {0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x03, 'b', 0x0A, 0x01, 0x00, 0x06, 0x03, 'x', 0x01, 0x01}},
+        {"alike records: a key at the place it had before, at another place, and a new one",
+         list(
+             {record({{"ab", 1}, {"cd", 2}}), record({{"cd", 3}, {"ab", 4}}), record({{"cd", 5}, {"x", 6}})}),
+         {0x09, 0x07, 0x01, 0x0A, 0x0B, 0x01, 0x05, 'a',  'b',  0x04, 0x01, 0x05,
+          'c',  'd',  0x04, 0x02, 0x01, 0x0A, 0x01, 0x02, 0x04, 0x03, 0x00, 0x04,
+          0x04, 0x01, 0x0A, 0x01, 0x02, 0x04, 0x05, 0x03, 'x',  0x04, 0x06, 0x01}},
         {"shared record by reference",
          list({shared, shared}),
          {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x01, 0x0A, 0x02}},
@@ -260,6 +266,49 @@ TEST(Amf3, MainRecordRoundTrip) {
     EXPECT_EQ(back.get("unicode").asString(), "Привет, 世界 🎲 ñ");
     EXPECT_TRUE(back.get("nothing").isNull());
     EXPECT_EQ(encoded(back), bytes); // the writer is deterministic
+}
+
+// Records one after another whose keys differ in one byte, anywhere, at every length: each keeps its
+// own key.
+TEST(Amf3, KeysThatDifferInOneByteStayApart) {
+    Value all = Value::array();
+    for (const std::size_t n : {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24, 33}) {
+        const std::string same(n, 'k');
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string other = same;
+            other[at] = 'q';
+            all.push(record({{same.c_str(), 1}}));
+            all.push(record({{other.c_str(), 2}}));
+        }
+    }
+    EXPECT_TRUE(decoded(encoded(all)) == all);
+}
+
+// Wide records read whole and in order, whatever follows them and however their members' sizes change.
+TEST(Amf3, WideRecordsReadWhole) {
+    const auto wide = [](int keys, int longFrom) {
+        Value r = Value::record();
+        for (int k = 0; k < keys; ++k) {
+            r.set("k" + std::to_string(k), k < longFrom ? Value(k) : Value(std::string(100, 'a' + k % 26)));
+        }
+        return r;
+    };
+    Value ints = Value::array();
+    for (int i = 0; i < 20000; ++i) {
+        ints.push(i);
+    }
+    const struct {
+        const char* name;
+        Value value;
+    } cases[] = {
+        {"alone", wide(3000, 3000)},
+        {"followed by a long list", list({wide(3000, 3000), ints})},
+        {"members growing longer", wide(4000, 1500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(decoded(encoded(c.value)) == c.value);
+    }
 }
 
 TEST(Amf3, WritesACycleByReference) {

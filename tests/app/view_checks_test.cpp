@@ -1,7 +1,7 @@
 // Every room view, close-up and inner view of every shipped level, entered in the whole app and drawn
-// headless as a player first sees it: nothing a player may press is covered, and the art checks of
-// the captions hold on what shows. With ESCAPE_VIEW_PICTURES set to a folder, each view's picture is
-// written there (scripts/pictures.sh).
+// headless as a player first sees it, and each room again with each of its copies of a lock opened:
+// nothing a player may press is covered, and the art checks of the captions hold on what shows. With
+// ESCAPE_VIEW_PICTURES set to a folder, each view's picture is written there (scripts/pictures.sh).
 #include "app/harness/fonts.h"
 #include "app/harness/screenshot.h"
 #include "app_fixture.h"
@@ -89,6 +89,9 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
             EXPECT_EQ(app::saveScreenshot(walk.harness.stage(),
                                           (*pictures / (module + "-" + scene.label + ".png")).string()),
                       "");
+        }
+        if (scene.kind == engine::SceneKind::Room) {
+            found += checker.checkOpenedCopies(walk, scene, module + " " + scene.label);
         }
     }
     // Left by the back key with the game under way, the level asks on its title page whether to

@@ -124,11 +124,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kOpened
     {"Game10", "Symbol9copy_42", "main1's iron lock: its pt1 under zoom3"},
     {"Game10", "Symbol13_49", "main1's copper lock: its pt1 under zoom6"},
     {"Game10", "Symbol40_200", "main2's tin lock: its pt1 under zoom17"},
-    {"Game13", "Symbol38_86", "main1's four-dial lock: its mc under zoom10"},
-    {"Game13", "Symbol23_65", "main1's five-dial lock: its mc under zoom9"},
-    {"Game13", "Symbol65_255", "main2's two-dial lock: its mc under zoom24"},
-    {"Game13", "Symbol42_257", "main2's button panel: its mc under zoom17"},
-    {"Game13", "Symbol70_276", "main3's three-dial lock: its mc under zoom26"},
 };
 
 class ViewChecker {

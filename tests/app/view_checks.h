@@ -107,9 +107,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
 // shrinks: move the reward or the hotspot within the copy and take its row out (a row whose copy
 // passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kOpenedStillCovered = {
-    {"Game5", "ghjghcopy2_33", "main1's brass lock: its oc under zoom9"},
-    {"Game5", "hnghcopy_351", "main3's iron lock: its oc under zoom20"},
-    {"Game5", "iuikcopy_362", "main3's silver lock: its oc under zoom26"},
     {"Game6", "Symbol24_28", "main1's lock of the second torch: its oc under zoom10"},
     {"Game6", "Symbol37_52", "main1's three-dial lock: its oc under zoom14"},
     {"Game6", "Symbol42copy2_265", "main2's lock of the first button: its oc under zoom16"},

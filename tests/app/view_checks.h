@@ -116,8 +116,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kOpened
     {"Game8", "gfgfggfgfgfgfcopy3_212", "main2's lock: its pt1 under zoom12"},
     {"Game8", "kkokkkkeddkeeg_207", "main2's lock: its pt1 under zoom19"},
     {"Game8", "kkokkkkeddkeegcopy_204", "main2's lock: its pt1 under zoom26"},
-    {"Game9", "Symbol25_217", "main2's three-dial lock: its mc under zoom3"},
-    {"Game9", "Symbol33_267", "main4's six-dial lock: its mc under zoom20"},
     {"Game10", "Symbol9copy_42", "main1's iron lock: its pt1 under zoom3"},
     {"Game10", "Symbol13_49", "main1's copper lock: its pt1 under zoom6"},
     {"Game10", "Symbol40_200", "main2's tin lock: its pt1 under zoom17"},

@@ -2,7 +2,8 @@
 // player may press is covered; no caption is an inner name of the art or an instruction; every text
 // reads whole; a hotspot says what it opens and stands at the room's copy of what it opens; and what a
 // player presses or picks up in the play area is drawn as what it is; the level's bar stands where and
-// as it does in every level. The view walk runs them as a new game first shows each view, a level's
+// as it does in every level. The view walk runs them as a new game first shows each view (and the
+// covered-press check on each room again with each of its copies of a lock opened), a level's
 // playthrough at every state its route passes through.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "art_checks.h"
 #include "engine/api/kit.h"
 #include "engine/game_mc.h"
+#include "engine/level_state.h"
 #include "engine/packaged_level.h"
 #include "platform/runtime/class_space.h"
 #include "platform/runtime/stage.h"
@@ -25,6 +27,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace apptest {
@@ -65,6 +68,25 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
      "the same Symbol as the lock, so its hotspot stands on the floor apart from the lock"},
 };
 
+// Room copies of a lock whose reward, once the lock is opened in the room, still lies under a
+// hotspot: (module, the copy's instance name, what it lays open under which hotspot). The list only
+// shrinks: move the reward or the hotspot within the copy and take its row out (a row whose copy
+// passes is found).
+inline const std::set<std::tuple<std::string, std::string, std::string>> kOpenedStillCovered = {
+    {"Game6", "Symbol24_28", "main1's lock of the second torch: its oc under zoom10"},
+    {"Game6", "Symbol37_52", "main1's three-dial lock: its oc under zoom14"},
+    {"Game6", "Symbol42copy2_265", "main2's lock of the first button: its oc under zoom16"},
+    {"Game6", "Symbol51copy3_268", "main2's lock of the third button: its oc under zoom18"},
+    {"Game8", "DDDD_65", "main1's lock: its pt1 under zoom5"},
+    {"Game8", "gfgfggfgfgfgfcopy2_217", "main2's lock: its pt1 under zoom9"},
+    {"Game8", "gfgfggfgfgfgfcopy3_212", "main2's lock: its pt1 under zoom12"},
+    {"Game8", "kkokkkkeddkeeg_207", "main2's lock: its pt1 under zoom19"},
+    {"Game8", "kkokkkkeddkeegcopy_204", "main2's lock: its pt1 under zoom26"},
+    {"Game10", "Symbol9copy_42", "main1's iron lock: its pt1 under zoom3"},
+    {"Game10", "Symbol13_49", "main1's copper lock: its pt1 under zoom6"},
+    {"Game10", "Symbol40_200", "main2's tin lock: its pt1 under zoom17"},
+};
+
 class ViewChecker {
 public:
     // `title`: the level's name as its tile reads it, which its views may show.
@@ -87,17 +109,10 @@ public:
 
     // What is wrong with what the stage shows now, a line each, each led by `where`.
     std::string check(const platform::DisplayObject& stage, const std::string& where) {
-        std::string found;
         const auto pressable = [this](const platform::DisplayObject& o) {
             return pressableInLevel(&game_, o);
         };
-        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(stage, pressable);
-        // A room's copy of a lock wholly under the hotspot that opens its close-up: a press on the copy
-        // opens the close-up, where the lock is played.
-        std::erase_if(covered, [this](const arttest::CoveredPress& f) {
-            return uncoveredInPlay(f) || byTheTaskPanel(f.what) || f.underAHotspot;
-        });
-        found += listed(where, covered);
+        std::string found = coveredInView(stage, where);
         found += listed(where, copiesApart());
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(game_, names_);
         std::erase_if(named, [this](const arttest::Finding& f) {
@@ -120,6 +135,80 @@ public:
                 found += listed(where, arttest::undrawnThings(*part, [&](const platform::DisplayObject& o) {
                                     return pressable(o) || isItem(o);
                                 }));
+            }
+        }
+        return found;
+    }
+
+    // The pressable things of the view shown now that something else takes the presses of. `opened`:
+    // a room copy of a lock shown opened, whose parts are pressed where they lie.
+    std::string coveredInView(const platform::DisplayObject& stage, const std::string& where,
+                              const platform::DisplayObject* opened = nullptr) const {
+        std::vector<arttest::CoveredPress> covered = arttest::coveredPresses(
+            stage, [this](const platform::DisplayObject& o) { return pressableInLevel(&game_, o); });
+        // A room's copy of a lock wholly under the hotspot that opens its close-up: a press on the copy
+        // opens the close-up, where the lock is played. What the copy lays open once opened (a pick-up,
+        // a reward) is taken where it lies, so no hotspot may cover it.
+        const std::string openedPath = opened != nullptr ? stagePath(*opened) + "." : "";
+        std::erase_if(covered, [&](const arttest::CoveredPress& f) {
+            const bool laidOpen = opened != nullptr && f.where.starts_with(openedPath);
+            return uncoveredInPlay(f) || byTheTaskPanel(f.what) || (f.underAHotspot && !laidOpen);
+        });
+        return listed(where, covered);
+    }
+
+    // The room copies of close-ups' locks that `room` (the view shown now) shows and that open in the
+    // room, each as it shows once opened there with its reward not yet taken: the lock's done flag
+    // set, the room entered anew and what the copy lays open held to the covered-press check. The
+    // level's flags are put back after each.
+    std::string checkOpenedCopies(ViewWalk& walk, const engine::Scene& room, const std::string& where) {
+        const auto& scenes = game_.level().scenes;
+        const auto away = std::find_if(scenes.begin(), scenes.end(), [&room](const engine::Scene& s) {
+            return s.label != room.label && s.kind != engine::SceneKind::End;
+        });
+        std::vector<std::pair<std::string, std::set<std::string>>> toOpen;
+        for (const ShownCopy& shown : shownCopies()) {
+            if (!shown.lockDoneFlags.empty()) {
+                toOpen.emplace_back(pathIn(*shown.copy), shown.lockDoneFlags);
+            }
+        }
+        std::map<std::string, engine::FlagValue> kept;
+        const engine::FlagTable engineRows = engine::FlagTable::engineRows(game_.settings());
+        for (const engine::FlagTable* table : {&game_.level().flags, &engineRows}) {
+            for (const engine::FlagRow& row : table->rows()) {
+                if (const auto value = game_.state().value(row.name)) {
+                    kept.emplace(row.name, *value);
+                }
+            }
+        }
+        std::string found;
+        for (const auto& [path, doneFlags] : toOpen) {
+            for (const std::string& flag : doneFlags) {
+                game_.state().set(flag, true);
+            }
+            std::string error =
+                away != scenes.end() ? walk.enter(*away) : "no view to leave " + room.label + " for";
+            error = error.empty() ? walk.enter(room) : error;
+            const auto copy = game_.child(path);
+            if (!error.empty() || copy == nullptr) {
+                found += where + " with " + path +
+                         " opened: " + (error.empty() ? "the copy is gone" : error) + "\n";
+            } else {
+                const std::string covered =
+                    coveredInView(walk.harness.stage(), where + " with " + path + " opened", copy.get());
+                const bool listed = std::any_of(
+                    kOpenedStillCovered.begin(), kOpenedStillCovered.end(), [&](const auto& known) {
+                        return std::get<0>(known) == module_ && std::get<1>(known) == copy->name();
+                    });
+                if (!listed) {
+                    found += covered;
+                } else if (covered.empty()) {
+                    found += where + ": " + path +
+                             " is listed as covered once opened but passes: take its row out\n";
+                }
+            }
+            for (const auto& [flag, value] : kept) {
+                game_.state().set(flag, value);
             }
         }
         return found;
@@ -193,11 +282,36 @@ public:
     }
 
 private:
+    // A room copy shown now of a close-up's clip: the close-ups its rows open and, of its rows that
+    // are locks played in the room, the done flags they share with the close-up's rows (set, the copy
+    // shows as it does once opened).
+    struct ShownCopy {
+        const platform::DisplayObject* copy;
+        std::set<std::string> opens;
+        std::set<std::string> lockDoneFlags;
+    };
+    // A lock or puzzle a player plays where it stands, not a copy that only shows its state.
+    static bool playedLock(const engine::kit::Instance& row) {
+        using namespace engine::kit;
+        const bool lock =
+            std::holds_alternative<DialLock>(row) || std::holds_alternative<KeypadLock>(row) ||
+            std::holds_alternative<WordLock>(row) || std::holds_alternative<PressOrderPanel>(row) ||
+            std::holds_alternative<TileSwapBoard>(row) || std::holds_alternative<HexSlideBoard>(row) ||
+            std::holds_alternative<RingRotationBoard>(row) || std::holds_alternative<TokenGrid>(row) ||
+            std::holds_alternative<StepperPanel>(row);
+        return lock && !std::visit(
+                           [](const auto& k) {
+                               if constexpr (requires { k.kit.display; }) {
+                                   return k.kit.display;
+                               }
+                               return false;
+                           },
+                           row);
+    }
     // The kit rows shown in the room view the game shows now that copy a close-up's clip (their done
     // flag is that of the close-up's rows, or they share a flag with the rows of that close-up only),
-    // drawn apart from every shown hotspot that opens such a close-up, or drawn again by one: a player
-    // sees the thing in one place and opens it in another, or sees it twice.
-    std::vector<arttest::Finding> copiesApart() const {
+    // each copy once, in the order of its first row.
+    std::vector<ShownCopy> shownCopies() const {
         const std::string room = game_.currentLabel();
         const auto& scenes = game_.level().scenes;
         const auto kindOf = [&scenes](const std::string& label) {
@@ -222,8 +336,7 @@ private:
             }
         }
         doneIn.erase("");
-        // Each copy shown, in the order of its first row, with the close-ups its rows open.
-        std::vector<std::pair<const platform::DisplayObject*, std::set<std::string>>> copies;
+        std::vector<ShownCopy> copies;
         for (const engine::kit::Instance& row : game_.level().kit) {
             const engine::kit::Place& at = engine::kit::placeOf(row);
             const platform::DisplayObject* copy =
@@ -232,22 +345,31 @@ private:
                 continue;
             }
             auto seen =
-                std::find_if(copies.begin(), copies.end(), [copy](const auto& c) { return c.first == copy; });
+                std::find_if(copies.begin(), copies.end(), [copy](const auto& c) { return c.copy == copy; });
             if (seen == copies.end()) {
-                seen = copies.insert(copies.end(), {copy, {}});
+                seen = copies.insert(copies.end(), {copy, {}, {}});
             }
             if (const auto done = doneIn.find(engine::kit::doneFlagOf(row)); done != doneIn.end()) {
-                seen->second.insert(done->second.begin(), done->second.end());
+                seen->opens.insert(done->second.begin(), done->second.end());
+                if (playedLock(row)) {
+                    seen->lockDoneFlags.insert(done->first);
+                }
             }
             for (const std::string& flag : engine::kit::flagsOf(row)) {
                 const auto views = closeUpsOf.find(flag);
                 if (views != closeUpsOf.end() && views->second.size() == 1) {
-                    seen->second.insert(*views->second.begin());
+                    seen->opens.insert(*views->second.begin());
                 }
             }
         }
+        return copies;
+    }
+
+    // The room copies drawn apart from every shown hotspot that opens their close-up, or drawn again
+    // by one: a player sees the thing in one place and opens it in another, or sees it twice.
+    std::vector<arttest::Finding> copiesApart() const {
         std::vector<arttest::Finding> found;
-        for (const auto& [copy, opens] : copies) {
+        for (const auto& [copy, opens, doneFlags] : shownCopies()) {
             std::vector<HotspotAt> hotspots;
             for (const std::string& closeUp : opens) {
                 const auto hotspot = game_.child(closeUp);
@@ -365,6 +487,16 @@ private:
     static platform::Rect stageRect(const platform::DisplayObject& object) {
         return object.globalTransform().apply(
             platform::Rect{0, 0, object.size().width, object.size().height});
+    }
+    // The object's path from the stage, as the covered-press check names it.
+    static std::string stagePath(const platform::DisplayObject& object) {
+        return arttest::pathOf(object.parent() != nullptr ? stagePath(*object.parent()) : "", object);
+    }
+    // The object's path from the game clip.
+    std::string pathIn(const platform::DisplayObject& object) const {
+        return object.parent() != nullptr && object.parent() != &game_
+                   ? pathIn(*object.parent()) + "." + object.name()
+                   : object.name();
     }
     bool knownApart(const platform::DisplayObject& copy) const {
         return std::any_of(kCopiesStillApart.begin(), kCopiesStillApart.end(), [&](const auto& known) {

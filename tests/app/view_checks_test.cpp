@@ -1,7 +1,7 @@
 // Every room view, close-up and inner view of every shipped level, entered in the whole app and drawn
-// headless as a player first sees it: nothing a player may press is covered, and the art checks of
-// the captions hold on what shows. With ESCAPE_VIEW_PICTURES set to a folder, each view's picture is
-// written there (scripts/pictures.sh).
+// headless as a player first sees it, and each room again with each of its copies of a lock opened:
+// nothing a player may press is covered, and the art checks of the captions hold on what shows. With
+// ESCAPE_VIEW_PICTURES set to a folder, each view's picture is written there (scripts/pictures.sh).
 #include "app/harness/fonts.h"
 #include "app/harness/screenshot.h"
 #include "app_fixture.h"
@@ -89,6 +89,9 @@ TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
             EXPECT_EQ(app::saveScreenshot(walk.harness.stage(),
                                           (*pictures / (module + "-" + scene.label + ".png")).string()),
                       "");
+        }
+        if (scene.kind == engine::SceneKind::Room) {
+            found += checker.checkOpenedCopies(walk, scene, module + " " + scene.label);
         }
     }
     // Left by the back key with the game under way, the level asks on its title page whether to
@@ -278,6 +281,56 @@ TEST(RoomCopies, ACopyPassesOnlyUnderABareHotspotOverMostOfIt) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(apptest::ViewChecker::copyFaults(copy, c.hotspots, c.listed), c.faults) << c.what;
+    }
+}
+
+// What a room copy of a lock lays open once opened is taken where it lies, so no hotspot may cover
+// it: level 13's three-dial lock in main3, opened with its liquid not yet taken, passes as it stands;
+// with the liquid under the hotspot laid over the copy, or the hotspot moved over the liquid, it is
+// found, where a copy not opened passes as the hotspot over it opens its close-up.
+TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    ASSERT_EQ(walk.toTheHomePage(), "");
+    ASSERT_EQ(walk.newGame(13), "");
+    engine::GameMc* game = walk.game();
+    ASSERT_NE(game, nullptr);
+    apptest::ViewChecker checker(*game, engine::moduleName(13), "");
+    const auto scene = [&](const char* label) {
+        return *std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
+                             [label](const engine::Scene& s) { return s.label == label; });
+    };
+    game->state().set("puzzlesolved12", true);
+    ASSERT_EQ(walk.enter(scene("main1")), "");
+    ASSERT_EQ(walk.enter(scene("main3")), "");
+    const auto copy = game->child("Symbol70_276");
+    const auto liquid = game->child("Symbol70_276.mc");
+    const auto hotspot = game->child("zoom26");
+    ASSERT_TRUE(copy && liquid && hotspot && liquid->visible());
+    const double liquidY = liquid->y();
+    const double hotspotY = hotspot->y();
+    struct Case {
+        const char* what;
+        double liquidY, hotspotY;
+        bool opened, found;
+    };
+    const Case cases[] = {
+        {"as it stands", liquidY, hotspotY, true, false},
+        {"the liquid under the hotspot", 71, hotspotY, true, true},
+        {"the hotspot over the liquid", liquidY, copy->y() + liquidY - 10, true, true},
+        {"the liquid under the hotspot, the copy not taken as opened", 71, hotspotY, false, false},
+    };
+    for (const Case& c : cases) {
+        liquid->setY(c.liquidY);
+        hotspot->setY(c.hotspotY);
+        const std::string found =
+            checker.coveredInView(walk.harness.stage(), "main3", c.opened ? copy.get() : nullptr);
+        EXPECT_EQ(
+            found.find("gameMc.Symbol70_276.mc: is covered by stage.MainScreen.MC1.root.gameMc.zoom26") !=
+                std::string::npos,
+            c.found)
+            << c.what << "\n"
+            << found;
     }
 }
 

@@ -73,10 +73,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
 // shrinks: move the reward or the hotspot within the copy and take its row out (a row whose copy
 // passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kOpenedStillCovered = {
-    {"Game6", "Symbol24_28", "main1's lock of the second torch: its oc under zoom10"},
-    {"Game6", "Symbol37_52", "main1's three-dial lock: its oc under zoom14"},
-    {"Game6", "Symbol42copy2_265", "main2's lock of the first button: its oc under zoom16"},
-    {"Game6", "Symbol51copy3_268", "main2's lock of the third button: its oc under zoom18"},
     {"Game8", "DDDD_65", "main1's lock: its pt1 under zoom5"},
     {"Game8", "gfgfggfgfgfgfcopy2_217", "main2's lock: its pt1 under zoom9"},
     {"Game8", "gfgfggfgfgfgfcopy3_212", "main2's lock: its pt1 under zoom12"},

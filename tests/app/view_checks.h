@@ -73,11 +73,6 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
 // shrinks: move the reward or the hotspot within the copy and take its row out (a row whose copy
 // passes is found).
 inline const std::set<std::tuple<std::string, std::string, std::string>> kOpenedStillCovered = {
-    {"Game8", "DDDD_65", "main1's lock: its pt1 under zoom5"},
-    {"Game8", "gfgfggfgfgfgfcopy2_217", "main2's lock: its pt1 under zoom9"},
-    {"Game8", "gfgfggfgfgfgfcopy3_212", "main2's lock: its pt1 under zoom12"},
-    {"Game8", "kkokkkkeddkeeg_207", "main2's lock: its pt1 under zoom19"},
-    {"Game8", "kkokkkkeddkeegcopy_204", "main2's lock: its pt1 under zoom26"},
     {"Game10", "Symbol9copy_42", "main1's iron lock: its pt1 under zoom3"},
     {"Game10", "Symbol13_49", "main1's copper lock: its pt1 under zoom6"},
     {"Game10", "Symbol40_200", "main2's tin lock: its pt1 under zoom17"},

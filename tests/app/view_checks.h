@@ -72,11 +72,7 @@ inline const std::set<std::tuple<std::string, std::string, std::string>> kCopies
 // hotspot: (module, the copy's instance name, what it lays open under which hotspot). The list only
 // shrinks: move the reward or the hotspot within the copy and take its row out (a row whose copy
 // passes is found).
-inline const std::set<std::tuple<std::string, std::string, std::string>> kOpenedStillCovered = {
-    {"Game10", "Symbol9copy_42", "main1's iron lock: its pt1 under zoom3"},
-    {"Game10", "Symbol13_49", "main1's copper lock: its pt1 under zoom6"},
-    {"Game10", "Symbol40_200", "main2's tin lock: its pt1 under zoom17"},
-};
+inline const std::set<std::tuple<std::string, std::string, std::string>> kOpenedStillCovered = {};
 
 class ViewChecker {
 public:

@@ -3,7 +3,7 @@
 // reads whole; a hotspot says what it opens and stands at the room's copy of what it opens; and what a
 // player presses or picks up in the play area is drawn as what it is; the level's bar stands where and
 // as it does in every level. The view walk runs them as a new game first shows each view (and the
-// covered-press check on each room again with each of its copies of a lock opened), a level's
+// covered-press check on each room again with each of its copies opened), a level's
 // playthrough at every state its route passes through.
 #pragma once
 
@@ -43,6 +43,11 @@ inline const std::set<std::string> kCaptionsStillInstructing = {};
 // Levels whose playthrough passes through states that fail the checks: their routes are walked
 // without the checks until those are mended; the list only shrinks.
 inline const std::set<std::string> kStatesNotYetChecked = {};
+
+// Levels whose room copies other than locks, once opened, still lay open something under a hotspot
+// or another pressable thing: only their locks' copies are opened by the opened-copy check. The list
+// only shrinks.
+inline const std::set<std::string> kOnlyLocksOpened = {"Game7", "Game8", "Game9", "Game11", "Game13"};
 
 // The level's name as its tile on the level grid reads it ("L1"), which its views may show.
 inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) {
@@ -144,21 +149,28 @@ public:
         return listed(where, covered);
     }
 
-    // The room copies of close-ups' locks that `room` (the view shown now) shows and that open in the
-    // room, each as it shows once opened there with its reward not yet taken: the lock's done flag
-    // set, the room entered anew and what the copy lays open held to the covered-press check. The
-    // level's flags are put back after each.
+    // The room copies of close-ups the room view shown now shows, by their path in the game clip, each
+    // with the flags that show it opened.
+    std::vector<std::pair<std::string, std::set<std::string>>> copiesToOpen() const {
+        std::vector<std::pair<std::string, std::set<std::string>>> toOpen;
+        for (const ShownCopy& shown : shownCopies()) {
+            if (!shown.openedBy.empty()) {
+                toOpen.emplace_back(pathIn(*shown.copy), shown.openedBy);
+            }
+        }
+        return toOpen;
+    }
+
+    // The room copies of close-ups that `room` (the view shown now) shows, each as it shows once
+    // opened there with its reward not yet taken: the done flags it shares with its close-up set, the
+    // room entered anew and what the copy lays open held to the covered-press check. The level's flags
+    // are put back after each.
     std::string checkOpenedCopies(ViewWalk& walk, const engine::Scene& room, const std::string& where) {
         const auto& scenes = game_.level().scenes;
         const auto away = std::find_if(scenes.begin(), scenes.end(), [&room](const engine::Scene& s) {
             return s.label != room.label && s.kind != engine::SceneKind::End;
         });
-        std::vector<std::pair<std::string, std::set<std::string>>> toOpen;
-        for (const ShownCopy& shown : shownCopies()) {
-            if (!shown.lockDoneFlags.empty()) {
-                toOpen.emplace_back(pathIn(*shown.copy), shown.lockDoneFlags);
-            }
-        }
+        const std::vector<std::pair<std::string, std::set<std::string>>> toOpen = copiesToOpen();
         std::map<std::string, engine::FlagValue> kept;
         const engine::FlagTable engineRows = engine::FlagTable::engineRows(game_.settings());
         for (const engine::FlagTable* table : {&game_.level().flags, &engineRows}) {
@@ -269,13 +281,14 @@ public:
     }
 
 private:
-    // A room copy shown now of a close-up's clip: the close-ups its rows open and, of its rows that
-    // are locks played in the room, the done flags they share with the close-up's rows (set, the copy
-    // shows as it does once opened).
+    // A room copy shown now of a close-up's clip: the close-ups its rows open and the done flags its
+    // rows share with the close-up's rows (set, the copy shows as it does once opened), but for a flag
+    // that completes a task (set on entry it would open the task panel over the room) and, in a level
+    // of kOnlyLocksOpened, for rows other than locks played in the room.
     struct ShownCopy {
         const platform::DisplayObject* copy;
         std::set<std::string> opens;
-        std::set<std::string> lockDoneFlags;
+        std::set<std::string> openedBy;
     };
     // A lock or puzzle a player plays where it stands, not a copy that only shows its state.
     static bool playedLock(const engine::kit::Instance& row) {
@@ -323,6 +336,16 @@ private:
             }
         }
         doneIn.erase("");
+        // The flags that complete a task: a pick-up's, or a task clip's done flag.
+        std::set<std::string> taskFlags;
+        for (const engine::TaskByFlags& task : game_.level().tasksByFlags) {
+            taskFlags.insert(task.flags.begin(), task.flags.end());
+        }
+        for (const engine::kit::Instance& row : game_.level().kit) {
+            if (std::holds_alternative<engine::kit::TaskClip>(row)) {
+                taskFlags.insert(engine::kit::doneFlagOf(row));
+            }
+        }
         std::vector<ShownCopy> copies;
         for (const engine::kit::Instance& row : game_.level().kit) {
             const engine::kit::Place& at = engine::kit::placeOf(row);
@@ -338,8 +361,9 @@ private:
             }
             if (const auto done = doneIn.find(engine::kit::doneFlagOf(row)); done != doneIn.end()) {
                 seen->opens.insert(done->second.begin(), done->second.end());
-                if (playedLock(row)) {
-                    seen->lockDoneFlags.insert(done->first);
+                const bool opened = playedLock(row) || kOnlyLocksOpened.count(module_) == 0;
+                if (opened && taskFlags.count(done->first) == 0) {
+                    seen->openedBy.insert(done->first);
                 }
             }
             for (const std::string& flag : engine::kit::flagsOf(row)) {

@@ -1,5 +1,5 @@
 // Every room view, close-up and inner view of every shipped level, entered in the whole app and drawn
-// headless as a player first sees it, and each room again with each of its copies of a lock opened:
+// headless as a player first sees it, and each room again with each of its copies opened:
 // nothing a player may press is covered, and the art checks of the captions hold on what shows. With
 // ESCAPE_VIEW_PICTURES set to a folder, each view's picture is written there (scripts/pictures.sh).
 #include "app/harness/fonts.h"
@@ -331,6 +331,59 @@ TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
             c.found)
             << c.what << "\n"
             << found;
+    }
+}
+
+// Every room copy of a close-up is opened, a reveal's as much as a lock's (but in a level that opens
+// only its locks' copies so far), and never by a flag that completes a task (a pick-up's, a task clip's): set
+// on entry, it would open the task panel over the room. Level 5's main1 opens its brass lock and its rock
+// pool, a reveal; level 1 opens none by its tasks' flags, and its rooms are checked with every other copy
+// opened and the task panel closed.
+TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
+    const auto room = [](engine::GameMc& game, const char* label) {
+        return *std::find_if(game.level().scenes.begin(), game.level().scenes.end(),
+                             [label](const engine::Scene& s) { return s.label == label; });
+    };
+    struct Case {
+        int level;
+        const char* copy;
+        const char* flag;
+        bool opened;
+    };
+    const Case cases[] = {
+        {5, "ghjghcopy2_33", "num1_Corrected", true},
+        {5, "Symbol16copy_440", "i29_Hit", true},
+        {1, "", "net_taken1", false},
+        {1, "", "key_taken4", false},
+        {1, "room1.Symbol130_79", "i15_Hit", false},
+    };
+    for (const int level : {5, 1}) {
+        apptest::ScratchFolder dir;
+        apptest::ViewWalk walk(dir.path());
+        ASSERT_EQ(walk.toTheHomePage(), "");
+        ASSERT_EQ(walk.newGame(level), "");
+        engine::GameMc* game = walk.game();
+        ASSERT_NE(game, nullptr);
+        apptest::ViewChecker checker(*game, engine::moduleName(level), "");
+        ASSERT_EQ(walk.enter(room(*game, "main1")), "");
+        const auto toOpen = checker.copiesToOpen();
+        for (const Case& c : cases) {
+            if (c.level != level) {
+                continue;
+            }
+            const bool opened = std::any_of(toOpen.begin(), toOpen.end(), [&c](const auto& copy) {
+                return (*c.copy == '\0' || copy.first == c.copy) && copy.second.count(c.flag) != 0;
+            });
+            EXPECT_EQ(opened, c.opened) << "level " << level << " " << c.copy << " " << c.flag;
+        }
+        for (const engine::Scene& scene : game->level().scenes) {
+            if (scene.kind == engine::SceneKind::Room) {
+                ASSERT_EQ(walk.enter(scene), "") << level << " " << scene.label;
+                EXPECT_EQ(checker.checkOpenedCopies(walk, scene, scene.label), "") << level;
+                const auto panel = game->child("taskpanel");
+                EXPECT_FALSE(panel && panel->visible()) << level << " " << scene.label;
+            }
+        }
     }
 }
 

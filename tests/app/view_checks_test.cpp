@@ -50,6 +50,28 @@ std::vector<int> shippedIds() {
     return ids;
 }
 
+// A new game of level `id`, reached from the home page as a player reaches it: its game clip, or none
+// with the failure recorded.
+engine::GameMc* newGameOf(apptest::ViewWalk& walk, int id) {
+    std::string error = walk.toTheHomePage();
+    if (error.empty()) {
+        error = walk.newGame(id);
+    }
+    if (!error.empty()) {
+        ADD_FAILURE() << "level " << id << ": " << error;
+        return nullptr;
+    }
+    return walk.game();
+}
+
+// The level's view labelled `label`, or none.
+const engine::Scene* sceneLabelled(const engine::GameMc& game, const std::string& label) {
+    const auto& scenes = game.level().scenes;
+    const auto found = std::find_if(scenes.begin(), scenes.end(),
+                                    [&label](const engine::Scene& s) { return s.label == label; });
+    return found == scenes.end() ? nullptr : &*found;
+}
+
 class ViewChecks : public ::testing::TestWithParam<int> {};
 
 TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
@@ -146,9 +168,7 @@ TEST_P(ViewChecks, EveryClueReadsLargeInItsView) {
     ASSERT_TRUE(fonts.available());
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    ASSERT_EQ(walk.toTheHomePage(), "");
-    ASSERT_EQ(walk.newGame(id), "");
-    engine::GameMc* game = walk.game();
+    engine::GameMc* game = newGameOf(walk, id);
     ASSERT_NE(game, nullptr);
     const auto firstRoom =
         std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
@@ -202,15 +222,12 @@ TEST_P(ViewChecks, EveryClueReadsLargeInItsView) {
 TEST(RoomCopies, ACopyDrawnApartFromItsHotspotIsFound) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    ASSERT_EQ(walk.toTheHomePage(), "");
-    ASSERT_EQ(walk.newGame(15), "");
-    engine::GameMc* game = walk.game();
+    engine::GameMc* game = newGameOf(walk, 15);
     ASSERT_NE(game, nullptr);
     apptest::ViewChecker checker(*game, engine::moduleName(15), "");
     ASSERT_TRUE(checker.loaded());
-    const auto main1 = std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
-                                    [](const engine::Scene& s) { return s.label == "main1"; });
-    ASSERT_NE(main1, game->level().scenes.end());
+    const engine::Scene* main1 = sceneLabelled(*game, "main1");
+    ASSERT_NE(main1, nullptr);
     ASSERT_EQ(walk.enter(*main1), "");
     const auto copy = game->child("Symbol53copy2_50");
     const auto hotspot = game->child("zoom29");
@@ -291,18 +308,15 @@ TEST(RoomCopies, ACopyPassesOnlyUnderABareHotspotOverMostOfIt) {
 TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    ASSERT_EQ(walk.toTheHomePage(), "");
-    ASSERT_EQ(walk.newGame(13), "");
-    engine::GameMc* game = walk.game();
+    engine::GameMc* game = newGameOf(walk, 13);
     ASSERT_NE(game, nullptr);
     apptest::ViewChecker checker(*game, engine::moduleName(13), "");
-    const auto scene = [&](const char* label) {
-        return *std::find_if(game->level().scenes.begin(), game->level().scenes.end(),
-                             [label](const engine::Scene& s) { return s.label == label; });
-    };
+    const engine::Scene* main1 = sceneLabelled(*game, "main1");
+    const engine::Scene* main3 = sceneLabelled(*game, "main3");
+    ASSERT_TRUE(main1 && main3);
     game->state().set("puzzlesolved12", true);
-    ASSERT_EQ(walk.enter(scene("main1")), "");
-    ASSERT_EQ(walk.enter(scene("main3")), "");
+    ASSERT_EQ(walk.enter(*main1), "");
+    ASSERT_EQ(walk.enter(*main3), "");
     const auto copy = game->child("Symbol70_276");
     const auto liquid = game->child("Symbol70_276.mc");
     const auto hotspot = game->child("zoom26");
@@ -340,10 +354,6 @@ TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
 // pool, a reveal; level 1 opens none by its tasks' flags, and its rooms are checked with every other copy
 // opened and the task panel closed.
 TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
-    const auto room = [](engine::GameMc& game, const char* label) {
-        return *std::find_if(game.level().scenes.begin(), game.level().scenes.end(),
-                             [label](const engine::Scene& s) { return s.label == label; });
-    };
     struct Case {
         int level;
         const char* copy;
@@ -360,12 +370,12 @@ TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
     for (const int level : {5, 1}) {
         apptest::ScratchFolder dir;
         apptest::ViewWalk walk(dir.path());
-        ASSERT_EQ(walk.toTheHomePage(), "");
-        ASSERT_EQ(walk.newGame(level), "");
-        engine::GameMc* game = walk.game();
+        engine::GameMc* game = newGameOf(walk, level);
         ASSERT_NE(game, nullptr);
         apptest::ViewChecker checker(*game, engine::moduleName(level), "");
-        ASSERT_EQ(walk.enter(room(*game, "main1")), "");
+        const engine::Scene* main1 = sceneLabelled(*game, "main1");
+        ASSERT_NE(main1, nullptr);
+        ASSERT_EQ(walk.enter(*main1), "");
         const auto toOpen = checker.copiesToOpen();
         for (const Case& c : cases) {
             if (c.level != level) {

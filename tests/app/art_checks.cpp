@@ -223,11 +223,11 @@ bool unspeakable(std::string_view word) {
 
 // The words that tell a player what to do, at the start of a caption or of a part after a colon
 // ("Stone: tie a rope"), and the phrases that say what a thing is for ("needs wood", "goes here").
-constexpr std::string_view kCommands[] = {"press", "pull", "push",   "turn", "tie",   "cut",  "use",
-                                          "put",   "feed", "fill",   "hang", "break", "lift", "move",
-                                          "shoot", "drag", "insert", "give", "try",   "find", "open it"};
-constexpr std::string_view kTelling[] = {"needs",     "goes here", "go here", "fits",   "then",
-                                         "here with", "to cut",    "to open", "to use", "to press"};
+constexpr std::string_view kCommands[] = {
+    "press", "pull", "push", "turn",  "tie",  "cut",    "use",  "put", "feed", "fill",    "hang",
+    "break", "lift", "move", "shoot", "drag", "insert", "give", "try", "find", "open it", "call"};
+constexpr std::string_view kTelling[] = {"needs",  "goes here", "go here", "fits",     "then",  "here with",
+                                         "to cut", "to open",   "to use",  "to press", "to dig"};
 
 // A word or two with a bare number after them and nothing else.
 std::optional<std::string> numberedThing(std::string_view part) {

@@ -173,10 +173,12 @@ Instances kitRows() {
                 {.frame = 30, .sound = "wood"},
                 {.frame = 68, .lent = axeBack()}}),
         target("zoom6", "wall", "hook_hit1", 36, {key()}),
-        // Their copies under the hub's hotspot of "zoom5": silent, no messages.
+        // Their copies, silent, no messages: the hub's wall under the hotspot of "zoom5", its key niche
+        // below the hole; the wooden wall's close-up shows the niche too, a key wall copy in each view
+        // so that one key is offered once in each.
         target("main1", "Symbol142_95", "axe_hit1", 68, {}, {{.frame = 68, .lent = axeBack()}}, 67),
         target("main1", "Symbol67_354", "hook_hit1", 36, {key()}),
-        target("main1", "Symbol67_98", "hook_hit1", 36, {key()}, {}, 35),
+        target("zoom5", "Symbol67_98", "hook_hit1", 36, {key()}, {}, 35),
         // The doors to "main2" and "main3".
         target("zoom7", "door", "key_hit1", 35, {}, {{.frame = 22, .sound = "Slide1"}}),
         target("zoom14", "door", "key_hit2", 33, {}, {{.frame = 21, .sound = "Slide1"}}),

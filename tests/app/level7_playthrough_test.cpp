@@ -255,39 +255,71 @@ TEST(Level7, WonFromAFreshRecordEndsOnTheScorePageAndStaysCompletedAfterARestart
     EXPECT_EQ(again.answer("file:Quorvex_01.conf")["completed"]["Game7"], true);
 }
 
-// The hub's copies of the two walls and the exit door show what the close-ups' flags say; the key
-// wall's second picture goes with the key; the exit door copy of a solved door leads to its close-up.
+// The copies of the two walls (the hub's, and the key wall's in the wooden wall's close-up) and the
+// hub's exit door copy show what the close-ups' flags say; the key wall's second picture goes with the
+// key; the exit door copy of a solved door leads to its close-up.
 TEST(Level7, TheHubsCopiesFollowTheWallsAndTheDoorAndTheKeysSecondPictureGoesWithIt) {
     apptest::ScratchFolder folder;
     Level7Run run(folder.path() + "/data");
     ASSERT_TRUE(run.play(kToTheHomePage + kNewGame));
     const std::string reenter = to("zoom1") + to("downbtn");
     ASSERT_TRUE(run.play("expect frame:level.Symbol142_95 1\nexpect frame:level.Symbol67_354 1\n"
-                         "expect frame:level.Symbol67_98 1\nexpect frame:level.Symbol70copy_371 1\n"
-                         "expect visible:level.Symbol70copy_371.i1 false\n"));
+                         "expect frame:level.Symbol70copy_371 1\n"
+                         "expect visible:level.Symbol70copy_371.i1 false\n" +
+                         to("zoom5") + "expect frame:level.Symbol67_98 1\n" + to("downbtn")));
     engine::LevelState& state = run.game()->state();
     for (const char* f : {"axe_hit1", "hook_hit1", "doorsymbol_hit1", "doorsymbol_hit3"}) {
         state.set(f, true);
     }
-    ASSERT_TRUE(run.play(
-        reenter + "expect frame:level.Symbol142_95 68\nexpect visible:level.Symbol142_95.zoom6 true\n"
-                  "expect frame:level.Symbol67_354 36\nexpect frame:level.Symbol67_98 36\n"
-                  "expect visible:level.Symbol67_98.pt1 true\nexpect visible:level.Symbol67_98.pt2 true\n"
-                  "expect frame:level.Symbol70copy_371 1\n"
-                  "expect visible:level.Symbol70copy_371.i1 true\n"
-                  "expect visible:level.Symbol70copy_371.i2 false\n"
-                  "expect visible:level.Symbol70copy_371.i3 true\n"));
-    // The key taken in "zoom6": both pictures leave at the press, and stay gone in every copy.
     ASSERT_TRUE(
-        run.play(to("zoom5") + to("wall.zoom6") + "expect visible:level.wall.pt2 true\n" +
-                 "click level.wall.pt1\nexpect visible:level.wall.pt2 false\n" + wait(2500) +
-                 "expect levelflag:key_taken1 true\n" + to("downbtn") + to("wall.zoom6") +
-                 "expect visible:level.wall.pt1 false\nexpect visible:level.wall.pt2 false\n" +
-                 to("downbtn") + to("downbtn") + "expect levellabel main1\n" +
-                 "expect visible:level.Symbol67_354.pt1 false\nexpect visible:level.Symbol67_354.pt2 false\n"
-                 "expect visible:level.Symbol67_98.pt2 false\n"));
+        run.play(reenter +
+                 "expect frame:level.Symbol142_95 68\nexpect visible:level.Symbol142_95.zoom6 true\n"
+                 "expect frame:level.Symbol67_354 36\n"
+                 "expect visible:level.Symbol67_354.pt1 true\nexpect visible:level.Symbol67_354.pt2 true\n"
+                 "expect frame:level.Symbol70copy_371 1\n"
+                 "expect visible:level.Symbol70copy_371.i1 true\n"
+                 "expect visible:level.Symbol70copy_371.i2 false\n"
+                 "expect visible:level.Symbol70copy_371.i3 true\n" +
+                 to("zoom5") +
+                 "expect frame:level.Symbol67_98 36\n"
+                 "expect visible:level.Symbol67_98.pt1 true\nexpect visible:level.Symbol67_98.pt2 true\n"));
+    // The key taken in "zoom6": both pictures leave at the press, and stay gone in every copy.
+    ASSERT_TRUE(run.play(
+        to("wall.zoom6") + "expect visible:level.wall.pt2 true\n" +
+        "click level.wall.pt1\nexpect visible:level.wall.pt2 false\n" + wait(2500) +
+        "expect levelflag:key_taken1 true\n" + to("downbtn") + to("wall.zoom6") +
+        "expect visible:level.wall.pt1 false\nexpect visible:level.wall.pt2 false\n" + to("downbtn") +
+        "expect visible:level.Symbol67_98.pt1 false\n" + "expect visible:level.Symbol67_98.pt2 false\n" +
+        to("downbtn") + "expect levellabel main1\n" +
+        "expect visible:level.Symbol67_354.pt1 false\nexpect visible:level.Symbol67_354.pt2 false\n"));
     state.set("doorsymbolhitsolved", true);
     ASSERT_TRUE(run.play(reenter + "expect levellabel zoom37\n"));
+}
+
+// The key laid open in the hub's broken wall is taken there, once: it and its nail leave, the copy in
+// the wooden wall's close-up offers it no more, and the hole beside it still leads to the key wall.
+TEST(Level7, TheKeyInTheHubsWallIsTakenThereOnce) {
+    apptest::ScratchFolder folder;
+    Level7Run run(folder.path() + "/data");
+    ASSERT_TRUE(run.play(kToTheHomePage + kNewGame));
+    for (const char* f : {"axe_hit1", "hook_hit1"}) {
+        run.game()->state().set(f, true);
+    }
+    ASSERT_TRUE(run.play(to("zoom1") + to("downbtn") + take("Symbol67_354.pt1") +
+                         "expect levelflag:key_taken1 true\n"
+                         "expect visible:level.Symbol67_354.pt1 false\n"
+                         "expect visible:level.Symbol67_354.pt2 false\n"));
+    EXPECT_NE(run.slotOf(Key7), 0);
+    ASSERT_TRUE(run.play(to("zoom1") + to("downbtn") + "expect visible:level.zoom5 false\n" +
+                         to("Symbol142_95.zoom6") + "expect levellabel zoom6\n" +
+                         "expect visible:level.wall.pt1 false\n" + to("downbtn") +
+                         "expect levellabel zoom5\nexpect visible:level.Symbol67_98.pt1 false\n"));
+    int keys = 0;
+    for (int k = 1; k <= 30; ++k) {
+        const auto& s = run.game()->inventoryModel().slot(k);
+        keys += s.held && s.frame == Key7 ? 1 : 0;
+    }
+    EXPECT_EQ(keys, 1);
 }
 
 // Pressing the witch of "zoom37" plays her idle animation, before and after she took the pumpkin; it

@@ -47,7 +47,7 @@ inline const std::set<std::string> kStatesNotYetChecked = {};
 // Levels whose room copies other than locks, once opened, still lay open something under a hotspot
 // or another pressable thing: only their locks' copies are opened by the opened-copy check. The list
 // only shrinks.
-inline const std::set<std::string> kOnlyLocksOpened = {"Game7"};
+inline const std::set<std::string> kOnlyLocksOpened = {};
 
 // The level's name as its tile on the level grid reads it ("L1"), which its views may show.
 inline std::string tileTitle(const platform::DisplayObject& stage, int levelId) {

@@ -348,6 +348,54 @@ TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
     }
 }
 
+// A room copy shown opened is held to the caption checks as much as to the covered-press check:
+// level 15's fish lock in main1, opened with its coin not yet taken, lays the coin where the dials
+// stood and keeps its name along its foot, over the hotspot; with the coin laid low in the box the
+// name moves up off the hotspot, which is found saying nothing, and with the coin under the hotspot
+// the coin is found covered as well.
+TEST(RoomCopies, AnOpenedCopyIsHeldToTheCaptionChecks) {
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    engine::GameMc* game = newGameOf(walk, 15);
+    ASSERT_NE(game, nullptr);
+    apptest::ViewChecker checker(*game, engine::moduleName(15), "");
+    const engine::Scene* main1 = sceneLabelled(*game, "main1");
+    const engine::Scene* main2 = sceneLabelled(*game, "main2");
+    ASSERT_TRUE(main1 && main2);
+    game->state().set("num6_Corrected", true);
+    ASSERT_EQ(walk.enter(*main2), "");
+    ASSERT_EQ(walk.enter(*main1), "");
+    const auto copy = game->child("Symbol53copy2_50");
+    const auto coin = game->child("Symbol53copy2_50.oc");
+    ASSERT_TRUE(copy && coin && coin->visible());
+    struct Case {
+        const char* what;
+        double x, y;
+        bool silent, covered;
+    };
+    const Case cases[] = {
+        {"as it stands", coin->x(), coin->y(), false, false},
+        {"the coin low in the box", 10, 100, true, false},
+        {"the coin under the hotspot", 160, 100, true, true},
+    };
+    for (const Case& c : cases) {
+        coin->setX(c.x);
+        coin->setY(c.y);
+        const std::string found = checker.openedFaults(walk.harness.stage(), "main1", *copy);
+        EXPECT_EQ(found.find("main1 with Symbol53copy2_50 opened: gameMc.zoom29: opens \"zoom29\" and shows "
+                             "no caption") != std::string::npos,
+                  c.silent)
+            << c.what << "\n"
+            << found;
+        EXPECT_EQ(
+            found.find("gameMc.Symbol53copy2_50.oc: is covered by stage.MainScreen.MC1.root.gameMc.zoom29") !=
+                std::string::npos,
+            c.covered)
+            << c.what << "\n"
+            << found;
+    }
+}
+
 // Every room copy of a close-up is opened, a reveal's as much as a lock's (but in a level that opens
 // only its locks' copies so far), and never by a flag that completes a task (a pick-up's, a task clip's): set
 // on entry, it would open the task panel over the room. Level 5's main1 opens its brass lock and its rock

@@ -72,6 +72,27 @@ const engine::Scene* sceneLabelled(const engine::GameMc& game, const std::string
     return found == scenes.end() ? nullptr : &*found;
 }
 
+// A new game of level `id` with `flag` set, showing the room `room` as entered anew from `from`: its
+// game clip, or none with the failure recorded.
+engine::GameMc* roomWithFlag(apptest::ViewWalk& walk, int id, const std::string& flag,
+                             const std::string& from, const std::string& room) {
+    engine::GameMc* game = newGameOf(walk, id);
+    const engine::Scene* away = game != nullptr ? sceneLabelled(*game, from) : nullptr;
+    const engine::Scene* shown = game != nullptr ? sceneLabelled(*game, room) : nullptr;
+    if (away == nullptr || shown == nullptr) {
+        ADD_FAILURE() << "level " << id << " has no " << from << " or " << room;
+        return nullptr;
+    }
+    game->state().set(flag, true);
+    std::string error = walk.enter(*away);
+    error = error.empty() ? walk.enter(*shown) : error;
+    if (!error.empty()) {
+        ADD_FAILURE() << "level " << id << " " << room << ": " << error;
+        return nullptr;
+    }
+    return game;
+}
+
 class ViewChecks : public ::testing::TestWithParam<int> {};
 
 TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
@@ -308,15 +329,9 @@ TEST(RoomCopies, ACopyPassesOnlyUnderABareHotspotOverMostOfIt) {
 TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    engine::GameMc* game = newGameOf(walk, 13);
+    engine::GameMc* game = roomWithFlag(walk, 13, "puzzlesolved12", "main1", "main3");
     ASSERT_NE(game, nullptr);
     apptest::ViewChecker checker(*game, engine::moduleName(13), "");
-    const engine::Scene* main1 = sceneLabelled(*game, "main1");
-    const engine::Scene* main3 = sceneLabelled(*game, "main3");
-    ASSERT_TRUE(main1 && main3);
-    game->state().set("puzzlesolved12", true);
-    ASSERT_EQ(walk.enter(*main1), "");
-    ASSERT_EQ(walk.enter(*main3), "");
     const auto copy = game->child("Symbol70_276");
     const auto liquid = game->child("Symbol70_276.mc");
     const auto hotspot = game->child("zoom26");
@@ -356,15 +371,9 @@ TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
 TEST(RoomCopies, AnOpenedCopyIsHeldToTheCaptionChecks) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    engine::GameMc* game = newGameOf(walk, 15);
+    engine::GameMc* game = roomWithFlag(walk, 15, "num6_Corrected", "main2", "main1");
     ASSERT_NE(game, nullptr);
     apptest::ViewChecker checker(*game, engine::moduleName(15), "");
-    const engine::Scene* main1 = sceneLabelled(*game, "main1");
-    const engine::Scene* main2 = sceneLabelled(*game, "main2");
-    ASSERT_TRUE(main1 && main2);
-    game->state().set("num6_Corrected", true);
-    ASSERT_EQ(walk.enter(*main2), "");
-    ASSERT_EQ(walk.enter(*main1), "");
     const auto copy = game->child("Symbol53copy2_50");
     const auto coin = game->child("Symbol53copy2_50.oc");
     ASSERT_TRUE(copy && coin && coin->visible());

@@ -321,6 +321,11 @@ private:
                            },
                            row);
     }
+    // The flag a kit row holds once done: its done flag, or the flag a clue clip sets at its end.
+    static const std::string& doneFlag(const engine::kit::Instance& row) {
+        const auto* clue = std::get_if<engine::kit::ClueClip>(&row);
+        return clue != nullptr && !clue->flag.empty() ? clue->flag : engine::kit::doneFlagOf(row);
+    }
     // The kit rows shown in the room view the game shows now that copy a close-up's clip (their done
     // flag is that of the close-up's rows, or they share a flag with the rows of that close-up only),
     // each copy once, in the order of its first row.
@@ -345,7 +350,7 @@ private:
                 for (const std::string& flag : engine::kit::flagsOf(row)) {
                     closeUpsOf[flag].insert(view);
                 }
-                doneIn[engine::kit::doneFlagOf(row)].insert(view);
+                doneIn[doneFlag(row)].insert(view);
             }
         }
         doneIn.erase("");
@@ -372,7 +377,7 @@ private:
             if (seen == copies.end()) {
                 seen = copies.insert(copies.end(), {copy, {}, {}});
             }
-            if (const auto done = doneIn.find(engine::kit::doneFlagOf(row)); done != doneIn.end()) {
+            if (const auto done = doneIn.find(doneFlag(row)); done != doneIn.end()) {
                 seen->opens.insert(done->second.begin(), done->second.end());
                 const bool opened = playedLock(row) || kOnlyLocksOpened.count(module_) == 0;
                 if (opened && taskFlags.count(done->first) == 0) {

@@ -408,8 +408,9 @@ TEST(RoomCopies, AnOpenedCopyIsHeldToTheCaptionChecks) {
 // Every room copy of a close-up is opened, a reveal's as much as a lock's (but in a level that opens
 // only its locks' copies so far), and never by a flag that completes a task (a pick-up's, a task clip's): set
 // on entry, it would open the task panel over the room. Level 5's main1 opens its brass lock and its rock
-// pool, a reveal; level 1 opens none by its tasks' flags, and its rooms are checked with every other copy
-// opened and the task panel closed.
+// pool, a reveal; level 15's main1 its deep water by the flag the whale's clip sets at its end; level 1
+// opens none by its tasks' flags, and its rooms are checked with every other copy opened and the task
+// panel closed.
 TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
     struct Case {
         int level;
@@ -423,8 +424,9 @@ TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
         {1, "", "net_taken1", false},
         {1, "", "key_taken4", false},
         {1, "room1.Symbol130_79", "i15_Hit", false},
+        {15, "Symbol63copy3_72", "water_Came", true},
     };
-    for (const int level : {5, 1}) {
+    for (const int level : {5, 1, 15}) {
         apptest::ScratchFolder dir;
         apptest::ViewWalk walk(dir.path());
         engine::GameMc* game = newGameOf(walk, level);

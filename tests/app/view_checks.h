@@ -2,9 +2,9 @@
 // player may press is covered; no caption is an inner name of the art or an instruction; every text
 // reads whole; a hotspot says what it opens and stands at the room's copy of what it opens; and what a
 // player presses or picks up in the play area is drawn as what it is; the level's bar stands where and
-// as it does in every level. The view walk runs them as a new game first shows each view (and the
-// covered-press check on each room again with each of its copies opened), a level's
-// playthrough at every state its route passes through.
+// as it does in every level. The view walk runs them as a new game first shows each view (and on
+// each room again with each of its copies opened), a level's playthrough at every state its route
+// passes through.
 #pragma once
 
 #include "app/harness/fonts.h"
@@ -101,11 +101,13 @@ public:
 
     // What is wrong with what the stage shows now, a line each, each led by `where`.
     std::string check(const platform::DisplayObject& stage, const std::string& where) {
-        const auto pressable = [this](const platform::DisplayObject& o) {
-            return pressableInLevel(&game_, o);
-        };
-        std::string found = coveredInView(stage, where);
-        found += listed(where, copiesApart());
+        return coveredInView(stage, where) + listed(where, copiesApart()) + shownFaults(where);
+    }
+
+    // What the view shown now shows wrongly: captions that are inner names, texts crossed, hotspots
+    // that say nothing, instructions, things not drawn.
+    std::string shownFaults(const std::string& where) {
+        std::string found;
         std::vector<arttest::Finding> named = arttest::shownCaptionsThatAreNames(game_, names_);
         std::erase_if(named, [this](const arttest::Finding& f) {
             return !title_.empty() && f.what.rfind("\"" + title_ + "\" ", 0) == 0;
@@ -119,14 +121,15 @@ public:
             std::erase_if(silent, [this](const arttest::Finding& f) { return underTheTaskPanel(f.where); });
             found += listed(where, silent);
         }
+        const auto counts = [this](const platform::DisplayObject& o) {
+            return pressableInLevel(&game_, o) || isItem(o);
+        };
         for (const platform::DisplayObject* part : playArea()) {
             if (kCaptionsStillInstructing.count(module_) == 0) {
                 found += listed(where, arttest::shownInstructions(*part));
             }
             if (kNotYetDrawn.count(module_) == 0) {
-                found += listed(where, arttest::undrawnThings(*part, [&](const platform::DisplayObject& o) {
-                                    return pressable(o) || isItem(o);
-                                }));
+                found += listed(where, arttest::undrawnThings(*part, counts));
             }
         }
         return found;
@@ -163,8 +166,8 @@ public:
 
     // The room copies of close-ups that `room` (the view shown now) shows, each as it shows once
     // opened there with its reward not yet taken: the done flags it shares with its close-up set, the
-    // room entered anew and what the copy lays open held to the covered-press check. The level's flags
-    // are put back after each.
+    // room entered anew, what the copy lays open held to the covered-press check and what the room
+    // then shows to the caption and drawing checks. The level's flags are put back after each.
     std::string checkOpenedCopies(ViewWalk& walk, const engine::Scene& room, const std::string& where) {
         const auto& scenes = game_.level().scenes;
         const auto away = std::find_if(scenes.begin(), scenes.end(), [&room](const engine::Scene& s) {
@@ -193,24 +196,34 @@ public:
                 found += where + " with " + path +
                          " opened: " + (error.empty() ? "the copy is gone" : error) + "\n";
             } else {
-                const std::string covered =
-                    coveredInView(walk.harness.stage(), where + " with " + path + " opened", copy.get());
-                const bool listed = std::any_of(
-                    kOpenedStillCovered.begin(), kOpenedStillCovered.end(), [&](const auto& known) {
-                        return std::get<0>(known) == module_ && std::get<1>(known) == copy->name();
-                    });
-                if (!listed) {
-                    found += covered;
-                } else if (covered.empty()) {
-                    found += where + ": " + path +
-                             " is listed as covered once opened but passes: take its row out\n";
-                }
+                found += openedFaults(walk.harness.stage(), where, *copy);
             }
             for (const auto& [flag, value] : kept) {
                 game_.state().set(flag, value);
             }
         }
         return found;
+    }
+
+    // What is wrong with the room shown now with `copy` opened in it: what the copy lays open under a
+    // hotspot (unless its row of kOpenedStillCovered says so, which is stale once it is not) and what
+    // the room then shows wrongly, each led by `where` and the copy.
+    std::string openedFaults(const platform::DisplayObject& stage, const std::string& where,
+                             const platform::DisplayObject& copy) {
+        const std::string path = pathIn(copy);
+        const std::string opened = where + " with " + path + " opened";
+        const std::string covered = coveredInView(stage, opened, &copy);
+        const bool listed =
+            std::any_of(kOpenedStillCovered.begin(), kOpenedStillCovered.end(), [&](const auto& known) {
+                return std::get<0>(known) == module_ && std::get<1>(known) == copy.name();
+            });
+        std::string found;
+        if (!listed) {
+            found += covered;
+        } else if (covered.empty()) {
+            found += where + ": " + path + " is listed as covered once opened but passes: take its row out\n";
+        }
+        return found + shownFaults(opened);
     }
 
     // The level's bar stands at one place with one look in every level: each of its things, found by
@@ -308,6 +321,11 @@ private:
                            },
                            row);
     }
+    // The flag a kit row holds once done: its done flag, or the flag a clue clip sets at its end.
+    static const std::string& doneFlag(const engine::kit::Instance& row) {
+        const auto* clue = std::get_if<engine::kit::ClueClip>(&row);
+        return clue != nullptr && !clue->flag.empty() ? clue->flag : engine::kit::doneFlagOf(row);
+    }
     // The kit rows shown in the room view the game shows now that copy a close-up's clip (their done
     // flag is that of the close-up's rows, or they share a flag with the rows of that close-up only),
     // each copy once, in the order of its first row.
@@ -332,7 +350,7 @@ private:
                 for (const std::string& flag : engine::kit::flagsOf(row)) {
                     closeUpsOf[flag].insert(view);
                 }
-                doneIn[engine::kit::doneFlagOf(row)].insert(view);
+                doneIn[doneFlag(row)].insert(view);
             }
         }
         doneIn.erase("");
@@ -359,7 +377,7 @@ private:
             if (seen == copies.end()) {
                 seen = copies.insert(copies.end(), {copy, {}, {}});
             }
-            if (const auto done = doneIn.find(engine::kit::doneFlagOf(row)); done != doneIn.end()) {
+            if (const auto done = doneIn.find(doneFlag(row)); done != doneIn.end()) {
                 seen->opens.insert(done->second.begin(), done->second.end());
                 const bool opened = playedLock(row) || kOnlyLocksOpened.count(module_) == 0;
                 if (opened && taskFlags.count(done->first) == 0) {

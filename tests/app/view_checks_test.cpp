@@ -72,6 +72,27 @@ const engine::Scene* sceneLabelled(const engine::GameMc& game, const std::string
     return found == scenes.end() ? nullptr : &*found;
 }
 
+// A new game of level `id` with `flag` set, showing the room `room` as entered anew from `from`: its
+// game clip, or none with the failure recorded.
+engine::GameMc* roomWithFlag(apptest::ViewWalk& walk, int id, const std::string& flag,
+                             const std::string& from, const std::string& room) {
+    engine::GameMc* game = newGameOf(walk, id);
+    const engine::Scene* away = game != nullptr ? sceneLabelled(*game, from) : nullptr;
+    const engine::Scene* shown = game != nullptr ? sceneLabelled(*game, room) : nullptr;
+    if (away == nullptr || shown == nullptr) {
+        ADD_FAILURE() << "level " << id << " has no " << from << " or " << room;
+        return nullptr;
+    }
+    game->state().set(flag, true);
+    std::string error = walk.enter(*away);
+    error = error.empty() ? walk.enter(*shown) : error;
+    if (!error.empty()) {
+        ADD_FAILURE() << "level " << id << " " << room << ": " << error;
+        return nullptr;
+    }
+    return game;
+}
+
 class ViewChecks : public ::testing::TestWithParam<int> {};
 
 TEST_P(ViewChecks, NothingPressableIsCoveredAndEveryCaptionReadsInAnyView) {
@@ -308,15 +329,9 @@ TEST(RoomCopies, ACopyPassesOnlyUnderABareHotspotOverMostOfIt) {
 TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
     apptest::ScratchFolder dir;
     apptest::ViewWalk walk(dir.path());
-    engine::GameMc* game = newGameOf(walk, 13);
+    engine::GameMc* game = roomWithFlag(walk, 13, "puzzlesolved12", "main1", "main3");
     ASSERT_NE(game, nullptr);
     apptest::ViewChecker checker(*game, engine::moduleName(13), "");
-    const engine::Scene* main1 = sceneLabelled(*game, "main1");
-    const engine::Scene* main3 = sceneLabelled(*game, "main3");
-    ASSERT_TRUE(main1 && main3);
-    game->state().set("puzzlesolved12", true);
-    ASSERT_EQ(walk.enter(*main1), "");
-    ASSERT_EQ(walk.enter(*main3), "");
     const auto copy = game->child("Symbol70_276");
     const auto liquid = game->child("Symbol70_276.mc");
     const auto hotspot = game->child("zoom26");
@@ -348,11 +363,54 @@ TEST(RoomCopies, WhatAnOpenedCopyLaysOpenUnderItsHotspotIsFound) {
     }
 }
 
+// A room copy shown opened is held to the caption checks as much as to the covered-press check:
+// level 15's fish lock in main1, opened with its coin not yet taken, lays the coin where the dials
+// stood and keeps its name along its foot, over the hotspot; with the coin laid low in the box the
+// name moves up off the hotspot, which is found saying nothing, and with the coin under the hotspot
+// the coin is found covered as well.
+TEST(RoomCopies, AnOpenedCopyIsHeldToTheCaptionChecks) {
+    apptest::ScratchFolder dir;
+    apptest::ViewWalk walk(dir.path());
+    engine::GameMc* game = roomWithFlag(walk, 15, "num6_Corrected", "main2", "main1");
+    ASSERT_NE(game, nullptr);
+    apptest::ViewChecker checker(*game, engine::moduleName(15), "");
+    const auto copy = game->child("Symbol53copy2_50");
+    const auto coin = game->child("Symbol53copy2_50.oc");
+    ASSERT_TRUE(copy && coin && coin->visible());
+    struct Case {
+        const char* what;
+        double x, y;
+        bool silent, covered;
+    };
+    const Case cases[] = {
+        {"as it stands", coin->x(), coin->y(), false, false},
+        {"the coin low in the box", 10, 100, true, false},
+        {"the coin under the hotspot", 160, 100, true, true},
+    };
+    for (const Case& c : cases) {
+        coin->setX(c.x);
+        coin->setY(c.y);
+        const std::string found = checker.openedFaults(walk.harness.stage(), "main1", *copy);
+        EXPECT_EQ(found.find("main1 with Symbol53copy2_50 opened: gameMc.zoom29: opens \"zoom29\" and shows "
+                             "no caption") != std::string::npos,
+                  c.silent)
+            << c.what << "\n"
+            << found;
+        EXPECT_EQ(
+            found.find("gameMc.Symbol53copy2_50.oc: is covered by stage.MainScreen.MC1.root.gameMc.zoom29") !=
+                std::string::npos,
+            c.covered)
+            << c.what << "\n"
+            << found;
+    }
+}
+
 // Every room copy of a close-up is opened, a reveal's as much as a lock's (but in a level that opens
 // only its locks' copies so far), and never by a flag that completes a task (a pick-up's, a task clip's): set
 // on entry, it would open the task panel over the room. Level 5's main1 opens its brass lock and its rock
-// pool, a reveal; level 1 opens none by its tasks' flags, and its rooms are checked with every other copy
-// opened and the task panel closed.
+// pool, a reveal; level 15's main1 its deep water by the flag the whale's clip sets at its end; level 1
+// opens none by its tasks' flags, and its rooms are checked with every other copy opened and the task
+// panel closed.
 TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
     struct Case {
         int level;
@@ -366,8 +424,9 @@ TEST(RoomCopies, EachCopyIsOpenedButByAFlagThatCompletesATask) {
         {1, "", "net_taken1", false},
         {1, "", "key_taken4", false},
         {1, "room1.Symbol130_79", "i15_Hit", false},
+        {15, "Symbol63copy3_72", "water_Came", true},
     };
-    for (const int level : {5, 1}) {
+    for (const int level : {5, 1, 15}) {
         apptest::ScratchFolder dir;
         apptest::ViewWalk walk(dir.path());
         engine::GameMc* game = newGameOf(walk, level);

@@ -616,23 +616,20 @@ private:
         std::vector<std::size_t> texts;
     };
 
-    // Hands a record its members, whose keys are the given texts (kNoText for an empty sealed name).
-    void fill(Record& r, std::vector<Record::Entry> members, std::span<const std::size_t> texts,
-              Shape& shape) {
+    // Hands a record its members, whose keys are the given texts (kNoText for an empty sealed name);
+    // the texts' room is used for the keys' hashes after.
+    void fill(Record& r, std::vector<Record::Entry> members, std::span<std::size_t> texts, Shape& shape) {
         if (shape.record != nullptr &&
             std::equal(texts.begin(), texts.end(), shape.texts.begin(), shape.texts.end())) {
             r.assignLike(std::move(members), *shape.record);
             return;
         }
-        keyHashes_.clear();
+        shape.texts.assign(texts.begin(), texts.end());
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            keyHashes_.push_back(keyHash(members[i].first, texts[i]));
+            texts[i] = keyHash(members[i].first, texts[i]);
         }
-        r.assign(std::move(members), keyHashes_);
-        if (r.size() == texts.size()) {
-            shape.record = &r;
-            shape.texts.assign(texts.begin(), texts.end());
-        }
+        r.assign(std::move(members), texts);
+        shape.record = r.size() == texts.size() ? &r : nullptr; // a repeated key: no shape to take
     }
 
     // Room for more members of a full list, for a record whose members are read from `from` on. A
@@ -687,7 +684,9 @@ private:
         return objects_.size() - 1;
     }
 
-    bool value(Value& v, int depth) {
+    // Scalars, most of a save, are read in the loop of the list or record that holds them; the
+    // object kinds through a call.
+    [[gnu::always_inline]] bool value(Value& v, int depth) {
         std::uint8_t marker = 0;
         if (!byte(marker)) {
             return false;
@@ -733,8 +732,11 @@ private:
             return true;
         }
         default:
-            break;
+            return objectValue(marker, v, depth);
         }
+    }
+
+    [[gnu::noinline]] bool objectValue(std::uint8_t marker, Value& v, int depth) {
         if (depth >= kMaxDepth) {
             return fail("values nested too deeply");
         }
@@ -994,7 +996,6 @@ private:
     std::vector<std::string_view> strings_; // views into the input
     std::vector<std::size_t> textHashes_;   // beside strings_: see keyHash
     std::vector<std::size_t> memberTexts_;
-    std::vector<std::size_t> keyHashes_; // of the record being filled
     std::vector<Entry> objects_;
     std::vector<Traits> traits_;
     std::vector<Shape> shapes_; // by depth

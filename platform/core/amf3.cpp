@@ -606,10 +606,10 @@ private:
         return hash;
     }
 
-    // The members of the last record read at a depth, and the last record there whose keys were all
-    // distinct, with the places of its keys in the table of texts: records at one depth tend to be
-    // alike (a save's level records), and a record whose keys are those texts in that order takes
-    // that record's lookup table as it stands.
+    // The members of the last record read at a depth, and the last record there of a new shape, with
+    // the places of its keys in the table of texts (no record when it repeated a key): records at one
+    // depth tend to be alike (a save's level records), and a record whose keys are those texts in
+    // that order takes that record's lookup table as it stands.
     struct Shape {
         std::size_t members = 0;
         const Record* record = nullptr; // kept alive by the table of objects

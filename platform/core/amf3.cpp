@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -442,7 +443,7 @@ class Decoder {
 public:
     explicit Decoder(std::span<const std::uint8_t> in)
         : in_(in), textBudget_(in.size() * 32 + (std::size_t{1} << 20)), slotBudget_(in.size()),
-          expectedMembers_(kMaxDepth + 2, 0) {
+          shapes_(kMaxDepth + 2) {
         // Every text and object takes at least two bytes of input, and most take a few more.
         strings_.reserve(in.size() / 16);
         textHashes_.reserve(in.size() / 16);
@@ -467,7 +468,7 @@ private:
     struct Traits {
         bool dynamic = false;
         std::vector<std::string_view> sealed;
-        std::vector<std::size_t> hashes; // of the sealed names
+        std::vector<std::size_t> texts; // places of the sealed names in the table of texts
     };
     struct Entry {
         Value value;
@@ -605,6 +606,32 @@ private:
         return hash;
     }
 
+    // The members of the last record read at a depth, and the last record there of a new shape, with
+    // the places of its keys in the table of texts (no record when it repeated a key): records at one
+    // depth tend to be alike (a save's level records), and a record whose keys are those texts in
+    // that order takes that record's lookup table as it stands.
+    struct Shape {
+        std::size_t members = 0;
+        const Record* record = nullptr; // kept alive by the table of objects
+        std::vector<std::size_t> texts;
+    };
+
+    // Hands a record its members, whose keys are the given texts (kNoText for an empty sealed name);
+    // the texts' room is used for the keys' hashes after.
+    void fill(Record& r, std::vector<Record::Entry> members, std::span<std::size_t> texts, Shape& shape) {
+        if (shape.record != nullptr &&
+            std::equal(texts.begin(), texts.end(), shape.texts.begin(), shape.texts.end())) {
+            r.assignLike(std::move(members), *shape.record);
+            return;
+        }
+        shape.texts.assign(texts.begin(), texts.end());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = keyHash(members[i].first, texts[i]);
+        }
+        r.assign(std::move(members), texts);
+        shape.record = r.size() == texts.size() ? &r : nullptr; // a repeated key: no shape to take
+    }
+
     // Room for more members of a full list, for a record whose members are read from `from` on. A
     // wide record's list grows to the count its bytes so far foretell for the rest of the input, up
     // to eight times its size, rather than by doubling: each growth moves every member read so far,
@@ -640,9 +667,16 @@ private:
         if (!objects_[index].complete) {
             return fail("reference to an object that is still being read (a cycle)");
         }
-        v = objects_[index].value;
+        make(v, objects_[index].value);
         done = true;
         return true;
+    }
+
+    // Every value is read into a new slot that holds undefined (a member, a list slot, a local), so
+    // it is made there in place: there is nothing to destroy or move first.
+    template <class T> [[gnu::always_inline]] static void make(Value& v, T&& from) {
+        assert(v.isUndefined());
+        new (&v) Value(std::forward<T>(from));
     }
 
     std::size_t enter(const Value& v) {
@@ -650,23 +684,24 @@ private:
         return objects_.size() - 1;
     }
 
-    bool value(Value& v, int depth) {
+    // Scalars, most of a save, are read in the loop of the list or record that holds them; the
+    // object kinds through a call.
+    [[gnu::always_inline]] bool value(Value& v, int depth) {
         std::uint8_t marker = 0;
         if (!byte(marker)) {
             return false;
         }
         switch (marker) {
         case kUndefined:
-            v = Value();
-            return true;
+            return true; // v is undefined already
         case kNull:
-            v = Value::null();
+            make(v, Value::null());
             return true;
         case kFalse:
-            v = false;
+            make(v, false);
             return true;
         case kTrue:
-            v = true;
+            make(v, true);
             return true;
         case kInteger: {
             std::uint32_t u = 0;
@@ -674,7 +709,7 @@ private:
                 return false;
             }
             // Sign-extend the 29 bits.
-            v = static_cast<std::int32_t>(u << 3) >> 3;
+            make(v, static_cast<std::int32_t>(u << 3) >> 3);
             return true;
         }
         case kDouble: {
@@ -685,7 +720,7 @@ private:
             for (int i = 0; i < 8; ++i) {
                 bits = (bits << 8) | in_[pos_++];
             }
-            v = std::bit_cast<double>(bits);
+            make(v, std::bit_cast<double>(bits));
             return true;
         }
         case kString: {
@@ -693,12 +728,15 @@ private:
             if (!text(s)) {
                 return false;
             }
-            v = Value(s);
+            make(v, s);
             return true;
         }
         default:
-            break;
+            return objectValue(marker, v, depth);
         }
+    }
+
+    [[gnu::noinline]] bool objectValue(std::uint8_t marker, Value& v, int depth) {
         if (depth >= kMaxDepth) {
             return fail("values nested too deeply");
         }
@@ -734,8 +772,9 @@ private:
             return true;
         }
         std::size_t dense = u >> 1;
-        auto a = std::make_shared<Array>();
-        v = Value(a);
+        auto made = std::make_shared<Array>();
+        Array* const a = made.get();
+        make(v, std::move(made));
         std::size_t entry = enter(v);
         for (;;) {
             std::string_view key;
@@ -804,31 +843,31 @@ private:
                 return false;
             }
             t.sealed.resize(count);
-            t.hashes.resize(count);
+            t.texts.resize(count);
             for (std::size_t i = 0; i < count; ++i) {
-                std::size_t at = kNoText;
-                if (!text(t.sealed[i], &at)) {
+                if (!text(t.sealed[i], &t.texts[i])) {
                     return false;
                 }
-                t.hashes[i] = keyHash(t.sealed[i], at);
             }
             traitsIndex = traits_.size();
             traits_.push_back(std::move(t));
         }
-        auto r = std::make_shared<Record>();
-        v = Value(r);
+        auto made = std::make_shared<Record>();
+        Record* const r = made.get();
+        make(v, std::move(made));
         std::size_t entry = enter(v);
         // Members are read into a list sized like the last record at this depth (records at one
         // depth tend to be alike; each member takes at least two bytes, so the room is bounded by
         // the input), then handed to the record at once. The traits are reached by index: reading
         // members may add traits and move the table.
-        std::size_t& expected = expectedMembers_[static_cast<std::size_t>(depth)];
+        Shape& shape = shapes_[static_cast<std::size_t>(depth)];
         std::vector<Record::Entry> members;
-        members.reserve(std::min(expected, left() / 2));
+        members.reserve(std::min(shape.members, left() / 2));
         const std::size_t membersFrom = pos_;
         bool foretold = false;
-        // The members' key hashes go on one stack shared by the records being read, nested ones above.
-        const std::size_t hashesFrom = memberHashes_.size();
+        // The places of the members' keys in the table of texts go on one stack shared by the records
+        // being read, nested ones above.
+        const std::size_t textsFrom = memberTexts_.size();
         const std::size_t sealed = traits_[traitsIndex].sealed.size();
         if (!need(sealed, "member list")) {
             return false;
@@ -838,7 +877,7 @@ private:
             if (!spend(name.size())) {
                 return false;
             }
-            memberHashes_.push_back(traits_[traitsIndex].hashes[i]);
+            memberTexts_.push_back(traits_[traitsIndex].texts[i]);
             if (!value(member(members, name), depth)) {
                 return false;
             }
@@ -853,7 +892,7 @@ private:
                 if (key.empty()) {
                     break;
                 }
-                memberHashes_.push_back(keyHash(key, at));
+                memberTexts_.push_back(at);
                 if (members.size() == members.capacity() && members.size() >= kForetellFrom) [[unlikely]] {
                     roomForMembers(members, membersFrom);
                     foretold = true;
@@ -866,9 +905,9 @@ private:
         if (foretold) [[unlikely]] {
             fitMembers(members);
         }
-        expected = members.size();
-        r->assign(std::move(members), std::span(memberHashes_).subspan(hashesFrom));
-        memberHashes_.resize(hashesFrom);
+        shape.members = members.size();
+        fill(*r, std::move(members), std::span(memberTexts_).subspan(textsFrom), shape);
+        memberTexts_.resize(textsFrom);
         objects_[entry].complete = true;
         return true;
     }
@@ -902,7 +941,7 @@ private:
         o->bytes.assign(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
                         in_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
         pos_ += n;
-        v = Value(std::shared_ptr<const Opaque>(std::move(o)));
+        make(v, std::shared_ptr<const Opaque>(std::move(o)));
         objects_[enter(v)].complete = true;
         return true;
     }
@@ -920,7 +959,7 @@ private:
         }
         auto o = std::make_shared<Opaque>();
         o->marker = marker;
-        v = Value(std::shared_ptr<const Opaque>(std::move(o)));
+        make(v, std::shared_ptr<const Opaque>(std::move(o)));
         std::size_t entry = enter(v);
         std::size_t count = u >> 1;
         std::uint8_t flag = 0;
@@ -956,10 +995,10 @@ private:
     std::string error_;
     std::vector<std::string_view> strings_; // views into the input
     std::vector<std::size_t> textHashes_;   // beside strings_: see keyHash
-    std::vector<std::size_t> memberHashes_;
+    std::vector<std::size_t> memberTexts_;
     std::vector<Entry> objects_;
     std::vector<Traits> traits_;
-    std::vector<std::size_t> expectedMembers_; // member count of the last record read at each depth
+    std::vector<Shape> shapes_; // by depth
 };
 
 } // namespace

@@ -565,6 +565,15 @@ void Record::assign(std::vector<Entry> entries, std::span<const std::size_t> has
     }
 }
 
+void Record::assignLike(std::vector<Entry> entries, const Record& like) {
+    if (entries.size() != like.size()) {
+        assign(std::move(entries));
+        return;
+    }
+    entries_ = std::move(entries);
+    index_ = like.index_;
+}
+
 bool Record::erase(std::string_view key) {
     std::size_t at = position(key);
     if (at == entries_.size()) {

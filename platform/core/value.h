@@ -282,6 +282,10 @@ public:
     // The same, with the hash of every key already known: hashes[i] is hashText(entries[i].first), as
     // a reader that meets one key in many records works out once. Hashes of another count are unused.
     void assign(std::vector<Entry> entries, std::span<const std::size_t> hashes);
+    // The same for entries whose keys are like's, in like's order (a reader that meets records of
+    // one shape knows this): like's lookup table is taken as it stands, and no key is hashed or
+    // compared. Entries of another count are assigned as above.
+    void assignLike(std::vector<Entry> entries, const Record& like);
 
 private:
     // Small records are searched in order; larger ones keep an open-addressing table, at most half

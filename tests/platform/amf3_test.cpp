@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -207,6 +210,67 @@ TEST(Amf3, RepeatedKeyInALargeRecord) {
     EXPECT_EQ(r.get("keyz").asInt(), 1);
     EXPECT_TRUE(r.erase("keyf"));
     EXPECT_FALSE(r.has("keyf"));
+}
+
+// Records one after another at one depth, of one shape and of others, small and wide: each finds
+// every key it holds with its own value, and none it lacks.
+TEST(Amf3, AlikeAndUnlikeRecordsFindTheirOwnKeys) {
+    for (const int width : {3, 12}) {
+        const auto keyed = [](std::vector<std::string> keys, int base) {
+            Value r = Value::record();
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                r.set(keys[k], base + static_cast<int>(k));
+            }
+            return r;
+        };
+        std::vector<std::string> keys;
+        for (int k = 0; k < width; ++k) {
+            keys.push_back("k" + std::to_string(k));
+        }
+        std::vector<std::string> lastOther = keys;
+        lastOther.back() = "q";
+        std::vector<std::string> swapped = keys;
+        std::swap(swapped[0], swapped[1]);
+        const Value all = list({keyed(keys, 0), keyed(keys, 100), keyed(lastOther, 200), keyed(swapped, 300),
+                                keyed(keys, 400), list({keyed(keys, 500)})});
+        const Value back = decoded(encoded(all));
+        ASSERT_TRUE(back == all) << width;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const Value r = back.at(i);
+            for (const std::string& key : all.at(i).keys()) {
+                EXPECT_EQ(r.get(key).asInt(-1), all.at(i).get(key).asInt()) << width << " " << i << key;
+            }
+            EXPECT_EQ(r.has("q"), i == 2) << width << " " << i;
+            EXPECT_EQ(r.has(keys.back()), i != 2) << width << " " << i;
+        }
+        EXPECT_EQ(back.at(5).at(0).get(keys.back()).asInt(-1), 500 + width - 1) << width;
+    }
+
+    // A record that repeats a key between two of one shape: it keeps one entry, the next its own keys.
+    Bytes bytes = {0x09, 0x07, 0x01, 0x0A, 0x0B, 0x01};
+    for (int k = 0; k < 12; ++k) {
+        bytes.insert(bytes.end(), {0x09, 'k', 'e', 'y', static_cast<std::uint8_t>('a' + k), 0x04,
+                                   static_cast<std::uint8_t>(k)});
+    }
+    for (const int base : {10, 20}) {
+        bytes.insert(bytes.end(), {0x01, 0x0A, 0x01}); // the end of the last, the next by traits 0
+        for (int k = 0; k < 12; ++k) {
+            const int at = base == 10 && k == 11 ? 5 : k; // "keyf" again in place of "keyl"
+            bytes.insert(bytes.end(),
+                         {static_cast<std::uint8_t>(at << 1), 0x04, static_cast<std::uint8_t>(base + k)});
+        }
+    }
+    bytes.push_back(0x01);
+    const Value three = decoded(bytes);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three.at(1).size(), 11u);
+    EXPECT_EQ(three.at(1).get("keyf").asInt(), 21);
+    EXPECT_FALSE(three.at(1).has("keyl"));
+    for (int k = 0; k < 12; ++k) {
+        const std::string key = std::string("key") + static_cast<char>('a' + k);
+        EXPECT_EQ(three.at(0).get(key).asInt(-1), k) << key;
+        EXPECT_EQ(three.at(2).get(key).asInt(-1), 20 + k) << key;
+    }
 }
 
 // A wide typed object and a second one through its traits: each finds its sealed keys, and a dynamic

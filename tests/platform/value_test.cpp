@@ -192,6 +192,43 @@ TEST(Value, AssignedEntriesKeepFirstPlaceAndLastValue) {
     }
 }
 
+// A record filled like another takes its lookup table: small and wide, each key is found with its
+// own value, and the record changes as any other after. Entries of another count are assigned whole.
+TEST(Value, AssignedLikeAnotherFindsEveryKey) {
+    for (const int width : {4, 40}) {
+        const auto entries = [&](int count, int base) {
+            std::vector<Record::Entry> made;
+            for (int k = 0; k < count; ++k) {
+                made.emplace_back("k" + std::to_string(k), base + k);
+            }
+            return made;
+        };
+        Record like;
+        like.assign(entries(width, 0));
+        Record record;
+        record.assignLike(entries(width, 100), like);
+        Record other;
+        other.assignLike(entries(width + 3, 200), like);
+        for (int k = 0; k < width; ++k) {
+            const std::string key = "k" + std::to_string(k);
+            EXPECT_EQ(record.get(key).asInt(-1), 100 + k) << width << key;
+            EXPECT_EQ(other.get(key).asInt(-1), 200 + k) << width << key;
+            EXPECT_EQ(like.get(key).asInt(-1), k) << width << key;
+        }
+        EXPECT_EQ(other.get("k" + std::to_string(width + 2)).asInt(-1), 200 + width + 2) << width;
+        EXPECT_FALSE(record.has("k" + std::to_string(width))) << width;
+        record.set("k1", -1);
+        record.set("new", 7);
+        EXPECT_TRUE(record.erase("k0"));
+        EXPECT_EQ(record.size(), static_cast<std::size_t>(width)) << width;
+        EXPECT_EQ(record.get("k1").asInt(), -1) << width;
+        EXPECT_EQ(record.get("new").asInt(), 7) << width;
+        EXPECT_FALSE(record.has("k0")) << width;
+        EXPECT_TRUE(like.has("k0")) << width;
+        EXPECT_FALSE(like.has("new")) << width;
+    }
+}
+
 TEST(Value, EraseIfDropsTheChosenKeysAndKeepsTheOrder) {
     for (const int width : {6, 400}) {
         Record record;
